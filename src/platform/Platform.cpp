@@ -1,0 +1,2 @@
+// The phone's platform side on a desktop; grows with the online services.
+namespace platform {}
