@@ -1,0 +1,86 @@
+#include "gui/UIUtil.h"
+
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
+
+namespace {
+struct UIState {
+    std::vector<UIUtil::ShownItem> shown;
+    bool dialogOpen = false;
+    UIUtil::Callback onConfirm;
+    UIUtil::Callback onCancel;
+};
+UIState& S() {
+    static UIState s;
+    return s;
+}
+void Record(std::string kind, std::string text, int type = 0, int64_t count = 0) {
+    S().shown.push_back({std::move(kind), std::move(text), type, count});
+}
+}  // namespace
+
+void UIUtil::ShowToast(const std::string& text) { Record("toast", text); }
+void UIUtil::ShowCompeleteToast(const std::string& text) { Record("completeToast", text); }
+
+void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm) {
+    ShowCommonDialog(message, std::move(onConfirm), nullptr);
+}
+
+void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm, Callback onCancel) {
+    auto& s = S();
+    if (s.dialogOpen) {
+        engine::Log::Info("common dialog already shown, dropped: {}", message);
+        return;
+    }
+    s.dialogOpen = true;
+    s.onConfirm = std::move(onConfirm);
+    s.onCancel = std::move(onCancel);
+    Record("commonDialog", message);
+}
+
+bool UIUtil::IsCommonDialogOpen() { return S().dialogOpen; }
+
+void UIUtil::ConfirmCommonDialog() {
+    auto& s = S();
+    if (!s.dialogOpen) return;
+    s.dialogOpen = false;
+    auto cb = std::move(s.onConfirm);
+    s.onConfirm = nullptr;
+    s.onCancel = nullptr;
+    if (cb) cb();
+}
+
+void UIUtil::CancelCommonDialog() {
+    auto& s = S();
+    if (!s.dialogOpen) return;
+    s.dialogOpen = false;
+    auto cb = std::move(s.onCancel);
+    s.onConfirm = nullptr;
+    s.onCancel = nullptr;
+    if (cb) cb();
+}
+
+void UIUtil::ShowUnlockNotification(int type, int count) { Record("unlockNotification", "", type, count); }
+void UIUtil::ShowGetRewardVfx(int type, int64_t count) { Record("rewardVfx", "", type, count); }
+void UIUtil::AddScrollMsg(const std::string& msg, int type) { Record("scrollMsg", msg, type); }
+void UIUtil::ShowSideMsg(const std::string& text, int type) { Record("sideMsg", text, type); }
+void UIUtil::RefreshResbarResource() {}
+void UIUtil::RefreshResbarBuyBtn() {}
+
+std::string UIUtil::GetFlightName(const std::string& prefix, int number) {
+    if (number >= 1 && number <= 9) return prefix + "00" + std::to_string(number);
+    if (number >= 10 && number <= 99) return prefix + "0" + std::to_string(number);
+    return prefix + std::to_string(number);
+}
+
+std::string UIUtil::GetTimeString(int hour, int minute) { return fmt::format("{:02}:{:02}", hour, minute); }
+
+const std::vector<UIUtil::ShownItem>& UIUtil::Shown() { return S().shown; }
+void UIUtil::ClearShown() {
+    auto& s = S();
+    s.shown.clear();
+    s.dialogOpen = false;
+    s.onConfirm = nullptr;
+    s.onCancel = nullptr;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Shared UI services the model and the framework call. Until the screens
+// exist, each call is recorded in `UIUtil::Shown()` so tests and the headless
+// run can see what a player would have seen.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class UIUtil {
+public:
+    using Callback = std::function<void()>;
+
+    struct ShownItem {
+        std::string kind;  // "toast", "completeToast", "commonDialog", "scrollMsg", ...
+        std::string text;
+        int type = 0;
+        int64_t count = 0;
+    };
+
+    static void ShowToast(const std::string& text);
+    static void ShowCompeleteToast(const std::string& text);
+    // Only one common dialog at a time: a further request while one is open is logged and dropped.
+    static void ShowCommonDialog(const std::string& message, Callback onConfirm);
+    static void ShowCommonDialog(const std::string& message, Callback onConfirm, Callback onCancel);
+    static bool IsCommonDialogOpen();
+    // What the dialog's buttons do; each closes the dialog.
+    static void ConfirmCommonDialog();
+    static void CancelCommonDialog();
+
+    static void ShowUnlockNotification(int type, int count);
+    static void ShowGetRewardVfx(int type, int64_t count);
+    static void AddScrollMsg(const std::string& msg, int type);
+    static void ShowSideMsg(const std::string& text, int type);
+    static void RefreshResbarResource();
+    static void RefreshResbarBuyBtn();
+
+    // Text helpers.
+    static std::string GetFlightName(const std::string& prefix, int number);
+    static std::string GetTimeString(int hour, int minute);
+
+    static const std::vector<ShownItem>& Shown();
+    static void ClearShown();
+};
