@@ -20,6 +20,13 @@ public:
             if (it->first == token) { handlers_.erase(it); return; }
     }
     void Clear() { handlers_.clear(); }
+    // Moves the handlers out, in order, leaving the event empty.
+    std::vector<Handler> TakeAll() {
+        std::vector<Handler> out;
+        for (auto& e : handlers_) out.push_back(std::move(e.second));
+        handlers_.clear();
+        return out;
+    }
     int Count() const { return static_cast<int>(handlers_.size()); }
     // A copy is raised, so a handler may unsubscribe itself.
     void Raise(Args... args) const {

@@ -2,6 +2,8 @@
 
 #include "design/GameConfig.h"
 
+#include <cstdint>
+
 std::shared_ptr<PBViewCompany> PBViewCompany::New() {
     auto c = std::make_shared<PBViewCompany>();
     c->allRoutes = decltype(c->allRoutes)::Empty();
@@ -22,4 +24,10 @@ std::shared_ptr<PBViewCompany> PBViewCompany::New() {
 void PBViewCompany::SetCash(int64_t value) {
     cash = value;
     OnCashChange.Raise();
+}
+
+int32_t PBViewCompany::TotalCash() const {
+    if (cash > INT32_MAX) return INT32_MAX;
+    if (cash < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(cash);
 }

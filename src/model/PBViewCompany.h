@@ -164,7 +164,7 @@ struct PBViewCompany {
     int64_t Cash() const { return cash; }
     // Stores, then raises OnCashChange.
     void SetCash(int64_t value);
-    // The cash as a 32-bit int: the low 32 bits of the stored total.
-    int32_t TotalCash() const { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(cash))); }
+    // The cash as a 32-bit int, held at the ends of the range rather than wrapped.
+    int32_t TotalCash() const;
     int32_t Level() const { return currentLevel; }
 };

@@ -116,17 +116,21 @@ TEST(RecordDefaults, ReadRecordsStartAllNullAndNewAppliesConstructorDefaults) {
     EXPECT_EQ(p->lastId, 0u);
 }
 
-TEST(PBViewCompanyCash, SetterStoresBeforeRaisingAndTotalCashIsTheLowBits) {
+TEST(PBViewCompanyCash, SetterStoresBeforeRaisingAndTotalCashSaturates) {
     auto c = PBViewCompany::New();
     std::vector<int64_t> seen;
     int token = c->OnCashChange.Add([&] { seen.push_back(c->Cash()); });
     c->SetCash(750);
     c->SetCash(int64_t{0x100000005});
-    EXPECT_EQ(seen, (std::vector<int64_t>{750, 0x100000005}));
-    EXPECT_EQ(c->TotalCash(), 5);
+    EXPECT_EQ(seen, (std::vector<int64_t>{750, 0x100000005}));  // stored before it is raised
+    EXPECT_EQ(c->TotalCash(), INT32_MAX);
+    c->SetCash(-5000000000LL);
+    EXPECT_EQ(c->TotalCash(), INT32_MIN);
+    c->SetCash(-12);
+    EXPECT_EQ(c->TotalCash(), -12);
     c->OnCashChange.Remove(token);
     c->SetCash(1);
-    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 TEST(DailyInfoWindow, KeepsTheNewestThirtyNewestFirst) {
