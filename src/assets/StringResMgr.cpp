@@ -1,0 +1,3 @@
+#include "assets/StringResMgr.h"
+
+StringResMgr::StringResMgr() = default;

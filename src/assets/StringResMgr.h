@@ -1,0 +1,6 @@
+#pragma once
+// The localised-string manager.
+class StringResMgr {
+public:
+    StringResMgr();
+};

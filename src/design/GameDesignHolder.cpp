@@ -1,0 +1,3 @@
+#include "design/GameDesignHolder.h"
+
+GameDesignHolder::GameDesignHolder() = default;
