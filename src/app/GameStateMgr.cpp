@@ -63,6 +63,7 @@ void GameStateMgr::SwitchTo(int next, std::shared_ptr<GameStateParam> param) {
     }
     activeState = target;
     DuringEnter = true;
+    statesEntered.push_back(next);
     RunEntry(target, std::move(param));
 }
 

@@ -35,6 +35,8 @@ public:
     bool IsBattleState() const;
     bool IsBuildState() const;
     size_t WaitingCount() const { return waitStateStack.size(); }
+    // The ids of the states whose entries began, in order (for reports and tests).
+    const std::vector<int>& StatesEntered() const { return statesEntered; }
 
     // True from the moment a switch calls a state's entry until that entry completes.
     static inline bool DuringEnter = false;
@@ -46,4 +48,5 @@ private:
     std::map<int, std::unique_ptr<GameState>> stDic;
     std::vector<std::shared_ptr<GameStateParam>> waitStateParamStack;
     std::vector<int> waitStateStack;
+    std::vector<int> statesEntered;
 };

@@ -2,6 +2,7 @@
 // The screen manager. Open and close requests take effect at the next frame
 // pump, in request order. Screens are known by id once built; their views
 // come with the GUI framework.
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <vector>
