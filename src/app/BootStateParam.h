@@ -1,4 +1,0 @@
-#pragma once
-#include "app/GameStateParam.h"
-
-class BootStateParam : public GameStateParam {};

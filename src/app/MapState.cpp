@@ -1,5 +1,0 @@
-#include "app/MapState.h"
-
-#include "app/GameStateID.h"
-
-MapState::MapState() : GameState(GameStateID::ST_MAP) {}

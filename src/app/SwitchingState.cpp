@@ -1,5 +1,0 @@
-#include "app/SwitchingState.h"
-
-#include "app/GameStateID.h"
-
-SwitchingState::SwitchingState() : GameState(GameStateID::ST_SWITCHING) {}

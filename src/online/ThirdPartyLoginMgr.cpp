@@ -1,6 +1,0 @@
-#include "online/ThirdPartyLoginMgr.h"
-
-ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
-    static ThirdPartyLoginMgr mgr;
-    return &mgr;
-}
