@@ -7,6 +7,7 @@
 #include "model/DataSysUser.h"
 #include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
+#include "support/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@ using engine::LogLevel;
 namespace {
 
 const std::string kSlot = "/d/res/guest/u1/save/World0/";
-
-template <class R>
-std::string Bytes(const std::shared_ptr<R>& r) {
-    std::string s;
-    EXPECT_TRUE(SaveSerializer::Serialize(r, s));
-    return s;
-}
 
 bool Shown(const std::string& kind, const std::string& part) {
     for (auto& s : UIUtil::Shown())
@@ -88,8 +82,8 @@ protected:
 }  // namespace
 
 TEST_F(SaveLoadMgrTest, SaveAndLoadRestoresTheGame) {
-    const std::string userBytes = Bytes(user->viewUser);
-    const std::string timeBytes = Bytes(user->gameTimeSaved);
+    const std::string userBytes = savetest::Write(user->viewUser);
+    const std::string timeBytes = savetest::Write(user->gameTimeSaved);
     SaveAll();
     EXPECT_EQ(File("myData.sav"), userBytes);
     EXPECT_EQ(File("myTime.sav"), timeBytes);
@@ -100,7 +94,7 @@ TEST_F(SaveLoadMgrTest, SaveAndLoadRestoresTheGame) {
     Forget();
     EXPECT_EQ(Load(), 0);
     ASSERT_TRUE(user->viewUser && user->gameTimeSaved);
-    EXPECT_EQ(Bytes(user->viewUser), userBytes);
+    EXPECT_EQ(savetest::Write(user->viewUser), userBytes);
     EXPECT_EQ(SaveLoadMgr::host().clockLoads, 1);
     // Crew on a route and in the employee list are one object again.
     auto& c = *user->viewUser->myCompany;
@@ -180,14 +174,14 @@ TEST_F(SaveLoadMgrTest, BackupIsOfferedAndLoads) {
     SaveAll();
     ASSERT_TRUE(SaveLoadMgr::SaveBak());
     EXPECT_TRUE(SaveLoadMgr::HasBakSave());
-    const std::string userBytes = Bytes(user->viewUser);
+    const std::string userBytes = savetest::Write(user->viewUser);
     const std::string cut = File("myData.sav").substr(0, 100);
     fs->WriteAll(kSlot + "myData.sav", cut);
     Forget();
     LogCapture quiet;
     EXPECT_EQ(Load(), 2);
     ASSERT_TRUE(SaveLoadMgr::LoadBakSave());
-    EXPECT_EQ(Bytes(user->viewUser), userBytes);
+    EXPECT_EQ(savetest::Write(user->viewUser), userBytes);
     EXPECT_TRUE(user->gameTimeSaved);
 
     // A missing time backup refuses the backup.
@@ -321,8 +315,8 @@ TEST_F(SaveLoadMgrTest, CloudPackingRoundTrips) {
     EXPECT_EQ(h.sentFields["openId"], "open-1");
     SaveLoadMgr::LoadCloudSave(h.sentFields["bin1"], h.sentFields["bin2"], h.sentFields["bin3"]);
     ASSERT_TRUE(h.cloudUser && h.cloudTime && h.cloudPassengers);
-    EXPECT_EQ(Bytes(h.cloudUser), Bytes(user->viewUser));
-    EXPECT_EQ(Bytes(h.cloudPassengers), Bytes(user->existingPassengers));
+    EXPECT_EQ(savetest::Write(h.cloudUser), savetest::Write(user->viewUser));
+    EXPECT_EQ(savetest::Write(h.cloudPassengers), savetest::Write(user->existingPassengers));
     EXPECT_EQ(h.intPrefs["V1.1.14b"], 0);
 
     h.cloudUser = nullptr;
