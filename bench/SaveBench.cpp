@@ -1,0 +1,95 @@
+// Saving and loading the mid-game player record: the byte format alone, and
+// with the file work a save does (temporary file, optional flush, rename).
+#include "engine/fs/FileSystem.h"
+#include "save/SaveSerializer.h"
+#include "support/CompanyFixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string PlayerBytes() {
+    std::string bytes;
+    if (!SaveSerializer::Serialize(fixture::MidGameUser(), bytes)) std::abort();
+    return bytes;
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+struct TempFolder {
+    std::string path;
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "airline-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+void FileSize(benchmark::State& state, std::size_t bytes) {
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
+void BM_SerializePlayer(benchmark::State& state) {
+    const auto user = fixture::MidGameUser();
+    std::string out;
+    for (auto _ : state) {
+        if (!SaveSerializer::Serialize(user, out)) state.SkipWithError("serialize failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    FileSize(state, out.size());
+}
+BENCHMARK(BM_SerializePlayer)->Unit(benchmark::kMicrosecond);
+
+void BM_DeserializePlayer(benchmark::State& state) {
+    const std::string bytes = PlayerBytes();
+    for (auto _ : state) {
+        std::shared_ptr<PBViewUser> user;
+        if (!SaveSerializer::Deserialize(bytes, user) || !user) state.SkipWithError("deserialize failed");
+        benchmark::DoNotOptimize(user.get());
+    }
+    FileSize(state, bytes.size());
+}
+BENCHMARK(BM_DeserializePlayer)->Unit(benchmark::kMicrosecond);
+
+// Argument 1 flushes the temporary file before the rename, as the player file
+// is saved; 0 renames without it, as the time and passenger files are.
+void BM_SavePlayerFile(benchmark::State& state) {
+    const auto user = fixture::MidGameUser();
+    TempFolder dir;
+    engine::DiskFileSystem fs;
+    const std::string path = dir.path + "/myData.sav";
+    const bool flush = state.range(0) != 0;
+    std::string out;
+    for (auto _ : state) {
+        if (!SaveSerializer::Serialize(user, out) || !fs.WriteAtomic(path, out, flush))
+            state.SkipWithError("save failed");
+    }
+    FileSize(state, static_cast<std::size_t>(fs.FileSize(path)));
+}
+BENCHMARK(BM_SavePlayerFile)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadPlayerFile(benchmark::State& state) {
+    TempFolder dir;
+    engine::DiskFileSystem fs;
+    const std::string path = dir.path + "/myData.sav";
+    if (!fs.WriteAtomic(path, PlayerBytes(), false)) std::abort();
+    std::string bytes;
+    for (auto _ : state) {
+        std::shared_ptr<PBViewUser> user;
+        if (!fs.ReadAll(path, bytes) || !SaveSerializer::Deserialize(bytes, user) || !user)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(user.get());
+    }
+    FileSize(state, bytes.size());
+}
+BENCHMARK(BM_LoadPlayerFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
