@@ -1,5 +1,7 @@
 #include "model/PBViewUser.h"
 
+#include "app/App.h"
+#include "app/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -46,6 +48,15 @@ void PBViewUser::AddDailyInfo(int32_t worldYear, int32_t worldMonth, int32_t wor
     info->fuelPrice = engine::Random::Shared().Range(8, 12);
     dailyInfos.Insert(0, std::move(info));
     while (dailyInfos.Count() > kMaxDailyInfos) dailyInfos.RemoveAt(kMaxDailyInfos);
+}
+
+void PBViewUser::AddDailyInfo() {
+    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    if (!clock) {
+        AddDailyInfo(0, 0, 0);
+        return;
+    }
+    AddDailyInfo(clock->WorldYear(), clock->WorldMonth(), clock->WorldDay());
 }
 
 namespace {
