@@ -2,8 +2,10 @@
 
 #include "app/App.h"
 #include "app/Clock.h"
+#include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "online/IAPMgr.h"
 
 #include <array>
 
@@ -37,6 +39,30 @@ void PBViewUser::AddPurchaseItem(const std::string& id) {
 int32_t PBViewUser::GetPurchaseItemBoughtTimes(const std::string& id) const {
     if (auto* n = purchaseItemBought.Find(engine::Text(id))) return *n;
     return 0;
+}
+
+namespace {
+const IAPMgr* Purchases() {
+    auto* game = App::Game();
+    return game ? game->PurchaseMgr() : nullptr;
+}
+}  // namespace
+
+int32_t PBViewUser::GetPurchaseItemBoughtTimesByName(int32_t itemId) const {
+    const auto* iap = Purchases();
+    auto item = iap ? iap->GetPurchaseItemByItemId(itemId) : nullptr;
+    if (!item) return -1;
+    return GetPurchaseItemBoughtTimes(item->productId);
+}
+
+bool PBViewUser::AnyDiamondBought() const {
+    const auto* iap = Purchases();
+    if (!iap) return false;
+    for (const auto& [productId, count] : purchaseItemBought) {
+        auto info = iap->GetPurchaseInfo(productId.str());
+        if (info && info->bOnlyDiamond) return true;
+    }
+    return false;
 }
 
 void PBViewUser::AddDailyInfo(int32_t worldYear, int32_t worldMonth, int32_t worldDay) {

@@ -91,3 +91,53 @@ TEST_F(RepairTest, NamesNamelessCrewAndGivesEveryGateItsAddOns) {
     EXPECT_EQ(u.newGameYear, 2026);  // kept
     EXPECT_EQ(u.newGameMonth, 3);
 }
+
+TEST_F(RepairTest, ObjectsAreCreatedOnceWithTheirPartsRoutesAndAddOns) {
+    auto& d = *game().GDHolder();
+    auto desk = std::make_shared<ObjectConfig>();
+    desk->id = 10001;
+    desk->bContainer = desk->bParam = true;
+    desk->children = {11001, 11002};
+    desk->childrenInitLevel = {1};  // a short level list gives 0
+    desk->addOns = {10007};
+    d.allObjectsDic.TryAdd(10001, desk);
+    for (auto [id, gate] : {std::pair{20002, 2}, std::pair{20003, 1}, std::pair{20005, 2}}) {
+        auto row = std::make_shared<RouteConfig>();
+        row->id = id;
+        row->gateNumber = gate;
+        d.allRouteDic.TryAdd(id, row);
+        auto r = PBRoute::New();
+        r->type = id;
+        company().allRoutes.Add(r);
+    }
+    user().UnlockObject(10001, 2);
+    user().UnlockObject(10001, 2);
+    auto o = user().GetContainerObject(10001, 2);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(company().allObjects.Find(10001)->Count(), 1);
+    EXPECT_EQ(o->paramList, (engine::List<int32_t>{20002, 20005}));
+    EXPECT_EQ(*o->children.Find(11001), 1);
+    EXPECT_EQ(*o->children.Find(11002), 0);
+    auto addOn = user().GetContainerObject(10007, 2);
+    ASSERT_NE(addOn, nullptr);
+    EXPECT_TRUE(addOn->children.IsNull());  // no design row
+    EXPECT_TRUE(addOn->paramList.IsNull());
+    EXPECT_EQ(user().GetContainerObject(10001, 3), nullptr);
+    EXPECT_EQ(user().GetContainerObject(19999, 1), nullptr);
+}
+
+TEST_F(RepairTest, PurchaseCountsByProductAndByShopItem) {
+    auto& u = *user().viewUser;
+    auto& iap = *game().PurchaseMgr();
+    iap.catalogue.push_back(std::make_shared<IAPMgr::PurchaseItemInfo>(IAPMgr::PurchaseItemInfo{7001, "diamondpacka_001", true}));
+    iap.catalogue.push_back(std::make_shared<IAPMgr::PurchaseItemInfo>(IAPMgr::PurchaseItemInfo{7005, "skipads_001", false}));
+    EXPECT_EQ(u.GetPurchaseItemBoughtTimesByName(7999), -1);
+    EXPECT_EQ(u.GetPurchaseItemBoughtTimesByName(7005), 0);
+    u.AddPurchaseItem("skipads_001");
+    EXPECT_FALSE(u.AnyDiamondBought());
+    u.AddPurchaseItem("diamondpacka_001");
+    u.AddPurchaseItem("diamondpacka_001");
+    EXPECT_EQ(u.GetPurchaseItemBoughtTimes("diamondpacka_001"), 2);
+    EXPECT_EQ(u.GetPurchaseItemBoughtTimesByName(7005), 1);
+    EXPECT_TRUE(u.AnyDiamondBought());
+}
