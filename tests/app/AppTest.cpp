@@ -13,6 +13,8 @@
 #include "online/HttpSender.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
@@ -31,13 +33,14 @@ namespace {
 struct AppTest : ::testing::Test {
     std::shared_ptr<engine::VirtualTimeSource> source;
     std::vector<std::string> steps;
-    Main main;
+    std::unique_ptr<engine::Engine> eng;
+    Main* main = nullptr;
     int64_t frame = 0;
 
     void SetUp() override {
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
-        engine::TimeSource::SetCurrent(source);
-        engine::Time::Reset();
+        eng = std::make_unique<engine::Engine>(source);
+        main = engine::GameObject::Create("Main")->AddComponent<Main>();
         UIUtil::ClearShown();
         Main::ClearQuitRequest();
         HttpSender::ResetCounters();
@@ -47,7 +50,7 @@ struct AppTest : ::testing::Test {
     }
     void TearDown() override {
         App::SetStepObserver(nullptr);
-        engine::TaskScheduler::Current().Shutdown();
+        eng.reset();
         App::Destroy();
         GameStateMgr::DuringEnter = false;
         UIUtil::ClearShown();
@@ -55,13 +58,10 @@ struct AppTest : ::testing::Test {
         engine::TimeSource::SetCurrent(nullptr);
     }
 
-    // One engine frame, in the engine's phase order.
+    // One engine frame: Main starts before its first update.
     void Frame() {
-        engine::Time::BeginFrame(source->StepFrame(), source->RealtimeSinceStartup());
-        if (frame++ == 0) main.Start();
-        main.Update();
-        engine::TaskScheduler::Current().RunTaskPhase();
-        main.LateUpdate();
+        ++frame;
+        eng->Step();
     }
     GameStateMgr* States() { return App::Game()->GameStateMgr(); }
     std::vector<std::string> StepsOfOneFrame() {
@@ -92,8 +92,9 @@ const std::vector<std::string> kFrame = {
 }  // namespace
 
 TEST_F(AppTest, StartUpOrder) {
-    main.Start();
+    main->Start();
     std::vector<std::string> startup(steps.begin(), steps.end());
+    EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
     EXPECT_EQ(startup, kStartup);
     EXPECT_TRUE(AnalyticsUtil::IsStarted());
     EXPECT_TRUE(AttributionUtil::IsConnected());
@@ -114,7 +115,7 @@ TEST_F(AppTest, StartUpOrder) {
     // A second start while the App exists creates nothing new.
     App* app = App::Instance();
     steps.clear();
-    main.Start();
+    main->Start();
     EXPECT_EQ(App::Instance(), app);
     EXPECT_TRUE(steps.empty());
 }
@@ -201,7 +202,7 @@ TEST_F(AppTest, StartExceptionStopsStartUpAndShowsItsDialog) {
     });
     engine::Log::SetEcho(false);
     engine::LogCapture cap;
-    main.Start();
+    main->Start();
     engine::Log::SetEcho(true);
     EXPECT_EQ(steps.back(), "Clock.Start");  // the steps behind it did not run
     ASSERT_FALSE(UIUtil::Shown().empty());
@@ -228,38 +229,38 @@ TEST_F(AppTest, LateStepExceptionQuitsAtOnceWithoutADialog) {
 
 TEST_F(AppTest, FocusAndPause) {
     // Before the App exists the notices do nothing.
-    main.OnApplicationFocus(false);
-    main.OnApplicationPause(true);
+    eng->SetApplicationFocus(false);
+    eng->SetApplicationPause(true);
     EXPECT_EQ(App::Instance(), nullptr);
 
     Frame();
     States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
-    main.OnApplicationFocus(false);
+    eng->SetApplicationFocus(false);
     EXPECT_TRUE(App::TimeClock()->Pause());
-    main.OnApplicationFocus(true);
+    eng->SetApplicationFocus(true);
     EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);  // the login state asks nothing
     EXPECT_TRUE(App::TimeClock()->Pause());
 
     for (int st : {GameStateID::ST_BUILDING, GameStateID::ST_MAP}) {
         HttpSender::ResetCounters();
         States()->SwitchTo(st, nullptr);
-        main.OnApplicationFocus(true);
+        eng->SetApplicationFocus(true);
         EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << st;
         EXPECT_TRUE(App::TimeClock()->Pause()) << st;  // until the server time arrives
-        main.OnApplicationPause(true);
+        eng->SetApplicationPause(true);
         EXPECT_TRUE(App::TimeClock()->Pause());
-        main.OnApplicationPause(false);
+        eng->SetApplicationPause(false);
         EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 2) << st;
     }
     States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
-    main.OnApplicationPause(false);
+    eng->SetApplicationPause(false);
     EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 2);
 }
 
 TEST_F(AppTest, ReloginGoesBackThroughLoading) {
     for (int i = 0; i < 300; ++i) Frame();
     ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
-    main.OnConfirmRelogin();
+    main->OnConfirmRelogin();
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_LOADING);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);  // login, then "main" again
