@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "design/GameDesignHolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 
@@ -134,5 +135,24 @@ void PBViewUser::CheckMemberParameters() {
         newGameYear = now.Year();
         newGameMonth = now.Month();
         newGameDay = now.Day();
+    }
+
+    // Step 6: old reviews are cleared once per installation. The passenger list
+    // of the reviews is emptied too, so the two stay index-aligned.
+    auto& prefs = engine::Prefs::Current();
+    if (prefs.GetInt("V1.1.5ReviewCleared", 0) != 1) {
+        prefs.SetInt("V1.1.5ReviewCleared", 1);
+        for (auto& r : myCompany->allRoutes) {
+            if (!r) continue;
+            r->reviews.Clear();
+            r->reviewPassenger.Clear();
+            r->newReviewCount = 0;
+            r->totalReviewCount = 0;
+            r->goodReviewCount = 0;
+        }
+        if (!myCompany->allRoutes.empty()) {
+            myCompany->trainBook1GamesDone = 0;
+            myCompany->trainBook2GamesDone = 0;
+        }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "support/CompanyFixture.h"
 
+#include "engine/core/Prefs.h"
+
 class RepairTest : public ModelTestApp {
 protected:
     void SetUp() override {
@@ -140,4 +142,24 @@ TEST_F(RepairTest, PurchaseCountsByProductAndByShopItem) {
     EXPECT_EQ(u.GetPurchaseItemBoughtTimes("diamondpacka_001"), 2);
     EXPECT_EQ(u.GetPurchaseItemBoughtTimesByName(7005), 1);
     EXPECT_TRUE(u.AnyDiamondBought());
+}
+
+TEST_F(RepairTest, OldReviewsAreClearedOncePerInstallation) {
+    user().viewUser = fixture::MidGameUser();
+    auto& c = *user().viewUser->myCompany;
+    c.trainBook1GamesDone = 2;
+    c.allRoutes[0]->newReviewCount = 1;
+    user().viewUser->CheckMemberParameters();
+    for (auto& r : c.allRoutes) {
+        EXPECT_TRUE(r->reviews.empty());
+        EXPECT_TRUE(r->reviewPassenger.empty());
+        EXPECT_EQ(r->totalReviewCount + r->goodReviewCount + r->newReviewCount, 0);
+    }
+    EXPECT_EQ(c.trainBook1GamesDone, 0);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("V1.1.5ReviewCleared"), 1);
+    c.allRoutes[0]->reviews = {90001};
+    c.trainBook1GamesDone = 2;
+    user().viewUser->CheckMemberParameters();
+    EXPECT_EQ(c.allRoutes[0]->reviews.Count(), 1);
+    EXPECT_EQ(c.trainBook1GamesDone, 2);
 }

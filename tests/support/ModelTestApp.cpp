@@ -1,6 +1,7 @@
 #include "support/ModelTestApp.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/MainUIFrame.h"
 
@@ -12,6 +13,7 @@ public:
 }  // namespace
 
 void ModelTestApp::SetUp() {
+    engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());  // in memory
     App::Create();
     auto* app = App::Instance();
     app->game = std::make_unique<Game>();
@@ -33,6 +35,7 @@ void ModelTestApp::SetUp() {
 void ModelTestApp::TearDown() {
     user_.reset();
     App::Destroy();
+    engine::Prefs::SetCurrent(nullptr);
     ClearRecords();
     MainUIFrame::bShowSpecialGroup = false;
 }
