@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
+#include "app/AppTypes.h"
 #include "app/Main.h"
 
 #include "engine/core/DateTime.h"
@@ -76,6 +77,7 @@ int RunGame(const RunOptions& o) {
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
 
+    RegisterAppTypes();
     // The first scene: one persistent object carrying Main.
     engine::GameObject::Create("Main")->AddComponent<Main>();
     int64_t frames = 0;
