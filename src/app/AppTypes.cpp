@@ -4,6 +4,7 @@
 #include "app/CustomUpdater.h"
 #include "app/DeActiveAfterStart.h"
 #include "app/DeactiveAfterTime.h"
+#include "app/FPSCounter.h"
 #include "app/Immortal.h"
 #include "app/KeepLayer.h"
 #include "app/Main.h"
@@ -19,4 +20,5 @@ void RegisterAppTypes() {
     r.Register<DeActiveAfterStart>("DeActiveAfterStart");
     r.Register<Immortal>("Immortal");
     r.Register<KeepLayer>("KeepLayer");
+    r.Register<FPSCounter>("FPSCounter");
 }

@@ -4,6 +4,8 @@
 #include "app/DeActiveAfterStart.h"
 #include "app/DeactiveAfterTime.h"
 #include "app/DelayCallFun.h"
+#include "app/FPSCounter.h"
+#include "gui/GUIFrameMgr.h"
 #include "app/GameObjectExtension.h"
 #include "app/Immortal.h"
 #include "app/KeepLayer.h"
@@ -158,4 +160,19 @@ TEST(AppTypes, ScenesCanNameTheComponents) {
     for (const char* n : {"Main", "AutomaticAdaptation", "CustomUpdater", "DeactiveAfterTime", "DeActiveAfterStart",
                           "Immortal", "KeepLayer"})
         EXPECT_TRUE(engine::TypeRegistry::Components().Has(n)) << n;
+}
+
+TEST_F(SceneHelpersTest, FrameRateOverTheInterval) {
+    auto* fps = engine::GameObject::Create("fps")->AddComponent<FPSCounter>();
+    for (int i = 0; i < 120; ++i) eng->Step();
+    EXPECT_NEAR(fps->fps, 60.0, 1.0);
+}
+
+TEST_F(SceneHelpersTest, ScreenManagerReadsTheAdaptedHeight) {
+    AutomaticAdaptation::screenWidth = 1080;
+    AutomaticAdaptation::screenHeight = 2340;
+    engine::GameObject::Create("UI Root")->AddComponent<AutomaticAdaptation>();
+    GUIFrameMgr gui;
+    EXPECT_EQ(gui.adjustedScreenHeight, 2340);
+    AutomaticAdaptation::screenHeight = 1920;
 }
