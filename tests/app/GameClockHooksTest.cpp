@@ -58,3 +58,14 @@ TEST_F(GameClockHooksTest, OfflineMarkLivesInThePlayerRecord) {
     clock->RefreshLocalTime();
     EXPECT_EQ(user().viewUser->tickNotGetOfflineBenifit, clock->prevServerDt.Ticks() / 10000);
 }
+
+TEST_F(GameClockHooksTest, SkipAdvNeedsPurchasesEnabled) {
+    user().viewUser->bSkipAdv = true;
+    game().bIAPEnabled = true;
+    EXPECT_TRUE(game().SkipAdv());
+    game().bIAPEnabled = false;
+    EXPECT_FALSE(game().SkipAdv());  // whatever the player record says
+    game().bIAPEnabled = true;
+    user().viewUser->bSkipAdv = false;
+    EXPECT_FALSE(game().SkipAdv());
+}
