@@ -39,10 +39,10 @@ void ForEachUtf16Unit(std::string_view s, F&& f) {
     }
 }
 
-bool ParseInt(std::string_view piece, int32_t& out) {
-    if (piece.empty()) return false;
-    auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), out);
-    return ec == std::errc() && p == piece.data() + piece.size();
+bool ParseInt(std::string_view digits, int32_t& out) {
+    if (digits.empty()) return false;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && p == digits.data() + digits.size();
 }
 
 }  // namespace
