@@ -167,6 +167,17 @@ TEST_F(EngineTest, RoutinesStopWithTheirComponent) {
     EXPECT_EQ(eng->scene().FindRoot("self"), nullptr);
     EXPECT_EQ(eng->RoutineCount(), 0u);
 
+    // A routine that ends before its first yield is gone at once and still gets an id.
+    int once = 0;
+    auto quick = [](int& n) -> Routine {
+        ++n;
+        co_return;
+    };
+    auto* qc = GameObject::Create("q")->AddComponent<Tracer>(trace, "q");
+    EXPECT_TRUE(qc->StartRoutine(quick(once)));
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(eng->RoutineCount(), 0u);
+
     // Running at shutdown: freed by the engine.
     GameObject::Create("tail")->AddComponent<Tracer>(trace, "t")->StartRoutine(counter(steps));
 }

@@ -246,6 +246,7 @@ RoutineId Engine::StartRoutine(Component* c, Routine r) {
     e->ownerName = c->gameObject()->name();
     e->routine = std::move(r);
     RoutineEntry* raw = e.get();
+    const RoutineId id{e->id};  // the entry may be freed by the compaction below
     routines_.push_back(std::move(e));
     raw->running = true;
     const bool done = raw->routine.Begin(raw->ownerName.c_str());
@@ -255,7 +256,7 @@ RoutineId Engine::StartRoutine(Component* c, Routine r) {
         raw->routine.Reset();
     }
     if (!steppingRoutines_) CompactRoutines();
-    return RoutineId{raw->id};
+    return id;
 }
 
 void Engine::StopRoutine(Component* c, RoutineId id) {
