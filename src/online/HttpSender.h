@@ -1,12 +1,19 @@
 #pragma once
-// Senders of the game-server requests that the currency rules start.
+// The senders of the game-server actions.
 #include <cstdint>
+#include <string>
 
 class HttpSender {
 public:
-    // Applies added diamonds at once, without a request to the server.
-    static void AddDiamond(int32_t count, int32_t wayId);
-    // "useMoneyAndDiamond" (not live) and "diamond2Money".
-    static void UseMoneyAndDiamond(int32_t money, int32_t diamond);
-    static void Diamond2Money(int32_t diamondCount, int32_t debt);
+    // The server session; cleared at start-up, set by the login reply.
+    static inline std::string sessionId;
+
+    // Asks the server for its time; the reply sets the clock and clears its pause.
+    // The request itself comes with the server client; until then it is counted only.
+    static void SendGetUnixTime();
+    static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
+    static void ResetCounters() { getUnixTimeRequests = 0; }
+
+private:
+    static inline int32_t getUnixTimeRequests = 0;
 };

@@ -1,19 +1,9 @@
 #pragma once
-// The purchase manager, as far as the company model asks it.
-#include <cstdint>
-#include <memory>
-#include <vector>
-
+// Purchases: the product catalogue and the grant of bought products.
 class IAPMgr {
 public:
-    // The diamond price of a consumable kind: count items for price mana.
-    struct ItemCostDiamond {
-        int32_t type = 0;
-        int32_t count = 0;
-        int32_t price = 0;
-    };
-
-    static std::shared_ptr<ItemCostDiamond> GetItemCostDiamond(int32_t type);
-    // The price entries; the catalogue fills them.
-    static std::vector<std::shared_ptr<ItemCostDiamond>>& ItemCosts();
+    IAPMgr() = default;
+    // The catalogue, after the server time has arrived.
+    void Initialize() {}
+    void Update() {}
 };
