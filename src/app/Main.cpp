@@ -14,6 +14,7 @@
 #include "online/AttributionUtil.h"
 #include "online/HttpSender.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +48,7 @@ void Main::Start() {
     engine::Time::targetFrameRate = 60;
     networkStatus = 0;
     HttpSender::sessionId = "";
+    if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
     AnalyticsUtil::Start();
     try {
         if (!App::Instance()) {

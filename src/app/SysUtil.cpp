@@ -103,3 +103,9 @@ bool SysUtil::GetVersionCode(std::string_view text, int32_t& main, int32_t& sub,
     minor = c;
     return true;
 }
+
+engine::DateTime SysUtil::ServerLongToDateTime(int64_t seconds) { return engine::DateTime::FromUnixSeconds(seconds); }
+
+int64_t SysUtil::DateTimeToServerLong(const engine::DateTime& dt) {
+    return (dt.ToUniversalTime().Ticks() - engine::DateTime::UnixEpochTicks) / 10000000;
+}

@@ -7,6 +7,8 @@
 #include "app/Main.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TaskScheduler.h"
@@ -71,23 +73,16 @@ int RunGame(const RunOptions& o) {
 
     engine::Random::Shared().Seed(o.seed);
     auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
-    engine::TimeSource::SetCurrent(source);
     engine::Time::Reset();
+    auto eng = std::make_unique<engine::Engine>(source);
 
-    Main main;
+    // The first scene: one persistent object carrying Main.
+    engine::GameObject::Create("Main")->AddComponent<Main>();
     int64_t frames = 0;
-    for (; frames < o.frames; ++frames) {
-        double step = source->StepFrame();
-        engine::Time::BeginFrame(step, source->RealtimeSinceStartup());
-        while (engine::Time::NextFixedStep()) main.FixedUpdate();
-        if (frames == 0) main.Start();
-        main.Update();
-        engine::TaskScheduler::Current().RunTaskPhase();
-        main.LateUpdate();
-        if (Main::QuitRequested()) {
-            ++frames;
-            break;
-        }
+    while (frames < o.frames) {
+        eng->Step();
+        ++frames;
+        if (Main::QuitRequested()) break;
     }
 
     int rc = 0;
@@ -100,7 +95,7 @@ int RunGame(const RunOptions& o) {
     if (!source->SaveRunEnd(fs, dataDir)) rc = 1;
 
     // Free what is still waiting before the roots go, so nothing resumes into them.
-    engine::TaskScheduler::Current().Shutdown();
+    eng->Shutdown();
     App::Destroy();
     return rc;
 }

@@ -6,7 +6,8 @@ DataSysMgr::DataSysMgr() : dataSysDic(engine::Dict<int32_t, std::shared_ptr<Data
 
 void DataSysMgr::Register(std::shared_ptr<DataSys> mod) {
     if (!mod) return;
-    dataSysDic.Add(mod->ID(), std::move(mod));
+    int32_t id = mod->ID();
+    dataSysDic.Add(id, std::move(mod));
 }
 
 void DataSysMgr::UnRegister(int32_t id) { dataSysDic.Remove(id); }

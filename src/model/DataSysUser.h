@@ -17,7 +17,7 @@
 
 struct MailData;
 struct CommersialInfo;
-struct MainTaskConfig;
+class MainTaskConfig;
 
 class DataSysUser : public DataSys {
 public:

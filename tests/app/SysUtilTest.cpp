@@ -85,3 +85,15 @@ TEST(SysUtil, VersionCodes) {
     }
     engine::Log::SetEcho(true);
 }
+
+TEST(SysUtil, UnixSecondsAndMilliseconds) {
+    auto dt = SysUtil::ServerLongToDateTime(86400 + 3661);
+    EXPECT_EQ(dt.Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(dt.Year(), 1970);
+    EXPECT_EQ(dt.Day(), 2);
+    EXPECT_EQ(dt.Hour(), 1);
+    EXPECT_EQ(dt.Minute(), 1);
+    EXPECT_EQ(SysUtil::DateTimeToServerLong(dt), 86400 + 3661);
+    EXPECT_EQ(SysUtil::LongToDateTime(123).Ticks(), 1230000);
+    EXPECT_EQ(SysUtil::TickToMilliSec(SysUtil::MilliSecToTick(98765)), 98765);
+}
