@@ -8,6 +8,7 @@
 #include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "model/PBViewUser.h"
+#include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
 
 std::shared_ptr<DataSysUser> GameClockHooks::User() {
@@ -22,6 +23,30 @@ void GameClockHooks::ShopUpdatePerSec(int32_t seconds) {
     Game* game = App::Game();
     if (!game || !game->DataMgr()) return;
     if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop)) shop->UpdataPerSec(static_cast<float>(seconds));
+}
+
+void GameClockHooks::UserUpdatePerSec(int32_t seconds) {
+    if (auto u = User()) u->UpdatePerSec(seconds);
+}
+
+void GameClockHooks::UserUpdateKitchenTime(float seconds) {
+    if (auto u = User()) u->UpdateKitchenTime(seconds);
+}
+
+void GameClockHooks::UserOnHourChange() {
+    if (auto u = User()) u->OnHourChange();
+}
+
+void GameClockHooks::UserOnDayChange() {
+    if (auto u = User()) u->OnDayChange();
+}
+
+void GameClockHooks::UserUpdateGameWorldTime() {
+    if (auto u = User()) u->UpdateGameWorldTime();
+}
+
+void GameClockHooks::UserUpdatePerMin(int32_t minutes) {
+    if (auto u = User()) u->UpdatePerMin(minutes);
 }
 
 void GameClockHooks::StampGameTime(int32_t addMinutes, int64_t nowTicks) {
@@ -56,6 +81,8 @@ bool GameClockHooks::HasAirportScene() { return LevelInfo::instance != nullptr; 
 void GameClockHooks::SceneUpdateGameWorldTime() {
     if (LevelInfo::instance) LevelInfo::instance->UpdateGameWorldTime();
 }
+
+void GameClockHooks::SaveGameTime(int32_t slot) { SaveLoadMgr::SaveGameTime(slot); }
 
 int32_t GameClockHooks::CurrentSaveSlotId() {
     Game* game = App::Game();

@@ -7,13 +7,17 @@ class DataSysUser;
 
 // The clock's hooks in the running game: the data systems of Game.dataControl
 // (looked up afresh at each tick, so a relogin's new player data service is
-// the one that ticks) and the airport scene. The player data service's
-// heartbeat operations come with the company model's heartbeat; until then
-// those calls do nothing.
+// the one that ticks), the airport scene and the time file.
 class GameClockHooks : public ClockHooks {
 public:
     bool HasUserDataSys() override;
     void ShopUpdatePerSec(int32_t seconds) override;
+    void UserUpdatePerSec(int32_t seconds) override;
+    void UserUpdateKitchenTime(float seconds) override;
+    void UserOnHourChange() override;
+    void UserOnDayChange() override;
+    void UserUpdateGameWorldTime() override;
+    void UserUpdatePerMin(int32_t minutes) override;
     void StampGameTime(int32_t addMinutes, int64_t nowTicks) override;
     int32_t SavedGameMinutes() override;
     int64_t SavedLocalSysTime() override;
@@ -21,6 +25,7 @@ public:
     void SetOfflineMark(int64_t ms) override;
     bool HasAirportScene() override;
     void SceneUpdateGameWorldTime() override;
+    void SaveGameTime(int32_t slot) override;
     int32_t CurrentSaveSlotId() override;
 
 private:
