@@ -57,6 +57,12 @@ bool GameServer::Start() {
     }
     m.routed = true;
     m.http.new_task_queue = [] { return new InlineTaskQueue(); };
+    // Address reuse for quick restarts, but no port sharing: a second server
+    // on the same port must fail rather than split the traffic.
+    m.http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<void*>(&yes), sizeof(yes));
+    });
     m.http.set_keep_alive_max_count(1);
     m.http.set_read_timeout(5, 0);
     m.http.set_write_timeout(5, 0);
