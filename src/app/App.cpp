@@ -1,0 +1,110 @@
+#include "app/App.h"
+
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "app/GameStateMgr.h"
+#include "assets/BundleChecksumMgr.h"
+#include "assets/LevelMgr.h"
+#include "assets/ResMgr.h"
+#include "assets/SoundControl.h"
+#include "assets/StringResMgr.h"
+#include "assets/WWWFileMgr.h"
+#include "online/AdMediationMgr.h"
+#include "online/AttributionUtil.h"
+#include "online/ThirdPartyLoginMgr.h"
+#include "scene/input/InputManager.h"
+
+App::App() {
+    Step("BundleChecksumMgr()");
+    bundleChecksumMgr = std::make_unique<::BundleChecksumMgr>();
+    Step("LevelMgr()");
+    levelMgr = std::make_unique<::LevelMgr>();
+    Step("ResMgr()");
+    resMgr = std::make_unique<::ResMgr>();
+    Step("StringResMgr()");
+    stringMgr = std::make_unique<::StringResMgr>();
+    Step("WWWFileMgr()");
+    wwwMgr = std::make_unique<::WWWFileMgr>();
+    Step("SoundControl()");
+    soundMgr = std::make_unique<::SoundControl>();
+}
+
+App::~App() = default;
+
+void App::Create() { instance = std::make_unique<App>(); }
+
+void App::Destroy() {
+    if (instance) instance->ShutDown();
+    instance.reset();
+}
+
+void App::Start() {
+    Step("Game()");
+    game = std::make_unique<::Game>();
+    Step("InputManager()");
+    inputMgr = std::make_unique<::InputManager>();
+    Step("AdMediationMgr.GetInstance");
+    AdMediationMgr::GetInstance();
+    Step("AttributionUtil.Connect");
+    AttributionUtil::Connect();
+    AttributionUtil::SendEvent("install", "1");
+    Step("Game.Start");
+    game->Start();
+    Step("InputManager.Start");
+    inputMgr->Start();
+    Step("ResMgr.Start");
+    resMgr->Start();
+    Step("SoundControl.genAudioGo");
+    soundMgr->genAudioGo();
+    Step("LevelMgr.Start");
+    levelMgr->Start();
+    Step("WWWFileMgr.Start");
+    wwwMgr->Start();
+    Step("Clock.Start");
+    clock = clockFactory ? clockFactory() : std::make_unique<::Clock>();
+    clock->Start();
+    Step("BundleChecksumMgr.Start");
+    bundleChecksumMgr->Start();
+    Step("ThirdPartyLoginMgr.GetInstance");
+    thirdPartyLoginMgr = ThirdPartyLoginMgr::GetInstance();
+}
+
+void App::Update() {
+    // The clock runs even while a state is being entered; it keeps its own callbacks quiet then.
+    Step("Clock.Update");
+    clock->Update();
+    if (GameStateMgr::DuringEnter) return;
+    Step("InputManager.Update");
+    inputMgr->Update();
+    Step("Game.Update");
+    game->Update();
+    Step("ResMgr.Update");
+    resMgr->Update();
+    Step("LevelMgr.Update");
+    levelMgr->Update();
+    Step("SoundControl.Update");
+    soundMgr->Update();
+    Step("WWWFileMgr.Update");
+    wwwMgr->Update();
+    Step("AdMediationMgr.Update");
+    AdMediationMgr::GetInstance()->Update();
+}
+
+void App::LateUpdate() {
+    if (game) game->LateUpdate();
+}
+
+void App::ShutDown() {
+    if (game) game->ShutDown();
+    if (resMgr) resMgr->ShutDown();
+    if (levelMgr) levelMgr->Shutdown();
+    if (wwwMgr) wwwMgr->ShutDown();
+    if (bundleChecksumMgr) bundleChecksumMgr->ShutDown();
+    if (clock) clock->Shutdown();
+    if (soundMgr) soundMgr->ShutDown();
+}
+
+void App::ReStart() {
+    ShutDown();
+    Start();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The one application object: owns the service managers and the gameplay root.
+#include <functional>
+#include <memory>
+#include <string_view>
+
+class BundleChecksumMgr;
+class Game;
+class InputManager;
+class LevelMgr;
+class ResMgr;
+class StringResMgr;
+class WWWFileMgr;
+class Clock;
+class SoundControl;
+class ThirdPartyLoginMgr;
+
+class App {
+public:
+    App();
+    ~App();
+
+    static void Create();
+    static void Destroy();
+    void Start();
+    void Update();
+    void LateUpdate();
+    void ShutDown();
+    void ReStart();
+
+    static App* Instance() { return instance.get(); }
+    // Null while no App exists.
+    static ::Game* Game() { return instance ? instance->game.get() : nullptr; }
+    // The accessors below require that the App exists.
+    static ::InputManager* InputMgr() { return instance->inputMgr.get(); }
+    static ::LevelMgr* LevelMgr() { return instance->levelMgr.get(); }
+    static ::ResMgr* ResourceMgr() { return instance->resMgr.get(); }
+    static ::BundleChecksumMgr* BundleChecksumMgr() { return instance->bundleChecksumMgr.get(); }
+    static ::WWWFileMgr* WWWFileMgr() { return instance->wwwMgr.get(); }
+    static ::StringResMgr* StringResCtrl() { return instance->stringMgr.get(); }
+    static ::Clock* TimeClock() { return instance->clock.get(); }
+    static ::SoundControl* SndMgr() { return instance->soundMgr.get(); }
+    static ::ThirdPartyLoginMgr* LogginMgr() { return instance->thirdPartyLoginMgr; }
+
+    // Tests watch the start-up and frame steps through this; it may throw to
+    // stand for a failing step.
+    using StepObserver = std::function<void(std::string_view step)>;
+    static void SetStepObserver(StepObserver observer) { stepObserver = std::move(observer); }
+    static void Step(std::string_view step) {
+        if (stepObserver) stepObserver(step);
+    }
+    // A test or the driver may hand the clock its own time source before Start.
+    using ClockFactory = std::function<std::unique_ptr<::Clock>()>;
+    static void SetClockFactory(ClockFactory f) { clockFactory = std::move(f); }
+
+    std::unique_ptr<::BundleChecksumMgr> bundleChecksumMgr;
+    std::unique_ptr<::Game> game;
+    std::unique_ptr<::InputManager> inputMgr;
+    std::unique_ptr<::LevelMgr> levelMgr;
+    std::unique_ptr<::ResMgr> resMgr;
+    std::unique_ptr<::StringResMgr> stringMgr;
+    std::unique_ptr<::WWWFileMgr> wwwMgr;
+    std::unique_ptr<::Clock> clock;
+    std::unique_ptr<::SoundControl> soundMgr;
+    ::ThirdPartyLoginMgr* thirdPartyLoginMgr = nullptr;
+
+private:
+    static inline std::unique_ptr<App> instance;
+    static inline StepObserver stepObserver;
+    static inline ClockFactory clockFactory;
+};

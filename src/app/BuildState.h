@@ -1,0 +1,16 @@
+#pragma once
+#include "app/GameState.h"
+
+// The airport state, where the game is played in the scene "main".
+class BuildState : public GameState {
+public:
+    enum class Mode { normal };
+    BuildState();
+    engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
+
+    // True when the login loaded a save or a backup, false for a new game.
+    static inline bool bLoadGame = false;
+    float loadTimePassengers = 0.5f;
+    Mode mode = Mode::normal;
+    bool NeedSaveLocalBuildingData = true;
+};

@@ -1,0 +1,219 @@
+#include "app/Clock.h"
+
+#include "app/ClockHooks.h"
+#include "app/GameClockHooks.h"
+#include "app/GameStateMgr.h"
+#include "app/Logger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr int64_t kTicksPerMs = 10000;
+
+// The gap in whole seconds from a millisecond count. The count is narrowed to
+// 32 bits; a gap beyond that range saturates instead of wrapping into a
+// nonsense (possibly negative) payout.
+int32_t GapSeconds(int64_t ms) {
+    int64_t clamped = std::clamp<int64_t>(ms, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    return static_cast<int32_t>(clamped) / 1000;
+}
+}  // namespace
+
+Clock::Clock()
+    : Clock([] { return engine::DateTime::Now().Ticks(); }, std::make_shared<GameClockHooks>()) {}
+
+Clock::Clock(LocalTicksSource localTicks, std::shared_ptr<ClockHooks> hooks)
+    : localTicks_(std::move(localTicks)), hooks_(std::move(hooks)) {}
+
+Clock::~Clock() = default;
+
+void Clock::Start() { Alignment(); }
+
+void Clock::Alignment() {
+    int64_t t = localTicks_();
+    localSysTick = t;
+    frameTime = t / kTicksPerMs;
+    localSysTime = frameTime;
+    startTime = frameTime;
+    lastFrameTime = frameTime - 30;
+    nextSecTime = frameTime + GetTimeUtilNextSecond();
+    nextMinuteTime = frameTime + GetTimeUtilNextMinute();
+    nextQuarterSecTime = frameTime + GetTimeUtilNextQuarterSecond();
+    nextHalfSecTime = frameTime + GetTimeUtilNextHalfSecond();
+    next50MilliSecTime = frameTime + GetTimeUtilNext50MiliSecond();
+    next25MilliSecTime = frameTime + GetTimeUtilNext25MiliSecond();
+}
+
+int64_t Clock::GetTimeUtilNextMinute() const {
+    constexpr int64_t minute = 60000;
+    int64_t into = ((frameTime % minute) + minute) % minute;
+    return minute - into;
+}
+
+int64_t Clock::GetTimeUtilNextHour() const {
+    constexpr int64_t hour = 3600000;
+    int64_t into = ((frameTime % hour) + hour) % hour;
+    return hour - into;
+}
+
+void Clock::Update() {
+    lastFrameTime = frameTime;
+    int64_t t = localTicks_();
+    int64_t d = 0;
+    if (!bPause) {
+        timePassed += t - localSysTick;
+        d = t / kTicksPerMs - localSysTime;
+    }
+    localSysTime = t / kTicksPerMs;
+    localSysTick = t;
+
+    frameTime += d;
+    deltaTime = std::max<int64_t>(d, 0);
+    deltaTimeSec = static_cast<float>(deltaTime) / 1000.0f;
+
+    const bool duringEnter = GameStateMgr::DuringEnter;
+    auto due = [&](int64_t& next, int64_t period) {
+        if (next - frameTime > 0) return false;
+        next += period;
+        return !duringEnter;
+    };
+    auto& h = *hooks_;
+    if (due(nextSecTime, GetTimeUtilNextSecond())) {
+        h.ShopUpdatePerSec(1);  // the hook itself skips a missing data system 11
+        if (h.HasUserDataSys()) h.UserUpdatePerSec(1);
+    }
+    if (due(next50MilliSecTime, GetTimeUtilNext50MiliSecond()) && timeScale == 1 && h.HasUserDataSys())
+        h.UserUpdateKitchenTime(0.05f);
+    if (due(next25MilliSecTime, GetTimeUtilNext25MiliSecond()) && timeScale == 4 && h.HasUserDataSys())
+        h.UserUpdateKitchenTime(0.05f);
+    if (due(nextHalfSecTime, GetTimeUtilNextHalfSecond()) && timeScale == 1) UpdateGameWorldTime(1);
+    if (due(nextQuarterSecTime, GetTimeUtilNextQuarterSecond()) && timeScale == 4) UpdateGameWorldTime(1);
+    if (due(nextMinuteTime, 60000) && h.HasUserDataSys()) h.UserUpdatePerMin(1);
+
+    if (TimerDelta > 0.0f) {
+        TimerDelta -= deltaTimeSec;
+    } else {
+        TimerDelta = 0.0f;
+        if (OnTimeOver) {
+            auto cb = std::move(OnTimeOver);
+            OnTimeOver = nullptr;
+            cb();
+        }
+    }
+}
+
+void Clock::UpdateGameWorldTime(int32_t s) {
+    auto& h = *hooks_;
+    if (!h.HasUserDataSys()) return;
+    // Without the airport scene the minute is lost, not deferred.
+    if (!h.HasAirportScene()) return;
+
+    world_minute += s;
+    if (world_minute >= 60) {
+        world_minute = 0;
+        world_hour += 1;
+        h.UserOnHourChange();
+        if (world_hour >= 24) {
+            world_hour = 0;
+        } else if (world_hour == 1) {
+            world_day += 1;
+            world_totalDays += 1;
+            if (world_day > 30) {
+                world_day = 1;
+                world_month += 1;
+                if (world_month > 12) {
+                    world_month = 1;
+                    world_year += 1;
+                }
+            }
+            h.UserOnDayChange();
+        }
+    }
+    h.UserUpdateGameWorldTime();
+    h.SceneUpdateGameWorldTime();
+    h.StampGameTime(s, Now().Ticks());
+    h.SaveGameTime(h.CurrentSaveSlotId());
+}
+
+void Clock::CalcGameWorldTimeByMinute(int32_t minutePassed) {
+    // Minute 0 of a save is day 1 at the game's start hour.
+    constexpr int32_t gameStartHour = 3;
+    int64_t m = static_cast<int64_t>(minutePassed) + gameStartHour * 60;
+    world_totalDays = static_cast<int32_t>(m / 1440);
+    world_year = static_cast<int32_t>(m / 518400 + 1);
+    int64_t a = m / 1440 - (m / 518400) * 360;
+    world_month = static_cast<int32_t>(a / 30 + 1);
+    world_day = static_cast<int32_t>(a % 30 + 1);
+    int64_t r = m % 1440;
+    world_hour = static_cast<int32_t>(r / 60);
+    world_minute = static_cast<int32_t>(r % 60);
+    Logger::Log(fmt::format("world time {}-{}-{} {:02}:{:02}", world_year, world_month, world_day, world_hour, world_minute));
+}
+
+void Clock::ResetWorldTime() {
+    world_year = 1;
+    world_month = 1;
+    world_day = 1;
+    world_hour = 0;
+    world_minute = 0;
+}
+
+void Clock::SetGameWorldTime(int32_t year, int32_t month, int32_t day, int32_t totalDay, int32_t hour, int32_t minute) {
+    world_year = year;
+    world_month = month;
+    world_day = day;
+    world_totalDays = totalDay;
+    world_hour = hour;
+    world_minute = minute;
+}
+
+void Clock::Pause(bool value) {
+    bPause = value;
+    hooks_->OnPauseChanged(value);
+}
+
+void Clock::ServerDt(const engine::DateTime& value) {
+    prevServerDt = serverDt;
+    serverDt = value;
+    localStartDt = engine::DateTime(localTicks_(), engine::DateTimeKind::Local);
+}
+
+void Clock::PayOfflineGap(int64_t lastKnownMs, bool checkRewardAd) {
+    auto& h = *hooks_;
+    int64_t k = h.GetOfflineMark();
+    if (k == 0 || k >= lastKnownMs) {
+        k = lastKnownMs;
+        h.SetOfflineMark(lastKnownMs);
+    }
+    if (checkRewardAd && h.IsRewardAdShowing()) return;
+    int64_t serverMs = serverDt.Ticks() / kTicksPerMs;
+    if (h.HasUserDataSys()) h.UserCalcOfflinePlayerBenefits(GapSeconds(serverMs - k));
+}
+
+void Clock::RefreshLocalTime() {
+    PayOfflineGap((prevServerDt.Ticks() + timePassed) / kTicksPerMs, true);
+    timePassed = 0;
+    Alignment();
+}
+
+void Clock::OnGameLoaded() {
+    auto& h = *hooks_;
+    CalcGameWorldTimeByMinute(h.SavedGameMinutes());
+    PayOfflineGap(h.SavedLocalSysTime() / kTicksPerMs, false);
+    Pause(true);
+}
+
+void Clock::Shutdown() {
+    // The player data service is looked up afresh at every tick, so there is
+    // no cached link to drop.
+}
+
+void Clock::SetTimer(float seconds, TimeOverHandle callback) {
+    TimerDelta = seconds;
+    OnTimeOver = std::move(callback);
+}
+
+std::string Clock::getUnixTimeString() { return std::to_string(engine::DateTime::UtcNow().ToUnixSeconds()); }

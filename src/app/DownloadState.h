@@ -1,0 +1,28 @@
+#pragma once
+#include "app/GameState.h"
+
+#include <string>
+#include <vector>
+
+// Waits a moment, builds the game screens, then moves on to the login state.
+class DownloadState : public GameState {
+public:
+    DownloadState();
+    engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
+    void Update() override;
+    engine::Task<void> BundleLoadOver();
+    void SwitchToLoginFrame();
+    void Wait4SplashAD(bool bWait) { maxTime = bWait ? 4.0f : 0.1f; }
+
+    float timer = 0.0f;
+    float maxTime = 2.0f;
+    int downloadChecksumNum = 0;
+    bool downloadOver = false;
+    float downloadProcess = 0.0f;
+    std::vector<std::string> needDownloadBundles;
+    int remainBundleNum = 0;
+    bool versionCheckOver = false;
+
+private:
+    bool bundleLoadStarted = false;
+};

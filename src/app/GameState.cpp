@@ -1,0 +1,3 @@
+#include "app/GameState.h"
+
+engine::Task<void> GameState::Enter(std::shared_ptr<GameStateParam>) { return engine::Task<void>::CompletedTask(); }

@@ -1,0 +1,6 @@
+#pragma once
+// The empty base of every state entry parameter.
+class GameStateParam {
+public:
+    virtual ~GameStateParam() = default;
+};

@@ -1,0 +1,28 @@
+#include "app/LoginState.h"
+
+#include "app/BuildStateParam.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/LoadingStateParam.h"
+#include "app/UIDebugger.h"
+
+LoginState::LoginState() : GameState(GameStateID::ST_LOGIN) {}
+
+engine::Task<void> LoginState::Enter(std::shared_ptr<GameStateParam>) {
+    UIDebugger::UpdateUIDebugString("login", 1);
+    loginPending = true;
+    return engine::Task<void>::CompletedTask();
+}
+
+void LoginState::Update() {
+    if (!loginPending) return;
+    loginPending = false;
+    SwitchToMainFrame();
+}
+
+void LoginState::SwitchToMainFrame() { SwithToMainAfterTime(); }
+
+void LoginState::SwithToMainAfterTime() {
+    mgr->PushWaitingState(GameStateID::ST_BUILDING, std::make_shared<BuildStateParam>());
+    mgr->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("main", GameStateID::ST_BUILDING, true));
+}

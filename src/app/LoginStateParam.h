@@ -1,0 +1,4 @@
+#pragma once
+#include "app/GameStateParam.h"
+
+class LoginStateParam : public GameStateParam {};

@@ -1,0 +1,35 @@
+#pragma once
+// The persistent scene component of the first scene: creates the App and
+// forwards the engine's start, frame, late, focus and pause notices to it.
+#include "engine/core/Component.h"
+
+#include <string>
+
+class Main : public engine::Component {
+public:
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    // The fixed-rate physics step does nothing.
+    void FixedUpdate() override {}
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    // Unregisters the data systems, closes the screens and goes back to the login state.
+    void OnConfirmRelogin();
+
+    // Set in the scene: start-up also starts the engine's online services.
+    bool usingOnlineServices = false;
+    int networkStatus = 0;
+
+    // Set when the player confirmed an exception dialog, or the late step failed:
+    // the driver ends the application.
+    static bool QuitRequested() { return quitRequested; }
+    static void ClearQuitRequest() { quitRequested = false; }
+
+    // "<prefix><message> <stack>": the text of the exception dialogs.
+    static std::string ExceptionText(const char* prefix, const std::string& message);
+
+private:
+    void AskServerTimeInPlayStates();
+    static inline bool quitRequested = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Checks the local bundle folder against its checksum list.
+class BundleChecksumMgr {
+public:
+    BundleChecksumMgr() = default;
+    void Start() {}
+    void Update() {}
+    void ShutDown() {}
+};

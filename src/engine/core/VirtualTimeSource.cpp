@@ -1,0 +1,87 @@
+#include "engine/core/VirtualTimeSource.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClockTimeSource.h"
+#include "engine/fs/FileSystem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+VirtualTimeSource::VirtualTimeSource(DateTime startUtc) : startTicks_(startUtc.ToUniversalTime().Ticks()) {}
+
+std::optional<DateTime> VirtualTimeSource::ReadRunEnd(FileSystem& fs, const std::string& dataDir) {
+    const std::string path = PathJoin(dataDir, EndFileName);
+    std::string text;
+    if (!fs.Exists(path)) return std::nullopt;
+    if (!fs.ReadAll(path, text)) {
+        Log::Warning("Virtual clock: cannot read {}", path);
+        return std::nullopt;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("utc_ticks") || !j["utc_ticks"].is_number_integer()) {
+        Log::Warning("Virtual clock: {} is damaged; ignored", path);
+        return std::nullopt;
+    }
+    const int64_t t = j["utc_ticks"].get<int64_t>();
+    if (t < 0 || t > DateTime::MaxTicks) {
+        Log::Warning("Virtual clock: {} holds an impossible time; ignored", path);
+        return std::nullopt;
+    }
+    return DateTime(t, DateTimeKind::Utc);
+}
+
+bool VirtualTimeSource::SaveRunEnd(FileSystem& fs, const std::string& dataDir) const {
+    nlohmann::json j;
+    j["utc_ticks"] = UtcNowTicks();
+    j["utc"] = DateTime(UtcNowTicks(), DateTimeKind::Utc).ToIso8601();
+    if (!fs.DirectoryExists(dataDir)) fs.CreateDirectories(dataDir);
+    if (!fs.WriteAtomic(PathJoin(dataDir, EndFileName), j.dump(), false)) {
+        Log::Error("Virtual clock: cannot record the end of the run in {}", dataDir);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<VirtualTimeSource> VirtualTimeSource::ForRun(FileSystem& fs, const std::string& dataDir,
+                                                             std::optional<DateTime> start, double awaySeconds) {
+    DateTime begin;
+    if (start) {
+        begin = start->ToUniversalTime();
+    } else {
+        begin = DateTime(WallClockTimeSource().UtcNowTicks(), DateTimeKind::Utc);
+        if (auto end = ReadRunEnd(fs, dataDir); end && *end > begin) begin = *end;
+    }
+    if (!(awaySeconds >= 0.0)) {
+        Log::Warning("Virtual clock: time away {} is not a positive number; ignored", awaySeconds);
+        awaySeconds = 0.0;
+    }
+    begin = begin.AddSeconds(awaySeconds);
+    return std::make_shared<VirtualTimeSource>(begin);
+}
+
+double VirtualTimeSource::RealtimeSinceStartup() const {
+    return static_cast<double>(elapsedTicks_) / 10000000.0;
+}
+
+double VirtualTimeSource::StepFrame() {
+    const int64_t step = FrameTicks();
+    Advance(step);
+    return static_cast<double>(step) / 10000000.0;
+}
+
+int32_t VirtualTimeSource::EffectiveFrameRate() {
+    const int32_t fps = Time::targetFrameRate;
+    return fps <= 0 ? 60 : std::min(fps, 1000);
+}
+
+void VirtualTimeSource::Advance(int64_t ticks) {
+    if (ticks <= 0) return;
+    elapsedTicks_ = std::min(elapsedTicks_ + ticks, DateTime::MaxTicks - startTicks_);
+}
+
+}  // namespace engine

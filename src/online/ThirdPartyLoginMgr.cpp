@@ -1,0 +1,6 @@
+#include "online/ThirdPartyLoginMgr.h"
+
+ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
+    static ThirdPartyLoginMgr mgr;
+    return &mgr;
+}

@@ -1,0 +1,99 @@
+#include "app/SysUtil.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+#include <gtest/gtest.h>
+
+TEST(SysUtil, StringToHashKnownValues) {
+    struct Case { const char* text; int32_t id; };
+    for (auto c : {Case{"", 0}, Case{"a", 97}, Case{"abc", 157912019}}) {
+        EXPECT_EQ(SysUtil::StringToHash(c.text), c.id) << c.text;
+    }
+    // Long names fold the high nibble back in; the id never has bit 31 set.
+    for (const char* name : {"ClickRouteMsg", "CloseTaskMsg", "TryRecruitMsg", "ReleaseAcceleration",
+                             "aVeryLongMessageNameThatOverflowsTheHashManyTimesOver"}) {
+        EXPECT_GE(SysUtil::StringToHash(name), 0) << name;
+    }
+}
+
+TEST(SysUtil, StringToHashReadsUtf16Units) {
+    // U+4E2D is one UTF-16 unit (0x4E2D); U+1F600 is a surrogate pair.
+    EXPECT_EQ(SysUtil::StringToHash("\xE4\xB8\xAD"), 0x4E2D);
+    uint32_t h = 0xD83Du;
+    h = h * 0x830u + 0xDE00u;
+    uint32_t g = h & 0xF0000000u;
+    if (g) { h ^= g >> 24; h &= ~g; }
+    EXPECT_EQ(SysUtil::StringToHash("\xF0\x9F\x98\x80"), static_cast<int32_t>(h & 0x7FFFFFFF));
+}
+
+TEST(SysUtil, DiceBounds) {
+    engine::Random::Shared().Seed(7);
+    int hits50 = 0;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_TRUE(SysUtil::Dice(100));
+        EXPECT_TRUE(SysUtil::Dice(150));
+        EXPECT_FALSE(SysUtil::Dice(0));
+        EXPECT_FALSE(SysUtil::Dice(-5));
+        hits50 += SysUtil::Dice(50) ? 1 : 0;
+    }
+    EXPECT_GT(hits50, 850);
+    EXPECT_LT(hits50, 1150);
+    // Dice(1) is true only for the top draw 99.
+    int hits1 = 0;
+    for (int i = 0; i < 5000; ++i) hits1 += SysUtil::Dice(1) ? 1 : 0;
+    EXPECT_GT(hits1, 20);
+    EXPECT_LT(hits1, 90);
+}
+
+TEST(SysUtil, WorldTimeHelpers) {
+    EXPECT_EQ(SysUtil::GameWorldTimeDelta(0, 30, 24, 0), 0);
+    EXPECT_EQ(SysUtil::GameWorldTimeDelta(24, 10, 0, 50), 0);
+    EXPECT_EQ(SysUtil::GameWorldTimeDelta(10, 5, 9, 50), 15);
+    EXPECT_EQ(SysUtil::GameWorldTimeDelta(9, 50, 10, 5), -15);
+
+    struct Plus { int h, m, d, nh, nm; };
+    for (auto c : {Plus{10, 30, 30, 10, 60}, Plus{23, 40, 90, 25, 10}, Plus{10, 30, 31, 11, 1},
+                   Plus{8, 0, 125, 10, 5}, Plus{8, 59, 0, 8, 59}}) {
+        int nh = -1, nm = -1;
+        SysUtil::WorldTimePlus(c.h, c.m, c.d, nh, nm);
+        EXPECT_EQ(nh, c.nh) << c.h << ":" << c.m << "+" << c.d;
+        EXPECT_EQ(nm, c.nm) << c.h << ":" << c.m << "+" << c.d;
+    }
+
+    EXPECT_TRUE(SysUtil::IsTimeWithin(9, 0, 10, 0, 10, 0));
+    EXPECT_TRUE(SysUtil::IsTimeWithin(9, 0, 10, 0, 9, 0));
+    EXPECT_FALSE(SysUtil::IsTimeWithin(9, 0, 10, 0, 10, 1));
+    EXPECT_FALSE(SysUtil::IsTimeWithin(22, 0, 2, 0, 23, 0));
+}
+
+TEST(SysUtil, VersionCodes) {
+    int32_t a, b, c;
+    ASSERT_TRUE(SysUtil::GetVersionCode("1.1.14", a, b, c));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 14);
+    ASSERT_TRUE(SysUtil::GetVersionCode("2.10.0", a, b, c));
+    EXPECT_EQ(b, 10);
+
+    engine::Log::SetEcho(false);
+    for (const char* bad : {"", "1", "1.2", "1..3", "a.b.c", "1.2.x", "1.2.3.4", ".1.2"}) {
+        engine::LogCapture cap;
+        EXPECT_FALSE(SysUtil::GetVersionCode(bad, a, b, c)) << bad;
+        EXPECT_EQ(a, 0);
+        EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "malformed version")) << bad;
+    }
+    engine::Log::SetEcho(true);
+}
+
+TEST(SysUtil, UnixSecondsAndMilliseconds) {
+    auto dt = SysUtil::ServerLongToDateTime(86400 + 3661);
+    EXPECT_EQ(dt.Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(dt.Year(), 1970);
+    EXPECT_EQ(dt.Day(), 2);
+    EXPECT_EQ(dt.Hour(), 1);
+    EXPECT_EQ(dt.Minute(), 1);
+    EXPECT_EQ(SysUtil::DateTimeToServerLong(dt), 86400 + 3661);
+    EXPECT_EQ(SysUtil::LongToDateTime(123).Ticks(), 1230000);
+    EXPECT_EQ(SysUtil::TickToMilliSec(SysUtil::MilliSecToTick(98765)), 98765);
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Boots the headless game for 600 frames in a fresh data folder and checks the report.
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$airline" --help | grep -q 'run' || { echo "help does not list the run command"; exit 1; }
+
+"$airline" run --data-dir "$work/data" --frames 600 --seed 7 --start-time 2024-03-01T08:00:00Z --report r.json
+test -s r.json || { echo "no report written"; exit 1; }
+
+# One line per key, whitespace removed, so grep can check values without jq.
+flat="$(tr -d ' \n\t' < r.json)"
+check() {
+    if ! grep -q -- "$1" <<<"$flat"; then
+        echo "report lacks $1:"; cat r.json; exit 1
+    fi
+}
+check '"frames":600'
+check '"state":5'
+# boot, loading, download, loading, login, loading, airport
+check '"states_entered":\[1,2,4,2,3,2,5\]'
+for key in world_year world_month world_day world_hour world_minute; do
+    check "\"clock\":{.*\"$key\":-\\?[0-9]\\+"
+done
+test -f "$work/data/virtual-clock.json" || { echo "the run did not record where its clock ended"; exit 1; }
+
+# A bad start time is refused, not run.
+if "$airline" run --data-dir "$work/data" --frames 1 --start-time not-a-time 2>/dev/null; then
+    echo "a malformed --start-time was accepted"; exit 1
+fi
+echo "ok"
