@@ -7,4 +7,6 @@ public:
 
     // Advances every passenger spawner by one world minute.
     void UpdateGameWorldTime() {}
+    // Empties the scene's registries and marks the level not initialised (logout).
+    void Clear() { bInitialized = false; }
 };
