@@ -67,6 +67,7 @@ void OnlineFixture::SetUp() {
     peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard<std::mutex> lock(peerMutex);
         ++peerHits[req.matches[1]];
+        peerBodies.push_back(req.body);
         res.status = peerStatus;
         res.set_content(peerBody, "application/json");
     });
@@ -134,6 +135,11 @@ void OnlineFixture::UseAddress(const std::string& base) { GameConfig::officalSer
 int OnlineFixture::PeerHits(const std::string& action) {
     std::lock_guard<std::mutex> lock(peerMutex);
     return peerHits[action];
+}
+
+std::string OnlineFixture::PeerBody(size_t i) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    return i < peerBodies.size() ? peerBodies[i] : std::string();
 }
 
 int OnlineFixture::Shown(const std::string& kind) {

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -43,6 +44,8 @@ protected:
     void UsePeer(int status, const std::string& body);
     void UseAddress(const std::string& base);
     int PeerHits(const std::string& action);
+    // The i-th body the peer received.
+    std::string PeerBody(size_t i);
 
     static int Shown(const std::string& kind);
     static std::string LastShownText(const std::string& kind);
@@ -62,4 +65,5 @@ protected:
     int peerStatus = 200;
     std::string peerBody;
     std::map<std::string, int> peerHits;
+    std::vector<std::string> peerBodies;
 };
