@@ -8,6 +8,7 @@ namespace {
 struct UIState {
     std::vector<UIUtil::ShownItem> shown;
     bool dialogOpen = false;
+    bool networking = false;
     UIUtil::Callback onConfirm;
     UIUtil::Callback onCancel;
     UIUtil::Callback onNpcConfirm;
@@ -62,6 +63,15 @@ void UIUtil::CancelCommonDialog() {
     if (cb) cb();
 }
 
+void UIUtil::ShowNetWorking(const std::string& textKey) {
+    auto& s = S();
+    if (s.networking) return;
+    s.networking = true;
+    Record("networking", textKey);
+}
+void UIUtil::CloseNetWorking() { S().networking = false; }
+bool UIUtil::IsNetWorkingShown() { return S().networking; }
+
 void UIUtil::ShowUnlockNotification(int type, int count) { Record("unlockNotification", "", type, count); }
 void UIUtil::ShowGetRewardVfx(int type, int64_t count) { Record("rewardVfx", "", type, count); }
 void UIUtil::ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm) {
@@ -109,6 +119,7 @@ void UIUtil::ClearShown() {
     auto& s = S();
     s.shown.clear();
     s.dialogOpen = false;
+    s.networking = false;
     s.onConfirm = nullptr;
     s.onCancel = nullptr;
     s.onNpcConfirm = nullptr;

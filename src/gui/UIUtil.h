@@ -28,6 +28,11 @@ public:
     static void ConfirmCommonDialog();
     static void CancelCommonDialog();
 
+    // The busy overlay of server requests: one for all requests; the first reply closes it.
+    static void ShowNetWorking(const std::string& textKey);
+    static void CloseNetWorking();
+    static bool IsNetWorkingShown();
+
     static void ShowUnlockNotification(int type, int count);
     static void ShowGetRewardVfx(int type, int64_t count);
     static void AddScrollMsg(const std::string& msg, int type);

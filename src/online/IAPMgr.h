@@ -46,4 +46,23 @@ public:
         return nullptr;
     }
     std::vector<std::shared_ptr<PurchaseItemInfo>> catalogue;
+
+    // What the platform side reports of purchases and prices; the purchase flow
+    // fills these in. Until then each report is recorded, in order.
+    void OnPurchaseValidateSuccessFromJava(const std::string& orderId, const std::string& orderNo, const std::string& goodsId) {
+        reports.push_back("success:" + orderId + ":" + orderNo + ":" + goodsId);
+    }
+    void OnPurchaseValidateFailedFromJava(const std::string& orderId, const std::string& errorMessage) {
+        reports.push_back("failed:" + orderId + ":" + errorMessage);
+    }
+    void OnGooglePurchaseSuccessFromJava(const std::string& orderId, const std::string& signature,
+                                         const std::string& originalJson, bool sandbox) {
+        reports.push_back("google:" + orderId + ":" + signature + ":" + originalJson + (sandbox ? ":sandbox" : ""));
+    }
+    void RefreshItemPrice(const std::vector<std::string>& productIds, const std::vector<std::string>& prices,
+                          const std::vector<std::string>& currencies, const std::vector<std::string>& amounts) {
+        reports.push_back("prices:" + std::to_string(productIds.size()) + ":" + std::to_string(prices.size()) + ":" +
+                          std::to_string(currencies.size()) + ":" + std::to_string(amounts.size()));
+    }
+    std::vector<std::string> reports;
 };
