@@ -10,6 +10,8 @@ public:
 
     // True when the login loaded a save or a backup, false for a new game.
     static inline bool bLoadGame = false;
+    // Set by the server-time reply in the login state: the entry passes the server date on.
+    bool bShouldUpdateServerDateTime = false;
     float loadTimePassengers = 0.5f;
     Mode mode = Mode::normal;
     bool NeedSaveLocalBuildingData = true;

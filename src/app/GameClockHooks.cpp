@@ -2,13 +2,87 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysShop.h"
+#include "model/DataSysUser.h"
+#include "model/GameTime.h"
+#include "model/PBViewUser.h"
+#include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
+
+std::shared_ptr<DataSysUser> GameClockHooks::User() {
+    Game* game = App::Game();
+    if (!game || !game->DataMgr()) return nullptr;
+    return game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER);
+}
+
+bool GameClockHooks::HasUserDataSys() { return User() != nullptr; }
+
+void GameClockHooks::ShopUpdatePerSec(int32_t seconds) {
+    Game* game = App::Game();
+    if (!game || !game->DataMgr()) return;
+    if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop)) shop->UpdataPerSec(static_cast<float>(seconds));
+}
+
+void GameClockHooks::UserUpdatePerSec(int32_t seconds) {
+    if (auto u = User()) u->UpdatePerSec(seconds);
+}
+
+void GameClockHooks::UserUpdateKitchenTime(float seconds) {
+    if (auto u = User()) u->UpdateKitchenTime(seconds);
+}
+
+void GameClockHooks::UserOnHourChange() {
+    if (auto u = User()) u->OnHourChange();
+}
+
+void GameClockHooks::UserOnDayChange() {
+    if (auto u = User()) u->OnDayChange();
+}
+
+void GameClockHooks::UserUpdateGameWorldTime() {
+    if (auto u = User()) u->UpdateGameWorldTime();
+}
+
+void GameClockHooks::UserUpdatePerMin(int32_t minutes) {
+    if (auto u = User()) u->UpdatePerMin(minutes);
+}
+
+void GameClockHooks::StampGameTime(int32_t addMinutes, int64_t nowTicks) {
+    auto user = User();
+    if (!user || !user->gameTimeSaved) return;
+    user->gameTimeSaved->gameMinutes += addMinutes;
+    user->gameTimeSaved->localSysTime = nowTicks;
+}
+
+int32_t GameClockHooks::SavedGameMinutes() {
+    auto user = User();
+    return user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+}
+
+int64_t GameClockHooks::SavedLocalSysTime() {
+    auto user = User();
+    return user && user->gameTimeSaved ? user->gameTimeSaved->localSysTime : 0;
+}
+
+int64_t GameClockHooks::GetOfflineMark() {
+    auto user = User();
+    return user && user->viewUser ? user->viewUser->tickNotGetOfflineBenifit : 0;
+}
+
+void GameClockHooks::SetOfflineMark(int64_t ms) {
+    auto user = User();
+    if (user && user->viewUser) user->viewUser->tickNotGetOfflineBenifit = ms;
+}
 
 bool GameClockHooks::HasAirportScene() { return LevelInfo::instance != nullptr; }
 
 void GameClockHooks::SceneUpdateGameWorldTime() {
     if (LevelInfo::instance) LevelInfo::instance->UpdateGameWorldTime();
 }
+
+void GameClockHooks::SaveGameTime(int32_t slot) { SaveLoadMgr::SaveGameTime(slot); }
 
 int32_t GameClockHooks::CurrentSaveSlotId() {
     Game* game = App::Game();

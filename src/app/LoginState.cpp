@@ -5,6 +5,9 @@
 #include "app/GameStateMgr.h"
 #include "app/LoadingStateParam.h"
 #include "app/UIDebugger.h"
+#include "online/HttpSender.h"
+
+#include "engine/core/Log.h"
 
 LoginState::LoginState() : GameState(GameStateID::ST_LOGIN) {}
 
@@ -26,3 +29,13 @@ void LoginState::SwithToMainAfterTime() {
     mgr->PushWaitingState(GameStateID::ST_BUILDING, std::make_shared<BuildStateParam>());
     mgr->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("main", GameStateID::ST_BUILDING, true));
 }
+
+void LoginState::OnGetVersionOk(const std::string& v, bool bForceUpgrade) {
+    engine::Log::Info("server version {}{}", v, bForceUpgrade ? " (forced)" : "");
+}
+
+void LoginState::OnTryLoginSuccess(const std::string&) { HttpSender::SendGetUnixTime(); }
+
+void LoginState::AfterLoginSucess() { HttpSender::SendGetUnixTime(); }
+
+void LoginState::OnAllLoginProcessDoneSuccess() {}

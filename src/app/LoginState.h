@@ -1,6 +1,8 @@
 #pragma once
 #include "app/GameState.h"
 
+#include <string>
+
 // Turns a started program into a logged-in player and leaves through the scene "main".
 class LoginState : public GameState {
 public:
@@ -9,6 +11,12 @@ public:
     void Update() override;
     void SwitchToMainFrame();
     void SwithToMainAfterTime();
+
+    // Called by the server client and the platform bridge as their replies arrive.
+    void OnGetVersionOk(const std::string& v, bool bForceUpgrade);
+    void OnTryLoginSuccess(const std::string& accountId);
+    void AfterLoginSucess();
+    void OnAllLoginProcessDoneSuccess();
 
 private:
     // The version check, the logins and the server time answer on later frames;

@@ -9,11 +9,13 @@
 #include "app/LoadingStateParam.h"
 #include "app/LoginStateParam.h"
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysFact.h"
 #include "gui/UIUtil.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
 #include "online/HttpSender.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +49,7 @@ void Main::Start() {
     engine::Time::targetFrameRate = 60;
     networkStatus = 0;
     HttpSender::sessionId = "";
+    if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
     AnalyticsUtil::Start();
     try {
         if (!App::Instance()) {
@@ -106,7 +109,7 @@ void Main::OnApplicationPause(bool paused) {
 void Main::OnConfirmRelogin() {
     Game* game = App::Game();
     if (!game) return;
-    // The data systems are unregistered here once the company model registers them.
+    DataSysFact::Clear(*game->DataMgr());
     GameStateMgr* st = game->GameStateMgr();
     if (st->IsBuildState()) st->ActiveState()->Release();
     game->GUIFrameMgr()->DeActiveAll();

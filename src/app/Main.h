@@ -1,16 +1,19 @@
 #pragma once
 // The persistent scene component of the first scene: creates the App and
 // forwards the engine's start, frame, late, focus and pause notices to it.
+#include "engine/core/Component.h"
+
 #include <string>
 
-class Main {
+class Main : public engine::Component {
 public:
-    void Start();
-    void Update();
-    void LateUpdate();
-    void FixedUpdate() {}
-    void OnApplicationFocus(bool hasFocus);
-    void OnApplicationPause(bool paused);
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    // The fixed-rate physics step does nothing.
+    void FixedUpdate() override {}
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
     // Unregisters the data systems, closes the screens and goes back to the login state.
     void OnConfirmRelogin();
 

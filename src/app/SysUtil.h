@@ -1,6 +1,8 @@
 #pragma once
 // Stateless helpers shared by the whole game: message-name ids, the percent
 // dice, world-time arithmetic and version texts.
+#include "engine/core/DateTime.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +27,21 @@ public:
     // (false, logged) and leaves the outputs at 0.
     static bool GetVersionCode(std::string_view text, int32_t& main, int32_t& sub, int32_t& minor);
 
+    // 1970-01-01 00:00 UTC plus the seconds, as a UTC date-time (mail times).
+    static engine::DateTime ServerLongToDateTime(int64_t seconds);
+    // Whole seconds from 1970-01-01 00:00 UTC to dt (a local or unspecified dt is read as local).
+    static int64_t DateTimeToServerLong(const engine::DateTime& dt);
+    // The date-time whose tick count is ms * 10000.
+    static engine::DateTime LongToDateTime(int64_t ms) { return engine::DateTime(ms * 10000); }
+
     static int64_t TickToMilliSec(int64_t ticks) { return ticks / 10000; }
     static int64_t MilliSecToTick(int64_t ms) { return ms * 10000; }
+
+    // The device's unique identifier, as the engine reports it.
+    static std::string GetDeviceIdentifier();
+    static std::string DeviceUniqueIdentifier() { return GetDeviceIdentifier(); }
+    // The two-letter region code of the device's current region.
+    static std::string GetCountry();
 
     // Always empty: the distribution channel is not reported to analytics.
     static std::string GetChannelString() { return std::string(); }

@@ -4,29 +4,67 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
+#include "app/AppTypes.h"
 #include "app/Main.h"
 
+#include "engine/core/Config.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Device.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/fs/FileSystem.h"
+#include "engine/core/Config.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
+#include "engine/web/WebLayer.h"
+
+#include "assets/ResourcesFolder.h"
+#include "design/GameConfig.h"
+#include "online/EncryptWWWForm.h"
+#include "online/JavaBridge.h"
+#include "platform/AndroidSide.h"
+#include "server/GameServer.h"
+
+#include <atomic>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <iostream>
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/airline";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/airline";
-    return "airline-data";
-}
+std::string DefaultDataDir() { return engine::DataFolder::DefaultRoot(); }
 
 namespace {
+// A reply in flight is waited for this long in wall time before a virtual frame;
+// a server that keeps silent longer no longer holds the frames back, and the
+// request's own time-out (engine seconds) ends it.
+constexpr int kReplyWaitMs = 10000;
+
+// Settings, the settings store and the device identity of the data folder.
+bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
+    engine::DataFolder::SetCurrent(dataDir);
+    const engine::DataFolder& folder = engine::DataFolder::Current();
+    if (!folder.Ensure(fs)) return false;
+    auto config = std::make_shared<engine::Config>(
+        engine::Config::Load(fs, ResourcesFolder::Root() + "/config.json", folder.configPath(), {}));
+    engine::Config::SetCurrent(config);
+    engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>(fs, folder.prefsPath()));
+    engine::Device device = engine::Device::FromEnvironment([](const char* n) { return std::getenv(n); });
+    device.deviceUniqueIdentifier = engine::Device::LoadOrCreateDeviceId(fs, folder, engine::Random::Shared());
+    engine::Device::SetCurrent(device);
+    platform::AndroidSide::Shared().SetEventsPath(folder.eventsPath());
+    return true;
+}
+
 nlohmann::ordered_json Report(int64_t frames) {
     nlohmann::ordered_json r;
     r["frames"] = frames;
@@ -63,31 +101,66 @@ int RunGame(const RunOptions& o) {
         start = t;
     }
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    if (dataDir.empty()) {
+        std::cerr << "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME\n";
+        return 2;
+    }
     engine::FileSystem& fs = engine::FileSystem::Current();
-    if (!fs.DirectoryExists(dataDir) && !fs.CreateDirectories(dataDir)) {
+    engine::Random::Shared().Seed(o.seed);
+    if (!OpenDataFolder(fs, dataDir)) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 1;
     }
-
-    engine::Random::Shared().Seed(o.seed);
     auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
-    engine::TimeSource::SetCurrent(source);
     engine::Time::Reset();
+    auto eng = std::make_unique<engine::Engine>(source);
 
-    Main main;
-    int64_t frames = 0;
-    for (; frames < o.frames; ++frames) {
-        double step = source->StepFrame();
-        engine::Time::BeginFrame(step, source->RealtimeSinceStartup());
-        while (engine::Time::NextFixedStep()) main.FixedUpdate();
-        if (frames == 0) main.Start();
-        main.Update();
-        engine::TaskScheduler::Current().RunTaskPhase();
-        main.LateUpdate();
-        if (Main::QuitRequested()) {
-            ++frames;
-            break;
+    RegisterAppTypes();
+    // The game server: the one asked for, the configured one, else our own on loopback.
+    const engine::Config& config = engine::Config::Current();
+    const std::string salt = config.Get(engine::Config::SignatureSalt, protocol::kDevelopmentSalt);
+    EncryptWWWForm::SetSalt(salt);
+    std::string serverUrl = !o.serverUrl.empty() ? o.serverUrl : config.Get(engine::Config::ServerUrl);
+    auto now = std::make_shared<std::atomic<int64_t>>(0);
+    auto utcMs = [&] { return (source->UtcNowTicks() - engine::DateTime::UnixEpochTicks) / 10000; };
+    now->store(utcMs());
+    std::unique_ptr<GameServer> server;
+    if (serverUrl.empty()) {
+        ServerConfig sc;
+        sc.port = 0;
+        sc.dbPath = dataDir + "/server.db";
+        sc.salt = salt;
+        sc.nowMs = [now] { return now->load(); };
+        server = std::make_unique<GameServer>(sc);
+        if (!server->Start()) {
+            std::cerr << "cannot start the game server\n";
+            return 1;
         }
+        serverUrl = server->BaseUrl();
+    }
+    if (serverUrl.back() != '/') serverUrl += '/';
+    GameConfig::officalServerURL = serverUrl;
+    engine::Log::Info("game server {}", serverUrl);
+
+    // The first scene: the persistent objects carrying Main and the platform bridge.
+    JavaBridge::Create();
+    engine::GameObject::Create("Main")->AddComponent<Main>();
+    engine::WebLayer& web = engine::WebLayer::Shared();
+    int waitMs = kReplyWaitMs;
+    int64_t frames = 0;
+    while (frames < o.frames) {
+        // Every reply lands on the frame after its request, so a run repeats exactly.
+        if (web.InFlight() == 0) {
+            waitMs = kReplyWaitMs;
+        } else if (waitMs > 0 && !web.Wait(waitMs)) {
+            engine::Log::Warning("the game server keeps silent; frames go on without waiting for it");
+            waitMs = 0;
+        }
+        eng->Step();
+        now->store(utcMs());
+        if (server) server->FlushLog();
+        ++frames;
+        if (Main::QuitRequested()) break;
     }
 
     int rc = 0;
@@ -100,7 +173,12 @@ int RunGame(const RunOptions& o) {
     if (!source->SaveRunEnd(fs, dataDir)) rc = 1;
 
     // Free what is still waiting before the roots go, so nothing resumes into them.
-    engine::TaskScheduler::Current().Shutdown();
+    eng->Shutdown();
     App::Destroy();
+    web.AbortAll();
+    if (server) {
+        server->Stop();
+        server->FlushLog();
+    }
     return rc;
 }

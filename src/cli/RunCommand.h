@@ -11,6 +11,8 @@ struct RunOptions {
     std::string startTime;  // ISO 8601; empty: continue from the previous run or the wall clock
     double awaySeconds = 0.0;
     std::string reportFile;
+    // The game server's base address; empty: the configured one, else an in-process server.
+    std::string serverUrl;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/airline, else ~/.local/share/airline.

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)");
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")->check(CLI::NonNegativeNumber);
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
+    cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
 
-    app.footer("Commands:\n  run [--data-dir DIR] [--frames N] [--seed N] [--start-time ISO8601] [--away SECONDS] [--report FILE]\n\nairline run --help describes each option.");
+    app.footer("Commands:\n  run [--data-dir DIR] [--frames N] [--seed N] [--start-time ISO8601] [--away SECONDS] [--report FILE] [--server URL]\n\nairline run --help describes each option.");
     CLI11_PARSE(app, argc, argv);
     if (cmd->parsed()) return RunGame(run);
     return 0;

@@ -8,8 +8,10 @@ namespace {
 struct UIState {
     std::vector<UIUtil::ShownItem> shown;
     bool dialogOpen = false;
+    bool networking = false;
     UIUtil::Callback onConfirm;
     UIUtil::Callback onCancel;
+    UIUtil::Callback onNpcConfirm;
 };
 UIState& S() {
     static UIState s;
@@ -61,8 +63,31 @@ void UIUtil::CancelCommonDialog() {
     if (cb) cb();
 }
 
+void UIUtil::ShowNetWorking(const std::string& textKey) {
+    auto& s = S();
+    if (s.networking) return;
+    s.networking = true;
+    Record("networking", textKey);
+}
+void UIUtil::CloseNetWorking() { S().networking = false; }
+bool UIUtil::IsNetWorkingShown() { return S().networking; }
+
 void UIUtil::ShowUnlockNotification(int type, int count) { Record("unlockNotification", "", type, count); }
 void UIUtil::ShowGetRewardVfx(int type, int64_t count) { Record("rewardVfx", "", type, count); }
+void UIUtil::ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm) {
+    S().onNpcConfirm = std::move(onConfirm);
+    Record("npcDialog", text, npcRole);
+}
+void UIUtil::ConfirmNPCDialog() {
+    auto cb = std::move(S().onNpcConfirm);
+    S().onNpcConfirm = nullptr;
+    if (cb) cb();
+}
+void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text) {
+    Record("newRouteDoneDialog", cityName + "|" + text);
+}
+void UIUtil::ShowFireworks(bool bShow) { Record("fireworks", bShow ? "on" : "off"); }
+void UIUtil::SendGuiMessage(const std::string& name) { Record("guiMessage", name); }
 void UIUtil::AddScrollMsg(const std::string& msg, int type) { Record("scrollMsg", msg, type); }
 void UIUtil::ShowSideMsg(const std::string& text, int type) { Record("sideMsg", text, type); }
 void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string&,
@@ -94,6 +119,8 @@ void UIUtil::ClearShown() {
     auto& s = S();
     s.shown.clear();
     s.dialogOpen = false;
+    s.networking = false;
     s.onConfirm = nullptr;
     s.onCancel = nullptr;
+    s.onNpcConfirm = nullptr;
 }

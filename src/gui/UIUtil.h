@@ -28,6 +28,11 @@ public:
     static void ConfirmCommonDialog();
     static void CancelCommonDialog();
 
+    // The busy overlay of server requests: one for all requests; the first reply closes it.
+    static void ShowNetWorking(const std::string& textKey);
+    static void CloseNetWorking();
+    static bool IsNetWorkingShown();
+
     static void ShowUnlockNotification(int type, int count);
     static void ShowGetRewardVfx(int type, int64_t count);
     static void AddScrollMsg(const std::string& msg, int type);
@@ -47,6 +52,15 @@ public:
     // Text helpers.
     static std::string GetFlightName(const std::string& prefix, int number);
     static std::string GetTimeString(int hour, int minute);
+
+    // NPC dialogue box with a ready text; the confirmation runs `onConfirm` (may be empty).
+    static void ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm);
+    static void ConfirmNPCDialog();
+    static void ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text);
+    static void ShowFireworks(bool bShow);
+
+    // A named message on the GUI message bus (recorded until the bus exists).
+    static void SendGuiMessage(const std::string& name);
 
     static const std::vector<ShownItem>& Shown();
     static void ClearShown();

@@ -2,6 +2,8 @@
 // these saves: their callers do.
 #include "model/DataSysUser.h"
 
+#include "app/App.h"
+#include "app/Game.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/UIUtil.h"
@@ -44,7 +46,8 @@ bool DataSysUser::CheckEnoughTrainBook(int32_t cost, int32_t bookType) {
         int32_t shortfall = cost - *n;
         notEnoughCoin_coin = shortfall;
         notEnoughCoin_mana = 0;
-        auto price = IAPMgr::GetItemCostDiamond(bookType);
+        auto* game = App::Game();
+        const auto* price = game && game->PurchaseMgr() ? game->PurchaseMgr()->GetItemCostDiamond(bookType) : nullptr;
         if (price && price->count > 0)
             notEnoughCoin_mana = static_cast<int32_t>(
                 std::ceil(static_cast<float>(shortfall) / static_cast<float>(price->count) * static_cast<float>(price->price)));

@@ -1,7 +1,11 @@
 #include "model/PBViewUser.h"
 
+#include "app/App.h"
+#include "app/Clock.h"
+#include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "online/IAPMgr.h"
 
 #include <array>
 
@@ -37,6 +41,30 @@ int32_t PBViewUser::GetPurchaseItemBoughtTimes(const std::string& id) const {
     return 0;
 }
 
+namespace {
+const IAPMgr* Purchases() {
+    auto* game = App::Game();
+    return game ? game->PurchaseMgr() : nullptr;
+}
+}  // namespace
+
+int32_t PBViewUser::GetPurchaseItemBoughtTimesByName(int32_t itemId) const {
+    const auto* iap = Purchases();
+    auto item = iap ? iap->GetPurchaseItemByItemId(itemId) : nullptr;
+    if (!item) return -1;
+    return GetPurchaseItemBoughtTimes(item->productId);
+}
+
+bool PBViewUser::AnyDiamondBought() const {
+    const auto* iap = Purchases();
+    if (!iap) return false;
+    for (const auto& [productId, count] : purchaseItemBought) {
+        auto info = iap->GetPurchaseInfo(productId.str());
+        if (info && info->bOnlyDiamond) return true;
+    }
+    return false;
+}
+
 void PBViewUser::AddDailyInfo(int32_t worldYear, int32_t worldMonth, int32_t worldDay) {
     dailyInfos.Ensure();
     auto info = DailyInfo::New();
@@ -46,6 +74,15 @@ void PBViewUser::AddDailyInfo(int32_t worldYear, int32_t worldMonth, int32_t wor
     info->fuelPrice = engine::Random::Shared().Range(8, 12);
     dailyInfos.Insert(0, std::move(info));
     while (dailyInfos.Count() > kMaxDailyInfos) dailyInfos.RemoveAt(kMaxDailyInfos);
+}
+
+void PBViewUser::AddDailyInfo() {
+    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    if (!clock) {
+        AddDailyInfo(0, 0, 0);
+        return;
+    }
+    AddDailyInfo(clock->WorldYear(), clock->WorldMonth(), clock->WorldDay());
 }
 
 namespace {

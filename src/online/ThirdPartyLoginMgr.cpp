@@ -1,6 +1,117 @@
 #include "online/ThirdPartyLoginMgr.h"
 
+#include "app/App.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/LoadingStateParam.h"
+#include "app/LoginStateParam.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysFact.h"
+#include "online/TencentAuthMgr.h"
+#include "scene/LevelInfo.h"
+#include "screens/activity/LoginFrame.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+
 ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
-    static ThirdPartyLoginMgr mgr;
-    return &mgr;
+    static ThirdPartyLoginMgr* mgr = [] {
+        auto* m = new ThirdPartyLoginMgr();
+        switch (engine::Device::Current().platform) {
+            case engine::RuntimePlatform::Android: m->currentOS = static_cast<int>(LoginOS::android); break;
+            case engine::RuntimePlatform::IPhonePlayer: m->currentOS = static_cast<int>(LoginOS::ios); break;
+            default: m->currentOS = static_cast<int>(LoginOS::pc); break;
+        }
+        m->userId3rdParty = "0";
+        return m;
+    }();
+    return mgr;
+}
+
+std::string ThirdPartyLoginMgr::LoginIdKey(int channel) { return "loginId4" + std::to_string(channel); }
+
+std::string ThirdPartyLoginMgr::GetStoredId(int channel) { return engine::Prefs::Current().GetString(LoginIdKey(channel)); }
+
+void ThirdPartyLoginMgr::SetStoredId(int channel, const std::string& id) {
+    engine::Prefs::Current().SetString(LoginIdKey(channel), id);
+}
+
+std::string ThirdPartyLoginMgr::SaveFolder(int channel) {
+    switch (static_cast<LoginChannel>(channel)) {
+        case LoginChannel::guest: return "guest/";
+        case LoginChannel::google: return "google/";
+        case LoginChannel::qq: return "qq/";
+        case LoginChannel::wx: return "wx/";
+        case LoginChannel::appStore: return "appStore/";
+        case LoginChannel::facebook: return "fb/";
+        default: return "";
+    }
+}
+
+std::string ThirdPartyLoginMgr::GetUID() const {
+    if (currentChannel == static_cast<int>(LoginChannel::guest)) return engine::Device::Current().deviceUniqueIdentifier;
+    return GetStoredId(currentChannel);
+}
+
+void ThirdPartyLoginMgr::TryLogin(int channel) {
+    currentChannel = channel;
+    bBindingChannel = false;
+    const std::string stored = GetStoredId(channel);
+    if (stored.size() > 5) {
+        userId3rdParty = stored;
+        bLoginWithLocalInfo = true;
+        TryQuickLogin();
+        return;
+    }
+    UIUtil::ShowNetWorking("sys_networking");
+    if (channel == static_cast<int>(LoginChannel::qq)) TencentAuthMgr::QQAuth();
+}
+
+void ThirdPartyLoginMgr::TryQuickLogin() {
+    if (currentChannel == static_cast<int>(LoginChannel::facebook) || currentChannel == static_cast<int>(LoginChannel::qq))
+        LoginFrame::On3rdPartyLoginSuccess();
+}
+
+void ThirdPartyLoginMgr::TryBindGuest(int channel) {
+    bBindingChannel = true;
+    guestBindNewChannel = channel;
+    UIUtil::ShowNetWorking("sys_networking");
+    if (channel == static_cast<int>(LoginChannel::qq)) TencentAuthMgr::QQAuth();
+}
+
+void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param) {
+    if (status == 1) {
+        userId3rdParty = param;
+        if (bBindingChannel) {
+            // The binding request belongs to the settings screen's account binding.
+            engine::Log::Info("QQ identity for binding the guest account received");
+            return;
+        }
+        SetStoredId(currentChannel, param);
+        LoginFrame::On3rdPartyLoginSuccess();
+        return;
+    }
+    UIUtil::ShowToast(status == 2 ? "no network" : status == 3 ? "canceled" : "unknown error");
+    UIUtil::CloseNetWorking();
+}
+
+void ThirdPartyLoginMgr::OnLoginFailed() {
+    UIUtil::CloseNetWorking();
+    LoginFrame::OnLoginFailed();
+}
+
+void ThirdPartyLoginMgr::TryLogout() {
+    Game* game = App::Game();
+    if (game && game->DataMgr()) DataSysFact::Clear(*game->DataMgr());
+    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+    if (st && st->ActiveState()) st->ActiveState()->Release();
+    if (LevelInfo::instance) LevelInfo::instance->Clear();
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Shutdown();
+    if (currentChannel != static_cast<int>(LoginChannel::guest)) SetStoredId(currentChannel, "");
+    if (!st) return;
+    st->PushWaitingState(GameStateID::ST_LOGIN, std::make_shared<LoginStateParam>());
+    st->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("loading", GameStateID::ST_LOGIN, true));
 }

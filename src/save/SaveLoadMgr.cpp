@@ -11,6 +11,10 @@
 
 namespace {
 int g_userSaves = 0;
+// Calls, for tests that check when the game saves.
+int g_timeSaves = 0;
+int g_passengerSaves = 0;
+int g_bakSaves = 0;
 
 const char* ChannelFolder(int32_t channelId) {
     switch (channelId) {
@@ -115,6 +119,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
+    ++g_timeSaves;
     auto sys = UserSys();
     if (!sys || !sys->gameTimeSaved) {
         UIUtil::ShowCommonDialog("time data is null", nullptr);
@@ -132,6 +137,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
+    ++g_passengerSaves;
     const std::string folder = SlotFolder(worldSaveSlot);
     Fs().CreateDirectories(folder);
     auto sys = UserSys();
@@ -146,6 +152,7 @@ bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::SaveBak() {
+    ++g_bakSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
         UIUtil::ShowCommonDialog("user data is null", nullptr);
@@ -349,4 +356,7 @@ void SaveLoadMgr::SaveVersionInfo() {
 void SaveLoadMgr::debug() { UserSys(); }
 
 int SaveLoadMgr::SaveUserDataCount() { return g_userSaves; }
-void SaveLoadMgr::ResetCounts() { g_userSaves = 0; }
+int SaveLoadMgr::SaveGameTimeCount() { return g_timeSaves; }
+int SaveLoadMgr::SavePassengerDataCount() { return g_passengerSaves; }
+int SaveLoadMgr::SaveBakCount() { return g_bakSaves; }
+void SaveLoadMgr::ResetCounts() { g_userSaves = g_timeSaves = g_passengerSaves = g_bakSaves = 0; }

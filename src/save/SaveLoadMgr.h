@@ -69,6 +69,9 @@ public:
     static bool FromBase64(const std::string& text, std::string& bytes);
 
     static int SaveUserDataCount();
+    static int SaveGameTimeCount();
+    static int SavePassengerDataCount();
+    static int SaveBakCount();
     static void ResetCounts();
 
     // What the save manager asks of the application around it until those

@@ -1,7 +1,41 @@
+#include "engine/core/Log.h"
+#include "server/GameServer.h"
+
 #include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     CLI::App app{"airline-server: the local game server"};
+    ServerConfig config;
+    config.deferLog = false;  // the server's thread is the only one that logs
+    int64_t sessionMinutes = config.sessionLifetimeMs / 60000;
+    app.add_option("--port", config.port, "port to listen on (0: any free port)");
+    app.add_option("--db", config.dbPath, "SQLite database file")->required();
+    app.add_option("--host", config.host, "address to bind")->capture_default_str();
+    app.add_option("--salt", config.salt, "signature salt shared with the game (12 lower-case letters)");
+    app.add_option("--definition", config.definition, "extra-advert value shared with the game");
+    app.add_option("--session-minutes", sessionMinutes, "minutes a session lives after its last use")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--version-announced", config.seedVersion, "newest version a new database announces");
     CLI11_PARSE(app, argc, argv);
+    config.sessionLifetimeMs = sessionMinutes * 60000;
+
+    // Wait for a stop signal on this thread; the server's thread inherits the mask.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    GameServer server(config);
+    if (!server.Start()) return 1;
+    std::printf("%s\n", server.BaseUrl().c_str());
+    std::fflush(stdout);
+    int sig = 0;
+    sigwait(&stop, &sig);
+    server.Stop();
+    engine::Log::Info("game server: stopped");
     return 0;
 }

@@ -1,0 +1,93 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls the virtual steps in
+// the frame's phases; named operations (at most one argument) are what
+// SendMessage, Invoke and the views' operation calls reach.
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Variant.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Names a running routine, to stop it.
+struct RoutineId {
+    uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    bool operator==(const RoutineId&) const = default;
+};
+
+class Component : public Object {
+public:
+    using Operation = std::function<void(const Variant&)>;
+
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle: Awake and OnEnable when the object is created or activated,
+    // Start before the first update, OnDisable and OnDestroy on the way out.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnApplicationPause(bool paused) {}
+
+    // Named operations.
+    void ExposeOperation(std::string name, Operation op);
+    bool HasOperation(const std::string& name) const;
+    // Calls the operation; false when this component has none of that name.
+    bool CallOperation(const std::string& name, const Variant& arg = {});
+
+    // Delayed calls of a named operation, in engine seconds. False (with an error)
+    // when the operation does not exist.
+    bool Invoke(const std::string& name, float seconds);
+    bool InvokeRepeating(const std::string& name, float seconds, float repeatRate);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Routines run while the component is enabled and its object active; refused
+    // (empty id, error on the log) otherwise.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // The registered type name when made by name, else empty.
+    const std::string& TypeName() const { return typeName_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class TypeRegistry;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // OnEnable called, OnDisable not yet
+    bool started_ = false;
+    bool destroyed_ = false;  // OnDestroy called
+    std::string typeName_;
+    std::vector<std::pair<std::string, Operation>> operations_;
+};
+
+}  // namespace engine

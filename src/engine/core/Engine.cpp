@@ -1,0 +1,393 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+
+// The components as they are now: steps may add or destroy some.
+std::vector<Handle<Component>> Snapshot(const GameObject* go) {
+    std::vector<Handle<Component>> out;
+    out.reserve(go->components().size());
+    for (auto& c : go->components()) out.emplace_back(c.get());
+    return out;
+}
+}  // namespace
+
+Engine::Engine(std::shared_ptr<TimeSource> source) {
+    if (source) TimeSource::SetCurrent(source);
+    source_ = TimeSource::CurrentShared();
+    Time::Reset();
+    if (g_current) Log::Warning("Engine: a second engine replaces the current one");
+    g_current = this;
+}
+
+Engine::~Engine() { Shutdown(); }
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::Guarded(Component* c, const char* what, const std::function<void()>& f) {
+    // The platform logs a failing step and goes on with the next component.
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error("{}.{} failed: {}", c && c->gameObject() ? c->gameObject()->name() : "?", what, e.what());
+    } catch (...) {
+        Log::Error("{}.{} failed: unknown exception", c && c->gameObject() ? c->gameObject()->name() : "?", what);
+    }
+}
+
+template <class F>
+void Engine::ForLive(const char* what, bool needStarted, F f) {
+    const std::size_t n = components_.size();  // components added now wait for the next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i].Get();
+        if (!c || !c->live_ || (needStarted && !c->started_)) continue;
+        Guarded(c, what, [&] { f(c); });
+    }
+}
+
+void Engine::RunStarts() {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i].Get();
+        if (!c || !c->live_ || c->started_) continue;
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+    }
+}
+
+void Engine::Step() {
+    if (shutDown_) return;
+    const double step = source_->StepFrame();
+    Time::BeginFrame(step, source_->RealtimeSinceStartup());
+
+    RunStarts();
+    while (Time::NextFixedStep()) {
+        ForLive("FixedUpdate", true, [](Component* c) { c->FixedUpdate(); });
+        StepRoutines(true);
+    }
+    RunStarts();
+    ForLive("Update", true, [](Component* c) { c->Update(); });
+    StepRoutines(false);
+    TaskScheduler::Current().RunTaskPhase();
+    RunInvokes();
+    ForLive("LateUpdate", true, [](Component* c) { c->LateUpdate(); });
+
+    // End of frame: what Destroy asked for, in the order asked.
+    while (!pendingDestroy_.empty()) {
+        auto pending = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& h : pending)
+            if (Object* o = h.Get()) Object::DestroyImmediate(o);
+    }
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& h) { return !h; }),
+                      components_.end());
+}
+
+void Engine::SetApplicationFocus(bool hasFocus) {
+    focus_ = hasFocus;
+    ForLive("OnApplicationFocus", false, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
+
+void Engine::SetApplicationPause(bool paused) {
+    paused_ = paused;
+    ForLive("OnApplicationPause", false, [paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::UnloadSceneObjects() {
+    for (GameObject* root : scene_.GetRootGameObjects())
+        if (!root->dontDestroyOnLoad_) DestroyNow(root);
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    for (GameObject* root : scene_.GetRootGameObjects()) DestroyNow(root);
+    routines_.clear();
+    invokes_.clear();
+    pendingDestroy_.clear();
+    components_.clear();
+    TaskScheduler::Current().Shutdown();
+    shutDown_ = true;
+    if (g_current == this) g_current = nullptr;
+}
+
+// ---- lifecycle ----
+
+void Engine::Registered(Component* c) {
+    components_.emplace_back(c);
+    if (c->gameObject()->activeInHierarchy()) {
+        Handle<Component> h(c);
+        c->awoken_ = true;
+        Guarded(c, "Awake", [c] { c->Awake(); });
+        if (h && c->enabled_ && !c->live_ && c->gameObject()->activeInHierarchy()) Enable(c);
+    }
+}
+
+void Engine::Activate(GameObject* go) {
+    Handle<GameObject> self(go);
+    auto comps = Snapshot(go);
+    for (auto& h : comps) {
+        Component* c = h.Get();
+        if (!c || !self || !go->activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            Guarded(c, "Awake", [c] { c->Awake(); });
+        }
+        if (h && c->enabled_ && !c->live_ && self && go->activeInHierarchy()) Enable(c);
+    }
+    if (!self) return;
+    std::vector<Handle<GameObject>> kids;
+    for (auto& k : go->children_) kids.emplace_back(k.get());
+    for (auto& k : kids)
+        if (k && k->activeSelf_ && k->activeInHierarchy()) Activate(k.Get());
+}
+
+void Engine::Deactivate(GameObject* go) {
+    Handle<GameObject> self(go);
+    auto comps = Snapshot(go);
+    for (auto& h : comps)
+        if (Component* c = h.Get(); c && c->live_) Disable(c);
+    if (!self) return;
+    std::vector<Handle<GameObject>> kids;
+    for (auto& k : go->children_) kids.emplace_back(k.get());
+    for (auto& k : kids)
+        if (k && k->activeSelf_) Deactivate(k.Get());
+}
+
+void Engine::Enable(Component* c) {
+    c->live_ = true;
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::Disable(Component* c) {
+    c->live_ = false;
+    StopAllRoutines(c);
+    Guarded(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Engine::MarkForDestroy(Object* obj) {
+    if (obj->destroying_) return;
+    obj->destroying_ = true;
+    pendingDestroy_.emplace_back(obj);
+}
+
+void Engine::DestroyNow(Component* c) {
+    if (c->destroyed_) return;
+    Handle<Component> h(c);
+    if (c->live_) Disable(c);
+    if (!h) return;
+    StopAllRoutines(c);
+    CancelInvoke(c, nullptr);
+    c->destroyed_ = true;
+    if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (!h) return;
+    GameObject* go = c->gameObject();
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Engine::DestroyNow(GameObject* go) {
+    if (go->tearingDown_) return;
+    Handle<GameObject> self(go);
+    // Everything below goes with it: first every OnDisable, then every OnDestroy.
+    std::vector<Handle<GameObject>> tree;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->tearingDown_ = true;
+        tree.emplace_back(g);
+        for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (auto& g : tree) {
+        if (!g) continue;
+        auto comps = Snapshot(g.Get());
+        for (auto& h : comps)
+            if (Component* c = h.Get(); c && c->live_) Disable(c);
+    }
+    for (auto& g : tree) {
+        if (!g) continue;
+        auto comps = Snapshot(g.Get());
+        for (auto& h : comps) {
+            Component* c = h.Get();
+            if (!c || c->destroyed_) continue;
+            StopAllRoutines(c);
+            CancelInvoke(c, nullptr);
+            c->destroyed_ = true;
+            if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+        }
+    }
+    if (!self) return;
+    std::unique_ptr<GameObject> doomed = scene_.Detach(go);
+}
+
+// ---- routines ----
+
+RoutineId Engine::StartRoutine(Component* c, Routine r) {
+    if (!r.Valid()) return {};
+    if (!c->isActiveAndEnabled()) {
+        Log::Error("Routine of {} refused: the component is disabled or its object inactive",
+                   c->gameObject() ? c->gameObject()->name() : "?");
+        return {};  // the routine's frame goes with `r`
+    }
+    auto e = std::make_unique<RoutineEntry>();
+    e->id = ++nextId_;
+    e->owner = Handle<Component>(c);
+    e->ownerName = c->gameObject()->name();
+    e->routine = std::move(r);
+    RoutineEntry* raw = e.get();
+    const RoutineId id{e->id};  // the entry may be freed by the compaction below
+    routines_.push_back(std::move(e));
+    raw->running = true;
+    const bool done = raw->routine.Begin(raw->ownerName.c_str());
+    raw->running = false;
+    if (done || raw->stopped) {
+        raw->stopped = true;
+        raw->routine.Reset();
+    }
+    if (!steppingRoutines_) CompactRoutines();
+    return id;
+}
+
+void Engine::StopRoutine(Component* c, RoutineId id) {
+    for (auto& e : routines_) {
+        if (e->id != id.value || e->owner.Get() != c || e->stopped) continue;
+        e->stopped = true;
+        if (!e->running) e->routine.Reset();  // a running one is freed when it yields
+    }
+}
+
+void Engine::StopAllRoutines(Component* c) {
+    for (auto& e : routines_) {
+        if (e->stopped || e->owner.Get() != c) continue;
+        e->stopped = true;
+        if (!e->running) e->routine.Reset();
+    }
+}
+
+void Engine::StepRoutines(bool fixedStep) {
+    steppingRoutines_ = true;
+    const std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = routines_[i].get();
+        if (e->stopped) continue;
+        Component* owner = e->owner.Get();
+        if (!owner || !owner->live_) {
+            // Orphaned: its component went without stopping it.
+            e->stopped = true;
+            e->routine.Reset();
+            continue;
+        }
+        e->running = true;
+        bool done = false;
+        try {
+            done = e->routine.Step(fixedStep, e->ownerName.c_str());
+        } catch (...) {
+            done = true;  // Step logs what the routine threw; nothing else is expected
+        }
+        e->running = false;
+        if (done || e->stopped) {
+            e->stopped = true;
+            e->routine.Reset();
+        }
+    }
+    steppingRoutines_ = false;
+    CompactRoutines();
+}
+
+void Engine::CompactRoutines() {
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](auto& e) { return e->stopped && !e->running; }),
+                    routines_.end());
+}
+
+std::size_t Engine::RoutineCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](auto& e) { return !e->stopped; }));
+}
+
+// ---- delayed calls ----
+
+bool Engine::AddInvoke(Component* c, const std::string& op, double seconds, double repeat) {
+    if (!c->HasOperation(op)) {
+        Log::Error("Invoke of {} on {} refused: no such operation", op,
+                   c->gameObject() ? c->gameObject()->name() : "?");
+        return false;
+    }
+    invokes_.push_back(InvokeEntry{++nextId_, Handle<Component>(c), op,
+                                   Time::TimeAsDouble() + std::max(0.0, seconds), repeat});
+    return true;
+}
+
+void Engine::CancelInvoke(Component* c, const std::string* op) {
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                  [&](const InvokeEntry& e) {
+                                      return e.target.Get() == c && (!op || e.op == *op);
+                                  }),
+                   invokes_.end());
+}
+
+bool Engine::IsInvoking(const Component* c, const std::string& op) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const InvokeEntry& e) { return e.target.Get() == c && e.op == op; });
+}
+
+void Engine::RunInvokes() {
+    // Drop calls whose component is gone.
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.target; }),
+                   invokes_.end());
+    const double now = Time::TimeAsDouble();
+    std::vector<std::pair<double, uint64_t>> due;
+    for (auto& e : invokes_)
+        if (e.due <= now) due.emplace_back(e.due, e.id);
+    std::sort(due.begin(), due.end());
+    for (auto& [when, id] : due) {
+        auto it = std::find_if(invokes_.begin(), invokes_.end(), [id = id](auto& e) { return e.id == id; });
+        if (it == invokes_.end()) continue;  // cancelled by an earlier call
+        Component* c = it->target.Get();
+        std::string op = it->op;
+        if (it->repeat > 0.0) {
+            it->due += it->repeat;
+            it->id = ++nextId_;  // a repeat falls due again in a later frame's pass
+        } else {
+            invokes_.erase(it);
+        }
+        if (c) Guarded(c, op.c_str(), [&] { c->CallOperation(op); });
+    }
+}
+
+// ---- Object statics ----
+
+void Object::Destroy(Object* obj) {
+    Engine* e = Engine::Current();
+    if (!obj || !e) return;
+    if (dynamic_cast<Transform*>(obj)) {
+        Log::Error("Destroy: a transform goes only with its object");
+        return;
+    }
+    e->MarkForDestroy(obj);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    Engine* e = Engine::Current();
+    if (!obj || !e) return;
+    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        e->DestroyNow(go);
+    } else if (dynamic_cast<Transform*>(obj)) {
+        Log::Error("DestroyImmediate: a transform goes only with its object");
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        e->DestroyNow(c);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// Runs the frame loop over the scene: owns the scene, the time source, the
+// routines and the delayed calls. One engine at a time is current.
+//
+// A frame, in order: time step; fixed steps (FixedUpdate, then routines waiting
+// for the fixed step), zero or more; Start of new components, Update; routines;
+// task resumptions (first in, first out); delayed named calls; LateUpdate;
+// end-of-frame destroys.
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TimeSource.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine {
+public:
+    // Uses `source` as the process's time source, or the current one when null.
+    explicit Engine(std::shared_ptr<TimeSource> source = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    Scene& scene() { return scene_; }
+    TimeSource& timeSource() { return *source_; }
+
+    // One frame.
+    void Step();
+    // Focus and pause notices to every enabled component of an active object.
+    void SetApplicationFocus(bool hasFocus);
+    void SetApplicationPause(bool paused);
+    bool hasFocus() const { return focus_; }
+    bool isPaused() const { return paused_; }
+
+    // Destroys the scene's root objects that are not kept across loads.
+    void UnloadSceneObjects();
+    // Destroys every object, routine and waiting task. The destructor does it too.
+    void Shutdown();
+
+    std::size_t RoutineCount() const;
+    std::size_t InvokeCount() const { return invokes_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+
+    struct RoutineEntry {
+        uint64_t id = 0;
+        Handle<Component> owner;
+        std::string ownerName;
+        Routine routine;
+        bool running = false;
+        bool stopped = false;
+    };
+    struct InvokeEntry {
+        uint64_t id = 0;
+        Handle<Component> target;
+        std::string op;
+        double due = 0.0;
+        double repeat = -1.0;  // below 0: once
+    };
+
+    // Lifecycle, called by objects and components.
+    void Registered(Component* c);
+    void Activate(GameObject* go);
+    void Deactivate(GameObject* go);
+    void Enable(Component* c);
+    void Disable(Component* c);
+    void MarkForDestroy(Object* obj);
+    void DestroyNow(GameObject* go);
+    void DestroyNow(Component* c);
+
+    RoutineId StartRoutine(Component* c, Routine r);
+    void StopRoutine(Component* c, RoutineId id);
+    void StopAllRoutines(Component* c);
+    void StepRoutines(bool fixedStep);
+    void CompactRoutines();
+
+    bool AddInvoke(Component* c, const std::string& op, double seconds, double repeat);
+    void CancelInvoke(Component* c, const std::string* op);
+    bool IsInvoking(const Component* c, const std::string& op) const;
+    void RunInvokes();
+
+    // Calls a step of every live component, each guarded so one failure does not stop the rest.
+    template <class F>
+    void ForLive(const char* what, bool needStarted, F f);
+    void RunStarts();
+    void Guarded(Component* c, const char* what, const std::function<void()>& f);
+
+    std::shared_ptr<TimeSource> source_;
+    Scene scene_;
+    std::vector<Handle<Component>> components_;  // in the order they were added
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<Handle<Object>> pendingDestroy_;
+    uint64_t nextId_ = 0;
+    bool focus_ = true;
+    bool paused_ = false;
+    bool shutDown_ = false;
+    bool steppingRoutines_ = false;
+};
+
+}  // namespace engine

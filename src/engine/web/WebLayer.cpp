@@ -1,0 +1,163 @@
+#include "engine/web/WebLayer.h"
+
+#include "engine/core/Log.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+
+namespace engine {
+namespace {
+size_t OnData(char* data, size_t size, size_t count, void* user) {
+    auto* r = static_cast<std::string*>(user);
+    const size_t n = size * count;
+    if (r->size() + n > WebLayer::kMaxResponseBytes) return 0;  // ends the transfer with an error
+    r->append(data, n);
+    return n;
+}
+CURLM* Multi(void* m) { return static_cast<CURLM*>(m); }
+}  // namespace
+
+WebLayer::WebLayer() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+}
+
+WebLayer::~WebLayer() {
+    AbortAll();
+    if (multi_) curl_multi_cleanup(Multi(multi_));
+}
+
+WebLayer& WebLayer::Shared() {
+    static WebLayer layer;
+    return layer;
+}
+
+bool WebLayer::Send(const std::shared_ptr<WebRequest>& request, double now) {
+    if (!request) return false;
+    WebRequest& r = *request;
+    if (r.easy_ || r.done_ || r.finished_) return false;
+    r.startTime_ = now;
+    CURL* easy = multi_ ? curl_easy_init() : nullptr;
+    if (!easy) {
+        Finish(r, true, "cannot create a web request");
+        r.done_ = true;
+        return false;
+    }
+    r.easy_ = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.response_);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (r.method_ == WebRequest::Method::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body_.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body_.data());
+        curl_slist* headers = nullptr;
+        if (!r.contentType_.empty()) headers = curl_slist_append(headers, ("Content-Type: " + r.contentType_).c_str());
+        headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip for large forms
+        r.headers_ = headers;
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        Finish(r, true, "cannot start the web request");
+        Release(r);
+        r.done_ = true;
+        return false;
+    }
+    inFlight_.push_back(request);
+    return true;
+}
+
+void WebLayer::Finish(WebRequest& r, bool networkError, const std::string& error) {
+    r.finished_ = true;
+    r.networkError_ = networkError;
+    r.error_ = error;
+}
+
+void WebLayer::Release(WebRequest& r) {
+    if (r.easy_) {
+        curl_multi_remove_handle(Multi(multi_), static_cast<CURL*>(r.easy_));
+        curl_easy_cleanup(static_cast<CURL*>(r.easy_));
+        r.easy_ = nullptr;
+    }
+    if (r.headers_) {
+        curl_slist_free_all(static_cast<curl_slist*>(r.headers_));
+        r.headers_ = nullptr;
+    }
+}
+
+void WebLayer::Perform() {
+    if (!multi_) return;
+    int running = 0;
+    curl_multi_perform(Multi(multi_), &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        WebRequest* r = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&r));
+        if (!r || r->finished_) continue;
+        if (msg->data.result == CURLE_OK) {
+            long code = 0;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &code);
+            r->responseCode_ = code;
+            Finish(*r, false, {});
+        } else {
+            Finish(*r, true, curl_easy_strerror(msg->data.result));
+        }
+        Release(*r);
+    }
+}
+
+void WebLayer::Poll(double now) {
+    Perform();
+    std::vector<std::shared_ptr<WebRequest>> still;
+    still.reserve(inFlight_.size());
+    for (auto& req : inFlight_) {
+        WebRequest& r = *req;
+        if (!r.finished_ && r.timeout_ > 0.0 && now - r.startTime_ >= r.timeout_) {
+            Release(r);
+            Finish(r, true, "Request timeout");
+            r.timedOut_ = true;
+        }
+        if (r.finished_) r.done_ = true;
+        else still.push_back(req);
+    }
+    inFlight_.swap(still);
+}
+
+bool WebLayer::Wait(int maxWallMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWallMs);
+    for (;;) {
+        Perform();
+        const bool allEnded = std::all_of(inFlight_.begin(), inFlight_.end(), [](auto& r) { return r->finished_; });
+        if (allEnded) return true;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        int fds = 0;
+        curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::min<long long>(left, 50)), &fds);
+    }
+}
+
+void WebLayer::Abort(const std::shared_ptr<WebRequest>& request) {
+    auto it = std::find(inFlight_.begin(), inFlight_.end(), request);
+    if (it == inFlight_.end()) return;
+    Release(**it);
+    inFlight_.erase(it);
+}
+
+void WebLayer::AbortAll() {
+    for (auto& r : inFlight_) Release(*r);
+    inFlight_.clear();
+}
+
+}  // namespace engine

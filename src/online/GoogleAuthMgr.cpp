@@ -1,0 +1,5 @@
+#include "online/GoogleAuthMgr.h"
+
+#include "online/JavaBridge.h"
+
+void GoogleAuthMgr::SignInWithGoogle() { JavaBridge::Send("callGoogleLogin", {{"id", "0"}}); }

@@ -1,0 +1,198 @@
+#include "online/HttpHandler.h"
+
+#include "app/App.h"
+#include "app/BuildState.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/LoadingStateParam.h"
+#include "app/LoginState.h"
+#include "app/LoginStateParam.h"
+#include "assets/StringResMgr.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysFact.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "online/HttpReply.h"
+#include "online/HttpSender.h"
+#include "save/SaveLoadMgr.h"
+#include "screens/activity/LoginFrame.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace {
+std::string Text(const std::string& key) {
+    auto* strings = App::Instance() ? App::StringResCtrl() : nullptr;
+    return strings ? strings->GetMutiText(key) : StringResMgr::Current().GetMutiText(key);
+}
+
+GameStateMgr* States() {
+    Game* game = App::Game();
+    return game ? game->GameStateMgr() : nullptr;
+}
+
+int ActiveStateId() {
+    GameStateMgr* st = States();
+    return st ? st->ActiveStateId() : 0;
+}
+
+template <class S>
+S* RegisteredState(int id) {
+    GameStateMgr* st = States();
+    return st ? dynamic_cast<S*>(st->GetState(id)) : nullptr;
+}
+
+void ConnectToast() { UIUtil::ShowToast(Text("sys_hint_connectFail")); }
+void ConnectDialog(UIUtil::Callback onConfirm) { UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), std::move(onConfirm)); }
+void ErrorToast(int64_t n) { UIUtil::ShowToast(Text("sys_hint_serverError") + std::to_string(n)); }
+void ErrorDialogFormat(int64_t n, UIUtil::Callback onConfirm) {
+    UIUtil::ShowCommonDialog(HttpHandler::FormatText(Text("sys_hint_serverError"), std::to_string(n)), std::move(onConfirm));
+}
+
+void LogFailure(const char* action, const HttpReply& r, const engine::WebRequest& request) {
+    switch (r.kind) {
+        case HttpReplyKind::TransportFailure:
+            engine::Log::Warning("{}: no answer (status {}{}{})", action, r.status, request.error().empty() ? "" : ", ",
+                                 request.error());
+            break;
+        case HttpReplyKind::StatusFailure: engine::Log::Warning("{}: HTTP status {}", action, r.status); break;
+        case HttpReplyKind::SessionExpired: engine::Log::Warning("{}: session expired", action); break;
+        case HttpReplyKind::CodeFailure: engine::Log::Warning("{}: refused with code {}", action, r.code); break;
+        case HttpReplyKind::Success: break;
+    }
+}
+
+// Starts the classification every handler shares.
+HttpReply Classify(const char* action, const engine::WebRequest& request) {
+    UIUtil::CloseNetWorking();
+    HttpReply r = HttpReply::Classify(request);
+    LogFailure(action, r, request);
+    return r;
+}
+}  // namespace
+
+std::string HttpHandler::FormatText(const std::string& text, const std::string& arg) {
+    std::string out = text;
+    for (size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + arg.size()))
+        out.replace(at, 3, arg);
+    return out;
+}
+
+void HttpHandler::SilentLogin() {
+    engine::Log::Info("### session timeout");
+    HttpSender::SendTryLogin();
+}
+
+void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
+    HttpReply r = Classify("getVersion", request);
+    switch (r.kind) {
+        case HttpReplyKind::TransportFailure: ConnectToast(); return;
+        case HttpReplyKind::StatusFailure: ErrorToast(r.status); return;
+        case HttpReplyKind::SessionExpired:
+        case HttpReplyKind::CodeFailure: ErrorToast(r.code); return;
+        case HttpReplyKind::Success: break;
+    }
+    const auto& body = r.Body();
+    const auto v = body.find("version");
+    if (v == body.end() || !v->is_string()) return;
+    const auto f = body.find("force");
+    const bool force = f != body.end() && f->is_boolean() && f->get<bool>();
+    if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnGetVersionOk(v->get<std::string>(), force);
+}
+
+void HttpHandler::OnConfirmTryLoginFailed() { LoginFrame::OnLoginFailed(); }
+
+void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
+    HttpReply r = Classify("tryLogin", request);
+    switch (r.kind) {
+        case HttpReplyKind::TransportFailure: ConnectDialog([] { HttpSender::SendTryLogin(); }); return;
+        case HttpReplyKind::StatusFailure: ErrorToast(r.status); return;
+        case HttpReplyKind::SessionExpired:
+        case HttpReplyKind::CodeFailure: UIUtil::ShowCommonDialog(r.msg, &HttpHandler::OnConfirmTryLoginFailed); return;
+        case HttpReplyKind::Success: break;
+    }
+    const auto& body = r.Body();
+    const auto sid = body.find("sessionId");
+    if (sid == body.end() || !sid->is_string() || sid->get<std::string>().empty()) {
+        // A login without a session would fail every later action; report it as a refused login.
+        engine::Log::Error("tryLogin: reply without a session id");
+        UIUtil::ShowCommonDialog(r.msg, &HttpHandler::OnConfirmTryLoginFailed);
+        return;
+    }
+    HttpSender::sessionId = sid->get<std::string>();
+    const std::string accountId = body.value("accountId", std::string());
+    const std::string accountIdLong = body.value("accountIdLong", std::string());
+
+    Game* game = App::Game();
+    if (game && game->DataMgr()) {
+        DataSysFact::Build(*game->DataMgr());
+        if (auto user = game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER)) user->charId = accountIdLong;
+    }
+    if (ActiveStateId() == GameStateID::ST_LOGIN) {
+        if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnTryLoginSuccess(accountId);
+    } else {
+        engine::Log::Info("### auto-login success");
+    }
+}
+
+void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
+    HttpReply r = Classify("getUnixTime", request);
+    auto again = [] { HttpSender::SendGetUnixTime(); };
+    switch (r.kind) {
+        case HttpReplyKind::TransportFailure: ConnectDialog(again); return;
+        case HttpReplyKind::StatusFailure: ErrorDialogFormat(r.status, again); return;
+        case HttpReplyKind::SessionExpired:
+            // Asking again with the expired session would fail for ever and keep the
+            // clock paused; a new login first gives the repeated request a live session.
+            HttpHandler::SilentLogin();
+            ErrorDialogFormat(200, again);
+            return;
+        case HttpReplyKind::CodeFailure: ErrorDialogFormat(200, again); return;
+        case HttpReplyKind::Success: break;
+    }
+    const auto& body = r.Body();
+    const auto t = body.find("time");
+    // Seconds that fit a date-time (years 1 to 9999).
+    constexpr int64_t kMaxSeconds = 250000000000LL;
+    if (t == body.end() || !t->is_number_integer() || t->get<int64_t>() > kMaxSeconds || t->get<int64_t>() < -kMaxSeconds / 5) {
+        engine::Log::Error("getUnixTime: reply without a usable time");
+        ErrorDialogFormat(200, again);
+        return;
+    }
+    const int64_t seconds = t->get<int64_t>();
+    Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
+    if (!clock) return;
+    clock->ServerDt(Clock::t1970.ToLocalTime().AddTicks(seconds * 10000000LL));
+
+    const int st = ActiveStateId();
+    if (st == GameStateID::ST_LOGIN) {
+        if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnAllLoginProcessDoneSuccess();
+        if (auto* build = RegisteredState<BuildState>(GameStateID::ST_BUILDING)) build->bShouldUpdateServerDateTime = true;
+    } else if (st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP) {
+        clock->RefreshLocalTime();
+    }
+    clock->Pause(false);
+}
+
+void HttpHandler::Relogin() {
+    Game* game = App::Game();
+    if (!game) return;
+    SaveLoadMgr::SaveUserData(game->currentSaveSlotId);
+    if (DataSysMgr* data = game->DataMgr()) {
+        if (auto user = data->GetDataSys<DataSysUser>(DataSysID::DS_USER)) user->ClearAllDataChangeEvent();
+        DataSysFact::Clear(*data);
+    }
+    GameStateMgr* st = game->GameStateMgr();
+    if (!st) return;
+    if (st->IsBuildState()) st->ActiveState()->Release();
+    if (game->GUIFrameMgr()) game->GUIFrameMgr()->DeActiveAll();
+    st->PushWaitingState(GameStateID::ST_LOGIN, std::make_shared<LoginStateParam>());
+    st->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("loading", GameStateID::ST_LOGIN, true));
+}

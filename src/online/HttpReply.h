@@ -1,0 +1,27 @@
+#pragma once
+// The classification every reply handler starts with: transport failure
+// (no answer, or HTTP status 400 and above), status failure (another status
+// than 200), expired session (code 404), code failure, or success.
+#include "engine/web/WebRequest.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+enum class HttpReplyKind { Success, TransportFailure, StatusFailure, SessionExpired, CodeFailure };
+
+class HttpReply {
+public:
+    static HttpReply Classify(const engine::WebRequest& request);
+
+    HttpReplyKind kind = HttpReplyKind::TransportFailure;
+    int64_t status = 0;   // HTTP status
+    int32_t code = 0;     // the reply's `code`; 0 when missing
+    std::string msg;      // the reply's `msg`, when it carries one
+    // The reply object (an empty object unless the body was one).
+    std::shared_ptr<const nlohmann::ordered_json> body;
+
+    const nlohmann::ordered_json& Body() const;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The one channel to the platform side of the app: commands out (a function
+// name and a map of texts), JSON messages in, dispatched by their "function".
+// A scene component that lives for the whole run.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <map>
+#include <string>
+
+class JavaBridge : public engine::Component {
+public:
+    using StringMap = std::map<std::string, std::string>;
+
+    // Null before the bridge wakes.
+    static JavaBridge* getInstance() { return instance.Get(); }
+    // Creates the persistent object "JavaBridge" with the bridge when there is none.
+    static JavaBridge* Create();
+
+    // Sends a command; only a phone's app has a platform side, elsewhere it is dropped.
+    void gameCallJava(const std::string& function, const StringMap& map);
+    // A message of the platform side: one JSON object with a "function" field.
+    void javaCallGame(const std::string& info);
+
+    // Sends through the instance; nothing when there is none yet.
+    static void Send(const std::string& function, const StringMap& map);
+
+    void Awake() override;
+    void Update() override;
+
+    static inline engine::Handle<JavaBridge> instance;
+};

@@ -1,0 +1,108 @@
+#include "platform/AndroidSide.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/fs/FileSystem.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::string MapText(const std::map<std::string, std::string>& map) {
+    Json j = Json::object();
+    for (const auto& [k, v] : map) j[k] = v;
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Value(const std::map<std::string, std::string>& map, const std::string& key) {
+    auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second;
+}
+}  // namespace
+
+AndroidSide& AndroidSide::Shared() {
+    static AndroidSide side;
+    return side;
+}
+
+void AndroidSide::Reset() {
+    queue_.clear();
+    commands_.clear();
+    eventsPath_.clear();
+}
+
+void AndroidSide::CallStatic(const std::string& function, const std::map<std::string, std::string>& map) {
+    engine::Log::Info("bridge command {} {}", function, MapText(map));
+    commands_.push_back(function);
+    currentFrame_ = engine::Time::frameCount;
+    Answer(function, map);
+}
+
+void AndroidSide::Answer(const std::string& function, const std::map<std::string, std::string>& map) {
+    if (function == "callFreeLogin") {
+        // The guest's quick login passes; its platform identity is the device's id.
+        const std::string id = engine::Device::Current().deviceUniqueIdentifier;
+        Reply(Json{{"function", "onQuickGoogleLoginSuccess"}, {"gid", id}, {"uid", id}}.dump());
+    } else if (function == "doAntiAddiction") {
+        // The real-name check passes.
+        Reply(Json{{"function", "onPassAntiAddiction"}, {"id", Value(map, "accountId")}}.dump());
+    } else if (function == "callLogout") {
+        Reply(Json{{"function", "onLogout"}}.dump());
+    } else if (function == "fbEvt") {
+        WriteEvent(Json{{"sink", "attribution"}, {"event", Value(map, "event")}}.dump());
+    } else if (function == "fbLog") {
+        WriteEvent(Json{{"sink", "attribution"}, {"event", "purchase"}, {"price", Value(map, "price")},
+                        {"currency", Value(map, "currency")}, {"productId", Value(map, "productId")}}
+                       .dump());
+    } else if (function == "OnRewardedAdRevenuePaidEvent") {
+        WriteEvent(Json{{"sink", "attribution"}, {"event", "ad_revenue"}, {"revenue", Value(map, "revenue")},
+                        {"networkName", Value(map, "networkName")}, {"format", Value(map, "format")},
+                        {"adUnitId", Value(map, "adUnitId")}}
+                       .dump());
+    } else if (function == "callGoogleLogin" || function == "callBindUser" || function == "loginwopla") {
+        // No Google account app and no TapTap app on this phone: the sign-in never starts.
+        engine::Log::Info("bridge: {} not available on this device", function);
+    } else if (function == "pleaseInitSDK" || function == "requestStoreRate" || function == "loadSplashAd" ||
+               function == "showSplashAd" || function == "queryGoogleSKU" || function == "PurhaseWithJava") {
+        // Nothing comes back for these on this phone.
+    } else {
+        engine::Log::Warning("bridge: unknown command {}", function);
+    }
+}
+
+void AndroidSide::Reply(const std::string& message) { queue_.push_back({currentFrame_, message}); }
+
+void AndroidSide::Post(const std::string& message, int64_t frame) { queue_.push_back({frame, message}); }
+
+void AndroidSide::Deliver(int64_t frame) {
+    // Messages queued while delivering wait for the next frame.
+    size_t due = 0;
+    while (due < queue_.size() && queue_[due].frame < frame) ++due;
+    for (size_t i = 0; i < due && !queue_.empty(); ++i) {
+        Message m = std::move(queue_.front());
+        queue_.pop_front();
+        engine::Log::Info("bridge message {}", m.text);
+        engine::GameObject* receiver = engine::GameObject::FindInScene(kReceiverObject);
+        if (!receiver || !receiver->SendMessage(kReceiverOperation, engine::Variant(m.text), true))
+            engine::Log::Error("bridge: no receiver for the message {}", m.text);
+    }
+}
+
+void AndroidSide::WriteEvent(const std::string& line) {
+    if (eventsPath_.empty()) return;
+    engine::FileSystem& fs = engine::FileSystem::Current();
+    std::string text;
+    if (fs.Exists(eventsPath_) && !fs.ReadAll(eventsPath_, text)) {
+        engine::Log::Error("bridge: cannot read {}", eventsPath_);
+        return;
+    }
+    text += line;
+    text += '\n';
+    if (!fs.WriteAll(eventsPath_, text)) engine::Log::Error("bridge: cannot write {}", eventsPath_);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The local game server: the game-server protocol over HTTP on loopback,
+// served from one thread of its own, with a clean start and stop. The game
+// starts one in-process when no server address is configured.
+#include "server/ServerConfig.h"
+
+#include <memory>
+#include <string>
+
+class GameService;
+
+class GameServer {
+public:
+    explicit GameServer(ServerConfig config);
+    ~GameServer();  // stops
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Opens the store, binds host and port and starts serving on the server's
+    // thread. False (with an engine log error) when any step fails.
+    bool Start();
+    // Stops serving and joins the thread; safe to call twice.
+    void Stop();
+    bool IsRunning() const;
+
+    // The bound port (the chosen one when the configuration said 0); 0 when not running.
+    int Port() const;
+    // "http://host:port" followed by the base path: where the client posts "<base><action>".
+    std::string BaseUrl() const;
+
+    // Writes the server's held-back log lines to the engine log; call on the game's thread.
+    void FlushLog();
+
+    GameService& Service();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,154 @@
+#include "server/GameService.h"
+
+#include "protocol/FormBody.h"
+#include "protocol/FormSigner.h"
+#include "server/ServerForm.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <set>
+
+namespace {
+const std::set<std::string_view, std::less<>>& Actions() {
+    static const std::set<std::string_view, std::less<>> kActions = {
+        "getVersion",  "tryLogin",   "getUnixTime",    "getEcpm",        "getMailsByGame", "getDefinition",
+        "getAdTime",   "getCommersial", "useTickets",  "addTickets",     "diamond2Money",  "useMoneyAndDiamond",
+        "getMailRewards", "delUserMail", "readUserMail", "useCode",      "check18",        "commitData",
+        "saveChunk",   "getChunk"};
+    return kActions;
+}
+
+// Actions that carry no session id.
+bool Sessionless(std::string_view action) {
+    return action == "getVersion" || action == "tryLogin" || action == "commitData" || action == "saveChunk" ||
+           action == "getChunk";
+}
+
+bool IsSaveField(std::string_view name) { return name == "bin1" || name == "bin2" || name == "bin3"; }
+
+constexpr size_t kMaxNameBytes = 64;
+}  // namespace
+
+GameService::GameService(ServerConfig config) : config_(std::move(config)) {}
+GameService::~GameService() = default;
+
+bool GameService::IsAction(std::string_view action) { return Actions().count(action) != 0; }
+
+int64_t GameService::NowMs() const {
+    if (config_.nowMs) return config_.nowMs();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+bool GameService::Open(std::string& error) {
+    std::lock_guard lock(mutex_);
+    if (!db_.Open(config_.dbPath, NowMs(), config_.seedVersion, config_.seedForceUpdate, error)) {
+        Write(engine::LogLevel::Error, "game server: cannot open the database: " + error);
+        return false;
+    }
+    return true;
+}
+
+void GameService::Write(engine::LogLevel level, std::string text) {
+    if (!config_.deferLog) {
+        engine::Log::Write(level, text);
+        return;
+    }
+    std::lock_guard lock(logMutex_);
+    log_.emplace_back(level, std::move(text));
+}
+
+std::vector<GameService::LogLine> GameService::TakeLog() {
+    std::lock_guard lock(logMutex_);
+    std::vector<LogLine> out;
+    out.swap(log_);
+    return out;
+}
+
+GameService::Json GameService::Fail(int code, std::string_view msg) {
+    Json j;
+    j["code"] = code;
+    j["msg"] = msg;
+    return j;
+}
+
+ServerReply GameService::Handle(std::string_view action, std::string_view body) {
+    std::lock_guard lock(mutex_);
+    auto reply = [](int status, const Json& j) {
+        // Stored texts came from requests and may hold broken UTF-8; never let that throw.
+        return ServerReply{status, j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)};
+    };
+    auto refuse = [&](int status, std::string_view why) {
+        Write(engine::LogLevel::Warning, "game server: refused " + std::string(action.substr(0, 64)) + ": " +
+                                             std::string(why));
+        return reply(status, Fail(status, why));
+    };
+    if (!db_.IsOpen()) return refuse(503, "server not ready");
+    if (!IsAction(action)) return refuse(404, "unknown action");
+    if (body.size() > config_.maxRequestBytes) return refuse(413, "request too large");
+
+    protocol::FormFields fields;
+    std::string why;
+    if (!protocol::FormBody::Decode(body, fields, &why)) return refuse(400, why);
+    if (fields.size() > config_.maxFields) return refuse(413, "too many fields");
+    std::set<std::string_view> names;
+    for (const auto& f : fields) {
+        if (f.name.size() > kMaxNameBytes) return refuse(413, "field name too long");
+        const size_t limit = IsSaveField(f.name) ? config_.maxSaveFieldBytes : config_.maxTextFieldBytes;
+        if (f.value.size() > limit) return refuse(413, "field too large");
+        if (!names.insert(f.name).second) return refuse(400, "duplicate field");
+    }
+    if (action != protocol::kUnsignedAction && !protocol::FormSigner::Verify(fields, config_.salt))
+        return refuse(403, "bad signature");
+
+    const ServerForm form(std::move(fields));
+    try {
+        return reply(200, Dispatch(action, form));
+    } catch (const std::exception& e) {
+        Write(engine::LogLevel::Error, "game server: " + std::string(action) + " failed: " + e.what());
+        return reply(500, Fail(500, "internal error"));
+    }
+}
+
+int64_t GameService::SessionAccount(const ServerForm& form) {
+    const std::string id = form.Text("sessionId");
+    if (id.empty()) return 0;
+    const int64_t now = NowMs();
+    auto q = db_.Prepare("SELECT account, expires FROM sessions WHERE id = ?");
+    q.Bind(1, id);
+    if (!q.Step()) return 0;
+    const int64_t account = q.Int(0);
+    if (q.Int(1) <= now) {
+        db_.Prepare("DELETE FROM sessions WHERE id = ?").Bind(1, id).Run();
+        return 0;
+    }
+    db_.Prepare("UPDATE sessions SET expires = ? WHERE id = ?").Bind(1, now + config_.sessionLifetimeMs).Bind(2, id).Run();
+    return account;
+}
+
+GameService::Json GameService::Dispatch(std::string_view action, const ServerForm& f) {
+    if (action == "getVersion") return OnGetVersion(f);
+    if (action == "tryLogin") return OnTryLogin(f);
+    if (action == "commitData") return OnCommitData(f);
+    if (action == "saveChunk") return OnSaveChunk(f);
+    if (action == "getChunk") return OnGetChunk(f);
+
+    const int64_t account = Sessionless(action) ? 0 : SessionAccount(f);
+    if (account == 0) return Fail(404, "session expired");
+    if (action == "getUnixTime") return OnGetUnixTime(f, account);
+    if (action == "getMailsByGame") return OnGetMails(f, account);
+    if (action == "getMailRewards" || action == "delUserMail" || action == "readUserMail")
+        return OnMailAction(action, f, account);
+    if (action == "useCode") return OnUseCode(f, account);
+    if (action == "check18") return OnCheck18(f, account);
+    if (action == "getCommersial") return OnGetCommersial(f, account);
+    if (action == "useTickets") return OnTickets(true, f, account);
+    if (action == "addTickets") return OnTickets(false, f, account);
+    if (action == "diamond2Money") return OnDiamond2Money(f, account);
+    if (action == "useMoneyAndDiamond") return OnUseMoneyAndDiamond(f, account);
+    if (action == "getEcpm") return OnAdTable(true, f, account);
+    if (action == "getAdTime") return OnAdTable(false, f, account);
+    if (action == "getDefinition") return OnGetDefinition(f, account);
+    return Fail(404, "unknown action");
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The game-server protocol without the transport: takes an action name and
+// its URL-encoded form, checks the form (size, signature, session), runs the
+// action on the store and answers with a JSON object. One lock serialises the
+// actions, so the HTTP thread and tests may call it.
+#include "engine/core/Log.h"
+#include "protocol/FormField.h"
+#include "server/ServerConfig.h"
+#include "server/ServerDb.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+class ServerForm;
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct ServerReply {
+    int status = 200;      // HTTP status
+    std::string body;      // JSON text
+};
+
+class GameService {
+public:
+    explicit GameService(ServerConfig config);
+    ~GameService();
+    GameService(const GameService&) = delete;
+    GameService& operator=(const GameService&) = delete;
+
+    // Opens and seeds the store; false with the reason in `error`.
+    bool Open(std::string& error);
+    ServerReply Handle(std::string_view action, std::string_view body);
+
+    int64_t NowMs() const;
+    const ServerConfig& Config() const { return config_; }
+
+    // Log lines held back for the game's thread (ServerConfig::deferLog).
+    using LogLine = std::pair<engine::LogLevel, std::string>;
+    std::vector<LogLine> TakeLog();
+
+    static bool IsAction(std::string_view action);
+    // Account numbers start here, so they read as account numbers rather than row ids.
+    static constexpr int64_t kAccountBase = 100000;
+
+private:
+    using Json = nlohmann::ordered_json;
+
+    void Write(engine::LogLevel level, std::string text);
+    static Json Fail(int code, std::string_view msg);
+    // The account of a live session, or 0 when it is unknown or expired; a live one is extended.
+    int64_t SessionAccount(const ServerForm& form);
+
+    Json Dispatch(std::string_view action, const ServerForm& form);
+    // Login, version and time.
+    Json OnGetVersion(const ServerForm& f);
+    Json OnTryLogin(const ServerForm& f);
+    Json OnGetUnixTime(const ServerForm& f, int64_t account);
+    // Mail, gift codes and the real-name check.
+    Json OnGetMails(const ServerForm& f, int64_t account);
+    Json OnMailAction(std::string_view action, const ServerForm& f, int64_t account);
+    Json OnUseCode(const ServerForm& f, int64_t account);
+    Json OnCheck18(const ServerForm& f, int64_t account);
+    // Campaigns, currency and advert settings.
+    Json OnGetCommersial(const ServerForm& f, int64_t account);
+    Json OnTickets(bool use, const ServerForm& f, int64_t account);
+    Json OnDiamond2Money(const ServerForm& f, int64_t account);
+    Json OnUseMoneyAndDiamond(const ServerForm& f, int64_t account);
+    Json OnAdTable(bool ecpm, const ServerForm& f, int64_t account);
+    Json OnGetDefinition(const ServerForm& f, int64_t account);
+    // Cloud saves.
+    Json OnCommitData(const ServerForm& f);
+    Json OnSaveChunk(const ServerForm& f);
+    Json OnGetChunk(const ServerForm& f);
+
+    int64_t TicketCount(int64_t account, std::string_view type);
+
+    ServerConfig config_;
+    ServerDb db_;
+    std::mutex mutex_;
+    std::mutex logMutex_;
+    std::vector<LogLine> log_;
+};

@@ -1,0 +1,150 @@
+// Campaigns, currency exchange and advert settings.
+#include "server/GameService.h"
+#include "server/ServerForm.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+bool ValidTicketType(const std::string& t) {
+    return t.size() == 2 && (t[0] == 't' || t[0] == 'p' || t[0] == 'q' || t[0] == 'r') && (t[1] == '1' || t[1] == '2');
+}
+constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+}  // namespace
+
+int64_t GameService::TicketCount(int64_t account, std::string_view type) {
+    auto q = db_.Prepare("SELECT count FROM tickets WHERE account = ? AND type = ?");
+    q.Bind(1, account).Bind(2, type);
+    if (q.Step()) return q.Int(0);
+    if (type.empty() || type[0] != 't') return 0;
+    // A campaign's tickets start at what the campaign hands out.
+    auto c = db_.Prepare("SELECT tickets FROM campaigns WHERE category = ?");
+    c.Bind(1, int64_t{type[1] - '0'});
+    return c.Step() ? c.Int(0) : 0;
+}
+
+GameService::Json GameService::OnGetCommersial(const ServerForm&, int64_t account) {
+    Json tickets;
+    for (const char* t : {"t1", "t2", "p1", "p2", "q1", "q2", "r1", "r2"}) tickets[t] = TicketCount(account, t);
+    Json active;
+    for (int64_t category = 1; category <= 2; ++category) {
+        auto q = db_.Prepare("SELECT subType, fromMs, toMs FROM campaigns WHERE category = ?");
+        q.Bind(1, category);
+        Json c;
+        if (q.Step()) {
+            c["from"] = std::to_string(q.Int(1));
+            c["to"] = std::to_string(q.Int(2));
+            c["now"] = q.Int(0);
+        } else {
+            c["from"] = "0";
+            c["to"] = "0";
+            c["now"] = 0;
+        }
+        active["t" + std::to_string(category)] = std::move(c);
+    }
+    Json j;
+    j["code"] = 200;
+    j["ticketsData"] = std::move(tickets);
+    j["activeActivityData"] = std::move(active);
+    return j;
+}
+
+GameService::Json GameService::OnTickets(bool use, const ServerForm& f, int64_t account) {
+    const std::string type = f.Text("type");
+    int64_t count = 0;
+    if (!ValidTicketType(type)) return Fail(400, "bad type");
+    if (!f.Int("count", count) || count < 0 || count > kMaxCount) return Fail(400, "bad count");
+    const int64_t have = TicketCount(account, type);
+    const int64_t next = use ? have - count : have + count;
+    if (next < 0) return Fail(400, "not enough tickets");
+    if (next > kMaxCount) return Fail(400, "too many tickets");
+    if (!db_.Prepare("INSERT INTO tickets(account, type, count) VALUES(?, ?, ?) "
+                     "ON CONFLICT(account, type) DO UPDATE SET count = excluded.count")
+             .Bind(1, account)
+             .Bind(2, type)
+             .Bind(3, next)
+             .Run())
+        return Fail(500, "cannot store tickets");
+    Json data;
+    if (type[0] == 't') {
+        for (const char* t : {"t1", "t2"}) data[t] = TicketCount(account, t);
+    } else {
+        for (const char* t : {"p1", "q1", "r1", "p2", "q2", "r2"}) data[t] = TicketCount(account, t);
+    }
+    Json j;
+    j["code"] = 200;
+    j["ticketsData"] = std::move(data);
+    return j;
+}
+
+GameService::Json GameService::OnDiamond2Money(const ServerForm& f, int64_t account) {
+    int64_t count = 0, debt = 0;
+    if (!f.Int("diamondCount", count) || count < 0 || count > kMaxCount) return Fail(400, "bad diamond count");
+    if (!f.Int("debt", debt) || debt < 0) return Fail(400, "bad debt");
+    auto q = db_.Prepare("SELECT diamond, coin FROM accounts WHERE id = ?");
+    q.Bind(1, account);
+    if (!q.Step()) return Fail(500, "no account");
+    // The server only knows its own ledger; it never goes below zero.
+    const int64_t diamond = std::max<int64_t>(0, q.Int(0) - count);
+    const int64_t coin = std::min<int64_t>(kMaxCount, q.Int(1) + count * config_.coinPerDiamond);
+    debt = std::min(debt, kMaxCount);
+    db_.Prepare("UPDATE accounts SET diamond = ?, coin = ?, debt = ? WHERE id = ?")
+        .Bind(1, diamond)
+        .Bind(2, coin)
+        .Bind(3, debt)
+        .Bind(4, account)
+        .Run();
+    Json coinData;
+    coinData["d"] = diamond;
+    coinData["c"] = coin;
+    coinData["debt"] = debt;
+    Json j;
+    j["code"] = 200;
+    j["coinData"] = std::move(coinData);
+    return j;
+}
+
+GameService::Json GameService::OnUseMoneyAndDiamond(const ServerForm& f, int64_t account) {
+    int64_t diamond = 0, money = 0;
+    if (!f.Int("diamond", diamond) || !f.Int("money", money) || diamond < 0 || money < 0 || diamond > kMaxCount ||
+        money > kMaxCount)
+        return Fail(400, "bad amounts");
+    auto q = db_.Prepare("SELECT diamond, coin FROM accounts WHERE id = ?");
+    q.Bind(1, account);
+    if (!q.Step()) return Fail(500, "no account");
+    const int64_t d = std::max<int64_t>(0, q.Int(0) - diamond);
+    const int64_t c = std::max<int64_t>(0, q.Int(1) - money);
+    db_.Prepare("UPDATE accounts SET diamond = ?, coin = ? WHERE id = ?").Bind(1, d).Bind(2, c).Bind(3, account).Run();
+    Json coinData;
+    coinData["c"] = c;
+    coinData["d"] = d;
+    Json j;
+    j["code"] = 200;
+    j["coinData"] = std::move(coinData);
+    return j;
+}
+
+GameService::Json GameService::OnAdTable(bool ecpm, const ServerForm& f, int64_t) {
+    const std::string os = f.Text("os") == "ios" ? "ios" : "android";
+    Json data = Json::object();
+    for (const char* country : ServerDb::kCountries) {
+        auto q = db_.Prepare("SELECT ecpm, maxInterstitial FROM ad_settings WHERE country = ? AND os = ?");
+        q.Bind(1, std::string_view(country)).Bind(2, os);
+        if (!q.Step()) continue;
+        if (ecpm) data[country] = q.Real(0);
+        else data[country] = q.Int(1);
+    }
+    Json j;
+    j["code"] = 200;
+    j["data"] = std::move(data);
+    return j;
+}
+
+GameService::Json GameService::OnGetDefinition(const ServerForm&, int64_t) {
+    Json j;
+    j["code"] = 200;
+    j["definition"] = config_.definition;
+    return j;
+}

@@ -1,0 +1,77 @@
+// Login, version and server time.
+#include "protocol/SecureToken.h"
+#include "server/GameService.h"
+#include "server/ServerForm.h"
+
+#include <nlohmann/json.hpp>
+
+GameService::Json GameService::OnGetVersion(const ServerForm& f) {
+    int64_t channel = -1;
+    f.Int("channel", channel);
+    // A channel's own entry wins over the default (-1).
+    auto q = db_.Prepare("SELECT version, force FROM versions WHERE channel = ? OR channel = -1 "
+                         "ORDER BY channel = -1 LIMIT 1");
+    q.Bind(1, channel);
+    if (!q.Step()) return Fail(500, "no version");
+    Json j;
+    j["code"] = 200;
+    j["version"] = q.Text(0);
+    j["force"] = q.Int(1) != 0;
+    return j;
+}
+
+GameService::Json GameService::OnTryLogin(const ServerForm& f) {
+    int64_t channel = 0, platformType = 0, os = 0;
+    const std::string* uid = f.Get("platformUid");
+    if (!f.Int("channel", channel) || !f.Int("platformType", platformType) || !f.Int("os", os) || !uid)
+        return Fail(400, "missing login fields");
+    const int64_t now = NowMs();
+
+    int64_t account = 0;
+    {
+        auto q = db_.Prepare("SELECT id FROM accounts WHERE platformType = ? AND platformUid = ?");
+        q.Bind(1, platformType).Bind(2, *uid);
+        if (q.Step()) account = q.Int(0);
+    }
+    if (account == 0) {
+        if (!db_.Prepare("INSERT INTO accounts(platformType, platformUid, channel, os, created) VALUES(?, ?, ?, ?, ?)")
+                 .Bind(1, platformType)
+                 .Bind(2, *uid)
+                 .Bind(3, channel)
+                 .Bind(4, os)
+                 .Bind(5, now)
+                 .Run())
+            return Fail(500, "cannot create account");
+        account = db_.LastInsertId();
+    } else {
+        db_.Prepare("UPDATE accounts SET channel = ?, os = ? WHERE id = ?").Bind(1, channel).Bind(2, os).Bind(3, account).Run();
+    }
+
+    db_.Prepare("DELETE FROM sessions WHERE expires <= ?").Bind(1, now).Run();
+    const std::string session = protocol::SecureToken::NewHex(16);
+    if (session.empty() || !db_.Prepare("INSERT INTO sessions(id, account, expires) VALUES(?, ?, ?)")
+                                 .Bind(1, session)
+                                 .Bind(2, account)
+                                 .Bind(3, now + config_.sessionLifetimeMs)
+                                 .Run())
+        return Fail(500, "cannot open a session");
+
+    const std::string number = std::to_string(kAccountBase + account);
+    Json j;
+    j["code"] = 200;
+    j["sessionId"] = session;
+    j["accountId"] = number;
+    j["accountIdLong"] = number;
+    return j;
+}
+
+GameService::Json GameService::OnGetUnixTime(const ServerForm&, int64_t) {
+    const int64_t ms = NowMs();
+    // Whole seconds, rounded down also before 1970.
+    int64_t s = ms / 1000;
+    if (ms % 1000 < 0) --s;
+    Json j;
+    j["code"] = 200;
+    j["time"] = s;
+    return j;
+}

@@ -1,0 +1,275 @@
+#include "app/App.h"
+#include "app/BuildState.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/Main.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysFact.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "online/AnalyticsUtil.h"
+#include "online/AttributionUtil.h"
+#include "online/HttpSender.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TaskScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeSource.h"
+#include "engine/core/VirtualTimeSource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct AppTest : ::testing::Test {
+    std::shared_ptr<engine::VirtualTimeSource> source;
+    std::vector<std::string> steps;
+    std::unique_ptr<engine::Engine> eng;
+    Main* main = nullptr;
+    int64_t frame = 0;
+
+    void SetUp() override {
+        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        eng = std::make_unique<engine::Engine>(source);
+        main = engine::GameObject::Create("Main")->AddComponent<Main>();
+        UIUtil::ClearShown();
+        Main::ClearQuitRequest();
+        HttpSender::ResetCounters();
+        AttributionUtil::Reset();
+        GameStateMgr::DuringEnter = false;
+        App::SetStepObserver([this](std::string_view s) { steps.emplace_back(s); });
+    }
+    void TearDown() override {
+        App::SetStepObserver(nullptr);
+        eng.reset();
+        App::Destroy();
+        GameStateMgr::DuringEnter = false;
+        UIUtil::ClearShown();
+        Main::ClearQuitRequest();
+        engine::TimeSource::SetCurrent(nullptr);
+    }
+
+    // One engine frame: Main starts before its first update.
+    void Frame() {
+        ++frame;
+        eng->Step();
+    }
+    GameStateMgr* States() { return App::Game()->GameStateMgr(); }
+    std::vector<std::string> StepsOfOneFrame() {
+        steps.clear();
+        Frame();
+        return steps;
+    }
+};
+
+const std::vector<std::string> kStartup = {
+    "BundleChecksumMgr()", "LevelMgr()", "ResMgr()", "StringResMgr()", "WWWFileMgr()", "SoundControl()",
+    "Game()", "GUIFrameMgr()", "DataSysMgr()", "GameDesignHolder()", "NewbieGuideMgr()", "EventMgr()",
+    "InputManager()", "AdMediationMgr.GetInstance", "AttributionUtil.Connect",
+    "Game.Start", "GameStateMgr.Start", "LogicSceneMgr.Start", "GUIFrameMgr.Start", "DataSysMgr.Start", "IAPMgr()",
+    "GameStateFactory.Build", "SwitchTo(ST_BOOT)",
+    "InputManager.Start", "ResMgr.Start", "SoundControl.genAudioGo", "LevelMgr.Start", "WWWFileMgr.Start",
+    "Clock.Start", "BundleChecksumMgr.Start", "ThirdPartyLoginMgr.GetInstance",
+};
+
+const std::vector<std::string> kFrame = {
+    "Clock.Update", "InputManager.Update", "Game.Update",
+    "GUIFrameMgr.Update", "GameStateMgr.Update", "LogicSceneMgr.Update", "DataSysMgr.Update", "EventMgr.Update",
+    "NewbieGuideMgr.Update", "IAPMgr.Update",
+    "ResMgr.Update", "LevelMgr.Update", "SoundControl.Update", "WWWFileMgr.Update", "AdMediationMgr.Update",
+    "LogicSceneMgr.LateUpdate",
+};
+
+}  // namespace
+
+TEST_F(AppTest, StartUpOrder) {
+    main->Start();
+    std::vector<std::string> startup(steps.begin(), steps.end());
+    EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
+    EXPECT_EQ(startup, kStartup);
+    EXPECT_TRUE(AnalyticsUtil::IsStarted());
+    EXPECT_TRUE(AttributionUtil::IsConnected());
+    EXPECT_EQ(AttributionUtil::Sent(), std::vector<std::string>{"install=1"});
+    EXPECT_EQ(engine::Time::targetFrameRate, 60);
+    Game* game = App::Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->bOfflineMode);
+    EXPECT_TRUE(game->IsIAPEnabled());
+    EXPECT_EQ(game->GameRegion(), Game::GameRegions::hkAndTaiwan);
+    EXPECT_EQ(game->GameChannel(), 0);
+    EXPECT_EQ(game->currentSaveSlotId, 0);
+    EXPECT_FALSE(game->SkipAdv());
+    EXPECT_NE(App::LogginMgr(), nullptr);
+    // The boot state's entry began inside the start.
+    EXPECT_EQ(States()->StatesEntered().front(), GameStateID::ST_BOOT);
+
+    // A second start while the App exists creates nothing new.
+    App* app = App::Instance();
+    steps.clear();
+    main->Start();
+    EXPECT_EQ(App::Instance(), app);
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(AppTest, FrameOrderAndOnlyTheClockWhileAStateIsEntered) {
+    Frame();
+    EXPECT_EQ(StepsOfOneFrame(), kFrame);
+
+    GameStateMgr::DuringEnter = true;
+    const int64_t clockBefore = App::TimeClock()->FrameTime();
+    EXPECT_EQ(StepsOfOneFrame(), (std::vector<std::string>{"Clock.Update", "LogicSceneMgr.LateUpdate"}));
+    EXPECT_GT(App::TimeClock()->FrameTime(), clockBefore);  // the clock still runs
+    GameStateMgr::DuringEnter = false;
+
+    App::Game()->bIAPEnabled = false;
+    auto without = StepsOfOneFrame();
+    EXPECT_EQ(std::count(without.begin(), without.end(), "IAPMgr.Update"), 0);
+}
+
+TEST_F(AppTest, WalksFromBootIntoTheAirportWithTheStatesWaits) {
+    std::vector<std::pair<int, int64_t>> entered;  // state, frame of entry
+    size_t seen = 0;
+    for (int i = 0; i < 400; ++i) {
+        Frame();
+        const auto& ids = States()->StatesEntered();
+        for (; seen < ids.size(); ++seen) entered.push_back({ids[seen], frame});
+    }
+    std::vector<int> order;
+    for (auto& e : entered) order.push_back(e.first);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 2, 3, 2, 5}));
+    EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    EXPECT_TRUE(States()->IsBuildState());
+    EXPECT_EQ(States()->OldActiveState(), GameStateID::ST_LOADING);
+    EXPECT_EQ(States()->OldNoneLoadActiveState(), GameStateID::ST_LOGIN);
+
+    // Loading waits 0.1 s, then the scene load answers at the next frame.
+    const int64_t toDownload = entered[2].second - entered[1].second;
+    EXPECT_GE(toDownload, 6);
+    EXPECT_LE(toDownload, 10);
+    // The download state waits 2 s before it builds the game screens.
+    const int64_t inDownload = entered[3].second - entered[2].second;
+    EXPECT_GE(inDownload, 120);
+    EXPECT_LE(inDownload, 124);
+    // From the login state the scene "main" loads at once: its load starts on the
+    // loading state's second frame and answers on the next.
+    const int64_t toAirport = entered[6].second - entered[5].second;
+    EXPECT_GE(toAirport, 1);
+    EXPECT_LE(toAirport, 3);
+
+    // The screens were built and the login screen opened by the boot state.
+    GUIFrameMgr* gui = App::Game()->GUIFrameMgr();
+    EXPECT_TRUE(gui->IsOpen(GUIFrameID::loginFrame));
+    EXPECT_EQ(gui->RegisteredCount(), 42u);
+}
+
+TEST_F(AppTest, FrameExceptionShowsOneDialogWhoseConfirmationQuits) {
+    Frame();
+    App::SetStepObserver([](std::string_view s) {
+        if (s == "Game.Update") throw std::runtime_error("boom");
+    });
+    engine::Log::SetEcho(false);
+    engine::LogCapture cap;
+    Frame();
+    Frame();  // the loop goes on, and fails again
+    engine::Log::SetEcho(true);
+    EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Update Exception: boom "));
+    int dialogs = 0;
+    for (const auto& s : UIUtil::Shown())
+        if (s.kind == "commonDialog") {
+            ++dialogs;
+            EXPECT_EQ(s.text.rfind("App Update Exception: boom ", 0), 0u);
+        }
+    EXPECT_EQ(dialogs, 1);  // one dialog at a time
+    EXPECT_FALSE(Main::QuitRequested());
+    UIUtil::ConfirmCommonDialog();
+    EXPECT_TRUE(Main::QuitRequested());
+}
+
+TEST_F(AppTest, StartExceptionStopsStartUpAndShowsItsDialog) {
+    App::SetStepObserver([this](std::string_view s) {
+        steps.emplace_back(s);
+        if (s == "Clock.Start") throw std::runtime_error("no clock");
+    });
+    engine::Log::SetEcho(false);
+    engine::LogCapture cap;
+    main->Start();
+    engine::Log::SetEcho(true);
+    EXPECT_EQ(steps.back(), "Clock.Start");  // the steps behind it did not run
+    ASSERT_FALSE(UIUtil::Shown().empty());
+    EXPECT_EQ(UIUtil::Shown().back().kind, "commonDialog");
+    EXPECT_EQ(UIUtil::Shown().back().text, "App Start Exception: no clock ");
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Start Exception: no clock"));
+    UIUtil::ConfirmCommonDialog();
+    EXPECT_TRUE(Main::QuitRequested());
+}
+
+TEST_F(AppTest, LateStepExceptionQuitsAtOnceWithoutADialog) {
+    Frame();
+    App::SetStepObserver([](std::string_view s) {
+        if (s == "LogicSceneMgr.LateUpdate") throw std::runtime_error("late");
+    });
+    engine::Log::SetEcho(false);
+    engine::LogCapture cap;
+    Frame();
+    engine::Log::SetEcho(true);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Update Exception: late "));
+    EXPECT_TRUE(Main::QuitRequested());
+    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+}
+
+TEST_F(AppTest, FocusAndPause) {
+    // Before the App exists the notices do nothing.
+    eng->SetApplicationFocus(false);
+    eng->SetApplicationPause(true);
+    EXPECT_EQ(App::Instance(), nullptr);
+
+    Frame();
+    States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
+    eng->SetApplicationFocus(false);
+    EXPECT_TRUE(App::TimeClock()->Pause());
+    eng->SetApplicationFocus(true);
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);  // the login state asks nothing
+    EXPECT_TRUE(App::TimeClock()->Pause());
+
+    for (int st : {GameStateID::ST_BUILDING, GameStateID::ST_MAP}) {
+        HttpSender::ResetCounters();
+        States()->SwitchTo(st, nullptr);
+        eng->SetApplicationFocus(true);
+        EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << st;
+        EXPECT_TRUE(App::TimeClock()->Pause()) << st;  // until the server time arrives
+        eng->SetApplicationPause(true);
+        EXPECT_TRUE(App::TimeClock()->Pause());
+        eng->SetApplicationPause(false);
+        EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 2) << st;
+    }
+    States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
+    eng->SetApplicationPause(false);
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 2);
+}
+
+TEST_F(AppTest, ReloginGoesBackThroughLoading) {
+    for (int i = 0; i < 300; ++i) Frame();
+    ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    DataSysFact::Build(*App::Game()->DataMgr());
+    ASSERT_NE(App::Game()->DataMgr()->GetDataSys(DataSysID::DS_USER), nullptr);
+    main->OnConfirmRelogin();
+    EXPECT_EQ(App::Game()->DataMgr()->GetDataSys(DataSysID::DS_USER), nullptr);  // unregistered
+    EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_LOADING);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);  // login, then "main" again
+    const auto& ids = States()->StatesEntered();
+    EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{2, 3, 2, 5}));
+}

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "design/DesignFixture.h"
+#include "design/GameDesignHolder.h"
+#include "engine/core/Random.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+class GameDesignHolderTest : public DesignFixture {
+protected:
+    void WriteWorld() {
+        Table("city", R"([{"id":1,"bOpen1":1},{"id":2},{"id":1,"name":"second"}])");
+        Table("routes", R"([
+            {"id":10,"endCity1":1,"bOpen1":1,"requiredMainLv":2},
+            {"id":11,"endCity1":2,"bOpen1":0,"requiredMainLv":2},
+            {"id":10,"endCity1":2,"bOpen1":1,"desc":"dup"},
+            {"id":12,"endCity1":2,"bOpen1":1,"requiredMainLv":2}])");
+        Table("levels", R"([{"id":1,"bOpen1":1},{"id":2,"bOpen1":1},{"id":3,"bOpen1":0}])");
+        Table("objects", R"([{"id":100},{"id":200,"bContainer":true,"bInBuildList":1}])");
+        Table("objectLevels", R"([
+            {"id":1,"objectId":200,"level":1},{"id":2,"objectId":100,"level":2,"bShowInUnlock":1,"requiredMainLv":2},
+            {"id":3,"objectId":200,"level":1,"name":"dup"},{"id":4,"objectId":200,"level":2,"bShowInUnlock":1,"requiredMainLv":2}])");
+        Table("people", R"([
+            {"id":1,"type":0,"quality":1,"bCanSearch":1,"coupleId":5},
+            {"id":2,"type":0,"quality":1,"bCanSearch":1},
+            {"id":3,"type":0,"quality":1,"bCanSearch":1},
+            {"id":4,"type":0,"quality":2,"bCanSearch":1},
+            {"id":5,"type":0,"quality":2,"bCanSearch":1},
+            {"id":6,"type":0,"quality":3,"bCanSearch":1},
+            {"id":7,"type":1,"quality":0,"bCanSearch":1,"coupleId":1},
+            {"id":8,"type":2,"quality":0,"bCanSearch":1},
+            {"id":1,"type":1,"quality":0}])");
+        Table("randomNames", R"([{"id":1,"surName":"s1","femaleFirstName":"f1","maleFirstName":"m1"},
+            {"id":1,"surName":"sX","femaleFirstName":"fX","maleFirstName":"mX"},
+            {"id":2,"surName":"s2","femaleFirstName":"f2","maleFirstName":"m2"}])");
+        Table("review", R"([{"id":1,"objectId":12001,"objectLv":1,"bGood":1},{"id":2,"objectId":12001,"objectLv":2,"bGood":1},
+            {"id":3,"objectId":12003,"objectLv":0,"bGood":0},{"id":4,"objectId":12003,"objectLv":2,"bGood":0}])");
+        Table("unlock", R"([{"id":11,"functionId":11,"level":1},{"id":99,"functionId":12,"level":2},{"id":13,"functionId":13,"level":2}])");
+        Table("scenarioConf", R"([{"pk":5,"dialogType":1,"serialIndex":1},{"pk":5,"serialIndex":2},{"pk":6,"dialogType":20},{"pk":7,"dialogType":20}])");
+        Table("guideDetailConf", R"([{"guideGid":51002,"step":1},{"guideGid":50001,"step":1},{"guideGid":51002,"step":2}])");
+        Table("skills", R"([{"id":1,"type":3,"level":2},{"id":2,"type":3,"level":1},{"id":3,"type":4,"level":1}])");
+    }
+};
+
+TEST_F(GameDesignHolderTest, FirstRowWinsAndMapsKeepFirstAppearance) {
+    WriteWorld();
+    GameDesignHolder h;
+    std::vector<std::pair<int32_t, size_t>> guides;
+    h.InitNBG = [&](int32_t gid, const DesignList<GuideDetailConf>& steps) { guides.emplace_back(gid, steps.size()); };
+    LogCapture log;
+    h.InitGameConfigWithLocalData();
+    for (const auto& l : log.Lines())
+        if (l.level == LogLevel::Error) EXPECT_TRUE(l.text.find("missing") != std::string::npos) << l.text;
+
+    EXPECT_EQ(h.GetCityById(1)->name, "");  // not "second"
+    EXPECT_EQ(h.allCityDic.Count(), 2);
+    ASSERT_EQ(h.allRouteList.size(), 3u);   // both rows of id 10 are open routes
+    EXPECT_EQ(h.GetRouteConfigByIdx(1)->desc, "dup");
+    EXPECT_EQ(h.GetRouteConfig(10)->desc, "");
+    EXPECT_FALSE(h.GetRouteConfig(11)->bOpen);
+    EXPECT_EQ(h.GetRouteConfigByIdx(2)->id, 12);
+    EXPECT_EQ(h.GetRouteConfigByIdx(-1), nullptr);
+    EXPECT_EQ(h.GetRouteConfigByIdx(3), nullptr);
+
+    EXPECT_EQ(h.GetCompanyLevelConfig(3), nullptr);
+    EXPECT_EQ(h.GetMaxCompanyLevel(), 2);
+
+    // Object levels: grouped in first-appearance order of objectId, linked to the object.
+    ASSERT_EQ(h.allObjectLevelsDic.Count(), 2);
+    EXPECT_EQ(h.allObjectLevelsDic.At(0).first, 200);
+    EXPECT_EQ(h.GetObjectConfig(200)->allLevels.size(), 3u);
+    EXPECT_EQ(h.GetObjectLevelConfig(200, 1)->id, 1);
+    EXPECT_EQ(h.GetObjectLevelConfig(200, 9), nullptr);
+    EXPECT_EQ(h.GetObjectLevelConfig(999, 1), nullptr);
+    EXPECT_EQ(h.GetObjectLevelConfigById(2)->objectId, 100);
+    EXPECT_TRUE(h.GetObjectAllLevelConfig(999).empty());
+    EXPECT_EQ(h.GetAllContainerObjectConfig().size(), 1u);
+    EXPECT_EQ(h.GetAllBuildableObjectConfig().size(), 1u);
+
+    // People: the first row of id 1 (a pilot) wins everywhere; the hostess row of id 1 is indexed as hostess.
+    EXPECT_EQ(h.GetPeopleConfig(1)->type, 0);
+    EXPECT_EQ(h.pilotOfB.size(), 3u);
+    EXPECT_EQ(h.pilotOfA.size(), 2u);
+    EXPECT_EQ(h.allPilotOfS.size(), 1u);
+    EXPECT_EQ(h.GetCountOfPeople(3, 0), 0);
+    EXPECT_EQ(h.GetCountOfPeople(1, 0), 3);
+    EXPECT_EQ(h.GetCountOfPeople(0, 1), 1);
+    ASSERT_EQ(h.peopleBonds.size(), 1u);  // hostess couples add no bond
+    EXPECT_EQ(h.peopleBonds[0].peopleId1, 1);
+    EXPECT_EQ(h.peopleBonds[0].peopleId2, 5);
+    EXPECT_EQ(h.GetAllPilot().front()->quality, 2);
+    EXPECT_EQ(h.GetPeopleConfig(8)->type, 2);
+    EXPECT_FALSE(h.politDic.ContainsKey(8));
+
+    // Names: a repeated id adds no names.
+    EXPECT_EQ(h.surNames, (std::vector<std::string>{"s1", "s2"}));
+    EXPECT_EQ(h.maleFirstNames.size(), 2u);
+
+    EXPECT_EQ(h.GetFunctionUnlockLevel(12), -1);  // by row id, not functionId
+    EXPECT_EQ(h.GetFunctionUnlockLevel(13), 2);
+    EXPECT_EQ(h.GetNextLevelUnlockContent(2, 1), (std::vector<int32_t>{12, 13}));
+    EXPECT_EQ(h.GetNextLevelUnlockContent(2, 2), (std::vector<int32_t>{10, 12}));  // open rows only, 11 is closed
+    EXPECT_EQ(h.GetNextLevelUnlockContent(2, 3), (std::vector<int32_t>{4, 2}));
+    EXPECT_TRUE(h.GetNextLevelUnlockContent(3, 1).empty());
+    EXPECT_TRUE(h.GetNextLevelUnlockContent(2, 4).empty());
+    EXPECT_EQ(h.GetRouteConfigByCity(2)->id, 11);
+    EXPECT_EQ(h.GetRouteConfigByCity(9), nullptr);
+
+    EXPECT_EQ(h.GetScenarioCfg(5)->serialIndex, 1);
+    EXPECT_EQ(h.allPassengerTalkScenario.Find(20)->size(), 2u);
+    EXPECT_EQ(h.GetRandomtPassengerTalk(21), nullptr);
+    EXPECT_EQ(h.ScenarioConfMgr.scenarios.Find(5)->size(), 2u);
+    EXPECT_EQ(h.GetSkillConfig(3, 1)->id, 2);
+    EXPECT_EQ(h.GetSkillConfig(3, 3), nullptr);
+    EXPECT_EQ(guides, (std::vector<std::pair<int32_t, size_t>>{{51002, 2}, {50001, 1}}));
+    EXPECT_EQ(h.IAPItems.size(), 6u);
+    EXPECT_EQ(h.GetUIHelpItems(1, 0), nullptr);
+}
+
+TEST_F(GameDesignHolderTest, OrphanLevelRowStopsIndexingAndIsNamed) {
+    WriteWorld();
+    Table("objectLevels", R"([{"id":1,"objectId":200,"level":1},{"id":77,"objectId":555,"level":3}])");
+    GameDesignHolder h;
+    LogCapture log;
+    auto conf = std::make_shared<PBConf>();
+    EXPECT_FALSE(h.InitGameConfig(conf));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "objectLevels row 77"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "object 555"));
+    EXPECT_NE(h.GetRouteConfig(10), nullptr);  // built before the failure
+    EXPECT_TRUE(h.peopleConfDic.empty());
+    EXPECT_TRUE(h.unlocks.empty());
+    EXPECT_TRUE(h.goodReviews.empty());
+    EXPECT_TRUE(h.IAPItems.empty());
+}
+
+TEST_F(GameDesignHolderTest, ReviewAndRecruitPicks) {
+    WriteWorld();
+    GameDesignHolder h;
+    h.InitGameConfigWithLocalData();
+    engine::Random::Shared().Seed(7);
+    std::map<int32_t, int> seen;
+    for (int i = 0; i < 200; ++i) seen[h.GetRandomGoodReview(12001, 0)->id]++;
+    EXPECT_EQ(seen.size(), 2u);  // below 1: any level
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(h.GetRandomGoodReview(12001, 2)->id, 2);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(h.GetRandomBadReview(12003, 0)->id, 3);  // 0 matches only level 0
+    seen.clear();
+    for (int i = 0; i < 200; ++i) seen[h.GetRandomBadReview(12003, -1)->id]++;
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(h.GetRandomBadReview(12001, 0), nullptr);
+    EXPECT_EQ(h.GetRandomGoodReview(12006, 0), nullptr);
+
+    // Method 1: three B pilots and one drawn A pilot, a quarter each.
+    seen.clear();
+    const int n = 8000;
+    for (int i = 0; i < n; ++i) seen[h.GetRandomPilotConfig(1)->id]++;
+    int aCount = seen[4] + seen[5];
+    for (int id : {1, 2, 3}) EXPECT_NEAR(seen[id], n / 4, n / 20) << id;
+    EXPECT_NEAR(aCount, n / 4, n / 20);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(h.GetRandomPilotConfig(2)->quality, 2);
+    // Method 0 without grade C pilots: only the one drawn B row.
+    EXPECT_EQ(h.GetRandomPilotConfig(0)->quality, 1);
+    EXPECT_EQ(h.GetRandomHostressConfig(2), nullptr);
+}
+
+TEST_F(GameDesignHolderTest, EnergyOffersDependOnPurchases) {
+    for (bool iap : {false, true}) {
+        DesignRuntime::isIAPEnabled = [iap] { return iap; };
+        GameDesignHolder h;
+        h.InitIAPItems();
+        std::vector<int32_t> mana;
+        for (const auto& o : h.IAPItems) mana.push_back(o.mana);
+        EXPECT_EQ(mana, iap ? (std::vector<int32_t>{10, 50, 100, 10, 20, 40}) : (std::vector<int32_t>{10, 50, 100, 70, 120, 200}));
+    }
+}
+
+TEST_F(GameDesignHolderTest, SeasonTablesHoldTheirCodes) {
+    GameDesignHolder h;
+    EXPECT_EQ(h.seasonWeathers4Tropic[3], (std::vector<int32_t>{1, 2, 3, 5, 13, 13, 47, 37}));
+    EXPECT_EQ(h.seasonWeathers4Frigid[2].size(), 10u);
+    EXPECT_EQ(h.seasonWeathers4Temperate[0], (std::vector<int32_t>{1, 2, 4, 6, 12, 37, 22}));
+}
+
+}  // namespace

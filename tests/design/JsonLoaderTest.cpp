@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "design/DesignFixture.h"
+#include "design/JsonLoader.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+class JsonLoaderTest : public DesignFixture {};
+
+TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
+    struct Case { const char* value; int32_t asInt; float asFloat; const char* asText; };
+    const Case cases[] = {
+        {"7", 7, 7.0f, "7"},
+        {"-7.9", -7, -7.9f, "-7.9"},
+        {"2.5", 2, 2.5f, "2.5"},
+        {"\"42\"", 42, 42.0f, "42"},
+        {"\" 3.75 \"", 3, 3.75f, " 3.75 "},
+        {"\"abc\"", 0, 0.0f, "abc"},
+        {"true", 0, 0.0f, "true"},
+        {"null", 0, 0.0f, ""},
+        {"[1]", 0, 0.0f, ""},
+        {"1e12", 2147483647, 1e12f, "1000000000000.0"},
+    };
+    for (const auto& c : cases) {
+        // distance is an int, serviceTime a float, desc a text.
+        Table("routes", std::string("[{\"id\":1,\"distance\":") + c.value + "}]");
+        Table("objects", std::string("[{\"id\":1,\"serviceTime\":") + c.value + ",\"desc\":" + c.value + "}]");
+        DesignList<RouteConfig> routes;
+        DesignList<ObjectConfig> objects;
+        JsonLoader::loadRoutes(routes);
+        JsonLoader::loadObjects(objects);
+        ASSERT_EQ(routes.size(), 1u) << c.value;
+        ASSERT_EQ(objects.size(), 1u) << c.value;
+        EXPECT_EQ(routes[0]->distance, c.asInt) << c.value;
+        EXPECT_FLOAT_EQ(objects[0]->serviceTime, c.asFloat) << c.value;
+        if (std::string(c.value) != "1e12") EXPECT_EQ(objects[0]->desc, c.asText) << c.value;
+    }
+}
+
+TEST_F(JsonLoaderTest, BoolsAndFlagsReadTheirOddCases) {
+    struct Case { const char* value; bool asBool; bool asFlag; };
+    const Case cases[] = {
+        {"true", true, false},   // a flag is a number: true reads clear
+        {"false", false, false},
+        {"0", true, false},      // a bool is true for any non-empty value but false
+        {"1", true, true},
+        {"2", true, true},
+        {"-1", true, false},
+        {"\"TRUE\"", true, false},
+        {"\"False\"", false, false},
+        {"\"yes\"", true, false},
+        {"\"\"", false, false},
+        {"\"3\"", true, true},
+        {"null", false, false},
+    };
+    for (const auto& c : cases) {
+        Table("objects", std::string("[{\"id\":1,\"bContainer\":") + c.value + ",\"bInBuildList\":" + c.value + "}]");
+        DesignList<ObjectConfig> objects;
+        JsonLoader::loadObjects(objects);
+        ASSERT_EQ(objects.size(), 1u);
+        EXPECT_EQ(objects[0]->bContainer, c.asBool) << c.value;
+        EXPECT_EQ(objects[0]->bInBuildList, c.asFlag) << c.value;
+    }
+    Table("objects", "[{\"id\":1}]");
+    DesignList<ObjectConfig> objects;
+    JsonLoader::loadObjects(objects);
+    EXPECT_FALSE(objects[0]->bContainer);
+    EXPECT_FALSE(objects[0]->bInBuildList);
+}
+
+TEST_F(JsonLoaderTest, ListsThatAreNotArraysReadEmpty) {
+    Table("objects", R"([{"id":1,"children":[1,"2",2.9,"x",true],"addOns":5,"childrenInitLevel":{"a":1}}])");
+    Table("city", R"([{"id":1,"spots":["a",3,null],"foods":"pie"}])");
+    DesignList<ObjectConfig> objects;
+    DesignList<CityConfig> cities;
+    JsonLoader::loadObjects(objects);
+    JsonLoader::loadCities(cities);
+    EXPECT_EQ(objects[0]->children, (std::vector<int32_t>{1, 2, 2, 0, 0}));
+    EXPECT_TRUE(objects[0]->addOns.empty());
+    EXPECT_TRUE(objects[0]->childrenInitLevel.empty());
+    EXPECT_EQ(cities[0]->spots, (std::vector<std::string>{"a", "3", ""}));
+    EXPECT_TRUE(cities[0]->foods.empty());
+    ASSERT_EQ(cities[0]->spotPosList.size(), 4u);  // always four, (0, 1, 0) when missing
+    EXPECT_EQ(cities[0]->spotPosList[3], glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+TEST_F(JsonLoaderTest, RenamedKeysLandInTheirFields) {
+    Table("MainTask", R"([{"id":1,"minLevel":4}])");
+    Table("routes", R"([{"id":1,"boardingGate":3}])");
+    Table("people", R"([{"id":1,"salary":250,"skills":[4,9]}])");
+    Table("objectLevels", R"([{"id":1,"objectId":2,"requiredMainLv":3,"posX":1,"posY":2,"posZ":3,"rotY":90}])");
+    DesignList<MainTaskConfig> tasks;
+    DesignList<RouteConfig> routes;
+    DesignList<PeopleConfig> people;
+    DesignList<ObjectLevelConfig> levels;
+    JsonLoader::loadMainTask(tasks);
+    JsonLoader::loadRoutes(routes);
+    JsonLoader::loadPeople(people);
+    JsonLoader::loadObjectLevels(levels);
+    EXPECT_EQ(tasks[0]->level, 4);
+    EXPECT_EQ(routes[0]->gateNumber, 3);
+    EXPECT_EQ(people[0]->baseSalary, 250);
+    EXPECT_EQ(people[0]->skills, (std::vector<int32_t>{4, 9}));
+    EXPECT_FLOAT_EQ(levels[0]->requiredMainLv, 3.0f);
+    EXPECT_EQ(levels[0]->pos, glm::vec3(1.0f, 2.0f, 3.0f));
+    EXPECT_EQ(levels[0]->rot, glm::vec3(0.0f, 90.0f, 0.0f));
+}
+
+TEST_F(JsonLoaderTest, RegionColumnsDecideInRegionOne) {
+    Table("routes", R"([{"id":1,"endCity":5,"bOpen":1},{"id":2,"endCity":5,"endCity1":6,"bOpen":0,"bOpen1":1}])");
+    Table("city", R"([{"id":1,"bOpen":1},{"id":2,"bOpen":0,"bOpen1":1}])");
+    Table("levels", R"([{"id":1,"bOpen":1},{"id":2,"bOpen1":1}])");
+    for (int region : {1, 0}) {
+        JsonLoader::SetGameRegion(region);
+        DesignList<RouteConfig> routes;
+        DesignList<CityConfig> cities;
+        DesignList<LevelConfig> levels;
+        JsonLoader::loadRoutes(routes);
+        JsonLoader::loadCities(cities);
+        JsonLoader::loadCompanyLevels(levels);
+        const bool r1 = region == 1;
+        EXPECT_EQ(routes[0]->bOpen, !r1);
+        EXPECT_EQ(routes[0]->endCity, r1 ? 0 : 5);
+        EXPECT_EQ(routes[1]->bOpen, r1);
+        EXPECT_EQ(routes[1]->endCity, r1 ? 6 : 5);
+        EXPECT_EQ(cities[0]->bOpen, !r1);
+        EXPECT_EQ(cities[1]->bOpen, r1);
+        EXPECT_EQ(levels[0]->bOpen, !r1);
+        EXPECT_EQ(levels[1]->bOpen, r1);
+    }
+}
+
+TEST_F(JsonLoaderTest, RootObjectGivesItsMembersInOrder) {
+    Table("planes", R"({"z":{"id":3},"a":{"id":1},"m":{"id":2}})");
+    DesignList<AirPlaneConfig> planes;
+    JsonLoader::loadAirPlanes(planes);
+    ASSERT_EQ(planes.size(), 3u);
+    EXPECT_EQ(planes[0]->id, 3);
+    EXPECT_EQ(planes[1]->id, 1);
+    EXPECT_EQ(planes[2]->id, 2);
+}
+
+TEST_F(JsonLoaderTest, BadTablesKeepTheListAndAreReported) {
+    DesignList<CityConfig> cities;
+    cities.push_back(std::make_shared<CityConfig>());
+    cities[0]->id = 77;
+    {
+        LogCapture log;
+        JsonLoader::loadCities(cities);  // missing
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Json/city"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "missing"));
+    }
+    {
+        Table("city", "[{\"id\":1},\n{\"id\": }]");
+        LogCapture log;
+        JsonLoader::loadCities(cities);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Json/city"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "at byte 19")) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    }
+    {
+        Table("city", "42");
+        LogCapture log;
+        JsonLoader::loadCities(cities);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Json/city"));
+    }
+    ASSERT_EQ(cities.size(), 1u);
+    EXPECT_EQ(cities[0]->id, 77);
+
+    // A row that is not an object is skipped and named; the rest are read.
+    Table("city", R"([{"id":1}, 5, {"id":2}])");
+    LogCapture log;
+    JsonLoader::loadCities(cities);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "row 1"));
+    ASSERT_EQ(cities.size(), 2u);
+    EXPECT_EQ(cities[1]->id, 2);
+}
+
+TEST_F(JsonLoaderTest, LocalizationVariantsAndDuplicates) {
+    Table("localization", R"([
+        {"name":"a","en":"Alpha","tw":"甲","tw1":"-","en1":"Alpha R1"},
+        {"name":"b","tw":"乙","tw1":"乙乙","zh1":"丙"},
+        {"name":"a","en":"Second"},
+        {"name":"c","en":"C","en1":"😀"}
+    ])");
+    StringResMgr::Table map;
+    LogCapture log;
+    JsonLoader::loadLocalization(map);
+    EXPECT_EQ(map.Count(), 3);
+    EXPECT_EQ(map.Find("a")->en, "Alpha R1");
+    EXPECT_EQ(map.Find("a")->tw, "甲");    // one character keeps the base
+    EXPECT_EQ(map.Find("b")->tw, "乙乙");
+    EXPECT_EQ(map.Find("b")->zh, "");      // one CJK character is one 16-bit unit
+    EXPECT_EQ(map.Find("c")->en, "😀");   // a surrogate pair counts two
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "重复的多语言项目：a"));
+
+    JsonLoader::SetGameRegion(0);
+    JsonLoader::loadLocalization(map);
+    EXPECT_EQ(map.Find("a")->en, "Alpha");
+    EXPECT_EQ(map.Find("b")->tw, "乙");
+}
+
+}  // namespace

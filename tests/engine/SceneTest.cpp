@@ -1,0 +1,353 @@
+#include "EngineFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
+
+#include <algorithm>
+
+using namespace engine;
+using Trace = std::vector<std::string>;
+
+TEST_F(EngineTest, LifecycleOrder) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Tracer>(trace, "a");
+    EXPECT_EQ(trace, (Trace{"a.Awake", "a.OnEnable"}));
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Start", "a.Update", "a.LateUpdate"}));
+    trace.clear();
+
+    // On an inactive object nothing runs until it is activated.
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    auto* t = off->AddComponent<Tracer>(trace, "off");
+    t->SetEnabled(false);
+    EXPECT_TRUE(trace.empty());
+    off->SetActive(true);
+    EXPECT_EQ(trace, (Trace{"off.Awake"}));  // disabled: awake, not enabled
+    t->SetEnabled(true);
+    EXPECT_EQ(trace.back(), "off.OnEnable");
+    trace.clear();
+
+    // Deactivating a parent disables what is below it.
+    GameObject* child = GameObject::Create("child", go);
+    child->AddComponent<Tracer>(trace, "child");
+    go->SetActive(false);
+    EXPECT_TRUE(std::count(trace.begin(), trace.end(), "child.OnDisable") == 1);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.Update"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "off.Update"), 1);
+}
+
+TEST_F(EngineTest, DestroyAtEndOfFrameAndHandlesExpire) {
+    GameObject* go = GameObject::Create("doomed");
+    GameObject* child = GameObject::Create("child", go);
+    auto* tr = go->AddComponent<Tracer>(trace, "p");
+    child->AddComponent<Tracer>(trace, "c");
+    Handle<GameObject> hgo(go), hchild(child);
+    Handle<Tracer> htr(tr);
+    Frames(1);
+    trace.clear();
+
+    Object::Destroy(go);
+    EXPECT_TRUE(hgo);  // lives to the end of the frame
+    Frames(1);
+    EXPECT_FALSE(hgo);
+    EXPECT_FALSE(hchild);
+    EXPECT_FALSE(htr);
+    EXPECT_TRUE(htr == nullptr);
+    // It still took this frame's steps; then every OnDisable before any OnDestroy.
+    EXPECT_EQ(trace, (Trace{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
+                            "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(eng->scene().rootCount(), 0);
+
+    // DestroyImmediate of a component: at once, the object stays.
+    GameObject* keep = GameObject::Create("keep");
+    auto* c = keep->AddComponent<Tracer>(trace, "k");
+    Handle<Component> hc(c);
+    Object::DestroyImmediate(c);
+    EXPECT_FALSE(hc);
+    EXPECT_EQ(keep->GetComponent<Tracer>(), nullptr);
+    EXPECT_EQ(keep->GetComponent<Transform>(), keep->transform());
+}
+
+TEST_F(EngineTest, FramePhasesInOrder) {
+    struct Phases : Component {
+        Trace& t;
+        explicit Phases(Trace& tr) : t(tr) {}
+        void Start() override {
+            ExposeOperation("Delayed", [this](const Variant&) { t.push_back("invoke"); });
+            StartRoutine([](Trace& tr) -> Routine {
+                for (;;) {
+                    co_yield nullptr;
+                    tr.push_back("routine");
+                }
+            }(t));
+            [](Trace& tr) -> Task<void> {
+                for (;;) {
+                    co_await NextFrame();
+                    tr.push_back("task");
+                }
+            }(t);
+        }
+        void FixedUpdate() override { t.push_back("fixed"); }
+        void Update() override {
+            t.push_back("update");
+            Invoke("Delayed", 0.0f);
+        }
+        void LateUpdate() override { t.push_back("late"); }
+        void OnDestroy() override { t.push_back("destroy"); }
+    };
+    GameObject* go = GameObject::Create("p");
+    go->AddComponent<Phases>(trace);
+    Frames(2);  // frame 1 starts it; frame 2 (0.033 s) takes the first fixed step
+    trace.clear();
+    Frames(1);
+    Object::Destroy(go);
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"fixed", "update", "routine", "task", "invoke", "late", "destroy"}));
+}
+
+TEST_F(EngineTest, RoutinesStopWithTheirComponent) {
+    int steps = 0;
+    auto counter = [](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_yield nullptr;
+        }
+    };
+    GameObject* go = GameObject::Create("r");
+    auto* c = go->AddComponent<Tracer>(trace, "r");
+    c->StartRoutine(counter(steps));
+    EXPECT_EQ(steps, 1);  // ran to its first yield inside the call
+    Frames(2);
+    EXPECT_EQ(steps, 3);
+
+    c->SetEnabled(false);  // disabling stops it for good
+    EXPECT_EQ(eng->RoutineCount(), 0u);
+    c->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(steps, 3);
+
+    // Refused while the object is inactive.
+    go->SetActive(false);
+    LogCapture log;
+    Log::SetEcho(false);
+    EXPECT_FALSE(c->StartRoutine(counter(steps)));
+    Log::SetEcho(true);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    go->SetActive(true);
+
+    // Deactivating and destroying stop them as well; their frames are freed (see LeakSanitizer).
+    c->StartRoutine(counter(steps));
+    c->StartRoutine(counter(steps));
+    EXPECT_EQ(eng->RoutineCount(), 2u);
+    go->SetActive(false);
+    EXPECT_EQ(eng->RoutineCount(), 0u);
+    go->SetActive(true);
+    c->StartRoutine(counter(steps));
+    Object::DestroyImmediate(go);
+    EXPECT_EQ(eng->RoutineCount(), 0u);
+
+    // A routine that destroys its own object mid-step ends cleanly.
+    GameObject* self = GameObject::Create("self");
+    auto* sc = self->AddComponent<Tracer>(trace, "s");
+    sc->StartRoutine([](GameObject* me) -> Routine {
+        co_yield nullptr;
+        Object::DestroyImmediate(me);
+        co_yield nullptr;
+    }(self));
+    Frames(2);
+    EXPECT_EQ(eng->scene().FindRoot("self"), nullptr);
+    EXPECT_EQ(eng->RoutineCount(), 0u);
+
+    // A routine that ends before its first yield is gone at once and still gets an id.
+    int once = 0;
+    auto quick = [](int& n) -> Routine {
+        ++n;
+        co_return;
+    };
+    auto* qc = GameObject::Create("q")->AddComponent<Tracer>(trace, "q");
+    EXPECT_TRUE(qc->StartRoutine(quick(once)));
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(eng->RoutineCount(), 0u);
+
+    // Running at shutdown: freed by the engine.
+    GameObject::Create("tail")->AddComponent<Tracer>(trace, "t")->StartRoutine(counter(steps));
+}
+
+TEST_F(EngineTest, RoutineWaits) {
+    struct Host : Component {};
+    auto* c = GameObject::Create("w")->AddComponent<Host>();
+    bool flag = false;
+    auto waiter = [](Trace& t, bool& f) -> Routine {
+        co_yield WaitForSeconds{0.09f};
+        t.push_back("seconds " + std::to_string(Time::frameCount));
+        co_yield WaitUntil{[&f] { return f; }};
+        t.push_back("until " + std::to_string(Time::frameCount));
+        co_yield WaitForFixedUpdate{};
+        t.push_back(std::string("fixed ") + (Time::inFixedTimeStep ? "in step" : "outside"));
+        co_yield [](Trace& t2) -> Routine {
+            co_yield WaitForSecondsRealtime{0.04f};
+            t2.push_back("nested " + std::to_string(Time::frameCount));
+        }(t);
+        t.push_back("after nested " + std::to_string(Time::frameCount));
+    };
+    c->StartRoutine(waiter(trace, flag));
+    Time::timeScale = 0.5f;  // scaled: 0.09 s takes 0.18 s, 11 frames at 60 a second
+    Frames(13);
+    EXPECT_EQ(trace, (Trace{"seconds 11"}));
+    trace.clear();
+    Frames(2);
+    flag = true;
+    Frames(1);
+    Time::timeScale = 1.0f;
+    Frames(8);
+    EXPECT_EQ(trace, (Trace{"until 16", "fixed in step", "nested 20", "after nested 20"}));
+}
+
+TEST_F(EngineTest, DelayedCallsInEngineSeconds) {
+    struct Target : Component {
+        Trace& t;
+        explicit Target(Trace& tr) : t(tr) {
+            ExposeOperation("Ping", [this](const Variant&) { t.push_back("ping " + std::to_string(Time::frameCount)); });
+            ExposeOperation("Tick", [this](const Variant&) { t.push_back("tick " + std::to_string(Time::frameCount)); });
+        }
+    };
+    GameObject* go = GameObject::Create("t");
+    auto* c = go->AddComponent<Target>(trace);
+    EXPECT_TRUE(c->Invoke("Ping", 0.09f));
+    EXPECT_TRUE(c->InvokeRepeating("Tick", 0.04f, 0.04f));
+    EXPECT_TRUE(c->IsInvoking("Ping"));
+    LogCapture log;
+    Log::SetEcho(false);
+    EXPECT_FALSE(c->Invoke("Missing", 0.0f));
+    Log::SetEcho(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Missing"));
+
+    Frames(7);
+    EXPECT_EQ(trace, (Trace{"tick 3", "tick 5", "ping 6"}));  // 1/60 s frames; due times in engine seconds
+    c->CancelInvoke("Tick");
+    EXPECT_FALSE(c->IsInvoking("Tick"));
+    Frames(10);
+    EXPECT_EQ(trace.size(), 3u);
+
+    // Dropped with the component.
+    c->Invoke("Ping", 0.0f);
+    Object::DestroyImmediate(c);
+    Frames(1);
+    EXPECT_EQ(trace.size(), 3u);
+    EXPECT_EQ(eng->InvokeCount(), 0u);
+}
+
+TEST_F(EngineTest, NamedOperationsAndMessages) {
+    struct Receiver : Component {
+        std::vector<std::string> got;
+        Receiver() {
+            ExposeOperation("Set", [this](const Variant& v) { got.push_back(v.AsString()); });
+            ExposeOperation("Who", [this](const Variant& v) { got.push_back(v.As<GameObject>() ? v.As<GameObject>()->name() : "none"); });
+        }
+    };
+    GameObject* go = GameObject::Create("m");
+    auto* a = go->AddComponent<Receiver>();
+    auto* b = go->AddComponent<Receiver>();
+    b->SetEnabled(false);  // disabled components still receive messages
+    GameObject* kid = GameObject::Create("kid", go);
+    auto* k = kid->AddComponent<Receiver>();
+
+    EXPECT_TRUE(go->SendMessage("Set", int32_t{7}));
+    EXPECT_TRUE(go->SendMessage("Set", 1.5f));
+    EXPECT_TRUE(go->SendMessage("Who", Variant(kid)));
+    EXPECT_EQ(a->got, (std::vector<std::string>{"7", "1.5", "kid"}));
+    EXPECT_EQ(b->got, a->got);
+    EXPECT_TRUE(k->got.empty());
+    EXPECT_TRUE(go->BroadcastMessage("Set", "all"));
+    EXPECT_EQ(k->got, (std::vector<std::string>{"all"}));
+    EXPECT_FALSE(go->SendMessage("Nothing"));
+
+    // An object argument reads as none once that object is gone.
+    Variant v(kid);
+    Object::DestroyImmediate(kid);
+    EXPECT_EQ(v.AsObject(), nullptr);
+}
+
+TEST_F(EngineTest, HierarchyAndFind) {
+    GameObject* root = GameObject::Create("UI Root");
+    GameObject* panel = GameObject::Create("panel ", root);  // trailing blank kept
+    GameObject* btn = GameObject::Create("btn", panel);
+    GameObject* other = GameObject::Create("btn", root);
+    btn->SetTag("Player");
+    EXPECT_EQ(root->Find("panel /btn"), btn);
+    EXPECT_EQ(root->Find("//panel ///btn/"), btn);
+    EXPECT_EQ(root->Find("panel/btn"), nullptr);
+    EXPECT_EQ(btn->Path(), "UI Root/panel /btn");
+    EXPECT_EQ(GameObject::FindInScene("UI Root/panel /btn"), btn);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), btn);
+    EXPECT_EQ(root->FindInChildren("btn"), btn);  // depth first
+    EXPECT_EQ(other->GetSiblingIndex(), 1);
+    other->SetAsFirstSibling();
+    EXPECT_EQ(root->GetChild(0), other);
+
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::FindInScene("UI Root/panel /btn"), nullptr);  // scene search: active only
+    EXPECT_EQ(root->Find("panel /btn"), btn);                           // below an object: any
+    EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
+
+    LogCapture log;
+    Log::SetEcho(false);
+    root->SetParent(btn);  // a cycle is refused
+    Log::SetEcho(true);
+    EXPECT_EQ(root->parent(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    GameObject::DontDestroyOnLoad(btn);
+    GameObject::Create("scene object");
+    eng->UnloadSceneObjects();
+    ASSERT_EQ(eng->scene().rootCount(), 1);
+    EXPECT_EQ(eng->scene().GetRoot(0), root);
+}
+
+TEST_F(EngineTest, FocusPauseAndRegistry) {
+    GameObject* go = GameObject::Create("f");
+    go->AddComponent<Tracer>(trace, "f");
+    GameObject* off = GameObject::Create("off");
+    off->AddComponent<Tracer>(trace, "off");
+    off->SetActive(false);
+    trace.clear();
+    eng->SetApplicationFocus(false);
+    eng->SetApplicationPause(true);
+    EXPECT_EQ(trace, (Trace{"f.Blur", "f.Pause"}));
+
+    struct Named : Component {};
+    TypeRegistry::Components().Register<Named>("Named");
+    EXPECT_FALSE(TypeRegistry::Components().Register<Named>("Named"));
+    Component* n = go->AddComponent("Named");
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->TypeName(), "Named");
+    EXPECT_EQ(go->GetComponentByTypeName("Named"), n);
+    LogCapture log;
+    Log::SetEcho(false);
+    EXPECT_EQ(go->AddComponent("Unknown"), nullptr);
+    Log::SetEcho(true);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(EngineTest, FailingStepIsLoggedAndOthersRun) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("bad update"); }
+    };
+    GameObject::Create("x")->AddComponent<Thrower>();
+    GameObject::Create("y")->AddComponent<Tracer>(trace, "y");
+    LogCapture log;
+    Log::SetEcho(false);
+    Frames(1);
+    Log::SetEcho(true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bad update"));
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "y.Update"), trace.end());
+}

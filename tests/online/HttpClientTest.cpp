@@ -1,0 +1,214 @@
+#include "online/OnlineFixture.h"
+
+#include "app/BuildState.h"
+#include "app/GameStateID.h"
+#include "assets/StringResMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/web/WebLayer.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "online/EncryptWWWForm.h"
+#include "online/HttpHandler.h"
+#include "online/HttpSender.h"
+#include "online/WebRequestMgr.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+std::string Text(const std::string& key) { return App::StringResCtrl()->GetMutiText(key); }
+
+// A loopback port: refused when not listening, silent when listening without ever answering.
+int LoopbackPort(bool listen, int& fd) {
+    fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
+    socklen_t len = sizeof(a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    if (listen) ::listen(fd, 4);
+    return ntohs(a.sin_port);
+}
+}  // namespace
+
+using Sender = void (*)();
+
+// Every failure of the three actions, through the real runner and the handlers.
+TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
+    int refusedFd = -1;
+    const std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackPort(false, refusedFd)) + "/air/server/";
+    enum class Via { Refused, Peer };
+    struct Case {
+        const char* action;
+        Sender send;
+        Via via;
+        int status;
+        const char* body;
+        const char* kind;          // what the player sees
+        std::string text;
+        bool confirmResends;       // confirming the dialog sends the action again
+        const char* confirmSends;  // or this other action
+    };
+    const std::string err = Text("sys_hint_serverError");
+    const Case cases[] = {
+        {"getVersion", &HttpSender::SendGetVersion, Via::Refused, 0, "", "toast", Text("sys_hint_connectFail"), false, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 302, "", "toast", err + "302", false, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":404})", "toast", err + "404", false, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":500})", "toast", err + "500", false, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, "not json", "toast", err + "0", false, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 204, "", "toast", err + "204", false, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":404,"msg":"gone"})", "commonDialog", "gone", false, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":501,"msg":"banned"})", "commonDialog", "banned", false, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 302, "", "commonDialog", HttpHandler::FormatText(err, "302"), true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":500})", "commonDialog", HttpHandler::FormatText(err, "200"), true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":200})", "commonDialog", HttpHandler::FormatText(err, "200"), true, ""},
+        // An expired session also logs in again, so the repeated request has a live session.
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":404})", "commonDialog", HttpHandler::FormatText(err, "200"), true, "tryLogin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.status) + " " + c.body);
+        UIUtil::ClearShown();
+        HttpSender::tickLastGetUnixTime = 0;
+        source->Advance(20000000);  // clear of the time request's throttle
+        if (c.via == Via::Refused) UseAddress(refused);
+        else UsePeer(c.status, c.body);
+        const int before = PeerHits(c.action);
+        const int loginsBefore = PeerHits("tryLogin");
+        c.send();
+        EXPECT_TRUE(UIUtil::IsNetWorkingShown());
+        Settle();
+        EXPECT_FALSE(UIUtil::IsNetWorkingShown()) << "the reply closes the overlay";
+        ASSERT_EQ(LastShownText(c.kind), c.text);
+        if (c.via == Via::Peer) {
+            EXPECT_EQ(PeerHits(c.action), before + 1);
+            EXPECT_EQ(PeerHits("tryLogin") - loginsBefore - (std::string(c.action) == "tryLogin" ? 1 : 0),
+                      std::string(c.confirmSends) == "tryLogin" ? 1 : 0);
+        }
+        EXPECT_TRUE(clock().Pause()) << "only a good server time runs the clock";
+        if (std::string(c.kind) != "commonDialog") continue;
+        ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+        UsePeer(200, R"({"code":500})");
+        const int again = PeerHits(c.action);
+        source->Advance(20000000);
+        UIUtil::ConfirmCommonDialog();
+        Settle();
+        EXPECT_EQ(PeerHits(c.action) - again, c.confirmResends ? 1 : 0);
+        UIUtil::ClearShown();
+    }
+    ::close(refusedFd);
+}
+
+// The login chain against the real server: login, data systems, server time, clock running.
+TEST_F(OnlineFixture, LoginThenServerTimeSetsTheClockInTheLoginState) {
+    EnterState(GameStateID::ST_BUILDING);
+    EnterState(GameStateID::ST_LOGIN);
+    auto* build = dynamic_cast<BuildState*>(game().GameStateMgr()->GetState(GameStateID::ST_BUILDING));
+    HttpSender::SendTryLogin();
+    EXPECT_TRUE(UIUtil::IsNetWorkingShown());
+    EXPECT_TRUE(HttpSender::sessionId.empty()) << "nothing lands inside the call";
+    Settle();
+    EXPECT_FALSE(HttpSender::sessionId.empty());
+    auto user = game().DataMgr()->GetDataSys<DataSysUser>(10);
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->charId.IsNullOrEmpty());
+    EXPECT_TRUE(game().DataMgr()->IsRegister(11));
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << "the login state asks for the time";
+    EXPECT_EQ(clock().ServerDt().ToUniversalTime().Ticks(),
+              engine::DateTime::FromUnixSeconds(serverMs->load() / 1000).Ticks());
+    EXPECT_FALSE(clock().Pause());
+    EXPECT_FALSE(UIUtil::IsNetWorkingShown());
+    (void)build;
+}
+
+// An expired session during play: a new login without the login state, keeping the player data.
+TEST_F(OnlineFixture, ExpiredSessionLogsInSilentlyAndKeepsThePlayerData) {
+    EnterState(GameStateID::ST_BUILDING);
+    engine::LogCapture log;
+    HttpSender::SendTryLogin();
+    Settle();
+    const std::string first = HttpSender::sessionId;
+    ASSERT_FALSE(first.empty());
+    auto user = game().DataMgr()->GetDataSys<DataSysUser>(10);
+    ASSERT_TRUE(user);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### auto-login success"));
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0) << "outside the login state nothing follows the login";
+
+    *serverMs += 61000;  // past the session's lifetime
+    source->Advance(20000000);
+    HttpSender::SendGetUnixTime();
+    Settle();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### session timeout"));
+    EXPECT_NE(HttpSender::sessionId, first) << "the silent login replaced the session";
+    EXPECT_EQ(game().DataMgr()->GetDataSys<DataSysUser>(10), user) << "the running player data is kept";
+    EXPECT_TRUE(clock().Pause());
+    ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+    source->Advance(20000000);
+    UIUtil::ConfirmCommonDialog();
+    Settle();
+    EXPECT_FALSE(clock().Pause()) << "asked again with the new session";
+}
+
+TEST_F(OnlineFixture, TimeRequestIsThrottledToOneASecondOfDeviceClock) {
+    UsePeer(200, R"({"code":200,"time":1700000000})");
+    struct Case { int64_t sinceLastMs; int sent; };
+    const Case cases[] = {{999, 0}, {1000, 1}, {-3600 * 1000, 1} /* the clock went back an hour */};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sinceLastMs);
+        UIUtil::ClearShown();
+        clock().Pause(true);
+        const int before = PeerHits("getUnixTime");
+        HttpSender::tickLastGetUnixTime = HttpSender::NowMillis() - c.sinceLastMs;
+        HttpSender::SendGetUnixTime();
+        EXPECT_EQ(UIUtil::IsNetWorkingShown(), c.sent == 1);
+        Settle();
+        EXPECT_EQ(PeerHits("getUnixTime") - before, c.sent);
+        EXPECT_EQ(clock().Pause(), c.sent == 0) << "a held-back request leaves the clock paused";
+    }
+}
+
+TEST_F(OnlineFixture, UnansweredPostEndsAsTransportFailureInUnscaledEngineSeconds) {
+    int silentFd = -1;
+    UseAddress("http://127.0.0.1:" + std::to_string(LoopbackPort(true, silentFd)) + "/air/server/");
+    WebRequestMgr::postTimeoutSeconds = 1.0f;
+    engine::Time::timeScale = 0.0f;  // a stopped game does not stop the time-out
+    HttpSender::SendGetVersion();
+    const double start = engine::Time::UnscaledTimeAsDouble();
+    int frames = 0;
+    while (UIUtil::IsNetWorkingShown() && frames < 600) {
+        Frames(1);
+        ++frames;
+    }
+    engine::Time::timeScale = 1.0f;
+    EXPECT_NEAR(engine::Time::UnscaledTimeAsDouble() - start, 1.0, 0.05);
+    EXPECT_EQ(LastShownText("toast"), Text("sys_hint_connectFail"));
+    ::close(silentFd);
+}
+
+TEST_F(OnlineFixture, DestroyedRunnerDropsItsRequestsAndANewOneServes) {
+    HttpSender::SendGetVersion();
+    WebRequestMgr* first = WebRequestMgr::Instance();
+    EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 1u);
+    engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 0u);
+    Frames(5);
+    EXPECT_TRUE(UIUtil::IsNetWorkingShown()) << "the dropped request's handler never ran";
+
+    UIUtil::CloseNetWorking();
+    EnterState(GameStateID::ST_LOGIN);
+    HttpSender::SendGetVersion();
+    EXPECT_NE(WebRequestMgr::Instance(), nullptr);
+    Settle();
+    EXPECT_FALSE(UIUtil::IsNetWorkingShown());
+    EXPECT_EQ(Shown("toast"), 0);
+}

@@ -1,0 +1,203 @@
+#include "online/OnlineFixture.h"
+
+#include "app/GameStateID.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "gui/UIUtil.h"
+#include "online/GoogleAuthMgr.h"
+#include "online/HttpSender.h"
+#include "online/IAPMgr.h"
+#include "online/JavaBridge.h"
+#include "online/RewardVideoAdTopOn.h"
+#include "online/ThirdPartyLoginMgr.h"
+#include "platform/AndroidSide.h"
+#include "screens/activity/SettingFrame.h"
+
+#include <functional>
+
+namespace {
+class Bridge : public OnlineFixture {
+protected:
+    void SetUp() override {
+        OnlineFixture::SetUp();
+        game().purchaseMgr = std::make_unique<IAPMgr>();
+        bridge = JavaBridge::Create();
+        RewardVideoAdTopOn::calls.clear();
+        GoogleAuthMgr::uid.clear();
+        SettingFrame::logouts = SettingFrame::bindSuccesses = 0;
+    }
+    void TearDown() override {
+        GoogleAuthMgr::uid.clear();
+        OnlineFixture::TearDown();
+    }
+    std::vector<std::string>& Reports() { return game().PurchaseMgr()->reports; }
+    JavaBridge* bridge = nullptr;
+};
+}  // namespace
+
+TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
+    struct Case {
+        const char* message;
+        std::function<bool()> happened;
+    };
+    const Case cases[] = {
+        {R"({"function":"onLogout"})", [] { return SettingFrame::logouts == 1; }},
+        {R"({"function":"onQuickGoogleLoginSuccess","gid":"g-42","uid":"u-7"})", [] { return GoogleAuthMgr::UID() == "g-42"; }},
+        {R"({"function":"onQuickGoogleBindSuccess"})", [] { return SettingFrame::bindSuccesses == 1; }},
+        {R"({"function":"onPurchaseSuccessCallback","orderId":"o1","orderNo":"n1","goodsId":"7001","extraParams":"x"})",
+         [this] { return Reports().back() == "success:o1:n1:7001"; }},
+        {R"({"function":"onPurchaseFailedCallback","orderId":"o2","orderNo":"n2","errorMessage":"declined"})",
+         [this] { return Reports().back() == "failed:o2:declined"; }},
+        {R"({"function":"onGooglePurchaseSuccessCallback","orderId":"o3","signature":"s","originalJson":"{}","sandbox":true})",
+         [this] { return Reports().back() == "google:o3:s:{}:sandbox"; }},
+        {R"({"function":"onQueryGoogleSKUCallback","productId":["a","b"],"currency":["USD","USD"],"price":["$1","$2"],"amount":["1","2"]})",
+         [this] { return Reports().back() == "prices:2:2:2:2"; }},
+        {R"({"function":"onRewardedVideoAdClosed","id":"getMoney"})",
+         [] { return RewardVideoAdTopOn::calls.back() == "onRewardedVideoAdClosed:getMoney"; }},
+        {R"({"function":"onRewardedVideoDidRewardSucess","id":"speedUp"})",
+         [] { return RewardVideoAdTopOn::calls.back() == "onRewardedVideoDidRewardSucess:speedUp"; }},
+        {R"({"function":"whenJavaAdLoaded","id":"recruit"})",
+         [] { return RewardVideoAdTopOn::calls.back() == "whenJavaAdLoaded:recruit"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        bridge->javaCallGame(c.message);
+        EXPECT_TRUE(c.happened());
+    }
+
+    // The real-name pass continues only the login state.
+    EnterState(GameStateID::ST_BUILDING);
+    bridge->javaCallGame(R"({"function":"onPassAntiAddiction","id":"1"})");
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
+    EnterState(GameStateID::ST_LOGIN);
+    bridge->javaCallGame(R"({"function":"onPassAntiAddiction","id":"1"})");
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1);
+}
+
+TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
+    engine::LogCapture log;
+    bridge->javaCallGame(R"({"function":"OnLogout"})");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "@not suitable function for message from java:OnLogout"));
+    EXPECT_EQ(SettingFrame::logouts, 0);
+
+    for (const char* bad : {"not json", "[1,2]", R"({"function":7})", R"({"nofunction":"onLogout"})",
+                            R"({"function":"onQuickGoogleLoginSuccess","gid":5,"uid":"u"})",
+                            R"({"function":"onGooglePurchaseSuccessCallback","orderId":"o","signature":"s","originalJson":"{}","sandbox":"yes"})",
+                            R"({"function":"onRewardedVideoAdClosed"})"}) {
+        SCOPED_TRACE(bad);
+        const int errors = log.Count(engine::LogLevel::Error);
+        bridge->javaCallGame(bad);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), errors + 1);
+    }
+    EXPECT_TRUE(GoogleAuthMgr::UID().empty());
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(RewardVideoAdTopOn::calls.empty());
+}
+
+TEST_F(Bridge, PriceListNeedsEveryArrayAndStopsAtAMissingAmount) {
+    engine::LogCapture log;
+    bridge->javaCallGame(R"({"function":"onQueryGoogleSKUCallback","productId":["a"],"currency":["USD"],"price":[],"amount":["1"]})");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### parse price failed"));
+    EXPECT_TRUE(Reports().empty()) << "an empty price list refreshes nothing";
+
+    bridge->javaCallGame(R"({"function":"onQueryGoogleSKUCallback","productId":["a"],"currency":["USD"],"price":["$1"],"amount":[]})");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### parse amount failed"));
+    EXPECT_TRUE(Reports().empty());
+}
+
+// The desktop's platform side answers as an Android phone with no other login app would, a frame later.
+TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsEverything) {
+    engine::LogCapture log;
+    JavaBridge::Send("callFreeLogin", {{"id", "0"}});
+    EXPECT_TRUE(GoogleAuthMgr::UID().empty()) << "nothing answers inside the call";
+    Frames(1);
+    EXPECT_EQ(GoogleAuthMgr::UID(), engine::Device::Current().deviceUniqueIdentifier) << "the guest is the device";
+
+    EnterState(GameStateID::ST_LOGIN);
+    JavaBridge::Send("doAntiAddiction", {{"accountId", "12"}});
+    Frames(1);
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << "the real-name check passes";
+
+    JavaBridge::Send("callLogout", {{"id", "0"}});
+    for (const char* none : {"callGoogleLogin", "callBindUser", "loginwopla", "pleaseInitSDK", "requestStoreRate"})
+        JavaBridge::Send(none, {{"id", "0"}});
+    Frames(2);
+    EXPECT_EQ(SettingFrame::logouts, 1);
+    EXPECT_EQ(SettingFrame::bindSuccesses, 0) << "no Google app: binding never answers";
+    EXPECT_EQ(platform::AndroidSide::Shared().Pending(), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin {\"id\":\"0\"}"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge message {\"function\":\"onLogout\"}"));
+
+    // Off a phone the commands go nowhere.
+    engine::Device pc = engine::Device::Current();
+    pc.platform = engine::RuntimePlatform::LinuxPlayer;
+    engine::Device::SetCurrent(pc);
+    const size_t sent = platform::AndroidSide::Shared().Commands().size();
+    JavaBridge::Send("callLogout", {{"id", "0"}});
+    Frames(2);
+    EXPECT_EQ(platform::AndroidSide::Shared().Commands().size(), sent);
+    EXPECT_EQ(SettingFrame::logouts, 1);
+}
+
+TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {
+    auto* mgr = ThirdPartyLoginMgr::GetInstance();
+    engine::Prefs& prefs = engine::Prefs::Current();
+    prefs.SetString("loginId42", "qq-open-id");
+    prefs.SetString("loginId41", "google-id");
+
+    struct Case { int channel; std::string uid; };
+    const Case cases[] = {{0, engine::Device::Current().deviceUniqueIdentifier}, {2, "qq-open-id"}, {1, "google-id"}, {5, ""}};
+    prefs.SetString("loginId40", "ignored-for-guests");
+    for (const auto& c : cases) {
+        mgr->currentChannel = c.channel;
+        EXPECT_EQ(mgr->GetUID(), c.uid) << c.channel;
+    }
+
+    // A remembered id of five characters does not log in at once; one of six does.
+    for (const auto& [id, quick] : std::vector<std::pair<std::string, bool>>{{"12345", false}, {"123456", true}}) {
+        UIUtil::ClearShown();
+        mgr->bLoginWithLocalInfo = false;
+        prefs.SetString("loginId45", id);
+        mgr->TryLogin(5);
+        EXPECT_EQ(mgr->currentChannel, 5);
+        EXPECT_EQ(mgr->bLoginWithLocalInfo, quick) << id;
+        EXPECT_EQ(UIUtil::IsNetWorkingShown(), !quick) << id;
+        if (quick) {
+            EXPECT_EQ(mgr->userId3rdParty, id);
+        }
+    }
+
+    // Logout forgets only the current channel's id, and a guest's logout forgets nothing.
+    EnterState(GameStateID::ST_LOADING);
+    EnterState(GameStateID::ST_BUILDING);
+    mgr->currentChannel = 0;
+    mgr->TryLogout();
+    EXPECT_EQ(prefs.GetString("loginId42"), "qq-open-id");
+    EXPECT_EQ(prefs.GetString("loginId40"), "ignored-for-guests");
+    EXPECT_EQ(game().GameStateMgr()->ActiveStateId(), GameStateID::ST_LOADING);
+    mgr->currentChannel = 2;
+    mgr->TryLogout();
+    EXPECT_EQ(prefs.GetString("loginId42"), "");
+    EXPECT_EQ(prefs.GetString("loginId41"), "google-id");
+
+    EXPECT_EQ(ThirdPartyLoginMgr::SaveFolder(5), "fb/");
+    EXPECT_EQ(ThirdPartyLoginMgr::SaveFolder(6), "");
+    EXPECT_EQ(mgr->currentOS, 1) << "the desktop is an Android phone";
+}
+
+// The login form carries the identity of the channel: the device id for a guest, the stored id otherwise.
+TEST_F(Bridge, LoginFormCarriesTheChannelIdentity) {
+    UsePeer(200, R"({"code":500,"msg":"no"})");
+    auto* mgr = ThirdPartyLoginMgr::GetInstance();
+    mgr->currentChannel = 0;
+    HttpSender::SendTryLogin();
+    Settle();
+    mgr->currentChannel = 2;  // never stored: sent empty
+    HttpSender::SendTryLogin();
+    Settle();
+    EXPECT_EQ(PeerHits("tryLogin"), 2);
+    EXPECT_EQ(PeerBody(0), "channel=0&platformUid=" + engine::Device::Current().deviceUniqueIdentifier + "&platformType=0&os=1&signv=" +
+                               PeerBody(0).substr(PeerBody(0).size() - 32));
+    EXPECT_EQ(PeerBody(1).substr(0, 44), "channel=0&platformUid=&platformType=2&os=1&s");
+}

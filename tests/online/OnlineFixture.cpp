@@ -1,0 +1,157 @@
+#include "online/OnlineFixture.h"
+
+#include "app/LoginState.h"
+#include "design/GameConfig.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeSource.h"
+#include "engine/web/WebLayer.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysMgr.h"
+#include "online/EncryptWWWForm.h"
+#include "online/HttpSender.h"
+#include "online/JavaBridge.h"
+#include "online/ThirdPartyLoginMgr.h"
+#include "online/WebRequestMgr.h"
+#include "platform/AndroidSide.h"
+#include "protocol/FormField.h"
+
+#include <httplib.h>
+
+namespace {
+class PlainState : public GameState {
+public:
+    using GameState::GameState;
+};
+}  // namespace
+
+OnlineFixture::OnlineFixture() = default;
+OnlineFixture::~OnlineFixture() = default;
+
+void OnlineFixture::SetUp() {
+    engine::Log::SetEcho(false);
+    engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());
+    engine::Device d;
+    d.deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
+    engine::Device::SetCurrent(d);
+    engine::Time::Reset();
+    source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+    eng = std::make_unique<engine::Engine>(source);
+    UIUtil::ClearShown();
+    HttpSender::sessionId.clear();
+    HttpSender::tickLastGetUnixTime = 0;
+    HttpSender::ResetCounters();
+    platform::AndroidSide::Shared().Reset();
+    auto* login = ThirdPartyLoginMgr::GetInstance();
+    login->currentChannel = 0;
+    login->userId3rdParty = "0";
+
+    App::Create();
+    App* app = App::Instance();
+    app->game = std::make_unique<Game>();
+    app->game->gameStMgr = std::make_unique<GameStateMgr>();
+    app->clock = std::make_unique<Clock>();
+    app->clock->Pause(true);
+
+    ServerConfig c;
+    c.nowMs = [ms = serverMs] { return ms->load(); };
+    c.sessionLifetimeMs = 60000;
+    server = std::make_unique<GameServer>(c);
+    ASSERT_TRUE(server->Start());
+
+    peer = std::make_unique<httplib::Server>();
+    peer->set_keep_alive_max_count(1);  // no idle connection holds the stop back
+    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard<std::mutex> lock(peerMutex);
+        ++peerHits[req.matches[1]];
+        peerBodies.push_back(req.body);
+        res.status = peerStatus;
+        res.set_content(peerBody, "application/json");
+    });
+    peerPort = peer->bind_to_any_port("127.0.0.1");
+    peerThread = std::thread([this] { peer->listen_after_bind(); });
+    while (!peer->is_running()) std::this_thread::yield();
+    UseServer();
+}
+
+void OnlineFixture::TearDown() {
+    eng->Shutdown();
+    eng.reset();
+    engine::WebLayer::Shared().AbortAll();
+    App::Destroy();
+    server->Stop();
+    peer->stop();
+    peerThread.join();
+    UIUtil::ClearShown();
+    HttpSender::sessionId.clear();
+    WebRequestMgr::postTimeoutSeconds = 20.0f;
+    platform::AndroidSide::Shared().Reset();
+    engine::Prefs::SetCurrent(nullptr);
+    engine::Device::SetCurrent(engine::Device{});
+    engine::TimeSource::SetCurrent(nullptr);
+    GameConfig::officalServerURL = "https://127.0.0.1/air/server/";
+}
+
+void OnlineFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (engine::WebLayer::Shared().InFlight() > 0) engine::WebLayer::Shared().Wait(20);
+        eng->Step();
+        server->FlushLog();
+    }
+}
+
+void OnlineFixture::Settle(int max) {
+    for (int i = 0; i < max && engine::WebLayer::Shared().InFlight() > 0; ++i) {
+        engine::WebLayer::Shared().Wait(2000);
+        eng->Step();
+        server->FlushLog();
+    }
+    Frames(1);  // the handlers of the last replies
+}
+
+void OnlineFixture::EnterState(int id) {
+    GameStateMgr& mgr = *game().GameStateMgr();
+    if (!mgr.GetState(id)) {
+        if (id == 3) mgr.Register(std::make_unique<LoginState>());
+        else mgr.Register(std::make_unique<PlainState>(id));
+    }
+    mgr.SwitchTo(id, nullptr);
+}
+
+void OnlineFixture::UseServer() { GameConfig::officalServerURL = server->BaseUrl(); }
+
+void OnlineFixture::UsePeer(int status, const std::string& body) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    peerStatus = status;
+    peerBody = body;
+    GameConfig::officalServerURL = "http://127.0.0.1:" + std::to_string(peerPort) + "/peer/";
+}
+
+void OnlineFixture::UseAddress(const std::string& base) { GameConfig::officalServerURL = base; }
+
+int OnlineFixture::PeerHits(const std::string& action) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    return peerHits[action];
+}
+
+std::string OnlineFixture::PeerBody(size_t i) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    return i < peerBodies.size() ? peerBodies[i] : std::string();
+}
+
+int OnlineFixture::Shown(const std::string& kind) {
+    int n = 0;
+    for (const auto& s : UIUtil::Shown())
+        if (s.kind == kind) ++n;
+    return n;
+}
+
+std::string OnlineFixture::LastShownText(const std::string& kind) {
+    std::string t;
+    for (const auto& s : UIUtil::Shown())
+        if (s.kind == kind) t = s.text;
+    return t;
+}

@@ -1,0 +1,281 @@
+#include "ServerTestClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using nlohmann::json;
+using protocol::FormFields;
+
+namespace {
+class GameServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(c.ok);
+        sid = c.Login();
+        ASSERT_EQ(sid.size(), 32u);
+    }
+    ServerTestClient c;
+    std::string sid;
+};
+
+std::vector<std::string> Keys(const json& j) {
+    std::vector<std::string> k;
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it) k.push_back(it.key());
+    std::sort(k.begin(), k.end());
+    return k;
+}
+}  // namespace
+
+TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
+    struct Case {
+        const char* action;
+        FormFields fields;
+        std::vector<std::string> keys;
+    };
+    const std::string s = sid;
+    const Case cases[] = {
+        {"getVersion", {{"channel", "0"}}, {"code", "force", "version"}},
+        {"tryLogin", {{"channel", "0"}, {"platformUid", "u2"}, {"platformType", "1"}, {"os", "1"}},
+         {"accountId", "accountIdLong", "code", "sessionId"}},
+        {"getUnixTime", {{"sessionId", s}}, {"code", "time"}},
+        {"getEcpm", {{"sessionId", s}, {"os", "android"}}, {"code", "data"}},
+        {"getAdTime", {{"sessionId", s}, {"os", "ios"}}, {"code", "data"}},
+        {"getMailsByGame", {{"sessionId", s}, {"channel", "0"}}, {"code", "mails"}},
+        {"getCommersial", {{"sessionId", s}}, {"activeActivityData", "code", "ticketsData"}},
+        {"useTickets", {{"sessionId", s}, {"count", "1"}, {"type", "t1"}}, {"code", "ticketsData"}},
+        {"addTickets", {{"sessionId", s}, {"count", "2"}, {"type", "q2"}}, {"code", "ticketsData"}},
+        {"diamond2Money", {{"sessionId", s}, {"diamondCount", "5"}, {"debt", "0"}}, {"code", "coinData"}},
+        {"useMoneyAndDiamond", {{"sessionId", s}, {"diamond", "0"}, {"money", "0"}}, {"code", "coinData"}},
+        {"readUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
+        {"getMailRewards", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
+        {"delUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
+        {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code"}},
+        {"check18", {{"sessionId", s}, {"id", "11010519491231002X"}, {"name", "\xE5\xBC\xA0\xE4\xB8\x89"}},
+         {"code", "result"}},
+        {"saveChunk", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}}, {"code"}},
+        {"getChunk", {{"openId", "g-1"}}, {"bin1", "bin2", "bin3", "code"}},
+        {"commitData", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", "BQ=="}}, {"code", "time"}},
+    };
+    for (const auto& k : cases) {
+        const json r = c.Call(k.action, k.fields);
+        EXPECT_EQ(c.lastStatus, 200) << k.action;
+        EXPECT_EQ(r.value("code", 0), 200) << k.action << " " << r.dump();
+        EXPECT_EQ(Keys(r), k.keys) << k.action << " " << r.dump();
+    }
+    // getDefinition is the one unsigned form.
+    const json d = c.Call("getDefinition", {{"sessionId", sid}}, false);
+    EXPECT_EQ(d.value("code", 0), 200);
+    EXPECT_EQ(d.value("definition", ""), "Zz9-Definitn!");
+}
+
+TEST_F(GameServiceTest, ReplyValuesHaveTheTypesTheGameReads) {
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", sid}})["time"], 1700000000);
+    const json v = c.Call("getVersion", {{"channel", "3"}});
+    EXPECT_EQ(v["version"], "1.0.0");
+    EXPECT_EQ(v["force"], false);
+
+    const json login = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "device-1"}, {"platformType", "0"}, {"os", "1"}});
+    EXPECT_TRUE(login["accountIdLong"].is_string());
+    EXPECT_NE(login["sessionId"], sid) << "every login opens a new session";
+    EXPECT_EQ(login["accountIdLong"], c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "device-1"},
+                                                           {"platformType", "0"}, {"os", "1"}})["accountIdLong"])
+        << "the same identity is the same account";
+
+    const json cm = c.Call("getCommersial", {{"sessionId", sid}});
+    EXPECT_TRUE(cm["activeActivityData"]["t1"]["from"].is_string());
+    EXPECT_TRUE(cm["activeActivityData"]["t2"]["now"].is_number_integer());
+    EXPECT_EQ(Keys(cm["ticketsData"]), (std::vector<std::string>{"p1", "p2", "q1", "q2", "r1", "r2", "t1", "t2"}));
+
+    const json ecpm = c.Call("getEcpm", {{"sessionId", sid}, {"os", "android"}});
+    EXPECT_EQ(ecpm["data"].size(), 23u);
+    EXPECT_TRUE(ecpm["data"]["VN"].is_number());
+    EXPECT_TRUE(c.Call("getAdTime", {{"sessionId", sid}, {"os", "android"}})["data"]["MA"].is_number_integer());
+
+    const json mails = c.Call("getMailsByGame", {{"sessionId", sid}, {"channel", "0"}})["mails"];
+    ASSERT_EQ(mails.size(), 1u);
+    for (const char* k : {"title", "content", "charId", "minVersion", "attachments"}) EXPECT_TRUE(mails[0][k].is_string()) << k;
+    for (const char* k : {"id", "status", "fromTime", "endTime", "readState"}) EXPECT_TRUE(mails[0][k].is_number_integer()) << k;
+    EXPECT_EQ(mails[0]["charId"], login["accountIdLong"]);
+}
+
+TEST_F(GameServiceTest, RefusesBadMissingOrTamperedSignatures) {
+    const FormFields f = {{"sessionId", sid}, {"mailId", "1"}};
+    std::string good = ServerTestClient::Body(f);
+
+    struct Case { const char* what; std::string body; };
+    FormFields wrongSalt = f;
+    wrongSalt.push_back({"signv", protocol::FormSigner::Sign(f, "othersaltxyz")});
+    FormFields tampered = f;
+    tampered.push_back({"signv", protocol::FormSigner::Sign(f, ServerTestClient::kSalt)});
+    tampered[1].value = "2";
+    const Case cases[] = {
+        {"unsigned", protocol::FormBody::Encode(f)},
+        {"wrong salt", protocol::FormBody::Encode(wrongSalt)},
+        {"tampered", protocol::FormBody::Encode(tampered)},
+        {"empty", ""},
+        {"garbage", "%zz"},
+    };
+    for (const auto& k : cases) {
+        const json r = c.Raw("readUserMail", k.body);
+        EXPECT_GE(c.lastStatus, 400) << k.what;
+        EXPECT_NE(r.value("code", 0), 200) << k.what;
+    }
+    // Nothing was marked read by the refused requests.
+    EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", sid}, {"channel", "0"}})["mails"][0]["readState"], 0);
+    c.Raw("readUserMail", good);
+    EXPECT_EQ(c.lastStatus, 200);
+    EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", sid}, {"channel", "0"}})["mails"][0]["readState"], 1);
+    // An unsigned login is refused too; getDefinition alone goes unsigned.
+    c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "x"}, {"platformType", "0"}, {"os", "1"}}, false);
+    EXPECT_EQ(c.lastStatus, 403);
+}
+
+TEST_F(GameServiceTest, SessionExpiresAfterItsLifetimeUnused) {
+    const FormFields t = {{"sessionId", sid}};
+    *c.now += 59 * 60 * 1000;
+    EXPECT_EQ(c.Call("getUnixTime", t)["code"], 200) << "within the lifetime; this use extends it";
+    *c.now += 59 * 60 * 1000;
+    EXPECT_EQ(c.Call("getUnixTime", t)["code"], 200);
+    *c.now += 60 * 60 * 1000;
+    const json r = c.Call("getUnixTime", t);
+    EXPECT_EQ(c.lastStatus, 200);
+    EXPECT_EQ(r["code"], 404);
+    EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", sid}, {"channel", "0"}})["code"], 404);
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", ""}})["code"], 404) << "no session before the first login";
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", "0123456789abcdef0123456789abcdef"}})["code"], 404);
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", c.Login()}})["code"], 200) << "a new login works again";
+}
+
+TEST_F(GameServiceTest, RefusesOversizedRequestsAndFields) {
+    ServerConfig small = ServerTestClient::Config(c.now);
+    small.maxRequestBytes = 2000;
+    small.maxTextFieldBytes = 100;
+    small.maxSaveFieldBytes = 1000;
+    small.maxFields = 6;
+    ServerTestClient s(small);
+    ASSERT_TRUE(s.ok);
+    struct Case { const char* what; FormFields fields; int status; };
+    const Case cases[] = {
+        {"text field", {{"openId", std::string(101, 'a')}}, 413},
+        {"save field", {{"bin1", std::string(1001, 'A')}, {"bin2", ""}, {"bin3", ""}, {"openId", "o"}}, 413},
+        {"whole body", {{"bin1", std::string(900, 'A')}, {"bin2", std::string(900, 'A')}, {"bin3", std::string(900, 'A')}, {"openId", "o"}}, 413},
+        {"field count", {{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}, {"f", ""}, {"openId", "o"}}, 413},
+        {"duplicate", {{"openId", "o"}, {"openId", "p"}}, 400},
+        {"fits", {{"bin1", std::string(1000, 'A')}, {"bin2", ""}, {"bin3", ""}, {"openId", "o"}}, 200},
+    };
+    for (const auto& k : cases) {
+        s.Call("saveChunk", k.fields);
+        EXPECT_EQ(s.lastStatus, k.status) << k.what;
+    }
+    EXPECT_EQ(s.Raw("noSuchAction", ServerTestClient::Body({}))["code"], 404);
+    EXPECT_EQ(s.lastStatus, 404);
+}
+
+TEST_F(GameServiceTest, SqlTextInFieldsIsStoredAsData) {
+    const std::string evil = "x'); DROP TABLE cloud_saves; --\" OR 1=1";
+    EXPECT_EQ(c.Call("saveChunk", {{"bin1", evil}, {"bin2", "';--"}, {"bin3", "%27"}, {"openId", evil}})["code"], 200);
+    const json back = c.Call("getChunk", {{"openId", evil}});
+    EXPECT_EQ(back["bin1"], evil);
+    EXPECT_EQ(back["bin2"], "';--");
+    EXPECT_EQ(back["bin3"], "%27");
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "x' OR '1'='1"}})["code"], 500) << "no match by injection";
+
+    // A login whose id is SQL gets its own account, and every other account survives.
+    const std::string other = c.Login("' OR platformUid LIKE '%");
+    ASSERT_FALSE(other.empty());
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", sid}})["code"], 200);
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "' OR '1'='1"}})["code"], 500);
+}
+
+TEST_F(GameServiceTest, CloudSaveRoundTripsAndTheLastUploadWins) {
+    const std::string big(200000, 'Q');
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "google-7"}})["code"], 500) << "nothing stored yet";
+    EXPECT_EQ(c.Call("saveChunk", {{"bin1", "old"}, {"bin2", "old"}, {"bin3", "old"}, {"openId", "google-7"}})["code"], 200);
+    EXPECT_EQ(c.Call("saveChunk", {{"bin1", big + "+/="}, {"bin2", ""}, {"bin3", "AA=="}, {"openId", "google-7"}})["code"], 200);
+    const json r = c.Call("getChunk", {{"openId", "google-7"}});
+    EXPECT_EQ(r["code"], 200);
+    EXPECT_EQ(r["bin1"], big + "+/=");
+    EXPECT_EQ(r["bin2"], "") << "empty texts come back as they are";
+    EXPECT_EQ(r["bin3"], "AA==");
+    EXPECT_EQ(c.Call("saveChunk", {{"bin1", "a"}, {"bin2", "b"}, {"bin3", "c"}, {"openId", ""}})["code"], 400);
+}
+
+TEST_F(GameServiceTest, MailReadDeleteAndRewardOnce) {
+    auto list = [&] { return c.Call("getMailsByGame", {{"sessionId", sid}, {"channel", "0"}})["mails"]; };
+    const json mail = list()[0];
+    const std::string id = std::to_string(mail["id"].get<int64_t>());
+    EXPECT_EQ(mail["attachments"], "coin:5000,diamond:20");
+    EXPECT_EQ(mail["readState"], 0);
+    EXPECT_EQ(mail["status"], 0);
+
+    EXPECT_EQ(c.Call("readUserMail", {{"sessionId", sid}, {"mailId", id}})["code"], 200);
+    EXPECT_EQ(list()[0]["readState"], 1);
+
+    EXPECT_EQ(c.Call("getMailRewards", {{"sessionId", sid}, {"mailId", id}})["code"], 200);
+    const json again = c.Call("getMailRewards", {{"sessionId", sid}, {"mailId", id}});
+    EXPECT_NE(again["code"], 200) << "attachments are granted once";
+    EXPECT_TRUE(again.contains("msg"));
+    EXPECT_EQ(list()[0]["status"], 1);
+
+    // Another account still has its own untouched copy.
+    const std::string other = c.Login("device-2");
+    const json theirs = c.Call("getMailsByGame", {{"sessionId", other}, {"channel", "0"}})["mails"];
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs[0]["readState"], 0);
+
+    EXPECT_EQ(c.Call("delUserMail", {{"sessionId", sid}, {"mailId", id}})["code"], 200);
+    EXPECT_TRUE(list().empty());
+    EXPECT_NE(c.Call("readUserMail", {{"sessionId", sid}, {"mailId", id}})["code"], 200) << "a deleted mail is gone";
+    for (const char* bad : {"-1", "999", "x", ""})
+        EXPECT_NE(c.Call("readUserMail", {{"sessionId", sid}, {"mailId", bad}})["code"], 200) << bad;
+}
+
+TEST_F(GameServiceTest, GiftCodesTicketsAndRealNameCheck) {
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}})["code"], 200);
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}})["code"], 501) << "once per account";
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "NOPE"}})["code"], 500) << "500 reads as an invalid code";
+
+    auto tickets = [&](const char* action, const char* type, const char* count) {
+        return c.Call(action, {{"sessionId", sid}, {"count", count}, {"type", type}});
+    };
+    EXPECT_EQ(tickets("useTickets", "t1", "3")["ticketsData"]["t1"], 0);
+    EXPECT_NE(tickets("useTickets", "t1", "1")["code"], 200) << "cannot spend tickets one does not have";
+    const json counters = tickets("addTickets", "r2", "7");
+    EXPECT_EQ(counters["ticketsData"]["r2"], 7);
+    EXPECT_EQ(counters["ticketsData"].size(), 6u);
+    for (const char* bad : {"x1", "t3", "", "t11"}) EXPECT_EQ(tickets("addTickets", bad, "1")["code"], 400) << bad;
+    EXPECT_EQ(tickets("addTickets", "t1", "-5")["code"], 400);
+
+    auto check = [&](const char* id) { return c.Call("check18", {{"sessionId", sid}, {"id", id}, {"name", "Li"}}); };
+    EXPECT_EQ(check("11010519491231002X")["result"], 1);  // born 1949
+    EXPECT_EQ(check("110105201001010010")["result"], 0);  // born 2010, 13 at the test's clock
+    EXPECT_EQ(check("11010519491231002Y")["code"], 400);  // bad check character
+    EXPECT_EQ(check("110105194902300020")["code"], 400);  // no 30 February
+}
+
+TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
+    const auto dir = std::filesystem::temp_directory_path() / ("airline-server-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "server.db").string();
+    auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+    ServerConfig cfg = ServerTestClient::Config(clock);
+    cfg.dbPath = path;
+    std::string number;
+    {
+        ServerTestClient c(cfg);
+        ASSERT_TRUE(c.ok);
+        number = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"];
+        c.Call("saveChunk", {{"bin1", "1"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "o"}});
+    }
+    {
+        ServerTestClient c(cfg);
+        ASSERT_TRUE(c.ok);
+        EXPECT_EQ(c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"], number);
+        EXPECT_EQ(c.Call("getChunk", {{"openId", "o"}})["bin3"], "3");
+        const std::string s = c.Login("d");
+        EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", s}, {"channel", "0"}})["mails"].size(), 1u) << "seeded once";
+    }
+    std::filesystem::remove_all(dir);
+}
