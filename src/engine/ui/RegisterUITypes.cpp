@@ -2,6 +2,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenRotation.h"
+#include "engine/ui/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
@@ -26,6 +31,11 @@ void RegisterUITypes() {
     r.Register<UIButton>("UIButton");
     r.Register<UIEventListener>("UIEventListener");
     r.Register<UICamera>("UICamera");
+    r.Register<TweenAlpha>("TweenAlpha");
+    r.Register<TweenColor>("TweenColor");
+    r.Register<TweenPosition>("TweenPosition");
+    r.Register<TweenRotation>("TweenRotation");
+    r.Register<TweenScale>("TweenScale");
 }
 
 }  // namespace engine
