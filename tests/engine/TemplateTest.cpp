@@ -126,7 +126,8 @@ TEST_F(UITest, RefsAndCallsResolveInsideTheirOwnInstance) {
 TEST_F(UITest, NestedTemplatesKeepTheirNamesAndScopes) {
     RegisterProbe();
     AddTemplate("Prefab/Button", R"({"name": "Button", "pos": [1, 1],
-      "components": [{"type": "TestProbe", "props": {"other": {"ref": "Label"}}}],
+      "components": [{"type": "TestProbe", "props": {"other": {"ref": "Label"},
+                      "onDone": {"call": {"target": "/probe", "op": "Ping", "arg": "from button"}}}}],
       "children": [{"name": "Label"}]})");
     AddTemplate("UI/Screen", R"({"name": "Screen", "children": [
         {"template": "Prefab/Button", "name": "OkBtn", "pos": [5, 6]},
@@ -143,6 +144,9 @@ TEST_F(UITest, NestedTemplatesKeepTheirNamesAndScopes) {
     EXPECT_EQ(plain->transform()->localPosition(), Vector3(1, 1, 0));
     EXPECT_EQ(root->Find("probe")->GetComponent<Probe>()->other, root->Find("OkBtn/Label"));
     EXPECT_TRUE(ok->GetComponent<Probe>()->awoke);
+    // "/" starts at the outermost instance's root, so a nested part can call the screen around it.
+    NamedCall::ExecuteAll(ok->GetComponent<Probe>()->calls);
+    EXPECT_EQ(root->Find("probe")->GetComponent<Probe>()->pings, (std::vector<std::string>{"from button"}));
 
     // A template that contains itself is refused, not followed.
     AddTemplate("UI/Loop", R"({"name": "Loop", "children": [{"template": "UI/Loop"}]})");
@@ -189,4 +193,27 @@ TEST_F(UITest, BadTemplatesAreLoggedNotThrown) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "property number is a string"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"nowhere\" names no node"));
     EXPECT_NE(go->Find("y")->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(UITest, EveryUITypeIsMadeByNameFromATemplate) {
+    const char* types[] = {"UIRoot", "UIPanel", "UIWidget", "UILabel", "UISprite", "UITexture", "BoxCollider",
+                           "UIButton", "UIEventListener", "UICamera", "UIToggle", "UIProgressBar", "UISlider",
+                           "UIGrid", "UITable", "UIScrollView", "UIDragScrollView", "UIInput", "TweenAlpha",
+                           "TweenColor", "TweenPosition", "TweenRotation", "TweenScale"};
+    std::string json = R"({"name": "All", "children": [)";
+    for (const char* t : types) json += std::string(R"({"name": ")") + t + R"(", "components": [{"type": ")" + t + R"("}]},)";
+    json.back() = ']';
+    json += "}";
+    LogCapture log;
+    auto p = Prefab::Parse(json, "UI/All");
+    ASSERT_NE(p, nullptr);
+    GameObject* go = p->Instantiate();
+    ASSERT_NE(go, nullptr);
+    for (const char* t : types) {
+        Component* c = go->Find(t)->GetComponentByTypeName(t);
+        ASSERT_NE(c, nullptr) << t;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    Frames(2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }

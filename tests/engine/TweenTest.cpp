@@ -65,10 +65,14 @@ TEST_F(TweenTest, EasesDelaysAndLoops) {
         EXPECT_NEAR(v, c.value, 1e-4f) << c.what;
         EXPECT_EQ(completes, c.complete ? 1 : 0) << c.what;
         EXPECT_EQ(t->IsActive(), !c.complete) << c.what;
-        if (c.complete) EXPECT_EQ(steps, c.loops) << c.what;
+        if (c.complete) {
+            EXPECT_EQ(steps, c.loops) << c.what;
+        }
         EXPECT_GT(updates, 0) << c.what;
         Advance(1.0f);  // an ended tween stays ended
-        if (c.complete) EXPECT_EQ(completes, 1) << c.what;
+        if (c.complete) {
+            EXPECT_EQ(completes, 1) << c.what;
+        }
         t->Kill();
     }
     // The curve, where one is given, shapes the move instead of the ease.
@@ -212,4 +216,16 @@ TEST_F(TweenTest, TweenComponentsStylesCurvesAndFinishedCalls) {
     EXPECT_EQ(finished, 2);
     EXPECT_NEAR(w->alpha(), 0.0f, 1e-6f);
     EXPECT_EQ(fade->tweenFactor(), 0.0f);
+}
+
+TEST_F(TweenTest, PathMovesAtEvenSpeedAndFacesItsWay) {
+    GameObject* go = GameObject::Create("walker");
+    auto t = TweenManager::DOPath(go->transform(), {Vector3(0, 0, 0), Vector3(0, 0, 30), Vector3(10, 0, 30)}, 4.0f, true);
+    t->SetEase(Ease::Linear);
+    Advance(2.0f);  // half of 40 units: 20 along the first leg
+    EXPECT_NEAR(glm::length(go->transform()->position() - Vector3(0, 0, 20)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(go->transform()->forward() - Vector3(0, 0, 1)), 0.0f, 1e-4f);
+    Advance(1.5f);  // 35 units: 5 along the second leg, facing +x
+    EXPECT_NEAR(glm::length(go->transform()->position() - Vector3(5, 0, 30)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(go->transform()->forward() - Vector3(1, 0, 0)), 0.0f, 1e-4f);
 }

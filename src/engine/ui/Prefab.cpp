@@ -184,7 +184,7 @@ struct Prefab::Build {
 
 GameObject* Prefab::BuildNode(Build& b, const PrefabNode& node, GameObject* parent, GameObject* scope,
                               const std::string& scopePath) const {
-    const std::string nodeWhere = path_ + ":" + (scopePath.empty() ? node.name : scopePath);
+    const std::string nodeWhere = path_ + ":" + (scopePath.empty() ? (node.name.empty() ? node.templatePath : node.name) : scopePath);
     GameObject* go = nullptr;
     if (!node.templatePath.empty()) {
         std::shared_ptr<Prefab> inner = TemplateLibrary::Load(node.templatePath);
@@ -230,7 +230,8 @@ GameObject* Prefab::BuildNode(Build& b, const PrefabNode& node, GameObject* pare
         b.pending.push_back({Handle<Component>(c), &pc.props, Handle<GameObject>(scope), nodeWhere + " " + pc.type});
     }
     for (auto& child : node.children) {
-        const std::string childPath = scopePath.empty() ? child.name : scopePath + "/" + child.name;
+        const std::string& childName = child.name.empty() ? child.templatePath : child.name;
+        const std::string childPath = scopePath.empty() ? childName : scopePath + "/" + childName;
         BuildNode(b, child, go, scope, childPath);
     }
     return go;
@@ -249,7 +250,7 @@ GameObject* Prefab::Instantiate(GameObject* parent) const {
         Component* c = p.component.Get();
         if (!c) continue;
         try {
-            c->ReadProps(PropertyBag(p.props, p.scope.Get(), p.where));
+            c->ReadProps(PropertyBag(p.props, p.scope.Get(), p.where, root));
         } catch (const std::exception& e) {
             Log::Error("Template {}: reading properties failed: {}", p.where, e.what());
         }

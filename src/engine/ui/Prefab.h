@@ -3,6 +3,18 @@
 // properties. Instantiating builds the objects, has every component read its
 // properties (references resolve inside the new instance), then activates
 // them; the copy's root is named "<name>(Clone)", its children keep theirs.
+//
+// A node: {"name", "active", "tag", "layer", "pos", "euler", "scale",
+// "components": [{"type", "enabled", "props": {...}}], "children": [...]},
+// or {"template": "Prefab/Button", ...} for a nested template, whose root the
+// node's own fields override (it keeps its name unless the node gives one).
+// Property values: numbers, strings, arrays, objects, and
+//   {"ref": "a/b"} or {"ref": "a/b", "component": "UILabel"}: a node (or its
+//       component) below the root of the template the value is written in;
+//       "" is that root; "/a/b" starts at the root of the whole instance;
+//   {"asset": "Atlas/Common"}: an asset key;
+//   {"call": {"target": "a/b", "op": "OnOk", "arg": 1}}: a named operation.
+// Components read them in Component::ReadProps through a PropertyBag.
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyValue.h"
 

@@ -29,8 +29,8 @@ bool Numbers(const PropertyValue& v, std::vector<float>& out) {
 }
 }  // namespace
 
-PropertyBag::PropertyBag(const PropertyValue* props, GameObject* scope, std::string where)
-    : props_(props), scope_(scope), where_(std::move(where)) {}
+PropertyBag::PropertyBag(const PropertyValue* props, GameObject* scope, std::string where, GameObject* top)
+    : props_(props), scope_(scope), top_(top ? top : scope), where_(std::move(where)) {}
 
 const PropertyValue* PropertyBag::Raw(std::string_view key) const {
     if (!props_) return nullptr;
@@ -181,10 +181,12 @@ GameObject* PropertyBag::ResolveObject(const PropertyValue& v) const {
         Log::Warning("Template {}: a {} where a ref was expected", where_, PropertyValue::KindName(v.kind));
         return nullptr;
     }
-    GameObject* scope = scope_.Get();
+    const bool fromTop = !v.text.empty() && v.text.front() == '/';
+    GameObject* scope = fromTop ? top_.Get() : scope_.Get();
     if (!scope) return nullptr;
-    if (v.text.empty() || v.text == ".") return scope;
-    GameObject* found = scope->Find(v.text);
+    const std::string_view path = fromTop ? std::string_view(v.text).substr(1) : std::string_view(v.text);
+    if (path.empty() || path == ".") return scope;
+    GameObject* found = scope->Find(path);
     if (!found) Log::Warning("Template {}: ref \"{}\" names no node", where_, v.text);
     return found;
 }
@@ -299,7 +301,7 @@ PropertyBag PropertyBag::Sub(std::string_view key) const {
         WrongKind(key, *v, "object");
         v = nullptr;
     }
-    return PropertyBag(v, scope_.Get(), where_ + "." + std::string(key));
+    return PropertyBag(v, scope_.Get(), where_ + "." + std::string(key), top_.Get());
 }
 
 }  // namespace engine

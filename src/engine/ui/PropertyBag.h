@@ -20,9 +20,11 @@ namespace engine {
 class PropertyBag {
 public:
     PropertyBag() = default;
-    // `scope` is the root of the template instance refs are relative to;
-    // `where` names the template, node and component in messages.
-    PropertyBag(const PropertyValue* props, GameObject* scope, std::string where);
+    // `scope` is the root of the template (or nested template) instance refs
+    // are relative to; `top` the root of the whole instance, which a path
+    // starting with "/" is relative to; `where` names the template, node and
+    // component in messages.
+    PropertyBag(const PropertyValue* props, GameObject* scope, std::string where, GameObject* top = nullptr);
 
     bool Has(std::string_view key) const { return Raw(key) != nullptr; }
     const PropertyValue* Raw(std::string_view key) const;
@@ -45,7 +47,8 @@ public:
     // An enum by its name (case-sensitive) or its index.
     int32_t GetEnum(std::string_view key, const std::vector<std::string_view>& names, int32_t def = 0) const;
 
-    // {"ref": "path"}: the node at that path below the instance's root ("" is the root).
+    // {"ref": "path"}: the node at that path below the instance's root ("" is the
+    // root); "/path" starts at the root of the outermost instance.
     GameObject* GetObject(std::string_view key) const;
     // The component of a ref: the type it names, else the first of type T.
     template <class T>
@@ -76,6 +79,7 @@ private:
 
     const PropertyValue* props_ = nullptr;
     Handle<GameObject> scope_;
+    Handle<GameObject> top_;
     std::string where_;
 };
 

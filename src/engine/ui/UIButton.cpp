@@ -34,7 +34,6 @@ void UIButton::SetIsEnabled(bool on) {
 void UIButton::Click() {
     UIButton* previous = current;
     current = this;
-    Handle<UIButton> self(this);
     const auto actions = onClickActions;
     NamedCall::ExecuteAll(onClick);
     for (auto& a : actions)

@@ -65,7 +65,6 @@ void UIInput::SetValue(const std::string& v) {
     UpdateLabel();
     UIInput* previous = current;
     current = this;
-    Handle<UIInput> self(this);
     const auto actions = onChangeActions;
     const std::string now = value_;
     NamedCall::ExecuteAll(onChange);
@@ -79,7 +78,6 @@ void UIInput::Insert(const std::string& text) { SetValue(value_ + text); }
 void UIInput::Submit() {
     UIInput* previous = current;
     current = this;
-    Handle<UIInput> self(this);
     const auto actions = onSubmitActions;
     const std::string now = value_;
     NamedCall::ExecuteAll(onSubmit);

@@ -22,7 +22,6 @@ void UIProgressBar::SetValue(float v) {
     ForceUpdate();
     UIProgressBar* previous = current;
     current = this;
-    Handle<UIProgressBar> self(this);
     const auto actions = onChangeActions;
     NamedCall::ExecuteAll(onChange);
     for (auto& a : actions)

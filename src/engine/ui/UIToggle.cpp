@@ -43,7 +43,6 @@ void UIToggle::Set(bool state, bool notify) {
     if (!notify) return;
     UIToggle* previous = current;
     current = this;
-    Handle<UIToggle> self(this);
     const auto actions = onChangeActions;
     NamedCall::ExecuteAll(onChange);
     for (auto& a : actions)

@@ -78,7 +78,6 @@ void UITweener::Step() {
         if (current != this) {
             UITweener* previous = current;
             current = this;
-            Handle<UITweener> self(this);
             const auto actions = onFinishedActions;
             NamedCall::ExecuteAll(onFinished);
             for (auto& a : actions)
