@@ -174,4 +174,11 @@ TEST_F(UIInputTest, AnchorsPinSidesToTheirTarget) {
     EXPECT_EQ(w->width(), 1040);
     EXPECT_EQ(w->height(), 80);
     EXPECT_EQ(bar->transform()->localPosition(), Vector3(0, 950, 0));
+
+    // Alpha multiplies down the tree: panel, then widget, then the widget below it.
+    root->Find("back")->GetComponent<UIPanel>()->alpha = 0.5f;
+    auto* low = root->Find("back/low")->GetComponent<UIWidget>();
+    low->SetAlpha(0.5f);
+    GameObject* icon = GameObject::Create("icon", low->gameObject());
+    EXPECT_FLOAT_EQ(icon->AddComponent<UIWidget>()->finalAlpha(), 0.25f);
 }

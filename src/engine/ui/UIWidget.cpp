@@ -10,8 +10,13 @@
 namespace engine {
 
 float UIWidget::finalAlpha() const {
-    UIPanel* p = panel();
-    return color.a * (p ? p->finalAlpha() : 1.0f);
+    // The nearest rectangle above (a widget or a panel) fades this one with it.
+    for (GameObject* g = gameObject()->parent(); g; g = g->parent()) {
+        if (auto* w = g->GetComponent<UIWidget>()) return color.a * w->finalAlpha();
+        if (auto* p = g->GetComponent<UIPanel>()) return color.a * p->finalAlpha();
+    }
+    if (auto* p = gameObject()->GetComponent<UIPanel>()) return color.a * p->finalAlpha();
+    return color.a;
 }
 
 UIPanel* UIWidget::panel() const { return gameObject()->GetComponentInParent<UIPanel>(); }

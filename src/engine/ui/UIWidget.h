@@ -42,7 +42,7 @@ public:
     }
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
-    // Alpha times the panels' above it.
+    // Alpha times that of the widget or panel above it.
     float finalAlpha() const;
     UIPanel* panel() const;
 
