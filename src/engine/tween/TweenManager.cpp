@@ -1,0 +1,188 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenRunner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+struct State {
+    std::vector<std::shared_ptr<Tween>> tweens;
+    std::vector<std::weak_ptr<Tween>> pausedByAll;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+// Kill or complete every match; completions may add or kill others, so work on a copy.
+template <class Match>
+int32_t KillMatching(Match match, bool complete) {
+    int32_t n = 0;
+    const auto copy = S().tweens;
+    for (auto& t : copy)
+        if (t->IsActive() && match(*t)) {
+            t->Kill(complete);
+            ++n;
+        }
+    return n;
+}
+}  // namespace
+
+void TweenManager::Add(std::shared_ptr<Tween> t) {
+    TweenRunner::Ensure();
+    S().tweens.push_back(std::move(t));
+}
+
+std::shared_ptr<Tween> TweenManager::DelayedCall(float seconds, std::function<void()> done, bool ignoreTimeScale) {
+    auto t = To<float>(nullptr, nullptr, 1.0f, seconds);
+    t->SetEase(Ease::Linear).SetUpdate(ignoreTimeScale).OnComplete(std::move(done));
+    return t;
+}
+
+std::shared_ptr<ValueTween<Vector3>> TweenManager::DOMove(Transform* tr, const Vector3& to, float duration) {
+    Handle<Transform> h(tr);
+    auto t = To<Vector3>([h] { return h ? h->position() : Vector3(0.0f); },
+                         [h](const Vector3& v) { if (h) h->SetPosition(v); }, to, duration);
+    t->SetTarget(static_cast<const Object*>(tr));
+    return t;
+}
+
+std::shared_ptr<ValueTween<Vector3>> TweenManager::DOLocalMove(Transform* tr, const Vector3& to, float duration) {
+    Handle<Transform> h(tr);
+    auto t = To<Vector3>([h] { return h ? h->localPosition() : Vector3(0.0f); },
+                         [h](const Vector3& v) { if (h) h->SetLocalPosition(v); }, to, duration);
+    t->SetTarget(static_cast<const Object*>(tr));
+    return t;
+}
+
+std::shared_ptr<ValueTween<Vector3>> TweenManager::DOScale(Transform* tr, const Vector3& to, float duration) {
+    Handle<Transform> h(tr);
+    auto t = To<Vector3>([h] { return h ? h->localScale() : Vector3(1.0f); },
+                         [h](const Vector3& v) { if (h) h->SetLocalScale(v); }, to, duration);
+    t->SetTarget(static_cast<const Object*>(tr));
+    return t;
+}
+
+std::shared_ptr<ValueTween<Vector3>> TweenManager::DOLocalRotate(Transform* tr, const Vector3& euler, float duration) {
+    Handle<Transform> h(tr);
+    auto t = To<Vector3>([h] { return h ? h->localEulerAngles() : Vector3(0.0f); },
+                         [h](const Vector3& v) { if (h) h->SetLocalEulerAngles(v); }, euler, duration);
+    t->SetTarget(static_cast<const Object*>(tr));
+    return t;
+}
+
+std::shared_ptr<ValueTween<float>> TweenManager::DOPath(Transform* tr, std::vector<Vector3> points, float duration,
+                                                       bool faceDirection) {
+    Handle<Transform> h(tr);
+    std::vector<float> lengths{0.0f};
+    for (std::size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + glm::length(points[i] - points[i - 1]));
+    auto t = To<float>(nullptr,
+                       [h, points, lengths, faceDirection](const float& u) {
+                           if (!h || points.empty()) return;
+                           const float total = lengths.back();
+                           const float d = std::clamp(u, 0.0f, 1.0f) * total;
+                           std::size_t i = 1;
+                           while (i + 1 < points.size() && lengths[i] < d) ++i;
+                           if (points.size() == 1) {
+                               h->SetPosition(points[0]);
+                               return;
+                           }
+                           const float seg = lengths[i] - lengths[i - 1];
+                           const float f = seg > 0.0f ? (d - lengths[i - 1]) / seg : 1.0f;
+                           const Vector3 p = points[i - 1] + (points[i] - points[i - 1]) * f;
+                           h->SetPosition(p);
+                           const Vector3 dir = points[i] - points[i - 1];
+                           if (faceDirection && glm::length(dir) > 0.0f) h->SetRotation(Rotation::LookRotation(glm::normalize(dir)));
+                       },
+                       1.0f, duration);
+    t->From(0.0f);
+    t->SetTarget(static_cast<const Object*>(tr));
+    return t;
+}
+
+void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
+    const auto copy = S().tweens;  // tweens made by callbacks wait for the next frame
+    for (auto& t : copy) t->Step(deltaTime, unscaledDeltaTime);
+    std::erase_if(S().tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    std::erase_if(S().pausedByAll, [](const std::weak_ptr<Tween>& w) {
+        auto t = w.lock();
+        return !t || !t->IsActive();
+    });
+}
+
+int32_t TweenManager::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    return KillMatching([target](const Tween& t) { return t.target() == target; }, complete);
+}
+
+int32_t TweenManager::KillById(const std::string& id, bool complete) {
+    return KillMatching([&id](const Tween& t) { return t.id() == id; }, complete);
+}
+
+int32_t TweenManager::KillAll() {
+    const int32_t n = KillMatching([](const Tween&) { return true; }, false);
+    S().tweens.clear();
+    S().pausedByAll.clear();
+    return n;
+}
+
+int32_t TweenManager::Pause(const void* target) {
+    int32_t n = 0;
+    for (auto& t : S().tweens)
+        if (t->IsPlaying() && t->target() == target) {
+            t->Pause();
+            ++n;
+        }
+    return n;
+}
+
+int32_t TweenManager::Play(const void* target) {
+    int32_t n = 0;
+    for (auto& t : S().tweens)
+        if (t->IsActive() && !t->IsPlaying() && t->target() == target) {
+            t->Play();
+            ++n;
+        }
+    return n;
+}
+
+int32_t TweenManager::PauseAll() {
+    int32_t n = 0;
+    for (auto& t : S().tweens)
+        if (t->IsPlaying()) {
+            t->Pause();
+            S().pausedByAll.push_back(t);
+            ++n;
+        }
+    return n;
+}
+
+int32_t TweenManager::ResumeAll() {
+    int32_t n = 0;
+    for (auto& w : S().pausedByAll)
+        if (auto t = w.lock(); t && t->IsActive() && !t->IsPlaying()) {
+            t->Play();
+            ++n;
+        }
+    S().pausedByAll.clear();
+    return n;
+}
+
+bool TweenManager::IsTweening(const void* target) {
+    for (auto& t : S().tweens)
+        if (t->IsPlaying() && t->target() == target) return true;
+    return false;
+}
+
+int32_t TweenManager::ActiveCount() {
+    int32_t n = 0;
+    for (auto& t : S().tweens)
+        if (t->IsActive()) ++n;
+    return n;
+}
+
+}  // namespace engine

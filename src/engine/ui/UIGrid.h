@@ -1,0 +1,40 @@
+#pragma once
+// Lays its children out in cells: along a row (or column) up to maxPerLine,
+// then the next line, from the top-left, the whole block moved by the pivot.
+#include "engine/ui/NamedCall.h"
+#include "engine/ui/UIWidget.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class UIGrid : public Component {
+public:
+    enum class Arrangement { Horizontal, Vertical };
+    enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
+
+    Arrangement arrangement = Arrangement::Horizontal;
+    Sorting sorting = Sorting::None;
+    UIPivot pivot = UIPivot::TopLeft;
+    int32_t maxPerLine = 0;  // 0: one line
+    float cellWidth = 200.0f;
+    float cellHeight = 200.0f;
+    bool hideInactive = true;
+    // Lays out at the next update.
+    bool repositionNow = false;
+    std::function<bool(GameObject*, GameObject*)> onCustomSort;
+    std::function<void()> onReposition;
+
+    // The children it lays out, in order.
+    std::vector<GameObject*> GetChildList() const;
+    void Reposition();
+
+    void ReadProps(const PropertyBag& p) override;
+    void Start() override { Reposition(); }
+    void Update() override {
+        if (repositionNow) Reposition();
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/ui/UIScrollView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/PropertyBag.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+
+namespace engine {
+
+UIScrollView::UIScrollView() {
+    ExposeOperation("OnPress", [this](const Variant& v) {
+        if (!v.AsBool() && restrictWithinPanel) RestrictWithinBounds();
+    });
+    ExposeOperation("OnDrag", [this](const Variant&) { Drag(UICamera::currentDelta); });
+    ExposeOperation("OnScroll", [this](const Variant& v) { Scroll(v.AsFloat()); });
+}
+
+UIPanel* UIScrollView::panel() const { return gameObject()->GetComponent<UIPanel>(); }
+
+Rect UIScrollView::clipRect() const {
+    UIPanel* p = panel();
+    if (!p) return Rect{};
+    const Rect c = p->finalClipRegion();
+    return Rect{c.x - c.width * 0.5f, c.y - c.height * 0.5f, c.width, c.height};
+}
+
+Rect UIScrollView::bounds() const {
+    std::vector<UIWidget*> ws;
+    gameObject()->GetComponentsInChildren<UIWidget>(ws, false);
+    if (ws.empty()) return Rect{};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (auto* w : ws)
+        for (const Vector3& c : w->worldCorners()) {
+            const Vector3 l = transform()->InverseTransformPoint(c);
+            x0 = std::min(x0, l.x);
+            y0 = std::min(y0, l.y);
+            x1 = std::max(x1, l.x);
+            y1 = std::max(y1, l.y);
+        }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool UIScrollView::shouldMoveHorizontally() const {
+    if (movement == Movement::Vertical) return false;
+    return !disableDragIfFits || bounds().width > clipRect().width;
+}
+
+bool UIScrollView::shouldMoveVertically() const {
+    if (movement == Movement::Horizontal) return false;
+    return !disableDragIfFits || bounds().height > clipRect().height;
+}
+
+void UIScrollView::MoveRelative(const Vector3& delta) {
+    transform()->SetLocalPosition(transform()->localPosition() + delta);
+    if (UIPanel* p = panel()) p->clipOffset -= Vector2(delta.x, delta.y);
+}
+
+void UIScrollView::Drag(Vector2 screenDelta) {
+    UIRoot* root = gameObject()->GetComponentInParent<UIRoot>();
+    Vector2 d = screenDelta * (root ? root->pixelSizeAdjustment() : 1.0f);
+    if (!shouldMoveHorizontally()) d.x = 0.0f;
+    if (!shouldMoveVertically()) d.y = 0.0f;
+    if (d.x != 0.0f || d.y != 0.0f) MoveRelative(Vector3(d, 0.0f));
+}
+
+void UIScrollView::Scroll(float delta) {
+    const float units = delta * scrollWheelFactor * 100.0f;
+    if (shouldMoveVertically()) MoveRelative(Vector3(0.0f, -units, 0.0f));
+    else if (shouldMoveHorizontally()) MoveRelative(Vector3(units, 0.0f, 0.0f));
+    if (restrictWithinPanel) RestrictWithinBounds();
+}
+
+Vector2 UIScrollView::ConstrainOffset() const {
+    const Rect b = bounds(), c = clipRect();
+    Vector2 off(0.0f);
+    if (movement != Movement::Vertical) {
+        if (b.width <= c.width) off.x = c.x - b.x;  // fits: its left edge at the window's
+        else if (b.x > c.x) off.x = c.x - b.x;
+        else if (b.x + b.width < c.x + c.width) off.x = c.x + c.width - (b.x + b.width);
+    }
+    if (movement != Movement::Horizontal) {
+        const float bt = b.y + b.height, ct = c.y + c.height;
+        if (b.height <= c.height) off.y = ct - bt;  // fits: its top edge at the window's
+        else if (bt < ct) off.y = ct - bt;
+        else if (b.y > c.y) off.y = c.y - b.y;
+    }
+    return off;
+}
+
+bool UIScrollView::RestrictWithinBounds() {
+    const Vector2 off = ConstrainOffset();
+    if (off.x == 0.0f && off.y == 0.0f) return false;
+    MoveRelative(Vector3(off, 0.0f));
+    return true;
+}
+
+void UIScrollView::ResetPosition() {
+    const Rect b = bounds(), c = clipRect();
+    Vector2 off(0.0f);
+    if (movement != Movement::Vertical) off.x = c.x - b.x;
+    if (movement != Movement::Horizontal) off.y = (c.y + c.height) - (b.y + b.height);
+    MoveRelative(Vector3(off, 0.0f));
+}
+
+void UIScrollView::ReadProps(const PropertyBag& p) {
+    movement = static_cast<Movement>(p.GetEnum("movement", {"Horizontal", "Vertical", "Unrestricted"}, static_cast<int32_t>(movement)));
+    restrictWithinPanel = p.GetBool("restrictWithinPanel", restrictWithinPanel);
+    disableDragIfFits = p.GetBool("disableDragIfFits", disableDragIfFits);
+    scrollWheelFactor = p.GetFloat("scrollWheelFactor", scrollWheelFactor);
+}
+
+}  // namespace engine
