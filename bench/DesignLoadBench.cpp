@@ -17,4 +17,3 @@ static void BM_ReadAndIndexDesignData(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndIndexDesignData)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
