@@ -1,13 +1,24 @@
 #pragma once
 #include "app/ClockHooks.h"
 
-// The clock's hooks in the running game. The player data service (data
-// system 10) comes with the company model; until it exists these report no
-// player data, so the clock's company callbacks do nothing.
+// The clock's hooks in the running game: the player data service (data
+// system 10), the shop data system (11), the airport scene and the time file.
 class GameClockHooks : public ClockHooks {
 public:
-    bool HasUserDataSys() override { return false; }
+    bool HasUserDataSys() override;
+    void UserUpdatePerSec(int32_t seconds) override;
+    void UserUpdateKitchenTime(float seconds) override;
+    void UserOnHourChange() override;
+    void UserOnDayChange() override;
+    void UserUpdateGameWorldTime() override;
+    void UserUpdatePerMin(int32_t minutes) override;
+    void StampGameTime(int32_t addMinutes, int64_t nowTicks) override;
+    int32_t SavedGameMinutes() override;
+    int64_t SavedLocalSysTime() override;
+    int64_t GetOfflineMark() override;
+    void SetOfflineMark(int64_t ms) override;
     bool HasAirportScene() override;
     void SceneUpdateGameWorldTime() override;
+    void SaveGameTime(int32_t slot) override;
     int32_t CurrentSaveSlotId() override;
 };

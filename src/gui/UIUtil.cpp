@@ -10,6 +10,7 @@ struct UIState {
     bool dialogOpen = false;
     UIUtil::Callback onConfirm;
     UIUtil::Callback onCancel;
+    UIUtil::Callback onNpcConfirm;
 };
 UIState& S() {
     static UIState s;
@@ -63,6 +64,20 @@ void UIUtil::CancelCommonDialog() {
 
 void UIUtil::ShowUnlockNotification(int type, int count) { Record("unlockNotification", "", type, count); }
 void UIUtil::ShowGetRewardVfx(int type, int64_t count) { Record("rewardVfx", "", type, count); }
+void UIUtil::ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm) {
+    S().onNpcConfirm = std::move(onConfirm);
+    Record("npcDialog", text, npcRole);
+}
+void UIUtil::ConfirmNPCDialog() {
+    auto cb = std::move(S().onNpcConfirm);
+    S().onNpcConfirm = nullptr;
+    if (cb) cb();
+}
+void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text) {
+    Record("newRouteDoneDialog", cityName + "|" + text);
+}
+void UIUtil::ShowFireworks(bool bShow) { Record("fireworks", bShow ? "on" : "off"); }
+void UIUtil::SendGuiMessage(const std::string& name) { Record("guiMessage", name); }
 void UIUtil::AddScrollMsg(const std::string& msg, int type) { Record("scrollMsg", msg, type); }
 void UIUtil::ShowSideMsg(const std::string& text, int type) { Record("sideMsg", text, type); }
 void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string&,
@@ -96,4 +111,5 @@ void UIUtil::ClearShown() {
     s.dialogOpen = false;
     s.onConfirm = nullptr;
     s.onCancel = nullptr;
+    s.onNpcConfirm = nullptr;
 }

@@ -48,6 +48,15 @@ public:
     static std::string GetFlightName(const std::string& prefix, int number);
     static std::string GetTimeString(int hour, int minute);
 
+    // NPC dialogue box with a ready text; the confirmation runs `onConfirm` (may be empty).
+    static void ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm);
+    static void ConfirmNPCDialog();
+    static void ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text);
+    static void ShowFireworks(bool bShow);
+
+    // A named message on the GUI message bus (recorded until the bus exists).
+    static void SendGuiMessage(const std::string& name);
+
     static const std::vector<ShownItem>& Shown();
     static void ClearShown();
 };

@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct MailData;
 struct CommersialInfo;
@@ -160,6 +162,68 @@ public:
     // Airport objects (DataSysUserObjects.cpp).
     std::shared_ptr<PBContainerObject> GetContainerObject(int32_t type, int32_t level) const;
     void UnlockObject(int32_t type, int32_t level);
+
+    // ---- Routes, flights and the heartbeat ----------------------------------
+    // Routes and flights (DataSysUserFlights.cpp).
+    std::shared_ptr<PBRoute> GetRoute(int32_t type) const;
+    std::shared_ptr<PBFlight> GetFlightById(int32_t id) const;
+    void AddNewRoute(int32_t routeType);
+    bool CheckNewRouteCompleted();
+    void OnNewRouteCompleted();
+    void OnNewRouteCompletedDialogDone();
+    void OnConfirmTry2CheckNewRoute();
+    void OnNewRouteCompletedDone();
+    // Builds the route's next flight without adding it; uses up a flight id.
+    std::shared_ptr<PBFlight> GetNewFlightPreview(PBRoute& route);
+    void AddNewFlight4Route(PBRoute& route, std::shared_ptr<PBFlight> flight);
+    bool CheckRouteAirPlaneRepairCompleted();
+    void OnRouteAirPlaneRepairCompleted();
+    // Aeroplane records; no path of play creates one.
+    std::shared_ptr<PBAirPlane> AddNewAirPlane(int32_t model);
+    std::shared_ptr<PBAirPlane> GetAirPlaneById(int32_t id) const;
+    std::vector<std::shared_ptr<PBFlight>> GetAirPlaneFlight(const PBAirPlane& plane) const;
+    bool IsAirPlaneAvailable4Flight(const PBAirPlane& plane, const PBFlight& flight) const { return false; }
+    void AssignAirPlane4Flight(PBFlight& flight, const PBAirPlane& plane);
+    // Aeroplane level -> number of routes flying it.
+    std::map<int32_t, int32_t> GetAllAirPlaneInfo() const;
+
+    // The clock's entry points (DataSysUserHeartbeat.cpp).
+    void UpdatePerSec(int32_t delta);
+    void UpdateAccelerationPower();
+    void RecoveryEnergy();
+    int32_t CalcEnergyShouldRecover(int64_t seconds) const;
+    bool CheckTrainBook1GameCoolDownCompleted();
+    bool CheckTrainBook2GameCoolDownCompleted();
+    void OnTrainBook1GameCoolDownCompleted();
+    void OnTrainBook2GameCoolDownCompleted();
+    void UpdateGameWorldTime();
+    void OnHourChange();
+    void OnDayChange();
+    void UpdatePerMin(int32_t minute) {}
+
+    // Crew at the day change (DataSysUserCrew.cpp).
+    void ApplyCrewChanges();
+    void RotateCrews();
+    void RecoverOffDutyCrewMood();
+
+    // Ticket-price raise (DataSysUserRouteEconomy.cpp).
+    bool CheckRaisingPriceCompleted();
+    void OnRaisingPriceCompleted();
+
+    // Kitchen jobs and production (DataSysUserKitchen.cpp).
+    bool CheckResearchFoodCompleted();
+    void OnResearchFoodCompleted();
+    bool CheckSpeedUpFoodProductionCompleted();
+    void OnSpeedUpFoodProductionCompleted();
+    void UpdateKitchenTime(float seconds);
+
+    // Routes served by airport objects (DataSysUserObjectRoutes.cpp).
+    int32_t GetContainerObjectUnlockedLevel(int32_t type) const;
+    void SetContainerObjectRoute(PBContainerObject& obj, int32_t routeId);
+
+    // Task re-check (DataSysUserTaskCheck.cpp).
+    void CheckAnyCurrentTaskNewlyDone();
+    // -------------------------------------------------------------------------
 
 private:
     // What the service asks of the application around it (DataSysUserServices.cpp).

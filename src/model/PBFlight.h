@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+struct PBRoute;
+#include "model/PBAirPlane.h"
 
 struct PBFlight {
     static constexpr const char* kTypeName = "PBFlight";
@@ -70,4 +74,48 @@ struct PBFlight {
     }
 
     static std::shared_ptr<PBFlight> New() { return std::make_shared<PBFlight>(); }
+
+    // The day machine, one step per world minute (PBFlight.cpp).
+    void UpdateGameWorldTime();
+    void ChangeStatus(int32_t newStatus);
+    void OnStartTicketSale();
+    void OnStartCheckin();
+    void SpawnPassenger();
+    void OnStartBoarding();
+    void OnBoardingCompleted();
+    void TakingOff();
+    void OnTakeOff();
+    void OnLanding() {}
+    void OnComeBack() { OnTodayFlightDone(); }
+    void OnCancel();
+    void OnTodayFlightDone();
+    void ResetFlight();
+    // The passenger loader: a boarding flight far from its take-off is cancelled quietly.
+    void CorrectFlightStatus();
+    void OnPassengerOnBoard();
+    void OnGameSceneInitialized();
+    void OnLandingEventResult() {}
+    // The owning route, looked up by routeType; null without the player data service.
+    std::shared_ptr<PBRoute> MyRoute() const;
+
+    // Texts.
+    static std::string GetStatusName(int32_t status);
+    std::string GetFlightInfo() const;
+    std::string GetFlightInfoSimple() const;
+    std::string GetTakeOffTime() const;
+    std::string GetBoardingTime() const;
+    std::string GetFlightInfoWithStatus(bool bPassengerCount) const;
+    // Orders by take-off hour only.
+    static int CompareTime(const PBFlight& a, const PBFlight& b);
+
+    // Aeroplane records.
+    void CalcBackTime(int32_t& hour, int32_t& minute) const;
+    void AssignAirPlane(const PBAirPlane& plane) { airPlane = plane.id; }
+
+    // Food loaded at take-off (PBFlightFood.cpp).
+    void LoadFood();
+    int32_t GetFoodCountNeeded() const;
+
+private:
+    void RaiseStatusChange();
 };

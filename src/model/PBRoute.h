@@ -6,6 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+class RouteConfig;
+class CityConfig;
 
 struct PBRoute {
     static constexpr const char* kTypeName = "PBRoute";
@@ -96,4 +100,47 @@ struct PBRoute {
     }
 
     static std::shared_ptr<PBRoute> New();
+
+    // Flights, crews on duty and safety (PBRouteFlights.cpp).
+    std::shared_ptr<RouteConfig> Cfg() const;
+    std::shared_ptr<CityConfig> CityCfg() const;
+    std::string Name() const;
+    std::shared_ptr<PBViewEmployee> CurrentPilot() const { return currentCrewIdx == 1 ? pilot2 : pilot; }
+    std::shared_ptr<PBViewEmployee> CurrentHostress() const { return currentCrewIdx == 1 ? hostress2 : hostress; }
+    int32_t ActivatedFlightCount() const;
+    std::shared_ptr<PBFlight> GetCurrentFlight() const;
+    // -1 when the route row has no take-off hour for the next flight.
+    int32_t GetNewFlightDefaultTakeOffHour() const;
+    int32_t GetTotalTakeOffCount() const;
+    int32_t GetTotalPassengerCount() const;
+    int32_t GetConfigLevel(int32_t objectId) const;
+    void IncreaseExploration() { ++exploration; }
+    void OnAllFlightDone() {}
+    bool IsSuspended() const { return !IsCrewCapable() || Safety() < 80; }
+    bool IsCrewCapable() const;
+    int32_t Safety() const;
+    bool IsSafetyEnough() const { return Safety() >= 80; }
+    int32_t Danger() const;
+    int32_t AirplaneDanger() const;
+    void OnDayChange();
+    void StartRepair();
+    bool CheckAirplaneRepair() const;
+    int32_t GetAirPlaneRepairTime() const { return 30; }
+
+    // Route economy (PBRouteEconomy.cpp).
+    int32_t GetPassengerCountPerDay() const;
+    int32_t GetRealPassengerCountPerDay() const;
+    int32_t FlightMaxSeat() const;
+    int32_t FuelCostPerFlight() const;
+    void CalcuateWeather();
+    void UpdateHotness();
+
+    // Crew mood (PBRouteCrew.cpp).
+    void DeceaseCrewMood(int32_t delta, bool byFlightDone = false);
+
+    // Reviews (PBRouteReviews.cpp).
+    void GenerateReviews(PBFlight& flight, bool bRepair);
+
+    // Food slots (PBRouteFood.cpp).
+    int32_t GetFoodConfigLevel() const;
 };

@@ -167,4 +167,13 @@ struct PBViewCompany {
     // The cash as a 32-bit int, held at the ends of the range rather than wrapped.
     int32_t TotalCash() const;
     int32_t Level() const { return currentLevel; }
+
+    // Wage and fuel figures of the day change (PBViewCompanyHeartbeat.cpp).
+    int32_t TotalSalary() const;
+    int32_t EstimatedSalay() const { return TotalSalary(); }
+    int32_t TodayFuelPrice() const;
+    int32_t GetLastDayFuelCost() const;
+    int32_t EstimatedFuelCost() const;
+    // Company level-up check (PBViewCompanyLevel.cpp).
+    void CheckUpgradeLevel();
 };

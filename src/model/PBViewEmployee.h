@@ -39,4 +39,10 @@ struct PBViewEmployee {
     }
 
     static std::shared_ptr<PBViewEmployee> New() { return std::make_shared<PBViewEmployee>(); }
+
+    // Crew rules (PBViewEmployee.cpp).
+    int32_t Salary() const;
+    int32_t Safety() const;
+    int32_t GetMoodRecover() const;
+    void ChangeMood(int32_t delta);
 };

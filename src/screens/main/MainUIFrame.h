@@ -4,4 +4,13 @@ class MainUIFrame {
 public:
     // Whether the main screen shows its special group (a panel over the hub).
     static inline bool bShowSpecialGroup = false;
+    // The open main screen's view, null while it is closed.
+    static inline MainUIFrame* Instance = nullptr;
+
+    // Plays the aeroplane animation of a take-off with the route's aeroplane level.
+    void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
+    // Redraws the acceleration bar.
+    void RefreshAccleration() { ++accelerationRefreshes; }
+    int takeOffAnims = 0;
+    int accelerationRefreshes = 0;
 };

@@ -1,0 +1,211 @@
+// Routes and flights: lookups, the new-route job, new flights, the aeroplane
+// repair job and the aeroplane records.
+#include "model/DataSysUser.h"
+
+#include "app/Logger.h"
+#include "design/AirPlaneConfig.h"
+#include "design/CityConfig.h"
+#include "design/GameDesignHolder.h"
+#include "design/RouteConfig.h"
+#include "gui/GUIFrameID.h"
+#include "gui/UIUtil.h"
+#include "model/ModelContext.h"
+#include "save/SaveLoadMgr.h"
+#include "scene/LevelInfo.h"
+#include "screens/routes/RouteFrame.h"
+
+namespace {
+constexpr int64_t kTicksPerSecond = 10000000;
+}
+
+std::shared_ptr<PBRoute> DataSysUser::GetRoute(int32_t type) const {
+    for (const auto& r : viewUser->myCompany->allRoutes)
+        if (r && r->type == type) return r;
+    return nullptr;
+}
+
+std::shared_ptr<PBFlight> DataSysUser::GetFlightById(int32_t id) const {
+    for (const auto& r : viewUser->myCompany->allRoutes) {
+        if (!r) continue;
+        for (const auto& f : r->flights)
+            if (f && f->id == id) return f;
+    }
+    return nullptr;
+}
+
+void DataSysUser::AddNewRoute(int32_t routeType) {
+    auto cfg = GameDesignHolder::Current().GetRouteConfig(routeType);
+    if (!cfg || !CheckEnoughMoney(cfg->moneyCost)) return;
+    TryUseMoney(cfg->moneyCost, GameConfig::CoinCostWay::ccw_newRoute, false);
+    auto& c = Company();
+    c.newRouteId = routeType;
+    if (cfg->timeCost <= 0) {
+        OnNewRouteCompleted();
+        return;
+    }
+    c.newRouteStartTick = NowTicks();
+    c.newRouteTotalSeconds = cfg->timeCost;
+    c.newRouteStatus = 1;
+}
+
+bool DataSysUser::CheckNewRouteCompleted() {
+    const auto& c = Company();
+    if (c.newRouteId == 0) return false;
+    if (c.newRouteStartTick == 0) return true;
+    return (NowTicks() - c.newRouteStartTick) / kTicksPerSecond >= c.newRouteTotalSeconds;
+}
+
+void DataSysUser::OnNewRouteCompleted() {
+    auto& c = Company();
+    if (c.newRouteId <= 0) {
+        Logger::LogError("错误！");
+        return;
+    }
+    auto route = PBRoute::New();
+    route->type = c.newRouteId;
+    route->level = 1;
+    route->airplaneLevel = 1;
+    route->seatLeve = 1;
+    route->cityWeather = 1;
+    route->totalPassengersTraveled = 0;
+    route->cityUpgradableItems = {0, 0, 0, 0};
+    route->OnDayChange();
+    c.allRoutes.Add(route);
+    c.lastNewRouteId = c.newRouteId;
+    if (c.allRoutes.size() > 1)
+        UIUtil::ShowNPCDialog(MutiText("newRouteDone"), 0, [this] { OnNewRouteCompletedDialogDone(); });
+    c.newRouteStartTick = 0;
+    c.newRouteTotalSeconds = 0;
+    c.newRouteId = 0;
+
+    const auto& design = GameDesignHolder::Current();
+    auto cfg = design.GetRouteConfig(route->type);
+    const int32_t gate = cfg ? cfg->gateNumber : 0;
+    if (auto desk = GetContainerObject(10001, gate)) SetContainerObjectRoute(*desk, route->type);
+    if (cfg)
+        for (std::size_t i = 0; i < cfg->flightCost.size(); ++i)
+            if (auto f = GetNewFlightPreview(*route)) route->flights.Add(f);
+    if (auto boarding = GetContainerObject(10003, gate)) SetContainerObjectRoute(*boarding, route->type);
+
+    if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(true);
+    LevelInfo* scene = LevelInfo::instance;
+    if (scene && scene->bInitialized) {
+        UIUtil::AddScrollMsg(ModelContext::Format(MutiText("news_newRouteDone_1"), {route->Name()}), 2);
+        UIUtil::ShowFireworks(true);
+        PlaySound("snd_upgrade");
+    }
+    SaveUser();
+    SaveLoadMgr::SaveBak();
+}
+
+void DataSysUser::OnNewRouteCompletedDialogDone() {
+    UIUtil::ShowFireworks(false);
+    const auto& design = GameDesignHolder::Current();
+    auto cfg = design.GetRouteConfig(Company().lastNewRouteId);
+    auto city = cfg ? design.GetCityById(cfg->endCity) : nullptr;
+    if (city) UIUtil::ShowNewRouteDoneDialog(city->Name(), MutiText("news_newRouteDone"));
+    CheckAnyCurrentTaskNewlyDone();
+}
+
+void DataSysUser::OnConfirmTry2CheckNewRoute() {
+    UIUtil::ShowFireworks(false);
+    ActiveFrame(GUIFrameID::RouteDetailFrame);
+}
+
+void DataSysUser::OnNewRouteCompletedDone() { UIUtil::ShowFireworks(false); }
+
+std::shared_ptr<PBFlight> DataSysUser::GetNewFlightPreview(PBRoute& route) {
+    auto cfg = route.Cfg();
+    if (!cfg) {
+        Logger::LogError("错误！不存在的航线类型");
+        return nullptr;
+    }
+    const int32_t hour = route.GetNewFlightDefaultTakeOffHour();
+    if (hour < 0) return nullptr;  // no take-off hour left for another flight
+    auto& c = Company();
+    auto f = PBFlight::New();
+    f->id = ++c.lastFlightId;
+    f->routeType = route.type;
+    f->flightIdx = static_cast<int32_t>(route.flights.size());
+    f->name = UIUtil::GetFlightName(cfg->codePrefix, f->flightIdx + 1);
+    f->takeOffHour = hour;
+    f->takeOffMinute = 0;
+    f->flightDuration = 60;
+    f->status = PBFlight::FlightStatus::prepare;
+    f->bActivated = false;
+    return f;
+}
+
+void DataSysUser::AddNewFlight4Route(PBRoute& route, std::shared_ptr<PBFlight> flight) {
+    if (!flight) return;
+    route.flights.Add(std::move(flight));
+    Company().CheckUpgradeLevel();
+    SaveUser();
+    PlaySound("snd_hint");
+    if (LevelInfo::instance) LevelInfo::instance->OnAddNewFlight4Route(route.type);
+}
+
+bool DataSysUser::CheckRouteAirPlaneRepairCompleted() {
+    const auto& c = Company();
+    auto route = c.routeInRepair > 0 ? GetRoute(c.routeInRepair) : nullptr;
+    if (!route || !route->bAirPlaneInRepair) return false;
+    return (NowTicks() - route->airPlaneRepairStartTick) / kTicksPerSecond >= route->airPlaneRepairSeconds;
+}
+
+void DataSysUser::OnRouteAirPlaneRepairCompleted() {
+    auto& c = Company();
+    if (c.routeInRepair <= 0) return;
+    if (auto route = GetRoute(c.routeInRepair)) {
+        UIUtil::ShowToast(ModelContext::Format(MutiText("planeRepaired"), {route->Name()}));
+        if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(false);
+        route->bAirPlaneInRepair = false;
+    }
+    c.routeInRepair = 0;
+    SaveLoadMgr::SaveUserData(0);
+}
+
+std::shared_ptr<PBAirPlane> DataSysUser::AddNewAirPlane(int32_t model) {
+    auto& c = Company();
+    auto plane = PBAirPlane::New();
+    plane->id = ++c.lastAirPlaneId;
+    plane->planeModel = model;
+    plane->status = 0;
+    auto& list = c.allAirPlanes[model];
+    if (list.IsNull()) list = engine::List<std::shared_ptr<PBAirPlane>>::Empty();
+    list.Add(plane);
+    return plane;
+}
+
+std::shared_ptr<PBAirPlane> DataSysUser::GetAirPlaneById(int32_t id) const {
+    for (const auto& [model, list] : viewUser->myCompany->allAirPlanes)
+        for (const auto& p : list)
+            if (p && p->id == id) return p;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<PBFlight>> DataSysUser::GetAirPlaneFlight(const PBAirPlane& plane) const {
+    std::vector<std::shared_ptr<PBFlight>> out;
+    for (const auto& r : viewUser->myCompany->allRoutes) {
+        if (!r) continue;
+        for (const auto& f : r->flights)
+            if (f && f->bActivated && f->airPlane == plane.id) out.push_back(f);
+    }
+    return out;
+}
+
+void DataSysUser::AssignAirPlane4Flight(PBFlight& flight, const PBAirPlane& plane) {
+    flight.AssignAirPlane(plane);
+    const auto& design = GameDesignHolder::Current();
+    auto routeCfg = design.GetRouteConfig(flight.routeType);
+    auto planeCfg = design.GetPlaneConfig(plane.planeModel);
+    if (routeCfg && planeCfg && planeCfg->speed > 0)
+        flight.flightDuration =
+            static_cast<int32_t>(static_cast<float>(routeCfg->distance) / static_cast<float>(planeCfg->speed) * 60.0f);
+}
+
+std::map<int32_t, int32_t> DataSysUser::GetAllAirPlaneInfo() const {
+    std::map<int32_t, int32_t> out;
+    for (const auto& r : viewUser->myCompany->allRoutes)
+        if (r) ++out[r->airplaneLevel];
+    return out;
+}
