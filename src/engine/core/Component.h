@@ -16,6 +16,7 @@
 namespace engine {
 
 class GameObject;
+class PropertyBag;
 class Transform;
 
 // Names a running routine, to stop it.
@@ -52,6 +53,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) {}
     virtual void OnApplicationPause(bool paused) {}
+    // A component made from a template reads its properties here, after the
+    // whole instance exists (so references resolve) and before its Awake.
+    // The bag lives only for the call.
+    virtual void ReadProps(const PropertyBag& props) {}
 
     // Named operations.
     void ExposeOperation(std::string name, Operation op);

@@ -1,5 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/ui/RegisterUITypes.h"
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::Components() {
@@ -28,6 +30,6 @@ std::vector<std::string> TypeRegistry::Names() const {
 }
 
 // The widget, tween and scene components register here as they come.
-void RegisterEngineTypes() {}
+void RegisterEngineTypes() { RegisterUITypes(); }
 
 }  // namespace engine
