@@ -9,7 +9,10 @@
 #include "design/GameDesignHolder.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "model/PBViewUser.h"
 #include "online/IAPMgr.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LogicSceneMgr.h"
@@ -92,6 +95,7 @@ void Game::ShutDown() {
 
 bool Game::SkipAdv() const {
     if (!bIAPEnabled) return false;
-    // The advert-skipping flag lives in the saved player record, which comes with the company model.
-    return false;
+    // Only screens ask, with a player record loaded; without one there is nothing bought.
+    auto user = dataControl ? dataControl->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    return user && user->viewUser && user->viewUser->bSkipAdv;
 }

@@ -2,7 +2,54 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysShop.h"
+#include "model/DataSysUser.h"
+#include "model/GameTime.h"
+#include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"
+
+std::shared_ptr<DataSysUser> GameClockHooks::User() {
+    Game* game = App::Game();
+    if (!game || !game->DataMgr()) return nullptr;
+    return game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER);
+}
+
+bool GameClockHooks::HasUserDataSys() { return User() != nullptr; }
+
+void GameClockHooks::ShopUpdatePerSec(int32_t seconds) {
+    Game* game = App::Game();
+    if (!game || !game->DataMgr()) return;
+    if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop)) shop->UpdataPerSec(static_cast<float>(seconds));
+}
+
+void GameClockHooks::StampGameTime(int32_t addMinutes, int64_t nowTicks) {
+    auto user = User();
+    if (!user || !user->gameTimeSaved) return;
+    user->gameTimeSaved->gameMinutes += addMinutes;
+    user->gameTimeSaved->localSysTime = nowTicks;
+}
+
+int32_t GameClockHooks::SavedGameMinutes() {
+    auto user = User();
+    return user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+}
+
+int64_t GameClockHooks::SavedLocalSysTime() {
+    auto user = User();
+    return user && user->gameTimeSaved ? user->gameTimeSaved->localSysTime : 0;
+}
+
+int64_t GameClockHooks::GetOfflineMark() {
+    auto user = User();
+    return user && user->viewUser ? user->viewUser->tickNotGetOfflineBenifit : 0;
+}
+
+void GameClockHooks::SetOfflineMark(int64_t ms) {
+    auto user = User();
+    if (user && user->viewUser) user->viewUser->tickNotGetOfflineBenifit = ms;
+}
 
 bool GameClockHooks::HasAirportScene() { return LevelInfo::instance != nullptr; }
 

@@ -1,13 +1,28 @@
 #pragma once
 #include "app/ClockHooks.h"
 
-// The clock's hooks in the running game. The player data service (data
-// system 10) comes with the company model; until it exists these report no
-// player data, so the clock's company callbacks do nothing.
+#include <memory>
+
+class DataSysUser;
+
+// The clock's hooks in the running game: the data systems of Game.dataControl
+// (looked up afresh at each tick, so a relogin's new player data service is
+// the one that ticks) and the airport scene. The player data service's
+// heartbeat operations come with the company model's heartbeat; until then
+// those calls do nothing.
 class GameClockHooks : public ClockHooks {
 public:
-    bool HasUserDataSys() override { return false; }
+    bool HasUserDataSys() override;
+    void ShopUpdatePerSec(int32_t seconds) override;
+    void StampGameTime(int32_t addMinutes, int64_t nowTicks) override;
+    int32_t SavedGameMinutes() override;
+    int64_t SavedLocalSysTime() override;
+    int64_t GetOfflineMark() override;
+    void SetOfflineMark(int64_t ms) override;
     bool HasAirportScene() override;
     void SceneUpdateGameWorldTime() override;
     int32_t CurrentSaveSlotId() override;
+
+private:
+    static std::shared_ptr<DataSysUser> User();
 };

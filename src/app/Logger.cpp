@@ -1,6 +1,8 @@
 #include "app/Logger.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
 
 namespace {
 void Write(std::string_view category, std::string_view message) {
@@ -39,3 +41,13 @@ void Logger::LogGreen(std::string_view message) { Write("general", Colored("gree
 void Logger::LogRed(std::string_view message) { Write("general", Colored("red", message)); }
 void Logger::LogYellow(std::string_view message) { Write("general", Colored("yellow", message)); }
 void Logger::Log2File(std::string_view text) { Write("file", text); }
+
+const std::string& Logger::getLogSavePath() {
+    if (logSavePath.empty()) {
+        logSavePath = engine::DataFolder::Current().persistentDataPath() + "/log/";
+        engine::FileSystem& fs = engine::FileSystem::Current();
+        if (!fs.DirectoryExists(logSavePath) && !fs.CreateDirectories(logSavePath))
+            engine::Log::Warning("cannot create the log folder {}", logSavePath);
+    }
+    return logSavePath;
+}

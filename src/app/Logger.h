@@ -17,6 +17,13 @@ public:
     static void LogYellow(std::string_view message);
     static void Log2File(std::string_view text);
 
+    // The log folder: the persistent data folder followed by "/log/" (the engine
+    // presents a phone); created when missing; computed once and kept.
+    static const std::string& getLogSavePath();
+
     // True when the calls write anything (debug builds).
     static bool Enabled();
+
+private:
+    static inline std::string logSavePath;
 };

@@ -9,6 +9,7 @@
 #include "app/LoadingStateParam.h"
 #include "app/LoginStateParam.h"
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysFact.h"
 #include "gui/UIUtil.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
@@ -108,7 +109,7 @@ void Main::OnApplicationPause(bool paused) {
 void Main::OnConfirmRelogin() {
     Game* game = App::Game();
     if (!game) return;
-    // The data systems are unregistered here once the company model registers them.
+    DataSysFact::Clear(*game->DataMgr());
     GameStateMgr* st = game->GameStateMgr();
     if (st->IsBuildState()) st->ActiveState()->Release();
     game->GUIFrameMgr()->DeActiveAll();

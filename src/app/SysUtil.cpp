@@ -1,5 +1,6 @@
 #include "app/SysUtil.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -38,10 +39,10 @@ void ForEachUtf16Unit(std::string_view s, F&& f) {
     }
 }
 
-bool ParseInt(std::string_view piece, int32_t& out) {
-    if (piece.empty()) return false;
-    auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), out);
-    return ec == std::errc() && p == piece.data() + piece.size();
+bool ParseInt(std::string_view digits, int32_t& out) {
+    if (digits.empty()) return false;
+    auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return ec == std::errc() && p == digits.data() + digits.size();
 }
 
 }  // namespace
@@ -109,3 +110,7 @@ engine::DateTime SysUtil::ServerLongToDateTime(int64_t seconds) { return engine:
 int64_t SysUtil::DateTimeToServerLong(const engine::DateTime& dt) {
     return (dt.ToUniversalTime().Ticks() - engine::DateTime::UnixEpochTicks) / 10000000;
 }
+
+std::string SysUtil::GetDeviceIdentifier() { return engine::Device::Current().deviceUniqueIdentifier; }
+
+std::string SysUtil::GetCountry() { return engine::Device::Current().country; }

@@ -37,6 +37,12 @@ public:
     static int64_t TickToMilliSec(int64_t ticks) { return ticks / 10000; }
     static int64_t MilliSecToTick(int64_t ms) { return ms * 10000; }
 
+    // The device's unique identifier, as the engine reports it.
+    static std::string GetDeviceIdentifier();
+    static std::string DeviceUniqueIdentifier() { return GetDeviceIdentifier(); }
+    // The two-letter region code of the device's current region.
+    static std::string GetCountry();
+
     // Always empty: the distribution channel is not reported to analytics.
     static std::string GetChannelString() { return std::string(); }
 };

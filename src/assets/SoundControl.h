@@ -1,5 +1,8 @@
 #pragma once
 // The sound manager: effects and music by clip name.
+#include <string>
+#include <vector>
+
 class SoundControl {
 public:
     SoundControl() = default;
@@ -7,4 +10,12 @@ public:
     void genAudioGo() {}
     void Update() {}
     void ShutDown() {}
+
+    // Plays a clip by name; until clips are heard, each play is recorded.
+    void Play(const std::string& name, bool loop = false, float volume = 1.0f) { played.push_back(name); }
+    const std::vector<std::string>& Played() const { return played; }
+    void ClearPlayed() { played.clear(); }
+
+private:
+    std::vector<std::string> played;
 };

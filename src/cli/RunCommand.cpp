@@ -4,12 +4,17 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
+#include "app/AppTypes.h"
 #include "app/Main.h"
 
+#include "engine/core/Config.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
@@ -22,11 +27,7 @@
 #include <cstdlib>
 #include <iostream>
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/airline";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/airline";
-    return "airline-data";
-}
+std::string DefaultDataDir() { return engine::DataFolder::DefaultRoot(); }
 
 namespace {
 nlohmann::ordered_json Report(int64_t frames) {
@@ -65,17 +66,31 @@ int RunGame(const RunOptions& o) {
         start = t;
     }
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    if (dataDir.empty()) {
+        std::cerr << "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME\n";
+        return 2;
+    }
     engine::FileSystem& fs = engine::FileSystem::Current();
-    if (!fs.DirectoryExists(dataDir) && !fs.CreateDirectories(dataDir)) {
+    engine::DataFolder::SetCurrent(dataDir);
+    const engine::DataFolder& folder = engine::DataFolder::Current();
+    if (!folder.Ensure(fs)) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 1;
     }
 
     engine::Random::Shared().Seed(o.seed);
+    // The phone the engine presents: its identity, its settings store and its configuration.
+    engine::Device device = engine::Device::FromEnvironment([](const char* k) { return std::getenv(k); });
+    device.deviceUniqueIdentifier = engine::Device::LoadOrCreateDeviceId(fs, folder, engine::Random::Shared());
+    engine::Device::SetCurrent(device);
+    engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>(fs, folder.prefsPath()));
+    engine::Config::SetCurrent(std::make_shared<engine::Config>(
+        engine::Config::Load(fs, std::string(AIRLINE_CONTENT_DIR) + "/config.json", folder.configPath(), {})));
     auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
 
+    RegisterAppTypes();
     // The first scene: one persistent object carrying Main.
     engine::GameObject::Create("Main")->AddComponent<Main>();
     int64_t frames = 0;

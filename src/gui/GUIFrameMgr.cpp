@@ -1,10 +1,17 @@
 #include "gui/GUIFrameMgr.h"
 
+#include "app/AutomaticAdaptation.h"
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 
-GUIFrameMgr::GUIFrameMgr() {}
+GUIFrameMgr::GUIFrameMgr() {
+    if (engine::GameObject* root = engine::GameObject::FindInScene("UI Root")) {
+        if (auto* adaptation = root->GetComponent<AutomaticAdaptation>()) adjustedScreenHeight = adaptation->RootManualHeight();
+    }
+}
 
 void GUIFrameMgr::Start() {}
 

@@ -65,7 +65,20 @@ void UIUtil::ShowUnlockNotification(int type, int count) { Record("unlockNotific
 void UIUtil::ShowGetRewardVfx(int type, int64_t count) { Record("rewardVfx", "", type, count); }
 void UIUtil::AddScrollMsg(const std::string& msg, int type) { Record("scrollMsg", msg, type); }
 void UIUtil::ShowSideMsg(const std::string& text, int type) { Record("sideMsg", text, type); }
-void UIUtil::RefreshResbarResource() {}
+void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string&,
+                                 const std::string&, Callback, Callback) {
+    Record("mana2CoinDialog", caption + "|" + msg, 0, coin);
+}
+void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string&,
+                                const std::string&, Callback, Callback) {
+    Record("adv2CoinDialog", caption + "|" + msg, 0, coin);
+}
+void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string&, const std::string&,
+                                Callback, Callback) {
+    Record("adv2ManaDialog", caption + "|" + msg);
+}
+void UIUtil::PlayPendingRewardVfx() { Record("pendingRewardVfx", ""); }
+void UIUtil::RefreshResbarResource() { Record("resbarResource", ""); }
 void UIUtil::RefreshResbarBuyBtn() {}
 
 std::string UIUtil::GetFlightName(const std::string& prefix, int number) {

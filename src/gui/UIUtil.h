@@ -12,7 +12,7 @@ public:
     using Callback = std::function<void()>;
 
     struct ShownItem {
-        std::string kind;  // "toast", "completeToast", "commonDialog", "scrollMsg", ...
+        std::string kind;  // "toast", "completeToast", "commonDialog", "scrollMsg", "mana2CoinDialog", "resbarResource", ...
         std::string text;
         int type = 0;
         int64_t count = 0;
@@ -32,6 +32,15 @@ public:
     static void ShowGetRewardVfx(int type, int64_t count);
     static void AddScrollMsg(const std::string& msg, int type);
     static void ShowSideMsg(const std::string& text, int type);
+    // Offer dialogs with ready texts; each button runs its callback (may be empty) and closes the dialog.
+    static void ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
+                                    const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    static void ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
+                                   const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    static void ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
+                                   const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    // Plays the reward effect queued earlier, once.
+    static void PlayPendingRewardVfx();
     static void RefreshResbarResource();
     static void RefreshResbarBuyBtn();
 

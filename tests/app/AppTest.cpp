@@ -8,6 +8,9 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysFact.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
 #include "online/HttpSender.h"
@@ -260,7 +263,10 @@ TEST_F(AppTest, FocusAndPause) {
 TEST_F(AppTest, ReloginGoesBackThroughLoading) {
     for (int i = 0; i < 300; ++i) Frame();
     ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    DataSysFact::Build(*App::Game()->DataMgr());
+    ASSERT_NE(App::Game()->DataMgr()->GetDataSys(DataSysID::DS_USER), nullptr);
     main->OnConfirmRelogin();
+    EXPECT_EQ(App::Game()->DataMgr()->GetDataSys(DataSysID::DS_USER), nullptr);  // unregistered
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_LOADING);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);  // login, then "main" again

@@ -1,8 +1,12 @@
 #include "app/Logger.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(Logger, SilentInReleaseForwardedInDebug) {
     engine::Log::SetEcho(false);
@@ -23,4 +27,16 @@ TEST(Logger, SilentInReleaseForwardedInDebug) {
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Info, "guide step"));
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Info, "<color=red>hot</color>"));
 #endif
+}
+
+TEST(Logger, LogFolderLiesInThePersistentDataFolder) {
+    auto mem = std::make_shared<engine::MemoryFileSystem>();
+    engine::FileSystem::SetCurrent(mem);
+    engine::DataFolder::SetCurrent("/data");
+    const std::string path = Logger::getLogSavePath();
+    EXPECT_EQ(path, "/data/res/log/");
+    EXPECT_TRUE(mem->DirectoryExists("/data/res/log/"));
+    engine::DataFolder::SetCurrent("/elsewhere");
+    EXPECT_EQ(Logger::getLogSavePath(), path);  // computed once
+    engine::FileSystem::SetCurrent(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "app/SysUtil.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -96,4 +97,17 @@ TEST(SysUtil, UnixSecondsAndMilliseconds) {
     EXPECT_EQ(SysUtil::DateTimeToServerLong(dt), 86400 + 3661);
     EXPECT_EQ(SysUtil::LongToDateTime(123).Ticks(), 1230000);
     EXPECT_EQ(SysUtil::TickToMilliSec(SysUtil::MilliSecToTick(98765)), 98765);
+}
+
+TEST(SysUtil, DeviceIdentityComesFromTheEngine) {
+    engine::Device saved = engine::Device::Current();
+    engine::Device d;
+    d.deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
+    d.country = "TW";
+    engine::Device::SetCurrent(d);
+    EXPECT_EQ(SysUtil::GetDeviceIdentifier(), "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(SysUtil::DeviceUniqueIdentifier(), SysUtil::GetDeviceIdentifier());
+    EXPECT_EQ(SysUtil::GetCountry(), "TW");
+    EXPECT_EQ(SysUtil::GetChannelString(), "");
+    engine::Device::SetCurrent(saved);
 }

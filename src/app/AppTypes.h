@@ -1,0 +1,3 @@
+#pragma once
+// Registers the components of this folder that templates and scenes name.
+void RegisterAppTypes();

@@ -1,0 +1,19 @@
+#include "app/AutomaticAdaptation.h"
+
+#include <cmath>
+
+int32_t AutomaticAdaptation::DesignHeight(int32_t w, int32_t h, int32_t mw, int32_t mh) {
+    if (w <= 0 || mw <= 0) return mh;
+    const float screen = static_cast<float>(h) / static_cast<float>(w);
+    const float design = static_cast<float>(mh) / static_cast<float>(mw);
+    if (screen > design) {
+        const float fitted = static_cast<float>(mw) / static_cast<float>(w) * static_cast<float>(h);
+        return static_cast<int32_t>(std::nearbyint(fitted));  // the default rounding mode: halves to even
+    }
+    return mh;
+}
+
+void AutomaticAdaptation::Awake() {
+    // The root widget takes the height once the UI toolkit exists; the value is kept here.
+    rootManualHeight = DesignHeight(screenWidth, screenHeight, ManualWidth, ManualHeight);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Component.h"
+
+#include <cstdint>
+
+// Fits the UI root's design height to screens taller than the design aspect.
+class AutomaticAdaptation : public engine::Component {
+public:
+    void Awake() override;
+    // The design height for a screen: the width-fitted height on a taller
+    // screen (rounded half to even), else ManualHeight.
+    static int32_t DesignHeight(int32_t screenWidth, int32_t screenHeight, int32_t manualWidth, int32_t manualHeight);
+    int32_t RootManualHeight() const { return rootManualHeight; }
+
+    int32_t ManualWidth = 1080;
+    int32_t ManualHeight = 1920;
+    int32_t rootManualHeight = 0;
+    // The screen size read at wake; the engine's screen supplies it.
+    static inline int32_t screenWidth = 1080;
+    static inline int32_t screenHeight = 1920;
+};

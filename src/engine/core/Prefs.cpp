@@ -1,0 +1,107 @@
+#include "engine/core/Prefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+std::shared_ptr<Prefs>& CurrentPtr() {
+    static std::shared_ptr<Prefs> p = std::make_shared<Prefs>();
+    return p;
+}
+}  // namespace
+
+Prefs& Prefs::Current() { return *CurrentPtr(); }
+void Prefs::SetCurrent(std::shared_ptr<Prefs> prefs) { CurrentPtr() = prefs ? std::move(prefs) : std::make_shared<Prefs>(); }
+
+Prefs::Prefs(FileSystem& fs, std::string path) : fs_(&fs), path_(std::move(path)) { Load(); }
+
+void Prefs::Load() {
+    if (!fs_->Exists(path_)) return;
+    std::string text;
+    bool ok = fs_->ReadAll(path_, text);
+    nlohmann::json j;
+    if (ok) {
+        j = nlohmann::json::parse(text, nullptr, false);
+        ok = !j.is_discarded() && j.is_object();
+    }
+    if (!ok) {
+        Log::Error("Prefs: {} is damaged; kept as {}.damaged, starting empty", path_, path_);
+        fs_->Copy(path_, path_ + ".damaged");
+        return;
+    }
+    for (auto& [k, v] : j.items()) {
+        if (v.is_number_integer()) {
+            const int64_t n = v.get<int64_t>();
+            if (n >= INT32_MIN && n <= INT32_MAX) {
+                values_[k] = static_cast<int32_t>(n);
+                continue;
+            }
+        } else if (v.is_string()) {
+            values_[k] = v.get<std::string>();
+            continue;
+        }
+        Log::Warning("Prefs: {} holds an unreadable value for \"{}\"; ignored", path_, k);
+    }
+}
+
+int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int32_t>(it->second)) return defaultValue;
+    return std::get<int32_t>(it->second);
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return defaultValue;
+    return std::get<std::string>(it->second);
+}
+
+bool Prefs::SetInt(const std::string& key, int32_t value) {
+    values_[key] = value;
+    return Changed();
+}
+
+bool Prefs::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    return Changed();
+}
+
+bool Prefs::DeleteKey(const std::string& key) {
+    if (!values_.erase(key)) return true;
+    return Changed();
+}
+
+bool Prefs::DeleteAll() {
+    values_.clear();
+    return Changed();
+}
+
+bool Prefs::Changed() {
+    dirty_ = true;
+    return Save();
+}
+
+bool Prefs::Save() {
+    if (!fs_) {
+        dirty_ = false;
+        return true;
+    }
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (auto& [k, v] : values_) {
+        if (std::holds_alternative<int32_t>(v)) j[k] = std::get<int32_t>(v);
+        else j[k] = std::get<std::string>(v);
+    }
+    const std::string dir = PathParent(path_);
+    if (!dir.empty() && !fs_->DirectoryExists(dir)) fs_->CreateDirectories(dir);
+    if (!fs_->WriteAtomic(path_, j.dump(1), true)) {
+        Log::Error("Prefs: cannot write {}; the change is kept and written with the next one", path_);
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

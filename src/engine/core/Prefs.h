@@ -1,0 +1,48 @@
+#pragma once
+// The key-value settings store (ints and strings), kept as one JSON file that
+// is replaced atomically on every change, so a failed write leaves the last
+// good file whole and the value is written again with the next change.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class FileSystem;
+
+class Prefs {
+public:
+    // In memory only: nothing is written.
+    Prefs() = default;
+    // Backed by `path` on `fs`; reads it at once. A damaged file is kept aside as
+    // "<path>.damaged" and the store starts empty, with an error on the log.
+    Prefs(FileSystem& fs, std::string path);
+
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    // Each change is written at once; false when the write failed (the value is kept in memory).
+    bool SetInt(const std::string& key, int32_t value);
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // Writes the store (again); true when it is on disk.
+    bool Save();
+    bool dirty() const { return dirty_; }
+
+    // The store the game uses; an in-memory one until the application opens the data folder's.
+    static Prefs& Current();
+    static void SetCurrent(std::shared_ptr<Prefs> prefs);
+
+private:
+    void Load();
+    bool Changed();
+    FileSystem* fs_ = nullptr;
+    std::string path_;
+    std::map<std::string, std::variant<int32_t, std::string>> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// The time file: when the world clock last ticked and how far the world has run.
+#include <cstdint>
+#include <memory>
+
+struct GameTime {
+    static constexpr const char* kTypeName = "GameTime";
+    // World hour at game minute 0; not saved.
+    static constexpr int32_t gameStartHour = 3;
+
+    int64_t localSysTime = 0;
+    int32_t gameMinutes = 0;
+
+    template <class A>
+    void Fields(A& a) {
+        a("localSysTime", localSysTime);
+        a("gameMinutes", gameMinutes);
+    }
+
+    // Holds the clock's last server time in milliseconds until the first world-minute tick.
+    static std::shared_ptr<GameTime> New();
+    static std::shared_ptr<GameTime> New(int64_t serverTimeMs);
+};

@@ -1,0 +1,73 @@
+#pragma once
+// One daily flight of a route.
+#include "engine/core/Containers.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct PBFlight {
+    static constexpr const char* kTypeName = "PBFlight";
+
+    struct FlightStatus {
+        static constexpr int32_t prepare = 0;
+        static constexpr int32_t ready = 1;
+        static constexpr int32_t checkin = 2;
+        static constexpr int32_t boarding = 3;
+        static constexpr int32_t takeoff = 4;
+        static constexpr int32_t flying = 5;
+        static constexpr int32_t landing = 6;
+        static constexpr int32_t back = 7;
+        static constexpr int32_t done = 8;
+        static constexpr int32_t cancel = 10;
+    };
+
+    int32_t id = 0;
+    int32_t routeType = 0;
+    int32_t flightIdx = 0;
+    engine::Text name;
+    int32_t takeOffHour = 0;
+    int32_t takeOffMinute = 0;
+    int32_t realTakeOffHour = 0;
+    int32_t realTakeOffMinute = 0;
+    int32_t totalTakeOffCount = 0;
+    int32_t totalPassengerCount = 0;
+    int32_t airPlane = 0;
+    int32_t flightDuration = 0;
+    int32_t estimatedSeatSold = 0;
+    int32_t passengerCount = 0;
+    int32_t passengerOnBoard = 0;
+    int32_t status = 0;
+    int32_t foodsProvided = 0;
+    bool bFoodNotEnough = false;
+    bool bActivated = false;
+
+    // Raised after every status change; not saved.
+    std::vector<std::function<void()>> OnStatusChange;
+
+    template <class A>
+    void Fields(A& a) {
+        a("id", id);
+        a("routeType", routeType);
+        a("flightIdx", flightIdx);
+        a("name", name);
+        a("takeOffHour", takeOffHour);
+        a("takeOffMinute", takeOffMinute);
+        a("realTakeOffHour", realTakeOffHour);
+        a("realTakeOffMinute", realTakeOffMinute);
+        a("totalTakeOffCount", totalTakeOffCount);
+        a("totalPassengerCount", totalPassengerCount);
+        a("airPlane", airPlane);
+        a("flightDuration", flightDuration);
+        a("estimatedSeatSold", estimatedSeatSold);
+        a("passengerCount", passengerCount);
+        a("passengerOnBoard", passengerOnBoard);
+        a("status", status);
+        a("foodsProvided", foodsProvided);
+        a("bFoodNotEnough", bFoodNotEnough);
+        a("bActivated", bActivated);
+    }
+
+    static std::shared_ptr<PBFlight> New() { return std::make_shared<PBFlight>(); }
+};

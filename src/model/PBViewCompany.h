@@ -1,0 +1,170 @@
+#pragma once
+// The airline: routes, crew, airport objects, kitchen and storage, cash and the
+// timed company jobs. Its events are run-time only.
+#include "engine/core/Containers.h"
+#include "model/ModelEvent.h"
+#include "model/PBAirPlane.h"
+#include "model/PBContainerObject.h"
+#include "model/PBKitchenLine.h"
+#include "model/PBRoute.h"
+#include "model/PBViewEmployee.h"
+
+#include <cstdint>
+#include <memory>
+
+struct PBViewCompany {
+    static constexpr const char* kTypeName = "PBViewCompany";
+
+    // A crew move waiting for the next day change.
+    struct PBCrewChange {
+        static constexpr const char* kTypeName = "PBViewCompany+PBCrewChange";
+
+        int32_t characterId = 0;
+        int32_t newRouteId = 0;  // -1 fire, 0 leave every route, above 0 the receiving route
+        int32_t newRouteCrewIdx = 0;
+
+        template <class A>
+        void Fields(A& a) {
+            a("characterId", characterId);
+            a("newRouteId", newRouteId);
+            a("newRouteCrewIdx", newRouteCrewIdx);
+        }
+
+        static std::shared_ptr<PBCrewChange> New() { return std::make_shared<PBCrewChange>(); }
+    };
+
+    // One food storage grid.
+    struct PBFoodStorage {
+        static constexpr const char* kTypeName = "PBViewCompany+PBFoodStorage";
+
+        int32_t count = 0;
+        int32_t foodId = 0;
+        bool unlocked = false;
+
+        template <class A>
+        void Fields(A& a) {
+            a("count", count);
+            a("foodId", foodId);
+            a("unlocked", unlocked);
+        }
+
+        static std::shared_ptr<PBFoodStorage> New() { return std::make_shared<PBFoodStorage>(); }
+    };
+
+    int32_t currentLevel = 0;
+    engine::List<std::shared_ptr<PBRoute>> allRoutes;
+    engine::Dict<int32_t, engine::List<std::shared_ptr<PBAirPlane>>> allAirPlanes;
+    engine::List<std::shared_ptr<PBViewEmployee>> allEmployees;
+    engine::Dict<int32_t, engine::List<std::shared_ptr<PBContainerObject>>> allObjects;
+    engine::List<int32_t> foodsResearched;
+    engine::List<std::shared_ptr<PBKitchenLine>> kitchenLines;
+    engine::List<std::shared_ptr<PBFoodStorage>> foodStorage;
+    int32_t foodStorageGridLevel = 0;
+    int32_t foodStorageLevel = 0;
+    int32_t foodLowStorage = 0;
+    int32_t lastFlightId = 0;
+    int32_t lastAirPlaneId = 0;
+    int32_t lastEmployeeId = 0;
+    int64_t cash = 0;
+    int32_t debt = 0;
+    int32_t energy = 0;
+    int64_t energyRecoverStartTick = 0;
+    int32_t additionalMaxEnergy = 0;
+    float energyRecoveryPerHour = 0.0f;
+    int32_t remoteDice = 0;
+    int32_t trainBook1Count = 0;
+    int32_t trainBook2Count = 0;
+    int32_t trainBook1GameTimes = 0;
+    int32_t trainBook2GameTimes = 0;
+    int32_t trainBook1GamesDone = 0;
+    int32_t trainBook2GamesDone = 0;
+    int64_t trainBook1GameCoolDownStartTick = 0;
+    int32_t trainBook1GameCoolDownSeconds = 0;
+    int64_t trainBook2GameCoolDownStartTick = 0;
+    int32_t trainBook2GameCoolDownSeconds = 0;
+    int64_t raisePriceStartTick = 0;
+    int64_t speedUPFoodProductionStartTick = 0;
+    engine::List<std::shared_ptr<PBCrewChange>> crewChangeInfo;
+    int64_t newRouteStartTick = 0;
+    int32_t newRouteTotalSeconds = 0;
+    int32_t newRouteId = 0;
+    int32_t newRouteStatus = 0;
+    int32_t lastNewRouteId = 0;
+    int64_t newFoodStartTick = 0;
+    int32_t newFoodTotalSeconds = 0;
+    int32_t newFoodId = 0;
+    int32_t routeInRepair = 0;
+    float currentGoodReviewRate = 0.0f;
+    int32_t currentDayIncome = 0;
+    int32_t highestDayIncome = 0;
+    int32_t currentDayPassengerCount = 0;
+    int32_t highestDayPassengerCount = 0;
+
+    // Events, not saved.
+    ModelEvent<> OnCashChange;
+    ModelEvent<> OnReviewChange;
+    ModelEvent<int32_t> OnMoodLevelChange;
+    ModelEvent<int32_t> OnFoodStorageChange;
+    ModelEvent<int32_t> OnFoodProduceOne;
+
+    template <class A>
+    void Fields(A& a) {
+        a("currentLevel", currentLevel);
+        a("allRoutes", allRoutes);
+        a("allAirPlanes", allAirPlanes);
+        a("allEmployees", allEmployees);
+        a("allObjects", allObjects);
+        a("foodsResearched", foodsResearched);
+        a("kitchenLines", kitchenLines);
+        a("foodStorage", foodStorage);
+        a("foodStorageGridLevel", foodStorageGridLevel);
+        a("foodStorageLevel", foodStorageLevel);
+        a("foodLowStorage", foodLowStorage);
+        a("lastFlightId", lastFlightId);
+        a("lastAirPlaneId", lastAirPlaneId);
+        a("lastEmployeeId", lastEmployeeId);
+        a("cash", cash);
+        a("debt", debt);
+        a("energy", energy);
+        a("energyRecoverStartTick", energyRecoverStartTick);
+        a("additionalMaxEnergy", additionalMaxEnergy);
+        a("energyRecoveryPerHour", energyRecoveryPerHour);
+        a("remoteDice", remoteDice);
+        a("trainBook1Count", trainBook1Count);
+        a("trainBook2Count", trainBook2Count);
+        a("trainBook1GameTimes", trainBook1GameTimes);
+        a("trainBook2GameTimes", trainBook2GameTimes);
+        a("trainBook1GamesDone", trainBook1GamesDone);
+        a("trainBook2GamesDone", trainBook2GamesDone);
+        a("trainBook1GameCoolDownStartTick", trainBook1GameCoolDownStartTick);
+        a("trainBook1GameCoolDownSeconds", trainBook1GameCoolDownSeconds);
+        a("trainBook2GameCoolDownStartTick", trainBook2GameCoolDownStartTick);
+        a("trainBook2GameCoolDownSeconds", trainBook2GameCoolDownSeconds);
+        a("raisePriceStartTick", raisePriceStartTick);
+        a("speedUPFoodProductionStartTick", speedUPFoodProductionStartTick);
+        a("crewChangeInfo", crewChangeInfo);
+        a("newRouteStartTick", newRouteStartTick);
+        a("newRouteTotalSeconds", newRouteTotalSeconds);
+        a("newRouteId", newRouteId);
+        a("newRouteStatus", newRouteStatus);
+        a("lastNewRouteId", lastNewRouteId);
+        a("newFoodStartTick", newFoodStartTick);
+        a("newFoodTotalSeconds", newFoodTotalSeconds);
+        a("newFoodId", newFoodId);
+        a("routeInRepair", routeInRepair);
+        a("currentGoodReviewRate", currentGoodReviewRate);
+        a("currentDayIncome", currentDayIncome);
+        a("highestDayIncome", highestDayIncome);
+        a("currentDayPassengerCount", currentDayPassengerCount);
+        a("highestDayPassengerCount", highestDayPassengerCount);
+    }
+
+    static std::shared_ptr<PBViewCompany> New();
+
+    int64_t Cash() const { return cash; }
+    // Stores, then raises OnCashChange.
+    void SetCash(int64_t value);
+    // The cash as a 32-bit int, held at the ends of the range rather than wrapped.
+    int32_t TotalCash() const;
+    int32_t Level() const { return currentLevel; }
+};

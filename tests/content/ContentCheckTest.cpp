@@ -1,0 +1,253 @@
+// Keeps the shipped content honest: every table parses, every key of a row is
+// one its reader knows, every id a row refers to has its row, and every text
+// key the tables and the derived values use exists in English, Simplified and
+// Traditional Chinese.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "assets/ResourcesFolder.h"
+#include "assets/StringResMgr.h"
+#include "design/DesignRuntime.h"
+#include "design/GameDesignHolder.h"
+#include "design/JsonLoader.h"
+#include "design/ObjectEffectType.h"
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::map<std::string, std::set<std::string>>& Schemas() {
+    static const std::map<std::string, std::set<std::string>> s = {
+        {"city", {"id", "name", "desc", "spotSpritePrefix", "posX", "posY", "bOpen", "bOpen1", "spots", "foods", "spot1PosX",
+                  "spot1PosZ", "spot2PosX", "spot2PosZ", "spot3PosX", "spot3PosZ", "spot4PosX", "spot4PosZ", "treeType",
+                  "locationType"}},
+        {"routes", {"id", "startCity", "endCity", "desc", "codePrefix", "distance", "moneyCost", "timeCost", "baseTicketPrice",
+                    "initialPassengerCount", "boardingGate", "requiredMainLv", "difficulty", "bOpen", "endCity1", "bOpen1",
+                    "flightCost", "flightTakeOffHour", "requiredMainLv4Flights", "threshold"}},
+        {"planes", {"id", "name", "desc", "prefab", "maxSeatCount", "speed"}},
+        {"objects", {"id", "name", "desc", "lockedPrefab", "bInBuildList", "bContainer", "bParam", "parent", "serviceTime",
+                     "bRefreshPathNodes", "charAnim", "playServiceAnimAtOnce", "size", "children", "childrenInitLevel", "addOns"}},
+        {"objectLevels", {"id", "objectId", "name", "desc", "level", "prefabName", "parentName", "costTime", "costMoney",
+                          "costWater", "costPower", "effectType", "effectParam", "effectType2", "effectParam2", "effectType3",
+                          "effectParam3", "effectType4", "effectParam4", "requiredMainLv", "bShowInUnlock", "posX", "posY",
+                          "posZ", "rotY", "prevObjId", "prevObjLv", "gates"}},
+        {"people", {"id", "name", "gender", "salary", "strength", "charm", "quality", "stemina", "type", "coupleId",
+                    "coupleEffectType", "coupleEffectParam", "bCanSearch", "skills"}},
+        {"skills", {"id", "type", "level", "name", "bAvailable", "shopType", "effectType", "effectOk", "effectParam1",
+                    "effectParam2", "effectParam3", "spriteType", "effectDesc", "rangeType", "rangeList"}},
+        {"foods", {"id", "name", "desc", "category", "level", "upgradeCost", "upgradeTime", "produceTime", "effect", "effectCity",
+                   "cost"}},
+        {"levels", {"id", "rivalService", "bOpen", "bOpen1", "standards", "values", "unlocks", "rivalServiceLevels"}},
+        {"unlock", {"id", "name", "level", "functionId", "bShowHint", "type", "iconSprite"}},
+        {"review", {"id", "text", "objectId", "objectLv", "bGood"}},
+        {"MainTask", {"id", "category", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP",
+                      "guideId", "bOpen", "minLevel", "cityLevel", "prevId", "priority"}},
+        {"dailyTask", {"id", "category", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP",
+                       "guideId", "bOpen", "minLevel", "maxLevel"}},
+        {"achievement", {"id", "category", "tab", "name", "desc", "count", "param", "rewardType", "rewardCount",
+                         "rewardCount4IAP"}},
+        {"randomNames", {"id", "surName", "femaleFirstName", "maleFirstName"}},
+        {"scenarioConf", {"pk", "serialIndex", "roleId", "leftSide", "animationType", "expressionType", "dialogId", "dialogType",
+                          "paramType1", "paramType2", "paramType3", "relationParam", "localization"}},
+        {"guideDetailConf", {"guideGid", "scenarioId", "step", "passType", "gameStateId", "nameTarget1", "nameTarget2",
+                             "comment", "bDarkScreen", "frameID", "tabID", "cafeLevel", "bOnlyOnce", "active4UI"}},
+        {"npcDialog", {"id", "peopleType", "contextType", "param", "param2", "text"}},
+        {"uiHelp", {"id", "frameId", "frameTab", "helpType", "desc", "guideContent"}},
+        {"localization", {"name", "en", "zh", "tw", "kr", "jp", "th", "vn", "en1", "zh1", "tw1", "kr1", "jp1", "th1", "vn1"}},
+    };
+    return s;
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
+        JsonLoader::SetGameRegion(1);
+        DesignRuntime::Reset();
+        strings = new StringResMgr("English", 0);
+        holder = new GameDesignHolder();
+        engine::LogCapture log;
+        strings->InitStringConfByJson();
+        holder->InitGameConfigWithLocalData();
+        for (const auto& l : log.Lines())
+            if (l.level != engine::LogLevel::Info) bootProblems.push_back(l.text);
+    }
+    static void TearDownTestSuite() {
+        delete holder;
+        delete strings;
+    }
+    static Json Raw(const std::string& table) {
+        std::string text;
+        if (!ResourcesFolder::LoadText("Json/" + table, text)) return Json();
+        return Json::parse(text, nullptr, false);
+    }
+    static inline StringResMgr* strings = nullptr;
+    static inline GameDesignHolder* holder = nullptr;
+    static inline std::vector<std::string> bootProblems;
+};
+
+TEST_F(ContentCheck, BootsWithoutErrors) {
+    for (const auto& p : bootProblems) ADD_FAILURE() << p;
+    EXPECT_GE(holder->allRouteList.size(), 6u);
+    EXPECT_GE(holder->GetMaxCompanyLevel(), 12);
+    EXPECT_FALSE(holder->IAPItems.empty());  // indexing ran to its end
+}
+
+TEST_F(ContentCheck, RowsUseOnlyKnownKeys) {
+    for (const auto& [table, keys] : Schemas()) {
+        Json root = Raw(table);
+        ASSERT_TRUE(root.is_array()) << table;
+        for (const auto& row : root) {
+            ASSERT_TRUE(row.is_object()) << table;
+            for (const auto& [k, v] : row.items()) EXPECT_TRUE(keys.count(k)) << table << " has unknown key " << k;
+        }
+    }
+}
+
+TEST_F(ContentCheck, ReferencedRowsExist) {
+    const auto& h = *holder;
+    for (const auto& [id, r] : h.allRouteDic) {
+        EXPECT_TRUE(h.GetCityById(r->startCity)) << "route " << id;
+        EXPECT_TRUE(h.GetCityById(r->endCity)) << "route " << id;
+        EXPECT_EQ(r->flightCost.size(), 5u) << id;
+        EXPECT_EQ(r->flightTakeOffHour.size(), 5u) << id;
+        EXPECT_EQ(r->requiredMainLv4Flights.size(), 5u) << id;
+        EXPECT_LE(r->requiredMainLv, h.GetMaxCompanyLevel()) << id;
+    }
+    for (int32_t id : {20001, 20002, 20017}) EXPECT_TRUE(h.GetRouteConfig(id)) << id;
+    EXPECT_EQ(h.GetRouteConfigByIdx(0)->id, 20001);
+    EXPECT_EQ(h.GetRouteConfig(20001)->moneyCost, 0);
+    EXPECT_EQ(h.GetRouteConfig(20001)->timeCost, 0);
+    for (const auto& [id, o] : h.allObjectsDic) {
+        for (int32_t c : o->children) EXPECT_TRUE(h.GetObjectConfig(c)) << "object " << id << " child " << c;
+        for (int32_t c : o->addOns) EXPECT_TRUE(h.GetObjectConfig(c)) << "object " << id << " add-on " << c;
+        EXPECT_EQ(o->children.size(), o->childrenInitLevel.size()) << id;
+    }
+    for (const auto& l : h.Cfg->allObjectLevels)
+        if (l->prevObjId) EXPECT_TRUE(h.GetObjectLevelConfig(l->prevObjId, l->prevObjLv)) << "level row " << l->id;
+    for (int32_t id : {10001, 10002, 10003, 10006, 10008, 12001, 12002, 12006, 13001, 13002, 13003, 13004, 14001, 14002,
+                       14003, 14004, 15001, 15002, 15003, 16001, 19001})
+        EXPECT_TRUE(h.GetObjectLevelConfig(id, 1)) << id;
+    for (int32_t id : {12003, 12004, 12005}) EXPECT_TRUE(h.GetObjectLevelConfig(id, 1)) << id;
+    std::set<int32_t> skillTypes;
+    for (const auto& s : h.Cfg->skills) skillTypes.insert(s->type);
+    for (const auto& p : h.Cfg->peoples) {
+        for (int32_t s : p->skills) EXPECT_TRUE(skillTypes.count(s)) << "person " << p->id << " skill " << s;
+        if (p->coupleId) EXPECT_TRUE(h.GetPeopleConfig(p->coupleId)) << "person " << p->id;
+        EXPECT_GT(p->baseSalary, 0) << p->id;
+    }
+    for (int32_t id : {11001, 12001, 11010, 12029, 11002, 12009, 11021, 12025, 11047, 11007, 12035, 11040, 12036, 11041,
+                       12037, 11042, 12038, 11043, 12039, 12058, 11059, 12064, 11064, 11065, 11068, 12065, 12068, 11069,
+                       12069, 11072, 12072})
+        EXPECT_TRUE(h.GetPeopleConfig(id)) << id;
+    for (int32_t q : {0, 1, 2})
+        for (int32_t t : {0, 1}) EXPECT_GT(h.GetCountOfPeople(q, t), 0) << q << "/" << t;
+    for (const auto& u : h.unlocks) EXPECT_EQ(u->id, u->functionId);
+    for (const auto& [lv, l] : h.allComplayLevels) {
+        EXPECT_EQ(l->standards.size(), l->values.size()) << lv;
+        for (int32_t f : l->unlocks) EXPECT_TRUE(h.GetFunctionUnlock(f)) << "level " << lv << " unlock " << f;
+    }
+    for (const auto& r : h.Cfg->allReviews) {
+        EXPECT_GE(r->objectId, 12001);
+        EXPECT_LE(r->objectId, 12006);
+        if (r->objectId == 12005 && r->bGood) EXPECT_TRUE(h.GetFoodById(r->objectLv)) << "review " << r->id;
+    }
+    for (const auto& t : h.mainTasks) {
+        if (t->prevId) EXPECT_TRUE(h.GetMainTaskConfig(t->prevId)) << t->id;
+        switch (t->category) {
+            case 1: EXPECT_TRUE(h.GetObjectLevelConfig(t->param, t->count)) << t->id; break;
+            case 3: case 10: case 11: case 14: case 15: case 16: case 17: case 20: case 21: case 22: case 23: case 30: case 31:
+                EXPECT_TRUE(h.GetRouteConfig(t->param)) << t->id;
+                break;
+            case 35: EXPECT_TRUE(h.GetFoodById(t->param)) << t->id; break;
+            default: break;
+        }
+    }
+    std::set<int32_t> pks;
+    for (const auto& s : h.Cfg->plots) pks.insert(s->pk);
+    for (const auto& g : h.Cfg->nbGuideDetails) EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid;
+    for (int32_t c = 1; c <= 10; ++c) EXPECT_TRUE(h.GetCityFood(c)) << "city " << c;
+}
+
+TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
+    const auto& h = *holder;
+    std::set<std::string> keys = {"fly2", "cityLocation_1", "cityLocation_2", "cityLocation_3", "objName_220301",
+                                  "objName_220401", "tip_1", "needLevel", "getHighestLevel", "moreShelfNeeded",
+                                  "sys_hint_NotEnoughMana", "sys_hint_notEnoughtEnergy", "1stPassengerDlg_2_R1"};
+    auto add = [&](const std::string& k) { keys.insert(k); };
+    auto num = [](const char* p, int32_t id) { return std::string(p) + std::to_string(id); };
+    for (const auto& c : h.Cfg->allCities) {
+        add(num("cityName_", c->id));
+        add(num("cityDesc_", c->id));
+        for (const auto& s : c->spots) add(s);
+        for (std::size_t i = 1; i <= c->spots.size(); ++i) {
+            add("citySpotName_" + std::to_string(c->id) + "_" + std::to_string(i));
+            add("citySpot_" + std::to_string(c->id) + "_" + std::to_string(i));
+        }
+        for (const auto& f : c->foods) add(f);
+    }
+    for (const auto& o : h.Cfg->allObjects) {
+        add("cateogry" + o->name);
+        add(num("obj_", o->id));
+        add(num("objectScreenName", o->id));
+        add(o->desc);
+    }
+    for (const auto& l : h.Cfg->allObjectLevels) {
+        add(num("objName_", l->id));
+        add(l->desc);
+    }
+    for (const auto& p : h.Cfg->peoples) add(num("pName_", p->id));
+    for (int32_t q = 0; q <= 3; ++q) add(num("quality_", q));
+    for (const auto& s : h.Cfg->skills) {
+        add(num("skill_", s->type));
+        add(num("skillDesc_", s->type));
+    }
+    for (const auto& f : h.Cfg->allFoods) {
+        add(num("foodName_", f->id));
+        add(num("foodDesc_", f->id));
+    }
+    for (const auto& r : h.Cfg->allReviews) add(num("review_", r->id));
+    for (const auto& a : h.achievements) {
+        add(num("achieve_", a->id));
+        add(a->desc);
+    }
+    for (const auto& d : h.dailyTasks) {
+        add(d->name);
+        add(d->desc);
+    }
+    for (const auto& t : h.mainTasks) add(t->name);
+    for (const auto& d : h.Cfg->allNPCDialog) add(d->text);
+    for (const auto& s : h.Cfg->plots) add(s->localization);
+    for (const auto* list : {&h.surNames, &h.femaleFirstNames, &h.maleFirstNames})
+        for (const auto& n : *list) add(n);
+    for (const auto& u : h.unlocks) add(num("unlockFunc", u->functionId));
+    for (int32_t k = 1; k <= 7; ++k) add(num("companyLvStandard_", k));
+    for (const auto* table : {&h.seasonWeathers4Frigid, &h.seasonWeathers4Temperate, &h.seasonWeathers4Tropic})
+        for (const auto& season : *table)
+            for (int32_t code : season) {
+                add(num("weather_", code));
+                add(num("weatherS_", code));
+            }
+    for (int32_t kind : {1, 2, 3, 4, 5, 6, 7, 8, 10, 21, 22, 23, 24, 25, 26, 27, 31}) add(ObjectEffectType::EffectNameKey(kind));
+
+    for (const auto& k : keys) {
+        const StringUnit* u = strings->stringSS.Find(k);
+        if (!u) {
+            ADD_FAILURE() << "text key missing: " << k;
+            continue;
+        }
+        EXPECT_FALSE(u->en.empty()) << k << " has no English text";
+        EXPECT_FALSE(u->zh.empty()) << k << " has no Simplified Chinese text";
+        EXPECT_FALSE(u->tw.empty()) << k << " has no Traditional Chinese text";
+    }
+}
+
+}  // namespace

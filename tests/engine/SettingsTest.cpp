@@ -1,0 +1,192 @@
+#include "engine/core/Config.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/fs/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace engine;
+
+namespace {
+struct Quiet {
+    Quiet() { Log::SetEcho(false); }
+    ~Quiet() { Log::SetEcho(true); }
+};
+DataFolder::GetEnv Env(std::map<std::string, std::string> vars) {
+    auto shared = std::make_shared<std::map<std::string, std::string>>(std::move(vars));
+    return [shared](const char* k) -> const char* {
+        auto it = shared->find(k);
+        return it == shared->end() ? nullptr : it->second.c_str();
+    };
+}
+}  // namespace
+
+TEST(Prefs, ValuesPersistAcrossOpens) {
+    MemoryFileSystem fs;
+    {
+        Prefs p(fs, "/d/prefs.json");
+        EXPECT_TRUE(p.SetInt("language", 3));
+        EXPECT_TRUE(p.SetString("lastEvtName", "day0"));
+        EXPECT_TRUE(p.SetString("gone", "x"));
+        EXPECT_TRUE(p.DeleteKey("gone"));
+    }
+    Prefs p(fs, "/d/prefs.json");
+    EXPECT_EQ(p.GetInt("language"), 3);
+    EXPECT_EQ(p.GetString("lastEvtName"), "day0");
+    EXPECT_FALSE(p.HasKey("gone"));
+    // A key read as the other kind gives the default.
+    EXPECT_EQ(p.GetInt("lastEvtName", -1), -1);
+    EXPECT_EQ(p.GetString("language", "none"), "none");
+    EXPECT_EQ(fs.flushCount, 4);  // each change flushed before its rename
+    EXPECT_FALSE(fs.Exists("/d/prefs.json.tmp"));
+}
+
+TEST(Prefs, FailedWriteLeavesTheOldFile) {
+    MemoryFileSystem fs;
+    Prefs p(fs, "/d/prefs.json");
+    ASSERT_TRUE(p.SetInt("a", 1));
+    std::string before;
+    fs.ReadAll("/d/prefs.json", before);
+
+    Quiet q;
+    LogCapture log;
+    fs.faults.failWritesContaining = "prefs";
+    fs.faults.partialBytes = 2;
+    EXPECT_FALSE(p.SetInt("a", 2));
+    fs.faults.failWritesContaining.clear();
+    fs.faults.failRenames = true;  // a crash between writing and renaming
+    EXPECT_FALSE(p.SetInt("b", 5));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write"));
+    std::string after;
+    fs.ReadAll("/d/prefs.json", after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(p.GetInt("a"), 2);  // kept in memory
+    EXPECT_TRUE(p.dirty());
+
+    fs.faults.failRenames = false;
+    EXPECT_TRUE(p.SetInt("c", 0));  // the next change writes everything
+    Prefs again(fs, "/d/prefs.json");
+    EXPECT_EQ(again.GetInt("a"), 2);
+    EXPECT_EQ(again.GetInt("b"), 5);
+}
+
+TEST(Prefs, DamagedFileIsKeptAside) {
+    MemoryFileSystem fs;
+    fs.CreateDirectories("/d");
+    fs.WriteAll("/d/prefs.json", "{\"a\": 1,");
+    Quiet q;
+    LogCapture log;
+    Prefs p(fs, "/d/prefs.json");
+    EXPECT_FALSE(p.HasKey("a"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
+    std::string kept;
+    ASSERT_TRUE(fs.ReadAll("/d/prefs.json.damaged", kept));
+    EXPECT_EQ(kept, "{\"a\": 1,");
+}
+
+TEST(Config, LayersOverrideInOrder) {
+    MemoryFileSystem fs;
+    fs.CreateDirectories("/c");
+    fs.CreateDirectories("/d");
+    fs.WriteAll("/c/config.json",
+                R"({"server_url": "", "signature_salt": "abcdefghijkl", "advert_app_id": "ad", "store_url_android": "s"})");
+    fs.WriteAll("/d/config.json", R"({"server_url": "http://127.0.0.1:9000/air/server/", "advert_app_id": 7})");
+    Quiet q;
+    LogCapture log;
+    Config c = Config::Load(fs, "/c/config.json", "/d/config.json",
+                            {"advert_app_id=cli", "signature_salt=secretsalt12", "broken"});
+    EXPECT_EQ(c.Get(Config::ServerUrl), "http://127.0.0.1:9000/air/server/");
+    EXPECT_EQ(c.SourceOf(Config::ServerUrl), Config::Layer::DataFolder);
+    EXPECT_EQ(c.Get(Config::AdvertAppId), "cli");
+    EXPECT_EQ(c.SourceOf(Config::AdvertAppId), Config::Layer::CommandLine);
+    EXPECT_EQ(c.Get(Config::StoreUrlAndroid), "s");
+    EXPECT_EQ(c.SourceOf(Config::StoreUrlAndroid), Config::Layer::Defaults);
+    EXPECT_EQ(c.Get(Config::SignatureSalt), "secretsalt12");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not key=value"));
+
+    // The salt shows in no log line and no description.
+    LogCapture more;
+    Log::Info("{}", c.Describe());
+    for (auto& l : log.Lines()) EXPECT_EQ(l.text.find("secretsalt12"), std::string::npos) << l.text;
+    for (auto& l : more.Lines()) EXPECT_EQ(l.text.find("secretsalt12"), std::string::npos) << l.text;
+    EXPECT_NE(c.Describe().find("signature_salt=(set)"), std::string::npos);
+
+    // A damaged data-folder layer is skipped whole; the defaults stay.
+    fs.WriteAll("/d/config.json", R"({"server_url": "x")");
+    Config d = Config::Load(fs, "/c/config.json", "/d/config.json", {});
+    EXPECT_EQ(d.Get(Config::ServerUrl), "");
+    EXPECT_EQ(d.Get(Config::SignatureSalt), "abcdefghijkl");
+}
+
+TEST(Config, ShippedDefaultsAreComplete) {
+    std::string here = __FILE__;
+    const std::string root = here.substr(0, here.rfind("/tests/engine/"));
+    DiskFileSystem fs;
+    Config c;
+    ASSERT_TRUE(c.LoadFile(fs, root + "/content/config.json", Config::Layer::Defaults));
+    for (const char* k : {Config::ServerUrl, Config::SignatureSalt, Config::AdvertAppId, Config::AnalyticsAppId,
+                          Config::StoreUrlAndroid, Config::StoreUrlIos})
+        EXPECT_TRUE(c.Has(k)) << k;
+    EXPECT_EQ(c.Get(Config::SignatureSalt).size(), 12u);
+}
+
+TEST(DataFolder, DefaultRootAndLayout) {
+    EXPECT_EQ(DataFolder::DefaultRoot(Env({{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}})), "/x/airline");
+    EXPECT_EQ(DataFolder::DefaultRoot(Env({{"XDG_DATA_HOME", ""}, {"HOME", "/h"}})), "/h/.local/share/airline");
+    EXPECT_EQ(DataFolder::DefaultRoot(Env({})), "");
+    DataFolder d("/data");
+    EXPECT_EQ(d.persistentDataPath(), "/data/res");
+    EXPECT_EQ(d.prefsPath(), "/data/prefs.json");
+    EXPECT_EQ(d.eventsPath(), "/data/events.jsonl");
+    EXPECT_EQ(d.deviceIdPath(), "/data/device-id");
+    MemoryFileSystem fs;
+    EXPECT_TRUE(d.Ensure(fs));
+    EXPECT_TRUE(fs.DirectoryExists("/data/res"));
+}
+
+TEST(Device, LanguageAndCountryFromTheEnvironment) {
+    struct Case { const char* locale; SystemLanguage lang; const char* country; };
+    const Case cases[] = {
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional, "TW"},
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified, "CN"},
+        {"zh_Hant_HK", SystemLanguage::ChineseTraditional, "HK"},
+        {"zh", SystemLanguage::Chinese, "US"},
+        {"ja_JP.UTF-8", SystemLanguage::Japanese, "JP"},
+        {"th_TH", SystemLanguage::Thai, "TH"},
+        {"en_GB.UTF-8@euro", SystemLanguage::English, "GB"},
+        {"C", SystemLanguage::English, "US"},
+        {"xx_YY", SystemLanguage::Unknown, "YY"},
+    };
+    for (auto& c : cases) {
+        Device d = Device::FromEnvironment(Env({{"LANG", c.locale}}));
+        EXPECT_EQ(d.systemLanguage, c.lang) << c.locale;
+        EXPECT_EQ(d.country, c.country) << c.locale;
+        EXPECT_EQ(d.platform, RuntimePlatform::Android);
+    }
+    Device o = Device::FromEnvironment(Env({{"LANG", "en_US"}, {"LC_ALL", "ko_KR"}, {"AIRLINE_COUNTRY", "de"}}));
+    EXPECT_EQ(o.systemLanguage, SystemLanguage::Korean);
+    EXPECT_EQ(o.country, "DE");
+}
+
+TEST(Device, IdIsMadeOnceAndKept) {
+    MemoryFileSystem fs;
+    DataFolder folder("/data");
+    Random r1(1), r2(2);
+    const std::string id = Device::LoadOrCreateDeviceId(fs, folder, r1);
+    EXPECT_TRUE(Device::IsValidDeviceId(id));
+    EXPECT_EQ(Device::LoadOrCreateDeviceId(fs, folder, r2), id);
+
+    fs.WriteAll("/data/device-id", "not an id");
+    Quiet q;
+    LogCapture log;
+    const std::string fresh = Device::LoadOrCreateDeviceId(fs, folder, r2);
+    EXPECT_TRUE(Device::IsValidDeviceId(fresh));
+    EXPECT_NE(fresh, id);
+    EXPECT_TRUE(fs.Exists("/data/device-id.damaged"));
+    EXPECT_EQ(Device::LoadOrCreateDeviceId(fs, folder, r1), fresh);
+}
