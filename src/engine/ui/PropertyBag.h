@@ -5,6 +5,7 @@
 // is logged and the default is returned.
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/NamedCall.h"
 #include "engine/ui/PropertyValue.h"
@@ -15,11 +16,6 @@
 #include <vector>
 
 namespace engine {
-
-struct Rect {
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
-    bool operator==(const Rect&) const = default;
-};
 
 class PropertyBag {
 public:

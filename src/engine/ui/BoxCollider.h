@@ -1,0 +1,24 @@
+#pragma once
+// A box that takes touches (a widget's hit area, or a blocker that swallows
+// touches meant for what is below it). Without a size of its own it takes the
+// rectangle of the widget on its object.
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class BoxCollider : public Component {
+public:
+    Vector3 center{0.0f};
+    Vector3 size{0.0f};
+    bool isTrigger = false;
+
+    // The hit rectangle in local units: x, y its bottom-left corner.
+    Rect localRect() const;
+    bool Contains(const Vector3& worldPoint) const;
+
+    void ReadProps(const PropertyBag& p) override;
+};
+
+}  // namespace engine
