@@ -25,6 +25,10 @@ ResMgr::ResMgr() {
     aTos = {{AssetType::prefab, ".prefab"}, {AssetType::sprite, ".png"}, {AssetType::texture, ".png"},
             {AssetType::jpg, ".jpg"},       {AssetType::audio, ".mp3"},  {AssetType::vfx, ".prefab"},
             {AssetType::json, ".json"}};
+    // The catalogue and the templates it nests are the content folder. Set here,
+    // since the boot state loads templates before the start step runs.
+    engine::AssetCatalogue::Current().SetRoot(ResourcesFolder::Root());
+    engine::TemplateLibrary::SetRoot(ResourcesFolder::Root());
 }
 
 ResMgr::~ResMgr() = default;
@@ -32,9 +36,6 @@ ResMgr::~ResMgr() = default;
 void ResMgr::Start() {
     bundleMgr = std::make_unique<BundleMgr>();
     Initiate();
-    // The catalogue and the templates it nests are the content folder.
-    engine::AssetCatalogue::Current().SetRoot(ResourcesFolder::Root());
-    engine::TemplateLibrary::SetRoot(ResourcesFolder::Root());
 }
 
 void ResMgr::Initiate() {

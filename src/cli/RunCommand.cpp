@@ -5,7 +5,9 @@
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
 #include "app/AppTypes.h"
+#include "app/AutomaticAdaptation.h"
 #include "app/Main.h"
+#include "gui/GUIFrameMgr.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
@@ -21,6 +23,7 @@
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/fs/FileSystem.h"
+#include "engine/ui/UIRoot.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +50,8 @@ nlohmann::ordered_json Report(int64_t frames) {
         clock["world_minute"] = c->world_minute;
     }
     r["clock"] = clock;
+    GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
+    r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
     return r;
 }
 }  // namespace
@@ -91,7 +96,12 @@ int RunGame(const RunOptions& o) {
     auto eng = std::make_unique<engine::Engine>(source);
 
     RegisterAppTypes();
-    // The first scene: one persistent object carrying Main.
+    // The first scene: the persistent objects Main, the UI root and the audio host.
+    engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<engine::UIRoot>();
+    uiRoot->AddComponent<AutomaticAdaptation>();
+    engine::GameObject::DontDestroyOnLoad(uiRoot);
+    engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("GameController"));
     engine::GameObject::Create("Main")->AddComponent<Main>();
     int64_t frames = 0;
     while (frames < o.frames) {
