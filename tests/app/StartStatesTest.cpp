@@ -9,6 +9,7 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,8 @@ namespace {
 
 struct StartStatesTest : ::testing::Test {
     void SetUp() override {
+        // Start-up creates the local bundle folders: keep them out of the real data folder.
+        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(source);
