@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppTypes.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
@@ -9,10 +10,14 @@
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "assets/WWWFileMgr.h"
+#include "gui/GuiTypes.h"
 #include "online/AdMediationMgr.h"
 #include "online/AttributionUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/input/InputManager.h"
+#include "screens/ScreenTypes.h"
+
+#include "engine/ui/RegisterUITypes.h"
 
 App::App() {
     Step("BundleChecksumMgr()");
@@ -39,6 +44,11 @@ void App::Destroy() {
 }
 
 void App::Start() {
+    // Templates name their components; the boot state builds screens inside Game.Start.
+    RegisterAppTypes();
+    engine::RegisterUITypes();
+    RegisterGuiTypes();
+    RegisterScreenTypes();
     Step("Game()");
     game = std::make_unique<::Game>();
     Step("InputManager()");

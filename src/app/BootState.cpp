@@ -7,6 +7,8 @@
 #include "app/GameStateMgr.h"
 #include "app/LoadingStateParam.h"
 #include "app/UIDebugger.h"
+#include "assets/StringResMgr.h"
+#include "design/GameDesignHolder.h"
 #include "gui/GUIFrameFact.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
@@ -31,7 +33,8 @@ engine::Task<void> BootState::Enter(std::shared_ptr<GameStateParam>) {
 engine::Task<void> BootState::GamePrepare() {
     engine::Log::Info("Boot state, GamePrepare ");
     UIDebugger::UpdateUIDebugString("preparing", 1);
-    // The string table and the design tables load here once their readers exist.
+    App::StringResCtrl()->InitStringConfByJson();
+    App::Game()->GDHolder()->InitGameConfigWithLocalData();
     RegisterGuiAssets();
     co_await GUIFrameFact::BuildUndeadGUI();
     GUIFrameFact::BuildBundleGUI();

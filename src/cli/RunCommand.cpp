@@ -5,7 +5,9 @@
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
 #include "app/AppTypes.h"
+#include "app/AutomaticAdaptation.h"
 #include "app/Main.h"
+#include "gui/GUIFrameMgr.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
@@ -20,11 +22,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
-#include "engine/fs/FileSystem.h"
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
+#include "engine/fs/FileSystem.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/web/WebLayer.h"
 
 #include "assets/ResourcesFolder.h"
@@ -82,6 +85,8 @@ nlohmann::ordered_json Report(int64_t frames) {
         clock["world_minute"] = c->world_minute;
     }
     r["clock"] = clock;
+    GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
+    r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
     return r;
 }
 }  // namespace
@@ -142,8 +147,13 @@ int RunGame(const RunOptions& o) {
     GameConfig::officalServerURL = serverUrl;
     engine::Log::Info("game server {}", serverUrl);
 
-    // The first scene: the persistent objects carrying Main and the platform bridge.
+    // The first scene: the persistent objects Main, the platform bridge, the UI root and the audio host.
     JavaBridge::Create();
+    engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
+    uiRoot->AddComponent<engine::UIRoot>();
+    uiRoot->AddComponent<AutomaticAdaptation>();
+    engine::GameObject::DontDestroyOnLoad(uiRoot);
+    engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("GameController"));
     engine::GameObject::Create("Main")->AddComponent<Main>();
     engine::WebLayer& web = engine::WebLayer::Shared();
     int waitMs = kReplyWaitMs;

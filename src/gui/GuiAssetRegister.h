@@ -1,7 +1,9 @@
 #pragma once
 // Registers the template path of every screen id with the screen builder.
+#include <string>
+
 class GuiAssetRegister {
 public:
-    // The templates come with the GUI framework; nothing to register yet.
-    static void RegisterGuiFrameCommonAssetes() {}
+    static void RegisterGuiFrameCommonAssetes();
+    static void RegisterCommonFrame(int id, const std::string& assetName);
 };

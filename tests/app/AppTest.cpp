@@ -16,6 +16,7 @@
 #include "online/HttpSender.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,8 @@ struct AppTest : ::testing::Test {
     int64_t frame = 0;
 
     void SetUp() override {
+        // Start-up creates the local bundle folders: keep them out of the real data folder.
+        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         main = engine::GameObject::Create("Main")->AddComponent<Main>();

@@ -173,6 +173,6 @@ TEST_F(SceneHelpersTest, ScreenManagerReadsTheAdaptedHeight) {
     AutomaticAdaptation::screenHeight = 2340;
     engine::GameObject::Create("UI Root")->AddComponent<AutomaticAdaptation>();
     GUIFrameMgr gui;
-    EXPECT_EQ(gui.adjustedScreenHeight, 2340);
+    EXPECT_EQ(gui.adjuestedScreenHeight, 2340);
     AutomaticAdaptation::screenHeight = 1920;
 }

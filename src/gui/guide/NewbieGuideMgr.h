@@ -1,11 +1,19 @@
 #pragma once
-// The newbie guide. Guides and their steps come with the GUI framework.
+// The newbie guide. Guides and their steps come with the guide itself; until
+// then no guide runs, and the widget checks the buttons make are recorded.
+#include <string>
+#include <vector>
+
 class NewbieGuideMgr {
 public:
     NewbieGuideMgr() = default;
     void Update() {}
-    bool IsDoingGuide() const { return false; }
+    bool IsDoingGuide() const { return bDoingGuide; }
+    // A guided widget was touched: lets a running step advance.
+    void CheckNewBieGuide(const std::string& name) { checked.push_back(name); }
 
     bool bEnable = false;
     bool bNewGameGuideEnable = true;
+    bool bDoingGuide = false;
+    std::vector<std::string> checked;
 };

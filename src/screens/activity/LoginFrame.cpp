@@ -5,6 +5,14 @@
 #include "engine/core/Log.h"
 #include "online/HttpSender.h"
 
+LoginFrame::LoginFrame(int id) : GUIFrame(id) {
+    Instance = this;
+}
+
+LoginFrame::~LoginFrame() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void LoginFrame::OnLoginFailed() {
     ++loginFailed;
     engine::Log::Info("login screen: login failed, buttons shown again");

@@ -1,7 +1,15 @@
 #pragma once
-// The login screen, as far as the login and the server client call it.
-class LoginFrame {
+// The login screen.
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class LoginFrame : public GUIFrame {
 public:
+    explicit LoginFrame(int id = GUIFrameID::loginFrame);
+    ~LoginFrame() override;
+    static inline LoginFrame* Instance = nullptr;
+
+    // What the company model and the online client call while the screen has no behaviour yet.
     // Shows the login buttons again after a failed login.
     static void OnLoginFailed();
     // The whole login has succeeded; nothing to show.

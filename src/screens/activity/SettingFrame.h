@@ -1,8 +1,15 @@
 #pragma once
-// The settings screen, as far as the platform bridge calls it. Until the
-// screen exists each call is counted.
-class SettingFrame {
+// The settings screen (modal, a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class SettingFrame : public GUIFrame {
 public:
+    explicit SettingFrame(int id = GUIFrameID::SettingsUIFrame);
+    ~SettingFrame() override;
+    static inline SettingFrame* Instance = nullptr;
+
+    // What the company model and the online client call while the screen has no behaviour yet.
     static void OnLogout() { ++logouts; }
     static void OnBindSuccess() { ++bindSuccesses; }
     static inline int logouts = 0;

@@ -1,8 +1,14 @@
 #pragma once
-// The main screen, as far as the company model reads it.
-class MainUIFrame {
+// The main screen, the hub of the airport.
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class MainUIFrame : public GUIFrame {
 public:
-    // Whether the main screen shows its special group (a panel over the hub).
+    explicit MainUIFrame(int id = GUIFrameID::MainUIFrame);
+    ~MainUIFrame() override;
+    static inline MainUIFrame* Instance = nullptr;
+    // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
     // The open main screen's view, null while it is closed.
     static inline MainUIFrame* Instance = nullptr;

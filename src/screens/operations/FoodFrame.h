@@ -1,9 +1,15 @@
 #pragma once
-// The food screen, as far as the company model calls it.
-class FoodFrame {
+// The food screen (a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class FoodFrame : public GUIFrame {
 public:
-    // The open screen's view, null while it is closed.
+    explicit FoodFrame(int id = GUIFrameID::FoodFrame);
+    ~FoodFrame() override;
     static inline FoodFrame* Instance = nullptr;
+
+    // What the company model and the online client call while the screen has no behaviour yet.
     // 0 research, 1 kitchen lines, 2 storage.
     int currentPage = 0;
     // Redraws one kitchen line's count.

@@ -1,8 +1,15 @@
 #pragma once
-// The staff screen, as far as the company model calls it.
-class StaffFrame {
+// The staff list (a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class StaffFrame : public GUIFrame {
 public:
+    explicit StaffFrame(int id = GUIFrameID::StaffFrame);
+    ~StaffFrame() override;
     static inline StaffFrame* Instance = nullptr;
+
+    // What the company model and the online client call while the screen has no behaviour yet.
     // Redraws the training games' plays and cool-downs.
     void RefreshTrain() { ++trainRefreshes; }
     int trainRefreshes = 0;

@@ -1,0 +1,104 @@
+#include "engine/fs/AssetCatalogue.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+#include "engine/fs/TextAsset.h"
+#include "engine/ui/Prefab.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+// The file behind an address: a known extension gives way to ".json".
+std::string FileOf(const std::string& root, const std::string& address) {
+    std::string a = address;
+    for (const char* ext : {".prefab", ".json", ".png", ".jpg", ".mp3"}) {
+        const std::string e(ext);
+        if (a.size() > e.size() && a.compare(a.size() - e.size(), e.size(), e) == 0) {
+            a.resize(a.size() - e.size());
+            break;
+        }
+    }
+    return PathJoin(root, a + ".json");
+}
+
+std::string BaseName(const std::string& address) {
+    std::string n = address.substr(address.find_last_of('/') + 1);
+    if (auto dot = n.rfind('.'); dot != std::string::npos && dot > 0) n.resize(dot);
+    return n;
+}
+}  // namespace
+
+AssetCatalogue& AssetCatalogue::Current() {
+    static AssetCatalogue c;
+    return c;
+}
+
+void AssetCatalogue::SetRoot(std::string root) {
+    root_ = std::move(root);
+    Reset();
+}
+
+void AssetCatalogue::Reset() {
+    clipsRead_ = false;
+    clipLengths_.clear();
+}
+
+Task<AssetRef> AssetCatalogue::LoadAsync(std::string address, std::type_index type) {
+    if (latencyFrames_ > 0) co_await DelayFrames(latencyFrames_);
+    co_return LoadNow(address, type);
+}
+
+bool AssetCatalogue::LoadClipList() {
+    if (clipsRead_) return true;
+    clipsRead_ = true;
+    std::string text;
+    const std::string file = PathJoin(root_, "Audio/clips.json");
+    if (!FileSystem::Current().ReadAll(file, text)) return false;
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("clips") || !j["clips"].is_array()) {
+        Log::Error("the clip list {} is not a JSON object with a \"clips\" array", file);
+        return false;
+    }
+    for (const auto& c : j["clips"]) {
+        if (!c.is_object() || !c.contains("address") || !c["address"].is_string()) {
+            Log::Error("the clip list {} has an entry without an address", file);
+            continue;
+        }
+        float length = 1.0f;
+        if (c.contains("length") && c["length"].is_number()) length = c["length"].get<float>();
+        clipLengths_[c["address"].get<std::string>()] = length;
+    }
+    return true;
+}
+
+AssetRef AssetCatalogue::LoadNow(const std::string& address, std::type_index type) {
+    ++loads_;
+    AssetRef r;
+    if (address.empty()) return r;
+    if (type == typeid(AudioClip)) {
+        LoadClipList();
+        auto it = clipLengths_.find(address);
+        if (it == clipLengths_.end()) return r;
+        r.type = type;
+        r.object = std::make_shared<AudioClip>(BaseName(address), it->second);
+        return r;
+    }
+    std::string text;
+    const std::string file = FileOf(root_, address);
+    if (!FileSystem::Current().ReadAll(file, text)) return r;
+    if (type == typeid(Prefab)) {
+        auto p = Prefab::Parse(text, address);
+        if (!p) return r;
+        r.type = type;
+        r.object = std::move(p);
+    } else if (type == typeid(TextAsset)) {
+        r.type = type;
+        r.object = std::make_shared<TextAsset>(BaseName(address), std::move(text));
+    }
+    return r;
+}
+
+}  // namespace engine

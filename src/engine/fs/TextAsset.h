@@ -1,0 +1,18 @@
+#pragma once
+// A text resource of the asset catalogue or the resources folder.
+#include <string>
+
+namespace engine {
+
+class TextAsset {
+public:
+    TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {}
+    const std::string& name() const { return name_; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string name_;
+    std::string text_;
+};
+
+}  // namespace engine

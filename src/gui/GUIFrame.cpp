@@ -1,0 +1,239 @@
+#include "gui/GUIFrame.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/SysUtil.h"
+#include "assets/ResMgr.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/closeFrameEffect.h"
+#include "gui/openFrameEffect.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/PropertyBag.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+const char* const kHelpMsgs[] = {"ShowHelpOptionsMsg", "HideHelpOptionsMsg", "ClickHelpContentItemMsg"};
+
+// The root panel's depth as the template gives it (0 without panel).
+int TemplatePanelDepth(const engine::Prefab& p) {
+    for (const auto& c : p.root().components) {
+        if (c.type != "UIPanel") continue;
+        engine::PropertyBag bag(&c.props, nullptr, p.path());
+        return bag.GetInt("depth", 0);
+    }
+    return 0;
+}
+
+// Panels on the object and on its descendants down to five levels below it.
+void CollectPanels(engine::GameObject* go, int level, std::vector<engine::UIPanel*>& out) {
+    if (!go || level > 5) return;
+    for (auto* p : go->GetComponents<engine::UIPanel>()) out.push_back(p);
+    for (int32_t i = 0; i < go->childCount(); ++i) CollectPanels(go->GetChild(i), level + 1, out);
+}
+
+GUIFrameMgr* Manager(GUIFrameMgr* owner) {
+    if (owner) return owner;
+    Game* game = App::Game();
+    return game ? game->GUIFrameMgr() : nullptr;
+}
+}  // namespace
+
+GUIFrame::GUIFrame(int id) : id(id) {}
+
+void GUIFrame::Active() {
+    TestLoad();
+    engine::GameObject* view = root.Get();
+    if (view && !view->activeSelf()) view->SetActive(true);
+    active = true;
+    if (view) {
+        if (windowType == EWindowType::window) {
+            if (engine::GameObject* content = view->Find("content")) content->AddComponent<openFrameEffect>();
+        }
+        if (isModal) {
+            auto* blocker = view->GetComponent<engine::BoxCollider>();
+            if (!blocker) blocker = view->AddComponent<engine::BoxCollider>();
+            blocker->size = engine::Vector3(10000.0f, 10000.0f, 1.0f);
+        }
+    }
+    refreshPanelInFrame = needsRefreshPanelInFrame;
+}
+
+void GUIFrame::OnActivated() {
+    if (root) myCamera = nullptr;
+}
+
+void GUIFrame::DeActive() {
+    if (engine::GameObject* view = root.Get()) {
+        myCamera = nullptr;
+        if (windowType == EWindowType::window) view->AddComponent<closeFrameEffect>();
+        else engine::Object::Destroy(view);
+        // Forgotten now: an opening during the close effect makes a new view.
+        root = nullptr;
+    }
+    active = false;
+}
+
+void GUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
+    if (!mgr) {
+        engine::Log::Info("msg mgr is null");
+        return;
+    }
+    mgr->RegisterHandler(SysUtil::StringToHash("SettingUIMsg"),
+                         Handler("OnSettingUIMsg", [this](GUIMsg& m) { OnSettingUIMsg(m); }));
+    for (const char* name : kHelpMsgs)
+        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this](GUIMsg& m) { OnHelpMsg(m); }));
+}
+
+void GUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
+    if (!mgr) {
+        engine::Log::Info("msg mgr is null");
+        return;
+    }
+    mgr->UnRegisterHandler(SysUtil::StringToHash("SettingUIMsg"), Handler("OnSettingUIMsg", [](GUIMsg&) {}));
+    for (const char* name : kHelpMsgs) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+}
+
+void GUIFrame::OnSettingUIMsg(GUIMsg&) {
+    if (GUIFrameMgr* mgr = Manager(owner)) mgr->Active(GUIFrameID::SettingsUIFrame);
+}
+
+void GUIFrame::Release() {
+    DeActive();
+    if (engine::GameObject* view = root.Get()) engine::Object::Destroy(view);
+    root = nullptr;
+}
+
+void GUIFrame::Update() {
+    if (refreshPanelInFrame > 0) --refreshPanelInFrame;
+}
+
+void GUIFrame::IgnoreUserInput(bool value) {
+    ignoreUserInput = value;
+    engine::GameObject* view = root.Get();
+    if (!view) return;
+    std::vector<engine::UICamera*> cams;
+    view->GetComponentsInChildren<engine::UICamera>(cams, true);
+    for (auto* c : cams) c->SetEnabled(!value);
+}
+
+void GUIFrame::CallWapperFunction(const std::string& funName, const engine::Variant& param) {
+    TestLoad();
+    engine::GameObject* view = root.Get();
+    if (!view) {
+        engine::Log::Warning("CallWapperFunction failed -- UI root not found!");
+        return;
+    }
+    if (!view->activeSelf()) view->SetActive(true);
+    view->SendMessage(funName, param, true);
+}
+
+void GUIFrame::TestLoad() {
+    if (root || viewLoading) return;
+    LoadView();
+}
+
+engine::Task<void> GUIFrame::LoadView() {
+    GUIFrameMgr* mgr = Manager(owner);
+    const GUIFrameBuilder::FrameGoInfo* info = mgr ? mgr->GUIFrameBuilder()->GetGuiAssetInfo(id) : nullptr;
+    if (!info) co_return;
+    viewLoading = true;
+    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(info->asset, ResMgr::AssetType::prefab);
+    viewLoading = false;
+    engine::GameObject* view = prefab ? prefab->Instantiate() : nullptr;
+    if (!view) {
+        engine::Log::Warning("can not load prefab, frame id: {}", id);
+        co_return;
+    }
+    if (id == GUIFrameID::LoadingFrame) engine::GameObject::DontDestroyOnLoad(view);
+    if (mgr) mgr->GUIFrameBuilder()->TransformLanguage(view);
+    SetRoot(view);
+    engine::Handle<engine::GameObject> handle(view);
+    if (needResBarType == ENeedResBarType::eNeed) AttachResBar(handle);
+    if (needHelpBtn) AttachHelpBtn(handle);
+}
+
+engine::Task<void> GUIFrame::AttachResBar(engine::Handle<engine::GameObject> view) {
+    auto bar = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("UI/ResBar", ResMgr::AssetType::prefab);
+    engine::GameObject* parent = view ? view->Find("TopArea/") : nullptr;
+    if (!bar || !parent) co_return;
+    if (engine::GameObject* go = bar->Instantiate(parent)) {
+        go->transform()->SetLocalPosition(engine::Vector3(0.0f));
+        go->transform()->SetLocalScale(engine::Vector3(1.0f));
+    }
+}
+
+engine::Task<void> GUIFrame::AttachHelpBtn(engine::Handle<engine::GameObject> view) {
+    auto btn = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("UI/btn_help", ResMgr::AssetType::prefab);
+    engine::GameObject* parent = view ? view->Find("content/bg") : nullptr;
+    if (!btn || !parent) co_return;
+    if (engine::GameObject* go = btn->Instantiate(parent)) {
+        go->SetName("btn_help");
+        go->transform()->SetLocalPosition(engine::Vector3(210.0f, 422.0f, 0.0f));
+        go->transform()->SetLocalScale(engine::Vector3(1.0f));
+    }
+}
+
+void GUIFrame::SetRoot(engine::GameObject* view) {
+    if (root.Get() == view) return;
+    if (engine::GameObject* old = root.Get()) engine::Object::Destroy(old);
+    root = view;
+    if (!view) return;
+    if (engine::GameObject* uiRoot = engine::GameObject::FindInScene("UI Root")) {
+        view->SetParent(uiRoot, false);
+        view->transform()->SetLocalScale(engine::Vector3(1.0f));
+        view->transform()->SetLocalEulerAngles(engine::Vector3(0.0f));
+        view->transform()->SetLocalPosition(engine::Vector3(0.0f));
+        view->SetLayer(uiRoot->layer());
+    }
+    view->SetActive(active);
+}
+
+void GUIFrame::SetDepth(int depth) {
+    TestLoad();
+    if (!root) {
+        engine::Log::Error("GUI root not exist");
+        return;
+    }
+    // Only a camera the frame owns takes the depth; views stack by their panels' depths.
+    (void)depth;
+}
+
+int GUIFrame::CurrentPanelDepth() const {
+    engine::GameObject* view = root.Get();
+    auto* panel = view ? view->GetComponent<engine::UIPanel>() : nullptr;
+    return panel ? panel->depth : 0;
+}
+
+void GUIFrame::ChangePanelDepth(int delta) {
+    std::vector<engine::UIPanel*> panels;
+    CollectPanels(root.Get(), 0, panels);
+    for (auto* p : panels) p->depth += delta;
+}
+
+void GUIFrame::RecoverPanelDepth() {
+    engine::GameObject* view = root.Get();
+    auto* rootPanel = view ? view->GetComponent<engine::UIPanel>() : nullptr;
+    if (!rootPanel) return;
+    const int delta = initialPanelDepth - rootPanel->depth;
+    std::vector<engine::UIPanel*> panels;
+    CollectPanels(view, 0, panels);
+    for (auto* p : panels) p->depth = (p == rootPanel) ? initialPanelDepth : p->depth + delta;
+}
+
+engine::Task<void> GUIFrame::CalculateInitialRootPanelDepth() {
+    if (root) co_return;
+    GUIFrameMgr* mgr = Manager(owner);
+    const GUIFrameBuilder::FrameGoInfo* info = mgr ? mgr->GUIFrameBuilder()->GetGuiAssetInfo(id) : nullptr;
+    if (!info) co_return;
+    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(info->asset, ResMgr::AssetType::prefab);
+    if (prefab) initialPanelDepth = TemplatePanelDepth(*prefab);
+}

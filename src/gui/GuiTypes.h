@@ -1,0 +1,3 @@
+#pragma once
+// Registers the components of the screen framework that templates name.
+void RegisterGuiTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens' view components, which their templates name.
+void RegisterScreenTypes();

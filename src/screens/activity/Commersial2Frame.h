@@ -1,0 +1,11 @@
+#pragma once
+// The sponsor campaign screen of the second kind (a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class Commersial2Frame : public GUIFrame {
+public:
+    explicit Commersial2Frame(int id = GUIFrameID::commersialType2Frame);
+    ~Commersial2Frame() override;
+    static inline Commersial2Frame* Instance = nullptr;
+};

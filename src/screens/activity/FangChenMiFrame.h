@@ -1,0 +1,11 @@
+#pragma once
+// The real-name form (modal).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class FangChenMiFrame : public GUIFrame {
+public:
+    explicit FangChenMiFrame(int id = GUIFrameID::IdFangChenMiFrame);
+    ~FangChenMiFrame() override;
+    static inline FangChenMiFrame* Instance = nullptr;
+};

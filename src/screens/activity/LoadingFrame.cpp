@@ -1,0 +1,5 @@
+#include "screens/activity/LoadingFrame.h"
+
+LoadingFrame::LoadingFrame(int id) : GUIFrame(id) {
+    isModal = true;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The sign-in reward screen (a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class SignInFrame : public GUIFrame {
+public:
+    explicit SignInFrame(int id = GUIFrameID::SignInRewardFrame);
+    ~SignInFrame() override;
+    static inline SignInFrame* Instance = nullptr;
+};

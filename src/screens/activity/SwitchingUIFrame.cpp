@@ -1,0 +1,9 @@
+#include "screens/activity/SwitchingUIFrame.h"
+
+SwitchingUIFrame::SwitchingUIFrame(int id) : GUIFrame(id) {
+    Instance = this;
+}
+
+SwitchingUIFrame::~SwitchingUIFrame() {
+    if (Instance == this) Instance = nullptr;
+}

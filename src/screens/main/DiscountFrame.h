@@ -1,0 +1,11 @@
+#pragma once
+// The discount offer (a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class DiscountFrame : public GUIFrame {
+public:
+    explicit DiscountFrame(int id = GUIFrameID::discountFrame);
+    ~DiscountFrame() override;
+    static inline DiscountFrame* Instance = nullptr;
+};

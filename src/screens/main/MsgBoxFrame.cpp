@@ -1,0 +1,5 @@
+#include "screens/main/MsgBoxFrame.h"
+
+MsgBoxFrame::MsgBoxFrame(int id) : GUIFrame(id) {
+    isModal = true;
+}

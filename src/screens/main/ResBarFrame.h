@@ -1,0 +1,11 @@
+#pragma once
+// The resource bar screen.
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class ResBarFrame : public GUIFrame {
+public:
+    explicit ResBarFrame(int id = GUIFrameID::ResBar);
+    ~ResBarFrame() override;
+    static inline ResBarFrame* Instance = nullptr;
+};

@@ -1,0 +1,5 @@
+#pragma once
+// The view of screen 9: the component on its template's root, whose operations the frame calls by name.
+#include "engine/core/Component.h"
+
+class ResBarWrapper : public engine::Component {};

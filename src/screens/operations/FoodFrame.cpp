@@ -1,0 +1,10 @@
+#include "screens/operations/FoodFrame.h"
+
+FoodFrame::FoodFrame(int id) : GUIFrame(id) {
+    windowType = EWindowType::window;
+    Instance = this;
+}
+
+FoodFrame::~FoodFrame() {
+    if (Instance == this) Instance = nullptr;
+}

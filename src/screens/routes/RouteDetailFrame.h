@@ -1,0 +1,11 @@
+#pragma once
+// The route detail screen (a window).
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+
+class RouteDetailFrame : public GUIFrame {
+public:
+    explicit RouteDetailFrame(int id = GUIFrameID::RouteDetailFrame);
+    ~RouteDetailFrame() override;
+    static inline RouteDetailFrame* Instance = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "app/App.h"
+#include "app/DownloadState.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/LoadingState.h"
+#include "app/Main.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/VirtualTimeSource.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+struct StartStatesTest : ::testing::Test {
+    void SetUp() override {
+        // Start-up creates the local bundle folders: keep them out of the real data folder.
+        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
+        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        engine::Time::Reset();
+        eng = std::make_unique<engine::Engine>(source);
+        engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("UI Root"));
+        engine::GameObject::Create("Main")->AddComponent<Main>();
+        UIUtil::ClearShown();
+        GameStateMgr::DuringEnter = false;
+    }
+    void TearDown() override {
+        eng.reset();
+        App::Destroy();
+        GameStateMgr::DuringEnter = false;
+        UIUtil::ClearShown();
+        engine::TimeSource::SetCurrent(nullptr);
+        engine::Time::Reset();
+    }
+    std::shared_ptr<engine::VirtualTimeSource> source;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+}  // namespace
+
+TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
+    // What was built and open when each state was entered (the n-th entry).
+    std::vector<int> entered;
+    std::vector<size_t> builtAtEntry;
+    std::vector<float> loadingWaits;
+    for (int frame = 0; frame < 400; ++frame) {
+        eng->Step();
+        auto* st = App::Game()->GameStateMgr();
+        for (size_t i = entered.size(); i < st->StatesEntered().size(); ++i) {
+            entered.push_back(st->StatesEntered()[i]);
+            builtAtEntry.push_back(App::Game()->GUIFrameMgr()->BuildOrder().size());
+            if (entered.back() == GameStateID::ST_LOADING)
+                loadingWaits.push_back(static_cast<LoadingState*>(st->GetState(GameStateID::ST_LOADING))->totalTime);
+        }
+    }
+    ASSERT_GE(entered.size(), 5u);
+    EXPECT_EQ(std::vector<int>(entered.begin(), entered.begin() + 5), (std::vector<int>{1, 2, 4, 2, 3}));
+    // The boot state built login, loading and the message box before it moved on; the
+    // download state built the 39 game screens before its loading scene.
+    EXPECT_EQ(builtAtEntry[1], 3u);
+    EXPECT_EQ(builtAtEntry[2], 3u);
+    EXPECT_EQ(builtAtEntry[3], 42u);
+    const auto& order = App::Game()->GUIFrameMgr()->BuildOrder();
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4), (std::vector<int>{8, 2, 1, 1000}));
+    EXPECT_EQ(order.back(), GUIFrameID::MailFrame);
+    // Loading waits 0.1 s before the download and login states, nothing from login into the airport.
+    ASSERT_GE(loadingWaits.size(), 3u);
+    EXPECT_FLOAT_EQ(loadingWaits[0], 0.1f);
+    EXPECT_FLOAT_EQ(loadingWaits[1], 0.1f);
+    EXPECT_FLOAT_EQ(loadingWaits[2], 0.0f);
+    // The login screen, opened by the boot state, kept its view through the scene loads.
+    GUIFrame* login = App::Game()->GUIFrameMgr()->GetFrame(GUIFrameID::loginFrame);
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->IsActive());
+    ASSERT_NE(login->Root(), nullptr);
+    EXPECT_EQ(login->Root()->parent()->name(), "UI Root");
+}

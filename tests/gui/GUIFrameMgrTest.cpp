@@ -1,0 +1,249 @@
+#include "GuiFixture.h"
+
+#include "gui/closeFrameEffect.h"
+#include "gui/openFrameEffect.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UICamera.h"
+
+#include <sstream>
+
+namespace {
+
+// A frame that writes each call of the pump as "<id>.<call>".
+class TraceFrame : public GUIFrame {
+public:
+    TraceFrame(int id, std::vector<std::string>& t, bool modal = false, bool window = false) : GUIFrame(id), t_(t) {
+        isModal = modal;
+        if (window) windowType = EWindowType::window;
+    }
+    void PreActive() override { Note("PreActive"); }
+    void Active() override {
+        GUIFrame::Active();
+        Note("Active");
+        if (openOnActive) Owner()->Active(openOnActive);
+    }
+    void OnActivated() override {
+        GUIFrame::OnActivated();
+        Note("OnActivated");
+        if (openOnActivated) Owner()->Active(openOnActivated);
+    }
+    void DeActive() override {
+        GUIFrame::DeActive();
+        Note("DeActive");
+    }
+    int openOnActive = 0;
+    int openOnActivated = 0;
+
+private:
+    void Note(const char* what) { t_.push_back(std::to_string(ID()) + "." + what); }
+    std::vector<std::string>& t_;
+};
+
+// A view with an operation table, as every screen's view has.
+class TestView : public engine::Component {
+public:
+    TestView() {
+        ExposeOperation("InitMsgBox", [this](const engine::Variant& v) { calls.push_back("InitMsgBox:" + v.AsString()); });
+    }
+    std::vector<std::string> calls;
+};
+
+std::string View(const std::string& name, int depth) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "TestView"}, {"type": "UIPanel", "props": {"depth": )" +
+           std::to_string(depth) + R"(}}],
+      "children": [{"name": "content", "children": [{"name": "bg"}]}, {"name": "TopArea"},
+                   {"name": "cam", "components": [{"type": "UICamera"}]}]})";
+}
+
+class PumpTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        engine::TypeRegistry::Components().Register<TestView>("TestView");
+        for (int id : {1, 2, 3, 4}) {
+            Add("UI/v" + std::to_string(id), View("v" + std::to_string(id), 10 * id));
+            Gui().GUIFrameBuilder()->RegisterGuiAsset(id, "UI/v" + std::to_string(id));
+        }
+        // 3 is modal, 4 a modal window.
+        for (int id : {1, 2, 3, 4}) {
+            auto f = std::make_unique<TraceFrame>(id, trace, id >= 3, id == 4);
+            frames[id] = f.get();
+            Gui().Register(std::move(f));
+            engine::Task<void> t = frames[id]->CalculateInitialRootPanelDepth();
+        }
+    }
+    // Runs the script: "+N" opens, "-N" closes, "*" closes all, "p" pumps; returns the trace.
+    std::string Run(const std::string& script) {
+        trace.clear();
+        std::istringstream in(script);
+        std::string op;
+        while (in >> op) {
+            if (op == "p") Gui().Update();
+            else if (op == "*") Gui().DeActiveAll();
+            else if (op[0] == '+') Gui().Active(std::stoi(op.substr(1)));
+            else if (op[0] == '-') Gui().DeActive(std::stoi(op.substr(1)));
+        }
+        std::string out;
+        for (auto& s : trace) out += (out.empty() ? "" : " ") + s;
+        return out;
+    }
+    std::vector<std::string> trace;
+    TraceFrame* frames[5] = {};
+};
+
+}  // namespace
+
+TEST_F(PumpTest, RequestsTakeEffectAtTheNextPumpInTheirOrder) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* trace;
+    } cases[] = {
+        {"open at the next pump, OnActivated one pump later", "+1 p p p", "1.PreActive 1.Active 1.OnActivated"},
+        {"opens in request order, then closes", "+2 +1 p -2 p", "2.PreActive 1.PreActive 2.Active 1.Active 2.OnActivated 1.OnActivated 2.DeActive"},
+        {"a close cancels a queued open", "+1 -1 p p", "1.PreActive"},
+        {"opening an open or queued frame only runs PreActive", "+1 +1 p +1 p", "1.PreActive 1.PreActive 1.Active 1.PreActive 1.OnActivated"},
+        {"close then open before the pump reopens", "+1 p p -1 +1 p", "1.PreActive 1.Active 1.OnActivated 1.PreActive 1.DeActive 1.Active"},
+        {"two closes close once", "+1 p -1 -1 p p", "1.PreActive 1.Active 1.OnActivated 1.DeActive"},
+        {"closing a closed frame does nothing", "-2 p", ""},
+        {"DeActiveAll closes the open frames after the queued opens", "+1 +2 p p * +3 p",
+         "1.PreActive 2.PreActive 1.Active 2.Active 1.OnActivated 2.OnActivated 3.PreActive 3.Active 1.DeActive 2.DeActive"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.script), c.trace);
+        Run("* p p");  // back to nothing open
+        trace.clear();
+    }
+}
+
+TEST_F(PumpTest, RequestsFromOnActivatedApplyInTheSamePumpAndFromActiveAtTheNext) {
+    frames[1]->openOnActivated = 2;
+    EXPECT_EQ(Run("+1 p p"), "1.PreActive 1.Active 1.OnActivated 2.PreActive 2.Active");
+    Run("* p p");
+    frames[1]->openOnActivated = 0;
+    // A request made while the pump opens is kept for the next pump, not dropped.
+    frames[1]->openOnActive = 3;
+    EXPECT_EQ(Run("+1 p"), "1.PreActive 1.Active 3.PreActive");
+    EXPECT_TRUE(Gui().IsActive(3));
+    EXPECT_EQ(Run("p p"), "1.OnActivated 3.Active 3.OnActivated");
+    EXPECT_TRUE(frames[3]->IsActive());
+}
+
+TEST_F(PumpTest, QueriesAndTheViewMadeAtTheRequest) {
+    EXPECT_FALSE(Gui().IsLatestActived(1));
+    Gui().Active(1);
+    EXPECT_TRUE(Gui().IsActive(1));  // queued counts
+    EXPECT_FALSE(Gui().IsLatestActived(1));
+    // The template was cached when the frame was built: the view exists now, hidden.
+    ASSERT_NE(frames[1]->Root(), nullptr);
+    EXPECT_FALSE(frames[1]->Root()->activeSelf());
+    EXPECT_EQ(frames[1]->Root()->name(), "v1(Clone)");
+    EXPECT_EQ(frames[1]->InitialPanelDepth(), 10);
+    Gui().Update();
+    EXPECT_TRUE(frames[1]->Root()->activeSelf());
+    EXPECT_TRUE(Gui().IsLatestActived(1));
+    Gui().Active(2);
+    Gui().Update();
+    EXPECT_FALSE(Gui().IsLatestActived(1));
+    EXPECT_TRUE(Gui().IsLatestActived(2));
+
+    // A closed fullscreen frame forgets its view at once; the next opening makes a fresh one.
+    engine::Handle<engine::GameObject> old(frames[1]->Root());
+    Gui().DeActive(1);
+    Gui().Update();
+    EXPECT_EQ(frames[1]->Root(), nullptr);
+    Frames(1);
+    EXPECT_FALSE(old);
+    Gui().Active(1);
+    EXPECT_NE(frames[1]->Root(), nullptr);
+
+    engine::LogCapture cap;
+    Gui().Active(77);
+    Gui().DeActive(77);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Info, "not registered frame: 77"));
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Info, "not registered frame 77"));
+}
+
+TEST_F(PumpTest, AModalFrameTakesTheInputFromTheOthersUntilItCloses) {
+    auto cam = [&](int id) { return frames[id]->Root()->Find("cam")->GetComponent<engine::UICamera>(); };
+    Run("+1 +2 p");
+    EXPECT_FALSE(frames[1]->IgnoreUserInput());
+    EXPECT_FALSE(frames[2]->IgnoreUserInput());
+    Run("+3 p");
+    EXPECT_TRUE(frames[1]->IgnoreUserInput());
+    EXPECT_TRUE(frames[2]->IgnoreUserInput());
+    EXPECT_FALSE(frames[3]->IgnoreUserInput());
+    EXPECT_FALSE(cam(1)->enabled());
+    EXPECT_TRUE(cam(3)->enabled());
+    // The modal view blocks the touches meant for the frames beneath.
+    auto* blocker = frames[3]->Root()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->size, engine::Vector3(10000.0f, 10000.0f, 1.0f));
+    Run("-3 p");
+    EXPECT_FALSE(frames[1]->IgnoreUserInput());
+    EXPECT_FALSE(frames[2]->IgnoreUserInput());
+    EXPECT_TRUE(cam(1)->enabled());
+}
+
+TEST_F(PumpTest, AWindowScalesInAndFadesOutBeforeItsViewGoes) {
+    Run("+4 p");
+    engine::GameObject* content = frames[4]->Root()->Find("content");
+    ASSERT_NE(content->GetComponent<openFrameEffect>(), nullptr);
+    Frames(20);
+    EXPECT_FLOAT_EQ(content->transform()->localScale().x, 1.0f);
+    engine::Handle<engine::GameObject> old(frames[4]->Root());
+    Run("-4 p");
+    EXPECT_EQ(frames[4]->Root(), nullptr);
+    ASSERT_TRUE(old);
+    EXPECT_NE(old->GetComponent<closeFrameEffect>(), nullptr);
+    // Reopened within the effect: a new view while the old one shrinks.
+    Run("+4 p");
+    EXPECT_NE(frames[4]->Root(), old.Get());
+    Frames(3);
+    EXPECT_TRUE(old);
+    EXPECT_LT(old->transform()->localScale().x, 1.0f);
+    Frames(15);
+    EXPECT_FALSE(old);
+}
+
+TEST_F(PumpTest, AViewCallOnAClosedFrameShowsItsView) {
+    frames[1]->CallWapperFunction("InitMsgBox", std::string("hello"));
+    ASSERT_NE(frames[1]->Root(), nullptr);
+    EXPECT_TRUE(frames[1]->Root()->activeSelf());
+    EXPECT_FALSE(frames[1]->IsActive());
+    EXPECT_EQ(frames[1]->Root()->GetComponent<TestView>()->calls, std::vector<std::string>{"InitMsgBox:hello"});
+    // Opening keeps that view.
+    engine::GameObject* view = frames[1]->Root();
+    Run("+1 p");
+    EXPECT_EQ(frames[1]->Root(), view);
+
+    engine::LogCapture cap;
+    frames[1]->CallWapperFunction("NoSuchOperation");
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "NoSuchOperation"));
+    // A frame without a template has no view to call.
+    auto bare = std::make_unique<GUIFrame>(9);
+    GUIFrame* b = bare.get();
+    Gui().Register(std::move(bare));
+    b->CallWapperFunction("InitMsgBox");
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "can not find GetGuiAssetInfo: 9"));
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "CallWapperFunction failed -- UI root not found!"));
+}
+
+TEST_F(PumpTest, AViewWaitsForAnUncachedTemplateAndShowsWhenItArrives) {
+    engine::AssetCatalogue::Current().SetLatencyFrames(2);
+    Add("UI/late", View("late", 5));
+    Gui().GUIFrameBuilder()->RegisterGuiAsset(5, "UI/late");
+    auto f = std::make_unique<TraceFrame>(5, trace);
+    TraceFrame* late = f.get();
+    Gui().Register(std::move(f));
+    Run("+5 p");
+    EXPECT_TRUE(late->IsActive());
+    EXPECT_EQ(late->Root(), nullptr);
+    Frames(3);
+    ASSERT_NE(late->Root(), nullptr);
+    EXPECT_TRUE(late->Root()->activeSelf());
+}
