@@ -10,8 +10,6 @@ public:
     static inline MainUIFrame* Instance = nullptr;
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
-    // The open main screen's view, null while it is closed.
-    static inline MainUIFrame* Instance = nullptr;
 
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
