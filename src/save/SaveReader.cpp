@@ -1,0 +1,357 @@
+#include "save/SaveReader.h"
+
+#include "engine/core/Log.h"
+#include "save/SaveEntry.h"
+#include "save/SaveText.h"
+#include "save/SaveWriter.h"
+
+#include <cstring>
+
+SaveReader::SaveReader(std::string_view data)
+    : data_(reinterpret_cast<const uint8_t*>(data.data())), size_(data.size()) {}
+
+void SaveReader::Fail(std::string message) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = std::move(message) + " (at byte " + std::to_string(pos_) + ")";
+}
+
+bool SaveReader::Need(std::size_t n) {
+    if (failed_) return false;
+    if (n > size_ - pos_) {
+        Fail("the data ends inside a value");
+        return false;
+    }
+    return true;
+}
+
+bool SaveReader::ReadU8(uint8_t& v) {
+    if (!Need(1)) return false;
+    v = data_[pos_++];
+    return true;
+}
+bool SaveReader::ReadU16(uint16_t& v) {
+    if (!Need(2)) return false;
+    v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+    pos_ += 2;
+    return true;
+}
+bool SaveReader::ReadI32(int32_t& v) {
+    if (!Need(4)) return false;
+    uint32_t u = 0;
+    for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(data_[pos_ + static_cast<std::size_t>(k)]) << (8 * k);
+    pos_ += 4;
+    v = static_cast<int32_t>(u);
+    return true;
+}
+bool SaveReader::ReadU64(uint64_t& v) {
+    if (!Need(8)) return false;
+    uint64_t u = 0;
+    for (int k = 0; k < 8; ++k) u |= static_cast<uint64_t>(data_[pos_ + static_cast<std::size_t>(k)]) << (8 * k);
+    pos_ += 8;
+    v = u;
+    return true;
+}
+bool SaveReader::ReadI64(int64_t& v) {
+    uint64_t u;
+    if (!ReadU64(u)) return false;
+    v = static_cast<int64_t>(u);
+    return true;
+}
+bool SaveReader::ReadF32(float& v) {
+    int32_t i;
+    if (!ReadI32(i)) return false;
+    std::memcpy(&v, &i, 4);
+    return true;
+}
+
+bool SaveReader::ReadText(std::string& out) {
+    uint8_t flag;
+    int32_t count;
+    if (!ReadU8(flag) || !ReadI32(count)) return false;
+    if (flag > 1 || count < 0) {
+        Fail("a text with a bad header");
+        return false;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
+    if (!Need(bytes)) return false;
+    out = flag == 1 ? SaveText::FromWide(data_ + pos_, static_cast<std::size_t>(count))
+                    : SaveText::FromNarrow(data_ + pos_, static_cast<std::size_t>(count));
+    pos_ += bytes;
+    return true;
+}
+
+bool SaveReader::ReadEntry(Entry& e) {
+    e = Entry{};
+    if (failed_) return false;
+    if (pos_ >= size_) {
+        e.code = SaveEntry::EndOfStream;
+        return true;
+    }
+    const uint8_t c = data_[pos_++];
+    if (c == SaveEntry::Invalid || c == SaveEntry::TypeName || c == SaveEntry::TypeID ||
+        c == SaveEntry::EndOfStream || c > SaveEntry::UnnamedExternalReferenceByString) {
+        --pos_;
+        Fail("a byte that is no entry (" + std::to_string(c) + ")");
+        return false;
+    }
+    e.code = c;
+    if (SaveEntry::IsNamed(c)) {
+        const std::size_t start = pos_;
+        uint8_t flag;
+        int32_t count;
+        if (!ReadU8(flag) || !ReadI32(count)) return false;
+        if (flag > 1 || count <= 0) {
+            Fail("an entry name with a bad header");
+            return false;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
+        if (!Need(bytes)) return false;
+        pos_ += bytes;
+        e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
+    }
+    return true;
+}
+
+bool SaveReader::ReadElement(Entry& e) {
+    if (!ReadEntry(e)) return false;
+    if (e.code == SaveEntry::EndOfArray || e.code == SaveEntry::EndOfNode || e.code == SaveEntry::EndOfStream) {
+        Fail("an array holds fewer elements than its count");
+        return false;
+    }
+    return true;
+}
+
+bool SaveReader::SkipBytes(uint64_t n) {
+    if (n > Remaining()) {
+        Fail("a value larger than the data");
+        return false;
+    }
+    pos_ += n;
+    return true;
+}
+
+bool SaveReader::NextInNode(Entry& e) {
+    if (!ReadEntry(e)) return false;
+    if (e.code == SaveEntry::EndOfNode) return false;
+    if (e.code == SaveEntry::EndOfStream) {
+        Fail("the data ends inside a node");
+        return false;
+    }
+    if (e.code == SaveEntry::EndOfArray) {
+        Fail("an end of array inside a node");
+        return false;
+    }
+    return true;
+}
+
+std::string SaveReader::NameOf(const Entry& e) const {
+    if (e.rawName.size() < 5) return "";
+    const auto* p = reinterpret_cast<const uint8_t*>(e.rawName.data());
+    const std::size_t n = e.rawName.size() - 5;
+    return p[0] == 1 ? SaveText::FromWide(p + 5, n / 2) : SaveText::FromNarrow(p + 5, n);
+}
+
+bool SaveReader::ReadIntegerPayload(const Entry& e, __int128& v) {
+    switch (e.code) {
+        case 15: case 16: { uint8_t b; if (!ReadU8(b)) return false; v = static_cast<int8_t>(b); return true; }
+        case 17: case 18: { uint8_t b; if (!ReadU8(b)) return false; v = b; return true; }
+        case 19: case 20: { uint16_t s; if (!ReadU16(s)) return false; v = static_cast<int16_t>(s); return true; }
+        case 21: case 22: { uint16_t s; if (!ReadU16(s)) return false; v = s; return true; }
+        case 23: case 24: { int32_t i; if (!ReadI32(i)) return false; v = i; return true; }
+        case 25: case 26: { int32_t i; if (!ReadI32(i)) return false; v = static_cast<uint32_t>(i); return true; }
+        case 27: case 28: { int64_t l; if (!ReadI64(l)) return false; v = l; return true; }
+        case 29: case 30: { uint64_t l; if (!ReadU64(l)) return false; v = l; return true; }
+        default: return false;
+    }
+}
+
+bool SaveReader::EnterNode() {
+    if (++depth_ > SaveWriter::kMaxDepth) {
+        Fail("nodes nested too deeply");
+        return false;
+    }
+    return true;
+}
+
+bool SaveReader::BeginNode(const Entry& e, Type*& type, int32_t& id, bool& hasId) {
+    type = nullptr;
+    id = -1;
+    hasId = e.code == SaveEntry::NamedStartOfReferenceNode || e.code == SaveEntry::UnnamedStartOfReferenceNode;
+    if (!EnterNode()) return false;
+    uint8_t t;
+    if (!ReadU8(t)) return false;
+    if (t == SaveEntry::TypeID) {
+        int32_t tid;
+        if (!ReadI32(tid)) return false;
+        auto it = types_.find(tid);
+        if (it == types_.end()) {
+            Fail("a type id that was never named (" + std::to_string(tid) + ")");
+            return false;
+        }
+        type = &it->second;
+    } else if (t == SaveEntry::TypeName) {
+        int32_t tid;
+        std::string name;
+        if (!ReadI32(tid) || !ReadText(name)) return false;
+        Type& slot = types_[tid];
+        slot = Type{std::move(name)};
+        type = &slot;
+    } else if (t != SaveEntry::UnnamedNull) {
+        Fail("a node without a type entry");
+        return false;
+    }
+    if (hasId && !ReadI32(id)) return false;
+    return true;
+}
+
+bool SaveReader::ReadArrayCount(int64_t& count) {
+    if (!ReadI64(count)) return false;
+    // Every element takes at least one byte.
+    if (count < 0 || static_cast<uint64_t>(count) > Remaining()) {
+        Fail("an array count larger than the data (" + std::to_string(count) + ")");
+        return false;
+    }
+    return true;
+}
+
+bool SaveReader::ExpectEndOfArray(const char* node) {
+    Entry e;
+    if (!ReadEntry(e)) return false;
+    if (e.code != SaveEntry::EndOfArray) {
+        Fail(std::string("an array holds more elements than its count in ") + node);
+        return false;
+    }
+    return true;
+}
+
+bool SaveReader::Register(int32_t id, std::shared_ptr<void> object, const void* tag, bool open) {
+    auto [it, added] = refs_.try_emplace(id);
+    if (!added) {
+        Fail("two objects with reference id " + std::to_string(id));
+        return false;
+    }
+    it->second = Reference{std::move(object), tag, open};
+    return true;
+}
+
+SaveReader::Reference* SaveReader::Find(int32_t id) {
+    auto it = refs_.find(id);
+    return it == refs_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<void> SaveReader::Resolve(int32_t id, const void* tag, const char* node) {
+    Reference* r = Find(id);
+    if (!r) {
+        Fail("a reference to an unknown object (" + std::to_string(id) + ")");
+        return nullptr;
+    }
+    if (r->open) {
+        Fail("a reference cycle through object " + std::to_string(id));
+        return nullptr;
+    }
+    if (!r->object || r->tag != tag) {
+        engine::Log::Warning("save: reference {} in {} is not an object of the member's type; left null", id, node);
+        return nullptr;
+    }
+    return r->object;
+}
+
+void SaveReader::SkipNodeContent(bool array) {
+    Entry c;
+    while (ReadEntry(c)) {
+        if (c.code == SaveEntry::EndOfStream) { Fail("the data ends inside a node"); return; }
+        if (c.code == (array ? SaveEntry::EndOfArray : SaveEntry::EndOfNode)) return;
+        if (c.code == SaveEntry::EndOfArray || c.code == SaveEntry::EndOfNode) {
+            Fail(array ? "an end of node inside an array" : "an end of array inside a node");
+            return;
+        }
+        Skip(c);
+    }
+}
+
+void SaveReader::Skip(const Entry& e) {
+    if (failed_) return;
+    int32_t i32;
+    switch (e.code) {
+        case 1: case 2: case 3: case 4: {
+            Type* type;
+            int32_t id;
+            bool hasId;
+            if (!BeginNode(e, type, id, hasId)) return;
+            // Later references may point at it: keep the id, with no object.
+            if (hasId && !Register(id, nullptr, nullptr, true)) return;
+            SkipNodeContent(false);
+            if (hasId) if (auto* r = Find(id)) r->open = false;
+            EndNode();
+            return;
+        }
+        case 6: {
+            int64_t count;
+            if (!ReadArrayCount(count) || !EnterNode()) return;
+            SkipNodeContent(true);
+            EndNode();
+            return;
+        }
+        case 8: {
+            int32_t count, size;
+            if (!ReadI32(count) || !ReadI32(size)) return;
+            if (count < 0 || size < 0) { Fail("a primitive array with a negative count"); return; }
+            const uint64_t bytes = static_cast<uint64_t>(count) * static_cast<uint64_t>(size);
+            if (bytes > Remaining()) { Fail("a primitive array larger than the data"); return; }
+            pos_ += bytes;
+            return;
+        }
+        case 9: case 10: case 11: case 12: ReadI32(i32); return;
+        case 13: case 14: case 35: case 36: case 41: case 42: if (Need(16)) pos_ += 16; return;
+        case 15: case 16: case 17: case 18: case 43: case 44: if (Need(1)) pos_ += 1; return;
+        case 19: case 20: case 21: case 22: case 37: case 38: if (Need(2)) pos_ += 2; return;
+        case 23: case 24: case 25: case 26: case 31: case 32: if (Need(4)) pos_ += 4; return;
+        case 27: case 28: case 29: case 30: case 33: case 34: if (Need(8)) pos_ += 8; return;
+        case 39: case 40: case 50: case 51: { std::string s; ReadText(s); return; }
+        case 45: case 46: return;
+        default: Fail(std::string("an entry that cannot stand here: ") + SaveEntry::Describe(e.code)); return;
+    }
+}
+
+void SaveReader::SkipWrongKind(const Entry& e, const char* expected, const char* node) {
+    engine::Log::Warning("save: entry '{}' ({}) in {} does not hold a {}; skipped", NameOf(e),
+                         SaveEntry::Describe(e.code), node, expected);
+    Skip(e);
+}
+
+void SaveReader::SkipUnknown(const Entry& e, const char* node) {
+    engine::Log::Warning("save: entry '{}' ({}) in {} matches no field; skipped", NameOf(e),
+                         SaveEntry::Describe(e.code), node);
+    Skip(e);
+}
+
+void SaveReader::SkipUnexpected(const Entry& e, const char* node) {
+    if (e.Named()) {
+        SkipUnknown(e, node);
+        return;
+    }
+    engine::Log::Error("save: an unnamed entry ({}) in {}; skipped", SaveEntry::Describe(e.code), node);
+    Skip(e);
+}
+
+bool SaveReader::MatchesRecord(const std::string& stored, const char* typeName) {
+    // The class name stands before the module name: "PBRoute, module".
+    std::string_view s(stored);
+    if (auto comma = s.find(','); comma != std::string_view::npos) s = s.substr(0, comma);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    std::string_view want(typeName);
+    auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const char x = a[i] == '+' ? '.' : a[i];
+            const char y = b[i] == '+' ? '.' : b[i];
+            if (x != y) return false;
+        }
+        return true;
+    };
+    if (same(s, want)) return true;
+    // A namespace before the class name: "Game.PBRoute".
+    return s.size() > want.size() && s[s.size() - want.size() - 1] == '.' && same(s.substr(s.size() - want.size()), want);
+}

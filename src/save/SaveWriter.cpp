@@ -1,0 +1,86 @@
+#include "save/SaveWriter.h"
+
+#include "engine/core/Log.h"
+#include "save/SaveEntry.h"
+#include "save/SaveText.h"
+
+#include <cstring>
+
+SaveWriter::SaveWriter() { out_.reserve(102400); }
+
+void SaveWriter::Fail(std::string message) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = std::move(message);
+}
+
+void SaveWriter::PutU16(uint16_t v) {
+    PutByte(static_cast<uint8_t>(v & 0xFF));
+    PutByte(static_cast<uint8_t>(v >> 8));
+}
+void SaveWriter::PutU32(uint32_t v) {
+    for (int k = 0; k < 4; ++k) PutByte(static_cast<uint8_t>((v >> (8 * k)) & 0xFF));
+}
+void SaveWriter::PutI64(int64_t s) {
+    const auto v = static_cast<uint64_t>(s);
+    for (int k = 0; k < 8; ++k) PutByte(static_cast<uint8_t>((v >> (8 * k)) & 0xFF));
+}
+void SaveWriter::PutF32(float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, 4);
+    PutU32(v);
+}
+
+void SaveWriter::PutText(std::string_view utf8) {
+    bool replaced = false;
+    if (!SaveText::AppendWide(out_, utf8, &replaced)) {
+        Fail("a text is too long to be saved");
+        return;
+    }
+    if (replaced) engine::Log::Warning("save: a text that is not UTF-8 was written with replacement characters");
+}
+
+void SaveWriter::PutEntry(uint8_t namedCode, const std::string* name) {
+    if (name) {
+        PutByte(namedCode);
+        out_ += *name;
+    } else {
+        PutByte(static_cast<uint8_t>(namedCode + 1));
+    }
+}
+
+void SaveWriter::PutTypeEntry(const void* typeTag, const std::string& typeName) {
+    auto it = types_.find(typeTag);
+    if (it != types_.end()) {
+        PutByte(SaveEntry::TypeID);
+        PutI32(it->second);
+        return;
+    }
+    const int32_t id = nextType_++;
+    types_.emplace(typeTag, id);
+    PutByte(SaveEntry::TypeName);
+    PutI32(id);
+    PutText(typeName);
+}
+
+bool SaveWriter::FindReference(const void* object, int32_t& id) const {
+    auto it = refs_.find(object);
+    if (it == refs_.end()) return false;
+    id = it->second;
+    return true;
+}
+
+bool SaveWriter::FindComparer(const void* keyTag, int32_t& id) const {
+    auto it = comparers_.find(keyTag);
+    if (it == comparers_.end()) return false;
+    id = it->second;
+    return true;
+}
+
+bool SaveWriter::Enter() {
+    if (++depth_ > kMaxDepth) {
+        Fail("the record graph is nested too deeply to be saved");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The state of writing one stream: the bytes, the type table, the reference
+// table and the shared comparers. What to write comes from SaveCodec.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+class SaveWriter {
+public:
+    // Deeper nesting than this is refused, by the reader as well, so every
+    // stream the writer finishes can be read back.
+    static constexpr int kMaxDepth = 256;
+
+    SaveWriter();
+
+    std::string& Bytes() { return out_; }
+    bool Failed() const { return failed_; }
+    const std::string& Error() const { return error_; }
+    // Aborts the stream: nothing of it may be used.
+    void Fail(std::string message);
+
+    void PutByte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    void PutU16(uint16_t v);
+    void PutI32(int32_t v) { PutU32(static_cast<uint32_t>(v)); }
+    void PutU32(uint32_t v);
+    void PutI64(int64_t v);
+    void PutF32(float v);
+    void PutText(std::string_view utf8);
+    // An entry code, named (`name` is an encoded text) or unnamed (`name` null:
+    // the unnamed code follows the named one).
+    void PutEntry(uint8_t namedCode, const std::string* name);
+
+    // The type entry of a type: its name the first time in the stream, its id after.
+    void PutTypeEntry(const void* typeTag, const std::string& typeName);
+    int32_t NextReferenceId() { return nextRef_++; }
+
+    // Records already written, by identity.
+    bool FindReference(const void* object, int32_t& id) const;
+    void AddReference(const void* object, int32_t id) { refs_.emplace(object, id); }
+    // Records whose node is being written; a reference back to one is a cycle.
+    bool IsOpen(const void* object) const { return open_.count(object) > 0; }
+    void Open(const void* object) { open_.insert(object); }
+    void Close(const void* object) { open_.erase(object); }
+
+    // The comparer node shared by the dictionaries of one key type.
+    bool FindComparer(const void* keyTag, int32_t& id) const;
+    void AddComparer(const void* keyTag, int32_t id) { comparers_.emplace(keyTag, id); }
+
+    // Node nesting; false (and the stream fails) beyond kMaxDepth.
+    bool Enter();
+    void Leave() { --depth_; }
+
+private:
+    std::string out_;
+    std::unordered_map<const void*, int32_t> types_;
+    std::unordered_map<const void*, int32_t> refs_;
+    std::unordered_set<const void*> open_;
+    std::unordered_map<const void*, int32_t> comparers_;
+    int32_t nextType_ = 0;
+    int32_t nextRef_ = 0;
+    int depth_ = 0;
+    bool failed_ = false;
+    std::string error_;
+};
