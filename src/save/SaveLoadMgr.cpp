@@ -1,16 +1,359 @@
 #include "save/SaveLoadMgr.h"
 
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
+#include "model/PBFlight.h"
+#include "save/SaveSerializer.h"
+
+#include <filesystem>
+
 namespace {
 int g_userSaves = 0;
 int g_timeSaves = 0;
 int g_passengerSaves = 0;
 int g_bakSaves = 0;
+
+const char* ChannelFolder(int32_t channelId) {
+    switch (channelId) {
+        case 0: return "guest/";
+        case 1: return "google/";
+        case 2: return "qq/";
+        case 3: return "wx/";
+        case 4: return "appStore/";
+        case 5: return "fb/";
+        default: return "";
+    }
+}
+
+engine::FileSystem& Fs() { return engine::FileSystem::Current(); }
+
+template <class R>
+bool ReadRecord(const std::string& path, std::shared_ptr<R>& out, std::string& error) {
+    std::string bytes;
+    if (!Fs().ReadAll(path, bytes)) {
+        error = "cannot read " + path;
+        return false;
+    }
+    return SaveSerializer::Deserialize(bytes, out, &error);
+}
+
+// Serializes a record and replaces the file with it; the player file and the
+// backups are flushed to disk before the rename.
+template <class R>
+bool WriteRecord(const std::shared_ptr<R>& record, const std::string& path, bool flush, std::string& error) {
+    std::string bytes;
+    if (!SaveSerializer::Serialize(record, bytes, &error)) return false;
+    if (!Fs().WriteAtomic(path, bytes, flush)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
-void SaveLoadMgr::SaveUserData(int32_t) { ++g_userSaves; }
-bool SaveLoadMgr::SaveGameTime(int32_t) { return ++g_timeSaves > 0; }
-bool SaveLoadMgr::SavePassengerData(int32_t) { return ++g_passengerSaves > 0; }
-bool SaveLoadMgr::SaveBak() { return ++g_bakSaves > 0; }
+// ---- paths ----
+
+std::string SaveLoadMgr::DataRoot() {
+    // The desktop's root sits beside the data folder; "x/../res" is resolved
+    // here so the path works before "x" exists.
+    std::string root = std::filesystem::path(host().dataPath + "/../res/").lexically_normal().generic_string();
+    if (root.empty() || root.back() != '/') root += '/';
+    return root;
+}
+
+std::string SaveLoadMgr::GetSaveFolderNameByChannelAndUID(int32_t channelId, const std::string& uid) {
+    return std::string(ChannelFolder(channelId)) + uid + "/";
+}
+
+std::string SaveLoadMgr::GetSaveFolderNameByChannel(int32_t channelId, bool bUID) {
+    std::string s = ChannelFolder(channelId);
+    if (bUID && !host().userId3rdParty.IsNull()) s += host().userId3rdParty.str() + "/";
+    return s;
+}
+
+std::string SaveLoadMgr::GetLocalDataPathStr(bool bChannelInfo, bool bUID) {
+    std::string s = DataRoot();
+    if (bChannelInfo) s += GetSaveFolderNameByChannel(host().currentChannel, bUID);
+    return s + "save/";
+}
+
+std::string SaveLoadMgr::GetLocalDataPath(bool bChannelInfo, bool bUID) {
+    std::string s = GetLocalDataPathStr(bChannelInfo, bUID);
+    if (!Fs().DirectoryExists(s)) Fs().CreateDirectories(s);
+    return s;
+}
+
+std::string SaveLoadMgr::GetLocalDataPathStr(int32_t channelId) {
+    return DataRoot() + GetSaveFolderNameByChannel(channelId, true) + "save/";
+}
+
+std::string SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(int32_t channelId, const std::string& uid) {
+    return DataRoot() + GetSaveFolderNameByChannelAndUID(channelId, uid) + "save/";
+}
+
+std::string SaveLoadMgr::SlotFolder(int32_t worldSaveSlot) {
+    return GetLocalDataPath(true, true) + "World" + std::to_string(worldSaveSlot) + "/";
+}
+
+// ---- saving ----
+
+bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
+    ++g_userSaves;
+    auto sys = UserSys();
+    if (!sys || !sys->viewUser) {
+        UIUtil::ShowCommonDialog("user data is null", nullptr);
+        return false;
+    }
+    const std::string folder = SlotFolder(worldSaveSlot);
+    Fs().CreateDirectories(folder);
+    std::string error;
+    if (!WriteRecord(sys->viewUser, folder + "myData.sav", true, error)) {
+        engine::Log::Error("save: player file not written: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
+    ++g_timeSaves;
+    auto sys = UserSys();
+    if (!sys || !sys->gameTimeSaved) {
+        UIUtil::ShowCommonDialog("time data is null", nullptr);
+        return false;
+    }
+    const std::string folder = SlotFolder(worldSaveSlot);
+    Fs().CreateDirectories(folder);
+    std::string error;
+    if (!WriteRecord(sys->gameTimeSaved, folder + "myTime.sav", false, error)) {
+        engine::Log::Error("save: time file not written: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
+    ++g_passengerSaves;
+    const std::string folder = SlotFolder(worldSaveSlot);
+    Fs().CreateDirectories(folder);
+    auto sys = UserSys();
+    if (!sys || !sys->existingPassengers) return false;
+    // Written every second while passengers walk: a failure is only logged.
+    std::string error;
+    if (!WriteRecord(sys->existingPassengers, folder + "passengers.sav", false, error)) {
+        engine::Log::Error("save: passenger file not written: {}", error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveLoadMgr::SaveBak() {
+    ++g_bakSaves;
+    auto sys = UserSys();
+    if (!sys || !sys->viewUser) {
+        UIUtil::ShowCommonDialog("user data is null", nullptr);
+        return false;
+    }
+    if (!sys->gameTimeSaved) {
+        // A null stamp would replace a good time backup with an unusable one.
+        UIUtil::ShowCommonDialog("time data is null", nullptr);
+        return false;
+    }
+    const std::string folder = GetLocalDataPath(true, true) + "World0/";
+    Fs().CreateDirectories(folder);
+    std::string error;
+    if (!WriteRecord(sys->viewUser, folder + "myData.bak", true, error) ||
+        !WriteRecord(sys->gameTimeSaved, folder + "myTime.bak", true, error)) {
+        engine::Log::Error("save: backup not written: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return false;
+    }
+    return true;
+}
+
+// ---- loading ----
+
+bool SaveLoadMgr::LoadUserData(int32_t worldSaveSlot, int32_t& errCode) {
+    const std::string folder = GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/";
+    const std::string path = folder + "myData.sav";
+    if (!Fs().Exists(path)) {
+        errCode = 1;
+        return false;
+    }
+    std::shared_ptr<PBViewUser> user;
+    std::string error;
+    if (!ReadRecord(path, user, error)) {
+        engine::Log::Error("LoadUserData: {}", error);
+        errCode = 2;
+        return false;
+    }
+    if (!user) {
+        errCode = 3;
+        return false;
+    }
+    auto sys = UserSys();
+    if (!sys) {
+        engine::Log::Error("LoadUserData: no player data service");
+        errCode = 3;
+        return false;
+    }
+    sys->viewUser = user;
+    UserOnGameLoaded(*sys);
+    OnUserDataLoaded(worldSaveSlot);
+    if (!LoadGameTime(worldSaveSlot)) {
+        errCode = 3;
+        return false;
+    }
+    LoadPassengerData(worldSaveSlot);
+    errCode = 0;
+    return true;
+}
+
+bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
+    const std::string path = GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/myTime.sav";
+    if (!Fs().Exists(path)) return false;
+    std::shared_ptr<GameTime> time;
+    std::string error;
+    if (!ReadRecord(path, time, error)) {
+        UIUtil::ShowCommonDialog("LoadTime异常: " + error, nullptr);
+        return false;
+    }
+    if (!time) {
+        UIUtil::ShowCommonDialog(MutiText("sys_hint_saveCorrupt"), nullptr);
+        return false;
+    }
+    auto sys = UserSys();
+    if (!sys) return false;
+    sys->gameTimeSaved = time;
+    ClockOnGameLoaded();
+    return true;
+}
+
+bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
+    const std::string path =
+        GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
+    if (!Fs().Exists(path)) return false;
+    if (Fs().FileSize(path) > 500000) {
+        Fs().Remove(path);
+        return false;
+    }
+    std::shared_ptr<PBPassengers> reg;
+    std::string error;
+    if (!ReadRecord(path, reg, error)) {
+        UIUtil::ShowCommonDialog("LoadPassenger异常: " + error, nullptr);
+        Fs().Remove(path);
+        return false;
+    }
+    auto sys = UserSys();
+    if (!sys) return false;
+    if (!reg) {
+        // A null registry would leave the scene without one: treat it as damaged.
+        engine::Log::Error("LoadPassenger: the passenger file holds no registry; deleted");
+        Fs().Remove(path);
+        return false;
+    }
+    reg->allInfo.Ensure();
+    std::vector<uint32_t> leaving;
+    for (auto& [key, info] : reg->allInfo) {
+        if (!info) {
+            leaving.push_back(key);
+            continue;
+        }
+        if (info->currentNeed == 30) {
+            leaving.push_back(key);
+            continue;
+        }
+        auto flight = GetFlightById(*sys, info->flightId);
+        if (!flight) continue;
+        CorrectFlightStatus(*flight);
+        if (info->currentNeed != 20) continue;
+        if (flight->status != PBFlight::FlightStatus::boarding) {
+            info->currentNeed = 30;
+        } else {
+            engine::Log::Info("@ flight {} is boarding, {}, time {}", flight->id, flight->name.str(),
+                              UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
+        }
+    }
+    for (uint32_t k : leaving) reg->allInfo.Remove(k);
+    sys->existingPassengers = reg;
+    return true;
+}
+
+bool SaveLoadMgr::HasBakSave() { return Fs().Exists(GetLocalDataPath(true, true) + "World0/myData.bak"); }
+
+bool SaveLoadMgr::LoadBakSave() {
+    const std::string folder = GetLocalDataPath(true, true) + "World0/";
+    if (!Fs().Exists(folder + "myData.bak")) return false;
+    std::shared_ptr<PBViewUser> user;
+    std::shared_ptr<GameTime> time;
+    std::string error;
+    if (!ReadRecord(folder + "myData.bak", user, error) || !ReadRecord(folder + "myTime.bak", time, error)) {
+        engine::Log::Error("LoadBakSave: {}", error);
+        return false;
+    }
+    if (!user || !time) return false;
+    auto sys = UserSys();
+    if (!sys) return false;
+    sys->viewUser = user;
+    UserOnUserDataLoaded(*sys);
+    sys->gameTimeSaved = time;
+    ClockOnGameLoaded();
+    OnUserDataLoaded(0);
+    return true;
+}
+
+void SaveLoadMgr::OnUserDataLoaded(int32_t) {
+    CheckVersionChange();
+    auto sys = UserSys();
+    if (!sys || !sys->viewUser) return;
+    UserOnUserDataLoaded(*sys);
+    const auto& u = *sys->viewUser;
+    host().guideEnabled = u.bGuideEnabled;
+    host().soundEnable = u.bSoundOn;
+    host().musicEnable = u.bMusicOn;
+    host().targetFrameRate = u.bEnegryMode ? 30 : 60;
+}
+
+void SaveLoadMgr::CheckVersionChange() {
+    auto sys = UserSys();
+    if (!sys || !sys->viewUser) return;
+    auto& u = *sys->viewUser;
+    int32_t main, sub, minor;
+    GetVersionCode(host().appVersion, main, sub, minor);
+    if (u.saveSlotMainVersion == 0 && u.saveSlotSubVersion == 0 && u.saveSlotMinorVersion == 0) {
+        u.saveSlotMainVersion = main;
+        u.saveSlotSubVersion = sub;
+        u.saveSlotMinorVersion = minor;
+        SaveUserData(0);
+        return;
+    }
+    if (host().isEditor) {
+        u.Patch4V1112(u.saveSlotMainVersion, u.saveSlotSubVersion, u.saveSlotMinorVersion);
+        return;
+    }
+    if (u.saveSlotMainVersion == main && u.saveSlotSubVersion == sub && u.saveSlotMinorVersion == minor) return;
+    CheckVersion2UploadResources(main, sub, minor);
+    u.Patch4V1112(u.saveSlotMainVersion, u.saveSlotSubVersion, u.saveSlotMinorVersion);
+    u.saveSlotMainVersion = main;
+    u.saveSlotSubVersion = sub;
+    u.saveSlotMinorVersion = minor;
+}
+
+bool SaveLoadMgr::CheckVersion2UploadResources(int32_t, int32_t, int32_t) { return true; }
+
+void SaveLoadMgr::SaveVersionInfo() {
+    int32_t main, sub, minor;
+    GetVersionCode(host().appVersion, main, sub, minor);
+    SetIntPref("mainVerCode", main);
+    SetIntPref("subVerCode", sub);
+    SetIntPref("minorVerCode", minor);
+}
+
+void SaveLoadMgr::debug() { UserSys(); }
+
 int SaveLoadMgr::SaveUserDataCount() { return g_userSaves; }
 int SaveLoadMgr::SaveGameTimeCount() { return g_timeSaves; }
 int SaveLoadMgr::SavePassengerDataCount() { return g_passengerSaves; }

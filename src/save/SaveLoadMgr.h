@@ -1,18 +1,118 @@
 #pragma once
-// Save and load of the player files. Until the files are written, each save is
-// counted: the player record per call, the time, passenger and backup files too.
+// Keeps the player's game on the device: the player, time and passenger files
+// of a slot, the backup pair, the version stamp, folder moves, clearing a slot,
+// and the Base64 packing of the cloud save.
+#include "engine/core/Containers.h"
+
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class DataSysMgr;
+class DataSysUser;
+struct PBFlight;
+struct PBViewUser;
+struct GameTime;
+struct PBPassengers;
 
 class SaveLoadMgr {
 public:
-    static void SaveUserData(int32_t worldSaveSlot);
+    static inline std::string slotName1;
+    static inline std::string slotName2;
+    static inline std::string slotName3;
+
+    // Save root: data root, login-channel folder, user id folder, "save/".
+    static std::string GetLocalDataPath(bool bChannelInfo, bool bUID);
+    static std::string GetLocalDataPathStr(bool bChannelInfo, bool bUID);
+    static std::string GetLocalDataPathStr(int32_t channelId);
+    static std::string GetSaveFolderNameByChannel(int32_t channelId, bool bUID);
+    static std::string GetLocalDataPathStrWithChannelAndUID(int32_t channelId, const std::string& uid);
+    static std::string GetSaveFolderNameByChannelAndUID(int32_t channelId, const std::string& uid);
+
+    // Each returns whether the file was written; a failure leaves the old file whole.
+    static bool SaveUserData(int32_t worldSaveSlot);
     static bool SaveGameTime(int32_t worldSaveSlot);
     static bool SavePassengerData(int32_t worldSaveSlot);
     static bool SaveBak();
+
+    // errCode: 0 loaded, 1 no player file, 2 player file unreadable, 3 a null
+    // record or a missing or unreadable time file.
+    static bool LoadUserData(int32_t worldSaveSlot, int32_t& errCode);
+    static bool LoadGameTime(int32_t worldSaveSlot);
+    static bool LoadPassengerData(int32_t worldSaveSlot);
+    static bool HasBakSave();
+    static bool LoadBakSave();
+    static void OnUserDataLoaded(int32_t worldSaveSlot);
+    static void CheckVersionChange();
+    static bool CheckVersion2UploadResources(int32_t mainVerCode, int32_t subVerCode, int32_t minorVerCode);
+
+    static bool CheckIfSaveExist(bool bOldVersion);
+    static void CheckSaveFolder();
+    static void SaveVersionInfo();
+    // Moves a folder tree; false with the reason in `error`, leaving what was moved in place.
+    static bool MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error);
+    static void CopyGuestSave2NewPath(int32_t channelId);
+    static bool IsChannelSaveExist(int32_t channelId);
+    static void ClearSaveSlot(int32_t worldSaveSlot);
+
+    static void SaveOnCloud(const std::string& openId);
+    static void LoadCloudSave(const std::string& bin1, const std::string& bin2, const std::string& bin3);
+    static void UploadUserSave(int32_t worldSaveSlot);
+
+    static std::string LZ4Encode(const std::string& input, int32_t& maxLength);
+    static std::string LZ4Decode(const std::string& input, int32_t maxLength);
+    static void debug();
+
+    // Standard Base64 (OpenSSL EVP). Decoding refuses text that is not Base64.
+    static std::string ToBase64(const std::string& bytes);
+    static bool FromBase64(const std::string& text, std::string& bytes);
 
     static int SaveUserDataCount();
     static int SaveGameTimeCount();
     static int SavePassengerDataCount();
     static int SaveBakCount();
     static void ResetCounts();
+
+    // What the save manager asks of the application around it until those
+    // pieces exist (SaveLoadMgrServices.cpp holds the least bodies).
+    struct Host {
+        DataSysMgr* dataControl = nullptr;    // App.Game.dataControl
+        int32_t currentChannel = 0;           // ThirdPartyLoginMgr.currentChannel
+        engine::Text userId3rdParty = "0";    // ThirdPartyLoginMgr.userId3rdParty
+        std::string dataPath = ".";           // the application's data folder
+        std::string appVersion = "1.1.14";    // the application version text
+        bool isEditor = false;
+        // Effects of the post-load steps and the cloud paths, as the pieces would receive them.
+        bool guideEnabled = false;
+        bool soundEnable = true;
+        bool musicEnable = true;
+        int32_t targetFrameRate = 60;
+        int32_t clockLoads = 0;
+        std::map<std::string, int32_t> intPrefs;  // the engine's key-value store
+        std::shared_ptr<PBViewUser> cloudUser;
+        std::shared_ptr<GameTime> cloudTime;
+        std::shared_ptr<PBPassengers> cloudPassengers;
+        std::string sentAction;  // last cloud request: action, then its fields
+        std::map<std::string, std::string> sentFields;
+    };
+    static Host& host();
+
+private:
+    static std::string DataRoot();
+    static std::string SlotFolder(int32_t worldSaveSlot);
+    static std::shared_ptr<DataSysUser> UserSys();
+    static void UserOnGameLoaded(DataSysUser& user);
+    static void UserOnUserDataLoaded(DataSysUser& user);
+    static std::shared_ptr<PBFlight> GetFlightById(DataSysUser& user, int32_t flightId);
+    static void CorrectFlightStatus(PBFlight& flight);
+    static void ClockOnGameLoaded();
+    static void GetVersionCode(const std::string& version, int32_t& main, int32_t& sub, int32_t& minor);
+    static std::string MutiText(const std::string& key);
+    static void SetIntPref(const std::string& key, int32_t value);
+    static void HttpSaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
+                                const std::string& bin3);
+    static void HttpSendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3);
+    static void DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, std::shared_ptr<GameTime> time,
+                                           std::shared_ptr<PBPassengers> passengers);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "save/SaveTestRecords.h"
+#include "support/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +12,6 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 namespace {
-
-template <class R>
-std::string Write(const std::shared_ptr<R>& r) {
-    std::string out, err;
-    EXPECT_TRUE(SaveSerializer::Serialize(r, out, &err)) << err;
-    return out;
-}
-
-template <class R>
-std::shared_ptr<R> Read(const std::string& bytes) {
-    std::shared_ptr<R> r;
-    std::string err;
-    EXPECT_TRUE(SaveSerializer::Deserialize(bytes, r, &err)) << err;
-    return r;
-}
-
-template <class R>
-bool Fails(const std::string& bytes) {
-    std::shared_ptr<R> r;
-    return !SaveSerializer::Deserialize(bytes, r) && !r;
-}
-
-// The hex dump of the first difference, for readable failures.
-std::string FirstDiff(const std::string& a, const std::string& b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (i == a.size() && i == b.size()) return "equal";
-    return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" +
-           std::to_string(b.size());
-}
 
 Bytes GameTimeBytes(int64_t tick, int32_t minutes) {
     Bytes b;

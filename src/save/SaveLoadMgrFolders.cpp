@@ -1,0 +1,87 @@
+// Folder migration, the guest-account move, clearing a slot.
+#include "save/SaveLoadMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+#include "gui/UIUtil.h"
+
+namespace {
+engine::FileSystem& Fs() { return engine::FileSystem::Current(); }
+}
+
+bool SaveLoadMgr::CheckIfSaveExist(bool bOldVersion) {
+    return Fs().DirectoryExists(bOldVersion ? GetLocalDataPathStr(false, false) : GetLocalDataPathStr(true, true));
+}
+
+bool SaveLoadMgr::MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error) {
+    if (!Fs().DirectoryExists(sourcePath)) {
+        error = "源目录不存在！";
+        return false;
+    }
+    if (!Fs().DirectoryExists(destPath) && !Fs().CreateDirectories(destPath)) {
+        error = "创建目标目录失败：" + destPath;
+        return false;
+    }
+    for (const auto& name : Fs().List(sourcePath)) {
+        const std::string from = engine::PathJoin(sourcePath, name);
+        const std::string to = engine::PathJoin(destPath, name);
+        if (Fs().Exists(from)) {
+            if (Fs().Exists(to)) Fs().Remove(to);
+            if (!Fs().Rename(from, to)) {
+                error = "cannot move " + from;
+                return false;
+            }
+        } else if (Fs().DirectoryExists(from)) {
+            if (!MoveFolderTo(from, to, error)) return false;
+        }
+    }
+    return true;
+}
+
+void SaveLoadMgr::CheckSaveFolder() {
+    const std::string oldRoot = GetLocalDataPathStr(true, false);
+    bool found = false;
+    for (int slot = 1; slot <= 3 && !found; ++slot)
+        found = Fs().Exists(oldRoot + "/World" + std::to_string(slot) + "/myData.sav");
+    if (!found) return;
+    const std::string root = GetLocalDataPathStr(true, true);
+    engine::Log::Info("move save folder {} to {}", oldRoot, root);
+    std::string error;
+    if (!MoveFolderTo(oldRoot, root, error)) {
+        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        return;
+    }
+    if (Fs().DirectoryExists(oldRoot)) Fs().RemoveDirectory(oldRoot);
+}
+
+void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
+    const std::string source = DataRoot() + "guest/" + host().userId3rdParty.str() + "/" + "save/";
+    const std::string dest = GetLocalDataPathStr(channelId);
+    engine::Log::Info("move guest save {} to {}", source, dest);
+    std::string error;
+    if (!MoveFolderTo(source, dest, error)) {
+        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        return;
+    }
+    if (Fs().DirectoryExists(source)) Fs().RemoveDirectory(source);
+}
+
+bool SaveLoadMgr::IsChannelSaveExist(int32_t channelId) {
+    // The saves of this layout live in slot 0; slots 1 to 3 are the older layout's.
+    const std::string root = GetLocalDataPathStr(channelId);
+    for (int slot = 0; slot <= 3; ++slot)
+        if (Fs().Exists(root + "World" + std::to_string(slot) + "/myData.sav")) return true;
+    return false;
+}
+
+void SaveLoadMgr::ClearSaveSlot(int32_t worldSaveSlot) {
+    const std::string folder = GetLocalDataPath(true, true) + "World" + std::to_string(worldSaveSlot) + "/";
+    if (Fs().DirectoryExists(folder + "shopInstance/")) Fs().RemoveDirectory(folder + "shopInstance/");
+    if (Fs().DirectoryExists(folder)) Fs().RemoveDirectory(folder);
+    for (const char* f : {"myData.sav", "world.sav", "passengers.sav", "myTime.sav"})
+        if (Fs().Exists(folder + f)) Fs().Remove(folder + f);
+    const std::string empty = MutiText("login_emptySave");
+    if (worldSaveSlot == 1) slotName1 = empty;
+    else if (worldSaveSlot == 2) slotName2 = empty;
+    else if (worldSaveSlot == 3) slotName3 = empty;
+}

@@ -1,0 +1,360 @@
+#include "save/SaveLoadMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "save/SaveSerializer.h"
+#include "support/CompanyFixture.h"
+#include "support/SaveTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+const std::string kSlot = "/d/res/guest/u1/save/World0/";
+
+bool Shown(const std::string& kind, const std::string& part) {
+    for (auto& s : UIUtil::Shown())
+        if (s.kind == kind && s.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class SaveLoadMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs = std::make_shared<engine::MemoryFileSystem>();
+        engine::FileSystem::SetCurrent(fs);
+        auto& h = SaveLoadMgr::host();
+        h = SaveLoadMgr::Host{};
+        h.dataControl = &mgr;
+        h.dataPath = "/d/data";
+        h.userId3rdParty = "u1";
+        h.appVersion = "1.1.14";
+        user = std::make_shared<DataSysUser>(10);
+        mgr.UnRegister(10);
+        mgr.Register(user);
+        user->viewUser = fixture::MidGameUser();
+        user->viewUser->saveSlotMainVersion = 1;
+        user->viewUser->saveSlotSubVersion = 1;
+        user->viewUser->saveSlotMinorVersion = 14;
+        user->gameTimeSaved = fixture::MidGameTime();
+        user->existingPassengers = fixture::MidGamePassengers();
+        UIUtil::ClearShown();
+        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+    }
+    void TearDown() override {
+        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+        engine::FileSystem::SetCurrent(nullptr);
+        SaveLoadMgr::host() = SaveLoadMgr::Host{};
+    }
+    void SaveAll() {
+        ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
+        ASSERT_TRUE(SaveLoadMgr::SaveGameTime(0));
+        ASSERT_TRUE(SaveLoadMgr::SavePassengerData(0));
+    }
+    // Forgets the records in memory, as a new start would.
+    void Forget() {
+        user->viewUser = nullptr;
+        user->gameTimeSaved = nullptr;
+        user->existingPassengers = PBPassengers::New();
+    }
+    int32_t Load() {
+        int32_t code = -1;
+        SaveLoadMgr::LoadUserData(0, code);
+        return code;
+    }
+    std::string File(const std::string& name) {
+        std::string s;
+        fs->ReadAll(kSlot + name, s);
+        return s;
+    }
+
+    std::shared_ptr<engine::MemoryFileSystem> fs;
+    DataSysMgr mgr;
+    std::shared_ptr<DataSysUser> user;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadMgrTest, SaveAndLoadRestoresTheGame) {
+    const std::string userBytes = savetest::Write(user->viewUser);
+    const std::string timeBytes = savetest::Write(user->gameTimeSaved);
+    SaveAll();
+    EXPECT_EQ(File("myData.sav"), userBytes);
+    EXPECT_EQ(File("myTime.sav"), timeBytes);
+    EXPECT_TRUE(fs->Exists(kSlot + "passengers.sav"));
+    EXPECT_FALSE(fs->Exists(kSlot + "myData.sav.tmp"));
+    EXPECT_EQ(fs->flushCount, 1);  // only the player file is flushed
+
+    Forget();
+    EXPECT_EQ(Load(), 0);
+    ASSERT_TRUE(user->viewUser && user->gameTimeSaved);
+    EXPECT_EQ(savetest::Write(user->viewUser), userBytes);
+    EXPECT_EQ(SaveLoadMgr::host().clockLoads, 1);
+    // Crew on a route and in the employee list are one object again.
+    auto& c = *user->viewUser->myCompany;
+    bool shared = false;
+    for (auto& r : c.allRoutes)
+        for (auto& e : c.allEmployees) shared |= r->pilot && r->pilot == e;
+    EXPECT_TRUE(shared);
+}
+
+TEST_F(SaveLoadMgrTest, LoadErrorCodes) {
+    SaveAll();
+    const std::string good = File("myData.sav");
+    struct Case { const char* what; std::function<void()> damage; int32_t code; };
+    std::vector<Case> cases = {
+        {"no player file", [&] { fs->Remove(kSlot + "myData.sav"); }, 1},
+        {"truncated player file", [&] { fs->WriteAll(kSlot + "myData.sav", good.substr(0, good.size() / 2)); }, 2},
+        {"garbage player file", [&] { fs->WriteAll(kSlot + "myData.sav", std::string(64, '\xEE')); }, 2},
+        {"player file with bytes after the root", [&] { fs->WriteAll(kSlot + "myData.sav", good + "\x05"); }, 2},
+        {"null player record", [&] { fs->WriteAll(kSlot + "myData.sav", "\x2E"); }, 3},
+        {"empty player file", [&] { fs->WriteAll(kSlot + "myData.sav", ""); }, 3},
+        {"no time file", [&] { fs->Remove(kSlot + "myTime.sav"); }, 3},
+        {"damaged time file", [&] { fs->WriteAll(kSlot + "myTime.sav", "\x02\x2F"); }, 3},
+        {"null time record", [&] { fs->WriteAll(kSlot + "myTime.sav", "\x2E"); }, 3},
+        {"damaged passenger file costs only the passengers", [&] { fs->WriteAll(kSlot + "passengers.sav", "\x02"); }, 0},
+    };
+    for (auto& c : cases) {
+        SetUp();
+        SaveAll();
+        c.damage();
+        Forget();
+        LogCapture quiet;
+        EXPECT_EQ(Load(), c.code) << c.what;
+    }
+    // Without a time file the player record is installed all the same.
+    SetUp();
+    SaveAll();
+    fs->Remove(kSlot + "myTime.sav");
+    Forget();
+    EXPECT_EQ(Load(), 3);
+    EXPECT_TRUE(user->viewUser);
+}
+
+TEST_F(SaveLoadMgrTest, FailedWritesKeepThePreviousSave) {
+    SaveAll();
+    const std::string before = File("myData.sav");
+    user->viewUser->mana = 999999;
+
+    // A crash between the temporary file and the rename.
+    fs->faults.failRenames = true;
+    EXPECT_FALSE(SaveLoadMgr::SaveUserData(0));
+    EXPECT_TRUE(Shown("toast", "Exception: "));
+    fs->faults.failRenames = false;
+    EXPECT_EQ(File("myData.sav"), before);
+
+    // A write that fails half-way.
+    fs->faults.failWritesContaining = "myData";
+    fs->faults.partialBytes = 10;
+    EXPECT_FALSE(SaveLoadMgr::SaveUserData(0));
+    EXPECT_EQ(File("myData.sav"), before);
+    fs->faults = {};
+
+    // The passenger file's failure is logged, never thrown or shown.
+    fs->faults.failWritesContaining = "passengers";
+    UIUtil::ClearShown();
+    LogCapture log;
+    EXPECT_FALSE(SaveLoadMgr::SavePassengerData(0));
+    EXPECT_TRUE(UIUtil::Shown().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "passenger file not written"));
+    fs->faults = {};
+
+    Forget();
+    EXPECT_EQ(Load(), 0);
+    EXPECT_NE(user->viewUser->mana, 999999);
+}
+
+TEST_F(SaveLoadMgrTest, BackupIsOfferedAndLoads) {
+    SaveAll();
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    EXPECT_TRUE(SaveLoadMgr::HasBakSave());
+    const std::string userBytes = savetest::Write(user->viewUser);
+    const std::string cut = File("myData.sav").substr(0, 100);
+    fs->WriteAll(kSlot + "myData.sav", cut);
+    Forget();
+    LogCapture quiet;
+    EXPECT_EQ(Load(), 2);
+    ASSERT_TRUE(SaveLoadMgr::LoadBakSave());
+    EXPECT_EQ(savetest::Write(user->viewUser), userBytes);
+    EXPECT_TRUE(user->gameTimeSaved);
+
+    // A missing time backup refuses the backup.
+    fs->Remove(kSlot + "myTime.bak");
+    EXPECT_FALSE(SaveLoadMgr::LoadBakSave());
+}
+
+TEST_F(SaveLoadMgrTest, PassengerFileRules) {
+    auto& c = *user->viewUser->myCompany;
+    ASSERT_GE(c.allRoutes.size(), 1u);
+    ASSERT_GE(c.allRoutes[0]->flights.size(), 2u);
+    auto boarding = c.allRoutes[0]->flights[0];
+    auto other = c.allRoutes[0]->flights[1];
+    boarding->status = PBFlight::FlightStatus::boarding;
+    other->status = PBFlight::FlightStatus::checkin;
+    auto reg = PBPassengers::New();
+    auto add = [&](uint32_t id, int32_t flightId, uint16_t need) {
+        auto p = PBPassengerInfo::New();
+        p->id = id;
+        p->flightId = flightId;
+        p->currentNeed = need;
+        reg->allInfo.Set(id, p);
+    };
+    add(1, other->id, 30);     // leaving: removed
+    add(2, other->id, 20);     // flight no longer boarding: sent out, kept
+    add(3, boarding->id, 20);  // still boarding: kept
+    add(4, 99999, 20);         // no such flight: kept as it is
+    user->existingPassengers = reg;
+    SaveAll();
+    Forget();
+    ASSERT_EQ(Load(), 0);
+    auto& got = user->existingPassengers->allInfo;
+    EXPECT_EQ(got.Keys(), (std::vector<uint32_t>{2, 3, 4}));
+    EXPECT_EQ((*got.Find(2))->currentNeed, 30);
+    EXPECT_EQ((*got.Find(3))->currentNeed, 20);
+    EXPECT_EQ((*got.Find(4))->currentNeed, 20);
+
+    // Size limit: 500000 bytes are read (here: found damaged), one more is deleted unread.
+    for (int extra : {0, 1}) {
+        fs->WriteAll(kSlot + "passengers.sav", std::string(500000 + extra, '\x02'));
+        UIUtil::ClearShown();
+        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+        LogCapture quiet;
+        EXPECT_FALSE(SaveLoadMgr::LoadPassengerData(0));
+        EXPECT_EQ(Shown("commonDialog", "LoadPassenger异常: "), extra == 0) << extra;
+        EXPECT_FALSE(fs->Exists(kSlot + "passengers.sav"));
+    }
+}
+
+TEST_F(SaveLoadMgrTest, VersionStampAndOldSavePatch) {
+    struct Case { int32_t main, sub, minor; bool patched; bool savedAtLoad; };
+    const Case cases[] = {
+        {0, 0, 0, false, true},    // unstamped: stamped and saved, not patched
+        {1, 0, 30, true, false},   // an old save: patched once
+        {1, 1, 14, false, false},  // the same version: nothing
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        auto& u = *user->viewUser;
+        u.saveSlotMainVersion = c.main;
+        u.saveSlotSubVersion = c.sub;
+        u.saveSlotMinorVersion = c.minor;
+        SaveAll();
+        Forget();
+        const int writesBefore = fs->writeCount;
+        LogCapture log;
+        ASSERT_EQ(Load(), 0);
+        EXPECT_EQ(log.Contains(LogLevel::Info, "Patch4V1112"), c.patched) << c.main << c.sub << c.minor;
+        EXPECT_EQ(fs->writeCount > writesBefore, c.savedAtLoad);
+        EXPECT_EQ(user->viewUser->saveSlotMainVersion, 1);
+        EXPECT_EQ(user->viewUser->saveSlotMinorVersion, 14);
+    }
+    SaveLoadMgr::SaveVersionInfo();
+    EXPECT_EQ(SaveLoadMgr::host().intPrefs["minorVerCode"], 14);
+}
+
+TEST_F(SaveLoadMgrTest, PostLoadStepsApplyTheSettings) {
+    user->viewUser->bGuideEnabled = true;
+    user->viewUser->bSoundOn = false;
+    user->viewUser->bMusicOn = true;
+    user->viewUser->bEnegryMode = true;
+    SaveAll();
+    Forget();
+    ASSERT_EQ(Load(), 0);
+    const auto& h = SaveLoadMgr::host();
+    EXPECT_TRUE(h.guideEnabled);
+    EXPECT_FALSE(h.soundEnable);
+    EXPECT_TRUE(h.musicEnable);
+    EXPECT_EQ(h.targetFrameRate, 30);
+}
+
+TEST_F(SaveLoadMgrTest, PathsAndFolderMoves) {
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/u1/save/");
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, false), "/d/res/guest/save/");
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(false, false), "/d/res/save/");
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(5), "/d/res/fb/u1/save/");
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(6), "/d/res/u1/save/");
+
+    // The older layout without the user-id folder moves under it.
+    fs->CreateDirectories("/d/res/guest/save/World1");
+    fs->WriteAll("/d/res/guest/save/World1/myData.sav", "old");
+    SaveLoadMgr::CheckSaveFolder();
+    std::string s;
+    EXPECT_TRUE(fs->ReadAll("/d/res/guest/u1/save/World1/myData.sav", s));
+    EXPECT_EQ(s, "old");
+    EXPECT_FALSE(fs->DirectoryExists("/d/res/guest/save"));
+
+    // Binding the guest to a channel moves its save there.
+    SaveAll();
+    EXPECT_FALSE(SaveLoadMgr::IsChannelSaveExist(1));
+    SaveLoadMgr::CopyGuestSave2NewPath(1);
+    EXPECT_TRUE(fs->Exists("/d/res/google/u1/save/World0/myData.sav"));
+    EXPECT_FALSE(fs->Exists(kSlot + "myData.sav"));
+    EXPECT_TRUE(SaveLoadMgr::IsChannelSaveExist(1));
+}
+
+TEST_F(SaveLoadMgrTest, ClearingSlotZeroTakesTheBackupsToo) {
+    SaveAll();
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    SaveLoadMgr::ClearSaveSlot(0);
+    EXPECT_FALSE(SaveLoadMgr::HasBakSave());
+    EXPECT_EQ(Load(), 1);
+    SaveLoadMgr::ClearSaveSlot(2);
+    EXPECT_EQ(SaveLoadMgr::slotName2, "login_emptySave");
+}
+
+TEST_F(SaveLoadMgrTest, CloudPackingRoundTrips) {
+    SaveLoadMgr::SaveOnCloud("open-1");
+    auto& h = SaveLoadMgr::host();
+    EXPECT_EQ(h.sentAction, "saveChunk");
+    EXPECT_EQ(h.sentFields["openId"], "open-1");
+    SaveLoadMgr::LoadCloudSave(h.sentFields["bin1"], h.sentFields["bin2"], h.sentFields["bin3"]);
+    ASSERT_TRUE(h.cloudUser && h.cloudTime && h.cloudPassengers);
+    EXPECT_EQ(savetest::Write(h.cloudUser), savetest::Write(user->viewUser));
+    EXPECT_EQ(savetest::Write(h.cloudPassengers), savetest::Write(user->existingPassengers));
+    EXPECT_EQ(h.intPrefs["V1.1.14b"], 0);
+
+    h.cloudUser = nullptr;
+    SaveLoadMgr::LoadCloudSave("not base64!", h.sentFields["bin2"], h.sentFields["bin3"]);
+    EXPECT_TRUE(Shown("commonDialog", "加载异常: "));
+    EXPECT_FALSE(h.cloudUser);
+
+    SaveAll();
+    SaveLoadMgr::UploadUserSave(0);
+    EXPECT_EQ(h.sentAction, "commitData");
+    std::string back;
+    ASSERT_TRUE(SaveLoadMgr::FromBase64(h.sentFields["bin1"], back));
+    EXPECT_EQ(back, File("myData.sav"));
+}
+
+TEST(SaveLoadMgrCodecs, Base64AndLz4) {
+    const char* texts[] = {"", "f", "fo", "foo", "foob", "fooba", "foobar"};
+    const char* coded[] = {"", "Zg==", "Zm8=", "Zm9v", "Zm9vYg==", "Zm9vYmE=", "Zm9vYmFy"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(SaveLoadMgr::ToBase64(texts[i]), coded[i]);
+        std::string back;
+        EXPECT_TRUE(SaveLoadMgr::FromBase64(coded[i], back));
+        EXPECT_EQ(back, texts[i]);
+    }
+    std::string out;
+    EXPECT_FALSE(SaveLoadMgr::FromBase64("abc", out));
+    EXPECT_FALSE(SaveLoadMgr::FromBase64("ab!d", out));
+
+    std::string data;
+    for (int i = 0; i < 5000; ++i) data += "route" + std::to_string(i % 17);
+    int32_t maxLength = 0;
+    LogCapture log;
+    const std::string packed = SaveLoadMgr::LZ4Encode(data, maxLength);
+    EXPECT_LT(packed.size(), data.size());
+    EXPECT_GE(maxLength, static_cast<int32_t>(data.size()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "***lz4 step4"));
+    const std::string unpacked = SaveLoadMgr::LZ4Decode(packed, maxLength);
+    EXPECT_EQ(unpacked.size(), static_cast<std::size_t>(maxLength));
+    EXPECT_EQ(unpacked.substr(0, data.size()), data);
+    EXPECT_EQ(SaveLoadMgr::LZ4Decode("\xFF\xFF\xFF", 100), "");
+}
