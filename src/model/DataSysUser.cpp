@@ -1,6 +1,8 @@
 #include "model/DataSysUser.h"
 
+#include "design/DesignRuntime.h"
 #include "design/GameDesignHolder.h"
+#include "model/ModelContext.h"
 #include "gui/UIUtil.h"
 
 DataSysUser::DataSysUser(int32_t id) : DataSys(id) {
@@ -18,6 +20,19 @@ DataSysUser::DataSysUser(int32_t id) : DataSys(id) {
     existingPassengers = PBPassengers::New();
     CreateRewardList();
     RrefreshRewardAvailablilities(false);
+    // Skill ranges bound to a route read the route of whichever service is current.
+    if (!DesignRuntime::findCompanyRoute)
+        DesignRuntime::findCompanyRoute = [](int32_t routeId, DesignRuntime::CompanyRoute& out) {
+            auto* user = ModelContext::User();
+            auto r = user && routeId > 0 ? user->GetRoute(routeId) : nullptr;
+            if (!r) return false;
+            out.type = r->type;
+            out.level = r->level;
+            out.weather = r->cityWeather;
+            out.airplaneLevel = r->airplaneLevel;
+            out.foodIds.assign(r->foodIds.begin(), r->foodIds.end());
+            return true;
+        };
 }
 
 void DataSysUser::UnlockAllFunctionalities() {

@@ -18,6 +18,8 @@
 #include <vector>
 
 struct MailData;
+class PeopleConfig;
+class RouteConfig;
 struct CommersialInfo;
 class MainTaskConfig;
 
@@ -87,6 +89,7 @@ public:
     explicit DataSysUser(int32_t id);
 
     PBViewCompany& Company() { return *viewUser->myCompany; }
+    const PBViewCompany& Company() const { return *viewUser->myCompany; }
 
     // Function unlocks.
     void UnlockAllFunctionalities();
@@ -223,6 +226,76 @@ public:
 
     // Task re-check (DataSysUserTaskCheck.cpp).
     void CheckAnyCurrentTaskNewlyDone();
+    // -------------------------------------------------------------------------
+
+    // ---- Company rules: crew, route economy, kitchen and storage, airport objects ----
+    // Crew (DataSysUserCrew.cpp).
+    std::shared_ptr<PBViewEmployee> GetEmployeeByPeopleId(int32_t peopleId) const;
+    bool IsEmployeeAlreadyRecruited(int32_t characterId) const { return GetEmployeeByPeopleId(characterId) != nullptr; }
+    bool AddNewEmployee(int32_t peopleId);
+    bool FireEmployee(const std::shared_ptr<PBViewEmployee>& ve);
+    bool AssignPilot2Route(const std::shared_ptr<PBViewEmployee>& ve, const std::shared_ptr<PBRoute>& route, int32_t crewIdx,
+                           bool bForceNextDay);
+    bool AssignHostress2Route(const std::shared_ptr<PBViewEmployee>& ve, const std::shared_ptr<PBRoute>& route, int32_t crewIdx,
+                              bool bForceNextDay);
+    bool Is2ChangeJob(const PBViewEmployee& ve) const { return Company().Is2ChangeJob(ve); }
+    int32_t Is2ChangeJob(const PBRoute& route, int32_t crewIdx) const { return Company().Is2ChangeJob(route, crewIdx); }
+    int32_t IsRouteHasPilot2AssignIn(const PBRoute& route, int32_t crewIdx) const { return Company().Is2ChangeJobOfType(route, crewIdx, 0); }
+    int32_t IsRouteHasHostress2AssignIn(const PBRoute& route, int32_t crewIdx) const {
+        return Company().Is2ChangeJobOfType(route, crewIdx, 1);
+    }
+    bool IsAnyStaffMoodLow() const;
+    int32_t GetStaffCount(int32_t quality) const;
+    // The drawn person, not hired yet; null when the price cannot be paid or the method is unknown.
+    std::shared_ptr<PeopleConfig> TryRecruit(int32_t type, int32_t method, bool noCost, bool forceNew);
+    int32_t GetRecruitPrice() const;
+    std::shared_ptr<PeopleConfig> GetRandomNewEmployee(int32_t type, int32_t quality, bool bForceNew,
+                                                       bool bReturnNullWhenNoMoreByForceNew);
+    bool CanGetNewEmployee(int32_t type, int32_t quality) const;
+    void OnFindDuplicatedEmployee(int32_t method, int32_t recruitType);
+    void OnConfirmTry2Recruit();
+    void RecoverAllCrewFatigue();
+
+    // Route economy (DataSysUserRouteEconomy.cpp).
+    void StartRaisePrice();
+    bool IsRaisingPrice() const { return Company().raisePriceStartTick > 0; }
+    int32_t GetRaisingPriceLeftTime() const;
+    void StartPromotionByAdv();
+    bool CanUpradeRouteChildItem(const PBRoute& route, int32_t type);
+    bool UpgradeRouteChildItem(PBRoute& route, int32_t type, int32_t tilePos, bool bCheckMoney);
+    bool UpgradeCityInvestItem(PBRoute& route, int32_t type, int32_t level, int32_t subLevel, int32_t tilePos);
+    void CalculateInvestIncome();
+    std::shared_ptr<PBRoute> GetRouteByCity(int32_t cityId) const;
+    std::shared_ptr<RouteConfig> GetNextRouteConfig() const;
+
+    // Kitchen lines, research and storage (DataSysUserKitchen.cpp).
+    void KitchenWorkOffline(int32_t seconds);
+    bool AddKitchenLine(int32_t defaultFoodId, bool bCheckLevel);
+    int32_t KitchenLineCount() const { return Company().kitchenLines.Count(); }
+    std::shared_ptr<PBKitchenLine> GetKitchenLineById(int32_t id) const;
+    bool IsAnyKitchenLineFull() const;
+    bool UpgradeFoodStorageCapacity();
+    bool UpgradeFoodStorageGridByMoney();
+    void UpgradeFoodStorageGridDone();
+    bool DiscardFoodStorage(int32_t foodId);
+    bool RearrangeFoodStorage();
+    std::vector<std::shared_ptr<PBRoute>> GetAllRoutesUseFood(int32_t foodId) const;
+    bool IsFoodResearched(int32_t foodId) const { return Company().foodsResearched.Contains(foodId); }
+    bool IsResearchingFood() const { return Company().newFoodId > 0; }
+    bool IsResearchingFood(int32_t foodId) const { return Company().newFoodId == foodId; }
+    bool IsFoodReady2Research(int32_t foodId) const;
+    bool IsCitySpecialFoodResearch(int32_t foodId) const;
+    bool StartResearchFood(int32_t foodId);
+    void OnConfirmFoodCompletedDialog();
+    void StartSpeedUpFoodProduction();
+    bool IsSpeedUpFoodProduction() const { return Company().speedUPFoodProductionStartTick > 0; }
+    int32_t GetSpeedUpFoodProductionLeftTime() const;
+
+    // Airport objects (DataSysUserObjects.cpp).
+    std::shared_ptr<PBContainerObject> GetContainerObj4Route(int32_t containerType, int32_t routeId) const;
+    void SetRoute4Container(int32_t containerType, int32_t containerLevel, int32_t routeId);
+    engine::List<int32_t> GetRoute4Container(int32_t containerType, int32_t containerLevel) const;
+    bool UpgradeChildObject(PBContainerObject& containerObj, int32_t type, int32_t level);
     // -------------------------------------------------------------------------
 
 private:

@@ -1,7 +1,14 @@
 // Airport objects: finding them and creating them.
 #include "model/DataSysUser.h"
 
+#include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
+#include "design/ObjectLevelConfig.h"
+#include "design/RouteConfig.h"
+#include "gui/GUIFrameID.h"
+#include "gui/UIUtil.h"
+#include "model/ModelContext.h"
+#include "screens/main/MainUIFrame.h"
 
 std::shared_ptr<PBContainerObject> DataSysUser::GetContainerObject(int32_t type, int32_t level) const {
     if (!viewUser || !viewUser->myCompany) return nullptr;
@@ -14,7 +21,7 @@ std::shared_ptr<PBContainerObject> DataSysUser::GetContainerObject(int32_t type,
 
 // Creates the object of a type and level once, with its child parts at their
 // first levels, the routes of its gate when it serves routes, and its add-ons
-// at the same level. The task bar and the level check follow with the object rules.
+// at the same level; then the task bar and the company level are checked again.
 void DataSysUser::UnlockObject(int32_t type, int32_t level) {
     if (GetContainerObject(type, level)) return;
     const auto& design = GameDesignHolder::Current();
@@ -39,4 +46,37 @@ void DataSysUser::UnlockObject(int32_t type, int32_t level) {
     company.allObjects[type].Add(std::move(o));
     if (cfg)
         for (int32_t addOn : cfg->addOns) UnlockObject(addOn, level);
+    if (MainUIFrame::Instance && IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::Instance->UpdateTaskBar();
+    company.CheckUpgradeLevel();
+}
+
+std::shared_ptr<PBContainerObject> DataSysUser::GetContainerObj4Route(int32_t containerType, int32_t routeId) const {
+    auto route = GameDesignHolder::Current().GetRouteConfig(routeId);
+    return route ? GetContainerObject(containerType, route->gateNumber) : nullptr;
+}
+
+void DataSysUser::SetRoute4Container(int32_t containerType, int32_t containerLevel, int32_t routeId) {
+    if (auto o = GetContainerObject(containerType, containerLevel)) SetContainerObjectRoute(*o, routeId);
+}
+
+engine::List<int32_t> DataSysUser::GetRoute4Container(int32_t containerType, int32_t containerLevel) const {
+    auto o = GetContainerObject(containerType, containerLevel);
+    return o ? o->paramList : engine::List<int32_t>(nullptr);
+}
+
+bool DataSysUser::UpgradeChildObject(PBContainerObject& containerObj, int32_t type, int32_t level) {
+    auto row = GameDesignHolder::Current().GetObjectLevelConfig(type, level);
+    if (!row) return false;
+    const int32_t required = static_cast<int32_t>(row->requiredMainLv);
+    const int32_t current = Company().Level();
+    if (required > current) {
+        UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(current)}));
+        return false;
+    }
+    if (!CheckEnoughMoney(row->costMoney)) return false;
+    if (containerObj.children.IsNull()) containerObj.children = engine::Dict<int32_t, int32_t>::Empty();
+    containerObj.children.Set(type, level);
+    TryUseMoney(row->costMoney, GameConfig::CoinCostWay::ccw_construction, false);
+    RefreshResBar();
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct PBContainerObject {
     static constexpr const char* kTypeName = "PBContainerObject";
@@ -22,4 +24,12 @@ struct PBContainerObject {
     }
 
     static std::shared_ptr<PBContainerObject> New() { return std::make_shared<PBContainerObject>(); }
+
+    // Child parts and served routes (PBContainerObject.cpp).
+    int32_t GetChildLevel(int32_t childType) const;
+    // The served route types that have a route row; null when none are listed.
+    engine::List<int32_t> GetAllRouteTypes() const;
+    bool IsSupportRoute(int32_t routeType) const;
+    // One line per activated flight of the served routes; null when none are listed.
+    engine::List<std::string> GetFlightCityName() const;
 };

@@ -22,4 +22,18 @@ struct PBKitchenLine {
     }
 
     static std::shared_ptr<PBKitchenLine> New() { return std::make_shared<PBKitchenLine>(); }
+
+    // Line figures and operations (PBKitchenLine.cpp).
+    int32_t MaxCount() const;
+    float ProduceSpeedAddOnFromLevel() const;
+    float Time4OneFood() const;
+    float ProductRatio() const;
+    bool CanUpgrade() const;
+    bool Upgrade();
+    bool IsFull() const { return foodCount >= MaxCount(); }
+    float StoragePercent() const;
+    void ProduceOne();
+    // Offers coef x the waiting portions to the storage; the amount stored, 0 when refused.
+    int32_t Transfer2Storage(int32_t coef);
+    void ChangeFood(int32_t newFoodId);
 };

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+class DataSysUser;
+
 struct PBPassengers {
     static constexpr const char* kTypeName = "PBPassengers";
 
@@ -23,4 +25,18 @@ struct PBPassengers {
         p->allInfo = engine::Dict<uint32_t, std::shared_ptr<PBPassengerInfo>>::Empty();
         return p;
     }
+
+    // Registry operations (PBPassengers.cpp). Adding and removing write the passenger file.
+    uint32_t CreateId() { return ++lastId; }
+    void AddPassenger(const std::shared_ptr<PBPassengerInfo>& info);
+    void RemovePassenger(const PBPassengerInfo& info);
+    int32_t ValidPassengerCount() const;
+    void OnGameSceneInitialized();
+
+    // A passenger file above this size is runaway growth: it is deleted unread.
+    static constexpr int64_t kMaxFileBytes = 500000;
+    static bool IsFileTooLarge(int64_t bytes) { return bytes > kMaxFileBytes; }
+    // The clean-up of a registry read from the passenger file, before it is
+    // installed: the leavers go, a boarder whose flight is no longer boarding walks out.
+    void CorrectLoaded(DataSysUser& user);
 };

@@ -128,19 +128,69 @@ struct PBRoute {
     int32_t GetAirPlaneRepairTime() const { return 30; }
 
     // Route economy (PBRouteEconomy.cpp).
+    int32_t TicketPrice() const;
+    int32_t TicketPriceWithoutRaiseByAd() const;
+    int32_t TicketPriceWithoutAddon() const;
+    int32_t TicketAddon() const;
+    int32_t TicketAddonExtra() const;
+    float GoodReviewRate() const;
     int32_t GetPassengerCountPerDay() const;
     int32_t GetRealPassengerCountPerDay() const;
+    int32_t PassengerCountCoefAffectedByHotness() const;
+    int32_t GetPassengersAlreadySoldTicketToday() const;
+    int32_t GetPassengersAlreadyOnBoardToday() const;
+    // Draws the flight's ticket sale from today's pool; returns the amount drawn.
+    int32_t GetPassengers4FlightToday(int32_t flightIdx, int32_t maxSeat);
     int32_t FlightMaxSeat() const;
-    int32_t FuelCostPerFlight() const;
+    int32_t FlightCapacity() const;
+    int32_t EstimateIncome() const;
+    int32_t EstimateIncomeWithoutAddon() const;
+    int32_t EstimatedIncome4Offline() const;
+    int32_t SatisficationFromFoods() const;
+    int32_t SatisficationFromFoods(int32_t foodId) const;
+    int32_t Satisfication() const;
     void CalcuateWeather();
+    bool StartHotness(int32_t newStatus);
     void UpdateHotness();
+    int32_t HotnessLeftDays() const;
+    bool IsHot() const { return hotnessStatus == 2; }
+    int32_t FuelCostPerFlight() const;
+    void UpdateFuelCost() { fuelCost += FuelCostPerFlight(); }
+    int32_t GetCitySpotLevel() const;
+    int32_t GetCityInvestSubLevel(int32_t itemType, int32_t itemLevel) const;
+    static int32_t GetCityInvestStartIdx(int32_t itemType);
+    static int32_t GetCityInvestStartTile(int32_t itemType);
+    int32_t GetCityInvestTile(int32_t itemType, int32_t itemLevel) const;
+    bool GetCityInvestInfoByTilePos(int32_t pos, int32_t& outLevel, int32_t& outSubLevel) const;
+    int32_t GetCityInvestPercent() const;
+    int32_t GetInvestIncomePerHour() const;
+    void OnInvestmentItemUpgraded(int32_t itemType, int32_t itemLevel);
+    // The slot of a building of item `itemType` on board tile `tilePos`; -1 off the item's tiles.
+    static int32_t CityInvestSlotOfTile(int32_t itemType, int32_t tilePos);
+    int32_t RouteIdx() const;
+    int32_t GetRouteCfgAverageLevel() const;
 
-    // Crew mood (PBRouteCrew.cpp).
+    // Crew slots and mood (PBRouteCrew.cpp). A crew index of exactly 1 is crew 1, any other crew 0.
+    void AssignPilot(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx);
+    void AssignHostress(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx);
+    void RemovePilot(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx);
+    void RemoveHostress(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx);
+    void RemoveCrew(const std::shared_ptr<PBViewEmployee>& ve);
+    void SetCurrentCrew(int32_t idx) { currentCrewIdx = idx; }
     void DeceaseCrewMood(int32_t delta, bool byFlightDone = false);
 
     // Reviews (PBRouteReviews.cpp).
     void GenerateReviews(PBFlight& flight, bool bRepair);
 
     // Food slots (PBRouteFood.cpp).
+    void AssignFood(int32_t idx, int32_t foodId);
+    int32_t GetAssignedFoodType(int32_t idx) const;
+    int32_t GetAssignedFoodCount(int32_t idx) const;
+    bool HasAnyFood() const;
+    bool SetAnyFood() const;
+    bool IsUsingFood(int32_t foodId) const;
+    // A random food of the filled slots (the food subject's level of the reviews).
     int32_t GetFoodConfigLevel() const;
+    int32_t CosumeFood(int32_t foodId, int32_t count);
+    bool SpecialFoodReady() const { return false; }
 };

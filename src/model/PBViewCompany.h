@@ -176,4 +176,53 @@ struct PBViewCompany {
     int32_t EstimatedFuelCost() const;
     // Company level-up check (PBViewCompanyLevel.cpp).
     void CheckUpgradeLevel();
+
+    // Crew counts and pending moves (PBViewCompanyCrew.cpp).
+    int32_t PilotCount() const;
+    int32_t HostressCount() const;
+    int32_t PilotCountOfQuality(int32_t quality, bool searchableOnly) const;
+    int32_t HostressCountOfQuality(int32_t quality, bool searchableOnly) const;
+    int32_t MaxPilot() const { return allRoutes.Count(); }
+    int32_t MaxHostress() const { return allRoutes.Count(); }
+    bool CanRecruitPilot() const { return PilotCount() < MaxPilot(); }
+    bool CanRecruitHostress() const { return HostressCount() < MaxHostress(); }
+    bool IsMoreCrewNeeded() const;
+    void AddCrewChangeInfo(int32_t characterId, int32_t newRouteId, int32_t newRouteCrewIdx);
+    std::shared_ptr<PBCrewChange> GetAnyDuplicatedCrewChange(int32_t characterId, int32_t newRouteId, int32_t newRouteCrewIdx) const;
+    bool RemoveCrewChangeInfo(int32_t characterId);
+    bool Is2ChangeJob(const PBViewEmployee& ve) const;
+    // The characterId of the first move into that route and crew; 0 when none.
+    int32_t Is2ChangeJob(const PBRoute& route, int32_t crewIdx) const;
+    // The same restricted to people of one kind (0 pilots, 1 hostesses).
+    int32_t Is2ChangeJobOfType(const PBRoute& route, int32_t crewIdx, int32_t peopleType) const;
+    std::shared_ptr<PBCrewChange> GetCrewChange(const PBViewEmployee& ve) const;
+    int32_t GetCrewChangeJobNewRoute(const PBViewEmployee& ve) const;
+
+    // Food storage (PBViewCompanyStorage.cpp). The unlocked grids are a prefix of
+    // the list, and a food is held by at most one unlocked grid.
+    void UnlockFoodStorageGridByLevel();
+    void UnlockStorageGrid(int32_t idx);
+    int32_t GetIdleStorageGridCount() const;
+    int32_t GetUnlockedStorageGridCount() const;
+    bool CheckEnoughFoodStorageGrid(int32_t foodId) const;
+    bool AddFoodStorage(int32_t foodId, int32_t delta);
+    int32_t ConsumeFoodFromStorage(int32_t foodId, int32_t delta);
+    int32_t GetFoodCount(int32_t foodId) const;
+    bool IsFoodLowStorage(int32_t foodId) const;
+    bool IsFoodFull(int32_t foodId) const { return false; }
+    void ProduceFood(int32_t id) { OnFoodProduceOne.Raise(id); }
+    // Empties the first unlocked grid holding the food; false when none holds it.
+    bool DiscardFood(int32_t foodId);
+    bool RearrangeFoodStorage();
+    // Whether both storage invariants hold (tests and load checks).
+    bool IsFoodStorageSound() const;
+
+    // Airport objects (PBViewCompanyObjects.cpp).
+    int32_t GetSatisficationFromContainerObject() const;
+    void OnGameSceneInitialized();
+    int32_t TotalCitySpot() const;
+
+    // Reviews (PBViewCompanyReviews.cpp).
+    float GoodReviewRate() const;
+    int32_t TicketAddByRate() const;
 };

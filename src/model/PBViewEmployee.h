@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
+
+class PeopleConfig;
 
 struct PBViewEmployee {
     static constexpr const char* kTypeName = "PBViewEmployee";
@@ -41,8 +44,46 @@ struct PBViewEmployee {
     static std::shared_ptr<PBViewEmployee> New() { return std::make_shared<PBViewEmployee>(); }
 
     // Crew rules (PBViewEmployee.cpp).
+    std::shared_ptr<PeopleConfig> Cfg() const;
+    std::string Name() const;
     int32_t Salary() const;
+    int32_t MaxMood() const;
     int32_t Safety() const;
+    int32_t Charm() const;
+    int32_t CoupleBonus() const;
+    std::string AbilityStr() const;
+    std::string AbilityStr1() const;
     int32_t GetMoodRecover() const;
+    int32_t GetAddSalaryAmount() const;
+    bool IsMaxSalary() const;
+    bool IsMaxLevel() const;
+    int32_t TrainBook4NextLevel() const;
+    int32_t Bonus4Now() const { return 5 * Salary(); }
+    // 3 above 14, 2 from 8, 1 from 2, else 0.
+    int32_t GetMoodLevel() const;
+    static int32_t MoodLevelOf(int32_t mood);
+    float GetMoodEffectCoef() const;
     void ChangeMood(int32_t delta);
+    void IncreaseMaxMood(int32_t delta) { maxMood += delta; }
+    void ChangeSalary(int32_t delta) { salaryAddOn += delta; }
+    void LevelUp();
+    bool IsOnDuty() const;
+    bool IsCoupled() const;
+    float GetSkillEffectValue(int32_t effectType) const;
+    float GetFoodEffectFromSkill(int32_t foodId) const;
+
+    // Orders of the staff lists: -1, 0 or 1; 1 whenever a's characterId is 0.
+    static int CompareMoodLevel(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareMoodLevelReverse(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareQuality(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareQualityReverse(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareLevel(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareLevelReverse(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareStatus(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareStatusReverse(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareIdle(const PBViewEmployee& a, const PBViewEmployee& b);
+    static int CompareMood(const PBViewEmployee& a, const PBViewEmployee& b);
+
+private:
+    void RaiseMoodLevelChange();
 };

@@ -1,6 +1,7 @@
 #include "scene/LevelInfo.h"
 
 #include "model/PBFlight.h"
+#include "model/PBPassengerInfo.h"
 
 #include <algorithm>
 #include <cstring>
@@ -87,4 +88,10 @@ void LevelInfo::Clear() {
     walking_.clear();
     airplanesAtGates.clear();
     calls.clear();
+}
+
+void LevelInfo::SpawnExistingPeople(const PBPassengerInfo& info) {
+    Record("SpawnExistingPeople", static_cast<int32_t>(info.id), info.flightId);
+    // A passenger on the way out is not walking to any flight.
+    if (info.currentNeed != 30) walking_[info.flightId] += 1;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct PBFlight;
+struct PBPassengerInfo;
 class ObjectLevelConfig;
 
 class LevelInfo {
@@ -41,6 +42,8 @@ public:
     void OnFlightStatusChanged(PBFlight& flight);
     void OnAddNewFlight4Route(int32_t routeId);
     void OnAddNewRoute(int32_t routeId);
+    // Creates a walking passenger from a stored record; it goes on with its errand.
+    void SpawnExistingPeople(const PBPassengerInfo& info);
     void CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t gateIdx, bool bMove2Gate);
     void DestroyAirPlane(int32_t gateIdx, bool bAtOnce);
     // Passengers now in the airport.

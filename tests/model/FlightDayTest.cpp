@@ -195,10 +195,16 @@ TEST_F(FlightDayTest, EachCancellationCauseShowsItsOneMessage) {
         const std::string cause = k.cause;
         if (cause == "no hostess") Route().hostress = nullptr;
         if (cause == "tired pilot") Route().pilot->curMood = 1;
+        // The day change draws the weather of the destination's season: every
+        // season of its climate offers only the weather under test.
+        int32_t weather = 1;
         if (cause == "heavy rain" || cause == "light rain") {
             cfg->difficulty = 26;
-            Route().cityWeather = cause == "heavy rain" ? 14 : 12;
+            weather = cause == "heavy rain" ? 14 : 12;
+            company().currentLevel = 5;  // young companies are spared heavy rain
         }
+        Route().cityWeather = weather;
+        for (auto& season : game().GDHolder()->seasonWeathers4Temperate) season = {weather};
         ClearRecords();
         At(0, 59);
         RunTo(7, 59);

@@ -11,6 +11,9 @@ public:
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
     // Redraws the acceleration bar.
     void RefreshAccleration() { ++accelerationRefreshes; }
+    // Redraws the task bar.
+    void UpdateTaskBar() { ++taskBarUpdates; }
     int takeOffAnims = 0;
+    int taskBarUpdates = 0;
     int accelerationRefreshes = 0;
 };

@@ -1,0 +1,127 @@
+// A kitchen line: its figures by level, production, harvest and upgrades.
+#include "model/PBKitchenLine.h"
+
+#include "app/App.h"
+#include "assets/SoundControl.h"
+#include "design/FoodConfig.h"
+#include "design/GameConfig.h"
+#include "design/GameDesignHolder.h"
+#include "design/ObjectLevelConfig.h"
+#include "gui/GUIFrameID.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
+#include "model/ModelContext.h"
+#include "save/SaveLoadMgr.h"
+#include "screens/operations/FoodFrame.h"
+
+#include <algorithm>
+
+namespace {
+std::shared_ptr<ObjectLevelConfig> LineRow(int32_t level) { return GameDesignHolder::Current().GetObjectLevelConfig(14001, level); }
+
+void PlayHint() {
+    auto* snd = App::Instance() ? App::SndMgr() : nullptr;
+    if (snd) snd->Play("snd_hint", false, 1.0f);
+}
+}  // namespace
+
+int32_t PBKitchenLine::MaxCount() const {
+    auto row = LineRow(level);
+    return row ? static_cast<int32_t>(row->effectParam2) : 50;
+}
+
+float PBKitchenLine::ProduceSpeedAddOnFromLevel() const {
+    auto row = LineRow(level);
+    return row ? row->effectParam * 0.01f : 0.0f;
+}
+
+float PBKitchenLine::Time4OneFood() const {
+    auto food = GameDesignHolder::Current().GetFoodById(foodId);
+    float t = (food ? food->produceTime : 10.0f) - ProduceSpeedAddOnFromLevel();
+    auto* user = ModelContext::User();
+    if (user && user->IsSpeedUpFoodProduction()) t *= 0.5f;
+    return std::max(1.0f, t);
+}
+
+float PBKitchenLine::ProductRatio() const { return std::min(1.0f, timeAccumulated / Time4OneFood()); }
+
+float PBKitchenLine::StoragePercent() const {
+    const int32_t max = MaxCount();
+    return max > 0 ? static_cast<float>(foodCount) / static_cast<float>(max) : 1.0f;
+}
+
+bool PBKitchenLine::CanUpgrade() const {
+    auto next = LineRow(level + 1);
+    if (!next) {
+        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        return false;
+    }
+    auto* user = ModelContext::User();
+    return user && static_cast<int32_t>(next->requiredMainLv) <= user->Company().Level();
+}
+
+bool PBKitchenLine::Upgrade() {
+    auto next = LineRow(level + 1);
+    if (!next) {
+        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        return false;
+    }
+    auto* user = ModelContext::User();
+    if (!user) return false;
+    const int32_t required = static_cast<int32_t>(next->requiredMainLv);
+    const int32_t current = user->Company().Level();
+    if (required > current) {
+        UIUtil::ShowToast(ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
+        return false;
+    }
+    if (!user->CheckEnoughMoney(next->costMoney)) return false;
+    user->CostMoney(next->costMoney, GameConfig::CoinCostWay::ccw_construction);
+    level += 1;
+    SaveLoadMgr::SaveUserData(0);
+    return true;
+}
+
+void PBKitchenLine::ProduceOne() {
+    timeAccumulated = 0.0f;
+    foodCount = std::min(foodCount + 1, MaxCount());
+    auto* user = ModelContext::User();
+    if (!user) return;
+    user->Company().ProduceFood(id);
+    if (foodCount < MaxCount()) {
+        SaveLoadMgr::SaveUserData(0);
+        return;
+    }
+    if (user->viewUser->VipLevel <= 0) {
+        const std::string text = ModelContext::Format(ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"),
+                                                      {std::to_string(id)});
+        UIUtil::ShowToast(text);
+        UIUtil::ShowSideMsg(text, 0);
+    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance && FoodFrame::Instance->currentPage == 1)) {
+        Transfer2Storage(2);
+        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLine(id);
+        UIUtil::ShowToast(ModelContext::Text("autoHarvestedFood"));
+    }
+}
+
+int32_t PBKitchenLine::Transfer2Storage(int32_t coef) {
+    auto* user = ModelContext::User();
+    if (!user) return 0;
+    auto& company = user->Company();
+    if (company.IsFoodFull(foodId)) return 0;
+    const int64_t offered64 = int64_t{coef} * foodCount;
+    const int32_t offered = static_cast<int32_t>(std::clamp<int64_t>(offered64, 0, INT32_MAX));
+    // A line without a food has nothing to store.
+    if (foodId <= 0 || !company.AddFoodStorage(foodId, offered)) return 0;
+    foodCount = 0;
+    PlayHint();
+    SaveLoadMgr::SaveUserData(0);
+    return offered;
+}
+
+void PBKitchenLine::ChangeFood(int32_t newFoodId) {
+    Transfer2Storage(1);
+    foodId = newFoodId;
+    timeAccumulated = 0.0f;
+    foodCount = 0;
+    SaveLoadMgr::SaveUserData(0);
+}

@@ -1,0 +1,67 @@
+// The scene passenger registry: adding, removing, restoring and the clean-up of a loaded registry.
+#include "model/PBPassengers.h"
+
+#include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
+#include "model/ModelContext.h"
+#include "model/PBFlight.h"
+#include "save/SaveLoadMgr.h"
+#include "scene/LevelInfo.h"
+
+#include <exception>
+#include <vector>
+
+namespace {
+constexpr uint16_t kNeedBoarding = 20;
+constexpr uint16_t kNeedLeaveAirport = 30;
+}  // namespace
+
+void PBPassengers::AddPassenger(const std::shared_ptr<PBPassengerInfo>& info) {
+    if (allInfo.IsNull()) allInfo = decltype(allInfo)::Empty();
+    if (info) allInfo.Add(info->id, info);  // the first record of an id stays
+    SaveLoadMgr::SavePassengerData(ModelContext::CurrentSaveSlot());
+}
+
+void PBPassengers::RemovePassenger(const PBPassengerInfo& info) {
+    if (!allInfo.IsNull()) allInfo.Remove(info.id);
+    SaveLoadMgr::SavePassengerData(ModelContext::CurrentSaveSlot());
+}
+
+int32_t PBPassengers::ValidPassengerCount() const {
+    int32_t n = 0;
+    for (const auto& [id, info] : allInfo)
+        if (info && info->currentNeed != kNeedLeaveAirport) ++n;
+    return n;
+}
+
+void PBPassengers::OnGameSceneInitialized() {
+    if (!LevelInfo::instance) return;
+    try {
+        for (const auto& [id, info] : allInfo)
+            if (info) LevelInfo::instance->SpawnExistingPeople(*info);
+    } catch (const std::exception& e) {
+        UIUtil::ShowCommonDialog(std::string("异常: ") + e.what() + " ", nullptr);
+    }
+}
+
+void PBPassengers::CorrectLoaded(DataSysUser& user) {
+    if (allInfo.IsNull()) {
+        allInfo = decltype(allInfo)::Empty();
+        return;
+    }
+    std::vector<uint32_t> leavers;
+    for (auto& [id, info] : allInfo) {
+        if (!info) {
+            leavers.push_back(id);
+            continue;
+        }
+        if (info->currentNeed == kNeedLeaveAirport) leavers.push_back(id);
+        auto flight = user.GetFlightById(info->flightId);
+        if (!flight) continue;
+        flight->CorrectFlightStatus();
+        // Missed the aeroplane: walks out of the airport.
+        if (info->currentNeed == kNeedBoarding && flight->status != PBFlight::FlightStatus::boarding)
+            info->currentNeed = kNeedLeaveAirport;
+    }
+    for (uint32_t id : leavers) allInfo.Remove(id);
+}
