@@ -10,6 +10,8 @@ public:
 
     // True when the login loaded a save or a backup, false for a new game.
     static inline bool bLoadGame = false;
+    // Offline earnings found during the login; the state shows them on entry.
+    static inline bool bPendingShowOfflineBenefits = false;
     float loadTimePassengers = 0.5f;
     Mode mode = Mode::normal;
     bool NeedSaveLocalBuildingData = true;

@@ -1,12 +1,16 @@
 #pragma once
 #include "app/ClockHooks.h"
 
-// The clock's hooks in the running game. The player data service (data
-// system 10) comes with the company model; until it exists these report no
-// player data, so the clock's company callbacks do nothing.
+// The clock's hooks in the running game. The heartbeat's calls into the player
+// data service come with its rules; the offline gap is wired here.
 class GameClockHooks : public ClockHooks {
 public:
-    bool HasUserDataSys() override { return false; }
+    bool HasUserDataSys() override;
+    void UserCalcOfflinePlayerBenefits(int32_t seconds) override;
+    int64_t SavedLocalSysTime() override;
+    int32_t SavedGameMinutes() override;
+    int64_t GetOfflineMark() override;
+    void SetOfflineMark(int64_t ms) override;
     bool HasAirportScene() override;
     void SceneUpdateGameWorldTime() override;
     int32_t CurrentSaveSlotId() override;

@@ -1,5 +1,7 @@
 #include "app/SysUtil.h"
 
+#include "engine/core/Device.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -109,3 +111,6 @@ engine::DateTime SysUtil::ServerLongToDateTime(int64_t seconds) { return engine:
 int64_t SysUtil::DateTimeToServerLong(const engine::DateTime& dt) {
     return (dt.ToUniversalTime().Ticks() - engine::DateTime::UnixEpochTicks) / 10000000;
 }
+
+std::string SysUtil::GetDeviceIdentifier() { return engine::Device::Current().deviceUniqueIdentifier; }
+std::string SysUtil::GetCountry() { return engine::Device::Current().country; }

@@ -37,6 +37,12 @@ public:
     static int64_t TickToMilliSec(int64_t ticks) { return ticks / 10000; }
     static int64_t MilliSecToTick(int64_t ms) { return ms * 10000; }
 
+    // The device's identifier and two-letter country, from the engine's device.
+    static std::string GetDeviceIdentifier();
+    static std::string GetCountry();
+    // The application's version text ("main.sub.minor").
+    static inline std::string appVersion = "1.1.14";
+
     // Always empty: the distribution channel is not reported to analytics.
     static std::string GetChannelString() { return std::string(); }
 };

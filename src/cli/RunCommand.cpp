@@ -6,6 +6,7 @@
 #include "app/GameStateMgr.h"
 #include "app/Main.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/fs/FileSystem.h"
+#include "online/EventRecorder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +72,8 @@ int RunGame(const RunOptions& o) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 1;
     }
+    engine::DataFolder::SetCurrent(dataDir);
+    EventRecorder::SetFileOutput(true);
 
     engine::Random::Shared().Seed(o.seed);
     auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);

@@ -40,3 +40,7 @@ void DataSysUser::UnlockObject(int32_t type, int32_t level) {
     if (cfg)
         for (int32_t addOn : cfg->addOns) UnlockObject(addOn, level);
 }
+
+int32_t DataSysUser::GetContainerObjectUnlockedLevel(int32_t type) const {
+    return viewUser && viewUser->myCompany ? viewUser->myCompany->GetContainerObjectUnlockedLevel(type) : 0;
+}

@@ -70,4 +70,7 @@ struct PBFlight {
     }
 
     static std::shared_ptr<PBFlight> New() { return std::make_shared<PBFlight>(); }
+
+    // Food loaded at take-off (PBFlightFood.cpp).
+    int32_t GetFoodCountNeeded() const;
 };

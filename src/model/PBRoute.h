@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+class RouteConfig;
 
 struct PBRoute {
     static constexpr const char* kTypeName = "PBRoute";
@@ -96,4 +99,29 @@ struct PBRoute {
     }
 
     static std::shared_ptr<PBRoute> New();
+
+    // Accessors of the flight rules (PBRouteFlights.cpp).
+    std::shared_ptr<RouteConfig> Cfg() const;
+    std::string Name() const;
+    std::shared_ptr<PBViewEmployee> CurrentPilot() const { return currentCrewIdx == 1 ? pilot2 : pilot; }
+    std::shared_ptr<PBViewEmployee> CurrentHostress() const { return currentCrewIdx == 1 ? hostress2 : hostress; }
+    int32_t ActivatedFlightCount() const;
+    int32_t GetConfigLevel(int32_t objectId) const;
+
+    // Route economy (PBRouteEconomy.cpp).
+    int32_t GetPassengerCountPerDay() const;
+    int32_t EstimatedIncome4Offline() const;
+    int32_t SatisficationFromFoods() const;
+    int32_t Satisfication() const;
+    int32_t GetCitySpotLevel() const;
+    void CalcuateWeather();
+
+    // Food slots (PBRouteFood.cpp).
+    int32_t GetFoodConfigLevel() const;
+
+    // Reviews (PBRouteReviews.cpp).
+    void GenerateReviews(PBFlight& flight, bool bRepair);
+    int32_t GetRandomGoodObjectV2(bool bGood) const;
+    int32_t GetRandomGoodObject(bool bGood) const;
+    int32_t GetRandomConfigType() const;
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct PBViewCompany {
     static constexpr const char* kTypeName = "PBViewCompany";
@@ -167,4 +168,45 @@ struct PBViewCompany {
     // The cash as a 32-bit int, held at the ends of the range rather than wrapped.
     int32_t TotalCash() const;
     int32_t Level() const { return currentLevel; }
+
+    // Company level and level standards (PBViewCompanyLevel.cpp).
+    struct LevelStandard {
+        static constexpr int32_t routeCount = 1;
+        static constexpr int32_t averageService = 2;
+        static constexpr int32_t totalFlightCount = 3;
+        static constexpr int32_t totalPassengerCount = 4;
+        static constexpr int32_t airPortContainerAverageLevel = 5;
+        static constexpr int32_t highestTicketIncome = 6;
+        static constexpr int32_t decorationScore = 7;
+        static std::string StandardName(int32_t standard);
+    };
+    bool CheckUpgradeLevel();
+    int32_t GetLevelStandardCurrentValue(int32_t standard) const;
+    bool LevelStandardMet(int32_t standard, int32_t refValue) const;
+    int32_t AverageService() const;
+    int32_t TotalFlightCount() const;
+    int32_t TotalPassengerPerDay() const;
+    int32_t AverageAirportContainerLevel() const;
+    int32_t AverageServiceOfRival() const;
+    int32_t GetDecorationFromContainerObject() const;
+    // Highest level among the objects of a type; 0 without any.
+    int32_t GetContainerObjectUnlockedLevel(int32_t type) const;
+
+    // Reviews (PBViewCompanyReviews.cpp).
+    int32_t GoodReviewCount() const;
+    int32_t AllReviewCount() const;
+    int32_t AllNewReviewCount() const;
+    void ClearNewReviewCount();
+    int32_t AllNonfunctionalRouteCount() const;
+    float GoodReviewRate() const;
+    std::string GoodReviewRateStr() const;
+    int32_t TicketAddByRate() const;
+    void RefreshGoodReviewRate();
+
+    // Mana for speeding up a job: 10 for every started 30 minutes (DataSysUserOffers.cpp).
+    static int32_t SpeedUpDiamond(int32_t totalSeconds);
+
+    // Kitchen and airport objects (PBViewCompanyKitchen.cpp).
+    int32_t GetFoodCount(int32_t foodId) const;
+    int32_t GetSatisficationFromContainerObject() const;
 };

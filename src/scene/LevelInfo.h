@@ -7,4 +7,7 @@ public:
 
     // Advances every passenger spawner by one world minute.
     void UpdateGameWorldTime() {}
+    // Refreshes the available-to-build markers of all facilities.
+    void RefreshAllContainerObjBuildInfo() { ++buildInfoRefreshes; }
+    int buildInfoRefreshes = 0;
 };
