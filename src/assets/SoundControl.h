@@ -16,6 +16,9 @@ public:
     const std::vector<std::string>& Played() const { return played; }
     void ClearPlayed() { played.clear(); }
 
+    bool SoundEnable = true;
+    bool MusicEnable = true;
+
 private:
     std::vector<std::string> played;
 };

@@ -35,6 +35,7 @@
 #include "server/GameServer.h"
 
 #include <atomic>
+#include "online/EventRecorder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,7 @@ int RunGame(const RunOptions& o) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 1;
     }
+    EventRecorder::SetFileOutput(true);
     auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
