@@ -12,6 +12,8 @@ public:
     static inline bool bLoadGame = false;
     // Set by the server-time reply in the login state: the entry passes the server date on.
     bool bShouldUpdateServerDateTime = false;
+    // Offline earnings found during the login; the state shows them on entry.
+    static inline bool bPendingShowOfflineBenefits = false;
     float loadTimePassengers = 0.5f;
     Mode mode = Mode::normal;
     bool NeedSaveLocalBuildingData = true;

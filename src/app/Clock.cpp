@@ -13,12 +13,11 @@
 namespace {
 constexpr int64_t kTicksPerMs = 10000;
 
-// The gap in whole seconds from a millisecond count. The count is narrowed to
-// 32 bits; a gap beyond that range saturates instead of wrapping into a
-// nonsense (possibly negative) payout.
+// The gap in whole seconds from a millisecond count, computed in 64 bits: a
+// gap of weeks is paid (the offline rules cap it), never wrapped.
 int32_t GapSeconds(int64_t ms) {
-    int64_t clamped = std::clamp<int64_t>(ms, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    return static_cast<int32_t>(clamped) / 1000;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(ms / 1000, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
@@ -183,14 +182,17 @@ void Clock::ServerDt(const engine::DateTime& value) {
 
 void Clock::PayOfflineGap(int64_t lastKnownMs, bool checkRewardAd) {
     auto& h = *hooks_;
+    // The gap starts where the game last ran, or later where an earlier gap was
+    // already consumed: time played online is never paid, and no gap twice.
     int64_t k = h.GetOfflineMark();
-    if (k == 0 || k >= lastKnownMs) {
-        k = lastKnownMs;
-        h.SetOfflineMark(lastKnownMs);
-    }
+    k = k == 0 ? lastKnownMs : std::max(k, lastKnownMs);
+    h.SetOfflineMark(k);
     if (checkRewardAd && h.IsRewardAdShowing()) return;
     int64_t serverMs = serverDt.Ticks() / kTicksPerMs;
-    if (h.HasUserDataSys()) h.UserCalcOfflinePlayerBenefits(GapSeconds(serverMs - k));
+    if (!h.HasUserDataSys()) return;
+    h.UserCalcOfflinePlayerBenefits(GapSeconds(serverMs - k));
+    // Consumed: the kitchen and acceleration catch-up and any offer cover it now.
+    if (serverMs > k) h.SetOfflineMark(serverMs);
 }
 
 void Clock::RefreshLocalTime() {

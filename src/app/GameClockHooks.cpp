@@ -88,3 +88,7 @@ int32_t GameClockHooks::CurrentSaveSlotId() {
     Game* game = App::Game();
     return game ? game->currentSaveSlotId : 0;
 }
+
+void GameClockHooks::UserCalcOfflinePlayerBenefits(int32_t seconds) {
+    if (auto u = User()) u->CalcOfflinePlayerBenefits(seconds);
+}

@@ -18,6 +18,7 @@ public:
     void UserOnDayChange() override;
     void UserUpdateGameWorldTime() override;
     void UserUpdatePerMin(int32_t minutes) override;
+    void UserCalcOfflinePlayerBenefits(int32_t seconds) override;
     void StampGameTime(int32_t addMinutes, int64_t nowTicks) override;
     int32_t SavedGameMinutes() override;
     int64_t SavedLocalSysTime() override;

@@ -42,6 +42,8 @@ public:
     static std::string DeviceUniqueIdentifier() { return GetDeviceIdentifier(); }
     // The two-letter region code of the device's current region.
     static std::string GetCountry();
+    // The application's version text ("main.sub.minor").
+    static inline std::string appVersion = "1.1.14";
 
     // Always empty: the distribution channel is not reported to analytics.
     static std::string GetChannelString() { return std::string(); }

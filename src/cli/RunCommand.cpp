@@ -22,10 +22,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
-#include "engine/core/Config.h"
-#include "engine/core/DataFolder.h"
-#include "engine/core/Device.h"
-#include "engine/core/Prefs.h"
 #include "engine/fs/FileSystem.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/web/WebLayer.h"
@@ -35,6 +31,7 @@
 #include "online/EncryptWWWForm.h"
 #include "online/JavaBridge.h"
 #include "platform/AndroidSide.h"
+#include "online/EventRecorder.h"
 #include "server/GameServer.h"
 
 #include <atomic>
@@ -116,6 +113,7 @@ int RunGame(const RunOptions& o) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 1;
     }
+    EventRecorder::SetFileOutput(true);
     auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);

@@ -67,6 +67,7 @@ public:
     static inline bool bRightBtnVisible = true;
     static inline bool bDiamondSupply = true;
     static inline bool bEnergyMode = false;
+    static inline bool bVibrate = true;
 
     // The loading screen only reads the length: it always shows "tip_1".
     static inline const std::vector<std::string> tips = {"tip_1"};

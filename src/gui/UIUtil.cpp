@@ -1,6 +1,7 @@
 #include "gui/UIUtil.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@ struct UIState {
     std::vector<UIUtil::ShownItem> shown;
     bool dialogOpen = false;
     bool networking = false;
+    bool offlineDialogOpen = false;
     UIUtil::Callback onConfirm;
     UIUtil::Callback onCancel;
     UIUtil::Callback onNpcConfirm;
@@ -106,6 +108,28 @@ void UIUtil::PlayPendingRewardVfx() { Record("pendingRewardVfx", ""); }
 void UIUtil::RefreshResbarResource() { Record("resbarResource", ""); }
 void UIUtil::RefreshResbarBuyBtn() {}
 
+int UIUtil::GetReviewPassengerIdx() {
+    int i = engine::Random::Shared().Range(1, 81);
+    return i <= 40 ? i : i - 40 + 100;
+}
+
+bool UIUtil::CanShowOfflineBenefitsDialog() { return !S().offlineDialogOpen; }
+
+void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int money,
+                                       const std::string& strConfirm, const std::string& strSecond, Callback, Callback) {
+    S().offlineDialogOpen = true;
+    Record("offlineBenefitsDialog", caption + "|" + msg + "|" + strConfirm + "|" + strSecond, 0, money);
+}
+
+void UIUtil::CloseOfflineBenefitsDialog() { S().offlineDialogOpen = false; }
+
+void UIUtil::ShowOfferDialog(const std::string& kind, const std::string& msg, const std::string& strConfirm,
+                             const std::string& strCancel, Callback, Callback) {
+    Record(kind, msg + "|" + strConfirm + "|" + strCancel);
+}
+
+void UIUtil::ShowSpeedUpDialog(int category, Callback, Callback) { Record("speedUpDialog", "", category); }
+
 std::string UIUtil::GetFlightName(const std::string& prefix, int number) {
     if (number >= 1 && number <= 9) return prefix + "00" + std::to_string(number);
     if (number >= 10 && number <= 99) return prefix + "0" + std::to_string(number);
@@ -120,6 +144,7 @@ void UIUtil::ClearShown() {
     s.shown.clear();
     s.dialogOpen = false;
     s.networking = false;
+    s.offlineDialogOpen = false;
     s.onConfirm = nullptr;
     s.onCancel = nullptr;
     s.onNpcConfirm = nullptr;

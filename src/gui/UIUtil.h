@@ -49,6 +49,19 @@ public:
     static void RefreshResbarResource();
     static void RefreshResbarBuyBtn();
 
+    // A review's passenger avatar: 1 to 40 or 101 to 140.
+    static int GetReviewPassengerIdx();
+    // The welcome-back dialog; only one at a time.
+    static bool CanShowOfflineBenefitsDialog();
+    static void ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int money,
+                                          const std::string& strConfirm, const std::string& strSecond, Callback onConfirm,
+                                          Callback onSecond);
+    static void CloseOfflineBenefitsDialog();
+    // Small offer dialogs with a confirm and a cancel button.
+    static void ShowOfferDialog(const std::string& kind, const std::string& msg, const std::string& strConfirm,
+                                const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    static void ShowSpeedUpDialog(int category, Callback onAdvert, Callback onMana);
+
     // Text helpers.
     static std::string GetFlightName(const std::string& prefix, int number);
     static std::string GetTimeString(int hour, int minute);

@@ -22,6 +22,8 @@ class PeopleConfig;
 class RouteConfig;
 struct CommersialInfo;
 class MainTaskConfig;
+class DailyTaskConfig;
+class AchievementConfig;
 
 class DataSysUser : public DataSys {
 public:
@@ -297,6 +299,119 @@ public:
     engine::List<int32_t> GetRoute4Container(int32_t containerType, int32_t containerLevel) const;
     bool UpgradeChildObject(PBContainerObject& containerObj, int32_t type, int32_t level);
     // -------------------------------------------------------------------------
+    // ---- Progress: level, reviews, new game and loaded saves, offline earnings,
+    // ---- offers, tasks, sign-in, packs, mails, campaigns, revenue events.
+
+    // Company level (DataSysUserLevel.cpp).
+    void OnCompanyLevelUp();
+    bool CanShowBtns() const;
+
+    // New game and loaded saves (DataSysUserNewGame.cpp).
+    void CreateNewGame();
+    void CreateInitObjects();
+    void OnGameLoaded();
+    void OnUserDataLoaded();
+
+    // Offline earnings and incomes (DataSysUserOffline.cpp).
+    void CalcOfflinePlayerBenefits(int32_t seconds);
+    void ShowOfflineBenefitsDlg();
+    void OnConfirmGetOfflineBenefits();
+    void OnConfirmGetOfflineBenefitsByAd();
+    void OnConfirmGetOfflineBenefitsDouble();
+    int32_t TotalRouteIncome4Offline() const;
+    int32_t OfflineIncome4RealTimeMinute() const;
+    int32_t MoneyCountOfAdv() const;
+    int32_t CalcCityMoveCommonIncome() const;
+    int32_t CalcCardGameReward(int32_t pairCount) const;
+    engine::List<int32_t> GetFoodsInUse() const;
+    void CalcCityMoveGetFood(int32_t& type, int32_t& count) const;
+
+    // Advert and diamond offers (DataSysUserOffers.cpp).
+    void OnConfirmMana2Coin();
+    void OnAddMoneyDone4GetMoney();
+    void OnCancelMana2Coin() {}
+    void OnConfirmAdv2Coin();
+    void OnCancelAdv2Coin() {}
+    void OnAdv2CoinCompleted();
+    void OnConfirmAdv2Mana();
+    void OnAdv2ManaCompleted();
+    void OnAddManaDone4GetDiamond(int32_t amount);
+    void OnCancelAdv2Mana() {}
+    void TryGetMoreDiamondByAdv();
+    bool IsMoreDiamondAvailable(int32_t idx) const;
+    void ShowAdv2PromotionDlg();
+    void OnConfirmAdv2Promotion();
+    void OnCancelAdv2Promotion() {}
+    void ShowAdv2RecoverFatigueDlg();
+    void OnConfirmAdv2RecoverFatigue();
+    void ShowAdv2SaveTimeCardDlg();
+    void OnConfirmAdv2SaveTimeCard();
+    void OnCancelAdv2SaveTimeCard() {}
+    void ShowSpeedUpDlg(int32_t category);
+    void OnConfirmSpeedUpByAd();
+    void OnSpeedUpByAdCompleted();
+    void OnConfirmSpeedUpByMana();
+    bool CanPlayRewardAd(const std::string& adName) const;
+    std::string GetNewRewardAdTimeLeft(const std::string& adName) const;
+
+    // Tasks and achievements (DataSysUserTasks.cpp).
+    void GetCurrentMainTasks();
+    int32_t GetTaskStatus(const MainTaskConfig& cfg) const;
+    bool IsMainTaskDone(const MainTaskConfig& cfg) const;
+    bool IsMainTaskRewardGot(int32_t id) const;
+    void GotMainTaskReward(const MainTaskConfig& cfg);
+    void GotAccumulateMainTaskReward();
+    bool IsAccumulateMainTaskRewardReady() const;
+    int32_t GetCommersialTaskStatus(const MainTaskConfig& cfg) const;
+    bool IsCommersialTaskDone(const MainTaskConfig& cfg) const;
+    // Recorded in the list of the campaign whose screen took the reward.
+    void GotCommersialTaskReward(const MainTaskConfig& cfg, int32_t commersialCategory);
+    void ReseCommersial1TaskStatus();
+    void ReseCommersial2TaskStatus();
+    int32_t GetDailyTaskStatus(const DailyTaskConfig& d) const { return 0; }
+    void UpdateDailyTaskStatus(int32_t type, int32_t data) {}
+    bool IsDailyTaskReady2GetReward(const DailyTaskConfig& d) const;
+    bool IsDailyTaskRewardGot(const DailyTaskConfig& d) const;
+    void GotDailyTaskReward(const DailyTaskConfig& d);
+    int32_t GetDailyTaskNumberReady2GetReward() const;
+    int32_t GetAchievementStatus(const AchievementConfig& a) const { return 0; }
+    int32_t GetAchievementStatus(int32_t category, int32_t param) const { return 0; }
+    bool IsAchievementDone(int32_t category, int32_t param, int32_t count) const { return count <= 0; }
+    bool IsAchievementRewardGot(const AchievementConfig& a) const;
+    void GotAchievementReward(const AchievementConfig& a);
+    int32_t GetAchievementNumberReady2GetReward() const;
+    int32_t GetAchievementNumberReady2GetRewardByTab(int32_t tab) const;
+    void Check2ShowNewAchievementNotification(int32_t type, int32_t delta, int32_t param);
+
+    // Sign-in, packs, mails, campaigns, revenue events (DataSysUserSignIn.cpp).
+    void UpdateServerDateTime(int64_t dtTicks);
+    void CalcSignIn();
+    bool AnySignInRewardAvailable2Get() const;
+    bool IsAnySignInOrNBReward2Get() const;
+    int32_t GetAvailableSignInReward() const;
+    void CreateTimeLimitPackList();
+    std::shared_ptr<TimeLimitPack> GetCurrentTimeLimitPack() const;
+    // The server's mail reply: keeps the mails this save's version may show, sorted.
+    void SetMailList(const std::vector<std::shared_ptr<MailData>>& mails);
+    void DeleteSingleMail(const std::shared_ptr<MailData>& mail);
+    int32_t GetUnreadMailCount() const;
+    void InitializeCommersials(engine::List<std::shared_ptr<CommersialInfo>> list) { availableCommersials = std::move(list); }
+    bool IsCommersialInfoInitialized() const { return !availableCommersials.IsNull(); }
+    std::shared_ptr<CommersialInfo> GetCommersialByCategory(int32_t category) const;
+    // A campaign of the category is running at the server time.
+    bool IsCommersialAvailable(int32_t category) const;
+    void CreateFakeCommersials();
+    void OnAdDone();
+    void OnPurchaseDone(float price);
+    void Check2SendCustomEvent();
+    int32_t GetMaxInterstitialAdTimesPerDay() const;
+
+private:
+    // Sends an attribution event and forwards it to the platform side as "fbEvt".
+    static void SendAttributionEvent(const std::string& name);
+
+public:
+    // ---- end of the progress block.
 
 private:
     // What the service asks of the application around it (DataSysUserServices.cpp).

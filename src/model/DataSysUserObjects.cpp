@@ -80,3 +80,7 @@ bool DataSysUser::UpgradeChildObject(PBContainerObject& containerObj, int32_t ty
     RefreshResBar();
     return true;
 }
+
+int32_t DataSysUser::GetContainerObjectUnlockedLevel(int32_t type) const {
+    return viewUser && viewUser->myCompany ? viewUser->myCompany->GetContainerObjectUnlockedLevel(type) : 0;
+}

@@ -1,23 +1,272 @@
-// The shortage offers. Only what the currency rules need: the dialogs open with
-// their amounts; what their buttons grant comes with the offers themselves.
+// The offers that turn an advert, mana or a save-time card into cash, mana,
+// crew fatigue recovery, a route promotion or a shorter timed job.
 #include "model/DataSysUser.h"
 
+#include "app/App.h"
+#include "app/Game.h"
+#include "design/GameConfig.h"
 #include "gui/UIUtil.h"
+#include "online/AdsMgr.h"
+#include "online/AnalyticsUtil.h"
+#include "screens/main/MainUIFrame.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fmt/format.h>
 #include <string>
+
+namespace {
+constexpr int64_t kTicksPerSecond = 10000000;
+
+std::string WithMinutes(const std::string& text, int32_t minutes) {
+    std::string s = text;
+    auto p = s.find("{0}");
+    if (p != std::string::npos) s.replace(p, 3, std::to_string(minutes));
+    return s;
+}
+
+bool SkipAdvert() {
+    auto* game = App::Game();
+    return game && game->SkipAdv();
+}
+}  // namespace
 
 void DataSysUser::ShowMana2CoinDlg(int32_t coin) {
     notEnoughCoin_coin = coin;
-    UIUtil::ShowMana2CoinDialog(MutiText("getMoney"), MutiText("getMoneyByMana"), coin,
-                                std::to_string(coin > 0 ? coin : 10), MutiText("forgetIt"), nullptr, nullptr);
+    const int32_t perAdv = MoneyCountOfAdv();
+    notEnoughCoin_mana = static_cast<int32_t>(
+        std::ceil(static_cast<double>(coin) / static_cast<double>(perAdv) * GameConfig::manaGotFromAdv));
+    UIUtil::ShowMana2CoinDialog(MutiText("getMoney"), WithMinutes(MutiText("getMoneyByMana"), offlineMinute),
+                                coin > 0 ? coin : perAdv, std::to_string(coin > 0 ? coin : 10), MutiText("forgetIt"),
+                                [this] { OnConfirmMana2Coin(); }, [this] { OnCancelMana2Coin(); });
 }
 
+void DataSysUser::OnConfirmMana2Coin() {
+    if (!CheckEnoughMana(notEnoughCoin_mana)) return;
+    TryUseMana(notEnoughCoin_mana);
+    AddDataChanged([this] { OnAddMoneyDone4GetMoney(); });
+    TryAddMoney(notEnoughCoin_coin, GameConfig::CoinWay::cw_adv);
+}
+
+void DataSysUser::OnAddMoneyDone4GetMoney() { UIUtil::ShowGetRewardVfx(1, notEnoughCoin_coin); }
+
 void DataSysUser::ShowAdv2CoinDlg() {
-    UIUtil::ShowAdv2CoinDialog(MutiText("getMoney"), MutiText("getMoneyByAd"), 0, MutiText("get"), MutiText("forgetIt"),
-                               nullptr, nullptr);
+    UIUtil::ShowAdv2CoinDialog(MutiText("getMoney"), WithMinutes(MutiText("getMoneyByAd"), offlineMinute), MoneyCountOfAdv(),
+                               MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2Coin(); },
+                               [this] { OnCancelAdv2Coin(); });
+}
+
+void DataSysUser::OnConfirmAdv2Coin() { AdsMgr::TryShowRewardAd("getMoney"); }
+
+void DataSysUser::OnAdv2CoinCompleted() {
+    const int32_t amount = MoneyCountOfAdv();
+    AddDataChanged([this, amount] {
+        viewUser->lastRewardAd4MoneyPlayTick = NowTicks();
+        UIUtil::ShowGetRewardVfx(1, amount);
+    });
+    TryAddMoney(amount, GameConfig::CoinWay::cw_adv);
 }
 
 void DataSysUser::ShowAdv2ManaDlg() {
-    UIUtil::ShowAdv2ManaDialog(MutiText("getDiamond"), MutiText("getDiamondByAd"), MutiText("get"), MutiText("forgetIt"),
-                               nullptr, nullptr);
+    UIUtil::ShowAdv2ManaDialog(MutiText("getDiamond"), WithMinutes(MutiText("getDiamondByAd"), offlineMinute), MutiText("get"),
+                               MutiText("forgetIt"), [this] { OnConfirmAdv2Mana(); }, [this] { OnCancelAdv2Mana(); });
+}
+
+void DataSysUser::OnConfirmAdv2Mana() {
+    auto& u = *viewUser;
+    if (!u.bTodayFreeManaGot) {
+        TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
+        UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
+        u.bTodayFreeManaGot = true;
+        RefreshResBar();
+        SaveUser();
+        return;
+    }
+    if (u.timesLeftForAdv2Mana <= 0) {
+        UIUtil::ShowToast(MutiText("timeUsedUp"));
+        return;
+    }
+    if (!CanPlayRewardAd("getDiamond")) {
+        UIUtil::ShowToast(MutiText("notRecover"));
+        return;
+    }
+    if (SkipAdvert()) OnAdv2ManaCompleted();
+    else AdsMgr::TryShowRewardAd("getDiamond");
+}
+
+void DataSysUser::OnAdv2ManaCompleted() {
+    const int32_t amount = IAPEnabled() ? GameConfig::manaGotFromAdvIAP : GameConfig::manaGotFromAdv;
+    AddDataChanged([this, amount] { OnAddManaDone4GetDiamond(amount); });
+    TryAddMana(amount, GameConfig::ManaWay::mw_adv);
+}
+
+void DataSysUser::OnAddManaDone4GetDiamond(int32_t amount) {
+    viewUser->timesLeftForAdv2Mana -= 1;
+    viewUser->lastRewardAd4DiamondPlayTick = NowTicks();
+    UIUtil::ShowGetRewardVfx(2, amount);
+}
+
+void DataSysUser::TryGetMoreDiamondByAdv() {
+    auto& u = *viewUser;
+    const int32_t n = u.advTimesToday;
+    const int32_t a = n >= 10 ? 35 : n >= 6 ? 15 : n >= 3 ? 5 : 0;
+    if (u.manaGotFromAdvTimesToday >= a) {
+        UIUtil::ShowToast(MutiText("notDiamond2Get"));
+        return;
+    }
+    const int32_t d = a - u.manaGotFromAdvTimesToday;
+    TryAddMana(d, GameConfig::ManaWay::mw_advTimesToday);
+    u.manaGotFromAdvTimesToday = a;
+    UIUtil::ShowGetRewardVfx(2, d);
+    MainUIFrame::RefreshTodayAdvMana();
+    SaveUser();
+    AnalyticsUtil::Track("getMoreDiamond", "level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen()));
+}
+
+bool DataSysUser::IsMoreDiamondAvailable(int32_t idx) const {
+    const int32_t n = viewUser->advTimesToday;
+    switch (idx) {
+        case 0: return n >= 3;
+        case 1: return n >= 6;
+        case 2: return n >= 10;
+        default: return false;
+    }
+}
+
+void DataSysUser::ShowAdv2PromotionDlg() {
+    UIUtil::ShowOfferDialog("adv2PromotionDialog", WithMinutes(MutiText("promotionByAdv"), offlineMinute), MutiText("get"),
+                            MutiText("forgetIt"), [this] { OnConfirmAdv2Promotion(); }, [this] { OnCancelAdv2Promotion(); });
+}
+
+void DataSysUser::OnConfirmAdv2Promotion() { AdsMgr::TryShowRewardAd("promotion"); }
+
+void DataSysUser::ShowAdv2RecoverFatigueDlg() {
+    UIUtil::ShowOfferDialog("adv2RecoverFatigueDialog", WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute),
+                            MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2RecoverFatigue(); }, nullptr);
+}
+
+void DataSysUser::OnConfirmAdv2RecoverFatigue() { AdsMgr::TryShowRewardAd("clearFatigue"); }
+
+void DataSysUser::ShowAdv2SaveTimeCardDlg() {
+    viewUser->timesLeftForAdv2SaveTimeCard -= 1;
+    UIUtil::ShowOfferDialog("adv2SaveTimeCardDialog", WithMinutes(MutiText("saveTimeCardByAdv"), offlineMinute),
+                            MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2SaveTimeCard(); },
+                            [this] { OnCancelAdv2SaveTimeCard(); });
+}
+
+void DataSysUser::OnConfirmAdv2SaveTimeCard() { AdsMgr::TryShowRewardAd("saveTimeCard"); }
+
+void DataSysUser::ShowSpeedUpDlg(int32_t category) {
+    speedUpCategory = category;
+    UIUtil::ShowSpeedUpDialog(category, [this] { OnConfirmSpeedUpByAd(); }, [this] { OnConfirmSpeedUpByMana(); });
+}
+
+void DataSysUser::OnConfirmSpeedUpByAd() {
+    if (!IAPEnabled()) {
+        AdsMgr::TryShowRewardAd("speedUp");
+        return;
+    }
+    auto& u = *viewUser;
+    const auto level = static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen());
+    if (u.saveTimeCard > 0) {
+        u.saveTimeCard -= 1;
+        OnSpeedUpByAdCompleted();
+        AnalyticsUtil::Track("trySpeedup", {{"type", static_cast<int64_t>(speedUpCategory)},
+                                            {"cost", int64_t{0}},
+                                            {"currentDiamond", static_cast<int64_t>(u.mana)},
+                                            {"currentMoney", static_cast<int64_t>(Company().TotalCash())},
+                                            {"level", level},
+                                            {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+        return;
+    }
+    if (!CheckEnoughMana(10)) return;
+    TryUseMana(10);
+    OnSpeedUpByAdCompleted();
+    AnalyticsUtil::Track("SpeedUp", {{"type", std::string("diamond")},
+                                     {"level", level},
+                                     {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+}
+
+namespace {
+void Shorten(int32_t& seconds) { seconds = std::max(0, seconds - 1800); }
+}  // namespace
+
+void DataSysUser::OnSpeedUpByAdCompleted() {
+    auto& c = Company();
+    switch (speedUpCategory) {
+        case 1: Shorten(c.newRouteTotalSeconds); break;
+        case 2: Shorten(c.newFoodTotalSeconds); break;
+        case 3:
+            if (auto r = GetRoute(c.routeInRepair)) Shorten(r->airPlaneRepairSeconds);
+            break;
+        case 4:
+            // No screen asks for this; book 2 unless the staff screen chose book 1.
+            Shorten(c.trainBook2GameCoolDownSeconds);
+            break;
+        default: break;
+    }
+}
+
+void DataSysUser::OnConfirmSpeedUpByMana() {
+    auto& c = Company();
+    auto& u = *viewUser;
+    const int32_t diamondBefore = u.mana;
+    const int32_t moneyBefore = c.TotalCash();
+    int64_t start = 0;
+    int32_t length = 0;
+    auto route = GetRoute(c.routeInRepair);
+    switch (speedUpCategory) {
+        case 1: start = c.newRouteStartTick; length = c.newRouteTotalSeconds; break;
+        case 2: start = c.newFoodStartTick; length = c.newFoodTotalSeconds; break;
+        case 3: if (route) { start = route->airPlaneRepairStartTick; length = route->airPlaneRepairSeconds; } break;
+        case 4: start = c.trainBook2GameCoolDownStartTick; length = c.trainBook2GameCoolDownSeconds; break;
+        default: break;
+    }
+    int32_t cost = 0;
+    if (speedUpCategory >= 1 && speedUpCategory <= 4) {
+        const int64_t remaining = static_cast<int64_t>(length) - (NowTicks() - start) / kTicksPerSecond;
+        cost = PBViewCompany::SpeedUpDiamond(static_cast<int32_t>(std::clamp<int64_t>(remaining, INT32_MIN, INT32_MAX)));
+        if (!CheckEnoughMana(cost)) return;
+        TryUseMana(cost);
+        switch (speedUpCategory) {
+            case 1: OnNewRouteCompleted(); break;
+            case 2: OnResearchFoodCompleted(); break;
+            case 3: OnRouteAirPlaneRepairCompleted(); break;
+            default: OnTrainBook2GameCoolDownCompleted(); break;
+        }
+    }
+    AnalyticsUtil::Track("trySpeedup", {{"type", static_cast<int64_t>(speedUpCategory)},
+                                        {"cost", static_cast<int64_t>(cost)},
+                                        {"currentDiamond", static_cast<int64_t>(diamondBefore)},
+                                        {"currentMoney", static_cast<int64_t>(moneyBefore)},
+                                        {"level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen())},
+                                        {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+}
+
+namespace {
+int64_t LastPlayTick(const PBViewUser& u, const std::string& name) {
+    if (name == "getDiamond") return u.lastRewardAd4DiamondPlayTick;
+    if (name == "getGiftBox") return u.lastRewardAd4GiftBoxPlayTick;
+    if (name == "getMoney") return u.lastRewardAd4MoneyPlayTick;
+    return 0;
+}
+}  // namespace
+
+bool DataSysUser::CanPlayRewardAd(const std::string& adName) const {
+    const int64_t since = NowTicks() - LastPlayTick(*viewUser, adName);
+    return since / (60 * kTicksPerSecond) > 0;
+}
+
+std::string DataSysUser::GetNewRewardAdTimeLeft(const std::string& adName) const {
+    int64_t left = 60 * kTicksPerSecond - (NowTicks() - LastPlayTick(*viewUser, adName));
+    if (left < 0) left = 0;
+    const int64_t secs = left / kTicksPerSecond;
+    return fmt::format("{:02}:{:02}", secs / 60, secs % 60);
+}
+
+int32_t PBViewCompany::SpeedUpDiamond(int32_t totalSeconds) {
+    if (totalSeconds <= 0) return 0;
+    const int32_t minutes = (totalSeconds + 59) / 60;
+    return (minutes + 29) / 30 * GameConfig::manaGotFromAdv;
 }

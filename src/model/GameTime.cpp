@@ -3,14 +3,14 @@
 #include "app/App.h"
 #include "app/Clock.h"
 
-std::shared_ptr<GameTime> GameTime::New(int64_t serverTimeMs) {
+std::shared_ptr<GameTime> GameTime::New(int64_t serverTicks) {
     auto t = std::make_shared<GameTime>();
-    t->localSysTime = serverTimeMs;
+    t->localSysTime = serverTicks;
     t->gameMinutes = 0;
     return t;
 }
 
 std::shared_ptr<GameTime> GameTime::New() {
     auto* clock = App::Instance() ? App::TimeClock() : nullptr;
-    return New(clock ? Clock::TickToMilliSec(clock->ServerDt().Ticks()) : 0);
+    return New(clock ? clock->ServerDt().Ticks() : 0);
 }

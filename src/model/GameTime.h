@@ -17,7 +17,8 @@ struct GameTime {
         a("gameMinutes", gameMinutes);
     }
 
-    // Holds the clock's last server time in milliseconds until the first world-minute tick.
+    // Stamped with the clock's last server time, in date-time ticks like every
+    // later stamp, so a gap measured before the first world minute is sound.
     static std::shared_ptr<GameTime> New();
-    static std::shared_ptr<GameTime> New(int64_t serverTimeMs);
+    static std::shared_ptr<GameTime> New(int64_t serverTicks);
 };

@@ -181,6 +181,9 @@ struct PBRoute {
 
     // Reviews (PBRouteReviews.cpp).
     void GenerateReviews(PBFlight& flight, bool bRepair);
+    int32_t GetRandomGoodObjectV2(bool bGood) const;
+    int32_t GetRandomGoodObject(bool bGood) const;
+    int32_t GetRandomConfigType() const;
 
     // Food slots (PBRouteFood.cpp).
     void AssignFood(int32_t idx, int32_t foodId);

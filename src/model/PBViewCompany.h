@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct PBViewCompany {
     static constexpr const char* kTypeName = "PBViewCompany";
@@ -174,8 +175,6 @@ struct PBViewCompany {
     int32_t TodayFuelPrice() const;
     int32_t GetLastDayFuelCost() const;
     int32_t EstimatedFuelCost() const;
-    // Company level-up check (PBViewCompanyLevel.cpp).
-    void CheckUpgradeLevel();
 
     // Crew counts and pending moves (PBViewCompanyCrew.cpp).
     int32_t PilotCount() const;
@@ -225,4 +224,40 @@ struct PBViewCompany {
     // Reviews (PBViewCompanyReviews.cpp).
     float GoodReviewRate() const;
     int32_t TicketAddByRate() const;
+    // Company level and level standards (PBViewCompanyLevel.cpp).
+    struct LevelStandard {
+        static constexpr int32_t routeCount = 1;
+        static constexpr int32_t averageService = 2;
+        static constexpr int32_t totalFlightCount = 3;
+        static constexpr int32_t totalPassengerCount = 4;
+        static constexpr int32_t airPortContainerAverageLevel = 5;
+        static constexpr int32_t highestTicketIncome = 6;
+        static constexpr int32_t decorationScore = 7;
+        static std::string StandardName(int32_t standard);
+    };
+    bool CheckUpgradeLevel();
+    int32_t GetLevelStandardCurrentValue(int32_t standard) const;
+    bool LevelStandardMet(int32_t standard, int32_t refValue) const;
+    int32_t AverageService() const;
+    int32_t TotalFlightCount() const;
+    int32_t TotalPassengerPerDay() const;
+    int32_t AverageAirportContainerLevel() const;
+    int32_t AverageServiceOfRival() const;
+    int32_t GetDecorationFromContainerObject() const;
+    // Highest level among the objects of a type; 0 without any.
+    int32_t GetContainerObjectUnlockedLevel(int32_t type) const;
+
+    // Reviews (PBViewCompanyReviews.cpp).
+    int32_t GoodReviewCount() const;
+    int32_t AllReviewCount() const;
+    int32_t AllNewReviewCount() const;
+    void ClearNewReviewCount();
+    int32_t AllNonfunctionalRouteCount() const;
+    std::string GoodReviewRateStr() const;
+    void RefreshGoodReviewRate();
+
+    // Mana for speeding up a job: 10 for every started 30 minutes (DataSysUserOffers.cpp).
+    static int32_t SpeedUpDiamond(int32_t totalSeconds);
+
+    // Kitchen and airport objects (PBViewCompanyKitchen.cpp).
 };

@@ -83,6 +83,7 @@ void JavaBridge::Awake() {
 void JavaBridge::Update() { platform::AndroidSide::Shared().Deliver(engine::Time::frameCount); }
 
 void JavaBridge::Send(const std::string& function, const StringMap& map) {
+    sent().push_back({function, map});
     if (JavaBridge* b = getInstance()) b->gameCallJava(function, map);
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class JavaBridge : public engine::Component {
 public:
@@ -22,11 +23,24 @@ public:
     // A message of the platform side: one JSON object with a "function" field.
     void javaCallGame(const std::string& info);
 
-    // Sends through the instance; nothing when there is none yet.
+    // Sends through the instance; nothing when there is none yet. Every command
+    // the game asks for is kept in `Sent()`, in order, sent or not.
     static void Send(const std::string& function, const StringMap& map);
+    struct Command {
+        std::string function;
+        StringMap map;
+    };
+    static const std::vector<Command>& Sent() { return sent(); }
+    static void Reset() { sent().clear(); }
 
     void Awake() override;
     void Update() override;
 
     static inline engine::Handle<JavaBridge> instance;
+
+private:
+    static std::vector<Command>& sent() {
+        static std::vector<Command> s;
+        return s;
+    }
 };

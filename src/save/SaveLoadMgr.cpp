@@ -56,27 +56,19 @@ bool WriteRecord(const std::shared_ptr<R>& record, const std::string& path, bool
 
 // ---- paths ----
 
-std::string SaveLoadMgr::DataRoot() {
-    // The desktop's root sits beside the data folder; "x/../res" is resolved
-    // here so the path works before "x" exists.
-    std::string root = std::filesystem::path(host().dataPath + "/../res/").lexically_normal().generic_string();
-    if (root.empty() || root.back() != '/') root += '/';
-    return root;
-}
-
 std::string SaveLoadMgr::GetSaveFolderNameByChannelAndUID(int32_t channelId, const std::string& uid) {
     return std::string(ChannelFolder(channelId)) + uid + "/";
 }
 
 std::string SaveLoadMgr::GetSaveFolderNameByChannel(int32_t channelId, bool bUID) {
     std::string s = ChannelFolder(channelId);
-    if (bUID && !host().userId3rdParty.IsNull()) s += host().userId3rdParty.str() + "/";
+    if (const engine::Text uid = UserId3rdParty(); bUID && !uid.IsNull()) s += uid.str() + "/";
     return s;
 }
 
 std::string SaveLoadMgr::GetLocalDataPathStr(bool bChannelInfo, bool bUID) {
     std::string s = DataRoot();
-    if (bChannelInfo) s += GetSaveFolderNameByChannel(host().currentChannel, bUID);
+    if (bChannelInfo) s += GetSaveFolderNameByChannel(CurrentChannel(), bUID);
     return s + "save/";
 }
 
@@ -312,10 +304,7 @@ void SaveLoadMgr::OnUserDataLoaded(int32_t) {
     if (!sys || !sys->viewUser) return;
     UserOnUserDataLoaded(*sys);
     const auto& u = *sys->viewUser;
-    host().guideEnabled = u.bGuideEnabled;
-    host().soundEnable = u.bSoundOn;
-    host().musicEnable = u.bMusicOn;
-    host().targetFrameRate = u.bEnegryMode ? 30 : 60;
+    ApplyLoadedSettings(u.bGuideEnabled, u.bSoundOn, u.bMusicOn, u.bEnegryMode ? 30 : 60);
 }
 
 void SaveLoadMgr::CheckVersionChange() {
@@ -323,7 +312,7 @@ void SaveLoadMgr::CheckVersionChange() {
     if (!sys || !sys->viewUser) return;
     auto& u = *sys->viewUser;
     int32_t main, sub, minor;
-    GetVersionCode(host().appVersion, main, sub, minor);
+    GetVersionCode(AppVersion(), main, sub, minor);
     if (u.saveSlotMainVersion == 0 && u.saveSlotSubVersion == 0 && u.saveSlotMinorVersion == 0) {
         u.saveSlotMainVersion = main;
         u.saveSlotSubVersion = sub;
@@ -331,7 +320,7 @@ void SaveLoadMgr::CheckVersionChange() {
         SaveUserData(0);
         return;
     }
-    if (host().isEditor) {
+    if (IsEditor()) {
         u.Patch4V1112(u.saveSlotMainVersion, u.saveSlotSubVersion, u.saveSlotMinorVersion);
         return;
     }
@@ -347,7 +336,7 @@ bool SaveLoadMgr::CheckVersion2UploadResources(int32_t, int32_t, int32_t) { retu
 
 void SaveLoadMgr::SaveVersionInfo() {
     int32_t main, sub, minor;
-    GetVersionCode(host().appVersion, main, sub, minor);
+    GetVersionCode(AppVersion(), main, sub, minor);
     SetIntPref("mainVerCode", main);
     SetIntPref("subVerCode", sub);
     SetIntPref("minorVerCode", minor);

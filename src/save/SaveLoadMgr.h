@@ -74,8 +74,10 @@ public:
     static int SaveBakCount();
     static void ResetCounts();
 
-    // What the save manager asks of the application around it until those
-    // pieces exist (SaveLoadMgrServices.cpp holds the least bodies).
+    // What the save manager asks of the application around it. While the
+    // application exists, its own pieces answer (the login manager, the data
+    // folder, the clock, the settings store); without it (tests of the save
+    // files alone) these values stand in for them.
     struct Host {
         DataSysMgr* dataControl = nullptr;    // App.Game.dataControl
         int32_t currentChannel = 0;           // ThirdPartyLoginMgr.currentChannel
@@ -99,6 +101,12 @@ public:
     static Host& host();
 
 private:
+    static bool HasApplication();
+    static int32_t CurrentChannel();
+    static engine::Text UserId3rdParty();
+    static std::string AppVersion();
+    static bool IsEditor();
+    static void ApplyLoadedSettings(bool guide, bool sound, bool music, int32_t frameRate);
     static std::string DataRoot();
     static std::string SlotFolder(int32_t worldSaveSlot);
     static std::shared_ptr<DataSysUser> UserSys();

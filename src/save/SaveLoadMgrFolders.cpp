@@ -55,7 +55,7 @@ void SaveLoadMgr::CheckSaveFolder() {
 }
 
 void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
-    const std::string source = DataRoot() + "guest/" + host().userId3rdParty.str() + "/" + "save/";
+    const std::string source = DataRoot() + "guest/" + UserId3rdParty().str() + "/" + "save/";
     const std::string dest = GetLocalDataPathStr(channelId);
     engine::Log::Info("move guest save {} to {}", source, dest);
     std::string error;

@@ -1,80 +1,132 @@
-// Least bodies of what the save manager asks of the application, the login
-// manager, the clock, the company post-load steps, the settings store and the
-// server senders, until those pieces exist. Each keeps to the name of the
-// operation it stands for.
+// What the save manager asks of the application around it: the player data
+// service, the login manager's channel and user id, the data folder, the
+// application version, the clock, the company's post-load steps, the strings,
+// the settings store and the server senders. With the application running,
+// its own pieces answer; without it, the values of `host()` stand in.
+#include "app/App.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "app/SysUtil.h"
+#include "assets/SoundControl.h"
+#include "assets/StringResMgr.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/PBFlight.h"
-#include "model/PBRoute.h"
+#include "online/ThirdPartyLoginMgr.h"
 #include "save/SaveLoadMgr.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
 
-#include <cstdlib>
+#include <filesystem>
 
 SaveLoadMgr::Host& SaveLoadMgr::host() {
     static Host h;
     return h;
 }
 
+bool SaveLoadMgr::HasApplication() { return App::Instance() != nullptr && App::Game() != nullptr; }
+
 std::shared_ptr<DataSysUser> SaveLoadMgr::UserSys() {
-    auto* dc = host().dataControl;
-    return dc ? dc->GetDataSys<DataSysUser>(10) : nullptr;
+    DataSysMgr* dc = host().dataControl;
+    if (!dc && HasApplication()) dc = App::Game()->DataMgr();
+    return dc ? dc->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
 }
 
-// DataSysUser.OnGameLoaded: the company's steps of a loaded game (not built yet).
-void SaveLoadMgr::UserOnGameLoaded(DataSysUser&) {}
+int32_t SaveLoadMgr::CurrentChannel() {
+    return HasApplication() ? ThirdPartyLoginMgr::GetInstance()->currentChannel : host().currentChannel;
+}
 
-// DataSysUser.OnUserDataLoaded: for now the record's own repairs.
+engine::Text SaveLoadMgr::UserId3rdParty() {
+    return HasApplication() ? engine::Text(ThirdPartyLoginMgr::GetInstance()->userId3rdParty) : host().userId3rdParty;
+}
+
+std::string SaveLoadMgr::AppVersion() { return HasApplication() ? SysUtil::appVersion : host().appVersion; }
+
+// The desktop is never the engine's editor.
+bool SaveLoadMgr::IsEditor() { return HasApplication() ? false : host().isEditor; }
+
+std::string SaveLoadMgr::DataRoot() {
+    if (HasApplication()) {
+        // The engine's persistent data folder (DIR/res) is the save root.
+        std::string root = engine::DataFolder::Current().persistentDataPath();
+        if (root.empty() || root.back() != '/') root += '/';
+        return root;
+    }
+    // The desktop's root sits beside the data folder; "x/../res" is resolved
+    // here so the path works before "x" exists.
+    std::string root = std::filesystem::path(host().dataPath + "/../res/").lexically_normal().generic_string();
+    if (root.empty() || root.back() != '/') root += '/';
+    return root;
+}
+
+void SaveLoadMgr::ApplyLoadedSettings(bool guide, bool sound, bool music, int32_t frameRate) {
+    auto& h = host();
+    h.guideEnabled = guide;
+    h.soundEnable = sound;
+    h.musicEnable = music;
+    h.targetFrameRate = frameRate;
+    if (!HasApplication()) return;
+    if (auto* g = App::Game()->NewbieGuideMgr()) g->bEnable = guide;
+    if (auto* snd = App::SndMgr()) {
+        snd->SoundEnable(sound);
+        snd->MusicEnable(music);
+    }
+    engine::Time::targetFrameRate = frameRate;
+}
+
+// The company's post-load steps. Without the application (tests of the file
+// handling alone) they are left out, so a file reads back exactly as written.
+void SaveLoadMgr::UserOnGameLoaded(DataSysUser& user) {
+    if (HasApplication()) user.OnGameLoaded();
+}
+
 void SaveLoadMgr::UserOnUserDataLoaded(DataSysUser& user) {
-    (void)user;
+    if (HasApplication()) user.OnUserDataLoaded();
 }
 
-// DataSysUser.GetFlightById: the flight of that id on any route.
 std::shared_ptr<PBFlight> SaveLoadMgr::GetFlightById(DataSysUser& user, int32_t flightId) {
     if (!user.viewUser || !user.viewUser->myCompany) return nullptr;
-    for (auto& r : user.viewUser->myCompany->allRoutes) {
-        if (!r) continue;
-        for (auto& f : r->flights)
-            if (f && f->id == flightId) return f;
-    }
-    return nullptr;
+    return user.GetFlightById(flightId);
 }
 
-// PBFlight.CorrectFlightStatus: the flight day machine is not built yet.
-void SaveLoadMgr::CorrectFlightStatus(PBFlight&) {}
+void SaveLoadMgr::CorrectFlightStatus(PBFlight& flight) {
+    if (HasApplication()) flight.CorrectFlightStatus();
+}
 
-// Clock.OnGameLoaded.
-void SaveLoadMgr::ClockOnGameLoaded() { ++host().clockLoads; }
+void SaveLoadMgr::ClockOnGameLoaded() {
+    ++host().clockLoads;
+    if (HasApplication() && App::TimeClock()) App::TimeClock()->OnGameLoaded();
+}
 
-// SysUtil.GetVersionCode: "1.1.14" as 1, 1, 14.
 void SaveLoadMgr::GetVersionCode(const std::string& version, int32_t& main, int32_t& sub, int32_t& minor) {
-    int32_t parts[3] = {0, 0, 0};
-    std::size_t start = 0;
-    for (int i = 0; i < 3 && start <= version.size(); ++i) {
-        auto dot = version.find('.', start);
-        parts[i] = std::atoi(version.substr(start, dot == std::string::npos ? std::string::npos : dot - start).c_str());
-        if (dot == std::string::npos) break;
-        start = dot + 1;
-    }
-    main = parts[0];
-    sub = parts[1];
-    minor = parts[2];
+    main = sub = minor = 0;
+    SysUtil::GetVersionCode(version, main, sub, minor);
 }
 
-// StringResMgr's text of a key: the key itself until the string table is wired.
-std::string SaveLoadMgr::MutiText(const std::string& key) { return key; }
+// The text of a key in the current language; the key itself without the application.
+std::string SaveLoadMgr::MutiText(const std::string& key) {
+    if (HasApplication() && App::StringResCtrl()) return App::StringResCtrl()->GetMutiText(key);
+    return key;
+}
 
-void SaveLoadMgr::SetIntPref(const std::string& key, int32_t value) { host().intPrefs[key] = value; }
+void SaveLoadMgr::SetIntPref(const std::string& key, int32_t value) {
+    host().intPrefs[key] = value;
+    if (HasApplication()) engine::Prefs::Current().SetInt(key, value);
+}
 
-// HttpSender.SaveOnCloud: "saveChunk".
+// HttpSender.SaveOnCloud ("saveChunk") is not built yet: the request is kept.
 void SaveLoadMgr::HttpSaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
                                   const std::string& bin3) {
     host().sentAction = "saveChunk";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}, {"openId", openId}};
 }
 
-// HttpSender.SendSaveFile: "commitData".
+// HttpSender.SendSaveFile ("commitData") is not built yet: the request is kept.
 void SaveLoadMgr::HttpSendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
     host().sentAction = "commitData";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}};

@@ -65,6 +65,10 @@ public:
     std::vector<Call> calls;
     int32_t CountCalls(const char* op) const;
 
+    // Refreshes the available-to-build markers of all facilities.
+    void RefreshAllContainerObjBuildInfo() { ++buildInfoRefreshes; }
+    int buildInfoRefreshes = 0;
+
 private:
     void Record(const char* op, int32_t arg, int32_t arg2 = 0);
 

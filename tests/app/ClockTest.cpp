@@ -250,7 +250,7 @@ TEST_F(ClockTest, NowFollowsServerTimePlusUnpausedLocalTime) {
     EXPECT_EQ(clock->Now().Ticks(), server.Ticks() + 250 * kTicksPerMs);
 }
 
-TEST_F(ClockTest, RefreshPaysTheGapFromTheOlderMark) {
+TEST_F(ClockTest, RefreshPaysEachGapOnceFromWhereTheGameLastRan) {
     const int64_t t0 = kStart;
     clock->ServerDt(engine::DateTime(t0));
     clock->RefreshLocalTime();
@@ -262,12 +262,13 @@ TEST_F(ClockTest, RefreshPaysTheGapFromTheOlderMark) {
     clock->RefreshLocalTime();
     ASSERT_EQ(hooks->offlineGaps.size(), 1u);
     EXPECT_EQ(hooks->offlineGaps[0], 600);
-    EXPECT_EQ(hooks->mark, (t0 + 10000000LL) / kTicksPerMs);
+    // The gap is consumed whether or not its earnings are collected.
+    EXPECT_EQ(hooks->mark, (t0 + 601LL * 10000000) / kTicksPerMs);
 
-    // The mark was not collected: the next refresh measures from it again.
+    // The next refresh measures only the new time away, once.
     clock->ServerDt(engine::DateTime(t0 + 661LL * 10000000));
     clock->RefreshLocalTime();
-    EXPECT_EQ(hooks->offlineGaps.back(), 660);
+    EXPECT_EQ(hooks->offlineGaps.back(), 60);
 
     // While a rewarded advert shows, nothing is paid, but the time still re-aligns.
     hooks->rewardAd = true;
@@ -277,12 +278,12 @@ TEST_F(ClockTest, RefreshPaysTheGapFromTheOlderMark) {
     EXPECT_EQ(clock->timePassed, 0);
 }
 
-TEST_F(ClockTest, HugeGapSaturatesInsteadOfWrapping) {
+TEST_F(ClockTest, HugeGapIsMeasuredInFullWithoutWrapping) {
     hooks->mark = kStart / kTicksPerMs;
     clock->ServerDt(engine::DateTime(kStart + 40LL * 86400 * 10000000));  // 40 days later
     clock->RefreshLocalTime();
     ASSERT_EQ(hooks->offlineGaps.size(), 1u);
-    EXPECT_EQ(hooks->offlineGaps[0], 2147483);  // int32 max ms, in whole seconds
+    EXPECT_EQ(hooks->offlineGaps[0], 40 * 86400);
 }
 
 TEST_F(ClockTest, GameLoadedSetsCalendarPaysGapAndPauses) {

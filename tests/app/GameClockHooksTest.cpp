@@ -56,7 +56,8 @@ TEST_F(GameClockHooksTest, WorldMinuteNeedsThePlayerDataAndTheAirportScene) {
 TEST_F(GameClockHooksTest, OfflineMarkLivesInThePlayerRecord) {
     user().viewUser->tickNotGetOfflineBenifit = 0;
     clock->RefreshLocalTime();
-    EXPECT_EQ(user().viewUser->tickNotGetOfflineBenifit, clock->prevServerDt.Ticks() / 10000);
+    // The gap up to the server time is consumed: the mark moves on to it.
+    EXPECT_EQ(user().viewUser->tickNotGetOfflineBenifit, clock->ServerDt().Ticks() / 10000);
 }
 
 TEST_F(GameClockHooksTest, SkipAdvNeedsPurchasesEnabled) {

@@ -24,14 +24,19 @@ TEST_F(RouteEconomyTest, TicketPriceWithAddOnsRaiseAndReviewExtra) {
     EXPECT_TRUE(user().CheckRaisingPriceCompleted());
     user().OnRaisingPriceCompleted();
     EXPECT_EQ(r->TicketPrice(), 118);
-    struct Case { float company; int32_t good, total, extra; };
-    for (const auto& k : std::vector<Case>{{0.5f, 3, 4, 25}, {0.6f, 7, 10, 10}, {0.45f, 4, 4, 0}, {0.8f, 7, 10, 0}}) {
+    // The company's rate counts every route's reviews: a second route's reviews
+    // set it (0.5, 0.6, 0.45, 0.8) beside the priced route's own rate.
+    auto other = AddRoute(20001);
+    struct Case { int32_t otherGood, otherTotal, good, total, extra, byRate; };
+    for (const auto& k : std::vector<Case>{{3, 8, 3, 4, 25, 0}, {2, 5, 7, 10, 10, 5}, {5, 16, 4, 4, 0, 0}, {9, 10, 7, 10, 0, 15}}) {
         SCOPED_TRACE(k.good * 100 + k.total);
-        company().currentGoodReviewRate = k.company;
+        other->goodReviewCount = k.otherGood;
+        other->totalReviewCount = k.otherTotal;
         r->goodReviewCount = k.good;
         r->totalReviewCount = k.total;
         EXPECT_EQ(r->TicketAddonExtra(), k.extra);
-        EXPECT_EQ(r->TicketPrice(), 118 + k.extra);
+        EXPECT_EQ(company().TicketAddByRate(), k.byRate);
+        EXPECT_EQ(r->TicketPrice(), 118 + k.extra + k.byRate);
     }
 }
 

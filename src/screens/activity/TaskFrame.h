@@ -8,4 +8,9 @@ public:
     explicit TaskFrame(int id = GUIFrameID::TaskFrame);
     ~TaskFrame() override;
     static inline TaskFrame* Instance = nullptr;
+
+    // What the company model calls while the screen has no behaviour yet.
+    // Redraws the bonus of every tenth reward; nothing while the screen is closed.
+    static void RefreshAccumulateReward() { ++accumulateRefreshes; }
+    static inline int accumulateRefreshes = 0;
 };

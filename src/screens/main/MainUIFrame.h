@@ -15,9 +15,14 @@ public:
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
     // Redraws the acceleration bar.
     void RefreshAccleration() { ++accelerationRefreshes; }
-    // Redraws the task bar.
-    void UpdateTaskBar() { ++taskBarUpdates; }
     int takeOffAnims = 0;
-    int taskBarUpdates = 0;
     int accelerationRefreshes = 0;
+
+    // Refreshes the company model asks for; counted until the screen's view exists.
+    static void UpdateTaskBar() { ++taskBarUpdates; }
+    static void RefreshButtons() { ++buttonRefreshes; }
+    static void RefreshTodayAdvMana() { ++todayAdvManaRefreshes; }
+    static inline int taskBarUpdates = 0;
+    static inline int buttonRefreshes = 0;
+    static inline int todayAdvManaRefreshes = 0;
 };

@@ -8,4 +8,10 @@ public:
     explicit LevelPreviewFrame(int id = GUIFrameID::LevelPreviewFrame);
     ~LevelPreviewFrame() override;
     static inline LevelPreviewFrame* Instance = nullptr;
+
+    // What the company model calls while the screen has no behaviour yet.
+    // The screen shows a level-up rather than a preview.
+    static inline bool bUpgrading = false;
+    static void ResetPage() { ++pageResets; }
+    static inline int pageResets = 0;
 };

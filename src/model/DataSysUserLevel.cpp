@@ -1,0 +1,38 @@
+// The company's level-up reaction and the level queries of the service.
+#include "model/DataSysUser.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "online/AnalyticsUtil.h"
+#include "scene/LevelInfo.h"
+#include "screens/main/MainUIFrame.h"
+#include "screens/operations/LevelPreviewFrame.h"
+
+void DataSysUser::OnCompanyLevelUp() {
+    int32_t level = GetPlayerLevel4FunctionalityOpen();
+    if (level > 1) {
+        CheckGameFunctionalities();
+        LevelPreviewFrame::bUpgrading = true;
+        if (IsFrameActive(GUIFrameID::LevelPreviewFrame)) {
+            LevelPreviewFrame::ResetPage();
+        } else {
+            auto* game = App::Game();
+            if (ActiveStateId() == 5 && game && game->GUIFrameMgr()) {
+                for (int id : {GUIFrameID::TaskFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::RouteFrame,
+                               GUIFrameID::RouteDetailFrame})
+                    if (game->GUIFrameMgr()->IsActive(id)) game->GUIFrameMgr()->DeActive(id);
+            }
+            ActiveFrame(GUIFrameID::LevelPreviewFrame);
+        }
+        RefreshResBar();
+        if (IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshButtons();
+        if (LevelInfo::instance) LevelInfo::instance->RefreshAllContainerObjBuildInfo();
+        GetCurrentMainTasks();
+    }
+    AnalyticsUtil::UserSet("tmp_level", static_cast<int64_t>(level));
+    AnalyticsUtil::Track("level_up", "level", static_cast<int64_t>(level));
+}
+
+bool DataSysUser::CanShowBtns() const { return GetPlayerLevel4FunctionalityOpen() != 1; }

@@ -1,0 +1,11 @@
+#include "model/ModelAccess.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+
+std::shared_ptr<DataSysUser> CurrentUserDataSys() {
+    auto* game = App::Game();
+    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+}

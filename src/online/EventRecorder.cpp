@@ -1,0 +1,64 @@
+#include "online/EventRecorder.h"
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+std::vector<EventRecorder::Event>& All() {
+    static std::vector<EventRecorder::Event> events;
+    return events;
+}
+// Off until the application has chosen its data folder.
+bool g_fileOutput = false;
+
+void Append(const std::string& line) {
+    const std::string path = engine::DataFolder::Current().eventsPath();
+    if (path.empty()) return;
+    auto& fs = engine::FileSystem::Current();
+    std::string text;
+    if (fs.Exists(path) && !fs.ReadAll(path, text)) {
+        engine::Log::Error("events file unreadable, event not written: {}", path);
+        return;
+    }
+    text += line;
+    text += '\n';
+    if (!fs.WriteAll(path, text)) engine::Log::Error("events file not written: {}", path);
+}
+}  // namespace
+
+std::string EventRecorder::ToJsonLine(const Event& e) {
+    nlohmann::ordered_json j;
+    j["service"] = e.service;
+    j["kind"] = e.kind;
+    j["name"] = e.name;
+    nlohmann::ordered_json props = nlohmann::ordered_json::object();
+    for (const auto& [k, v] : e.props) std::visit([&](const auto& x) { props[k] = x; }, v);
+    j["properties"] = std::move(props);
+    return j.dump();
+}
+
+void EventRecorder::Record(const std::string& service, const std::string& kind, const std::string& name, Props props) {
+    All().push_back({service, kind, name, std::move(props)});
+    if (g_fileOutput) Append(ToJsonLine(All().back()));
+}
+
+const std::vector<EventRecorder::Event>& EventRecorder::Events() { return All(); }
+
+std::vector<std::string> EventRecorder::Names(const std::string& service, const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& e : All())
+        if (e.service == service && e.kind == kind) out.push_back(e.name);
+    return out;
+}
+
+const EventRecorder::Event* EventRecorder::Last(const std::string& name) {
+    for (auto it = All().rbegin(); it != All().rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+void EventRecorder::Reset() { All().clear(); }
+void EventRecorder::SetFileOutput(bool on) { g_fileOutput = on; }

@@ -1,0 +1,33 @@
+#pragma once
+// What the analytics and attribution wrappers sent this run: kept in memory and
+// appended as one JSON line per event to the data folder's events file, so
+// tests and players can see every measurement that left the game.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class EventRecorder {
+public:
+    using Value = std::variant<bool, int64_t, double, std::string>;
+    using Props = std::vector<std::pair<std::string, Value>>;
+
+    struct Event {
+        std::string service;  // "analytics" or "attribution"
+        std::string kind;     // "track", "user_set", "user_set_once", "user_add", "event", "event_value"
+        std::string name;
+        Props props;
+    };
+
+    static void Record(const std::string& service, const std::string& kind, const std::string& name, Props props);
+    static const std::vector<Event>& Events();
+    // Names of the recorded events of a service and kind, in order.
+    static std::vector<std::string> Names(const std::string& service, const std::string& kind);
+    // The last recorded event of that name, or null.
+    static const Event* Last(const std::string& name);
+    static void Reset();
+    // Lines go to the events file once the application has chosen its data folder.
+    static void SetFileOutput(bool on);
+    static std::string ToJsonLine(const Event& e);
+};

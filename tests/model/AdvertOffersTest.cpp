@@ -1,0 +1,118 @@
+#include "support/ProgressTestApp.h"
+
+#include "assets/StringResMgr.h"
+
+#include <functional>
+#include <tuple>
+
+class AdvertOffersTest : public ProgressTestApp {
+protected:
+    void SetUp() override {
+        ProgressTestApp::SetUp();
+        EnterState(5);
+        // 3600 a day offline once its flights fly: 1200 for a money advert.
+        for (auto& f : AddRoute(20001)->flights) f->bActivated = true;
+        ClearRecords();
+    }
+};
+
+TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
+    struct Case { const char* kind; std::function<void()> open; std::function<void()> confirm; const char* placement; };
+    auto& u = user();
+    const Case cases[] = {
+        {"adv2CoinDialog", [&] { u.ShowAdv2CoinDlg(); }, [&] { u.OnConfirmAdv2Coin(); }, "getMoney"},
+        {"adv2PromotionDialog", [&] { u.ShowAdv2PromotionDlg(); }, [&] { u.OnConfirmAdv2Promotion(); }, "promotion"},
+        {"adv2RecoverFatigueDialog", [&] { u.ShowAdv2RecoverFatigueDlg(); }, [&] { u.OnConfirmAdv2RecoverFatigue(); }, "clearFatigue"},
+        {"adv2SaveTimeCardDialog", [&] { u.ShowAdv2SaveTimeCardDlg(); }, [&] { u.OnConfirmAdv2SaveTimeCard(); }, "saveTimeCard"},
+    };
+    u.viewUser->timesLeftForAdv2SaveTimeCard = 3;
+    for (const auto& c : cases) {
+        c.open();
+        ASSERT_EQ(Shown(c.kind), 1) << c.kind;
+        EXPECT_NE(UIUtil::Shown().back().text.find("|"), std::string::npos);
+        c.confirm();
+        EXPECT_EQ(AdsMgr::requested().back(), c.placement);
+    }
+    EXPECT_EQ(UIUtil::Shown()[0].count, 1200);
+    EXPECT_EQ(u.viewUser->timesLeftForAdv2SaveTimeCard, 2);  // used as the dialog opens
+    company().cash = 0;
+    u.OnAdv2CoinCompleted();
+    EXPECT_EQ(company().Cash(), 1200);
+    EXPECT_EQ(u.viewUser->lastRewardAd4MoneyPlayTick, App::TimeClock()->Now().Ticks());
+}
+
+TEST_F(AdvertOffersTest, ManaForCashPricesTenManaPerAdvertOfCash) {
+    user().viewUser->mana = 100;
+    company().cash = 0;
+    user().ShowMana2CoinDlg(2000);
+    EXPECT_EQ(user().NotEnoughCoin_mana(), 17);  // ceil(2000 / 1200 x 10)
+    user().OnConfirmMana2Coin();
+    EXPECT_EQ(user().viewUser->mana, 83);
+    EXPECT_EQ(company().Cash(), 2000);
+}
+
+TEST_F(AdvertOffersTest, FreeManaThenAdvertManaWithItsRefusals) {
+    auto& u = *user().viewUser;
+    u.timesLeftForAdv2Mana = 1;
+    user().OnConfirmAdv2Mana();  // today's free mana, no advert
+    EXPECT_EQ(u.mana, 10);
+    EXPECT_TRUE(u.bTodayFreeManaGot);
+    EXPECT_TRUE(AdsMgr::requested().empty());
+    u.lastRewardAd4DiamondPlayTick = App::TimeClock()->Now().Ticks() - 59LL * 10000000;
+    user().OnConfirmAdv2Mana();
+    EXPECT_TRUE(Toasted(StringResMgr::Current().GetMutiText("notRecover")));
+    u.lastRewardAd4DiamondPlayTick -= 10000000;  // a full minute ago
+    EXPECT_TRUE(user().CanPlayRewardAd("getDiamond"));
+    user().OnConfirmAdv2Mana();
+    EXPECT_EQ(AdsMgr::requested().back(), "getDiamond");
+    user().OnAdv2ManaCompleted();
+    EXPECT_EQ(u.mana, 20);
+    EXPECT_EQ(u.timesLeftForAdv2Mana, 0);
+    EXPECT_EQ(user().GetNewRewardAdTimeLeft("getDiamond"), "01:00");
+    user().OnConfirmAdv2Mana();
+    EXPECT_TRUE(Toasted(StringResMgr::Current().GetMutiText("timeUsedUp")));
+}
+
+TEST_F(AdvertOffersTest, AdvertMilestones) {
+    auto& u = *user().viewUser;
+    struct Case { int32_t adverts; int32_t taken; int32_t granted; };
+    for (const Case c : {Case{2, 0, 0}, {3, 0, 5}, {7, 5, 10}, {7, 15, 0}, {12, 15, 20}}) {
+        u.advTimesToday = c.adverts;
+        u.manaGotFromAdvTimesToday = c.taken;
+        u.mana = 0;
+        ClearRecords();
+        user().TryGetMoreDiamondByAdv();
+        EXPECT_EQ(u.mana, c.granted) << c.adverts << " " << c.taken;
+        EXPECT_EQ(Shown("toast"), c.granted == 0 ? 1 : 0);
+    }
+    for (auto [idx, adverts, ok] : {std::tuple{0, 3, true}, {1, 5, false}, {1, 6, true}, {2, 10, true}, {3, 99, false}}) {
+        u.advTimesToday = adverts;
+        EXPECT_EQ(user().IsMoreDiamondAvailable(idx), ok) << idx;
+    }
+}
+
+TEST_F(AdvertOffersTest, SpeedUpByCardAdvertOrMana) {
+    for (auto [secs, mana] : {std::pair{0, 0}, {1, 10}, {1800, 10}, {1801, 20}, {5400, 30}})
+        EXPECT_EQ(PBViewCompany::SpeedUpDiamond(secs), mana) << secs;
+    auto& c = company();
+    const int64_t now = App::TimeClock()->Now().Ticks();
+    c.newRouteId = 20002;
+    c.newRouteStartTick = now - 2000LL * 10000000;
+    c.newRouteTotalSeconds = 3000;
+    user().viewUser->saveTimeCard = 1;
+    user().ShowSpeedUpDlg(1);
+    user().OnConfirmSpeedUpByAd();  // purchases on: a card, no advert
+    EXPECT_EQ(c.newRouteTotalSeconds, 1200);
+    EXPECT_EQ(user().viewUser->saveTimeCard, 0);
+    ASSERT_TRUE(EventRecorder::Last("trySpeedup"));
+    game().bIAPEnabled = false;
+    user().OnConfirmSpeedUpByAd();
+    EXPECT_EQ(AdsMgr::requested().back(), "speedUp");
+    // By mana: 1000 s left of 3000 costs 10 and completes the job.
+    c.newRouteTotalSeconds = 3000;
+    user().viewUser->mana = 15;
+    user().OnConfirmSpeedUpByMana();
+    EXPECT_EQ(user().viewUser->mana, 5);
+    EXPECT_TRUE(user().GetRoute(20002));
+    EXPECT_EQ(c.newRouteId, 0);
+}
