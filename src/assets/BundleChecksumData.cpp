@@ -87,6 +87,11 @@ const std::vector<BundleElement>& BundleChecksumData::ComputeNeedDownLoadBundles
     for (auto& [name, server] : serverChecksumDic) {
         ChecksumData* local = Find(localChecksumDic, name);
         if (local && local->md5 == server.md5) continue;
+        // The name becomes a file of the local bundle folder: a server's list cannot point outside it.
+        if (!engine::IsPlainFileName(name)) {
+            engine::Log::Warning("checksum entry not fetched, its name cannot be a bundle file: {}", name);
+            continue;
+        }
         needDownloadBundles.emplace_back(name);
     }
     return needDownloadBundles;

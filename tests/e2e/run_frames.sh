@@ -26,6 +26,8 @@ for key in world_year world_month world_day world_hour world_minute; do
     check "\"clock\":{.*\"$key\":-\\?[0-9]\\+"
 done
 test -f "$work/data/virtual-clock.json" || { echo "the run did not record where its clock ended"; exit 1; }
+# Start-up makes the local bundle folder and its checksum folder, though nothing downloads into them.
+test -d "$work/data/res/checksum" || { echo "start-up did not create the local bundle folders"; exit 1; }
 
 # A bad start time is refused, not run.
 if "$airline" run --data-dir "$work/data" --frames 1 --start-time not-a-time 2>/dev/null; then

@@ -66,6 +66,12 @@ std::string PathFileName(const std::string& p) {
     auto pos = n.rfind('/');
     return pos == std::string::npos ? n : n.substr(pos + 1);
 }
+bool IsPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
 
 // ---- disk ----
 bool DiskFileSystem::Exists(const std::string& path) const {

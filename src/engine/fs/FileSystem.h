@@ -101,5 +101,9 @@ private:
 std::string PathJoin(const std::string& a, const std::string& b);
 std::string PathParent(const std::string& p);
 std::string PathFileName(const std::string& p);
+// True for a name that can only mean a file directly inside a folder: not
+// empty, no separator, no "..", no drive or NUL. Names from a peer pass it
+// before they are joined to a local folder.
+bool IsPlainFileName(const std::string& name);
 
 }  // namespace engine

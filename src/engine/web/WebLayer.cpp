@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -54,6 +55,9 @@ bool WebLayer::Send(const std::shared_ptr<WebRequest>& request, double now) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.response_);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebLayer::OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     if (r.method_ == WebRequest::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -93,6 +97,14 @@ void WebLayer::Release(WebRequest& r) {
         curl_slist_free_all(static_cast<curl_slist*>(r.headers_));
         r.headers_ = nullptr;
     }
+}
+
+int WebLayer::OnProgress(void* user, int64_t total, int64_t now, int64_t, int64_t) {
+    static_assert(std::is_same_v<curl_off_t, int64_t>, "the progress callback reads curl_off_t as int64_t");
+    auto* r = static_cast<WebRequest*>(user);
+    r->expected_ = total;
+    r->downloaded_ = now;
+    return 0;
 }
 
 void WebLayer::Perform() {
@@ -145,6 +157,21 @@ bool WebLayer::Wait(int maxWallMs) {
         if (left <= 0) return false;
         int fds = 0;
         curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::min<long long>(left, 50)), &fds);
+    }
+}
+
+bool WebLayer::WaitUntil(const std::function<bool()>& ready, int maxWallMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxWallMs);
+    for (;;) {
+        Perform();
+        if (ready && ready()) return true;
+        const bool allEnded = std::all_of(inFlight_.begin(), inFlight_.end(), [](auto& r) { return r->finished_; });
+        if (allEnded) return false;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return false;
+        int fds = 0;
+        curl_multi_poll(Multi(multi_), nullptr, 0, static_cast<int>(std::min<long long>(left, 20)), &fds);
     }
 }
 

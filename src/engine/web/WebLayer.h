@@ -6,6 +6,7 @@
 // the transfers in flight before it steps the next frame.
 #include "engine/web/WebRequest.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // Moves transfers on until none is left running or `maxWallMs` has passed;
     // true when every transfer in flight has ended (delivered at the next Poll).
     bool Wait(int maxWallMs);
+    // Moves transfers on until `ready` answers true, every transfer has ended, or
+    // `maxWallMs` has passed; true when `ready` answered true.
+    bool WaitUntil(const std::function<bool()>& ready, int maxWallMs);
     // Drops a request in flight; it is never delivered.
     void Abort(const std::shared_ptr<WebRequest>& request);
     void AbortAll();
@@ -40,6 +44,7 @@ private:
     void Perform();
     void Finish(WebRequest& r, bool networkError, const std::string& error);
     void Release(WebRequest& r);
+    static int OnProgress(void* user, int64_t total, int64_t now, int64_t, int64_t);
 
     void* multi_ = nullptr;
     std::vector<std::shared_ptr<WebRequest>> inFlight_;

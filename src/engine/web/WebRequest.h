@@ -34,6 +34,10 @@ public:
     int64_t responseCode() const { return responseCode_; }
     const std::string& text() const { return response_; }
     const std::string& error() const { return error_; }
+    // Progress while the transfer runs: bytes received, and the share of the
+    // announced size (0 while the size is unknown, 1 once done).
+    int64_t downloadedBytes() const { return downloaded_; }
+    float downloadProgress() const;
 
 private:
     friend class WebLayer;
@@ -57,6 +61,8 @@ private:
     int64_t responseCode_ = 0;
     std::string response_;
     std::string error_;
+    int64_t downloaded_ = 0;
+    int64_t expected_ = 0;  // 0: the peer did not announce a size
 };
 
 }  // namespace engine
