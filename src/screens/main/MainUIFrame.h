@@ -7,6 +7,7 @@ class MainUIFrame : public GUIFrame {
 public:
     explicit MainUIFrame(int id = GUIFrameID::MainUIFrame);
     ~MainUIFrame() override;
+    static inline MainUIFrame* Instance = nullptr;
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
 
