@@ -4,8 +4,6 @@
 // operation it stands for.
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
-#include "model/PBFlight.h"
-#include "model/PBRoute.h"
 #include "save/SaveLoadMgr.h"
 
 #include "engine/core/Log.h"
@@ -29,20 +27,6 @@ void SaveLoadMgr::UserOnGameLoaded(DataSysUser&) {}
 void SaveLoadMgr::UserOnUserDataLoaded(DataSysUser& user) {
     (void)user;
 }
-
-// DataSysUser.GetFlightById: the flight of that id on any route.
-std::shared_ptr<PBFlight> SaveLoadMgr::GetFlightById(DataSysUser& user, int32_t flightId) {
-    if (!user.viewUser || !user.viewUser->myCompany) return nullptr;
-    for (auto& r : user.viewUser->myCompany->allRoutes) {
-        if (!r) continue;
-        for (auto& f : r->flights)
-            if (f && f->id == flightId) return f;
-    }
-    return nullptr;
-}
-
-// PBFlight.CorrectFlightStatus: the flight day machine is not built yet.
-void SaveLoadMgr::CorrectFlightStatus(PBFlight&) {}
 
 // Clock.OnGameLoaded.
 void SaveLoadMgr::ClockOnGameLoaded() { ++host().clockLoads; }
