@@ -1,6 +1,7 @@
 // The scene passenger registry: adding, removing, restoring and the clean-up of a loaded registry.
 #include "model/PBPassengers.h"
 
+#include "engine/core/Log.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
@@ -59,9 +60,13 @@ void PBPassengers::CorrectLoaded(DataSysUser& user) {
         auto flight = user.GetFlightById(info->flightId);
         if (!flight) continue;
         flight->CorrectFlightStatus();
-        // Missed the aeroplane: walks out of the airport.
-        if (info->currentNeed == kNeedBoarding && flight->status != PBFlight::FlightStatus::boarding)
-            info->currentNeed = kNeedLeaveAirport;
+        if (info->currentNeed != kNeedBoarding) continue;
+        if (flight->status != PBFlight::FlightStatus::boarding) {
+            info->currentNeed = kNeedLeaveAirport;  // missed the aeroplane: walks out of the airport
+        } else {
+            engine::Log::Info("@ flight {} is boarding, {}, time {}", flight->id, flight->name.str(),
+                              UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
+        }
     }
     for (uint32_t id : leavers) allInfo.Remove(id);
 }

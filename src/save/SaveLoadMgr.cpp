@@ -4,7 +4,7 @@
 #include "engine/fs/FileSystem.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
-#include "model/PBFlight.h"
+#include "model/PBPassengers.h"
 #include "save/SaveSerializer.h"
 
 #include <filesystem>
@@ -229,7 +229,7 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     const std::string path =
         GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
     if (!Fs().Exists(path)) return false;
-    if (Fs().FileSize(path) > 500000) {
+    if (PBPassengers::IsFileTooLarge(Fs().FileSize(path))) {
         Fs().Remove(path);
         return false;
     }
@@ -248,29 +248,7 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
         Fs().Remove(path);
         return false;
     }
-    reg->allInfo.Ensure();
-    std::vector<uint32_t> leaving;
-    for (auto& [key, info] : reg->allInfo) {
-        if (!info) {
-            leaving.push_back(key);
-            continue;
-        }
-        if (info->currentNeed == 30) {
-            leaving.push_back(key);
-            continue;
-        }
-        auto flight = GetFlightById(*sys, info->flightId);
-        if (!flight) continue;
-        CorrectFlightStatus(*flight);
-        if (info->currentNeed != 20) continue;
-        if (flight->status != PBFlight::FlightStatus::boarding) {
-            info->currentNeed = 30;
-        } else {
-            engine::Log::Info("@ flight {} is boarding, {}, time {}", flight->id, flight->name.str(),
-                              UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
-        }
-    }
-    for (uint32_t k : leaving) reg->allInfo.Remove(k);
+    reg->CorrectLoaded(*sys);
     sys->existingPassengers = reg;
     return true;
 }

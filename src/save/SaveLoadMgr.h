@@ -11,7 +11,6 @@
 
 class DataSysMgr;
 class DataSysUser;
-struct PBFlight;
 struct PBViewUser;
 struct GameTime;
 struct PBPassengers;
@@ -112,8 +111,6 @@ private:
     static std::shared_ptr<DataSysUser> UserSys();
     static void UserOnGameLoaded(DataSysUser& user);
     static void UserOnUserDataLoaded(DataSysUser& user);
-    static std::shared_ptr<PBFlight> GetFlightById(DataSysUser& user, int32_t flightId);
-    static void CorrectFlightStatus(PBFlight& flight);
     static void ClockOnGameLoaded();
     static void GetVersionCode(const std::string& version, int32_t& main, int32_t& sub, int32_t& minor);
     static std::string MutiText(const std::string& key);

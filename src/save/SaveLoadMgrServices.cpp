@@ -13,7 +13,6 @@
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
-#include "model/PBFlight.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "save/SaveLoadMgr.h"
 
@@ -87,15 +86,6 @@ void SaveLoadMgr::UserOnGameLoaded(DataSysUser& user) {
 
 void SaveLoadMgr::UserOnUserDataLoaded(DataSysUser& user) {
     if (HasApplication()) user.OnUserDataLoaded();
-}
-
-std::shared_ptr<PBFlight> SaveLoadMgr::GetFlightById(DataSysUser& user, int32_t flightId) {
-    if (!user.viewUser || !user.viewUser->myCompany) return nullptr;
-    return user.GetFlightById(flightId);
-}
-
-void SaveLoadMgr::CorrectFlightStatus(PBFlight& flight) {
-    if (HasApplication()) flight.CorrectFlightStatus();
 }
 
 void SaveLoadMgr::ClockOnGameLoaded() {

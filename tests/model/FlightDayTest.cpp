@@ -295,7 +295,7 @@ TEST_F(FlightDayTest, NewRouteOwnsItsFlightsSwitchedOffWithConsecutiveIds) {
     EXPECT_EQ(user().GetNewFlightPreview(Route())->id, 14);
 }
 
-// The mid-game company: 7 employees of 100 wage each (no design rows), debt 300,
+// The mid-game company: 7 employees whose wages total 1670, debt 300,
 // one pending crew move, routes without fuel use yet.
 class DayChangeTest : public FlightDayTest {
 protected:
@@ -318,7 +318,8 @@ protected:
 };
 
 TEST_F(DayChangeTest, WagesEqualToCashArePaidAndFuelBecomesDebt) {
-    company().SetCash(700);
+    company().SetCash(1670);
+    ASSERT_EQ(company().TotalSalary(), 1670);
     const auto infos = user().viewUser->dailyInfos.size();
     DayChange();
     EXPECT_EQ(company().Cash(), 0);
@@ -330,13 +331,13 @@ TEST_F(DayChangeTest, WagesEqualToCashArePaidAndFuelBecomesDebt) {
 }
 
 TEST_F(DayChangeTest, CashOneBelowTheWageBillStopsTheDayChange) {
-    company().SetCash(699);
+    company().SetCash(1669);
     const auto infos = user().viewUser->dailyInfos.size();
     auto duty = company().allRoutes[0]->CurrentPilot();
     const int mood = duty->curMood;
     const int idleMood = company().allEmployees[0]->curMood;
     DayChange();
-    EXPECT_EQ(company().Cash(), 699);
+    EXPECT_EQ(company().Cash(), 1669);
     EXPECT_EQ(company().debt, 300);
     EXPECT_EQ(company().crewChangeInfo.size(), 1u);
     EXPECT_EQ(user().viewUser->dailyInfos.size(), infos);

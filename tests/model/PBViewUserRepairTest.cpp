@@ -16,8 +16,8 @@ protected:
             d.dailyTasks.push_back(t);
         }
         auto person = std::make_shared<PeopleConfig>();
-        person->id = 40004;
-        d.peopleConfDic.TryAdd(40004, person);
+        person->id = 11064;
+        d.peopleConfDic.TryAdd(11064, person);
         auto gate = std::make_shared<ObjectConfig>();
         gate->id = 10003;
         gate->addOns = {10007, 10012};
@@ -80,7 +80,7 @@ TEST_F(RepairTest, NamesNamelessCrewAndGivesEveryGateItsAddOns) {
     auto& u = *user().viewUser;
     u.CheckMemberParameters();
     auto& c = *u.myCompany;
-    EXPECT_FALSE(c.allEmployees[0]->eName.IsNull());  // 40004 had no name; the design row gives one
+    EXPECT_FALSE(c.allEmployees[0]->eName.IsNull());  // 11064 had no name; the design row gives one
     EXPECT_EQ(c.allEmployees[1]->eName, "Ann Pilot");
     for (int32_t gate : {1, 2})
         for (int32_t addOn : {10007, 10012}) {

@@ -193,9 +193,17 @@ TEST_F(SaveLoadMgrTest, PassengerFileRules) {
     auto& c = *user->viewUser->myCompany;
     ASSERT_GE(c.allRoutes.size(), 1u);
     ASSERT_GE(c.allRoutes[0]->flights.size(), 2u);
+    ASSERT_GE(c.allRoutes[1]->flights.size(), 1u);
     auto boarding = c.allRoutes[0]->flights[0];
     auto other = c.allRoutes[0]->flights[1];
+    auto stale = c.allRoutes[1]->flights[0];
+    // No clock here: the world reads 00:00, so a take-off at 00:20 still boards
+    // and one at 08:00 is brought up to date as cancelled.
     boarding->status = PBFlight::FlightStatus::boarding;
+    boarding->takeOffHour = 0;
+    boarding->takeOffMinute = 20;
+    stale->status = PBFlight::FlightStatus::boarding;
+    stale->takeOffHour = 8;
     other->status = PBFlight::FlightStatus::checkin;
     auto reg = PBPassengers::New();
     auto add = [&](uint32_t id, int32_t flightId, uint16_t need) {
@@ -209,15 +217,19 @@ TEST_F(SaveLoadMgrTest, PassengerFileRules) {
     add(2, other->id, 20);     // flight no longer boarding: sent out, kept
     add(3, boarding->id, 20);  // still boarding: kept
     add(4, 99999, 20);         // no such flight: kept as it is
+    add(5, stale->id, 20);     // its flight's boarding is over: sent out, kept
     user->existingPassengers = reg;
     SaveAll();
     Forget();
     ASSERT_EQ(Load(), 0);
     auto& got = user->existingPassengers->allInfo;
-    EXPECT_EQ(got.Keys(), (std::vector<uint32_t>{2, 3, 4}));
+    EXPECT_EQ(got.Keys(), (std::vector<uint32_t>{2, 3, 4, 5}));
     EXPECT_EQ((*got.Find(2))->currentNeed, 30);
     EXPECT_EQ((*got.Find(3))->currentNeed, 20);
     EXPECT_EQ((*got.Find(4))->currentNeed, 20);
+    EXPECT_EQ((*got.Find(5))->currentNeed, 30);
+    EXPECT_EQ(user->GetFlightById(stale->id)->status, PBFlight::FlightStatus::cancel);
+    EXPECT_EQ(user->GetFlightById(boarding->id)->status, PBFlight::FlightStatus::boarding);
 
     // Size limit: 500000 bytes are read (here: found damaged), one more is deleted unread.
     for (int extra : {0, 1}) {

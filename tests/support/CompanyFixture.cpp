@@ -29,7 +29,7 @@ std::shared_ptr<PBRoute> Route(PBViewCompany& c, int32_t type, const char* prefi
     r->cityUpgradeableItemLevels[0] = 1;
     r->cityUpgradeableItemSubLevels[0] = 3;
     r->cityUpgradeableItemPos[0] = 13;
-    r->foodIds[0] = 15001;
+    r->foodIds[0] = 30101;
     r->reviews = {90001, 90005};
     r->reviewPassenger = {3, 107};
     r->totalReviewCount = 2;
@@ -90,13 +90,13 @@ std::shared_ptr<PBViewUser> MidGameUser() {
     auto r1 = Route(c, 20002, "HV", 2);
     auto r2 = Route(c, 20003, "PT", 3);
     auto r3 = Route(c, 20005, "LM", 1);
-    auto p1 = Crew(40001, 0, 20002, "Ann Pilot");
-    auto h1 = Crew(41001, 1, 20002, "Bea Host");
-    auto p2 = Crew(40002, 0, 20002, "Cal Pilot");
-    auto h2 = Crew(41002, 1, 20002, "Dot Host");
-    auto p3 = Crew(40003, 0, 20003, "Eve Pilot");
-    auto h3 = Crew(41003, 1, 20003, "Fay Host");
-    auto idle = Crew(40004, 0, 0, "Gus Idle");
+    auto p1 = Crew(11001, 0, 20002, "Ann Pilot");
+    auto h1 = Crew(12001, 1, 20002, "Bea Host");
+    auto p2 = Crew(11011, 0, 20002, "Cal Pilot");
+    auto h2 = Crew(12010, 1, 20002, "Dot Host");
+    auto p3 = Crew(11021, 0, 20003, "Eve Pilot");
+    auto h3 = Crew(12006, 1, 20003, "Fay Host");
+    auto idle = Crew(11064, 0, 0, "Gus Idle");
     idle->eName.SetNull();
     r1->pilot = p1;
     r1->hostress = h1;
@@ -109,7 +109,7 @@ std::shared_ptr<PBViewUser> MidGameUser() {
     c.allEmployees = {idle, p1, h1, p2, h2, p3, h3};
 
     auto change = PBViewCompany::PBCrewChange::New();
-    change->characterId = 40004;
+    change->characterId = 11064;
     change->newRouteId = 20005;
     c.crewChangeInfo = {change};
 
@@ -117,17 +117,17 @@ std::shared_ptr<PBViewUser> MidGameUser() {
         auto line = PBKitchenLine::New();
         line->id = id;
         line->level = id;
-        line->foodId = 15000 + id;
+        line->foodId = 30100 + id;
         line->timeAccumulated = 2.25f;
         line->foodCount = 3 * id;
         c.kitchenLines.Add(line);
     }
-    c.foodsResearched = {15001, 15002};
+    c.foodsResearched = {30101, 30102};
     for (int g = 0; g < 32; ++g) {
         auto grid = PBViewCompany::PBFoodStorage::New();
         grid->unlocked = g < 4;
         if (g < 2) {
-            grid->foodId = 15001 + g;
+            grid->foodId = 30101 + g;
             grid->count = 10 + g;
         }
         c.foodStorage.Add(grid);
