@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -49,8 +50,9 @@ struct AppTest : ::testing::Test {
     void SetUp() override {
         // Start-up creates the local bundle folders: keep them out of the real data folder.
         // A fresh folder each time: the login ends in a new game and its save.
-        std::filesystem::remove_all(::testing::TempDir() + "airline-app-test");
-        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
+        const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir);
+        engine::DataFolder::SetCurrent(dir);
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include <map>
 
@@ -29,8 +30,9 @@ struct StartStatesTest : ::testing::Test {
     void SetUp() override {
         // Start-up creates the local bundle folders: keep them out of the real data folder.
         // A fresh folder each time: the login ends in a new game and its save.
-        std::filesystem::remove_all(::testing::TempDir() + "airline-app-test");
-        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
+        const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir);
+        engine::DataFolder::SetCurrent(dir);
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(source);
