@@ -14,6 +14,7 @@
 #include "online/AdMediationMgr.h"
 #include "online/AttributionUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
+#include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
 #include "screens/ScreenTypes.h"
 
@@ -49,6 +50,7 @@ void App::Start() {
     engine::RegisterUITypes();
     RegisterGuiTypes();
     RegisterScreenTypes();
+    RegisterSceneTypes();
     Step("Game()");
     game = std::make_unique<::Game>();
     Step("InputManager()");

@@ -1,12 +1,194 @@
 #include "app/BuildState.h"
 
+#include "app/App.h"
+#include "app/BattleStateParam.h"
+#include "app/Clock.h"
+#include "app/Game.h"
 #include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/SwitchingStateParam.h"
+#include "app/SysUtil.h"
 #include "app/UIDebugger.h"
+#include "assets/SoundControl.h"
+#include "design/GameDesignHolder.h"
+#include "design/ObjectConfig.h"
+#include "design/ObjectLevelConfig.h"
+#include "design/RouteConfig.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "model/PBPassengers.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "online/AnalyticsUtil.h"
+#include "online/HttpSender.h"
+#include "scene/LevelInfo.h"
+#include "scene/LogicSceneMgr.h"
+#include "scene/input/BuildOperationMgr.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Device.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace {
+constexpr int32_t kCheckInDesk = 10001;
+constexpr int32_t kAirplane = 12001;
+
+GameStateMgr* States() {
+    Game* game = App::Game();
+    return game ? game->GameStateMgr() : nullptr;
+}
+}  // namespace
 
 BuildState::BuildState() : GameState(GameStateID::ST_BUILDING) {}
 
 engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
-    // The airport objects, aeroplanes and screens come with the airport scene.
+    Game* game = App::Game();
+    user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    if (game && game->LogicSceneMgr()) game->LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
     UIDebugger::UpdateUIDebugString("", 1);
-    return engine::Task<void>::CompletedTask();
+    InitCam();
+    GetCams();
+    const int from = mgr ? mgr->OldNoneLoadActiveState() : 0;
+    if (from == GameStateID::ST_MAP) ReadyToShow();
+    HttpSender::SendGetMailsByGame();
+    co_await InitSceneObjects();
+    if (bShouldUpdateServerDateTime) {
+        if (user && App::Instance() && App::TimeClock()) user->UpdateServerDateTime(App::TimeClock()->ServerDt().Ticks());
+        bShouldUpdateServerDateTime = false;
+    }
+    if (from == GameStateID::ST_LOGIN) {
+        if (App::Instance() && App::SndMgr()) App::SndMgr()->PlayBkMusic("snd_bgm");
+        HttpSender::SendGetDefinition();
+    }
 }
+
+void BuildState::InitCam() {
+    MainCamGo = engine::GameObject::FindInScene("Main Camera");
+    Game* game = App::Game();
+    if (!MainCamGo || !game || !game->LogicSceneMgr()) return;
+    CamAIParam p;
+    p.positon = MainCamGo->transform()->localPosition();
+    p.rotation = MainCamGo->transform()->localEulerAngles();
+    p.minSize = 5;
+    p.middleSize = 15;
+    p.maxSize = 20;
+    p.moveSpeed = 3;
+    p.AutoMoveSpeed = 30;
+    p.movingIn = false;
+    LogicSceneMgr& scene = *game->LogicSceneMgr();
+    scene.ActivateCamBehaviour(1, p);
+    if (scene.ActiveCamBehaviour() == 1) scene.rotateFlag = 1;
+}
+
+// The engine camera of "Main Camera" is taken while the scene is not built; there is no camera component yet.
+void BuildState::GetCams() {}
+
+engine::Task<void> BuildState::InitSceneObjects() {
+    LevelInfo* scene = LevelInfo::instance;
+    Game* game = App::Game();
+    if (!scene || scene->bInitialized || !game || !game->GDHolder() || !user || !user->viewUser || !user->viewUser->myCompany)
+        co_return;
+    engine::Vector3 camPos{0.0f};
+    scene->bInitialized = true;
+    const GameDesignHolder& gd = *game->GDHolder();
+    const float companyLevel = static_cast<float>(user->GetPlayerLevel4FunctionalityOpen());
+    for (const auto& cfg : gd.GetAllContainerObjectConfig()) {
+        if (!cfg || cfg->allLevels.empty()) continue;
+        const int32_t unlockedLevel = user->GetContainerObjectUnlockedLevel(cfg->id);
+        for (const auto& lvCfg : cfg->allLevels) {
+            if (!lvCfg) continue;
+            auto container = user->GetContainerObject(cfg->id, lvCfg->level);
+            const bool unlock = container && lvCfg->level <= container->level;
+            const bool bCanBuild = !container && lvCfg->level == unlockedLevel + 1 && lvCfg->requiredMainLv <= companyLevel;
+            engine::GameObject* go = scene->CreateContainerObject(container, cfg, lvCfg, unlock, bCanBuild);
+            if (cfg->id == kCheckInDesk && unlock && go) camPos = go->transform()->position();
+        }
+    }
+    for (const auto& route : user->Company().allRoutes) {
+        if (!route) continue;
+        auto lvCfg = gd.GetObjectLevelConfig(kAirplane, route->airplaneLevel);
+        auto routeCfg = gd.GetRouteConfig(route->type);
+        if (lvCfg && routeCfg && route->GetCurrentFlight()) scene->CreateAirplane(lvCfg.get(), routeCfg->gateNumber, false);
+    }
+    scene->RefreshAStarGraph();
+    scene->RefreshTextMesh();
+    if (game->LogicSceneMgr()) game->LogicSceneMgr()->AutoMoveCam2NewPos(camPos);
+    camStart[0] = camPos.x;
+    camStart[1] = camPos.y;
+    camStart[2] = camPos.z;
+    user->GetCurrentMainTasks();
+
+    AnalyticsUtil::UserSetOnce("device_id", engine::Device::Current().deviceUniqueIdentifier);
+    AnalyticsUtil::UserSetOnce("channel", SysUtil::GetChannelString());
+    AnalyticsUtil::UserSetOnce("firstLogin", engine::DateTime::Now().ToString());
+    AnalyticsUtil::UserSetOnce("char_id", user->charId.str());
+    AnalyticsUtil::UserSet("days", static_cast<int64_t>(user->viewUser->loginDayz));
+    AnalyticsUtil::UserSet("tmp_cash", static_cast<int64_t>(user->Company().cash));
+    AnalyticsUtil::UserSet("tmp_diamond", static_cast<int64_t>(user->viewUser->mana));
+    AnalyticsUtil::Track("login");
+}
+
+void BuildState::Update() {
+    if (!mgr || mgr->OldNoneLoadActiveState() != GameStateID::ST_LOGIN) return;
+    if (loadTimePassengers > 0.0f) {
+        loadTimePassengers -= engine::Time::deltaTime;
+        if (loadTimePassengers <= 0.0f) InitPassengers();
+        return;
+    }
+    if (bGUIShown) return;
+    Game* game = App::Game();
+    if (game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(GUIFrameID::SettingsUIFrame)) return;
+    if (user && user->existingPassengers && user->existingPassengers->allInfo.Count() > 0) {
+        LevelInfo* scene = LevelInfo::instance;
+        if (!scene || !scene->IsAllExistingPeopleSpawned(user->existingPassengers->ValidPassengerCount())) return;
+    }
+    ReadyToShow();
+}
+
+void BuildState::InitPassengers() {
+    if (LevelInfo::instance) LevelInfo::instance->RefreshAStarGraph();
+    if (!bLoadGame || (mgr && mgr->OldActiveState() == GameStateID::ST_MAP)) return;
+    if (user && user->viewUser && user->viewUser->myCompany) user->Company().OnGameSceneInitialized();
+    if (user && user->existingPassengers) user->existingPassengers->OnGameSceneInitialized();
+    Game* game = App::Game();
+    const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
+    if (!guiding && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
+}
+
+void BuildState::ReadyToShow() { InitGUI(); }
+
+void BuildState::InitGUI() {
+    bGUIShown = true;
+    Game* game = App::Game();
+    if (!game || !game->GUIFrameMgr()) return;
+    GUIFrameMgr& gui = *game->GUIFrameMgr();
+    if (!game->bNeedCG) {
+        gui.DeActive(GUIFrameID::loginFrame);
+        gui.Active(GUIFrameID::MainUIFrame);
+    }
+    if (gui.IsActive(GUIFrameID::ResBar)) UIUtil::RefreshResbarBuyBtn();
+    else gui.Active(GUIFrameID::ResBar);
+}
+
+void BuildState::OnGetAllMailDone() { HttpSender::SendGetAdTime(); }
+
+void BuildState::Exit() {
+    bGUIShown = false;
+    if (Game* game = App::Game(); game && game->GUIFrameMgr()) game->GUIFrameMgr()->DeActive(GUIFrameID::MainUIFrame);
+}
+
+void BuildState::Release() {
+    bGUIShown = false;
+    loadTimePassengers = 0.5f;
+}
+
+void BuildState::SwitchToBattleState() { engine::Log::Info("the battle state is not reachable from the airport"); }

@@ -1,20 +1,51 @@
 #pragma once
 #include "app/GameState.h"
 
-// The airport state, where the game is played in the scene "main".
+#include <memory>
+
+namespace engine {
+class GameObject;
+}
+class DataSysUser;
+
+// The airport state, where the game is played in the scene "main": on its first entry after
+// the scene loaded it builds the company's airport objects and aeroplanes, restores the saved
+// passengers, then shows the main screen and the resource bar.
 class BuildState : public GameState {
 public:
-    enum class Mode { normal };
+    enum class BuildingMode { create = 0, translate = 1, normal = 2 };
+    using Mode = BuildingMode;
     BuildState();
     engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
+    void Exit() override;
+    void Release() override;
+    void Update() override;
+
+    void InitCam();
+    void GetCams();
+    engine::Task<void> InitSceneObjects();
+    void InitPassengers();
+    void ReadyToShow();
+    void InitGUI();
+    void OnGetAllMailDone();
+    void SwitchToBattleState();
 
     // True when the login loaded a save or a backup, false for a new game.
     static inline bool bLoadGame = false;
     // Set by the server-time reply in the login state: the entry passes the server date on.
     bool bShouldUpdateServerDateTime = false;
-    // Offline earnings found during the login; the state shows them on entry.
+    // Offline earnings found during the login; the main screen shows them when it opens.
     static inline bool bPendingShowOfflineBenefits = false;
+    static inline int needToOpenFrameId = 0;
+    static inline int needToOpenFrameParam = -1;
     float loadTimePassengers = 0.5f;
     Mode mode = Mode::normal;
     bool NeedSaveLocalBuildingData = true;
+    bool bGUIShown = false;
+    engine::GameObject* MainCamGo = nullptr;
+    // Where the airport camera moves once the objects are built (the last unlocked check-in desk).
+    float camStart[3] = {0.0f, 0.0f, 0.0f};
+
+private:
+    std::shared_ptr<DataSysUser> user;
 };

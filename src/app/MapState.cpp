@@ -1,5 +1,147 @@
 #include "app/MapState.h"
 
+#include "app/App.h"
+#include "app/Game.h"
 #include "app/GameStateID.h"
+#include "app/MapStateParam.h"
+#include "design/CityConfig.h"
+#include "design/GameDesignHolder.h"
+#include "design/RouteConfig.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "model/PBRoute.h"
+#include "scene/LevelInfo.h"
+#include "scene/LogicSceneMgr.h"
+#include "scene/input/MapOperationMgr.h"
+#include "screens/map/CityDetailFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace {
+std::shared_ptr<DataSysUser> UserSys() {
+    Game* game = App::Game();
+    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+}
+}  // namespace
 
 MapState::MapState() : GameState(GameStateID::ST_MAP) {}
+
+engine::Task<void> MapState::Enter(std::shared_ptr<GameStateParam> param) {
+    if (LevelInfo::instance) LevelInfo::instance->SetMapMode(true);
+    bDirectOpenCity = false;
+    if (auto p = std::dynamic_pointer_cast<MapStateParam>(param)) {
+        bDirectOpenCity = p->bDirectOpenCity;
+        preSelectedRoute = p->data;
+    }
+    if (Game* game = App::Game(); game && game->LogicSceneMgr()) game->LogicSceneMgr()->SetOpMgr(std::make_unique<MapOperationMgr>());
+    InitCam();
+    InitGUI();
+    return engine::Task<void>::CompletedTask();
+}
+
+void MapState::InitCam() {
+    LevelInfo* scene = LevelInfo::instance;
+    engine::GameObject* group = scene ? scene->mapGroup.Get() : nullptr;
+    MainCamGo = group ? group->Find("Camera") : nullptr;
+    Game* game = App::Game();
+    if (!MainCamGo || !game || !game->LogicSceneMgr()) return;
+    CamAIParam p;
+    p.positon = MainCamGo->transform()->localPosition();
+    p.rotation = MainCamGo->transform()->localEulerAngles();
+    p.minSize = 4;
+    p.middleSize = 5;
+    p.maxSize = 10;
+    p.moveSpeed = 3;
+    p.AutoMoveSpeed = 30;
+    p.movingIn = false;
+    LogicSceneMgr& logic = *game->LogicSceneMgr();
+    logic.ActivateCamBehaviour(2, p);
+    if (logic.ActiveCamBehaviour() == 2) logic.rotateFlag = 1;
+}
+
+void MapState::InitGUI() {
+    Game* game = App::Game();
+    GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
+    auto user = UserSys();
+    bool cityOpened = false;
+    if (bDirectOpenCity && user && game && game->GDHolder()) {
+        auto route = user->GetRoute(preSelectedRoute);
+        if (!route) {
+            if (auto cfg = game->GDHolder()->GetRouteConfigByCity(preSelectedRoute)) route = user->GetRoute(cfg->id);
+        }
+        if (route && CityDetailFrame::Instance) {
+            CityDetailFrame::Instance->selectedCityRoute = route;
+            auto cfg = game->GDHolder()->GetRouteConfig(route->type);
+            CityDetailFrame::Instance->cityDetailId = cfg ? cfg->endCity : 0;
+            if (gui) gui->Active(GUIFrameID::CityDetailFrame);
+            if (LevelInfo::instance) LevelInfo::instance->SetCityMode(true);
+            cityOpened = true;
+        }
+    }
+    if (!cityOpened && gui) gui->Active(GUIFrameID::MapFrame);
+    LevelInfo* scene = LevelInfo::instance;
+    if (scene && !scene->mapMarkCreated) CreateMapMarkAsync();
+    UIUtil::RefreshResbarBuyBtn();
+}
+
+// Each marker belongs to the scene that made it: a new scene load starts a new list.
+void MapState::CreateMapMarkAsync() {
+    LevelInfo* scene = LevelInfo::instance;
+    Game* game = App::Game();
+    if (!scene || !game || !game->GDHolder()) return;
+    scene->mapMarkCreated = true;
+    mapMarks.clear();
+    engine::GameObject* mesh = engine::GameObject::FindInScene("mapMesh");
+    auto user = UserSys();
+    int32_t firstCity = 0;
+    if (auto cfg = game->GDHolder()->GetRouteConfig(20001)) firstCity = cfg->endCity;
+    int created = 0;
+    for (const auto& [id, city] : game->GDHolder()->GetAllCities()) {
+        if (!city || !city->bOpen) continue;
+        engine::GameObject* go = engine::GameObject::Create(id == firstCity ? "firstCity" : "city_" + std::to_string(id), mesh);
+        go->transform()->SetLocalScale({-0.3f, -0.3f, 0.05f});
+        go->transform()->SetLocalPosition({city->posX, 0.01f, city->posY});
+        go->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        MapMark m;
+        m.object = engine::Handle<engine::GameObject>(go);
+        m.param = id;
+        m.bRoute = user && user->GetRouteByCity(id) != nullptr;
+        mapMarks.push_back(m);
+        ++created;
+    }
+    if (static_cast<int>(mapMarks.size()) == created) scene->allMapMarkCreated = true;
+}
+
+void MapState::OnSelect(int32_t selectCity) {
+    for (auto& m : mapMarks)
+        if (m.param != selectCity) m.selected = false;
+}
+
+MapState::MapMark* MapState::GetMapMarkItem(int32_t cityId) {
+    auto it = std::find_if(mapMarks.begin(), mapMarks.end(), [cityId](const MapMark& m) { return m.param == cityId; });
+    return it == mapMarks.end() ? nullptr : &*it;
+}
+
+void MapState::UnlockMapMark(int32_t cityId) {
+    if (auto* m = GetMapMarkItem(cityId)) m->bRoute = true;
+}
+
+void MapState::StartMapMarkProgress(int32_t cityId) {
+    if (auto* m = GetMapMarkItem(cityId)) m->bProgress = true;
+}
+
+void MapState::StopMapMarkProgress(int32_t cityId) {
+    if (auto* m = GetMapMarkItem(cityId)) m->bProgress = false;
+}
+
+void MapState::Exit() {
+    if (LevelInfo::instance) LevelInfo::instance->SetMapMode(false);
+    if (Game* game = App::Game(); game && game->GUIFrameMgr()) game->GUIFrameMgr()->DeActive(GUIFrameID::MapFrame);
+}

@@ -20,6 +20,15 @@ public:
     // request per second; a call inside that second sends nothing.
     static void SendGetUnixTime();
 
+    // Actions of the airport's entry and the adverts; their senders come with those services
+    // (HttpSenderPending.cpp) and only log and count for now.
+    static void SendGetECPM();
+    static void SendGetMailsByGame();
+    static void SendGetAdTime();
+    static void SendGetDefinition();
+    static int32_t PendingRequests(const std::string& action);
+    static void ResetPendingRequests();
+
     // Calls of SendGetUnixTime, sent or held back by the throttle.
     static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
     static void ResetCounters() { getUnixTimeRequests = 0; }

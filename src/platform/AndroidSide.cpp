@@ -32,7 +32,13 @@ AndroidSide& AndroidSide::Shared() {
 void AndroidSide::Reset() {
     queue_.clear();
     commands_.clear();
+    intents_.clear();
     eventsPath_.clear();
+}
+
+void AndroidSide::StartViewIntent(const std::string& uri, const std::string& package) {
+    engine::Log::Info("bridge intent VIEW {} in {}: no such app on this phone", uri, package);
+    intents_.push_back(uri);
 }
 
 void AndroidSide::CallStatic(const std::string& function, const std::map<std::string, std::string>& map) {

@@ -31,6 +31,11 @@ public:
     // Queues a message for the frame after `frame` (the platform's own events, tests).
     void Post(const std::string& message, int64_t frame);
 
+    // An Android view intent for `uri`, limited to the app `package`; this phone has no store app,
+    // so it is logged and remembered.
+    void StartViewIntent(const std::string& uri, const std::string& package);
+    const std::vector<std::string>& Intents() const { return intents_; }
+
     // Attribution and analytics lines go here ("DIR/events.jsonl"); empty: nowhere.
     void SetEventsPath(std::string path) { eventsPath_ = std::move(path); }
 
@@ -50,6 +55,7 @@ private:
 
     std::deque<Message> queue_;
     std::vector<std::string> commands_;
+    std::vector<std::string> intents_;
     std::string eventsPath_;
     int64_t currentFrame_ = 0;
 };

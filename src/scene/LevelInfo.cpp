@@ -1,6 +1,13 @@
 #include "scene/LevelInfo.h"
 
+#include "design/ObjectConfig.h"
+#include "design/ObjectLevelConfig.h"
+#include "model/PBContainerObject.h"
 #include "model/PBFlight.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "model/PBPassengerInfo.h"
 
 #include <algorithm>
@@ -85,6 +92,8 @@ int32_t LevelInfo::PassengerCount() const {
 }
 
 void LevelInfo::Clear() {
+    bInitialized = false;
+    existingSpawned = 0;
     walking_.clear();
     airplanesAtGates.clear();
     calls.clear();
@@ -93,5 +102,66 @@ void LevelInfo::Clear() {
 void LevelInfo::SpawnExistingPeople(const PBPassengerInfo& info) {
     Record("SpawnExistingPeople", static_cast<int32_t>(info.id), info.flightId);
     // A passenger on the way out is not walking to any flight.
-    if (info.currentNeed != 30) walking_[info.flightId] += 1;
+    if (info.currentNeed != 30) {
+        walking_[info.flightId] += 1;
+        ++existingSpawned;
+    }
+}
+
+engine::GameObject* LevelInfo::CreateContainerObject(std::shared_ptr<PBContainerObject> container, std::shared_ptr<ObjectConfig> cfg,
+                                                     std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock, bool bCanBuild) {
+    if (!cfg || !lvCfg) return nullptr;
+    engine::Log::Info("which one:Prefab/objects/{}", unlock ? lvCfg->prefabName : cfg->lockedPrefab);
+    engine::GameObject* parent = nullptr;
+    if (engine::GameObject* airport = engine::GameObject::FindInScene("airport"))
+        parent = lvCfg->parentName.empty() ? nullptr : airport->Find(lvCfg->parentName);
+    engine::GameObject* go = engine::GameObject::Create(lvCfg->name, parent);
+    go->transform()->SetLocalPosition(lvCfg->pos);
+    go->transform()->SetLocalEulerAngles(lvCfg->rot);
+    Facility f;
+    f.cfg = cfg;
+    f.lvCfg = lvCfg;
+    f.container = unlock ? std::move(container) : nullptr;
+    f.bLocked = !unlock;
+    f.bCanBuild = bCanBuild;
+    f.object = engine::Handle<engine::GameObject>(go);
+    allFacilities[cfg->id].push_back(std::move(f));
+    return go;
+}
+
+int32_t LevelInfo::FacilityCount() const {
+    int32_t n = 0;
+    for (const auto& [type, list] : allFacilities) n += static_cast<int32_t>(list.size());
+    return n;
+}
+
+const LevelInfo::Facility* LevelInfo::GetFacility(int32_t type, int32_t level) const {
+    auto it = allFacilities.find(type);
+    if (it == allFacilities.end()) return nullptr;
+    for (const auto& f : it->second)
+        if (f.lvCfg && f.lvCfg->level == level) return &f;
+    return nullptr;
+}
+
+void LevelInfo::FindSceneObjects() {
+    mapGroup = engine::Handle<engine::GameObject>(engine::GameObject::FindInScene("mapControl"));
+    cityGroup = engine::Handle<engine::GameObject>(engine::GameObject::FindInScene("city"));
+    mainCam = engine::Handle<engine::GameObject>(engine::GameObject::FindInScene("Main Camera"));
+    if (auto* g = mapGroup.Get()) g->SetActive(false);
+    if (auto* g = cityGroup.Get()) g->SetActive(false);
+}
+
+void LevelInfo::SetMapMode(bool bOn) {
+    if (auto* g = mapGroup.Get()) g->SetActive(bOn);
+    if (auto* c = mainCam.Get()) c->SetActive(!bOn);
+}
+
+bool LevelInfo::MapMode() const {
+    auto* g = mapGroup.Get();
+    return g && g->activeSelf();
+}
+
+void LevelInfo::SetCityMode(bool bOn) {
+    bCityMode = bOn;
+    if (auto* g = cityGroup.Get()) g->SetActive(bOn);
 }

@@ -25,7 +25,12 @@
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
 
+#include "support/TestGameServer.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,14 +43,19 @@ struct AppTest : ::testing::Test {
     std::shared_ptr<engine::VirtualTimeSource> source;
     std::vector<std::string> steps;
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<TestGameServer> server;
     Main* main = nullptr;
     int64_t frame = 0;
 
     void SetUp() override {
         // Start-up creates the local bundle folders: keep them out of the real data folder.
-        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
+        // A fresh folder each time: the login ends in a new game and its save.
+        const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir);
+        engine::DataFolder::SetCurrent(dir);
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
+        server = std::make_unique<TestGameServer>(source);
         main = engine::GameObject::Create("Main")->AddComponent<Main>();
         UIUtil::ClearShown();
         Main::ClearQuitRequest();
@@ -58,6 +68,7 @@ struct AppTest : ::testing::Test {
         App::SetStepObserver(nullptr);
         eng.reset();
         App::Destroy();
+        server.reset();
         GameStateMgr::DuringEnter = false;
         UIUtil::ClearShown();
         Main::ClearQuitRequest();
@@ -67,6 +78,7 @@ struct AppTest : ::testing::Test {
     // One engine frame: Main starts before its first update.
     void Frame() {
         ++frame;
+        TestGameServer::WaitReplies();
         eng->Step();
     }
     GameStateMgr* States() { return App::Game()->GameStateMgr(); }
@@ -171,9 +183,12 @@ TEST_F(AppTest, WalksFromBootIntoTheAirportWithTheStatesWaits) {
     EXPECT_GE(toAirport, 1);
     EXPECT_LE(toAirport, 3);
 
-    // The screens were built and the login screen opened by the boot state.
+    // The screens were built; the airport state closed the login screen the boot state
+    // opened and showed the main screen and the resource bar.
     GUIFrameMgr* gui = App::Game()->GUIFrameMgr();
-    EXPECT_TRUE(gui->IsOpen(GUIFrameID::loginFrame));
+    EXPECT_FALSE(gui->IsOpen(GUIFrameID::loginFrame));
+    EXPECT_TRUE(gui->IsOpen(GUIFrameID::MainUIFrame));
+    EXPECT_TRUE(gui->IsOpen(GUIFrameID::ResBar));
     EXPECT_EQ(gui->RegisteredCount(), 42u);
 }
 

@@ -15,7 +15,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/VirtualTimeSource.h"
 
+#include "support/TestGameServer.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 #include <map>
 
@@ -24,10 +29,14 @@ namespace {
 struct StartStatesTest : ::testing::Test {
     void SetUp() override {
         // Start-up creates the local bundle folders: keep them out of the real data folder.
-        engine::DataFolder::SetCurrent(::testing::TempDir() + "airline-app-test");
+        // A fresh folder each time: the login ends in a new game and its save.
+        const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dir);
+        engine::DataFolder::SetCurrent(dir);
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(source);
+        server = std::make_unique<TestGameServer>(source);
         engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("UI Root"));
         engine::GameObject::Create("Main")->AddComponent<Main>();
         UIUtil::ClearShown();
@@ -36,6 +45,7 @@ struct StartStatesTest : ::testing::Test {
     void TearDown() override {
         eng.reset();
         App::Destroy();
+        server.reset();
         GameStateMgr::DuringEnter = false;
         UIUtil::ClearShown();
         engine::TimeSource::SetCurrent(nullptr);
@@ -43,6 +53,7 @@ struct StartStatesTest : ::testing::Test {
     }
     std::shared_ptr<engine::VirtualTimeSource> source;
     std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<TestGameServer> server;
 };
 
 }  // namespace
@@ -52,7 +63,10 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
     std::vector<int> entered;
     std::vector<size_t> builtAtEntry;
     std::vector<float> loadingWaits;
+    bool loginOpenAtAirport = false;
+    engine::GameObject* loginRootParent = nullptr;
     for (int frame = 0; frame < 400; ++frame) {
+        TestGameServer::WaitReplies();
         eng->Step();
         auto* st = App::Game()->GameStateMgr();
         for (size_t i = entered.size(); i < st->StatesEntered().size(); ++i) {
@@ -60,6 +74,11 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
             builtAtEntry.push_back(App::Game()->GUIFrameMgr()->BuildOrder().size());
             if (entered.back() == GameStateID::ST_LOADING)
                 loadingWaits.push_back(static_cast<LoadingState*>(st->GetState(GameStateID::ST_LOADING))->totalTime);
+            if (entered.back() == GameStateID::ST_BUILDING) {
+                GUIFrame* f = App::Game()->GUIFrameMgr()->GetFrame(GUIFrameID::loginFrame);
+                loginOpenAtAirport = f && f->IsActive();
+                loginRootParent = f && f->Root() ? f->Root()->parent() : nullptr;
+            }
         }
     }
     ASSERT_GE(entered.size(), 5u);
@@ -77,10 +96,9 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
     EXPECT_FLOAT_EQ(loadingWaits[0], 0.1f);
     EXPECT_FLOAT_EQ(loadingWaits[1], 0.1f);
     EXPECT_FLOAT_EQ(loadingWaits[2], 0.0f);
-    // The login screen, opened by the boot state, kept its view through the scene loads.
-    GUIFrame* login = App::Game()->GUIFrameMgr()->GetFrame(GUIFrameID::loginFrame);
-    ASSERT_NE(login, nullptr);
-    EXPECT_TRUE(login->IsActive());
-    ASSERT_NE(login->Root(), nullptr);
-    EXPECT_EQ(login->Root()->parent()->name(), "UI Root");
+    // The login screen, opened by the boot state, kept its view through the scene loads
+    // until the airport state shows its own screens.
+    EXPECT_TRUE(loginOpenAtAirport);
+    ASSERT_NE(loginRootParent, nullptr);
+    EXPECT_EQ(loginRootParent->name(), "UI Root");
 }

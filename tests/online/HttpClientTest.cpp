@@ -114,7 +114,7 @@ TEST_F(OnlineFixture, LoginThenServerTimeSetsTheClockInTheLoginState) {
     EnterState(GameStateID::ST_BUILDING);
     EnterState(GameStateID::ST_LOGIN);
     auto* build = dynamic_cast<BuildState*>(game().GameStateMgr()->GetState(GameStateID::ST_BUILDING));
-    HttpSender::SendTryLogin();
+    // The state's entry asks for the version; the version reply starts the login.
     EXPECT_TRUE(UIUtil::IsNetWorkingShown());
     EXPECT_TRUE(HttpSender::sessionId.empty()) << "nothing lands inside the call";
     Settle();

@@ -1,8 +1,12 @@
 #include "online/OnlineFixture.h"
 
+#include "app/BuildState.h"
 #include "app/LoginState.h"
+#include "app/MapState.h"
 #include "design/GameConfig.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/DateTime.h"
+#include "engine/fs/FileSystem.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -20,6 +24,9 @@
 #include "protocol/FormField.h"
 
 #include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 class PlainState : public GameState {
@@ -33,6 +40,11 @@ OnlineFixture::~OnlineFixture() = default;
 
 void OnlineFixture::SetUp() {
     engine::Log::SetEcho(false);
+    // A login ends in the local save: keep it in a folder of this test run.
+    dataDir = ::testing::TempDir() + "airline-online-test-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dataDir);
+    engine::DataFolder::SetCurrent(dataDir);
+    ASSERT_TRUE(engine::DataFolder::Current().Ensure(engine::FileSystem::Current()));
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());
     engine::Device d;
     d.deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
@@ -93,6 +105,7 @@ void OnlineFixture::TearDown() {
     engine::Device::SetCurrent(engine::Device{});
     engine::TimeSource::SetCurrent(nullptr);
     GameConfig::officalServerURL = "https://127.0.0.1/air/server/";
+    std::filesystem::remove_all(dataDir);
 }
 
 void OnlineFixture::Frames(int n) {
@@ -116,6 +129,8 @@ void OnlineFixture::EnterState(int id) {
     GameStateMgr& mgr = *game().GameStateMgr();
     if (!mgr.GetState(id)) {
         if (id == 3) mgr.Register(std::make_unique<LoginState>());
+        else if (id == 5) mgr.Register(std::make_unique<BuildState>());
+        else if (id == 7) mgr.Register(std::make_unique<MapState>());
         else mgr.Register(std::make_unique<PlainState>(id));
     }
     mgr.SwitchTo(id, nullptr);

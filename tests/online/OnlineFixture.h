@@ -9,6 +9,7 @@
 #include "app/GameState.h"
 #include "app/GameStateMgr.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/VirtualTimeSource.h"
 #include "server/GameServer.h"
 
@@ -35,6 +36,8 @@ protected:
 
     // Steps frames as the headless driver does: waits (bounded) for replies in flight first.
     void Frames(int n);
+    // Shows the engine log (debugging a test).
+    static void Echo() { engine::Log::SetEcho(true); }
     // Steps frames until nothing is in flight (at most `max`).
     void Settle(int max = 600);
     // Registers `id` (the real login state for 3, a plain one otherwise) and makes it active.
@@ -53,6 +56,7 @@ protected:
     Game& game() { return *App::Game(); }
     Clock& clock() { return *App::TimeClock(); }
 
+    std::string dataDir;
     std::shared_ptr<engine::VirtualTimeSource> source;
     std::unique_ptr<engine::Engine> eng;
     std::shared_ptr<std::atomic<int64_t>> serverMs = std::make_shared<std::atomic<int64_t>>(1700000000000);

@@ -3,6 +3,11 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
+#include <cstdint>
+#include <memory>
+
+struct PBRoute;
+
 class CityDetailFrame : public GUIFrame {
 public:
     explicit CityDetailFrame(int id = GUIFrameID::CityDetailFrame);
@@ -11,4 +16,7 @@ public:
     // Redraws the energy and the time to the next die.
     void RefreshEnergy() { ++energyRefreshes; }
     int energyRefreshes = 0;
+    // The route whose city the screen shows, set before it opens.
+    std::shared_ptr<PBRoute> selectedCityRoute;
+    int32_t cityDetailId = 0;
 };
