@@ -5,7 +5,6 @@
 
 std::string AchievementConfig::Name() const { return DesignText::Get("achieve_" + std::to_string(id)); }
 std::string AchievementConfig::Desc() const { return DesignText::Get(desc); }
-int32_t AchievementConfig::RewardCount() const { return DesignRuntime::IAPEnabled() ? rewardCount4IAP : rewardCount; }
 
 int AchievementConfig::Compare(const AchievementConfig& a, const AchievementConfig& b) {
     return DesignRuntime::CompareTaskRows(a.id, a.category, a.count, b.id, b.category, b.count, true);

@@ -5,7 +5,6 @@
 
 std::string DailyTaskConfig::Name() const { return DesignText::Get(name); }
 std::string DailyTaskConfig::Desc() const { return DesignText::Get(desc); }
-int32_t DailyTaskConfig::RewardCount() const { return DesignRuntime::IAPEnabled() ? rewardCount4IAP : rewardCount; }
 
 bool DailyTaskConfig::IsAvailable() const {
     if (!bOpen || !DesignRuntime::companyLevel) return false;

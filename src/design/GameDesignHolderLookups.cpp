@@ -11,6 +11,23 @@ std::shared_ptr<R> FindIn(const IntMap<std::shared_ptr<R>>& map, int32_t id) {
     return p ? *p : nullptr;
 }
 
+// The first row of a list with the id.
+template <class R>
+std::shared_ptr<R> FirstWithId(const std::vector<std::shared_ptr<R>>& list, int32_t id) {
+    for (const auto& r : list)
+        if (r->id == id) return r;
+    return nullptr;
+}
+
+// The first row, across a map of lists in map order, that `match` accepts.
+template <class R, class Match>
+std::shared_ptr<R> FirstInLists(const IntMap<std::vector<std::shared_ptr<R>>>& lists, Match match) {
+    for (const auto& [key, rows] : lists)
+        for (const auto& r : rows)
+            if (match(*r)) return r;
+    return nullptr;
+}
+
 // A uniform draw from 0 to n - 1; 0 when n is 0.
 int32_t Draw(int32_t n) { return n <= 0 ? 0 : engine::Random::Shared().Range(0, n); }
 
@@ -65,58 +82,24 @@ H::Ptr<ObjectLevelConfig> H::GetObjectLevelConfig(int32_t id, int32_t level) con
 }
 
 H::Ptr<ObjectLevelConfig> H::GetObjectLevelConfigById(int32_t id) const {
-    for (const auto& [objectId, levels] : allObjectLevelsDic)
-        for (const auto& r : levels)
-            if (r->id == id) return r;
-    return nullptr;
+    return FirstInLists(allObjectLevelsDic, [&](const ObjectLevelConfig& r) { return r.id == id; });
 }
 
 H::Ptr<SkillConfig> H::GetSkillConfig(int32_t type, int32_t level) const {
-    for (const auto& [t, rows] : skillConfDic)
-        for (const auto& r : rows)
-            if (r->type == type && r->level == level) return r;
-    return nullptr;
+    return FirstInLists(skillConfDic, [&](const SkillConfig& r) { return r.type == type && r.level == level; });
 }
 
 H::Ptr<SkillConfig> H::GetSkillConfig(int32_t id) const {
-    for (const auto& [t, rows] : skillConfDic)
-        for (const auto& r : rows)
-            if (r->id == id) return r;
-    return nullptr;
+    return FirstInLists(skillConfDic, [&](const SkillConfig& r) { return r.id == id; });
 }
 
-H::Ptr<MainTaskConfig> H::GetMainTaskConfig(int32_t id) const {
-    for (const auto& r : mainTasks)
-        if (r->id == id) return r;
-    return nullptr;
-}
-
-H::Ptr<DailyTaskConfig> H::GetDailyTask(int32_t id) const {
-    for (const auto& r : dailyTasks)
-        if (r->id == id) return r;
-    return nullptr;
-}
-
-H::Ptr<ReviewConfig> H::GetReviewConfig(int32_t id) const {
-    if (!Cfg) return nullptr;
-    for (const auto& r : Cfg->allReviews)
-        if (r->id == id) return r;
-    return nullptr;
-}
-
-H::Ptr<NPCDialog> H::GetNPCDialog(int32_t id) const {
-    if (!Cfg) return nullptr;
-    for (const auto& r : Cfg->allNPCDialog)
-        if (r->id == id) return r;
-    return nullptr;
-}
+H::Ptr<MainTaskConfig> H::GetMainTaskConfig(int32_t id) const { return FirstWithId(mainTasks, id); }
+H::Ptr<DailyTaskConfig> H::GetDailyTask(int32_t id) const { return FirstWithId(dailyTasks, id); }
+H::Ptr<ReviewConfig> H::GetReviewConfig(int32_t id) const { return Cfg ? FirstWithId(Cfg->allReviews, id) : nullptr; }
+H::Ptr<NPCDialog> H::GetNPCDialog(int32_t id) const { return Cfg ? FirstWithId(Cfg->allNPCDialog, id) : nullptr; }
 
 // Unlock rows are found by their row id, which the tables keep equal to the function id.
-H::Ptr<UnlockConfig> H::GetFunctionUnlock(int32_t functionId) const {
-    for (const auto& r : unlocks)
-        if (r->id == functionId) return r;
-    return nullptr;
-}
+H::Ptr<UnlockConfig> H::GetFunctionUnlock(int32_t functionId) const { return FirstWithId(unlocks, functionId); }
 
 int32_t H::GetFunctionUnlockLevel(int32_t functionId) const {
     auto r = GetFunctionUnlock(functionId);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets/ResourcesFolder.h"
+#include "design/TaskRowConfig.h"
 #include "engine/core/Log.h"
 
 using Json = nlohmann::ordered_json;
@@ -168,6 +169,19 @@ void ReadTable(const char* table, const char* message, DesignList<R>& list, Fill
         fill(*r, row);
         list.push_back(std::move(r));
     });
+}
+
+// The columns every task table has.
+void ReadTaskRow(TaskRowConfig& r, const Json& j) {
+    r.id = ReadInt(j, "id");
+    r.category = ReadInt(j, "category");
+    r.name = ReadText(j, "name");
+    r.desc = ReadText(j, "desc");
+    r.count = ReadInt(j, "count");
+    r.param = ReadInt(j, "param");
+    r.rewardType = ReadInt(j, "rewardType");
+    r.rewardCount = ReadInt(j, "rewardCount");
+    r.rewardCount4IAP = ReadInt(j, "rewardCount4IAP");
 }
 
 }  // namespace
@@ -400,15 +414,7 @@ void JsonLoader::loadReviews(DesignList<ReviewConfig>& list) {
 
 void JsonLoader::loadMainTask(DesignList<MainTaskConfig>& list) {
     ReadTable("MainTask", "load MainTask error", list, [](MainTaskConfig& r, const Json& j) {
-        r.id = ReadInt(j, "id");
-        r.category = ReadInt(j, "category");
-        r.name = ReadText(j, "name");
-        r.desc = ReadText(j, "desc");
-        r.count = ReadInt(j, "count");
-        r.param = ReadInt(j, "param");
-        r.rewardType = ReadInt(j, "rewardType");
-        r.rewardCount = ReadInt(j, "rewardCount");
-        r.rewardCount4IAP = ReadInt(j, "rewardCount4IAP");
+        ReadTaskRow(r, j);
         r.guideId = ReadInt(j, "guideId");
         r.bOpen = ReadBool(j, "bOpen");
         r.level = ReadInt(j, "minLevel");
@@ -420,15 +426,7 @@ void JsonLoader::loadMainTask(DesignList<MainTaskConfig>& list) {
 
 void JsonLoader::loadDailyTask(DesignList<DailyTaskConfig>& list) {
     ReadTable("dailyTask", "load dailyTasks error", list, [](DailyTaskConfig& r, const Json& j) {
-        r.id = ReadInt(j, "id");
-        r.category = ReadInt(j, "category");
-        r.name = ReadText(j, "name");
-        r.desc = ReadText(j, "desc");
-        r.count = ReadInt(j, "count");
-        r.param = ReadInt(j, "param");
-        r.rewardType = ReadInt(j, "rewardType");
-        r.rewardCount = ReadInt(j, "rewardCount");
-        r.rewardCount4IAP = ReadInt(j, "rewardCount4IAP");
+        ReadTaskRow(r, j);
         r.guideId = ReadInt(j, "guideId");
         r.bOpen = ReadBool(j, "bOpen");
         r.minLevel = ReadInt(j, "minLevel");
@@ -438,16 +436,8 @@ void JsonLoader::loadDailyTask(DesignList<DailyTaskConfig>& list) {
 
 void JsonLoader::loadAchievement(DesignList<AchievementConfig>& list) {
     ReadTable("achievement", "load achievement error", list, [](AchievementConfig& r, const Json& j) {
-        r.id = ReadInt(j, "id");
-        r.category = ReadInt(j, "category");
+        ReadTaskRow(r, j);
         r.tab = ReadInt(j, "tab");
-        r.name = ReadText(j, "name");
-        r.desc = ReadText(j, "desc");
-        r.count = ReadInt(j, "count");
-        r.param = ReadInt(j, "param");
-        r.rewardType = ReadInt(j, "rewardType");
-        r.rewardCount = ReadInt(j, "rewardCount");
-        r.rewardCount4IAP = ReadInt(j, "rewardCount4IAP");
     });
 }
 

@@ -41,7 +41,6 @@ std::string MainTaskConfig::Name() const {
     }
 }
 
-int32_t MainTaskConfig::RewardCount() const { return DesignRuntime::IAPEnabled() ? rewardCount4IAP : rewardCount; }
 
 std::string MainTaskConfig::IconSpriteName() const {
     switch (category) {

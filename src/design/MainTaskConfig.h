@@ -1,18 +1,11 @@
 #pragma once
+#include "design/TaskRowConfig.h"
+
 #include <cstdint>
 #include <string>
 
-class MainTaskConfig {
+class MainTaskConfig : public TaskRowConfig {
 public:
-    int32_t id = 0;
-    int32_t category = 0;  // TaskCategory
-    std::string name;
-    std::string desc;
-    int32_t count = 0;
-    int32_t param = 0;
-    int32_t rewardType = 0;
-    int32_t rewardCount = 0;
-    int32_t rewardCount4IAP = 0;
     int32_t guideId = 0;
     bool bOpen = false;
     int32_t prevId = 0;
@@ -24,7 +17,6 @@ public:
     // Shown as written: the row's text, not a key.
     const std::string& Desc() const { return desc; }
     bool IsBuildTask() const { return category == 1; }
-    int32_t RewardCount() const;
     std::string IconSpriteName() const;
     bool IsAvailable() const;
     static int Compare(const MainTaskConfig& a, const MainTaskConfig& b);

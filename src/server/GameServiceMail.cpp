@@ -2,6 +2,8 @@
 #include "server/GameService.h"
 #include "server/ServerForm.h"
 
+#include "engine/core/DateTime.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -13,28 +15,6 @@ constexpr const char* kVisibleMails =
     "FROM mails m LEFT JOIN mail_states s ON s.mail = m.id AND s.account = ?1 "
     "WHERE (m.account = 0 OR m.account = ?1) AND m.fromTime <= ?2 AND m.endTime > ?2 "
     "AND COALESCE(s.deleted, 0) = 0 ";
-
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp + (mp < 10 ? 3 : -9);
-    y = yoe + era * 400 + (m <= 2);
-}
 
 // An 18-character resident identity number: 17 digits and a check character.
 // Returns the birth date through y, m, d.
@@ -59,9 +39,7 @@ bool ValidIdentity(const std::string& id, int64_t& y, int64_t& m, int64_t& d) {
     d = num(12, 2);
     if (y < 1900 || m < 1 || m > 12 || d < 1 || d > 31) return false;
     // Reject dates such as 02-30 that do not exist.
-    int64_t yy, mm, dd;
-    CivilFromDays(DaysFromCivil(y, m, d), yy, mm, dd);
-    return yy == y && mm == m && dd == d;
+    return engine::DateTime::IsValidDate(static_cast<int32_t>(y), static_cast<int32_t>(m), static_cast<int32_t>(d));
 }
 }  // namespace
 
@@ -158,9 +136,10 @@ GameService::Json GameService::OnCheck18(const ServerForm& f, int64_t account) {
     const std::string name = f.Text("name");
     int64_t y = 0, m = 0, d = 0;
     if (name.empty() || !ValidIdentity(id, y, m, d)) return Fail(400, "invalid name or identity number");
-    int64_t ny, nm, nd;
-    int64_t days = NowMs() / 86400000;
-    CivilFromDays(days, ny, nm, nd);
+    const int64_t days = NowMs() / 86400000;
+    const engine::DateTime today(engine::DateTime::UnixEpochTicks + days * engine::TimeSpan::TicksPerDay,
+                                 engine::DateTimeKind::Utc);
+    const int64_t ny = today.Year(), nm = today.Month(), nd = today.Day();
     int64_t age = ny - y - ((nm < m || (nm == m && nd < d)) ? 1 : 0);
     const int64_t adult = age >= 18 ? 1 : 0;
     // Only the outcome is kept, never the name or the number.

@@ -16,9 +16,6 @@
 #include "online/HttpSender.h"
 #include "online/WebRequestMgr.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <functional>
@@ -26,18 +23,6 @@
 namespace {
 std::string Text(const std::string& key) { return App::StringResCtrl()->GetMutiText(key); }
 
-// A loopback port: refused when not listening, silent when listening without ever answering.
-int LoopbackPort(bool listen, int& fd) {
-    fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-    socklen_t len = sizeof(a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    if (listen) ::listen(fd, 4);
-    return ntohs(a.sin_port);
-}
 }  // namespace
 
 using Sender = void (*)();

@@ -27,6 +27,10 @@ namespace httplib {
 class Server;
 }
 
+// A loopback port: refused when not listening, silent when listening without ever
+// answering. The socket is left open in fd for the test to close.
+int LoopbackPort(bool listen, int& fd);
+
 class OnlineFixture : public ::testing::Test {
 protected:
     OnlineFixture();

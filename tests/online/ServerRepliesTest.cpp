@@ -1,3 +1,5 @@
+#include "online/OnlineFixture.h"
+
 #include "engine/core/Log.h"
 #include "engine/web/WebLayer.h"
 #include "online/EncryptWWWForm.h"
@@ -9,9 +11,6 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -67,18 +66,6 @@ protected:
     engine::WebLayer web;
     double now = 0.0;
 };
-
-int UnusedPort(bool listen, int& fd) {
-    fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a));
-    socklen_t len = sizeof(a);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    if (listen) ::listen(fd, 4);
-    return ntohs(a.sin_port);
-}
 }  // namespace
 
 TEST(EncryptWWWForm, BodyKeepsOrderWhileSignatureSortsAndIntegersAreDecimal) {
@@ -151,8 +138,8 @@ TEST_F(ServerReplies, ClassifiesSuccessExpiryCodeAndTransportFailures) {
 
 TEST_F(ServerReplies, NoPeerAndNoAnswerAreTransportFailures) {
     int refusedFd = -1, silentFd = -1;
-    const int refused = UnusedPort(false, refusedFd);
-    const int silent = UnusedPort(true, silentFd);
+    const int refused = LoopbackPort(false, refusedFd);
+    const int silent = LoopbackPort(true, silentFd);
     EncryptWWWForm a;
     a.EncryptAddField("channel", 0);
     HttpReply r = Post("http://127.0.0.1:" + std::to_string(refused) + "/air/server/getVersion", a);

@@ -98,12 +98,12 @@ struct TaskPromiseBase : TaskFrameNode {
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { state->error = std::current_exception(); }
+    Task<T> get_return_object();
 };
 
 template <class T>
 class TaskPromise : public TaskPromiseBase<T> {
 public:
-    Task<T> get_return_object();
     template <class U>
     void return_value(U&& v) { this->state->value.emplace(std::forward<U>(v)); }
 };
@@ -111,7 +111,6 @@ public:
 template <>
 class TaskPromise<void> : public TaskPromiseBase<void> {
 public:
-    Task<void> get_return_object();
     void return_void() {}
 };
 
@@ -157,9 +156,17 @@ public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> st) : st_(std::move(st)) {}
 
     template <class U = T>
+        requires(!std::is_void_v<T>)
     static Task FromResult(U&& v) {
         auto st = std::make_shared<detail::TaskState<T>>();
         st->value.emplace(std::forward<U>(v));
+        st->completed = true;
+        return Task(std::move(st));
+    }
+    static Task CompletedTask()
+        requires std::is_void_v<T>
+    {
+        auto st = std::make_shared<detail::TaskState<T>>();
         st->completed = true;
         return Task(std::move(st));
     }
@@ -180,7 +187,9 @@ public:
         return st_->error;
     }
     // The result of a task that completed without an exception, else null.
-    const T* Result() const {
+    const T* Result() const
+        requires(!std::is_void_v<T>)
+    {
         if (!st_ || !st_->completed || st_->error) return nullptr;
         st_->observed = true;
         return &*st_->value;
@@ -197,54 +206,11 @@ private:
     std::shared_ptr<detail::TaskState<T>> st_;
 };
 
-template <>
-class Task<void> {
-public:
-    using promise_type = detail::TaskPromise<void>;
-    using value_type = void;
-
-    Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<void>> st) : st_(std::move(st)) {}
-
-    static Task CompletedTask() {
-        auto st = std::make_shared<detail::TaskState<void>>();
-        st->completed = true;
-        return Task(std::move(st));
-    }
-    static Task FromException(std::exception_ptr e) {
-        auto st = std::make_shared<detail::TaskState<void>>();
-        st->error = e;
-        st->completed = true;
-        return Task(std::move(st));
-    }
-
-    bool Valid() const { return st_ != nullptr; }
-    bool IsCompleted() const { return !st_ || st_->completed; }
-    bool IsFaulted() const { return st_ && st_->completed && st_->error; }
-    std::exception_ptr Exception() const {
-        if (!st_) return nullptr;
-        st_->observed = true;
-        return st_->error;
-    }
-    void OnCompleted(std::function<void()> fn) const {
-        if (IsCompleted()) fn();
-        else st_->AddCallback(std::move(fn));
-    }
-
-    detail::TaskAwaiter<void> operator co_await() const { return detail::TaskAwaiter<void>{st_}; }
-
-private:
-    std::shared_ptr<detail::TaskState<void>> st_;
-};
-
 template <class T>
-Task<T> detail::TaskPromise<T>::get_return_object() {
-    this->handle = std::coroutine_handle<TaskPromise<T>>::from_promise(*this);
+Task<T> detail::TaskPromiseBase<T>::get_return_object() {
+    auto& promise = static_cast<TaskPromise<T>&>(*this);
+    this->handle = std::coroutine_handle<TaskPromise<T>>::from_promise(promise);
     return Task<T>(this->state);
-}
-inline Task<void> detail::TaskPromise<void>::get_return_object() {
-    this->handle = std::coroutine_handle<TaskPromise<void>>::from_promise(*this);
-    return Task<void>(this->state);
 }
 
 // Completes a task from outside (a reply, a loaded asset). When every copy of the

@@ -27,6 +27,16 @@ bool Numbers(const PropertyValue& v, std::vector<float>& out) {
     }
     return true;
 }
+
+// Overwrites the first N components of `out` with the array's numbers; false,
+// leaving `out` alone, when the value is not an array of numbers.
+template <int N, class V>
+bool OverwriteComponents(const PropertyValue& v, V& out) {
+    std::vector<float> f;
+    if (!Numbers(v, f)) return false;
+    for (std::size_t i = 0; i < f.size() && i < N; ++i) out[static_cast<int>(i)] = f[i];
+    return true;
+}
 }  // namespace
 
 PropertyBag::PropertyBag(const PropertyValue* props, GameObject* scope, std::string where, GameObject* top)
@@ -85,25 +95,13 @@ std::string PropertyBag::GetString(std::string_view key, const std::string& def)
 
 Vector2 PropertyBag::GetVector2(std::string_view key, Vector2 def) const {
     const PropertyValue* v = Raw(key);
-    if (!v) return def;
-    std::vector<float> f;
-    if (!Numbers(*v, f)) {
-        WrongKind(key, *v, "array of numbers");
-        return def;
-    }
-    for (std::size_t i = 0; i < f.size() && i < 2; ++i) def[static_cast<int>(i)] = f[i];
+    if (v && !OverwriteComponents<2>(*v, def)) WrongKind(key, *v, "array of numbers");
     return def;
 }
 
 Vector3 PropertyBag::GetVector3(std::string_view key, Vector3 def) const {
     const PropertyValue* v = Raw(key);
-    if (!v) return def;
-    std::vector<float> f;
-    if (!Numbers(*v, f)) {
-        WrongKind(key, *v, "array of numbers");
-        return def;
-    }
-    for (std::size_t i = 0; i < f.size() && i < 3; ++i) def[static_cast<int>(i)] = f[i];
+    if (v && !OverwriteComponents<3>(*v, def)) WrongKind(key, *v, "array of numbers");
     return def;
 }
 

@@ -18,19 +18,6 @@ void TweenAlpha::SetValue(float a) {
     else if (auto* p = gameObject()->GetComponent<UIPanel>()) p->alpha = a;
 }
 
-TweenAlpha* TweenAlpha::Begin(GameObject* go, float duration, float alpha) {
-    if (!go) return nullptr;
-    auto* t = go->GetComponent<TweenAlpha>();
-    if (!t) t = go->AddComponent<TweenAlpha>();
-    t->from = t->value();
-    t->to = alpha;
-    t->duration = duration;
-    t->style = Style::Once;
-    t->ResetToBeginning();
-    t->Play(true);
-    return t;
-}
-
 void TweenAlpha::ReadProps(const PropertyBag& p) {
     UITweener::ReadProps(p);
     from = p.GetFloat("from", from);

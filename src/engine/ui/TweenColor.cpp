@@ -15,19 +15,6 @@ void TweenColor::SetValue(const Color& c) {
     if (auto* w = gameObject()->GetComponent<UIWidget>()) w->color = c;
 }
 
-TweenColor* TweenColor::Begin(GameObject* go, float duration, const Color& color) {
-    if (!go) return nullptr;
-    auto* t = go->GetComponent<TweenColor>();
-    if (!t) t = go->AddComponent<TweenColor>();
-    t->from = t->value();
-    t->to = color;
-    t->duration = duration;
-    t->style = Style::Once;
-    t->ResetToBeginning();
-    t->Play(true);
-    return t;
-}
-
 void TweenColor::ReadProps(const PropertyBag& p) {
     UITweener::ReadProps(p);
     from = p.GetColor("from", from);
