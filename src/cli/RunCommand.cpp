@@ -3,11 +3,21 @@
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
+#include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/AppTypes.h"
 #include "app/AutomaticAdaptation.h"
+#include "app/BuildState.h"
 #include "app/Main.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
+#include "model/PBFlight.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "scene/LevelInfo.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
@@ -22,6 +32,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
+#include "engine/core/WallClockTimeSource.h"
 #include "engine/fs/FileSystem.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/web/WebLayer.h"
@@ -30,11 +41,13 @@
 #include "design/GameConfig.h"
 #include "online/EncryptWWWForm.h"
 #include "online/JavaBridge.h"
-#include "platform/AndroidSide.h"
 #include "online/EventRecorder.h"
 #include "server/GameServer.h"
 
 #include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +55,8 @@
 #include <iostream>
 
 std::string DefaultDataDir() { return engine::DataFolder::DefaultRoot(); }
+
+int64_t GameTimeFrameCap(int64_t worldMinutes) { return worldMinutes * 60 + 36000; }
 
 namespace {
 // A reply in flight is waited for this long in wall time before a virtual frame;
@@ -61,11 +76,114 @@ bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
     engine::Device device = engine::Device::FromEnvironment([](const char* n) { return std::getenv(n); });
     device.deviceUniqueIdentifier = engine::Device::LoadOrCreateDeviceId(fs, folder, engine::Random::Shared());
     engine::Device::SetCurrent(device);
-    platform::AndroidSide::Shared().SetEventsPath(folder.eventsPath());
     return true;
 }
 
-nlohmann::ordered_json Report(int64_t frames) {
+// The disk, with a note of every save file the run writes, for the report.
+class RecordingFileSystem : public engine::DiskFileSystem {
+public:
+    explicit RecordingFileSystem(std::string root) : root_(std::move(root)) {
+        if (!root_.empty() && root_.back() != '/') root_ += '/';
+    }
+    bool WriteAll(const std::string& path, const std::string& data) override {
+        const bool ok = DiskFileSystem::WriteAll(path, data);
+        if (ok) Note(path);
+        return ok;
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        const bool ok = DiskFileSystem::Rename(from, to);
+        if (ok) Note(to);
+        return ok;
+    }
+    bool Copy(const std::string& from, const std::string& to) override {
+        const bool ok = DiskFileSystem::Copy(from, to);
+        if (ok) Note(to);
+        return ok;
+    }
+    // Relative path to the number of times it was written.
+    const std::map<std::string, int64_t>& Writes() const { return writes_; }
+    const std::string& Root() const { return root_; }
+
+private:
+    void Note(const std::string& path) {
+        // Temporary files are counted when renamed into place.
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".tmp") == 0) return;
+        if (path.compare(0, root_.size(), root_) != 0) return;
+        std::string rel = path.substr(root_.size());
+        if (rel.find("/save/") == std::string::npos) return;
+        ++writes_[rel];
+    }
+    std::string root_;
+    std::map<std::string, int64_t> writes_;
+};
+
+// Minutes of the world clock since its day 1, 00:00.
+int64_t WorldMinutes(const Clock& c) {
+    return static_cast<int64_t>(c.world_totalDays) * 1440 + c.world_hour * 60 + c.world_minute;
+}
+
+const char* FlightStatusName(int32_t s) {
+    using FS = PBFlight::FlightStatus;
+    switch (s) {
+        case FS::prepare: return "prepare";
+        case FS::ready: return "ready";
+        case FS::checkin: return "checkin";
+        case FS::boarding: return "boarding";
+        case FS::takeoff: return "takeoff";
+        case FS::flying: return "flying";
+        case FS::landing: return "landing";
+        case FS::back: return "back";
+        case FS::done: return "done";
+        case FS::cancel: return "cancel";
+        default: return "unknown";
+    }
+}
+
+struct RunFacts {
+    int64_t frames = 0;
+    int64_t gameMinutes = 0;
+    double wallSeconds = 0.0;
+    const RecordingFileSystem* files = nullptr;
+};
+
+void CompanyReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
+    std::shared_ptr<PBViewCompany> company = view ? view->myCompany : nullptr;
+    r["cash"] = company ? company->cash : 0;
+    r["mana"] = view ? view->mana : 0;
+    r["level"] = company ? company->currentLevel : 0;
+    nlohmann::ordered_json routes = nlohmann::ordered_json::array();
+    nlohmann::ordered_json today = nlohmann::ordered_json::object();
+    int64_t takeoffs = 0;
+    if (company) {
+        for (const auto& route : company->allRoutes) {
+            if (!route) continue;
+            int flights = 0;
+            for (const auto& f : route->flights) {
+                if (!f) continue;
+                ++flights;
+                takeoffs += f->totalTakeOffCount;
+                if (!f->bActivated) continue;
+                const char* name = FlightStatusName(f->status);
+                today[name] = today.value(name, 0) + 1;
+            }
+            routes.push_back({{"id", route->type}, {"flights", flights}});
+        }
+    }
+    r["routes"] = routes;
+    r["flights_today"] = today;
+    r["flights_flown"] = takeoffs;
+    r["employees"] = company ? company->allEmployees.Count() : 0;
+    r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
+    r["loaded_save"] = BuildState::bLoadGame;
+    // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
+    // game's running clock, which starts at 03:30 while the count starts at 03:00).
+    r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+}
+
+nlohmann::ordered_json Report(const RunFacts& facts) {
+    const int64_t frames = facts.frames;
     nlohmann::ordered_json r;
     r["frames"] = frames;
     Game* game = App::Game();
@@ -84,15 +202,38 @@ nlohmann::ordered_json Report(int64_t frames) {
     r["clock"] = clock;
     GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
     r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
+    CompanyReport(r);
+    nlohmann::ordered_json saves = nlohmann::ordered_json::array();
+    if (facts.files) {
+        for (const auto& [rel, count] : facts.files->Writes()) {
+            const std::string path = facts.files->Root() + rel;
+            const int64_t bytes = facts.files->Exists(path) ? facts.files->FileSize(path) : -1;
+            saves.push_back({{"file", rel}, {"writes", count}, {"bytes", bytes}});
+        }
+    }
+    r["saves"] = saves;
+    r["game_minutes"] = facts.gameMinutes;
+    r["wall_seconds"] = facts.wallSeconds;
     return r;
 }
 }  // namespace
 
 int RunGame(const RunOptions& o) {
-    if (o.frames < 0) {
-        std::cerr << "--frames must not be negative\n";
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (o.frames < 0 || o.gameMinutes < 0 || o.gameDays < 0) {
+        std::cerr << "--frames, --game-minutes and --game-days must not be negative\n";
         return 2;
     }
+    if (o.guide != "on" && o.guide != "off") {
+        std::cerr << "--guide: on or off, not " << o.guide << "\n";
+        return 2;
+    }
+    if (o.gameDays > INT32_MAX / 1440 || o.gameMinutes > INT32_MAX) {
+        std::cerr << "--game-minutes or --game-days too large\n";
+        return 2;
+    }
+    const int64_t goalMinutes = o.gameMinutes + o.gameDays * 1440;
+    const int64_t frameCap = goalMinutes > 0 && !o.framesGiven ? GameTimeFrameCap(goalMinutes) : o.frames;
     std::optional<engine::DateTime> start;
     if (!o.startTime.empty()) {
         engine::DateTime t;
@@ -107,6 +248,8 @@ int RunGame(const RunOptions& o) {
         std::cerr << "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME\n";
         return 2;
     }
+    auto recorder = std::make_shared<RecordingFileSystem>(dataDir);
+    engine::FileSystem::SetCurrent(recorder);
     engine::FileSystem& fs = engine::FileSystem::Current();
     engine::Random::Shared().Seed(o.seed);
     if (!OpenDataFolder(fs, dataDir)) {
@@ -114,7 +257,15 @@ int RunGame(const RunOptions& o) {
         return 1;
     }
     EventRecorder::SetFileOutput(true);
-    auto source = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
+    std::shared_ptr<engine::VirtualTimeSource> virtualSource;
+    std::shared_ptr<engine::TimeSource> source;
+    if (o.realtime) {
+        if (start || o.awaySeconds > 0.0) engine::Log::Warning("--start-time and --away apply to the virtual clock only");
+        source = std::make_shared<engine::WallClockTimeSource>();
+    } else {
+        virtualSource = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
+        source = virtualSource;
+    }
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
 
@@ -156,9 +307,17 @@ int RunGame(const RunOptions& o) {
     engine::WebLayer& web = engine::WebLayer::Shared();
     int waitMs = kReplyWaitMs;
     int64_t frames = 0;
-    while (frames < o.frames) {
-        // Every reply lands on the frame after its request, so a run repeats exactly.
-        if (web.InFlight() == 0) {
+    bool guideSet = false;
+    std::optional<int64_t> firstWorldMinute;
+    int64_t gameMinutes = 0;
+    auto nextFrame = std::chrono::steady_clock::now();
+    while (frames < frameCap) {
+        if (o.realtime) {
+            // Real time paces the frames; replies land whenever they arrive.
+            nextFrame += std::chrono::microseconds(1000000 / engine::VirtualTimeSource::EffectiveFrameRate());
+            std::this_thread::sleep_until(nextFrame);
+        } else if (web.InFlight() == 0) {
+            // Every reply lands on the frame after its request, so a run repeats exactly.
             waitMs = kReplyWaitMs;
         } else if (waitMs > 0 && !web.Wait(waitMs)) {
             engine::Log::Warning("the game server keeps silent; frames go on without waiting for it");
@@ -168,17 +327,39 @@ int RunGame(const RunOptions& o) {
         now->store(utcMs());
         if (server) server->FlushLog();
         ++frames;
+        Game* game = App::Game();
+        if (!guideSet && game && game->NewbieGuideMgr()) {
+            // The login state copies this into the guide's switch before it creates a new game.
+            game->NewbieGuideMgr()->bNewGameGuideEnable = o.guide == "on";
+            guideSet = true;
+        }
+        // The world clock counts from the airport's first frame: before it no company is loaded.
+        GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+        if (App::Instance() && App::TimeClock() && st && st->ActiveStateId() == GameStateID::ST_BUILDING) {
+            const int64_t m = WorldMinutes(*App::TimeClock());
+            if (!firstWorldMinute) firstWorldMinute = m;
+            gameMinutes = m - *firstWorldMinute;
+        }
         if (Main::QuitRequested()) break;
+        if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
+    if (goalMinutes > 0 && gameMinutes < goalMinutes)
+        engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
+                             goalMinutes);
 
     int rc = 0;
     if (!o.reportFile.empty()) {
-        if (!fs.WriteAll(o.reportFile, Report(frames).dump(2) + "\n")) {
+        RunFacts facts;
+        facts.frames = frames;
+        facts.gameMinutes = gameMinutes;
+        facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        facts.files = recorder.get();
+        if (!fs.WriteAll(o.reportFile, Report(facts).dump(2) + "\n")) {
             engine::Log::Error("cannot write the report {}", o.reportFile);
             rc = 1;
         }
     }
-    if (!source->SaveRunEnd(fs, dataDir)) rc = 1;
+    if (virtualSource && !virtualSource->SaveRunEnd(fs, dataDir)) rc = 1;
 
     // Free what is still waiting before the roots go, so nothing resumes into them.
     eng->Shutdown();

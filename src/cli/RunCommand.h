@@ -7,13 +7,27 @@
 struct RunOptions {
     std::string dataDir;
     int64_t frames = 600;
+    // True when --frames was given: with a game-time goal it is then the frame cap.
+    bool framesGiven = false;
+    // Run until the world clock has advanced this far (minutes; days count 1440 each); 0: by frames.
+    int64_t gameMinutes = 0;
+    int64_t gameDays = 0;
     uint64_t seed = 1;
     std::string startTime;  // ISO 8601; empty: continue from the previous run or the wall clock
     double awaySeconds = 0.0;
     std::string reportFile;
     // The game server's base address; empty: the configured one, else an in-process server.
     std::string serverUrl;
+    // The wall clock instead of the virtual one.
+    bool realtime = false;
+    // Whether a new game starts with the newbie guide ("on" or "off").
+    std::string guide = "on";
 };
+
+// Frames allowed for a game-time goal when no --frames is given: at two world
+// minutes a second and 60 frames a second a world minute takes 30 frames; the cap
+// allows twice that, plus ten minutes of frames for booting and logging in.
+int64_t GameTimeFrameCap(int64_t worldMinutes);
 
 // The data folder when none is given: $XDG_DATA_HOME/airline, else ~/.local/share/airline.
 std::string DefaultDataDir();

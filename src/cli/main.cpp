@@ -9,15 +9,40 @@ int main(int argc, char** argv) {
     RunOptions run;
     auto* cmd = app.add_subcommand("run", "Play headless on the virtual clock and write a JSON report");
     cmd->add_option("--data-dir", run.dataDir, "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)");
-    cmd->add_option("--frames", run.frames, "Frames to run (1/60 s each)")->check(CLI::NonNegativeNumber);
+    auto* frames = cmd->add_option("--frames", run.frames,
+                                   "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
+                       ->check(CLI::NonNegativeNumber);
+    cmd->add_option("--game-minutes", run.gameMinutes,
+                    "Run until the world clock has advanced N minutes since the airport opened (capped: see below)")
+        ->check(CLI::NonNegativeNumber);
+    cmd->add_option("--game-days", run.gameDays, "As --game-minutes, N world days of 1440 minutes (adds to --game-minutes)")
+        ->check(CLI::NonNegativeNumber);
+    cmd->add_flag("--realtime", run.realtime, "Play on the wall clock instead of the virtual one");
+    cmd->add_option("--guide", run.guide, "Whether a new game starts with the newbie guide (on|off; off: first crew and flights)")
+        ->check(CLI::IsMember({"on", "off"}));
     cmd->add_option("--seed", run.seed, "Seed of the random source");
     cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)");
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")->check(CLI::NonNegativeNumber);
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
     cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
 
-    app.footer("Commands:\n  run [--data-dir DIR] [--frames N] [--seed N] [--start-time ISO8601] [--away SECONDS] [--report FILE] [--server URL]\n\nairline run --help describes each option.");
+    const char* footer =
+        "Commands:\n"
+        "  run [--data-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] [--start-time ISO8601]\n"
+        "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
+        "\n"
+        "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
+        "Report keys: frames, state, states_entered, clock, frames_built, cash, mana, level,\n"
+        "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
+        "  flights_flown (take-offs of all flights so far), employees, passengers (walking in the airport),\n"
+        "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"
+        "  times written, final size),\n"
+        "  game_minutes (world minutes advanced since the airport opened), wall_seconds.\n"
+        "\n"
+        "airline run --help describes each option.";
+    app.footer(footer);
     CLI11_PARSE(app, argc, argv);
+    run.framesGiven = frames->count() > 0;
     if (cmd->parsed()) return RunGame(run);
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the analytics and attribution wrappers sent this run: kept in memory and
 // appended as one JSON line per event to the data folder's events file, so
-// tests and players can see every measurement that left the game.
+// tests and players can see every measurement that left the game. It is the
+// one writer of that file; the platform side only logs the sink commands.
 #include <cstdint>
 #include <string>
 #include <utility>

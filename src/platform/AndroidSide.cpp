@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/fs/FileSystem.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +32,6 @@ void AndroidSide::Reset() {
     queue_.clear();
     commands_.clear();
     intents_.clear();
-    eventsPath_.clear();
 }
 
 void AndroidSide::StartViewIntent(const std::string& uri, const std::string& package) {
@@ -58,17 +56,9 @@ void AndroidSide::Answer(const std::string& function, const std::map<std::string
         Reply(Json{{"function", "onPassAntiAddiction"}, {"id", Value(map, "accountId")}}.dump());
     } else if (function == "callLogout") {
         Reply(Json{{"function", "onLogout"}}.dump());
-    } else if (function == "fbEvt") {
-        WriteEvent(Json{{"sink", "attribution"}, {"event", Value(map, "event")}}.dump());
-    } else if (function == "fbLog") {
-        WriteEvent(Json{{"sink", "attribution"}, {"event", "purchase"}, {"price", Value(map, "price")},
-                        {"currency", Value(map, "currency")}, {"productId", Value(map, "productId")}}
-                       .dump());
-    } else if (function == "OnRewardedAdRevenuePaidEvent") {
-        WriteEvent(Json{{"sink", "attribution"}, {"event", "ad_revenue"}, {"revenue", Value(map, "revenue")},
-                        {"networkName", Value(map, "networkName")}, {"format", Value(map, "format")},
-                        {"adUnitId", Value(map, "adUnitId")}}
-                       .dump());
+    } else if (function == "fbEvt" || function == "fbLog" || function == "OnRewardedAdRevenuePaidEvent") {
+        // The attribution sink: the game's own event recorder writes the events file, so
+        // each event is written once; here the command is only logged (above).
     } else if (function == "callGoogleLogin" || function == "callBindUser" || function == "loginwopla") {
         // No Google account app and no TapTap app on this phone: the sign-in never starts.
         engine::Log::Info("bridge: {} not available on this device", function);
@@ -96,19 +86,6 @@ void AndroidSide::Deliver(int64_t frame) {
         if (!receiver || !receiver->SendMessage(kReceiverOperation, engine::Variant(m.text), true))
             engine::Log::Error("bridge: no receiver for the message {}", m.text);
     }
-}
-
-void AndroidSide::WriteEvent(const std::string& line) {
-    if (eventsPath_.empty()) return;
-    engine::FileSystem& fs = engine::FileSystem::Current();
-    std::string text;
-    if (fs.Exists(eventsPath_) && !fs.ReadAll(eventsPath_, text)) {
-        engine::Log::Error("bridge: cannot read {}", eventsPath_);
-        return;
-    }
-    text += line;
-    text += '\n';
-    if (!fs.WriteAll(eventsPath_, text)) engine::Log::Error("bridge: cannot write {}", eventsPath_);
 }
 
 }  // namespace platform

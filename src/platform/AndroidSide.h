@@ -36,9 +36,6 @@ public:
     void StartViewIntent(const std::string& uri, const std::string& package);
     const std::vector<std::string>& Intents() const { return intents_; }
 
-    // Attribution and analytics lines go here ("DIR/events.jsonl"); empty: nowhere.
-    void SetEventsPath(std::string path) { eventsPath_ = std::move(path); }
-
     size_t Pending() const { return queue_.size(); }
     // Every command received, as "function" (tests and the run report).
     const std::vector<std::string>& Commands() const { return commands_; }
@@ -51,12 +48,10 @@ private:
     };
     void Answer(const std::string& function, const std::map<std::string, std::string>& map);
     void Reply(const std::string& message);
-    void WriteEvent(const std::string& line);
 
     std::deque<Message> queue_;
     std::vector<std::string> commands_;
     std::vector<std::string> intents_;
-    std::string eventsPath_;
     int64_t currentFrame_ = 0;
 };
 
