@@ -324,6 +324,27 @@ TEST(GameServiceStore, ExchangeAndPaymentSpendWhatTheLedgerHolds) {
     EXPECT_EQ(c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", "0"}, {"money", "1"}})["code"], 400);
 }
 
+TEST(GameServiceStore, GiftCodeWhoseCommitFailsIsNotUsed) {
+    FileStore store("commit");
+    ServerTestClient& c = *store.client;
+    ASSERT_TRUE(c.ok);
+    const std::string sid = c.Login();
+    // A deferred foreign key is checked only at COMMIT, so the statements succeed and the COMMIT fails.
+    ASSERT_TRUE(store.Sql("CREATE TABLE parent(id INTEGER PRIMARY KEY);"
+                          "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"
+                          "CREATE TRIGGER spoil AFTER INSERT ON gift_code_uses BEGIN INSERT INTO child(p) VALUES(1); END;"));
+
+    const json r = c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}});
+    EXPECT_NE(r["code"], 200) << r.dump();
+    EXPECT_TRUE(r.contains("msg"));
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", sid}})["code"], 200) << "the store is usable again";
+
+    ASSERT_TRUE(store.Sql("DROP TRIGGER spoil"));
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}})["code"], 200)
+        << "the failed attempt did not count as a use";
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}})["code"], 501);
+}
+
 TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
     const auto dir = std::filesystem::temp_directory_path() / ("airline-server-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
