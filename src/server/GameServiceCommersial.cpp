@@ -86,16 +86,18 @@ GameService::Json GameService::OnDiamond2Money(const ServerForm& f, int64_t acco
     auto q = db_.Prepare("SELECT diamond, coin FROM accounts WHERE id = ?");
     q.Bind(1, account);
     if (!q.Step()) return Fail(500, "no account");
-    // The server only knows its own ledger; it never goes below zero.
-    const int64_t diamond = std::max<int64_t>(0, q.Int(0) - count);
+    // Cash is paid only for diamonds the ledger holds; a short balance is refused, not clamped.
+    if (count > q.Int(0)) return Fail(400, "not enough diamonds");
+    const int64_t diamond = q.Int(0) - count;
     const int64_t coin = std::min<int64_t>(kMaxCount, q.Int(1) + count * config_.coinPerDiamond);
     debt = std::min(debt, kMaxCount);
-    db_.Prepare("UPDATE accounts SET diamond = ?, coin = ?, debt = ? WHERE id = ?")
-        .Bind(1, diamond)
-        .Bind(2, coin)
-        .Bind(3, debt)
-        .Bind(4, account)
-        .Run();
+    if (!db_.Prepare("UPDATE accounts SET diamond = ?, coin = ?, debt = ? WHERE id = ?")
+             .Bind(1, diamond)
+             .Bind(2, coin)
+             .Bind(3, debt)
+             .Bind(4, account)
+             .Run())
+        return Fail(500, "cannot store the exchange");
     Json coinData;
     coinData["d"] = diamond;
     coinData["c"] = coin;
@@ -114,9 +116,13 @@ GameService::Json GameService::OnUseMoneyAndDiamond(const ServerForm& f, int64_t
     auto q = db_.Prepare("SELECT diamond, coin FROM accounts WHERE id = ?");
     q.Bind(1, account);
     if (!q.Step()) return Fail(500, "no account");
-    const int64_t d = std::max<int64_t>(0, q.Int(0) - diamond);
-    const int64_t c = std::max<int64_t>(0, q.Int(1) - money);
-    db_.Prepare("UPDATE accounts SET diamond = ?, coin = ? WHERE id = ?").Bind(1, d).Bind(2, c).Bind(3, account).Run();
+    // Spending more than the ledger holds is refused, not clamped.
+    if (diamond > q.Int(0)) return Fail(400, "not enough diamonds");
+    if (money > q.Int(1)) return Fail(400, "not enough cash");
+    const int64_t d = q.Int(0) - diamond;
+    const int64_t c = q.Int(1) - money;
+    if (!db_.Prepare("UPDATE accounts SET diamond = ?, coin = ? WHERE id = ?").Bind(1, d).Bind(2, c).Bind(3, account).Run())
+        return Fail(500, "cannot store the payment");
     Json coinData;
     coinData["c"] = c;
     coinData["d"] = d;

@@ -125,7 +125,12 @@ GameService::Json GameService::OnUseCode(const ServerForm& f, int64_t account) {
         db_.Exec("ROLLBACK");
         return Fail(500, "cannot use code");
     }
-    db_.Exec("COMMIT");
+    // A failed COMMIT leaves the transaction open: undo it, or the use is neither
+    // stored nor released and the next action's BEGIN fails.
+    if (!db_.Exec("COMMIT")) {
+        db_.Exec("ROLLBACK");
+        return Fail(500, "cannot use code");
+    }
     Json j;
     j["code"] = 200;
     return j;

@@ -1,6 +1,8 @@
 #include "ServerTestClient.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,6 +19,32 @@ protected:
     }
     ServerTestClient c;
     std::string sid;
+};
+
+// A service on a database file, with a second connection that sets up what no
+// action can (balances) or makes the store fail in chosen places.
+struct FileStore {
+    std::filesystem::path dir;
+    sqlite3* side = nullptr;
+    std::unique_ptr<ServerTestClient> client;
+
+    explicit FileStore(const std::string& name) {
+        dir = std::filesystem::temp_directory_path() /
+              ("airline-server-" + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+        ServerConfig cfg = ServerTestClient::Config(clock);
+        cfg.dbPath = (dir / "server.db").string();
+        client = std::make_unique<ServerTestClient>(cfg);
+        if (sqlite3_open(cfg.dbPath.c_str(), &side) != SQLITE_OK) side = nullptr;
+    }
+    ~FileStore() {
+        client.reset();
+        if (side) sqlite3_close(side);
+        std::filesystem::remove_all(dir);
+    }
+    bool Sql(const char* sql) { return side && sqlite3_exec(side, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 };
 
 std::vector<std::string> Keys(const json& j) {
@@ -46,7 +74,7 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"getCommersial", {{"sessionId", s}}, {"activeActivityData", "code", "ticketsData"}},
         {"useTickets", {{"sessionId", s}, {"count", "1"}, {"type", "t1"}}, {"code", "ticketsData"}},
         {"addTickets", {{"sessionId", s}, {"count", "2"}, {"type", "q2"}}, {"code", "ticketsData"}},
-        {"diamond2Money", {{"sessionId", s}, {"diamondCount", "5"}, {"debt", "0"}}, {"code", "coinData"}},
+        {"diamond2Money", {{"sessionId", s}, {"diamondCount", "0"}, {"debt", "0"}}, {"code", "coinData"}},
         {"useMoneyAndDiamond", {{"sessionId", s}, {"diamond", "0"}, {"money", "0"}}, {"code", "coinData"}},
         {"readUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"getMailRewards", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
@@ -253,6 +281,68 @@ TEST_F(GameServiceTest, GiftCodesTicketsAndRealNameCheck) {
     EXPECT_EQ(check("110105201001010010")["result"], 0);  // born 2010, 13 at the test's clock
     EXPECT_EQ(check("11010519491231002Y")["code"], 400);  // bad check character
     EXPECT_EQ(check("110105194902300020")["code"], 400);  // no 30 February
+}
+
+TEST_F(GameServiceTest, ExchangeRefusesDiamondsTheAccountDoesNotHave) {
+    const json r = c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "5"}, {"debt", "0"}});
+    EXPECT_EQ(r["code"], 400) << r.dump();
+    EXPECT_TRUE(r.contains("msg"));
+    EXPECT_FALSE(r.contains("coinData"));
+    const json totals = c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", "0"}, {"money", "0"}});
+    EXPECT_EQ(totals["coinData"]["c"], 0) << "no cash was paid for the refused exchange";
+    EXPECT_EQ(totals["coinData"]["d"], 0);
+}
+
+TEST_F(GameServiceTest, PaymentRefusesAShortBalance) {
+    for (const auto& [diamond, money] : {std::pair{"1", "0"}, std::pair{"0", "1"}}) {
+        const json r = c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", diamond}, {"money", money}});
+        EXPECT_EQ(r["code"], 400) << diamond << " " << money << " " << r.dump();
+        EXPECT_TRUE(r.contains("msg"));
+        EXPECT_FALSE(r.contains("coinData"));
+    }
+}
+
+TEST(GameServiceStore, ExchangeAndPaymentSpendWhatTheLedgerHolds) {
+    FileStore store("ledger");
+    ServerTestClient& c = *store.client;
+    ASSERT_TRUE(c.ok);
+    const std::string sid = c.Login("rich");
+    ASSERT_TRUE(store.Sql("UPDATE accounts SET diamond = 10, coin = 7 WHERE platformUid = 'rich'"));
+
+    const json x = c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "4"}, {"debt", "3"}});
+    EXPECT_EQ(x["code"], 200) << x.dump();
+    EXPECT_EQ(x["coinData"]["d"], 6);
+    EXPECT_EQ(x["coinData"]["c"], 4007);
+    EXPECT_EQ(x["coinData"]["debt"], 3);
+    EXPECT_EQ(c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "7"}, {"debt", "0"}})["code"], 400)
+        << "one more than is left";
+
+    const json p = c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", "6"}, {"money", "4007"}});
+    EXPECT_EQ(p["code"], 200) << p.dump();
+    EXPECT_EQ(p["coinData"]["d"], 0) << "the whole balance may be spent";
+    EXPECT_EQ(p["coinData"]["c"], 0);
+    EXPECT_EQ(c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", "0"}, {"money", "1"}})["code"], 400);
+}
+
+TEST(GameServiceStore, GiftCodeWhoseCommitFailsIsNotUsed) {
+    FileStore store("commit");
+    ServerTestClient& c = *store.client;
+    ASSERT_TRUE(c.ok);
+    const std::string sid = c.Login();
+    // A deferred foreign key is checked only at COMMIT, so the statements succeed and the COMMIT fails.
+    ASSERT_TRUE(store.Sql("CREATE TABLE parent(id INTEGER PRIMARY KEY);"
+                          "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"
+                          "CREATE TRIGGER spoil AFTER INSERT ON gift_code_uses BEGIN INSERT INTO child(p) VALUES(1); END;"));
+
+    const json r = c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}});
+    EXPECT_NE(r["code"], 200) << r.dump();
+    EXPECT_TRUE(r.contains("msg"));
+    EXPECT_EQ(c.Call("getUnixTime", {{"sessionId", sid}})["code"], 200) << "the store is usable again";
+
+    ASSERT_TRUE(store.Sql("DROP TRIGGER spoil"));
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}})["code"], 200)
+        << "the failed attempt did not count as a use";
+    EXPECT_EQ(c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}})["code"], 501);
 }
 
 TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
