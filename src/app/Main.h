@@ -25,6 +25,8 @@ public:
     // the driver ends the application.
     static bool QuitRequested() { return quitRequested; }
     static void ClearQuitRequest() { quitRequested = false; }
+    // Asks the driver to end the application (the player declined to go on).
+    static void RequestQuit() { quitRequested = true; }
 
     // "<prefix><message> <stack>": the text of the exception dialogs.
     static std::string ExceptionText(const char* prefix, const std::string& message);

@@ -98,6 +98,8 @@ public:
     // replace it from its configuration before first use); the path is fixed.
     static inline std::string officalServerURL = "https://127.0.0.1/air/server/";
     static std::string GetServerURL() { return officalServerURL; }
+    // The host of the privacy and user-agreement pages: a deployment setting.
+    static inline std::string legalPagesURL = "https://127.0.0.1";
 
     // Sources of diamonds.
     class ManaWay {

@@ -75,6 +75,9 @@ public:
     // A named message on the GUI message bus (recorded until the bus exists).
     static void SendGuiMessage(const std::string& name);
 
+    // The device id stored by an earlier install (0 when none).
+    static inline int deviceId = 0;
+
     static const std::vector<ShownItem>& Shown();
     static void ClearShown();
 };

@@ -8,7 +8,7 @@
 #include "screens/activity/DebugToolWrapper.h"
 #include "screens/activity/FangChenMiWrapper.h"
 #include "screens/activity/LoadingWrapper.h"
-#include "screens/activity/LoginWrapper.h"
+#include "screens/activity/LoginFrameWrapper.h"
 #include "screens/activity/MailWrapper.h"
 #include "screens/activity/SettingWrapper.h"
 #include "screens/activity/SignInWrapper.h"
@@ -49,7 +49,7 @@ void RegisterScreenTypes() {
     r.Register<SwitchingUIWrapper>("SwitchingUIWrapper");
     r.Register<MainUIFrameWrapper>("MainUIFrameWrapper");
     r.Register<ShopWrapper>("ShopWrapper");
-    r.Register<LoginWrapper>("LoginWrapper");
+    r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");

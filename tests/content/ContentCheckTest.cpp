@@ -181,7 +181,8 @@ TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
     const auto& h = *holder;
     std::set<std::string> keys = {"fly2", "cityLocation_1", "cityLocation_2", "cityLocation_3", "objName_220301",
                                   "objName_220401", "tip_1", "needLevel", "getHighestLevel", "moreShelfNeeded",
-                                  "sys_hint_NotEnoughMana", "sys_hint_notEnoughtEnergy", "1stPassengerDlg_2_R1"};
+                                  "sys_hint_NotEnoughMana", "sys_hint_notEnoughtEnergy", "1stPassengerDlg_2_R1",
+                                  "login_ageTip", "login_ageDetailTitle", "login_ageDetail", "login_healthAdvice"};
     auto add = [&](const std::string& k) { keys.insert(k); };
     auto num = [](const char* p, int32_t id) { return std::string(p) + std::to_string(id); };
     for (const auto& c : h.Cfg->allCities) {
