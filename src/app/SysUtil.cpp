@@ -71,14 +71,12 @@ int32_t SysUtil::GameWorldTimeDelta(int32_t hour1, int32_t minute1, int32_t hour
 }
 
 void SysUtil::WorldTimePlus(int32_t hour, int32_t minute, int32_t deltaMinute, int32_t& newHour, int32_t& newMinute) {
-    int32_t m = minute + deltaMinute % 60;
-    newHour = hour + deltaMinute / 60;
-    if (m > 60) {
-        newHour += 1;
-        newMinute = m - 60;
-    } else {
-        newMinute = m;
-    }
+    // Minutes 0-59 with the hour carried, on a 24-hour clock.
+    constexpr int64_t kDay = 24 * 60;
+    int64_t t = (static_cast<int64_t>(hour) * 60 + minute + deltaMinute) % kDay;
+    if (t < 0) t += kDay;
+    newHour = static_cast<int32_t>(t / 60);
+    newMinute = static_cast<int32_t>(t % 60);
 }
 
 bool SysUtil::IsTimeWithin(int32_t startHour, int32_t startMinute, int32_t endHour, int32_t endMinute,

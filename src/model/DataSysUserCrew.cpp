@@ -132,7 +132,7 @@ int32_t DataSysUser::GetRecruitPrice() const {
 
 std::shared_ptr<PeopleConfig> DataSysUser::TryRecruit(int32_t type, int32_t method, bool noCost, bool forceNew) {
     const int32_t manaBefore = viewUser->mana;
-    const int32_t cashBefore = static_cast<int32_t>(static_cast<uint32_t>(Company().Cash() & 0xffffffffLL));
+    const int64_t cashBefore = Company().Cash();
     bool save = false;
     switch (method) {
         case 0:

@@ -17,6 +17,7 @@
 #include "screens/operations/StaffFrame.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -152,7 +153,9 @@ void DataSysUser::OnDayChange() {
     UIUtil::AddScrollMsg(ModelContext::Format(MutiText("paySalary"), {std::to_string(taken)}), 0);
 
     // Both still read the day that just ended: the new finance record comes below.
-    const int32_t fuel = c.TodayFuelPrice() * c.GetLastDayFuelCost();
+    // The product can pass the 32-bit range: saturate rather than wrap to a negative bill.
+    const int64_t fuelBill = static_cast<int64_t>(c.TodayFuelPrice()) * c.GetLastDayFuelCost();
+    const int32_t fuel = static_cast<int32_t>(std::clamp<int64_t>(fuelBill, INT32_MIN, INT32_MAX));
     taken = TryUseMoney(fuel, GameConfig::CoinCostWay::ccw_fuel, true);
     UIUtil::AddScrollMsg(ModelContext::Format(MutiText("payFuelCost"), {std::to_string(taken)}), 0);
 

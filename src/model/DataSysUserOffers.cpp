@@ -226,7 +226,9 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
     int32_t cost = 0;
     if (speedUpCategory >= 1 && speedUpCategory <= 4) {
         const int64_t remaining = static_cast<int64_t>(length) - (NowTicks() - start) / kTicksPerSecond;
-        cost = PBViewCompany::SpeedUpDiamond(static_cast<int32_t>(std::clamp<int64_t>(remaining, INT32_MIN, INT32_MAX)));
+        cost = PBViewCompany::SpeedUpDiamond(remaining);
+        // Time still left must cost something: never complete a running job for free.
+        if (remaining > 0 && cost <= 0) return;
         if (!CheckEnoughMana(cost)) return;
         TryUseMana(cost);
         switch (speedUpCategory) {
@@ -265,8 +267,12 @@ std::string DataSysUser::GetNewRewardAdTimeLeft(const std::string& adName) const
     return fmt::format("{:02}:{:02}", secs / 60, secs % 60);
 }
 
-int32_t PBViewCompany::SpeedUpDiamond(int32_t totalSeconds) {
+// In 64 bits, saturated: a damaged start tick can leave a huge remaining time.
+int32_t PBViewCompany::SpeedUpDiamond(int64_t totalSeconds) {
     if (totalSeconds <= 0) return 0;
-    const int32_t minutes = (totalSeconds + 59) / 60;
-    return (minutes + 29) / 30 * GameConfig::manaGotFromAdv;
+    const int64_t minutes = totalSeconds / 60 + (totalSeconds % 60 != 0 ? 1 : 0);
+    const int64_t halfHours = minutes / 30 + (minutes % 30 != 0 ? 1 : 0);
+    const int64_t mana = GameConfig::manaGotFromAdv;
+    if (mana > 0 && halfHours > INT32_MAX / mana) return INT32_MAX;
+    return static_cast<int32_t>(halfHours * mana);
 }

@@ -257,7 +257,7 @@ struct PBViewCompany {
     void RefreshGoodReviewRate();
 
     // Mana for speeding up a job: 10 for every started 30 minutes (DataSysUserOffers.cpp).
-    static int32_t SpeedUpDiamond(int32_t totalSeconds);
+    static int32_t SpeedUpDiamond(int64_t totalSeconds);
 
     // Kitchen and airport objects (PBViewCompanyKitchen.cpp).
 };

@@ -180,6 +180,9 @@ bool PBViewCompany::RearrangeFoodStorage() {
     for (int32_t i = firstIdle + 1; i < foodStorage.Count(); ++i) {
         auto& src = foodStorage[static_cast<std::size_t>(i)];
         if (!Unlocked(src) || src->foodId <= 0) continue;
+        // A damaged list may have null or locked grids inside the prefix: skip them.
+        while (target < i && !Unlocked(foodStorage[static_cast<std::size_t>(target)])) ++target;
+        if (target >= i) continue;
         auto& dst = foodStorage[static_cast<std::size_t>(target++)];
         dst->foodId = src->foodId;
         dst->count = src->count;

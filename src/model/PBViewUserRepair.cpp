@@ -39,6 +39,17 @@ void RepairCompany(PBViewCompany& c, bool citySlots) {
     EnsureEmpty(c.foodsResearched);
     EnsureEmpty(c.kitchenLines);
     EnsureEmpty(c.foodStorage);
+    // A null grid becomes an idle one, unlocked when a later grid is, so the
+    // unlocked grids stay a prefix.
+    bool laterUnlocked = false;
+    for (int32_t i = c.foodStorage.Count() - 1; i >= 0; --i) {
+        auto& g = c.foodStorage[static_cast<std::size_t>(i)];
+        if (!g) {
+            g = PBViewCompany::PBFoodStorage::New();
+            g->unlocked = laterUnlocked;
+        }
+        laterUnlocked = laterUnlocked || g->unlocked;
+    }
     for (auto& r : c.allRoutes) {
         if (!r) continue;
         EnsureEmpty(r->flights);

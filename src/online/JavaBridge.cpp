@@ -126,11 +126,11 @@ void JavaBridge::javaCallGame(const std::string& info) {
         if (!ReadString(j, "orderId", orderId) || !ReadString(j, "errorMessage", errorMessage)) return;
         if (iap) iap->OnPurchaseValidateFailedFromJava(orderId, errorMessage);
     } else if (function == "onGooglePurchaseSuccessCallback") {
-        engine::Log::Info("google purchase: {}", info);
         std::string orderId, signature, originalJson;
-        if (!ReadString(j, "orderId", orderId) || !ReadString(j, "signature", signature) ||
-            !ReadString(j, "originalJson", originalJson))
-            return;
+        if (!ReadString(j, "orderId", orderId)) return;
+        // The signature and the purchase data (with its token) stay out of the log.
+        engine::Log::Info("google purchase: order {}", orderId);
+        if (!ReadString(j, "signature", signature) || !ReadString(j, "originalJson", originalJson)) return;
         auto sb = j.find("sandbox");
         if (sb == j.end() || !sb->is_boolean()) {
             engine::Log::Error("bridge message: field \"sandbox\" missing or not a boolean");

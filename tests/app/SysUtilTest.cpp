@@ -54,8 +54,11 @@ TEST(SysUtil, WorldTimeHelpers) {
     EXPECT_EQ(SysUtil::GameWorldTimeDelta(9, 50, 10, 5), -15);
 
     struct Plus { int h, m, d, nh, nm; };
-    for (auto c : {Plus{10, 30, 30, 10, 60}, Plus{23, 40, 90, 25, 10}, Plus{10, 30, 31, 11, 1},
-                   Plus{8, 0, 125, 10, 5}, Plus{8, 59, 0, 8, 59}}) {
+    for (auto c : {Plus{10, 30, 30, 11, 0}, Plus{23, 40, 90, 1, 10}, Plus{10, 30, 31, 11, 1},
+                   Plus{8, 0, 125, 10, 5}, Plus{8, 59, 0, 8, 59}, Plus{10, 0, 60, 11, 0},
+                   Plus{10, 59, 1, 11, 0}, Plus{10, 59, 59, 11, 58}, Plus{23, 30, 30, 0, 0},
+                   Plus{22, 0, 3 * 24 * 60 + 75, 23, 15}, Plus{0, 0, 0, 0, 0}, Plus{0, 10, -20, 23, 50},
+                   Plus{24, 0, 5, 0, 5}}) {
         int nh = -1, nm = -1;
         SysUtil::WorldTimePlus(c.h, c.m, c.d, nh, nm);
         EXPECT_EQ(nh, c.nh) << c.h << ":" << c.m << "+" << c.d;

@@ -2,6 +2,8 @@
 
 #include "assets/StringResMgr.h"
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 
@@ -115,4 +117,19 @@ TEST_F(AdvertOffersTest, SpeedUpByCardAdvertOrMana) {
     EXPECT_EQ(user().viewUser->mana, 5);
     EXPECT_TRUE(user().GetRoute(20002));
     EXPECT_EQ(c.newRouteId, 0);
+}
+
+TEST_F(AdvertOffersTest, AHugeRemainingTimeIsNotSpedUpForFree) {
+    EXPECT_EQ(PBViewCompany::SpeedUpDiamond(INT32_MAX), 11930470);  // no overflow past the 32-bit range
+    EXPECT_EQ(PBViewCompany::SpeedUpDiamond(INT64_MAX), INT32_MAX);
+    auto& c = company();
+    const int64_t now = App::TimeClock()->Now().Ticks();
+    c.newRouteId = 20002;
+    c.newRouteStartTick = now + 300000000000LL * 10000000;  // a damaged start far in the future
+    c.newRouteTotalSeconds = 3000;
+    user().viewUser->mana = 15;
+    user().OnConfirmSpeedUpByMana();
+    EXPECT_EQ(user().viewUser->mana, 15);
+    EXPECT_EQ(c.newRouteId, 20002);
+    EXPECT_FALSE(user().GetRoute(20002));
 }

@@ -6,6 +6,7 @@
 #include "design/SkillConfig.h"
 #include "save/SaveLoadMgr.h"
 
+#include <string>
 #include <vector>
 
 class CrewRulesTest : public RulesFixture {
@@ -48,6 +49,22 @@ TEST_F(CrewRulesTest, FirstRecruitsAreFixedByTheRouteCount) {
     EXPECT_EQ(user().viewUser->recruitTimesToday, static_cast<int32_t>(cases.size()));
     ASSERT_FALSE(AnalyticsUtil::Events().empty());
     EXPECT_EQ(AnalyticsUtil::Events().back().name, "tryRecruit");
+}
+
+TEST_F(CrewRulesTest, TheRecruitEventReportsTheWholeCashBeforeThePrice) {
+    company().allRoutes.Clear();
+    company().allEmployees.Clear();
+    AddRoute(20001);  // no price to pay
+    company().SetCash(int64_t{5000000000});  // past the 32-bit range
+    AnalyticsUtil::ClearEvents();
+    ASSERT_TRUE(user().TryRecruit(0, 0, false, false));
+    ASSERT_FALSE(AnalyticsUtil::Events().empty());
+    const auto& e = AnalyticsUtil::Events().back();
+    ASSERT_EQ(e.name, "tryRecruit");
+    std::string money;
+    for (const auto& [k, v] : e.props)
+        if (k == "currentMoney") money = v;
+    EXPECT_EQ(money, "5000000000");
 }
 
 TEST_F(CrewRulesTest, WithManyStaffAtMostThreeDuplicatesComeInARow) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,15 @@ TEST_F(DayChangeTest, WagesEqualToCashArePaidAndFuelBecomesDebt) {
     EXPECT_EQ(user().viewUser->dailyInfos.size(), infos + 1);
     EXPECT_EQ(SaveLoadMgr::SaveBakCount(), 1);
     EXPECT_EQ(Messages(0), 2);  // wages and fuel, no debt payment
+}
+
+TEST_F(DayChangeTest, AFuelBillPastThe32BitRangeIsChargedSaturatedNotWrapped) {
+    company().allRoutes[0]->fuelCost = 50000;
+    user().viewUser->dailyInfos[0]->fuelPrice = 50000;  // 2.5e9 would wrap to a negative bill
+    company().SetCash(1670 + int64_t{3000000000});
+    DayChange();
+    EXPECT_EQ(company().Cash(), int64_t{3000000000} - INT32_MAX - 300);  // fuel, then the debt
+    EXPECT_EQ(company().debt, 0);
 }
 
 TEST_F(DayChangeTest, CashOneBelowTheWageBillStopsTheDayChange) {

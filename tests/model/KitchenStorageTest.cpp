@@ -227,6 +227,34 @@ TEST_F(KitchenStorageTest, RearrangeMovesFoodsForward) {
     EXPECT_FALSE(user().DiscardFoodStorage(30103));
 }
 
+TEST_F(KitchenStorageTest, RearrangeSkipsNullAndLockedGridsOfADamagedList) {
+    Grids(5);
+    company().foodStorage[1] = nullptr;
+    G(2).unlocked = false;
+    G(4).foodId = 30101;
+    G(4).count = 7;
+    EXPECT_TRUE(user().RearrangeFoodStorage());
+    EXPECT_FALSE(company().foodStorage[1]);
+    EXPECT_EQ(G(2).foodId, 0);  // locked: not a destination
+    EXPECT_EQ(G(0).foodId, 30101);
+    EXPECT_EQ(G(0).count, 7);
+    EXPECT_EQ(G(4).foodId, 0);
+    EXPECT_EQ(G(4).count, 0);
+
+    Grids(5);
+    company().foodStorage[1] = nullptr;
+    G(2).foodId = 30101;
+    G(2).count = 2;
+    G(3).foodId = 30102;
+    G(3).count = 3;
+    EXPECT_TRUE(user().RearrangeFoodStorage());
+    EXPECT_EQ(G(0).foodId, 30101);
+    EXPECT_EQ(G(0).count, 2);
+    EXPECT_EQ(G(2).foodId, 30102);  // the null grid is passed over
+    EXPECT_EQ(G(2).count, 3);
+    EXPECT_EQ(G(3).foodId, 0);
+}
+
 TEST_F(KitchenStorageTest, UnlockingKeepsThePrefixAndMergesAFoodHeldTwice) {
     Grids(2);
     G(0).foodId = 30101;

@@ -47,6 +47,31 @@ TEST_F(RepairTest, AnAllZeroRecordIsRebuiltWithoutACrash) {
     EXPECT_EQ(u.newGameDay, 17);
 }
 
+TEST_F(RepairTest, NullStorageGridsBecomeIdleGridsKeepingTheUnlockedPrefix) {
+    auto& u = *user().viewUser;
+    auto& grids = u.myCompany->foodStorage;
+    grids = engine::List<std::shared_ptr<PBViewCompany::PBFoodStorage>>::Empty();
+    for (int i = 0; i < 6; ++i) {
+        auto g = PBViewCompany::PBFoodStorage::New();
+        g->unlocked = i < 3;
+        g->foodId = i == 2 ? 30101 : 0;
+        g->count = i == 2 ? 5 : 0;
+        grids.Add(g);
+    }
+    grids[1] = nullptr;  // inside the unlocked prefix
+    grids[4] = nullptr;  // among the locked grids
+    u.CheckMemberParameters();
+    for (const auto& g : grids) ASSERT_TRUE(g);
+    EXPECT_TRUE(grids[1]->unlocked);
+    EXPECT_EQ(grids[1]->foodId, 0);
+    EXPECT_EQ(grids[1]->count, 0);
+    EXPECT_FALSE(grids[4]->unlocked);
+    EXPECT_EQ(grids[4]->foodId, 0);
+    EXPECT_EQ(grids[2]->count, 5);
+    EXPECT_TRUE(u.myCompany->IsFoodStorageSound());
+    EXPECT_EQ(u.myCompany->GetUnlockedStorageGridCount(), 3);
+}
+
 TEST_F(RepairTest, ACard2TaskListFromAnOldFileResetsTheBoards) {
     auto& u = *user().viewUser;
     u.commersialType2CardBoard[3] = 9;

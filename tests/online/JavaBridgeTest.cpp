@@ -95,6 +95,20 @@ TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(RewardVideoAdTopOn::calls.empty());
 }
 
+TEST_F(Bridge, AStorePurchaseIsLoggedByItsOrderIdWithoutItsSecrets) {
+    engine::LogCapture log;
+    bridge->javaCallGame(
+        R"({"function":"onGooglePurchaseSuccessCallback","orderId":"GPA.1234","signature":"SIG-abc",)"
+        R"("originalJson":"{\"purchaseToken\":\"TOK-xyz\"}","sandbox":false})");
+    EXPECT_EQ(Reports().size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "GPA.1234"));
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("SIG-abc"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("TOK-xyz"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("purchaseToken"), std::string::npos) << line.text;
+    }
+}
+
 TEST_F(Bridge, PriceListNeedsEveryArrayAndStopsAtAMissingAmount) {
     engine::LogCapture log;
     bridge->javaCallGame(R"({"function":"onQueryGoogleSKUCallback","productId":["a"],"currency":["USD"],"price":[],"amount":["1"]})");
