@@ -22,6 +22,8 @@ public:
     static inline std::string slotName3;
 
     // Save root: data root, login-channel folder, user id folder, "save/".
+    // A user id that is not a plain folder name is refused (logged): the path
+    // builders then give "" and nothing is saved, loaded, moved or deleted.
     static std::string GetLocalDataPath(bool bChannelInfo, bool bUID);
     static std::string GetLocalDataPathStr(bool bChannelInfo, bool bUID);
     static std::string GetLocalDataPathStr(int32_t channelId);
@@ -103,6 +105,7 @@ private:
     static bool HasApplication();
     static int32_t CurrentChannel();
     static engine::Text UserId3rdParty();
+    static bool UserIdUsable(const engine::Text& uid);
     static std::string AppVersion();
     static bool IsEditor();
     static void ApplyLoadedSettings(bool guide, bool sound, bool music, int32_t frameRate);

@@ -68,7 +68,9 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
 
 void SaveLoadMgr::UploadUserSave(int32_t worldSaveSlot) {
     auto& fs = engine::FileSystem::Current();
-    const std::string folder = GetLocalDataPath(true, true) + "World" + std::to_string(worldSaveSlot) + "/";
+    const std::string root = GetLocalDataPath(true, true);
+    if (root.empty()) return;  // refused user id, logged
+    const std::string folder = root + "World" + std::to_string(worldSaveSlot) + "/";
     std::string bins[3];
     const char* files[3] = {"myData.sav", "myTime.sav", "passengers.sav"};
     for (int i = 0; i < 3; ++i) {

@@ -370,3 +370,47 @@ TEST(SaveLoadMgrCodecs, Base64AndLz4) {
     EXPECT_EQ(unpacked.substr(0, data.size()), data);
     EXPECT_EQ(SaveLoadMgr::LZ4Decode("\xFF\xFF\xFF", 100), "");
 }
+
+TEST_F(SaveLoadMgrTest, AUserIdThatIsNotAPlainNameGetsNoSaveFolder) {
+    // A good save of the id "u1" and a file where "../../x" would lead.
+    SaveAll();
+    const std::string outside = "/d/res/guest/../../x/save/World0/myData.sav";
+    fs->CreateDirectories(engine::PathParent(outside));
+    fs->WriteAll(outside, "not ours");
+    const auto filesBefore = fs->Files();
+
+    for (const char* bad : {"../../x", "../../y", "..", "a/b", "a\\b", "c:x", ""}) {
+        SaveLoadMgr::host().userId3rdParty = bad;
+        LogCapture log;
+        EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "") << bad;
+        EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(1), "") << bad;
+        EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(1, bad), "") << bad;
+        EXPECT_FALSE(SaveLoadMgr::SaveUserData(0));
+        EXPECT_FALSE(SaveLoadMgr::SaveGameTime(0));
+        EXPECT_FALSE(SaveLoadMgr::SavePassengerData(0));
+        EXPECT_FALSE(SaveLoadMgr::SaveBak());
+        EXPECT_EQ(Load(), 1) << bad;  // no save
+        EXPECT_FALSE(SaveLoadMgr::HasBakSave());
+        EXPECT_FALSE(SaveLoadMgr::LoadBakSave());
+        EXPECT_FALSE(SaveLoadMgr::IsChannelSaveExist(0));
+        SaveLoadMgr::ClearSaveSlot(0);
+        SaveLoadMgr::CopyGuestSave2NewPath(1);
+        SaveLoadMgr::CheckSaveFolder();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a plain folder name")) << bad;
+    }
+    // Nothing was written, moved or deleted, and no folder was made.
+    EXPECT_EQ(fs->Files(), filesBefore);
+    EXPECT_FALSE(fs->DirectoryExists("/d/res/guest/../../y"));
+    EXPECT_FALSE(fs->DirectoryExists("/d/res/guest/a"));
+    EXPECT_EQ(fs->List("/d/res/google"), std::vector<std::string>{});
+
+    // Ids from real logins still work: the null id has no folder, a dotted one is plain.
+    SetUp();
+    SaveLoadMgr::host().userId3rdParty = "001234.5a6b.0789";
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/001234.5a6b.0789/save/");
+    SaveAll();
+    Forget();
+    EXPECT_EQ(Load(), 0);
+    SaveLoadMgr::host().userId3rdParty = nullptr;
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/save/");
+}
