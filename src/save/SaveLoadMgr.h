@@ -51,8 +51,10 @@ public:
     static bool CheckIfSaveExist(bool bOldVersion);
     static void CheckSaveFolder();
     static void SaveVersionInfo();
-    // Moves a folder tree; false with the reason in `error`, leaving what was moved in place.
+    // Moves a folder tree, replacing files of the same name; false with the
+    // reason in `error`, leaving what was moved in place and what was not whole.
     static bool MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error);
+    // Moves the guest save to the channel's folder; refused when that folder already holds a save.
     static void CopyGuestSave2NewPath(int32_t channelId);
     static bool IsChannelSaveExist(int32_t channelId);
     static void ClearSaveSlot(int32_t worldSaveSlot);

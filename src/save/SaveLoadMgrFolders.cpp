@@ -27,7 +27,8 @@ bool SaveLoadMgr::MoveFolderTo(const std::string& sourcePath, const std::string&
         const std::string from = engine::PathJoin(sourcePath, name);
         const std::string to = engine::PathJoin(destPath, name);
         if (Fs().Exists(from)) {
-            if (Fs().Exists(to)) Fs().Remove(to);
+            // The rename replaces a file of that name in one step; deleting it
+            // first would lose it when the rename then fails.
             if (!Fs().Rename(from, to)) {
                 error = "cannot move " + from;
                 return false;
@@ -60,6 +61,13 @@ void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
     const engine::Text uid = UserId3rdParty();
     const std::string dest = GetLocalDataPathStr(channelId);
     if (!UserIdUsable(uid) || dest.empty()) return;  // refused user id, logged
+    if (IsChannelSaveExist(channelId)) {
+        // A binding is only offered to a channel without a save; should one be
+        // there by now, it is kept rather than replaced by the guest's.
+        engine::Log::Error("guest save not moved: {} already holds a save", dest);
+        UIUtil::ShowCommonDialog("异常！" + dest + " already holds a save", nullptr);
+        return;
+    }
     const std::string source = DataRoot() + "guest/" + uid.str() + "/" + "save/";
     engine::Log::Info("move guest save {} to {}", source, dest);
     std::string error;

@@ -414,3 +414,41 @@ TEST_F(SaveLoadMgrTest, AUserIdThatIsNotAPlainNameGetsNoSaveFolder) {
     SaveLoadMgr::host().userId3rdParty = nullptr;
     EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/save/");
 }
+
+TEST_F(SaveLoadMgrTest, AFailedMoveKeepsTheFileItWouldReplace) {
+    fs->CreateDirectories("/d/src/World0");
+    fs->CreateDirectories("/d/dst/World0");
+    fs->WriteAll("/d/src/World0/myData.sav", "new");
+    fs->WriteAll("/d/dst/World0/myData.sav", "old");
+    fs->faults.failRenames = true;
+    std::string error;
+    EXPECT_FALSE(SaveLoadMgr::MoveFolderTo("/d/src", "/d/dst", error));
+    EXPECT_NE(error.find("cannot move"), std::string::npos);
+    std::string s;
+    ASSERT_TRUE(fs->ReadAll("/d/dst/World0/myData.sav", s));
+    EXPECT_EQ(s, "old");
+    EXPECT_TRUE(fs->Exists("/d/src/World0/myData.sav"));
+
+    // Without the fault the file of the same name is replaced.
+    fs->faults = {};
+    EXPECT_TRUE(SaveLoadMgr::MoveFolderTo("/d/src", "/d/dst", error));
+    ASSERT_TRUE(fs->ReadAll("/d/dst/World0/myData.sav", s));
+    EXPECT_EQ(s, "new");
+    EXPECT_FALSE(fs->Exists("/d/src/World0/myData.sav"));
+}
+
+TEST_F(SaveLoadMgrTest, BindingAGuestKeepsASaveTheChannelAlreadyHas) {
+    SaveAll();
+    const std::string theirs = "/d/res/google/u1/save/World0/myData.sav";
+    fs->CreateDirectories(engine::PathParent(theirs));
+    fs->WriteAll(theirs, "theirs");
+    LogCapture log;
+    SaveLoadMgr::CopyGuestSave2NewPath(1);
+    std::string s;
+    ASSERT_TRUE(fs->ReadAll(theirs, s));
+    EXPECT_EQ(s, "theirs");
+    EXPECT_FALSE(fs->Exists("/d/res/google/u1/save/World0/myTime.sav"));
+    EXPECT_TRUE(fs->Exists(kSlot + "myData.sav"));  // the guest save stays where it was
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "already holds a save"));
+    EXPECT_TRUE(Shown("commonDialog", "异常！"));
+}
