@@ -186,9 +186,28 @@ bool SaveLoadMgr::SaveBak() {
     if (root.empty()) return false;  // refused user id, logged
     const std::string folder = root + "World0/";
     Fs().CreateDirectories(folder);
-    std::string error;
-    if (!WriteRecord(sys->viewUser, folder + "myData.bak", true, error) ||
-        !WriteRecord(sys->gameTimeSaved, folder + "myTime.bak", true, error)) {
+    // The two files are restored together, so both new files are written and
+    // flushed before either old one is replaced: a failed write keeps the old pair.
+    const std::string data = folder + "myData.bak", time = folder + "myTime.bak";
+    std::string dataBytes, timeBytes, error;
+    bool ok = SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) &&
+              SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error);
+    if (ok && !(Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
+                Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp"))) {
+        ok = false;
+        error = "cannot write " + folder + " backup files";
+    }
+    if (ok && !Fs().Rename(data + ".tmp", data)) {
+        ok = false;
+        error = "cannot replace " + data;
+    }
+    if (ok && !Fs().Rename(time + ".tmp", time)) {
+        ok = false;
+        error = "cannot replace " + time + " after " + data;
+    }
+    if (!ok) {
+        Fs().Remove(data + ".tmp");
+        Fs().Remove(time + ".tmp");
         engine::Log::Error("save: backup not written: {}", error);
         UIUtil::ShowToast("Exception: " + error);
         return false;

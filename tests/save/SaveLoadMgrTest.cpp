@@ -452,3 +452,43 @@ TEST_F(SaveLoadMgrTest, BindingAGuestKeepsASaveTheChannelAlreadyHas) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "already holds a save"));
     EXPECT_TRUE(Shown("commonDialog", "异常！"));
 }
+
+TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    const std::string oldData = File("myData.bak"), oldTime = File("myTime.bak");
+    user->viewUser->mana = 999999;
+    user->gameTimeSaved = fixture::MidGameTime();
+    user->gameTimeSaved->gameMinutes += 60;
+    ASSERT_NE(savetest::Write(user->gameTimeSaved), oldTime);
+
+    struct Case { const char* what; std::function<void()> fault; };
+    const Case cases[] = {
+        {"the time backup's write fails", [&] { fs->faults.failWritesContaining = "myTime.bak"; }},
+        {"the player backup's write fails half-way",
+         [&] {
+             fs->faults.failWritesContaining = "myData.bak";
+             fs->faults.partialBytes = 10;
+         }},
+        {"the renames fail", [&] { fs->faults.failRenames = true; }},
+    };
+    for (const auto& c : cases) {
+        c.fault();
+        UIUtil::ClearShown();
+        LogCapture log;
+        EXPECT_FALSE(SaveLoadMgr::SaveBak()) << c.what;
+        fs->faults = {};
+        EXPECT_EQ(File("myData.bak"), oldData) << c.what;
+        EXPECT_EQ(File("myTime.bak"), oldTime) << c.what;
+        EXPECT_FALSE(fs->Exists(kSlot + "myData.bak.tmp")) << c.what;
+        EXPECT_FALSE(fs->Exists(kSlot + "myTime.bak.tmp")) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "backup not written")) << c.what;
+        EXPECT_TRUE(Shown("toast", "Exception: ")) << c.what;
+    }
+
+    // Both files are flushed before either replaces its old one.
+    const int flushes = fs->flushCount;
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    EXPECT_EQ(fs->flushCount, flushes + 2);
+    EXPECT_EQ(File("myData.bak"), savetest::Write(user->viewUser));
+    EXPECT_EQ(File("myTime.bak"), savetest::Write(user->gameTimeSaved));
+}
