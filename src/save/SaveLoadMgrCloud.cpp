@@ -41,6 +41,13 @@ bool SaveLoadMgr::FromBase64(const std::string& text, std::string& bytes) {
 void SaveLoadMgr::SaveOnCloud(const std::string& openId) {
     auto sys = UserSys();
     if (!sys) return;
+    // A null record would go up as an empty save over the good copy in the cloud.
+    if (!sys->viewUser || !sys->gameTimeSaved || !sys->existingPassengers) {
+        const std::string error = "a record to upload is null";
+        engine::Log::Error("SaveOnCloud: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return;
+    }
     std::string b1, b2, b3, error;
     if (!SaveSerializer::Serialize(sys->viewUser, b1, &error) || !SaveSerializer::Serialize(sys->gameTimeSaved, b2, &error) ||
         !SaveSerializer::Serialize(sys->existingPassengers, b3, &error)) {
@@ -59,6 +66,13 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
     if (!FromBase64(bin1, d1) || !FromBase64(bin2, d2) || !FromBase64(bin3, d3) ||
         !SaveSerializer::Deserialize(d1, user, &error) || !SaveSerializer::Deserialize(d2, time, &error) ||
         !SaveSerializer::Deserialize(d3, passengers, &error)) {
+        UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
+        return;
+    }
+    // The confirmation would install a null player record or time stamp.
+    if (!user || !time) {
+        error = !user ? "the cloud save holds no player record" : "the cloud save holds no time record";
+        engine::Log::Error("LoadCloudSave: {}", error);
         UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
         return;
     }

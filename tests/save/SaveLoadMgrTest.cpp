@@ -492,3 +492,37 @@ TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
     EXPECT_EQ(File("myData.bak"), savetest::Write(user->viewUser));
     EXPECT_EQ(File("myTime.bak"), savetest::Write(user->gameTimeSaved));
 }
+
+TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {
+    auto& h = SaveLoadMgr::host();
+    SaveLoadMgr::SaveOnCloud("open-1");
+    const auto good = h.sentFields;
+    ASSERT_EQ(h.sentAction, "saveChunk");
+
+    // Upload: each null record stops it before anything is sent.
+    for (int which = 0; which < 3; ++which) {
+        SetUp();
+        if (which == 0) user->viewUser = nullptr;
+        if (which == 1) user->gameTimeSaved = nullptr;
+        if (which == 2) user->existingPassengers = nullptr;
+        LogCapture log;
+        SaveLoadMgr::SaveOnCloud("open-1");
+        EXPECT_EQ(h.sentAction, "") << which;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveOnCloud")) << which;
+        EXPECT_TRUE(Shown("toast", "Exception: ")) << which;
+    }
+
+    // Download: a null player record or time stamp is not handed on.
+    const std::string nullGraph = SaveLoadMgr::ToBase64(savetest::Write(std::shared_ptr<PBViewUser>()));
+    ASSERT_EQ(nullGraph, SaveLoadMgr::ToBase64(savetest::Write(std::shared_ptr<GameTime>())));
+    for (int which = 0; which < 2; ++which) {
+        SetUp();
+        LogCapture log;
+        SaveLoadMgr::LoadCloudSave(which == 0 ? nullGraph : good.at("bin1"), which == 1 ? nullGraph : good.at("bin2"),
+                                   good.at("bin3"));
+        EXPECT_FALSE(h.cloudUser || h.cloudTime || h.cloudPassengers) << which;
+        EXPECT_TRUE(Shown("commonDialog", "加载异常: ")) << which;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadCloudSave")) << which;
+        EXPECT_EQ(h.intPrefs.count("V1.1.14b"), 0u) << which;
+    }
+}
