@@ -56,38 +56,62 @@ bool WriteRecord(const std::shared_ptr<R>& record, const std::string& path, bool
 
 // ---- paths ----
 
+namespace {
+// Pieces 2 and 3 of the save root; a null id adds no user-id folder.
+std::string ChannelAndUserFolder(int32_t channelId, const engine::Text& uid) {
+    std::string s = ChannelFolder(channelId);
+    if (!uid.IsNull()) s += uid.str() + "/";
+    return s;
+}
+}  // namespace
+
+bool SaveLoadMgr::UserIdUsable(const engine::Text& uid) {
+    // The id comes from a login reply or the settings store: anything but a
+    // plain folder name ("..", separators) could lead outside the data root.
+    if (uid.IsNull() || engine::IsPlainFileName(uid.str())) return true;
+    engine::Log::Error("save: the user id \"{}\" is not a plain folder name; no save folder for it", uid.str());
+    return false;
+}
+
 std::string SaveLoadMgr::GetSaveFolderNameByChannelAndUID(int32_t channelId, const std::string& uid) {
-    return std::string(ChannelFolder(channelId)) + uid + "/";
+    if (!UserIdUsable(uid)) return "";
+    return ChannelAndUserFolder(channelId, uid);
 }
 
 std::string SaveLoadMgr::GetSaveFolderNameByChannel(int32_t channelId, bool bUID) {
-    std::string s = ChannelFolder(channelId);
-    if (const engine::Text uid = UserId3rdParty(); bUID && !uid.IsNull()) s += uid.str() + "/";
-    return s;
+    const engine::Text uid = bUID ? UserId3rdParty() : engine::Text(nullptr);
+    if (!UserIdUsable(uid)) return "";
+    return ChannelAndUserFolder(channelId, uid);
 }
 
 std::string SaveLoadMgr::GetLocalDataPathStr(bool bChannelInfo, bool bUID) {
-    std::string s = DataRoot();
-    if (bChannelInfo) s += GetSaveFolderNameByChannel(CurrentChannel(), bUID);
-    return s + "save/";
+    if (!bChannelInfo) return DataRoot() + "save/";
+    const engine::Text uid = bUID ? UserId3rdParty() : engine::Text(nullptr);
+    if (!UserIdUsable(uid)) return "";
+    return DataRoot() + ChannelAndUserFolder(CurrentChannel(), uid) + "save/";
 }
 
 std::string SaveLoadMgr::GetLocalDataPath(bool bChannelInfo, bool bUID) {
     std::string s = GetLocalDataPathStr(bChannelInfo, bUID);
-    if (!Fs().DirectoryExists(s)) Fs().CreateDirectories(s);
+    if (!s.empty() && !Fs().DirectoryExists(s)) Fs().CreateDirectories(s);
     return s;
 }
 
 std::string SaveLoadMgr::GetLocalDataPathStr(int32_t channelId) {
-    return DataRoot() + GetSaveFolderNameByChannel(channelId, true) + "save/";
+    const engine::Text uid = UserId3rdParty();
+    if (!UserIdUsable(uid)) return "";
+    return DataRoot() + ChannelAndUserFolder(channelId, uid) + "save/";
 }
 
 std::string SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(int32_t channelId, const std::string& uid) {
-    return DataRoot() + GetSaveFolderNameByChannelAndUID(channelId, uid) + "save/";
+    if (!UserIdUsable(uid)) return "";
+    return DataRoot() + ChannelAndUserFolder(channelId, uid) + "save/";
 }
 
 std::string SaveLoadMgr::SlotFolder(int32_t worldSaveSlot) {
-    return GetLocalDataPath(true, true) + "World" + std::to_string(worldSaveSlot) + "/";
+    const std::string root = GetLocalDataPath(true, true);
+    if (root.empty()) return "";
+    return root + "World" + std::to_string(worldSaveSlot) + "/";
 }
 
 // ---- saving ----
@@ -100,6 +124,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
         return false;
     }
     const std::string folder = SlotFolder(worldSaveSlot);
+    if (folder.empty()) return false;  // refused user id, logged
     Fs().CreateDirectories(folder);
     std::string error;
     if (!WriteRecord(sys->viewUser, folder + "myData.sav", true, error)) {
@@ -118,6 +143,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
         return false;
     }
     const std::string folder = SlotFolder(worldSaveSlot);
+    if (folder.empty()) return false;  // refused user id, logged
     Fs().CreateDirectories(folder);
     std::string error;
     if (!WriteRecord(sys->gameTimeSaved, folder + "myTime.sav", false, error)) {
@@ -131,6 +157,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
 bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
     ++g_passengerSaves;
     const std::string folder = SlotFolder(worldSaveSlot);
+    if (folder.empty()) return false;  // refused user id, logged
     Fs().CreateDirectories(folder);
     auto sys = UserSys();
     if (!sys || !sys->existingPassengers) return false;
@@ -155,11 +182,32 @@ bool SaveLoadMgr::SaveBak() {
         UIUtil::ShowCommonDialog("time data is null", nullptr);
         return false;
     }
-    const std::string folder = GetLocalDataPath(true, true) + "World0/";
+    const std::string root = GetLocalDataPath(true, true);
+    if (root.empty()) return false;  // refused user id, logged
+    const std::string folder = root + "World0/";
     Fs().CreateDirectories(folder);
-    std::string error;
-    if (!WriteRecord(sys->viewUser, folder + "myData.bak", true, error) ||
-        !WriteRecord(sys->gameTimeSaved, folder + "myTime.bak", true, error)) {
+    // The two files are restored together, so both new files are written and
+    // flushed before either old one is replaced: a failed write keeps the old pair.
+    const std::string data = folder + "myData.bak", time = folder + "myTime.bak";
+    std::string dataBytes, timeBytes, error;
+    bool ok = SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) &&
+              SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error);
+    if (ok && !(Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
+                Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp"))) {
+        ok = false;
+        error = "cannot write " + folder + " backup files";
+    }
+    if (ok && !Fs().Rename(data + ".tmp", data)) {
+        ok = false;
+        error = "cannot replace " + data;
+    }
+    if (ok && !Fs().Rename(time + ".tmp", time)) {
+        ok = false;
+        error = "cannot replace " + time + " after " + data;
+    }
+    if (!ok) {
+        Fs().Remove(data + ".tmp");
+        Fs().Remove(time + ".tmp");
         engine::Log::Error("save: backup not written: {}", error);
         UIUtil::ShowToast("Exception: " + error);
         return false;
@@ -170,9 +218,10 @@ bool SaveLoadMgr::SaveBak() {
 // ---- loading ----
 
 bool SaveLoadMgr::LoadUserData(int32_t worldSaveSlot, int32_t& errCode) {
-    const std::string folder = GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/";
+    const std::string root = GetLocalDataPath(true, true);
+    const std::string folder = root + "/World" + std::to_string(worldSaveSlot) + "/";
     const std::string path = folder + "myData.sav";
-    if (!Fs().Exists(path)) {
+    if (root.empty() || !Fs().Exists(path)) {
         errCode = 1;
         return false;
     }
@@ -206,8 +255,9 @@ bool SaveLoadMgr::LoadUserData(int32_t worldSaveSlot, int32_t& errCode) {
 }
 
 bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
-    const std::string path = GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/myTime.sav";
-    if (!Fs().Exists(path)) return false;
+    const std::string root = GetLocalDataPath(true, true);
+    const std::string path = root + "/World" + std::to_string(worldSaveSlot) + "/myTime.sav";
+    if (root.empty() || !Fs().Exists(path)) return false;
     std::shared_ptr<GameTime> time;
     std::string error;
     if (!ReadRecord(path, time, error)) {
@@ -226,9 +276,9 @@ bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
-    const std::string path =
-        GetLocalDataPath(true, true) + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
-    if (!Fs().Exists(path)) return false;
+    const std::string root = GetLocalDataPath(true, true);
+    const std::string path = root + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
+    if (root.empty() || !Fs().Exists(path)) return false;
     if (PBPassengers::IsFileTooLarge(Fs().FileSize(path))) {
         Fs().Remove(path);
         return false;
@@ -253,11 +303,15 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     return true;
 }
 
-bool SaveLoadMgr::HasBakSave() { return Fs().Exists(GetLocalDataPath(true, true) + "World0/myData.bak"); }
+bool SaveLoadMgr::HasBakSave() {
+    const std::string root = GetLocalDataPath(true, true);
+    return !root.empty() && Fs().Exists(root + "World0/myData.bak");
+}
 
 bool SaveLoadMgr::LoadBakSave() {
-    const std::string folder = GetLocalDataPath(true, true) + "World0/";
-    if (!Fs().Exists(folder + "myData.bak")) return false;
+    const std::string root = GetLocalDataPath(true, true);
+    const std::string folder = root + "World0/";
+    if (root.empty() || !Fs().Exists(folder + "myData.bak")) return false;
     std::shared_ptr<PBViewUser> user;
     std::shared_ptr<GameTime> time;
     std::string error;

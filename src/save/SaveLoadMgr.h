@@ -22,6 +22,8 @@ public:
     static inline std::string slotName3;
 
     // Save root: data root, login-channel folder, user id folder, "save/".
+    // A user id that is not a plain folder name is refused (logged): the path
+    // builders then give "" and nothing is saved, loaded, moved or deleted.
     static std::string GetLocalDataPath(bool bChannelInfo, bool bUID);
     static std::string GetLocalDataPathStr(bool bChannelInfo, bool bUID);
     static std::string GetLocalDataPathStr(int32_t channelId);
@@ -49,8 +51,10 @@ public:
     static bool CheckIfSaveExist(bool bOldVersion);
     static void CheckSaveFolder();
     static void SaveVersionInfo();
-    // Moves a folder tree; false with the reason in `error`, leaving what was moved in place.
+    // Moves a folder tree, replacing files of the same name; false with the
+    // reason in `error`, leaving what was moved in place and what was not whole.
     static bool MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error);
+    // Moves the guest save to the channel's folder; refused when that folder already holds a save.
     static void CopyGuestSave2NewPath(int32_t channelId);
     static bool IsChannelSaveExist(int32_t channelId);
     static void ClearSaveSlot(int32_t worldSaveSlot);
@@ -103,6 +107,7 @@ private:
     static bool HasApplication();
     static int32_t CurrentChannel();
     static engine::Text UserId3rdParty();
+    static bool UserIdUsable(const engine::Text& uid);
     static std::string AppVersion();
     static bool IsEditor();
     static void ApplyLoadedSettings(bool guide, bool sound, bool music, int32_t frameRate);

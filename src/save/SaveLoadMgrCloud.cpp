@@ -41,6 +41,13 @@ bool SaveLoadMgr::FromBase64(const std::string& text, std::string& bytes) {
 void SaveLoadMgr::SaveOnCloud(const std::string& openId) {
     auto sys = UserSys();
     if (!sys) return;
+    // A null record would go up as an empty save over the good copy in the cloud.
+    if (!sys->viewUser || !sys->gameTimeSaved || !sys->existingPassengers) {
+        const std::string error = "a record to upload is null";
+        engine::Log::Error("SaveOnCloud: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return;
+    }
     std::string b1, b2, b3, error;
     if (!SaveSerializer::Serialize(sys->viewUser, b1, &error) || !SaveSerializer::Serialize(sys->gameTimeSaved, b2, &error) ||
         !SaveSerializer::Serialize(sys->existingPassengers, b3, &error)) {
@@ -62,13 +69,22 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
         UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
         return;
     }
+    // The confirmation would install a null player record or time stamp.
+    if (!user || !time) {
+        error = !user ? "the cloud save holds no player record" : "the cloud save holds no time record";
+        engine::Log::Error("LoadCloudSave: {}", error);
+        UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
+        return;
+    }
     SetIntPref("V1.1.14b", 0);
     DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
 }
 
 void SaveLoadMgr::UploadUserSave(int32_t worldSaveSlot) {
     auto& fs = engine::FileSystem::Current();
-    const std::string folder = GetLocalDataPath(true, true) + "World" + std::to_string(worldSaveSlot) + "/";
+    const std::string root = GetLocalDataPath(true, true);
+    if (root.empty()) return;  // refused user id, logged
+    const std::string folder = root + "World" + std::to_string(worldSaveSlot) + "/";
     std::string bins[3];
     const char* files[3] = {"myData.sav", "myTime.sav", "passengers.sav"};
     for (int i = 0; i < 3; ++i) {

@@ -10,7 +10,8 @@ engine::FileSystem& Fs() { return engine::FileSystem::Current(); }
 }
 
 bool SaveLoadMgr::CheckIfSaveExist(bool bOldVersion) {
-    return Fs().DirectoryExists(bOldVersion ? GetLocalDataPathStr(false, false) : GetLocalDataPathStr(true, true));
+    const std::string root = bOldVersion ? GetLocalDataPathStr(false, false) : GetLocalDataPathStr(true, true);
+    return !root.empty() && Fs().DirectoryExists(root);
 }
 
 bool SaveLoadMgr::MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error) {
@@ -26,7 +27,8 @@ bool SaveLoadMgr::MoveFolderTo(const std::string& sourcePath, const std::string&
         const std::string from = engine::PathJoin(sourcePath, name);
         const std::string to = engine::PathJoin(destPath, name);
         if (Fs().Exists(from)) {
-            if (Fs().Exists(to)) Fs().Remove(to);
+            // The rename replaces a file of that name in one step; deleting it
+            // first would lose it when the rename then fails.
             if (!Fs().Rename(from, to)) {
                 error = "cannot move " + from;
                 return false;
@@ -45,6 +47,7 @@ void SaveLoadMgr::CheckSaveFolder() {
         found = Fs().Exists(oldRoot + "/World" + std::to_string(slot) + "/myData.sav");
     if (!found) return;
     const std::string root = GetLocalDataPathStr(true, true);
+    if (root.empty()) return;  // refused user id, logged
     engine::Log::Info("move save folder {} to {}", oldRoot, root);
     std::string error;
     if (!MoveFolderTo(oldRoot, root, error)) {
@@ -55,8 +58,17 @@ void SaveLoadMgr::CheckSaveFolder() {
 }
 
 void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
-    const std::string source = DataRoot() + "guest/" + UserId3rdParty().str() + "/" + "save/";
+    const engine::Text uid = UserId3rdParty();
     const std::string dest = GetLocalDataPathStr(channelId);
+    if (!UserIdUsable(uid) || dest.empty()) return;  // refused user id, logged
+    if (IsChannelSaveExist(channelId)) {
+        // A binding is only offered to a channel without a save; should one be
+        // there by now, it is kept rather than replaced by the guest's.
+        engine::Log::Error("guest save not moved: {} already holds a save", dest);
+        UIUtil::ShowCommonDialog("异常！" + dest + " already holds a save", nullptr);
+        return;
+    }
+    const std::string source = DataRoot() + "guest/" + uid.str() + "/" + "save/";
     engine::Log::Info("move guest save {} to {}", source, dest);
     std::string error;
     if (!MoveFolderTo(source, dest, error)) {
@@ -69,13 +81,16 @@ void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
 bool SaveLoadMgr::IsChannelSaveExist(int32_t channelId) {
     // The saves of this layout live in slot 0; slots 1 to 3 are the older layout's.
     const std::string root = GetLocalDataPathStr(channelId);
+    if (root.empty()) return false;
     for (int slot = 0; slot <= 3; ++slot)
         if (Fs().Exists(root + "World" + std::to_string(slot) + "/myData.sav")) return true;
     return false;
 }
 
 void SaveLoadMgr::ClearSaveSlot(int32_t worldSaveSlot) {
-    const std::string folder = GetLocalDataPath(true, true) + "World" + std::to_string(worldSaveSlot) + "/";
+    const std::string root = GetLocalDataPath(true, true);
+    if (root.empty()) return;  // refused user id, logged: nothing outside the data root is deleted
+    const std::string folder = root + "World" + std::to_string(worldSaveSlot) + "/";
     if (Fs().DirectoryExists(folder + "shopInstance/")) Fs().RemoveDirectory(folder + "shopInstance/");
     if (Fs().DirectoryExists(folder)) Fs().RemoveDirectory(folder);
     for (const char* f : {"myData.sav", "world.sav", "passengers.sav", "myTime.sav"})

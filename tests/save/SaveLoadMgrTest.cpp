@@ -370,3 +370,159 @@ TEST(SaveLoadMgrCodecs, Base64AndLz4) {
     EXPECT_EQ(unpacked.substr(0, data.size()), data);
     EXPECT_EQ(SaveLoadMgr::LZ4Decode("\xFF\xFF\xFF", 100), "");
 }
+
+TEST_F(SaveLoadMgrTest, AUserIdThatIsNotAPlainNameGetsNoSaveFolder) {
+    // A good save of the id "u1" and a file where "../../x" would lead.
+    SaveAll();
+    const std::string outside = "/d/res/guest/../../x/save/World0/myData.sav";
+    fs->CreateDirectories(engine::PathParent(outside));
+    fs->WriteAll(outside, "not ours");
+    const auto filesBefore = fs->Files();
+
+    for (const char* bad : {"../../x", "../../y", "..", "a/b", "a\\b", "c:x", ""}) {
+        SaveLoadMgr::host().userId3rdParty = bad;
+        LogCapture log;
+        EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "") << bad;
+        EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(1), "") << bad;
+        EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(1, bad), "") << bad;
+        EXPECT_FALSE(SaveLoadMgr::SaveUserData(0));
+        EXPECT_FALSE(SaveLoadMgr::SaveGameTime(0));
+        EXPECT_FALSE(SaveLoadMgr::SavePassengerData(0));
+        EXPECT_FALSE(SaveLoadMgr::SaveBak());
+        EXPECT_EQ(Load(), 1) << bad;  // no save
+        EXPECT_FALSE(SaveLoadMgr::HasBakSave());
+        EXPECT_FALSE(SaveLoadMgr::LoadBakSave());
+        EXPECT_FALSE(SaveLoadMgr::IsChannelSaveExist(0));
+        SaveLoadMgr::ClearSaveSlot(0);
+        SaveLoadMgr::CopyGuestSave2NewPath(1);
+        SaveLoadMgr::CheckSaveFolder();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "not a plain folder name")) << bad;
+    }
+    // Nothing was written, moved or deleted, and no folder was made.
+    EXPECT_EQ(fs->Files(), filesBefore);
+    EXPECT_FALSE(fs->DirectoryExists("/d/res/guest/../../y"));
+    EXPECT_FALSE(fs->DirectoryExists("/d/res/guest/a"));
+    EXPECT_EQ(fs->List("/d/res/google"), std::vector<std::string>{});
+
+    // Ids from real logins still work: the null id has no folder, a dotted one is plain.
+    SetUp();
+    SaveLoadMgr::host().userId3rdParty = "001234.5a6b.0789";
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/001234.5a6b.0789/save/");
+    SaveAll();
+    Forget();
+    EXPECT_EQ(Load(), 0);
+    SaveLoadMgr::host().userId3rdParty = nullptr;
+    EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/save/");
+}
+
+TEST_F(SaveLoadMgrTest, AFailedMoveKeepsTheFileItWouldReplace) {
+    fs->CreateDirectories("/d/src/World0");
+    fs->CreateDirectories("/d/dst/World0");
+    fs->WriteAll("/d/src/World0/myData.sav", "new");
+    fs->WriteAll("/d/dst/World0/myData.sav", "old");
+    fs->faults.failRenames = true;
+    std::string error;
+    EXPECT_FALSE(SaveLoadMgr::MoveFolderTo("/d/src", "/d/dst", error));
+    EXPECT_NE(error.find("cannot move"), std::string::npos);
+    std::string s;
+    ASSERT_TRUE(fs->ReadAll("/d/dst/World0/myData.sav", s));
+    EXPECT_EQ(s, "old");
+    EXPECT_TRUE(fs->Exists("/d/src/World0/myData.sav"));
+
+    // Without the fault the file of the same name is replaced.
+    fs->faults = {};
+    EXPECT_TRUE(SaveLoadMgr::MoveFolderTo("/d/src", "/d/dst", error));
+    ASSERT_TRUE(fs->ReadAll("/d/dst/World0/myData.sav", s));
+    EXPECT_EQ(s, "new");
+    EXPECT_FALSE(fs->Exists("/d/src/World0/myData.sav"));
+}
+
+TEST_F(SaveLoadMgrTest, BindingAGuestKeepsASaveTheChannelAlreadyHas) {
+    SaveAll();
+    const std::string theirs = "/d/res/google/u1/save/World0/myData.sav";
+    fs->CreateDirectories(engine::PathParent(theirs));
+    fs->WriteAll(theirs, "theirs");
+    LogCapture log;
+    SaveLoadMgr::CopyGuestSave2NewPath(1);
+    std::string s;
+    ASSERT_TRUE(fs->ReadAll(theirs, s));
+    EXPECT_EQ(s, "theirs");
+    EXPECT_FALSE(fs->Exists("/d/res/google/u1/save/World0/myTime.sav"));
+    EXPECT_TRUE(fs->Exists(kSlot + "myData.sav"));  // the guest save stays where it was
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "already holds a save"));
+    EXPECT_TRUE(Shown("commonDialog", "异常！"));
+}
+
+TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    const std::string oldData = File("myData.bak"), oldTime = File("myTime.bak");
+    user->viewUser->mana = 999999;
+    user->gameTimeSaved = fixture::MidGameTime();
+    user->gameTimeSaved->gameMinutes += 60;
+    ASSERT_NE(savetest::Write(user->gameTimeSaved), oldTime);
+
+    struct Case { const char* what; std::function<void()> fault; };
+    const Case cases[] = {
+        {"the time backup's write fails", [&] { fs->faults.failWritesContaining = "myTime.bak"; }},
+        {"the player backup's write fails half-way",
+         [&] {
+             fs->faults.failWritesContaining = "myData.bak";
+             fs->faults.partialBytes = 10;
+         }},
+        {"the renames fail", [&] { fs->faults.failRenames = true; }},
+    };
+    for (const auto& c : cases) {
+        c.fault();
+        UIUtil::ClearShown();
+        LogCapture log;
+        EXPECT_FALSE(SaveLoadMgr::SaveBak()) << c.what;
+        fs->faults = {};
+        EXPECT_EQ(File("myData.bak"), oldData) << c.what;
+        EXPECT_EQ(File("myTime.bak"), oldTime) << c.what;
+        EXPECT_FALSE(fs->Exists(kSlot + "myData.bak.tmp")) << c.what;
+        EXPECT_FALSE(fs->Exists(kSlot + "myTime.bak.tmp")) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "backup not written")) << c.what;
+        EXPECT_TRUE(Shown("toast", "Exception: ")) << c.what;
+    }
+
+    // Both files are flushed before either replaces its old one.
+    const int flushes = fs->flushCount;
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    EXPECT_EQ(fs->flushCount, flushes + 2);
+    EXPECT_EQ(File("myData.bak"), savetest::Write(user->viewUser));
+    EXPECT_EQ(File("myTime.bak"), savetest::Write(user->gameTimeSaved));
+}
+
+TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {
+    auto& h = SaveLoadMgr::host();
+    SaveLoadMgr::SaveOnCloud("open-1");
+    const auto good = h.sentFields;
+    ASSERT_EQ(h.sentAction, "saveChunk");
+
+    // Upload: each null record stops it before anything is sent.
+    for (int which = 0; which < 3; ++which) {
+        SetUp();
+        if (which == 0) user->viewUser = nullptr;
+        if (which == 1) user->gameTimeSaved = nullptr;
+        if (which == 2) user->existingPassengers = nullptr;
+        LogCapture log;
+        SaveLoadMgr::SaveOnCloud("open-1");
+        EXPECT_EQ(h.sentAction, "") << which;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveOnCloud")) << which;
+        EXPECT_TRUE(Shown("toast", "Exception: ")) << which;
+    }
+
+    // Download: a null player record or time stamp is not handed on.
+    const std::string nullGraph = SaveLoadMgr::ToBase64(savetest::Write(std::shared_ptr<PBViewUser>()));
+    ASSERT_EQ(nullGraph, SaveLoadMgr::ToBase64(savetest::Write(std::shared_ptr<GameTime>())));
+    for (int which = 0; which < 2; ++which) {
+        SetUp();
+        LogCapture log;
+        SaveLoadMgr::LoadCloudSave(which == 0 ? nullGraph : good.at("bin1"), which == 1 ? nullGraph : good.at("bin2"),
+                                   good.at("bin3"));
+        EXPECT_FALSE(h.cloudUser || h.cloudTime || h.cloudPassengers) << which;
+        EXPECT_TRUE(Shown("commonDialog", "加载异常: ")) << which;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadCloudSave")) << which;
+        EXPECT_EQ(h.intPrefs.count("V1.1.14b"), 0u) << which;
+    }
+}
