@@ -180,6 +180,26 @@ inline void CollectionReference(SaveReader& r, const SaveReader::Entry& e, const
     }
     engine::Log::Warning("save: entry '{}' in {} refers to a shared collection; left null", r.NameOf(e), node);
 }
+
+// How every collection's read begins: a null entry makes the member null, a
+// reference is skipped, another kind is skipped with a warning; true when the
+// collection's node has started and its content follows.
+template <class C>
+bool OpenCollection(SaveReader& r, const SaveReader::Entry& e, C& v, const char* kind, const char* node) {
+    if (IsNull(e.code)) {
+        v.SetNull();
+        return false;
+    }
+    if (IsInternalReference(e.code)) {
+        CollectionReference(r, e, node);
+        return false;
+    }
+    if (!IsNodeStart(e.code)) {
+        r.SkipWrongKind(e, kind, node);
+        return false;
+    }
+    return BeginCollection(r, e);
+}
 }  // namespace save_detail
 
 // ---- records ----
@@ -332,19 +352,7 @@ struct SaveCodec<engine::List<T>> {
 
     static void Read(SaveReader& r, const SaveReader::Entry& e, engine::List<T>& v, const char* node) {
         using namespace save_detail;
-        if (IsNull(e.code)) {
-            v.SetNull();
-            return;
-        }
-        if (IsInternalReference(e.code)) {
-            CollectionReference(r, e, node);
-            return;
-        }
-        if (!IsNodeStart(e.code)) {
-            r.SkipWrongKind(e, "list", node);
-            return;
-        }
-        if (!BeginCollection(r, e)) return;
+        if (!OpenCollection(r, e, v, "list", node)) return;
         static const std::string self = TypeName();
         v = engine::List<T>::Empty();
         bool gotArray = false;
@@ -393,19 +401,7 @@ struct SaveCodec<engine::IntArray> {
 
     static void Read(SaveReader& r, const SaveReader::Entry& e, engine::IntArray& v, const char* node) {
         using namespace save_detail;
-        if (IsNull(e.code)) {
-            v.SetNull();
-            return;
-        }
-        if (IsInternalReference(e.code)) {
-            CollectionReference(r, e, node);
-            return;
-        }
-        if (!IsNodeStart(e.code)) {
-            r.SkipWrongKind(e, "int array", node);
-            return;
-        }
-        if (!BeginCollection(r, e)) return;
+        if (!OpenCollection(r, e, v, "int array", node)) return;
         v.Resize(0);
         bool got = false;
         SaveReader::Entry c;
@@ -489,19 +485,7 @@ struct SaveCodec<engine::Dict<K, V>> {
 
     static void Read(SaveReader& r, const SaveReader::Entry& e, engine::Dict<K, V>& v, const char* node) {
         using namespace save_detail;
-        if (IsNull(e.code)) {
-            v.SetNull();
-            return;
-        }
-        if (IsInternalReference(e.code)) {
-            CollectionReference(r, e, node);
-            return;
-        }
-        if (!IsNodeStart(e.code)) {
-            r.SkipWrongKind(e, "dictionary", node);
-            return;
-        }
-        if (!BeginCollection(r, e)) return;
+        if (!OpenCollection(r, e, v, "dictionary", node)) return;
         static const std::string self = TypeName();
         v = engine::Dict<K, V>::Empty();
         bool gotArray = false, gotComparer = false;
