@@ -6,26 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(SysUtil, StringToHashKnownValues) {
     struct Case { const char* text; int32_t id; };
     for (auto c : {Case{"", 0}, Case{"a", 97}, Case{"abc", 157912019}}) {
         EXPECT_EQ(SysUtil::StringToHash(c.text), c.id) << c.text;
     }
     // Long names fold the high nibble back in; the id never has bit 31 set.
-    for (const char* name : {"ClickRouteMsg", "CloseTaskMsg", "TryRecruitMsg", "ReleaseAcceleration",
-                             "aVeryLongMessageNameThatOverflowsTheHashManyTimesOver"}) {
-        EXPECT_GE(SysUtil::StringToHash(name), 0) << name;
-    }
+    // Worked out by hand from the hash's definition; the long name folds the high nibble many times.
+    const std::pair<const char*, int32_t> known[] = {
+        {"ClickRouteMsg", 156035687}, {"CloseTaskMsg", 105824327}, {"TryRecruitMsg", 173942039},
+        {"ReleaseAcceleration", 14011390}, {"aVeryLongMessageNameThatOverflowsTheHashManyTimesOver", 231150098}};
+    for (const auto& [name, id] : known) EXPECT_EQ(SysUtil::StringToHash(name), id) << name;
 }
 
 TEST(SysUtil, StringToHashReadsUtf16Units) {
     // U+4E2D is one UTF-16 unit (0x4E2D); U+1F600 is a surrogate pair.
     EXPECT_EQ(SysUtil::StringToHash("\xE4\xB8\xAD"), 0x4E2D);
-    uint32_t h = 0xD83Du;
-    h = h * 0x830u + 0xDE00u;
-    uint32_t g = h & 0xF0000000u;
-    if (g) { h ^= g >> 24; h &= ~g; }
-    EXPECT_EQ(SysUtil::StringToHash("\xF0\x9F\x98\x80"), static_cast<int32_t>(h & 0x7FFFFFFF));
+    EXPECT_EQ(SysUtil::StringToHash("\xF0\x9F\x98\x80"), 116085104);  // 0xD83D then 0xDE00
 }
 
 TEST(SysUtil, DiceBounds) {

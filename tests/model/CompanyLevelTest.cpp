@@ -20,19 +20,18 @@ TEST_F(CompanyLevelTest, EachStandardReadsItsCurrentValue) {
     company().highestDayIncome = 4321;
     for (int32_t gate = 1; gate <= 4; ++gate) user().UnlockObject(10001, gate);
     for (int32_t gate = 1; gate <= 3; ++gate) user().UnlockObject(10003, gate);
-    const int32_t service = (a->Satisfication() + b->Satisfication()) / 2;
     ASSERT_NE(a->Satisfication(), b->Satisfication());
 
     using S = PBViewCompany::LevelStandard;
     struct Case { int32_t standard; int32_t expected; };
     const Case cases[] = {
         {S::routeCount, 2},
-        {S::averageService, service},
+        {S::averageService, 10},  // (15 + 5) / 2
         {S::totalFlightCount, 3},
         {S::totalPassengerCount, 60 + 70},
         {S::airPortContainerAverageLevel, 3},  // floor((4 + 3) / 2)
         {S::highestTicketIncome, 4321},
-        {S::decorationScore, company().GetDecorationFromContainerObject()},
+        {S::decorationScore, 0},  // desks and gates carry no decoration
         {99, 0},
     };
     for (const auto& c : cases) {

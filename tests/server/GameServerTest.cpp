@@ -47,8 +47,13 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromOneThread) {
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
 
+    // An oversized body is refused: either a 413 or the connection closed before
+    // the body was read; in both cases the server goes on serving.
     auto huge = http.Post("/air/server/saveChunk", std::string(17u * 1024 * 1024, 'a'), type);
-    EXPECT_TRUE(!huge || huge->status == 413);
+    if (huge) EXPECT_EQ(huge->status, 413);
+    auto after = http.Post("/air/server/getUnixTime", ServerTestClient::Body({{"sessionId", j["sessionId"]}}), type);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 200);
 
     // Refusals are logged on the game's thread when it flushes, never with a secret in them.
     engine::LogCapture log;
