@@ -8,20 +8,17 @@
 #include "engine/fs/FileSystem.h"
 #include "engine/fs/TextAsset.h"
 
+#include "assets/LocalBundleFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-class BundleMgrTest : public ::testing::Test {
+class BundleMgrTest : public LocalBundleFolderTest {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        fs = std::make_shared<engine::MemoryFileSystem>();
-        engine::FileSystem::SetCurrent(fs);
-        fs->CreateDirectories("/data/res");
-        oldPath = ResMgr::LocalBundlePath;
-        ResMgr::LocalBundlePath = "/data/res/";
+        LocalBundleFolderTest::SetUp();
         fs->WriteAll("/data/res/ui.bundle", R"({"mainAsset": "A", "assets": {
             "a": {"text": "alpha"}, "B": {"text": "beta"}, "c": {"text": "gamma"},
             "d": {"text": "delta"}, "e": {"text": "epsilon"},
@@ -29,9 +26,7 @@ protected:
     }
     void TearDown() override {
         mgr.Clear();
-        ResMgr::LocalBundlePath = oldPath;
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::Time::Reset();
+        LocalBundleFolderTest::TearDown();
     }
     void Frame() {
         engine::Time::BeginFrame(1.0 / 60.0, 0.0);
@@ -55,8 +50,6 @@ protected:
     }
 
     BundleMgr mgr;
-    std::shared_ptr<engine::MemoryFileSystem> fs;
-    std::string oldPath;
     std::vector<std::string> served;
     std::vector<std::string> texts;
 };

@@ -9,27 +9,19 @@
 #include "engine/web/WebLayer.h"
 #include "engine/web/WebRequest.h"
 
+#include "assets/LocalBundleFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 namespace {
-class WWWFileMgrTest : public ::testing::Test {
+class WWWFileMgrTest : public LocalBundleFolderTest {
 protected:
-    void SetUp() override {
-        engine::Time::Reset();
-        fs = std::make_shared<engine::MemoryFileSystem>();
-        engine::FileSystem::SetCurrent(fs);
-        fs->CreateDirectories("/data/res");
-        oldPath = ResMgr::LocalBundlePath;
-        ResMgr::LocalBundlePath = "/data/res/";
-    }
     void TearDown() override {
         mgr.Shutdown();
-        ResMgr::LocalBundlePath = oldPath;
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::Time::Reset();
+        LocalBundleFolderTest::TearDown();
     }
     // One frame of `dt` engine seconds: the manager polls its downloads and steps them.
     void Frame(double dt = 1.0 / 60.0) {
@@ -57,8 +49,6 @@ protected:
 
     BundlePeer peer;
     WWWFileMgr mgr;
-    std::shared_ptr<engine::MemoryFileSystem> fs;
-    std::string oldPath;
     double realtime = 0.0;
     std::vector<std::string> arrived;
 };
