@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
         "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
         "  flights_flown (take-offs of all flights so far), employees, passengers (walking in the airport),\n"
         "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"
-        "  times written, final size),\n"
+        "  times written, final size), adverts (rewarded_shown, rewards_reported, rewards_granted, views_today,\n"
+        "  views_total, interstitials_shown, interstitials_today), purchases (granted, orders, iap_times),\n"
         "  game_minutes (world minutes advanced since the airport opened), wall_seconds.\n"
         "\n"
         "airline run --help describes each option.";
