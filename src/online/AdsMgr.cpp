@@ -10,6 +10,7 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "online/AdMediationMgr.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
@@ -42,10 +43,7 @@ const char* const AdsMgr::kPlacements[16] = {
     "promotion",    "clearFatigue",    "freeUpgrade",  "SpeedUpFoodProduction"};
 
 namespace {
-std::shared_ptr<DataSysUser> User() {
-    Game* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
-}
+std::shared_ptr<DataSysUser> User() { return CurrentUserDataSys(); }
 bool FrameOpen(int id) {
     Game* game = App::Game();
     return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(id);

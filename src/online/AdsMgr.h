@@ -109,6 +109,9 @@ public:
     std::shared_ptr<SplashADListener> splashAdListener;
     int errorCode = 0;
     std::string errMsg;
+    // Kept from the network's older interface; nothing uses them.
+    std::shared_ptr<RewardVideoAdListener> rewardAd;
+    bool isLoadingAd = false;
 
     // Adverts granted this run (the run report).
     int rewardsGranted = 0;

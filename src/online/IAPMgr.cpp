@@ -10,6 +10,7 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/PBIAPOrder.h"
 #include "model/Reward.h"
 #include "online/AnalyticsUtil.h"
@@ -32,10 +33,7 @@
 #include <cstdio>
 
 namespace {
-std::shared_ptr<DataSysUser> User() {
-    Game* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
-}
+std::shared_ptr<DataSysUser> User() { return CurrentUserDataSys(); }
 std::string Text(const std::string& key) {
     auto* strings = App::Instance() ? App::StringResCtrl() : nullptr;
     return strings ? strings->GetMutiText(key) : StringResMgr::Current().GetMutiText(key);

@@ -1,10 +1,8 @@
 #include "screens/main/MainUIFrame.h"
 
-#include "app/App.h"
-#include "app/Game.h"
 #include "design/GameConfig.h"
-#include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 
 MainUIFrame::MainUIFrame(int id) : GUIFrame(id) {
     Instance = this;
@@ -15,8 +13,7 @@ MainUIFrame::~MainUIFrame() {
 }
 
 void MainUIFrame::OnAdv2PowerCompeted() {
-    Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = CurrentUserDataSys();
     if (!user) return;
     user->viewUser->accelerationPowerLeft = static_cast<float>(GameConfig::accelerationPowerMax);
     if (Instance) Instance->RefreshAccleration();

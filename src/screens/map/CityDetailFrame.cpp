@@ -1,9 +1,7 @@
 #include "screens/map/CityDetailFrame.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 
 CityDetailFrame::CityDetailFrame(int id) : GUIFrame(id) {
     Instance = this;
@@ -14,8 +12,7 @@ CityDetailFrame::~CityDetailFrame() {
 }
 
 void CityDetailFrame::OnAdv2EnergyCompeted() {
-    Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = CurrentUserDataSys();
     if (!user) return;
     user->RecoveryFullEnergy();
     if (Instance) Instance->RefreshEnergy();

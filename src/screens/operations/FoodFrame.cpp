@@ -1,9 +1,7 @@
 #include "screens/operations/FoodFrame.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 
 FoodFrame::FoodFrame(int id) : GUIFrame(id) {
     windowType = EWindowType::window;
@@ -15,7 +13,6 @@ FoodFrame::~FoodFrame() {
 }
 
 void FoodFrame::OnAdv2AddMoreFoodStorageGridCompeted() {
-    Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = CurrentUserDataSys();
     if (user) user->UpgradeFoodStorageGridDone();
 }
