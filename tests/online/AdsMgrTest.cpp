@@ -1,6 +1,7 @@
 #include "support/PlatformTestApp.h"
 
 #include "app/Clock.h"
+#include "app/GameClockHooks.h"
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
@@ -33,6 +34,7 @@ protected:
     static bool NotLoadedToast() { return Toasted(StringResMgr::Current().GetMutiText("sys_hint_advNotLoaded")); }
     std::shared_ptr<PBRoute> route;
 };
+using AdMediationMgrTest = AdsMgrTest;
 }  // namespace
 
 // Each placement's grant runs once, when the advert closes after the network reported the reward.
@@ -114,7 +116,9 @@ TEST_F(AdsMgrTest, AnAdvertClosedBeforeItsRewardGrantsNothingAndEatsNoLaterRewar
     const int32_t mana = u.mana;
     Set("advert_viewer", "cancel");
     ads().TryShowRewardAd("getDiamond");
+    EXPECT_TRUE(GameClockHooks().IsRewardAdShowing()) << "no offline earnings while an advert plays";
     Play(6.0f);
+    EXPECT_FALSE(GameClockHooks().IsRewardAdShowing());
     EXPECT_EQ(u.mana, mana);
     EXPECT_EQ(u.advTimesToday, 0);
     EXPECT_FALSE(ads().bShouldCancelReward);
@@ -244,7 +248,7 @@ TEST(AdMediationMgr, RetryWaitsGrowToSixtyFourSeconds) {
     for (int attempts = 0; attempts <= 10; ++attempts) EXPECT_EQ(AdMediationMgr::RetryDelay(attempts), expected[attempts]);
 }
 
-TEST_F(AdsMgrTest, AdMediationMgrReloadsAfterEachFailureAndSendsTheRevenueOfTheUnit) {
+TEST_F(AdMediationMgrTest, ReloadsAfterEachFailureAndSendsTheRevenueOfTheUnit) {
     AdMediationMgr::Reset();
     Set("advert_fill", "no");
     Set("advert_load_seconds", "0");
