@@ -201,6 +201,11 @@ void AdsMgr::TryShowRewardAd(const std::string& placement) {
         engine::Log::Warning("rewarded advert asked for the unknown placement \"{}\"; nothing shown", placement);
         return;
     }
+    if (bShouldCancelReward) {
+        // A second request while an advert plays would replace the listener its close reports to.
+        engine::Log::Info("rewarded advert {} asked for while {} plays; ignored", placement, currentRewardAdPlaying);
+        return;
+    }
     auto u = User();
     if (IAPEnabled() && u && u->viewUser->bSkipAdv) {
         currentRewardAdPlaying = placement;
@@ -276,12 +281,12 @@ void AdsMgr::ShowRewardAd(const std::string& placement) {
     AnalyticsUtil::Track("adShow", WithPosition(placement, LevelAndDay(u)));
 }
 
-void AdsMgr::OnRewardAdShowFailed() {
+void AdsMgr::OnRewardAdShowFailed(bool bToast) {
     if (currentRewardAdPlaying.empty() && !bShouldCancelReward) return;
     // Nothing is due: a flag left set would eat the next reward.
     bShouldCancelReward = false;
     currentRewardAdPlaying.clear();
-    UIUtil::ShowToast(Text("sys_hint_advNotLoaded"));
+    if (bToast) UIUtil::ShowToast(Text("sys_hint_advNotLoaded"));
 }
 
 void AdsMgr::OnRewardAdCompleted(bool bSkip) {

@@ -74,8 +74,9 @@ public:
     void LoadRewardAdV2(const std::string& id, const std::string& scenario);
     void ShowRewardAd(const std::string& placement);
     void OnRewardAdCompleted(bool bSkip);
-    // A shown advert that could not be displayed: nothing is due any more.
-    void OnRewardAdShowFailed();
+    // A shown advert that could not be displayed, or closed with nobody to report to:
+    // nothing is due any more.
+    void OnRewardAdShowFailed(bool bToast = true);
     void OnConfirmUseSkipAdTicket();
     void OnCancelUseSkipAdTicket();
     bool CouldShowRewardAd() const { return currentRewardAdLoaded; }

@@ -30,8 +30,13 @@ void RewardVideoAdTopOn::whenJavaAdLoaded(const std::string& id) {
 void RewardVideoAdTopOn::onRewardedVideoAdClosed(const std::string& id) {
     engine::Log::Info("@激励视频观看完成{}", id);
     auto* l = Listener(id);
-    if (l && l->videolistener) l->videolistener->OnAdClose();
-    else engine::Log::Info("@找不到listener，当广告播放完成时。id={}", id);
+    if (l && l->videolistener) {
+        l->videolistener->OnAdClose();
+        return;
+    }
+    engine::Log::Info("@找不到listener，当广告播放完成时。id={}", id);
+    // Nobody to grant: the advert in progress ends, so its flag cannot eat a later reward.
+    if (AdsMgr::instance && AdsMgr::instance->bShouldCancelReward) AdsMgr::instance->OnRewardAdShowFailed(false);
 }
 
 void RewardVideoAdTopOn::onRewardedVideoDidRewardSucess(const std::string& id) {

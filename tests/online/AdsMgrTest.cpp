@@ -148,6 +148,19 @@ TEST_F(AdsMgrTest, ADisplayFailureLeavesNoFlagToEatTheNextReward) {
     EXPECT_EQ(user().viewUser->advTimesToday, 0) << "a skip ticket is no advert view";
 }
 
+// A second tap while an advert plays changes nothing; the playing advert still pays once.
+TEST_F(AdsMgrTest, ASecondRequestWhileAnAdvertPlaysIsIgnored) {
+    const int32_t cards = user().viewUser->saveTimeCard;
+    ads().TryShowRewardAd("saveTimeCard");
+    Play(1.0f);
+    ads().TryShowRewardAd("saveTimeCard");
+    ads().TryShowRewardAd("getMoney");
+    Play(6.0f);
+    EXPECT_EQ(user().viewUser->saveTimeCard, cards + 1);
+    EXPECT_EQ(user().viewUser->advTimesToday, 1);
+    EXPECT_FALSE(ads().bShouldCancelReward);
+}
+
 TEST_F(AdsMgrTest, WithoutFillTheToastShowsAndNothingIsCounted) {
     AdMediationMgr::Reset();
     Set("advert_fill", "no");
