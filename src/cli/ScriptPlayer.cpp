@@ -17,6 +17,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 #include <nlohmann/json.hpp>
@@ -129,7 +130,9 @@ std::string ScriptPlayer::WhyNotTappable(engine::GameObject* go, const std::stri
     if (auto* c = go->GetComponent<engine::BoxCollider>(); c && !c->enabled())
         return "the widget's collider is switched off: " + path;
     auto point = engine::UICamera::ScreenPointOf(go);
-    if (!point) return "the widget has no place on screen: " + path;
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    if (!point || point->x < 0.0f || point->y < 0.0f || point->x > screen.x || point->y > screen.y)
+        return "the widget's centre is off the screen: " + path;
     auto hits = engine::UICamera::RaycastAll(*point);
     if (hits.empty())
         return fmt::format("nothing takes a tap at ({:.0f}, {:.0f}), the centre of {}{}", point->x, point->y, path,
@@ -166,8 +169,9 @@ void ScriptPlayer::AfterFrame() {
             stepStartMinutes = host.gameMinutes ? host.gameMinutes() : 0;
         }
     }
-    // One touch per frame: the guide waits while a step has just pressed.
-    if (following && !tapped) FollowGuide();
+    // One touch at a time: the guide waits while a step has just pressed or holds its press.
+    const bool holding = next < steps.size() && started && steps[next].kind == ScriptStep::Kind::Tap;
+    if (following && !tapped && !holding) FollowGuide();
 }
 
 bool ScriptPlayer::Act(const ScriptStep& s) {

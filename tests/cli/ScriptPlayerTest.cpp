@@ -43,6 +43,9 @@ const char* kPanelView = R"({"name": "panel", "components": [{"type": "UIPanel",
     {"name": "btn_off", "active": false, "pos": [0, 0, 0], "components": [
         {"type": "UIWidget", "props": {"width": 200, "height": 80}}, {"type": "BoxCollider"},
         {"type": "QuickMsgItem", "props": {"msgname": "Ok"}}]},
+    {"name": "btn_far", "pos": [5000, 0, 0], "components": [
+        {"type": "UIWidget", "props": {"width": 200, "height": 80}}, {"type": "BoxCollider"},
+        {"type": "QuickMsgItem", "props": {"msgname": "Ok"}}]},
     {"name": "btn_hold", "pos": [0, -200, 0], "components": [
         {"type": "UIWidget", "props": {"width": 200, "height": 80}}, {"type": "BoxCollider"},
         {"type": "HoldBtn", "props": {"holdMsg": "HoldDown", "releaseMsg": "HoldUp", "clickMsg": "HoldClick"}}]},
@@ -195,6 +198,8 @@ TEST_F(ScriptPlayerTest, AStepThatCannotBeDoneStopsTheScriptWithItsIndexAndReaso
          "a blocker takes the tap: UI Root/dialog(Clone)", 1},
         {"an inactive widget", false, R"([{"wait": {"frames": 2}}, {"tap": ")" + panel + R"(btn_off"}])", 1,
          "the widget is not active: UI Root/panel(Clone)/btn_off", 3},
+        {"a widget off the screen", false, R"([{"tap": ")" + panel + R"(btn_far"}])", 0,
+         "the widget's centre is off the screen: UI Root/panel(Clone)/btn_far", 1},
         {"no such widget", false, R"([{"drag": ")" + panel + R"(nothing", "by": [0, 10]}])", 0,
          "no such widget: UI Root/panel(Clone)/nothing", 1},
         {"a wait reaches its limit", false, R"([{"wait": {"widget": ")" + panel + R"(btn_off", "max_frames": 5}}])", 0,
