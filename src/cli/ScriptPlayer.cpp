@@ -63,13 +63,15 @@ bool IsWithin(engine::GameObject* hit, engine::GameObject* target) {
     return false;
 }
 
-// Open: in the open list with its view made, so that its widgets can be pressed.
+// Open: in the open list with its view made (when it has a template), so that its widgets
+// can be pressed. Not closed: open or queued for opening.
 bool AnyFrameOfClass(const std::string& name, bool wantOpen) {
     GUIFrameMgr* mgr = Frames();
     if (!mgr) return false;
     for (const auto& [id, frame] : mgr->frameDic) {
         if (ScriptPlayer::FrameClassName(frame.get()) != name) continue;
-        if (wantOpen ? (mgr->IsOpen(id) && frame->Root()) : mgr->IsActive(id)) return true;
+        const bool hasView = frame->Root() || !mgr->GUIFrameBuilder()->assetDic.count(id);
+        if (wantOpen ? (mgr->IsOpen(id) && hasView) : mgr->IsActive(id)) return true;
     }
     return false;
 }

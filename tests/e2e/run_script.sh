@@ -41,6 +41,10 @@ grep -q 'UIRoot/loginUI(Clone)/content/btn_age' <<<"$answered" || fail "the answ
 grep -q 'ageDetailGroup' <<<"$answered" && fail "the notice is still open after its button was tapped" r1.json
 # Without an end option the run ends one frame after the last step.
 has r1.json '"game_minutes":10' || fail "the run did not end after its last wait" r1.json
+echo '[{"wait": {"frames": 10}}]' > ten.json
+"$airline" run --data-dir "$work/data0" --script ten.json "${game[@]}" --report r0.json > run0.log 2>&1 \
+    || fail "a ten-frame wait failed" run0.log
+has r0.json '"frames":11,' || fail "the run did not end one frame after its last step" r0.json
 # Two fresh folders, one seed, one start: one report, wall-clock figures aside.
 diff <(grep -v '"wall_seconds"\|"disk_writes"' r1.json) <(grep -v '"wall_seconds"\|"disk_writes"' r2.json) \
     || fail "the same script gave two different reports"
