@@ -92,9 +92,9 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> s, Host h)
 
 ScriptPlayer::~ScriptPlayer() = default;
 
-std::string ScriptPlayer::FrameClassName(const void* frame) {
+std::string ScriptPlayer::FrameClassName(const GUIFrame* frame) {
     if (!frame) return {};
-    const char* mangled = typeid(*static_cast<const GUIFrame*>(frame)).name();
+    const char* mangled = typeid(*frame).name();
     int status = 0;
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && plain ? plain : mangled;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class GUIFrame;
 namespace engine {
 class GameObject;
 }
@@ -52,7 +53,7 @@ public:
     // Why a tap at the centre of `go` would not reach it; empty when it would.
     static std::string WhyNotTappable(engine::GameObject* go, const std::string& path);
     // The class name of a frame (as the game names its screens).
-    static std::string FrameClassName(const void* frame);
+    static std::string FrameClassName(const GUIFrame* frame);
 
 private:
     // Starts the current step at this frame boundary; true when it is done at once.

@@ -33,6 +33,7 @@ done
 has r1.json '"script_steps_done":9' || fail "not every step was done" r1.json
 has r1.json '"script_error"' && fail "a script that played through reports an error" r1.json
 has r1.json '"state":5' || fail "the run did not reach the airport" r1.json
+flat r1.json | sed 's/"snapshots":.*//' | grep -q '"widgets":\[{"path":"UIRoot/' || fail "--list-widgets listed nothing" r1.json
 # The tap opened the notice; the tap on its button closed it again.
 notice="$(flat r1.json | grep -o '"notice_open":.*"notice_answered"')"
 grep -q 'ageDetailGroup/lb_ageDetailTitle' <<<"$notice" || fail "the notice did not open" r1.json
