@@ -271,6 +271,24 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     EXPECT_TRUE(player->Finished());
     EXPECT_TRUE(guide.checked.empty());
 
+    // Under a modal dialog a widget step's target cannot be reached: after a second of tries the
+    // follower gives up; a click-anywhere step is passed by whatever takes the tap.
+    Open(kDialog);
+    show(4, 5, "panel(Clone)/btn_ok");
+    Play(R"([{"guide": "follow"}, {"wait": {"frames": 3}}])");
+    EXPECT_TRUE(player->Finished());
+    EXPECT_EQ(engine::UICamera::selectedObject(), Gui().GetFrame(kDialog)->Root());
+    show(5, 6, "panel(Clone)/btn_ok");
+    const int before = frame;
+    ScriptPlayer& blocked = Play(R"([{"guide": "follow"}, {"wait": {"frames": 100}}])");
+    ASSERT_TRUE(blocked.Failed());
+    EXPECT_EQ(frame - before, 60);
+    EXPECT_EQ(blocked.Error()->step, 0);
+    EXPECT_EQ(blocked.Error()->reason, "guide 50001 step 5 (panel(Clone)/btn_ok): a blocker takes the tap: UI Root/dialog(Clone)");
+    EXPECT_TRUE(guide.checked.empty());
+    Gui().DeActive(kDialog);
+    Step();
+
     // A target outside the UI root is a scene object.
     engine::GameObject::Create("gate1");
     show(3, 3, "gate1");
@@ -281,7 +299,10 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     guide.ActiveNewbieGuide = nullptr;
 }
 
-TEST_F(ScriptPlayerTest, TheWidgetListShowsActiveWidgetsWithTheirScreenRectsAndTexts) {
+// The list shares the player's screens.
+class WidgetListTest : public ScriptPlayerTest {};
+
+TEST_F(WidgetListTest, ShowsActiveWidgetsWithTheirScreenRectsAndTexts) {
     Open(kPanel);
     const nlohmann::ordered_json widgets = WidgetList::Collect();
     std::map<std::string, nlohmann::ordered_json> byPath;
