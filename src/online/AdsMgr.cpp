@@ -364,7 +364,8 @@ void AdsMgr::GrantPlacement(const std::string& p) {
     } else if (p == "clearFatigue") {
         u->RecoverAllCrewFatigue();
     } else if (p == "freeUpgrade") {
-        if (FrameOpen(GUIFrameID::RouteDetailFrame)) RouteDetailFrame::OnFreeUpgradeVideoCompleted();
+        if (FrameOpen(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance)
+            RouteDetailFrame::Instance->OnFreeUpgradeVideoCompleted();
     } else if (p == "SpeedUpFoodProduction") {
         u->StartSpeedUpFoodProduction();
     } else {

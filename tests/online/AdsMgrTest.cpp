@@ -15,6 +15,8 @@
 #include "screens/operations/FoodFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 
+#include <memory>
+
 #include <functional>
 
 namespace {
@@ -28,8 +30,10 @@ protected:
         ClearRecords();
     }
     void OpenFrame(int id) {
-        game().GUIFrameMgr()->RegisterFrame(id);
-        game().GUIFrameMgr()->Active(id);
+        auto& gui = *game().GUIFrameMgr();
+        if (id == GUIFrameID::RouteDetailFrame && !gui.GetFrame(id)) gui.Register(std::make_unique<RouteDetailFrame>());
+        gui.RegisterFrame(id);
+        gui.Active(id);
     }
     static bool NotLoadedToast() { return Toasted(StringResMgr::Current().GetMutiText("sys_hint_advNotLoaded")); }
     std::shared_ptr<PBRoute> route;
@@ -66,7 +70,14 @@ TEST_F(AdsMgrTest, EachPlacementGrantsOnceOnlyAfterTheRewardIsReported) {
         {"promotion", 0, [&] { route->hotnessStatus = 0; }, [&] { return int64_t{route->hotnessStatus != 0}; }, 1},
         {"clearFatigue", 0, [&] { u.timesLeftForAdv2RecoverFatigue = 3; },
          [&] { return int64_t{u.timesLeftForAdv2RecoverFatigue}; }, -1},
-        {"freeUpgrade", GUIFrameID::RouteDetailFrame, [] {}, [] { return int64_t{RouteDetailFrame::freeUpgradesByAd}; }, 1},
+        {"freeUpgrade", GUIFrameID::RouteDetailFrame,
+         [&] {
+             RouteDetailFrame::Instance->myRoute = route;
+             RouteDetailFrame::Instance->selectedChildObjType = 12001;
+             c.currentLevel = 2;
+         },
+         // The aeroplane's next level, free, and today's free upgrade used.
+         [&] { return int64_t{route->airplaneLevel} * 10 + u.freeUpgradeUsedToday; }, 11},
         {"SpeedUpFoodProduction", 0, [&] { c.speedUPFoodProductionStartTick = 0; },
          [&] { return int64_t{c.speedUPFoodProductionStartTick > 0}; }, 1},
     };
@@ -94,8 +105,9 @@ TEST_F(AdsMgrTest, EachPlacementGrantsOnceOnlyAfterTheRewardIsReported) {
 }
 
 TEST_F(AdsMgrTest, ScreenGrantsNeedTheirScreenOpenAndStillCount) {
-    auto screenGrants = [] {
-        return ShopFrame::adv2RecruitDone + SignInFrame::doubleRewards + LotteryFrame::rewards + RouteDetailFrame::freeUpgradesByAd;
+    auto screenGrants = [this] {
+        return ShopFrame::adv2RecruitDone + SignInFrame::doubleRewards + LotteryFrame::rewards +
+               user().viewUser->freeUpgradeUsedToday;
     };
     const int before = screenGrants();
     for (const char* p : {"recruit", "doubleGetReward", "freeUpgrade"}) {
