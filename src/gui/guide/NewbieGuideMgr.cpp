@@ -19,6 +19,7 @@
 #include "design/GameConfig.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 
@@ -133,7 +134,7 @@ void NewbieGuideMgr::ActivateGuide(int activeIndex) {
 }
 
 void NewbieGuideMgr::AbortCurrentGuide(const std::string& why) {
-    Logger::LogError(why);
+    engine::Log::Error("{}", why);
     const int32_t gid = CurrentNewbieGuideGid;
     if (ActiveNewbieGuide) {
         auto old = ActiveNewbieGuide;

@@ -28,6 +28,10 @@ void ScenarioItem::ReadProps(const engine::PropertyBag& p) {
     charCountPerLine = p.GetInt("charCountPerLine", charCountPerLine);
 }
 
+void ScenarioItem::Awake() {
+    if (!tp) tp = gameObject()->GetComponent<engine::TweenPosition>();
+}
+
 void ScenarioItem::Init(const std::string& msg, int npcId, bool bLeft) {
     const bool female = npcId > 2000;
     const int look = female ? npcId - 2000 : npcId - 1000;

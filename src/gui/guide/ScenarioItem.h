@@ -15,6 +15,7 @@ class TweenPosition;
 class ScenarioItem : public engine::Component {
 public:
     void ReadProps(const engine::PropertyBag& p) override;
+    void Awake() override;
     void Init(const std::string& msg, int npcId, bool bLeft);
     int TextHeight() const;
     int Height() const;
