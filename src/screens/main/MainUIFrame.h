@@ -11,6 +11,12 @@ public:
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
 
+    void OnActivated() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    // Starts the newbie guide that fits the company's progress.
+    void CheckNiewbieGuide();
+
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
     // Redraws the acceleration bar.
