@@ -1,59 +1,33 @@
 #include "gui/TyperEffect.h"
 
+#include "save/SaveText.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UILabel.h"
 
+#include <vector>
+
 namespace {
 
+// The save format's text codec serves here too: it converts between UTF-8 and UTF-16 units.
 std::u16string ToUtf16(const std::string& s) {
+    const std::string wide = SaveText::EncodeWide(s);  // flag, count, then little-endian units
     std::u16string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        uint32_t cp = b;
-        int extra = 0;
-        if (b >= 0xF0) { cp = b & 0x07; extra = 3; }
-        else if (b >= 0xE0) { cp = b & 0x0F; extra = 2; }
-        else if (b >= 0xC0) { cp = b & 0x1F; extra = 1; }
-        ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
+    for (std::size_t i = 5; i + 1 < wide.size(); i += 2)
+        out.push_back(static_cast<char16_t>(static_cast<uint8_t>(wide[i]) | (static_cast<uint8_t>(wide[i + 1]) << 8)));
     return out;
 }
 
 std::string ToUtf8(std::u16string_view u) {
-    std::string out;
-    for (std::size_t i = 0; i < u.size(); ++i) {
-        uint32_t cp = u[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < u.size() && u[i + 1] >= 0xDC00 && u[i + 1] < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (u[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
+    std::vector<uint8_t> bytes;
+    bytes.reserve(u.size() * 2);
+    for (char16_t c : u) {
+        bytes.push_back(static_cast<uint8_t>(c & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(c >> 8));
     }
-    return out;
+    return SaveText::FromWide(bytes.data(), u.size());
 }
 
 bool IsPause(char16_t c) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
 namespace {
@@ -178,7 +179,16 @@ void NBGuideWrapper::SpeedUpDialog() {
         Invoke("PendingCloseCurrentDialogText", 0.1f);
         return;
     }
-    if (dialogTextShownDelayDone) Invoke("PendingDoNextTalk", 0.1f);
+    if (dialogTextShownDelayDone) NextTalk();
+}
+
+engine::Vector3 NBGuideWrapper::GetUIPosition(engine::Vector2 screen) {
+    const engine::Vector2 size = engine::UIRoot::ScreenSize();
+    engine::GameObject* root = engine::GameObject::FindInScene("UI Root");
+    const engine::UIRoot* ui = root ? root->GetComponent<engine::UIRoot>() : nullptr;
+    const float H = ui ? static_cast<float>(ui->manualHeight) : size.y;
+    if (size.x <= 0.0f || size.y <= 0.0f) return engine::Vector3(0.0f);
+    return engine::Vector3(H * size.x / size.y * (screen.x / size.x - 0.5f), H * (screen.y / size.y - 0.5f), 0.0f);
 }
 
 void NBGuideWrapper::PendingDoNextTalk() {

@@ -28,6 +28,9 @@ public:
     void ShowBgMask();
     void PendingCloseCurrentDialogText() { dialogTextShownDelayDone = true; }
     void PendingDoNextTalk();
+    void NextTalk() { Invoke("PendingDoNextTalk", 0.1f); }
+    // A screen point (pixels, y up) in the UI root's coordinates.
+    static engine::Vector3 GetUIPosition(engine::Vector2 screen);
 
     engine::Handle<engine::GameObject> BgMask;
     engine::Handle<engine::UISprite> ClickHint;
