@@ -75,6 +75,37 @@ TEST_F(GuideScreens, StartingAGuideClosesTheNPCDialogueWithoutItsCallback) {
     EXPECT_EQ(confirmed, 0);
 }
 
+TEST_F(GuideScreens, TheChatScreenAddsABubblePerTapAndShowsItsCloseButtonWithTheLast) {
+    Scenarios({{9201, 1, "scenario_1050_1", 1}, {9201, 2, "scenario_1051_1", 1}, {9201, 3, "scenario_1052_1", 1}});
+    auto bubbles = [&] { return uiRoot->Find("ScenarioFrame(Clone)/Container/itemGroup")->childCount(); };
+    auto closeShown = [&] { return uiRoot->Find("ScenarioFrame(Clone)/Container/closeBtn")->activeSelf(); };
+    ScenarioFrame::Instance->scenarioId = 9201;
+    Gui().Active(GUIFrameID::ScenarioFrame);
+    Pump(2);
+    EXPECT_EQ(bubbles(), 1);
+    EXPECT_FALSE(closeShown());
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    EXPECT_EQ(bubbles(), 3);
+    EXPECT_TRUE(closeShown());
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    EXPECT_EQ(bubbles(), 3) << "a finished talk adds nothing";
+    Tap("ScenarioFrame(Clone)/Container/closeBtn");
+    Pump();
+    EXPECT_FALSE(ScenarioFrame::Instance->IsActive());
+
+    // A scenario id without lines: no bubble, and the close button lets the player leave.
+    ScenarioFrame::Instance->scenarioId = 4343;
+    Gui().Active(GUIFrameID::ScenarioFrame);
+    Pump(2);
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    EXPECT_EQ(bubbles(), 0);
+    ASSERT_TRUE(closeShown());
+    Tap("ScenarioFrame(Clone)/Container/closeBtn");
+    Pump();
+    EXPECT_FALSE(ScenarioFrame::Instance->IsActive());
+}
+
 TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismissesIt) {
     auto built = GUIFrameFact::BuildFrame<AccwizFrame>(GUIFrameID::AccwizFrame);
     AccwizFrame* frame = AccwizFrame::Instance;

@@ -157,7 +157,8 @@ TEST_F(NewbieGuideMgrTest, PassesAreDroppedOutsideTheStepsGameStateAndTheNextGui
     EXPECT_EQ(Guide().NextNewbieGuideGid, 90004) << "a later request replaces the queued one";
 
     App::Game()->GameStateMgr()->SwitchTo(7, nullptr);
-    Tap("fixture/btnA");
+    Guide().ActiveGuides(90002);  // asking for the running guide again passes its step in its own state
+    EXPECT_EQ(Guide().ActiveIndex, 1);
     Tap("fixture/btnB");
     EXPECT_EQ(Guide().CurrentNewbieGuideGid, 90004);
     EXPECT_EQ(Guide().NextNewbieGuideGid, 0);
