@@ -250,12 +250,7 @@ class ScreensBuilt : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
-        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
-        RegisterScreenTypes();
-        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
+        UseShippedScreens();
     }
 };
 

@@ -46,12 +46,7 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());
-        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
-        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
-        RegisterScreenTypes();
-        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
+        UseShippedScreens();
         strings = std::make_unique<StringResMgr>();
         strings->InitStringConfByJson();
         App::Instance()->clock = std::make_unique<Clock>();
