@@ -110,8 +110,7 @@ TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismiss
     auto built = GUIFrameFact::BuildFrame<AccwizFrame>(GUIFrameID::AccwizFrame);
     AccwizFrame* frame = AccwizFrame::Instance;
     ASSERT_NE(frame, nullptr);
-    AccwizMgr hints;
-    frame->hints = &hints;
+    AccwizMgr& hints = *Gui().accwizMgr;  // the frame manager's, which the screen's button advances
     hints.Register(1, Accwiz::GameNew("fixture/btnA", "scenario_1050_1"));
     hints.Register(1, Accwiz::GameNew("fixture/btnB", "scenario_1051_1"));
     EXPECT_TRUE(hints.IsRegister(1));

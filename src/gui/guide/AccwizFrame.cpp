@@ -25,6 +25,12 @@ AccwizFrame::~AccwizFrame() {
     if (Instance == this) Instance = nullptr;
 }
 
+AccwizMgr* AccwizFrame::Hints() {
+    if (hints) return hints;
+    GUIFrameMgr* m = Mgr(*this);
+    return m ? m->accwizMgr.get() : nullptr;
+}
+
 void AccwizFrame::ShowUI(engine::GameObject* target, const std::string& text) {
     Target = target;
     hintText = text;
@@ -50,7 +56,8 @@ void AccwizFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
     mgr->RegisterHandler(SysUtil::StringToHash(kNext), Handler(kNext, [this](GUIMsg&) {
-                             if (active && hints) hints->NextStep();
+                             if (!active) return;
+                             if (AccwizMgr* h = Hints()) h->NextStep();
                          }));
 }
 

@@ -23,8 +23,9 @@ public:
     void ShowUI(engine::GameObject* target, const std::string& text);
     void HideUI();
 
-    // The hints this screen advances (the frame manager's).
+    // The hints this screen advances: the frame manager's unless set.
     AccwizMgr* hints = nullptr;
+    AccwizMgr* Hints();
     std::string hintText;
     engine::Handle<engine::GameObject> Target;
 
