@@ -1,4 +1,5 @@
 #include "scene/LevelInfo.h"
+#include "screens/map/DoRiVazuMgr.h"
 
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
@@ -164,4 +165,5 @@ bool LevelInfo::MapMode() const {
 void LevelInfo::SetCityMode(bool bOn) {
     bCityMode = bOn;
     if (auto* g = cityGroup.Get()) g->SetActive(bOn);
+    if (bOn && DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetPlayerTile(0);
 }
