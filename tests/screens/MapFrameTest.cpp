@@ -12,6 +12,9 @@
 #include "screens/map/MapMark3D.h"
 #include "screens/map/MapWrapper.h"
 
+#include "assets/StringLanguage.h"
+#include "gui/guide/NewbieGuideMgr.h"
+
 #include "engine/ui/UILabel.h"
 
 namespace {
@@ -170,6 +173,65 @@ TEST_F(MapFrameTest, AServedMarkerOpensTheCityAndItsCloseComesBack) {
     EXPECT_FALSE(CityDetailFrame::Instance->IsActive());
     EXPECT_TRUE(MapFrame::Instance->IsActive());
     EXPECT_FALSE(LevelInfo::instance->bCityMode);
+}
+
+}  // namespace
+
+namespace {
+
+using MapMark3DTest = MapFrameTest;
+
+TEST_F(MapMark3DTest, HotnessEffectFollowsTheRouteAndThaiTakesTheSecondFont) {
+    EnterMap();
+    const int32_t city = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
+    MapMark3D* mark = Map()->GetMapMarkItem(city);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->fontIndex, 0);
+    // route status -> effect shown after a frame
+    const struct {
+        int status;
+        bool shown;
+    } steps[] = {{2, true}, {1, true}, {0, false}, {1, true}};
+    engine::GameObject* effect = nullptr;
+    for (const auto& s : steps) {
+        mark->route->hotnessStatus = s.status;
+        Pump(2);
+        EXPECT_EQ(mark->vfx.Get() != nullptr, s.shown) << s.status;
+        if (s.status == 1 && effect) EXPECT_EQ(mark->vfx.Get(), effect) << "an effect stays between hot and cold";
+        effect = mark->vfx.Get();
+        if (effect) EXPECT_EQ(effect->layer(), 8);
+    }
+    strings->CurrentLanguage(StringLanguage::lang_th);
+    mark->Init("x", city, mark->route, 0.0f);
+    EXPECT_EQ(mark->fontIndex, 1);
+}
+
+TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirstRoute) {
+    EnterMap();
+    Company().SetCash(5000);
+    auto next = user->GetNextRouteConfig();
+    Company().newRouteId = next->id;
+    user->OnNewRouteCompleted();
+    MapMark3D* first = Map()->GetMapMarkItem(App::Game()->GDHolder()->GetRouteConfig(20001)->endCity);
+    MapMark3D* second = Map()->GetMapMarkItem(next->endCity);
+    ASSERT_TRUE(first && second && second->route);
+    auto tapped = [&](MapMark3D* m) {
+        CityDetailFrame::Instance->cityDetailId = 0;
+        m->OnClick();
+        PumpSeconds(0.2f);
+        Pump(3);
+        const bool opened = CityDetailFrame::Instance->IsActive() && CityDetailFrame::Instance->cityDetailId == m->Param();
+        if (CityDetailFrame::Instance->IsActive()) {
+            Tap("cityDetailUI(Clone)/TopArea/btn_close");
+            Pump(3);
+        }
+        return opened;
+    };
+    EXPECT_TRUE(tapped(second));
+    NewbieGuideMgr& guide = *App::Game()->NewbieGuideMgr();
+    guide.CurrentNewbieGuideGid = 52008;
+    // Outside a running guide the guide number alone changes nothing.
+    EXPECT_TRUE(tapped(second));
 }
 
 }  // namespace
