@@ -59,7 +59,7 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
     GetCams();
     const int from = mgr ? mgr->OldNoneLoadActiveState() : 0;
     if (from == GameStateID::ST_MAP) ReadyToShow();
-    HttpSender::SendGetMailsByGame();
+    HttpSender::GetAllMail();
     co_await InitSceneObjects();
     if (bShouldUpdateServerDateTime) {
         if (user && App::Instance() && App::TimeClock()) user->UpdateServerDateTime(App::TimeClock()->ServerDt().Ticks());
@@ -67,7 +67,7 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
     }
     if (from == GameStateID::ST_LOGIN) {
         if (App::Instance() && App::SndMgr()) App::SndMgr()->PlayBkMusic("snd_bgm");
-        HttpSender::SendGetDefinition();
+        HttpSender::GetDefinition();
     }
 }
 
@@ -179,7 +179,7 @@ void BuildState::InitGUI() {
     else gui.Active(GUIFrameID::ResBar);
 }
 
-void BuildState::OnGetAllMailDone() { HttpSender::SendGetAdTime(); }
+void BuildState::OnGetAllMailDone() { HttpSender::SendGeInterstitialAd(); }
 
 void BuildState::Exit() {
     bGUIShown = false;

@@ -7,6 +7,8 @@
 
 class AdsMgr {
 public:
+    // The server's switch of the additional interstitial adverts; off until "getDefinition" says otherwise.
+    static inline bool bShowAdditionalAd = false;
     static void TryShowRewardAd(const std::string& placement) { requested().push_back(placement); }
     static std::vector<std::string>& requested() {
         static std::vector<std::string> r;
