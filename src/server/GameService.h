@@ -73,8 +73,11 @@ private:
     Json OnGetDefinition(const ServerForm& f, int64_t account);
     // Cloud saves.
     Json OnCommitData(const ServerForm& f);
-    Json OnSaveChunk(const ServerForm& f);
-    Json OnGetChunk(const ServerForm& f);
+    Json OnSaveChunk(const ServerForm& f, int64_t account);
+    Json OnGetChunk(const ServerForm& f, int64_t account);
+    // The account a cloud identity belongs to: the one it was bound to, else the
+    // one whose login id it is; 0 when nobody owns it yet.
+    int64_t CloudOwner(const std::string& openId);
 
     int64_t TicketCount(int64_t account, std::string_view type);
 
