@@ -12,7 +12,7 @@
 #include "assets/WWWFileMgr.h"
 #include "gui/GuiTypes.h"
 #include "online/AdMediationMgr.h"
-#include "online/AttributionUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
@@ -57,9 +57,9 @@ void App::Start() {
     inputMgr = std::make_unique<::InputManager>();
     Step("AdMediationMgr.GetInstance");
     AdMediationMgr::GetInstance();
-    Step("AttributionUtil.Connect");
-    AttributionUtil::Connect();
-    AttributionUtil::SendEvent("install", "1");
+    Step("TenjinUtil.TenjinConnect");
+    TenjinUtil::TenjinConnect();
+    TenjinUtil::sendEvent(TenjinUtil::event_install, "1");
     Step("Game.Start");
     game->Start();
     Step("InputManager.Start");

@@ -11,8 +11,8 @@
 #include "gui/GUIFrameMgr.h"
 #include "model/DataSysFact.h"
 #include "gui/UIUtil.h"
-#include "online/AnalyticsUtil.h"
-#include "online/AttributionUtil.h"
+#include "online/ThinkingDataUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/HttpSender.h"
 
 #include "engine/core/GameObject.h"
@@ -50,7 +50,7 @@ void Main::Start() {
     networkStatus = 0;
     HttpSender::sessionId = "";
     if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
-    AnalyticsUtil::Start();
+    ThinkingDataUtil::init();
     try {
         if (!App::Instance()) {
             App::Create();
@@ -101,7 +101,7 @@ void Main::OnApplicationFocus(bool hasFocus) {
 
 void Main::OnApplicationPause(bool paused) {
     if (!App::Instance() || !StateMgr()) return;
-    AttributionUtil::OnPause(paused);
+    TenjinUtil::OnApplicationPause(paused);
     if (paused) App::TimeClock()->Pause(true);
     else AskServerTimeInPlayStates();
 }

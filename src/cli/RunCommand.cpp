@@ -180,6 +180,9 @@ void CompanyReport(nlohmann::ordered_json& r) {
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+    // The server's mails received by the last mail list, and the campaigns it reported.
+    r["mails"] = user ? user->allMails.Count() : 0;
+    r["commersials"] = user ? user->availableCommersials.Count() : 0;
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {

@@ -11,10 +11,23 @@ namespace platform {
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::string MapText(const std::map<std::string, std::string>& map) {
-    Json j = Json::object();
-    for (const auto& [k, v] : map) j[k] = v;
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+// Commands and messages carry account ids, order ids and receipts: the log gets
+// the field names only, never their values.
+std::string FieldNames(const std::map<std::string, std::string>& map) {
+    std::string out;
+    for (const auto& [k, v] : map) out += (out.empty() ? "" : ", ") + k;
+    return "(" + out + ")";
+}
+
+std::string MessageOutline(const std::string& message) {
+    const Json j = Json::parse(message, nullptr, false);
+    if (!j.is_object()) return "(not a JSON object, " + std::to_string(message.size()) + " bytes)";
+    std::string function, names;
+    for (const auto& [k, v] : j.items()) {
+        if (k == "function" && v.is_string()) function = v.get<std::string>();
+        else names += (names.empty() ? "" : ", ") + k;
+    }
+    return function + " (" + names + ")";
 }
 
 std::string Value(const std::map<std::string, std::string>& map, const std::string& key) {
@@ -40,7 +53,7 @@ void AndroidSide::StartViewIntent(const std::string& uri, const std::string& pac
 }
 
 void AndroidSide::CallStatic(const std::string& function, const std::map<std::string, std::string>& map) {
-    engine::Log::Info("bridge command {} {}", function, MapText(map));
+    engine::Log::Info("bridge command {} {}", function, FieldNames(map));
     commands_.push_back(function);
     currentFrame_ = engine::Time::frameCount;
     Answer(function, map);
@@ -81,10 +94,10 @@ void AndroidSide::Deliver(int64_t frame) {
     for (size_t i = 0; i < due && !queue_.empty(); ++i) {
         Message m = std::move(queue_.front());
         queue_.pop_front();
-        engine::Log::Info("bridge message {}", m.text);
+        engine::Log::Info("bridge message {}", MessageOutline(m.text));
         engine::GameObject* receiver = engine::GameObject::FindInScene(kReceiverObject);
         if (!receiver || !receiver->SendMessage(kReceiverOperation, engine::Variant(m.text), true))
-            engine::Log::Error("bridge: no receiver for the message {}", m.text);
+            engine::Log::Error("bridge: no receiver for the message {}", MessageOutline(m.text));
     }
 }
 

@@ -110,6 +110,11 @@ ServerReply GameService::Handle(std::string_view action, std::string_view body) 
     }
 }
 
+ServerReply GameService::TooLarge(std::string_view action) {
+    Write(engine::LogLevel::Warning, "game server: refused " + std::string(action.substr(0, 64)) + ": request too large");
+    return ServerReply{413, Fail(413, "request too large").dump()};
+}
+
 int64_t GameService::SessionAccount(const ServerForm& form) {
     const std::string id = form.Text("sessionId");
     if (id.empty()) return 0;

@@ -34,6 +34,8 @@ public:
     // Opens and seeds the store; false with the reason in `error`.
     bool Open(std::string& error);
     ServerReply Handle(std::string_view action, std::string_view body);
+    // The answer to a body over the size bound, which the transport stopped reading.
+    ServerReply TooLarge(std::string_view action);
 
     int64_t NowMs() const;
     const ServerConfig& Config() const { return config_; }
