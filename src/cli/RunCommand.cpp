@@ -39,9 +39,14 @@
 
 #include "assets/ResourcesFolder.h"
 #include "design/GameConfig.h"
+#include "model/GameTime.h"
+#include "model/PBPassengers.h"
 #include "online/EncryptWWWForm.h"
-#include "online/JavaBridge.h"
 #include "online/EventRecorder.h"
+#include "online/HttpSender.h"
+#include "online/JavaBridge.h"
+#include "save/SaveLoadMgr.h"
+#include "screens/activity/SettingFrame.h"
 #include "server/GameServer.h"
 
 #include <atomic>
@@ -185,6 +190,23 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["commersials"] = user ? user->availableCommersials.Count() : 0;
 }
 
+// "uploaded", "restored", "refused" or "" (not asked for) after the run's cloud step.
+std::string g_cloudOutcome;
+
+// What the settings screen's confirmation of a downloaded cloud save does: the
+// three records replace the player's and are written as the save files.
+bool TakeOverCloudSave() {
+    auto& h = SaveLoadMgr::host();
+    auto user = CurrentUserDataSys();
+    Game* game = App::Game();
+    if (!h.cloudUser || !h.cloudTime || !user || !game) return false;
+    user->viewUser = h.cloudUser;
+    user->gameTimeSaved = h.cloudTime;
+    if (h.cloudPassengers) user->existingPassengers = h.cloudPassengers;
+    const int32_t slot = game->currentSaveSlotId;
+    return SaveLoadMgr::SaveUserData(slot) && SaveLoadMgr::SaveGameTime(slot) && SaveLoadMgr::SavePassengerData(slot);
+}
+
 nlohmann::ordered_json Report(const RunFacts& facts) {
     const int64_t frames = facts.frames;
     nlohmann::ordered_json r;
@@ -217,6 +239,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["saves"] = saves;
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
+    if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
     return r;
 }
 }  // namespace
@@ -349,6 +372,30 @@ int RunGame(const RunOptions& o) {
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
                              goalMinutes);
+
+    // The cloud step: one request, answered within a bounded number of frames.
+    g_cloudOutcome.clear();
+    auto settle = [&] {
+        for (int i = 0; i < 600 && web.InFlight() > 0; ++i) {
+            web.Wait(kReplyWaitMs);
+            eng->Step();
+            now->store(utcMs());
+            if (server) server->FlushLog();
+        }
+        eng->Step();  // the handler of the reply
+        if (server) server->FlushLog();
+    };
+    if (!o.cloudUpload.empty()) {
+        const int before = SettingFrame::cloudSavesDone;
+        SaveLoadMgr::SaveOnCloud(o.cloudUpload);
+        settle();
+        g_cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
+    } else if (!o.cloudRestore.empty()) {
+        SaveLoadMgr::host().cloudUser = nullptr;
+        HttpSender::LoadCloudSave(o.cloudRestore);
+        settle();
+        g_cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
+    }
 
     int rc = 0;
     if (!o.reportFile.empty()) {

@@ -37,7 +37,7 @@ void ThinkingDataUtil::SetSuperProperties() {
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const PBViewUser& u = *user->viewUser;
     const PBViewCompany& c = *u.myCompany;
-    nlohmann::json staff = nlohmann::json::array();
+    nlohmann::ordered_json staff = nlohmann::ordered_json::array();
     const GameDesignHolder* design = game->GDHolder();
     for (const auto& e : c.allEmployees) {
         if (!e) continue;
