@@ -63,6 +63,12 @@ void EventRecorder::Record(const std::string& service, const std::string& kind, 
         const auto* text = std::get_if<std::string>(&p.second);
         return IsSecretProperty(p.first) || (text && !session.empty() && *text == session);
     });
+    // A property name padded with blanks is another property to the service; the
+    // purchase events' "payment_num   " and "is_first   " are "payment_num" and "is_first".
+    for (auto& p : props) {
+        const size_t end = p.first.find_last_not_of(' ');
+        p.first.erase(end == std::string::npos ? 0 : end + 1);
+    }
     All().push_back({service, kind, name, std::move(props)});
     if (g_fileOutput) Append(ToJsonLine(All().back()));
 }

@@ -36,6 +36,7 @@ public:
     // Lines go to the events file once the application has chosen its data folder.
     static void SetFileOutput(bool on);
     static std::string ToJsonLine(const Event& e);
+    // Record also trims blanks from the end of property names.
     // Property names that never leave the game (session, signature, purchase proof):
     // Record drops them, and any value equal to the live session id.
     static bool IsSecretProperty(const std::string& name);

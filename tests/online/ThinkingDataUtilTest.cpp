@@ -64,13 +64,16 @@ TEST_F(ThinkingDataUtilTest, SuperPropertiesComeFromTheAirportInTheirOrder) {
 }
 
 // The session, signatures and purchase proofs never leave the game in an event.
-TEST_F(ThinkingDataUtilTest, SecretsAreDroppedFromEvents) {
+TEST_F(ThinkingDataUtilTest, SecretsAreDroppedAndPaddedNamesTrimmed) {
     HttpSender::sessionId = "live-session-1";
     ThinkingDataUtil::Track("probe", {{"sessionId", std::string("x")},
                                       {"signv", std::string("y")},
                                       {"receipt", std::string("z")},
                                       {"copied", std::string("live-session-1")},
                                       {"level", int64_t{3}}});
+    ThinkingDataUtil::Track("recharge_click", {{"payment_num   ", int64_t{1}}, {"is_first   ", int64_t{0}}});
+    EXPECT_EQ(Props(*EventRecorder::Last("recharge_click")), (nlohmann::json{{"is_first", 0}, {"payment_num", 1}}))
+        << "padded names are the plain ones";
     TenjinUtil::Transaction("7001", "USD", 1, 0.99, "t-1", "receipt-text", "signature-text");
     const nlohmann::json p = Props(*EventRecorder::Last("probe"));
     EXPECT_EQ(p, (nlohmann::json{{"level", 3}}));
