@@ -59,6 +59,11 @@ std::string HttpHandler::FormatText(const std::string& text, const std::string& 
     return out;
 }
 
+std::shared_ptr<DataSysUser> HttpHandler::UserData() {
+    Game* game = App::Game();
+    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+}
+
 void HttpHandler::SilentLogin() {
     engine::Log::Info("### session timeout");
     HttpSender::SendTryLogin();

@@ -4,7 +4,10 @@
 // shows the action's failure outcome. Nothing is retried without the player.
 #include "engine/web/WebRequest.h"
 
+#include <memory>
 #include <string>
+
+class DataSysUser;
 
 class HttpHandler {
 public:
@@ -65,6 +68,9 @@ public:
     static void Relogin();
     // The confirmation of the dialog that shows a refused login.
     static void OnConfirmTryLoginFailed();
+
+    // The player data service the replies fill; null before the first login.
+    static std::shared_ptr<DataSysUser> UserData();
 
     // "sys_hint_serverError" and the like with `arg` in place of "{0}"; the text alone when it has none.
     static std::string FormatText(const std::string& text, const std::string& arg);

@@ -15,10 +15,7 @@ constexpr HttpFailRow kSaveRow{HttpFail::ConnectDialog, HttpFail::ErrorDialogFor
 constexpr HttpFailRow kLoadRow{HttpFail::ConnectDialog, HttpFail::ErrorDialogFormat, HttpFail::SilentLogin,
                                HttpFail::NoCloudSaveDialog};
 
-std::string TextOf(const nlohmann::ordered_json& o, const char* key) {
-    const auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+std::string TextOf(const nlohmann::ordered_json& o, const char* key) { return HttpReply::TextOf(HttpReply::Member(o, key)); }
 }  // namespace
 
 void HttpHandler::ResponseSaveOnCloud(const engine::WebRequest& request) {

@@ -35,25 +35,10 @@ constexpr HttpFailRow kSilentRow{HttpFail::Nothing, HttpFail::Nothing, HttpFail:
 constexpr const char* kCountries[23] = {"US", "CA", "AU", "NZ", "UK", "DE", "FR", "NL", "AT", "IE", "CH", "DK",
                                         "BE", "SE", "TH", "MY", "ID", "VN", "AE", "SG", "TW", "HK", "MA"};
 
-std::shared_ptr<DataSysUser> UserSys() {
-    Game* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
-}
-
 using Json = nlohmann::ordered_json;
-
-const Json& Member(const Json& o, const char* key) {
-    static const Json kNull;
-    if (!o.is_object()) return kNull;
-    const auto it = o.find(key);
-    return it == o.end() ? kNull : *it;
-}
-
-int32_t IntOf(const Json& v) {
-    if (!v.is_number_integer()) return 0;
-    const int64_t n = v.get<int64_t>();
-    return static_cast<int32_t>(std::clamp<int64_t>(n, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
+constexpr auto& Member = HttpReply::Member;
+constexpr auto& IntOf = HttpReply::IntOf;
+std::shared_ptr<DataSysUser> UserSys() { return HttpHandler::UserData(); }
 
 // Milliseconds as decimal text to whole seconds; anything else reads as 0.
 int64_t MsTextToSeconds(const Json& v) {

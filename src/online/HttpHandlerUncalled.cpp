@@ -41,19 +41,10 @@ LoginState* RegisteredLoginState() {
     return st ? dynamic_cast<LoginState*>(st->GetState(GameStateID::ST_LOGIN)) : nullptr;
 }
 
-std::shared_ptr<DataSysUser> UserSys() {
-    Game* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
-}
-
-const Json& Member(const Json& o, const char* key) {
-    static const Json kNull;
-    if (!o.is_object()) return kNull;
-    const auto it = o.find(key);
-    return it == o.end() ? kNull : *it;
-}
-int32_t IntOf(const Json& v) { return v.is_number_integer() ? static_cast<int32_t>(v.get<int64_t>()) : 0; }
-std::string TextOf(const Json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }
+std::shared_ptr<DataSysUser> UserSys() { return HttpHandler::UserData(); }
+constexpr auto& Member = HttpReply::Member;
+constexpr auto& IntOf = HttpReply::IntOf;
+constexpr auto& TextOf = HttpReply::TextOf;
 }  // namespace
 
 void HttpHandler::ResponseGetAllChars(const engine::WebRequest& request) {
