@@ -27,7 +27,14 @@ struct RunOptions {
     // confirmation does). The report's "cloud" says how it went.
     std::string cloudUpload;
     std::string cloudRestore;
+    // A script of player steps (JSON); empty: the run is driven by the clock alone.
+    std::string scriptFile;
+    // Write the widgets on screen at the end to the report.
+    bool listWidgets = false;
 };
+
+// The exit code of a run whose script failed or was refused.
+constexpr int kScriptFailedExitCode = 3;
 
 // Frames allowed for a game-time goal when no --frames is given: at two world
 // minutes a second and 60 frames a second a world minute takes 30 frames; the cap
