@@ -9,6 +9,7 @@
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -33,8 +34,13 @@ EncryptWWWForm SessionForm() {
 }
 
 void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey = nullptr) {
+    WebRequestMgr* runner = WebRequestMgr::Instance();
+    if (!runner) {
+        engine::Log::Error("{}: no request runner, not sent", action);
+        return;
+    }
     if (overlayKey) UIUtil::ShowNetWorking(overlayKey);
-    WebRequestMgr::Instance()->Post(HttpSender::ActionUrl(action), form, std::move(handler));
+    runner->Post(HttpSender::ActionUrl(action), form, std::move(handler));
 }
 
 // A form with the session and one mail id; nothing for the screen's "no selection".
@@ -221,22 +227,20 @@ void HttpSender::GetDefinition() {
 
 void HttpSender::SaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
                              const std::string& bin3) {
-    UIUtil::ShowNetWorking("sys_networking");
     EncryptWWWForm form;
     form.EncryptAddField("bin1", bin1);
     form.EncryptAddField("bin2", bin2);
     form.EncryptAddField("bin3", bin3);
     form.EncryptAddField("openId", openId);
     form.EncryptAddField("sessionId", sessionId);
-    Post("saveChunk", form, &HttpHandler::ResponseSaveOnCloud);
+    Post("saveChunk", form, &HttpHandler::ResponseSaveOnCloud, "sys_networking");
 }
 
 void HttpSender::LoadCloudSave(const std::string& openId) {
-    UIUtil::ShowNetWorking("sys_networking");
     EncryptWWWForm form;
     form.EncryptAddField("openId", openId);
     form.EncryptAddField("sessionId", sessionId);
-    Post("getChunk", form, &HttpHandler::ResponseLoadCloudSave);
+    Post("getChunk", form, &HttpHandler::ResponseLoadCloudSave, "sys_networking");
 }
 
 void HttpSender::SendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {

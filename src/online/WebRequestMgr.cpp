@@ -20,7 +20,9 @@ double Now() { return engine::Time::UnscaledTimeAsDouble(); }
 
 WebRequestMgr* WebRequestMgr::Instance() {
     if (!instance) {
+        // Without a running engine there is no scene to hold the runner.
         engine::GameObject* go = engine::GameObject::Create("WebRequestMgr");
+        if (!go) return nullptr;
         instance = go->AddComponent<WebRequestMgr>();
     }
     return instance.Get();

@@ -21,7 +21,8 @@ class WebRequestMgr : public engine::Component {
 public:
     using ActionResult = std::function<void(const engine::WebRequest&)>;
 
-    // The one runner; creates the object "WebRequestMgr" when there is none.
+    // The one runner; creates the object "WebRequestMgr" when there is none
+    // (null while no engine runs).
     static WebRequestMgr* Instance();
 
     // Signs a signing form, posts it and calls `actionResult` on the frame after it ended.
