@@ -42,6 +42,9 @@
 #include "engine/web/WebLayer.h"
 
 #include "assets/ResourcesFolder.h"
+#include "online/AdsMgr.h"
+#include "online/IAPMgr.h"
+#include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
@@ -185,6 +188,12 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["flights_today"] = today;
     r["flights_flown"] = takeoffs;
     r["employees"] = company ? company->allEmployees.Count() : 0;
+    // The newbie guides the save marks finished, in the order they were finished.
+    nlohmann::ordered_json guides = nlohmann::ordered_json::array();
+    if (view)
+        for (const auto& [gid, done] : view->NBGStatusDic)
+            if (done) guides.push_back(gid);
+    r["guides_done"] = guides;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
@@ -210,6 +219,25 @@ bool TakeOverCloudSave() {
     if (h.cloudPassengers) user->existingPassengers = h.cloudPassengers;
     const int32_t slot = game->currentSaveSlotId;
     return SaveLoadMgr::SaveUserData(slot) && SaveLoadMgr::SaveGameTime(slot) && SaveLoadMgr::SavePassengerData(slot);
+}
+
+// What the advert network played and the store sold, and what the game granted of it.
+void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
+    const auto& network = platform::AdNetwork::Shared();
+    r["adverts"] = {{"rewarded_shown", network.RewardedShown()},
+                    {"rewards_reported", network.RewardsReported()},
+                    {"rewards_granted", AdsMgr::instance ? AdsMgr::instance->rewardsGranted : 0},
+                    {"views_today", view ? view->advTimesToday : 0},
+                    {"views_total", view ? view->advTimesTotal : 0},
+                    {"interstitials_shown", network.InterstitialsShown()},
+                    {"interstitials_today", view ? view->interstitialAdvTimesToday : 0}};
+    Game* game = App::Game();
+    IAPMgr* iap = game ? game->PurchaseMgr() : nullptr;
+    r["purchases"] = {{"granted", iap ? iap->grantsThisRun : 0},
+                      {"orders", view ? view->iapOrders.Count() : 0},
+                      {"iap_times", view ? view->iapTimes : 0}};
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {
@@ -242,6 +270,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
         }
     }
     r["saves"] = saves;
+    AdvertAndPurchaseReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;

@@ -169,11 +169,13 @@ void HttpHandler::ResponseGetDefinition(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("getDefinition", request, kSilentRow);
     if (r.kind != HttpReplyKind::Success) return;
     const Json& d = Member(r.Body(), "definition");
-    AdsMgr::bShowAdditionalAd = false;
+    AdsMgr* ads = AdsMgr::instance;
+    if (!ads) return;
+    ads->bShowAdditionalAd = false;
     const std::string expected =
         engine::Config::Current().Get(engine::Config::ExtraAdvertValue, protocol::kDevelopmentDefinition);
     if (d.is_string() && d.get<std::string>() == expected) {
-        AdsMgr::bShowAdditionalAd = true;
+        ads->bShowAdditionalAd = true;
         engine::Log::Info("### additional AD true ");
     }
 }

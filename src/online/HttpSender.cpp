@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace {
 int32_t GameChannel() {
     Game* game = App::Game();
@@ -33,7 +35,13 @@ EncryptWWWForm SessionForm() {
     return form;
 }
 
+std::map<std::string, int32_t>& Asked() {
+    static std::map<std::string, int32_t> asked;
+    return asked;
+}
+
 void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey = nullptr) {
+    ++Asked()[action];
     WebRequestMgr* runner = WebRequestMgr::Instance();
     if (!runner) {
         engine::Log::Error("{}: no request runner, not sent", action);
@@ -86,6 +94,13 @@ EncryptWWWForm SlotForm() {
     return form;
 }
 }  // namespace
+
+int32_t HttpSender::RequestsAsked(const std::string& action) {
+    const auto it = Asked().find(action);
+    return it == Asked().end() ? 0 : it->second;
+}
+
+void HttpSender::ResetRequestsAsked() { Asked().clear(); }
 
 std::string HttpSender::ActionUrl(const std::string& action) { return GameConfig::GetServerURL() + action; }
 

@@ -73,6 +73,10 @@ public:
     static void BindGust(int32_t channelId, const std::string& param);
     static void Flip4Commersial2(int32_t pDelta, int32_t qDelta);
 
+    // Requests asked for per action, whether or not a runner could carry them.
+    static int32_t RequestsAsked(const std::string& action);
+    static void ResetRequestsAsked();
+
     // Calls of SendGetUnixTime, sent or held back by the throttle.
     static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
     static void ResetCounters() { getUnixTimeRequests = 0; }

@@ -29,9 +29,9 @@ void TenjinUtil::sendEvent(const std::string& eventName, const std::string& valu
 void TenjinUtil::Transaction(const std::string& productId, const std::string& currencyCode, int32_t quantity,
                              double unitPrice, const std::string& /*transactionId*/, const std::string& /*receipt*/,
                              const std::string& /*signature*/) {
-    engine::Log::Info("attribution transaction {} x{}", productId, quantity);
+    engine::Log::Info("attribution transaction {} x{} at {} {}", productId, quantity, unitPrice, currencyCode);
     sent.push_back("transaction:" + productId);
     // The transaction id is always passed on as none.
     EventRecorder::Record("attribution", "transaction", productId,
-                          {{"currency", currencyCode}, {"quantity", int64_t{quantity}}, {"unit_price", unitPrice}});
+                          {{"currency", currencyCode}, {"quantity", int64_t{quantity}}, {"price", unitPrice}});
 }

@@ -53,13 +53,14 @@ protected:
         user->existingPassengers = std::make_shared<PBPassengers>();
         MailFrame::attachmentsGot = MailFrame::mailsDeleted = MailFrame::mailsRead = 0;
         SettingFrame::giftCodesUsed = SettingFrame::giftCodesRefused = SettingFrame::cloudSavesDone = 0;
-        AdsMgr::bShowAdditionalAd = false;
+        AdsMgr::Create();  // the switch of the extra adverts lives on it
         SaveLoadMgr::host().cloudUser = nullptr;
         UIUtil::ClearShown();
     }
     void TearDown() override {
         user.reset();
         SaveLoadMgr::host().cloudUser = nullptr;
+        AdsMgr::Destroy();
         OnlineFixture::TearDown();
     }
     std::shared_ptr<DataSysUser> user;
@@ -124,7 +125,7 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
         {"getAdTime", [] { HttpSender::SendGeInterstitialAd(); },
          [](DataSysUser& u) { return *u.maxInterstitialAdTimesPerDay.Find("VN") == 10; }, connectToast,
          {"toast", err + "302"}, {"toast", err + "404"}, {"toast", err + "501"}},
-        {"getDefinition", [] { HttpSender::GetDefinition(); }, [](DataSysUser&) { return AdsMgr::bShowAdditionalAd; },
+        {"getDefinition", [] { HttpSender::GetDefinition(); }, [](DataSysUser&) { return AdsMgr::instance && AdsMgr::instance->bShowAdditionalAd; },
          nothing, nothing, nothing, nothing},
         {"saveChunk", [] { SaveLoadMgr::SaveOnCloud("g-1"); },
          [](DataSysUser&) { return SettingFrame::cloudSavesDone == 1; }, connectDialog,
