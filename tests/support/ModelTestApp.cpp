@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
+#include "scene/LevelInfoHost.h"
 #include "screens/main/MainUIFrame.h"
 
 namespace {
@@ -13,6 +14,8 @@ public:
 }  // namespace
 
 void ModelTestApp::SetUp() {
+    // The airport state builds facilities from templates that name the scene components.
+    RegisterSceneTypes();
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());  // in memory
     App::Create();
     auto* app = App::Instance();
