@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,15 +99,36 @@ std::optional<NavGraph::Cell> NavGraph::NearestWalkable(const Vector3& p) const 
 
 int32_t NavGraph::Scan(int32_t walkableMask, int32_t obstacleMask, float scanHeight) {
     ++scanCount_;
+    // The colliders that can matter, with their footprints: a cell's ray meets only those over it.
+    struct Shape {
+        Collider* c;
+        Bounds b;
+    };
+    std::vector<Shape> shapes;
+    const int32_t mask = walkableMask | obstacleMask;
+    for (Collider* c : Collider::All()) {
+        GameObject* go = c->gameObject();
+        if (go && c->enabled() && go->activeInHierarchy() && Physics::InMask(go->layer(), mask)) shapes.push_back({c, c->bounds()});
+    }
     for (int32_t z = 0; z < depth_; ++z)
         for (int32_t x = 0; x < width_; ++x) {
             const Vector3 c = CellCenter({x, z});
-            RaycastHit hit;
             const Ray down(c + Vector3(0.0f, scanHeight, 0.0f), Vector3(0.0f, -1.0f, 0.0f));
+            Collider* first = nullptr;
+            float best = scanHeight * 2.0f;
+            for (const Shape& s : shapes) {
+                const Vector3 lo = s.b.min(), hi = s.b.max();
+                if (c.x < lo.x || c.x > hi.x || c.z < lo.z || c.z > hi.z) continue;
+                RaycastHit hit;
+                if (s.c->Raycast(down, best, hit) && (!first || hit.distance < best)) {
+                    first = s.c;
+                    best = hit.distance;
+                }
+            }
             bool open = false;
-            if (Physics::Raycast(down, hit, scanHeight * 2.0f, walkableMask | obstacleMask)) {
-                GameObject* go = hit.collider->gameObject();
-                open = go && Physics::InMask(go->layer(), walkableMask) && !Physics::InMask(go->layer(), obstacleMask);
+            if (first) {
+                const int32_t layer = first->gameObject()->layer();
+                open = Physics::InMask(layer, walkableMask) && !Physics::InMask(layer, obstacleMask);
             }
             walkable_[Index({x, z})] = open ? 1 : 0;
         }
