@@ -1,6 +1,7 @@
 #include "scene/CharacterAnimation.h"
 
 #include "app/App.h"
+#include "app/SysUtil.h"
 #include "scene/SceneClock.h"
 
 #include "engine/core/GameObject.h"
@@ -12,6 +13,13 @@ constexpr const char* kHeadSocket =
     "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Neck/Bip001 Head/Bip001 ContainerHead";
 constexpr const char* kBackSocket = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 ContainerBack";
 }  // namespace
+
+CharacterAnimation::CharacterAnimation()
+    : moveHash(SysUtil::StringToHash("walk")),
+      sitHash(SysUtil::StringToHash("sit")),
+      suiteCase(SysUtil::StringToHash("suitecase")),
+      state_idleHash(SysUtil::StringToHash("Base Layer.Idle")),
+      moodHash(SysUtil::StringToHash("mood_status")) {}
 
 void CharacterAnimation::ReadProps(const engine::PropertyBag& p) {
     hatPrefabs = p.GetStrings("hatPrefabs");
@@ -55,6 +63,14 @@ void CharacterAnimation::ShowBag(int32_t idx) { Attach(bagPrefabs, idx, socketBa
 void CharAnimMgr::Awake() {
     if (anims.empty()) gameObject()->GetComponentsInChildren(anims, true);
 }
+
+void CharAnimMgr::Start() {
+    rnders.clear();
+    for (int32_t i = 0; i < gameObject()->childCount(); ++i) rnders.push_back(gameObject()->GetChild(i));
+    SetShadowMaterial();
+}
+
+void CharAnimMgr::SetShadowMaterial() { bShadowMaterialSet = !rnders.empty(); }
 
 void CharAnimMgr::PlayAnimation(int32_t aType) {
     for (auto* a : anims) a->PlayAnimation(aType);

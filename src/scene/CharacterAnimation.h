@@ -17,6 +17,8 @@ class CharacterAnimation : public engine::Component {
 public:
     enum AnimType : int32_t { AnimType_Stop = 0, AnimType_Walk = 1, AnimType_Sit = 2 };
 
+    // The animator's parameter and state names, hashed.
+    int32_t moveHash = 0, sitHash = 0, suiteCase = 0, state_idleHash = 0, moodHash = 0;
     // The animator's parameters as the model sets them.
     bool walk = false;
     bool sit = false;
@@ -28,6 +30,7 @@ public:
     std::vector<std::string> hatPrefabs;
     std::vector<std::string> bagPrefabs;
 
+    CharacterAnimation();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void Start() override { AdjustSpeed4TimeScale(); }
@@ -47,7 +50,12 @@ private:
 class CharAnimMgr : public engine::Component {
 public:
     std::vector<CharacterAnimation*> anims;
+    // The skinned meshes of the direct children, which get the planar shadow as a second material.
+    std::vector<engine::GameObject*> rnders;
+    bool bShadowMaterialSet = false;
 
+    void Start() override;
+    void SetShadowMaterial();
     void Awake() override;
     void PlayAnimation(int32_t aType);
     void AdjustSpeed4TimeScale();

@@ -150,12 +150,16 @@ public:
     bool bLightRotating = true;
     float glowFactor = -1.0f;
     bool bHasGlowEffect = false;
-    // The two section signs and whether they use the Thai font.
-    std::string sectionAText, sectionBText;
-    bool bSectionSignsThai = false;
+    // The two section signs: their texts, and the font each uses (an index into tmp_fontAsset:
+    // 0 the main font, 1 the Thai one).
+    std::string tmp_seactionA, tmp_seactionB;
+    std::vector<std::string> tmp_fontAsset{"main", "thai"};
+    int32_t sectionFontIdx = 0;
 
     engine::GameObject* Ground() const;
     engine::GameObject* MainCam() const;
+    engine::GameObject* MapGroup() const { return mapGroup.Get(); }
+    engine::GameObject* CityGroup() const { return cityGroup.Get(); }
     // Finds "ground", "mapControl", "city" and "Main Camera", hides the map and city
     // groups, sets the initial light and applies the saved quality setting.
     void FindSceneObjects();

@@ -205,10 +205,10 @@ void LevelInfo::DoRefreshAStarGraph() {
 
 void LevelInfo::RefreshTextMesh() {
     ++textMeshRefreshes;
-    sectionAText = ModelContext::Text("sectionA");
-    sectionBText = ModelContext::Text("sectionB");
+    tmp_seactionA = ModelContext::Text("sectionA");
+    tmp_seactionB = ModelContext::Text("sectionB");
     StringResMgr* strings = App::Instance() ? App::StringResCtrl() : nullptr;
-    bSectionSignsThai = strings && strings->CurrentLanguage() == StringLanguage::lang_th;
+    sectionFontIdx = strings && strings->CurrentLanguage() == StringLanguage::lang_th ? 1 : 0;
     for (auto& [category, list] : allFacilities)
         for (auto& h : list) {
             passengerProcessorObj* f = h.Get();

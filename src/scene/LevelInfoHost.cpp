@@ -1,16 +1,23 @@
 #include "scene/LevelInfoHost.h"
 
+#include "scene/AirCraft.h"
 #include "scene/BenchObj.h"
+#include "scene/Character.h"
 #include "scene/CharacterAnimation.h"
 #include "scene/ConveyerObj.h"
+#include "scene/FaceRotation.h"
 #include "scene/IdleCar.h"
+#include "scene/MoveAlongPath.h"
 #include "scene/MovingChar.h"
 #include "scene/PathFindingMotor.h"
 #include "scene/RobotHead.h"
+#include "scene/SceneClick.h"
 #include "scene/SecurityCheckObj.h"
 #include "scene/ShopObj.h"
+#include "scene/SpawnPeopleTester.h"
 #include "scene/ToiletObj.h"
 #include "scene/passengerProcessorObj.h"
+#include "scene/weatherController.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/nav/NavGraphHost.h"
@@ -71,4 +78,12 @@ void RegisterSceneTypes() {
     r.Register<CharacterAnimation>("CharacterAnimation");
     r.Register<CharAnimMgr>("CharAnimMgr");
     r.Register<IdleCar>("IdleCar");
+    r.Register<FaceRotation>("FaceRotation");
+    r.Register<weatherController>("weatherController");
+    r.Register<AirCraft>("AirCraft");
+    r.Register<MoveAlongPath>("MoveAlongPath");
+    r.Register<SpawnPeopleTester>("SpawnPeopleTester");
+    r.Register<Character>("Character");
+    r.Register<SceneClick>("SceneClick");
+    r.Register<Click2Bounce>("Click2Bounce");
 }

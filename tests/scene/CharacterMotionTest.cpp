@@ -3,6 +3,11 @@
 // moving while the game clock is paused.
 #include "scene/AirportSceneFixture.h"
 
+#include "scene/Character.h"
+#include "scene/MoveAlongPath.h"
+#include "scene/RobotHead.h"
+#include "scene/weatherController.h"
+
 using engine::Vector3;
 
 namespace {
@@ -135,4 +140,46 @@ TEST_F(CharacterMotionTest, AnimationFlagsAndAttachments) {
     EXPECT_EQ(head->childCount(), 0) << "outside the list";
     anim->ShowHat(1);
     EXPECT_EQ(head->childCount(), 1);
+}
+
+TEST_F(CharacterMotionTest, TemplateOnlyComponentsTurnShowAndWalk) {
+    // The robot head looks along its parent's right axis at a target 2 away, and drops one 4 away.
+    auto* parent = engine::GameObject::Create("desk");
+    auto* headGo = engine::GameObject::Create("head", parent);
+    auto* head = headGo->AddComponent<RobotHead>();
+    auto* target = engine::GameObject::Create("target");
+    target->transform()->SetPosition(Vector3(2, 0, 0));
+    head->targetTrans = target->transform();
+    Frames(1);
+    EXPECT_NEAR(headGo->transform()->localEulerAngles().z, 0.0f, 1e-3f);
+    target->transform()->SetPosition(Vector3(0, 0, 2));
+    Frames(1);
+    EXPECT_NEAR(headGo->transform()->localEulerAngles().z, 270.0f, 1e-2f) << "-90 degrees";
+    target->transform()->SetPosition(Vector3(4, 0, 0));
+    Frames(1);
+    EXPECT_EQ(head->targetTrans, nullptr);
+    EXPECT_NEAR(headGo->transform()->localEulerAngles().z, 0.0f, 1e-3f);
+    target->transform()->SetPosition(Vector3(0, 0, 2));
+    Frames(1);
+    EXPECT_EQ(head->targetTrans, nullptr) << "dropped for good";
+
+    auto* sky = engine::GameObject::Create("camera")->AddComponent<weatherController>();
+    sky->snow = engine::GameObject::Create("snow");
+    sky->rain = engine::GameObject::Create("rain");
+    sky->snow->SetActive(false);
+    sky->rain->SetActive(false);
+    sky->bgRender = true;
+    sky->SetWeather(2);
+    sky->SetWeather(1);
+    EXPECT_TRUE(sky->snow->activeSelf() && sky->rain->activeSelf()) << "nothing is hidden again";
+    EXPECT_FLOAT_EQ(sky->bgColor.r, 0.7f);
+
+    auto* still = engine::GameObject::Create("still")->AddComponent<MoveAlongPath>();
+    Frames(30);
+    EXPECT_EQ(still->transform()->position(), Vector3(0.0f)) << "no path: no walk";
+    EXPECT_EQ(still->walks, 0);
+
+    EXPECT_EQ(Character::ConvertIntToString(0), "00");
+    EXPECT_EQ(Character::ConvertIntToString(12), "12");
+    EXPECT_EQ(Character::GetClothMainIndexMax(Character::GenderType::female, Character::CharacterAgeType::elder), 92399);
 }
