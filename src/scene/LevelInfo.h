@@ -31,6 +31,7 @@ class ObjectLevelConfig;
 class passengerProcessorObj;
 class MovingChar;
 class IdleCar;
+class AutoRotate;
 
 class LevelInfo {
 public:
@@ -128,6 +129,9 @@ public:
     static bool IsEligible(const passengerProcessorObj& f, const MovingChar* c);
 
     // ---- Scene objects, modes and light ----
+    // The sun, and the rotation component on its object.
+    engine::Handle<engine::GameObject> mainLight;
+    engine::Handle<AutoRotate> lightRotate;
     engine::Handle<engine::GameObject> groundObj;
     engine::Handle<engine::GameObject> mapGroup;
     engine::Handle<engine::GameObject> mainCam;

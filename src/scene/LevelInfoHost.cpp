@@ -1,6 +1,7 @@
 #include "scene/LevelInfoHost.h"
 
 #include "scene/AirCraft.h"
+#include "scene/AutoRotate.h"
 #include "scene/BenchObj.h"
 #include "scene/Character.h"
 #include "scene/CharacterAnimation.h"
@@ -29,6 +30,7 @@ void LevelInfoHost::ReadProps(const engine::PropertyBag& p) {
     graph_ = p.Get<engine::NavGraphHost>("aStarPath");
     pool_ = p.Get<engine::ObjectPool>("pool");
     camTrans_ = p.GetObject("camTrans");
+    mainLight_ = p.GetObject("mainLight");
     pairMatch_ = p.GetObject("pairMatchGameGroup");
     glow_ = p.GetBool("glowEffect", false);
 }
@@ -41,6 +43,8 @@ void LevelInfoHost::Awake() {
     info->aStarPath = graph_;
     info->pool = pool_;
     info->camTrans = camTrans_;
+    info->mainLight = mainLight_;
+    if (auto* light = mainLight_.Get()) info->lightRotate = light->GetComponent<AutoRotate>();
     info->pairMatchGameGroup = pairMatch_;
     info->bHasGlowEffect = glow_;
     LevelInfo::instance = info.get();
@@ -78,6 +82,7 @@ void RegisterSceneTypes() {
     r.Register<CharacterAnimation>("CharacterAnimation");
     r.Register<CharAnimMgr>("CharAnimMgr");
     r.Register<IdleCar>("IdleCar");
+    r.Register<AutoRotate>("AutoRotate");
     r.Register<FaceRotation>("FaceRotation");
     r.Register<weatherController>("weatherController");
     r.Register<AirCraft>("AirCraft");

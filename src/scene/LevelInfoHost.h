@@ -23,7 +23,7 @@ private:
     std::unique_ptr<LevelInfo> info;
     engine::Handle<engine::NavGraphHost> graph_;
     engine::Handle<engine::ObjectPool> pool_;
-    engine::Handle<engine::GameObject> camTrans_, pairMatch_;
+    engine::Handle<engine::GameObject> camTrans_, pairMatch_, mainLight_;
     bool glow_ = false;
 };
 

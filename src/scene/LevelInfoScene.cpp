@@ -8,6 +8,7 @@
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewUser.h"
+#include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
 
 #include "engine/core/GameObject.h"
@@ -87,6 +88,7 @@ void LevelInfo::UpdateLight() {
     }
     if (hour < 7 || hour > 17) {
         bLightRotating = false;
+        if (AutoRotate* r = lightRotate.Get()) r->Stop();
         if (!bNight) {
             bNight = true;
             ShowCarLight(true);
@@ -94,6 +96,7 @@ void LevelInfo::UpdateLight() {
         }
     } else {
         bLightRotating = true;
+        if (AutoRotate* r = lightRotate.Get()) r->Play();
         if (bNight) {
             bNight = false;
             ShowCarLight(false);

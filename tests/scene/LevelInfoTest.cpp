@@ -7,6 +7,7 @@
 #include "design/ObjectLevelConfig.h"
 #include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
+#include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
 
 #include "engine/nav/NavGraphHost.h"
@@ -158,6 +159,8 @@ TEST_F(LevelInfoTest, LightFollowsTheWorldHour) {
     auto* car = engine::GameObject::Create("car")->AddComponent<IdleCar>();
     scene->allCars.emplace_back(car);
     scene->bHasGlowEffect = true;
+    auto* sun = engine::GameObject::Create("sun")->AddComponent<AutoRotate>();
+    scene->lightRotate = sun;
     struct Case {
         int hour;
         float intensity, glow;
@@ -172,6 +175,7 @@ TEST_F(LevelInfoTest, LightFollowsTheWorldHour) {
         scene->UpdateLight();
         EXPECT_EQ(scene->bNight, c.night) << "hour " << c.hour;
         EXPECT_EQ(car->bLightOn, c.night) << "hour " << c.hour;
+        EXPECT_EQ(sun->bPlaying, !(c.hour < 7 || c.hour > 17)) << "the sun turns by day only: " << c.hour;
     }
     clock().WorldHour(7);
     clock().WorldMinute(0);
