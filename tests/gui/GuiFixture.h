@@ -8,6 +8,7 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/GuiTypes.h"
+#include "gui/widgets/WidgetTypes.h"
 #include "gui/guide/NewbieGuideMgr.h"
 
 #include "engine/audio/AudioLog.h"
@@ -38,6 +39,7 @@ protected:
         ResourcesFolder::SetRoot("/content");
         engine::RegisterUITypes();
         RegisterGuiTypes();
+        RegisterWidgetTypes();
         engine::AudioLog::Clear();
         App::Create();
         App::Instance()->game = std::make_unique<Game>();

@@ -1,4 +1,7 @@
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRoot.h"
@@ -29,6 +32,23 @@ std::array<Vector3, 4> UIPanel::worldCorners() const {
     Transform* t = transform();
     return {t->TransformPoint({x0, y0, 0}), t->TransformPoint({x0, y1, 0}), t->TransformPoint({x1, y1, 0}),
             t->TransformPoint({x1, y0, 0})};
+}
+
+bool UIPanel::IsVisible(const UIWidget* w) const {
+    if (!w) return false;
+    if (!hasClipping() || !enabled()) return true;
+    const Rect r = finalClipRegion();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector3& c : w->worldCorners()) {
+        const Vector3 l = transform()->InverseTransformPoint(c);
+        x0 = std::min(x0, l.x);
+        y0 = std::min(y0, l.y);
+        x1 = std::max(x1, l.x);
+        y1 = std::max(y1, l.y);
+    }
+    const float cx0 = r.x - r.width * 0.5f, cx1 = r.x + r.width * 0.5f;
+    const float cy0 = r.y - r.height * 0.5f, cy1 = r.y + r.height * 0.5f;
+    return x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1;
 }
 
 bool UIPanel::IsVisible(const Vector3& worldPoint) const {
