@@ -60,7 +60,7 @@ void InfiniteItemBehavior::Start() {
     transform()->SetLocalScale(engine::Vector3(1.0f));
 }
 
-bool InfiniteItemBehavior::CheckVisibility() {
+bool InfiniteItemBehavior::SeeVisibility() {
     engine::UIPanel* p = panel.Get();
     if (!p) return false;
     const bool now = p->IsVisible(backgroundSprite.Get());
@@ -69,14 +69,12 @@ bool InfiniteItemBehavior::CheckVisibility() {
     else OnHide();
     isVisible = now;
     if (auto* c = thisCollider.Get()) c->SetEnabled(true);
-    if (!now)
-        if (InfiniteListPopulator* list = listPopulator.Get()) StartRoutine(list->ItemIsInvisible(itemNumber));
-    return true;
+    return !now;
 }
 
 void InfiniteItemBehavior::Update() {
     InfiniteListPopulator* list = listPopulator.Get();
     engine::UIScrollView* sv = list ? list->draggablePanel.Get() : nullptr;
     // Only a moving list can change what shows.
-    if (sv && sv->currentMomentum.y != 0.0f) CheckVisibility();
+    if (sv && sv->currentMomentum.y != 0.0f) list->UpdateVisibility();
 }

@@ -38,12 +38,11 @@ public:
     // Hands the stored data to the row's receiver, once.
     void SetData();
     bool IsVisible() const { return isVisible; }
+    // Tests the row against the panel and reports a change (show, hide, the
+    // collider); true when it has just become hidden.
+    bool SeeVisibility();
 
     void Start() override;
     void Update() override;
     void ReadProps(const engine::PropertyBag& p) override;
-
-protected:
-    // Tests the row against the panel and reports a change; true when it changed.
-    bool CheckVisibility();
 };

@@ -1,6 +1,7 @@
 #include "gui/widgets/InfiniteItemWith3D.h"
 
 #include "gui/widgets/InfiniteItemWith3DMgr.h"
+#include "gui/widgets/InfiniteListPopulator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"
@@ -49,5 +50,5 @@ void InfiniteItemWith3D::OnHide() {
 
 void InfiniteItemWith3D::Update() {
     // Avatars follow the rows whether the list moves or not.
-    CheckVisibility();
+    if (InfiniteListPopulator* list = listPopulator.Get()) list->UpdateVisibility();
 }

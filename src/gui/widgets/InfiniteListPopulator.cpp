@@ -5,6 +5,7 @@
 #include "gui/widgets/InfiniteSectionBehavior.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/TweenPosition.h"
@@ -259,7 +260,39 @@ void InfiniteListPopulator::RepositionList() {
             t->Play(true);
         }
     }
+    SyncVisibility();
     RefreshDragSwitch();
+}
+
+void InfiniteListPopulator::UpdateVisibility() {
+    if (visibilityFrame_ == engine::Time::frameCount) return;
+    visibilityFrame_ = engine::Time::frameCount;
+    // Every object sees its new state before any recycling runs: a pass judges
+    // its neighbours by their state, which must not lag within one frame.
+    std::vector<int32_t> hidden;
+    for (size_t i = 0; i < itemsPool.size(); ++i) {
+        GameObject* go = itemsPool[i].Get();
+        if (!go || !go->activeInHierarchy()) continue;
+        bool nowHidden = false;
+        if (auto* r = go->GetComponent<InfiniteItemBehavior>()) nowHidden = r->SeeVisibility();
+        else if (auto* s = go->GetComponent<InfiniteSectionBehavior>()) nowHidden = s->SeeVisibility();
+        if (nowHidden) hidden.push_back(static_cast<int32_t>(i));
+    }
+    for (int32_t slot : hidden) StartRoutine(ItemIsInvisible(slot));
+}
+
+void InfiniteListPopulator::SyncVisibility() {
+    // Rows start out as "visible"; left so, the first scroll would take the rows
+    // below the window for hidden ones that had left it and recycle them away.
+    engine::UIScrollView* sv = draggablePanel.Get();
+    engine::UIPanel* panel = sv ? sv->panel() : nullptr;
+    if (!panel) return;
+    for (auto& h : itemsPool) {
+        GameObject* go = h.Get();
+        if (!go || !go->activeSelf()) continue;
+        if (auto* r = go->GetComponent<InfiniteItemBehavior>()) r->isVisible = panel->IsVisible(r->backgroundSprite.Get());
+        else if (auto* s = go->GetComponent<InfiniteSectionBehavior>()) s->isVisible = panel->IsVisible(s->label.Get());
+    }
 }
 
 void InfiniteListPopulator::RefreshDragSwitch() {

@@ -73,13 +73,18 @@ public:
     std::string GetTitleForSection(int32_t i) const { return "Section " + std::to_string(i); }
     void RepositionList();
 
-    // Called by a row or header that has become hidden: recycles around it.
+    // Each pool object tests its visibility (once a frame, whoever asks first);
+    // those that have become hidden start the recycling around them.
+    void UpdateVisibility();
+    // Recycles around the object in a pool slot that has become hidden.
     engine::Routine ItemIsInvisible(int32_t itemNumber);
     void ItemIsPressed(int32_t itemDataIndex, bool isDown);
     void ItemClicked(int32_t itemDataIndex);
 
     // The pool object showing a position (null when none does).
     engine::GameObject* ObjectAt(int32_t position) const;
+    // The last visibility its object saw (false without one).
+    bool IsVisibleAt(int32_t position) const;
     int32_t columns() const;
     float clipHeight() const;
 
@@ -92,8 +97,9 @@ private:
     void SetupSection(int32_t poolIndex, int32_t position, const engine::Vector3* localPos);
     void MoveTo(int32_t poolIndex, int32_t oldPos, int32_t newPos);
     void RefreshDragSwitch();
+    void SyncVisibility();
+    int64_t visibilityFrame_ = -1;
     bool IsSection(int32_t position) const;
     int32_t SectionOrdinal(int32_t position) const;
-    bool IsVisibleAt(int32_t position) const;
     void Deliver(engine::GameObject* go, const engine::Variant& data);
 };

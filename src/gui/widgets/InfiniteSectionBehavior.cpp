@@ -18,14 +18,18 @@ void InfiniteSectionBehavior::Start() {
     transform()->SetLocalScale(engine::Vector3(1.0f));
 }
 
+bool InfiniteSectionBehavior::SeeVisibility() {
+    engine::UIPanel* p = panel.Get();
+    if (!p) return false;
+    const bool now = p->IsVisible(label.Get());
+    if (now == isVisible) return false;
+    isVisible = now;
+    if (auto* c = thisCollider.Get()) c->SetEnabled(now);
+    return !now;
+}
+
 void InfiniteSectionBehavior::Update() {
     InfiniteListPopulator* list = listPopulator.Get();
     engine::UIScrollView* sv = list ? list->draggablePanel.Get() : nullptr;
-    engine::UIPanel* p = panel.Get();
-    if (!sv || sv->currentMomentum.y == 0.0f || !p) return;
-    const bool now = p->IsVisible(label.Get());
-    if (now == isVisible) return;
-    isVisible = now;
-    if (auto* c = thisCollider.Get()) c->SetEnabled(now);
-    if (!now) list->StartRoutine(list->ItemIsInvisible(itemNumber));
+    if (sv && sv->currentMomentum.y != 0.0f) list->UpdateVisibility();
 }

@@ -20,6 +20,8 @@ public:
     bool isVisible = true;
     engine::Handle<engine::BoxCollider> thisCollider;
 
+    // Tests the label against the panel; true when it has just become hidden.
+    bool SeeVisibility();
     void Start() override;
     void Update() override;
     void ReadProps(const engine::PropertyBag& p) override;
