@@ -144,12 +144,12 @@ void MyUIInput::SetValueInternal(std::u32string v, bool notify) {
 
 void MyUIInput::SetSelected(bool v) {
     if (v) {
-        if (selection != this) {
-            if (MyUIInput* old = selection) old->OnSelect(false);
-            OnSelect(true);
-        }
+        if (selection == this) return;
+        engine::UICamera::SetSelectedObject(gameObject());
+        if (selection != this) OnSelect(true);  // when the toolkit had it selected already
     } else if (selection == this) {
-        OnSelect(false);
+        if (engine::UICamera::selectedObject() == gameObject()) engine::UICamera::SetSelectedObject(nullptr);
+        if (selection == this) OnSelect(false);
     }
 }
 

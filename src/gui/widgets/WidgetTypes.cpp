@@ -7,6 +7,8 @@
 #include "gui/widgets/InfiniteListPopulator.h"
 #include "gui/widgets/InfiniteSectionBehavior.h"
 #include "gui/widgets/MyUIInput.h"
+#include "gui/widgets/SwitchScreenClip.h"
+#include "gui/widgets/UIMaskAnim.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -19,4 +21,6 @@ void RegisterWidgetTypes() {
     r.Register<InfiniteItemWith3DMgr>("InfiniteItemWith3DMgr");
     r.Register<MyUIInput>("MyUIInput");
     r.Register<CircleScreenClip>("CircleScreenClip");
+    r.Register<SwitchScreenClip>("SwitchScreenClip");
+    r.Register<UIMaskAnim>("UIMaskAnim");
 }
