@@ -12,6 +12,14 @@
 #include "gui/widgets/TwoStepsFly.h"
 #include "gui/widgets/UIObjectFly.h"
 #include "gui/widgets/UIVfxTexture.h"
+#include "gui/widgets/UIScrollViewDiscrete.h"
+#include "gui/widgets/UIDragScrollViewDiscrete.h"
+#include "gui/widgets/UIScrollViewScale.h"
+#include "gui/widgets/UIDragScrollViewScale.h"
+#include "gui/widgets/UIScrollViewAutoMove.h"
+#include "gui/widgets/UIPosterMgr.h"
+#include "gui/widgets/UIDynamicPoster.h"
+#include "gui/widgets/UIPerspectiveFx.h"
 #include "gui/widgets/EffectForPartShownByOrder.h"
 #include "gui/widgets/GridCeilFadeIn.h"
 #include "gui/widgets/GridCeilMoveInHorizentally.h"
@@ -60,5 +68,13 @@ void RegisterWidgetTypes() {
     r.Register<TwoStepsFly>("TwoStepsFly");
     r.Register<UIObjectFly>("UIObjectFly");
     r.Register<UIVfxTexture>("UIVfxTexture");
+    r.Register<UIScrollViewDiscrete>("UIScrollViewDiscrete");
+    r.Register<UIDragScrollViewDiscrete>("UIDragScrollViewDiscrete");
+    r.Register<UIScrollViewScale>("UIScrollViewScale");
+    r.Register<UIDragScrollViewScale>("UIDragScrollViewScale");
+    r.Register<UIScrollViewAutoMove>("UIScrollViewAutoMove");
+    r.Register<UIPosterMgr>("UIPosterMgr");
+    r.Register<UIDynamicPoster>("UIDynamicPoster");
+    r.Register<UIPerspectiveFx>("UIPerspectiveFx");
     InstallCeilTweens();
 }
