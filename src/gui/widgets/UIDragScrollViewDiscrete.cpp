@@ -1,5 +1,6 @@
 #include "gui/widgets/UIDragScrollViewDiscrete.h"
 
+#include "gui/widgets/ScrollViewLookup.h"
 #include "gui/widgets/UIScrollViewDiscrete.h"
 
 #include "engine/core/GameObject.h"
@@ -11,11 +12,7 @@
 #include <cmath>
 
 UIDragScrollViewDiscrete::UIDragScrollViewDiscrete() {
-    ExposeOperation("OnPress", [this](const engine::Variant& v) {
-        if (mAutoFind && mScroll.Get() != scrollView.Get()) mAutoFind = false;
-        if (UIScrollViewDiscrete* s = scrollView.Get(); s && isActiveAndEnabled()) s->CallOperation("OnPress", v);
-        if (!v.AsBool() && mAutoFind) FindScrollView();
-    });
+    ExposeOperation("OnPress", [this](const engine::Variant& v) { PressThrough(this, v.AsBool(), scrollView, mScroll, mAutoFind); });
     ExposeOperation("OnDrag", [this](const engine::Variant&) { StartMove(engine::UICamera::currentDelta); });
 }
 
@@ -24,16 +21,7 @@ void UIDragScrollViewDiscrete::ReadProps(const engine::PropertyBag& p) {
     moveSpeed = p.GetFloat("moveSpeed", moveSpeed);
 }
 
-void UIDragScrollViewDiscrete::FindScrollView() {
-    UIScrollViewDiscrete* found = gameObject()->GetComponentInParent<UIScrollViewDiscrete>();
-    if (!scrollView) {
-        scrollView = found;
-        mAutoFind = true;
-    } else if (scrollView.Get() == found) {
-        mAutoFind = true;
-    }
-    mScroll = scrollView;
-}
+void UIDragScrollViewDiscrete::FindScrollView() { LookUpScrollView(this, scrollView, mScroll, mAutoFind); }
 
 void UIDragScrollViewDiscrete::OnEnable() {
     mTrans = transform();

@@ -1,5 +1,6 @@
 #include "gui/widgets/UIDragScrollViewScale.h"
 
+#include "gui/widgets/ScrollViewLookup.h"
 #include "gui/widgets/UIScrollViewScale.h"
 
 #include "engine/core/GameObject.h"
@@ -12,11 +13,7 @@
 #include <cstdlib>
 
 UIDragScrollViewScale::UIDragScrollViewScale() {
-    ExposeOperation("OnPress", [this](const engine::Variant& v) {
-        if (mAutoFind && mScroll.Get() != scrollView.Get()) mAutoFind = false;
-        if (UIScrollViewScale* s = scrollView.Get(); s && isActiveAndEnabled()) s->CallOperation("OnPress", v);
-        if (!v.AsBool() && mAutoFind) FindScrollView();
-    });
+    ExposeOperation("OnPress", [this](const engine::Variant& v) { PressThrough(this, v.AsBool(), scrollView, mScroll, mAutoFind); });
     ExposeOperation("OnDrag", [this](const engine::Variant&) {
         if (UIScrollViewScale* s = scrollView.Get(); s && isActiveAndEnabled()) s->Drag(engine::UICamera::currentDelta);
     });
@@ -29,16 +26,7 @@ void UIDragScrollViewScale::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("scrollView")) scrollView = p.Get<UIScrollViewScale>("scrollView");
 }
 
-void UIDragScrollViewScale::FindScrollView() {
-    UIScrollViewScale* found = gameObject()->GetComponentInParent<UIScrollViewScale>();
-    if (!scrollView) {
-        scrollView = found;
-        mAutoFind = true;
-    } else if (scrollView.Get() == found) {
-        mAutoFind = true;
-    }
-    mScroll = scrollView;
-}
+void UIDragScrollViewScale::FindScrollView() { LookUpScrollView(this, scrollView, mScroll, mAutoFind); }
 
 void UIDragScrollViewScale::OnEnable() {
     mTrans = transform();

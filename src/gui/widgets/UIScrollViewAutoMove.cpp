@@ -5,6 +5,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/widgets/PosterGuide.h"
+#include "gui/widgets/ScrollViewLookup.h"
 #include "gui/widgets/UIDynamicPoster.h"
 #include "gui/widgets/UIPosterMgr.h"
 
@@ -30,16 +31,7 @@ void UIScrollViewAutoMove::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("draggablePanel")) draggablePanel = p.Get<engine::UIScrollView>("draggablePanel");
 }
 
-void UIScrollViewAutoMove::FindScrollView() {
-    engine::UIScrollView* found = gameObject()->GetComponentInParent<engine::UIScrollView>();
-    if (!scrollView) {
-        scrollView = found;
-        mAutoFind = true;
-    } else if (scrollView.Get() == found) {
-        mAutoFind = true;
-    }
-    mScroll = scrollView;
-}
+void UIScrollViewAutoMove::FindScrollView() { LookUpScrollView(this, scrollView, mScroll, mAutoFind); }
 
 void UIScrollViewAutoMove::OnEnable() {
     if (!scrollView && draggablePanel) {
