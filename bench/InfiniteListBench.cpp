@@ -26,8 +26,10 @@ public:
     BenchRowView() {
         ExposeOperation("InitiateByData", [this](const engine::Variant& v) {
             if (auto* l = gameObject()->GetComponentInChildren<engine::UILabel>()) l->SetText(v.AsString());
+            ++deliveries;
         });
     }
+    static inline int64_t deliveries = 0;
 };
 
 void Write(engine::MemoryFileSystem& fs, const std::string& path, const std::string& json) {
@@ -78,6 +80,7 @@ static void BM_InfiniteListScroll600Frames(benchmark::State& state) {
         eng->Step();
         list->InitTableView(rows, nullptr, 0);
         eng->Step();
+        BenchRowView::deliveries = 0;
         engine::Vector2 finger(360, 640);
         engine::UICamera::Press(finger);
         state.ResumeTiming();
@@ -88,6 +91,8 @@ static void BM_InfiniteListScroll600Frames(benchmark::State& state) {
             eng->Step();
         }
         state.PauseTiming();
+        // Rows handed new entries while scrolling: the recycling at work.
+        state.counters["deliveries"] = static_cast<double>(BenchRowView::deliveries);
         engine::UICamera::Release(finger);
         engine::UICamera::ResetInput();
         eng->Shutdown();
