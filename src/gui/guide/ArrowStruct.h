@@ -1,0 +1,7 @@
+#pragma once
+// What a guide step points at.
+#include <string>
+
+struct ArrowStruct {
+    std::string mNameTarget;
+};
