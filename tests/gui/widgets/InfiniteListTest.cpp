@@ -1,6 +1,10 @@
 #include "ListFixture.h"
 
+#include "gui/widgets/InfiniteItemWith3D.h"
+#include "gui/widgets/InfiniteItemWith3DMgr.h"
+
 #include "engine/ui/TweenScale.h"
+#include "engine/ui/UITexture.h"
 
 #include <cmath>
 #include <set>
@@ -207,4 +211,31 @@ TEST_F(InfiniteListShows, InfiniteListUpdatesAndRemovesEntries) {
     EXPECT_FALSE(list->itemsPool[4]->activeSelf());
     list->RemoveItemData(engine::Variant("absent"));
     EXPECT_EQ(list->GetdataListCount(), 4);
+}
+
+TEST_F(InfiniteListShows, InfiniteItemWith3DSlidesItsAvatarSlots) {
+    Add("Prefab/Row3D", R"({"name": "Row", "tag": "listItem", "components": [
+        {"type": "UIWidget", "props": {"width": 400, "height": 94}},
+        {"type": "BoxCollider", "props": {"size": [400, 94, 0]}},
+        {"type": "UIDragScrollView"},
+        {"type": "InfiniteItemWith3D", "props": {"backgroundSprite": {"ref": "", "component": "UIWidget"},
+          "avatarTextures": [{"ref": "a0", "component": "UITexture"}, {"ref": "a1", "component": "UITexture"}]}}],
+        "children": [{"name": "a0", "components": [{"type": "UITexture"}]}, {"name": "a1", "components": [{"type": "UITexture"}]}]})");
+    list->itemPrefab = "Prefab/Row3D";
+    auto* mgr = list->draggablePanel->gameObject()->AddComponent<InfiniteItemWith3DMgr>();
+    mgr->listPopulator = list;
+    std::vector<int32_t> ids;
+    for (int i = 0; i < 30; ++i) ids.push_back(1901001 + i);
+    mgr->InitData(ids);
+    Frames(2);
+    ASSERT_EQ(mgr->items.size(), 18u);
+    // Registration order: the first six rows take slots 0 to 5, the rest none.
+    auto slotOf = [&](int position) { return list->ObjectAt(position)->GetComponent<InfiniteItemWith3D>()->renderTexIdx; };
+    for (int p = 0; p < 8; ++p) EXPECT_EQ(slotOf(p), p < 6 ? p : -1) << p;
+    EXPECT_EQ(list->ObjectAt(0)->GetComponent<InfiniteItemWith3D>()->characterID, 1901001);
+    EXPECT_TRUE(list->ObjectAt(1)->FindInChildren("a1")->GetComponent<engine::UITexture>()->enabled());
+    EXPECT_FALSE(list->ObjectAt(1)->FindInChildren("a0")->GetComponent<engine::UITexture>()->enabled());
+    // Two rows leave at the top: the window of slots moves down by two.
+    DragBy(250);
+    for (int p = 0; p < 9; ++p) EXPECT_EQ(list->ObjectAt(p) ? slotOf(p) : -1, p >= 2 && p < 8 ? p - 2 : -1) << p;
 }
