@@ -1,9 +1,12 @@
 #include "../GuiFixture.h"
 
 #include "gui/widgets/BezierVFX2D.h"
+#include "gui/widgets/EffectForDialogInFrame.h"
 #include "gui/widgets/EffectForNumberChange.h"
+#include "gui/widgets/EffectScale.h"
 #include "gui/widgets/NumberAnim.h"
 #include "gui/widgets/PercentAnim.h"
+#include "gui/widgets/TwoStepsFly.h"
 #include "gui/widgets/UIObjectFly.h"
 #include "gui/widgets/UIVfxTexture.h"
 
@@ -156,4 +159,68 @@ TEST(UIVfxTexture, UIVfxTextureIconPaths) {
     for (const Case c : {Case{8, 1, "Textures/pairMatchGame/pilot/icon_09"}, Case{9, 2, "Textures/pairMatchGame/steward/icon_10"},
                          Case{0, 3, "Textures/pairMatchGame/01"}, Case{11, 1, "Textures/pairMatchGame/pilot/icon_12"}})
         EXPECT_EQ(UIVfxTexture::IconPath(c.id, c.game), c.path);
+}
+
+namespace {
+using EffectScaleTest = EffectTest;
+using TwoStepsFlyTest = EffectTest;
+}  // namespace
+
+TEST_F(EffectScaleTest, EffectScaleAndDialogEffectPopInAndHide) {
+    engine::GameObject* part = Make("part");
+    part->AddComponent<engine::UIWidget>();
+    part->SetActive(false);
+    auto* e = part->AddComponent<EffectScale>();
+    e->scaleFromWhenShow = engine::Vector3(0.5f);
+    e->scaleToWhenShow = engine::Vector3(1.0f);
+    e->scaleFromWhenHide = 1.0f;
+    e->scaleToWhenHide = 0.2f;
+    engine::GameObject* dialog = Make("dialog");
+    dialog->AddComponent<engine::UIWidget>();
+    dialog->SetActive(false);
+    auto* d = dialog->AddComponent<EffectForDialogInFrame>();
+    e->Show();
+    d->Show();
+    // The pop reaches its end a tenth of the way into its 0.2 s (the curve settles within a hundredth).
+    Frames(2);
+    EXPECT_NEAR(part->transform()->localScale().x, 1.0f, 0.02f);
+    EXPECT_NEAR(dialog->transform()->localScale().x, 1.0f, 0.02f);
+    Frames(12);
+    EXPECT_NEAR(part->transform()->localScale().x, 1.0f, 1e-4f);
+    e->Hide(false);
+    d->Hide(false);
+    Frames(6);
+    EXPECT_TRUE(part->activeSelf());  // still shrinking
+    EXPECT_TRUE(dialog->activeSelf());
+    Frames(8);
+    EXPECT_FALSE(part->activeSelf());
+    EXPECT_FALSE(dialog->activeSelf());
+    d->Show();
+    d->Hide(true);
+    EXPECT_FALSE(dialog->activeSelf());
+}
+
+TEST_F(TwoStepsFlyTest, TwoStepsFlyWaitsForTheGroupThenFliesOn) {
+    TwoStepsFly::AllCountInGroup = 2;
+    TwoStepsFly::stepOneFinishedCountInGroup = 0;
+    std::vector<engine::Handle<engine::GameObject>> flies;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* go = Make("fly");
+        auto* f = go->AddComponent<TwoStepsFly>();
+        f->dest_1 = {100, 0, 0};
+        f->dest_2 = {100, 100, 0};
+        f->duration_1 = i == 0 ? 0.2f : 0.5f;  // the second arrives later
+        f->delay_of_step_two = 0.1f;
+        flies.emplace_back(go);
+    }
+    Frames(Sec(0.4f));
+    auto* first = flies[0]->GetComponent<TwoStepsFly>();
+    EXPECT_FALSE(first->bStepTwoStarted);  // the group is not there yet
+    Frames(Sec(0.3f));
+    EXPECT_TRUE(first->bStepTwoStarted);
+    Frames(Sec(0.5f));
+    EXPECT_FALSE(flies[0]);
+    EXPECT_FALSE(flies[1]);
+    TwoStepsFly::AllCountInGroup = 0;
+    TwoStepsFly::stepOneFinishedCountInGroup = 0;
 }
