@@ -133,7 +133,7 @@ void InfiniteListPopulator::InitTableView(const std::vector<Variant>& inDataList
             const int32_t given = (*inSectionsIndices)[i];
             const int32_t pos = given + static_cast<int32_t>(sectionsIndices.size());
             if (pos >= 0 && pos < static_cast<int32_t>(dataList.size())) {
-                dataList.insert(dataList.begin() + pos, Variant());
+                dataList.emplace(dataList.begin() + pos);  // a header's empty entry
                 sectionsIndices.push_back(pos);
             } else {
                 if (enableLog)
