@@ -1,10 +1,10 @@
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UIWidget.h"
-
-#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -38,14 +38,8 @@ bool UIPanel::IsVisible(const UIWidget* w) const {
     if (!w) return false;
     if (!hasClipping() || !enabled()) return true;
     const Rect r = finalClipRegion();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vector3& c : w->worldCorners()) {
-        const Vector3 l = transform()->InverseTransformPoint(c);
-        x0 = std::min(x0, l.x);
-        y0 = std::min(y0, l.y);
-        x1 = std::max(x1, l.x);
-        y1 = std::max(y1, l.y);
-    }
+    const Rect b = UIWidget::BoundsIn(transform(), {w});
+    const float x0 = b.x, y0 = b.y, x1 = b.x + b.width, y1 = b.y + b.height;
     const float cx0 = r.x - r.width * 0.5f, cx1 = r.x + r.width * 0.5f;
     const float cy0 = r.y - r.height * 0.5f, cy1 = r.y + r.height * 0.5f;
     return x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1;

@@ -32,17 +32,7 @@ Rect UIScrollView::clipRect() const {
 Rect UIScrollView::bounds() const {
     std::vector<UIWidget*> ws;
     gameObject()->GetComponentsInChildren<UIWidget>(ws, false);
-    if (ws.empty()) return Rect{};
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (auto* w : ws)
-        for (const Vector3& c : w->worldCorners()) {
-            const Vector3 l = transform()->InverseTransformPoint(c);
-            x0 = std::min(x0, l.x);
-            y0 = std::min(y0, l.y);
-            x1 = std::max(x1, l.x);
-            y1 = std::max(y1, l.y);
-        }
-    return Rect{x0, y0, x1 - x0, y1 - y0};
+    return UIWidget::BoundsIn(transform(), std::vector<const UIWidget*>(ws.begin(), ws.end()));
 }
 
 bool UIScrollView::shouldMoveHorizontally() const {
