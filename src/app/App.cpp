@@ -13,6 +13,7 @@
 #include "gui/GuiTypes.h"
 #include "gui/widgets/WidgetTypes.h"
 #include "online/AdMediationMgr.h"
+#include "online/AdsMgr.h"
 #include "online/AttributionUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
@@ -43,6 +44,9 @@ void App::Create() { instance = std::make_unique<App>(); }
 void App::Destroy() {
     if (instance) instance->ShutDown();
     instance.reset();
+    // The advert manager and the glue live as long as the application.
+    AdsMgr::Destroy();
+    AdMediationMgr::Reset();
 }
 
 void App::Start() {
@@ -59,6 +63,7 @@ void App::Start() {
     inputMgr = std::make_unique<::InputManager>();
     Step("AdMediationMgr.GetInstance");
     AdMediationMgr::GetInstance();
+    AdsMgr::Create();
     Step("AttributionUtil.Connect");
     AttributionUtil::Connect();
     AttributionUtil::SendEvent("install", "1");

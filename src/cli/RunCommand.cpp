@@ -42,6 +42,9 @@
 #include "engine/web/WebLayer.h"
 
 #include "assets/ResourcesFolder.h"
+#include "online/AdsMgr.h"
+#include "online/IAPMgr.h"
+#include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
 #include "online/EncryptWWWForm.h"
 #include "online/JavaBridge.h"
@@ -187,6 +190,25 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
 }
 
+// What the advert network played and the store sold, and what the game granted of it.
+void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
+    const auto& network = platform::AdNetwork::Shared();
+    r["adverts"] = {{"rewarded_shown", network.RewardedShown()},
+                    {"rewards_reported", network.RewardsReported()},
+                    {"rewards_granted", AdsMgr::instance ? AdsMgr::instance->rewardsGranted : 0},
+                    {"views_today", view ? view->advTimesToday : 0},
+                    {"views_total", view ? view->advTimesTotal : 0},
+                    {"interstitials_shown", network.InterstitialsShown()},
+                    {"interstitials_today", view ? view->interstitialAdvTimesToday : 0}};
+    Game* game = App::Game();
+    IAPMgr* iap = game ? game->PurchaseMgr() : nullptr;
+    r["purchases"] = {{"granted", iap ? iap->grantsThisRun : 0},
+                      {"orders", view ? view->iapOrders.Count() : 0},
+                      {"iap_times", view ? view->iapTimes : 0}};
+}
+
 nlohmann::ordered_json Report(const RunFacts& facts) {
     const int64_t frames = facts.frames;
     nlohmann::ordered_json r;
@@ -217,6 +239,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
         }
     }
     r["saves"] = saves;
+    AdvertAndPurchaseReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (facts.listWidgets) r["widgets"] = WidgetList::Collect();

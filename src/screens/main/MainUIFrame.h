@@ -25,4 +25,17 @@ public:
     static inline int taskBarUpdates = 0;
     static inline int buttonRefreshes = 0;
     static inline int todayAdvManaRefreshes = 0;
+
+    // The money advert's notice, counted until the view exists.
+    static void OnMoneyByAdvCompleted() { ++moneyByAdvCompleted; }
+    static inline int moneyByAdvCompleted = 0;
+    // "GetPowerByAdvMsg": the acceleration-power advert; the rest of the screen's messages come with its view.
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    void GetPowerByAdv();
+    // The power advert: the acceleration power is full again.
+    static void OnAdv2PowerCompeted();
+    // The time-limited pack button after a pack purchase; counted until the view exists.
+    static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; }
+    static inline int timeLimitPackRefreshes = 0;
 };
