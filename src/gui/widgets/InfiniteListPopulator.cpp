@@ -182,6 +182,7 @@ void InfiniteListPopulator::SetupRow(GameObject* go, int32_t position) {
 void InfiniteListPopulator::SetupSection(int32_t poolIndex, int32_t position, const engine::Vector3* localPos) {
     GameObject* old = itemsPool[static_cast<size_t>(poolIndex)].Get();
     const engine::Vector3 at = localPos ? *localPos : (old ? old->transform()->localPosition() : engine::Vector3(0.0f));
+    const int32_t sibling = old ? old->GetSiblingIndex() : -1;
     if (old) {
         old->SetActive(false);
         engine::Object::Destroy(old);
@@ -194,6 +195,8 @@ void InfiniteListPopulator::SetupSection(int32_t poolIndex, int32_t position, co
         return;
     }
     go->transform()->SetLocalPosition(at);
+    // In the replaced object's place among the grid's children, so a layout keeps it there.
+    if (sibling >= 0) go->SetSiblingIndex(sibling);
     go->SetName("item" + std::to_string(position));
     if (auto* s = go->GetComponent<InfiniteSectionBehavior>()) {
         s->itemNumber = poolIndex;
@@ -354,12 +357,14 @@ void InfiniteListPopulator::MoveTo(int32_t poolIndex, int32_t oldPos, int32_t ne
     if (!go->GetComponent<InfiniteItemBehavior>()) {
         // A header gives its slot to a new row at its place, which then moves as a row.
         const engine::Vector3 at = go->transform()->localPosition();
+        const int32_t sibling = go->GetSiblingIndex();
         go->SetActive(false);
         engine::Object::Destroy(go);
         engine::UIGrid* g = grid.Get();
         GameObject* row = g ? engine::TemplateLibrary::Instantiate(itemPrefab, g->gameObject()) : nullptr;
         if (!row) return;
         row->transform()->SetLocalPosition(at);
+        row->SetSiblingIndex(sibling);
         if (auto* r = row->GetComponent<InfiniteItemBehavior>()) {
             r->itemNumber = poolIndex;
             r->itemDataIndex = oldPos;

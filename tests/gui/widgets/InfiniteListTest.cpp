@@ -239,3 +239,38 @@ TEST_F(InfiniteListShows, InfiniteItemWith3DSlidesItsAvatarSlots) {
     DragBy(250);
     for (int p = 0; p < 9; ++p) EXPECT_EQ(list->ObjectAt(p) ? slotOf(p) : -1, p >= 2 && p < 8 ? p - 2 : -1) << p;
 }
+
+TEST_F(InfiniteListShows, InfiniteListScrollsThroughHeaders) {
+    // A header before every 10th entry: rows and headers trade pool slots as they scroll.
+    std::vector<int32_t> sections;
+    for (int i = 0; i < 200; i += 10) sections.push_back(i);
+    list->InitTableView(Rows(200), &sections, 0);
+    Frames(2);
+    const int count = list->GetdataListCount();
+    ASSERT_EQ(count, 220);
+    auto check = [&] {
+        for (int p : PositionsInWindow(Scroll(), Grid(), count)) {
+            engine::GameObject* go = list->ObjectAt(p);
+            ASSERT_NE(go, nullptr) << p;
+            EXPECT_FLOAT_EQ(go->transform()->localPosition().y, -94.0f * static_cast<float>(p)) << p;
+            if (p % 11 == 0) {
+                ASSERT_NE(go->FindInChildren("label"), nullptr) << p;
+                EXPECT_EQ(go->FindInChildren("label")->GetComponent<engine::UILabel>()->text(), "Section " + std::to_string(p / 11));
+            } else {
+                ASSERT_NE(go->GetComponent<RowView>(), nullptr) << p;
+                EXPECT_EQ(go->GetComponent<RowView>()->shown, "row " + std::to_string(list->GetRealIndexForItem(p))) << p;
+            }
+        }
+        EXPECT_EQ(GridChildren(), 18);
+    };
+    for (int i = 0; i < 30; ++i) {
+        DragBy(250);
+        check();
+        if (HasFailure()) return;
+    }
+    for (int i = 0; i < 15; ++i) {
+        DragBy(-250);
+        check();
+        if (HasFailure()) return;
+    }
+}
