@@ -183,6 +183,12 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["flights_today"] = today;
     r["flights_flown"] = takeoffs;
     r["employees"] = company ? company->allEmployees.Count() : 0;
+    // The newbie guides the save marks finished, in the order they were finished.
+    nlohmann::ordered_json guides = nlohmann::ordered_json::array();
+    if (view)
+        for (const auto& [gid, done] : view->NBGStatusDic)
+            if (done) guides.push_back(gid);
+    r["guides_done"] = guides;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new

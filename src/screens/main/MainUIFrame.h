@@ -11,6 +11,12 @@ public:
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
 
+    void OnActivated() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    // Starts the newbie guide that fits the company's progress.
+    void CheckNiewbieGuide();
+
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
     // Redraws the acceleration bar.
@@ -30,8 +36,6 @@ public:
     static void OnMoneyByAdvCompleted() { ++moneyByAdvCompleted; }
     static inline int moneyByAdvCompleted = 0;
     // "GetPowerByAdvMsg": the acceleration-power advert; the rest of the screen's messages come with its view.
-    void RegisterHandlers(GUIMsgMgr* mgr) override;
-    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
     void GetPowerByAdv();
     // The power advert: the acceleration power is full again.
     static void OnAdv2PowerCompeted();
