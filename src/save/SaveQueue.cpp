@@ -18,8 +18,9 @@ struct QueueState {
     std::map<std::string, int64_t> requests;
     int64_t minIntervalMs = 0;
     std::function<int64_t()> wallClock;
-    // The frame whose end will run the queue; a call scheduled on an engine that
-    // went away is simply scheduled again.
+    // The one frame-end call outstanding: the engine and the frame it was asked
+    // in. It runs at the end of that frame or, asked for while frame-end calls
+    // run, of the next; one not run by then was lost with its engine.
     const engine::Engine* scheduledEngine = nullptr;
     int64_t scheduledFrame = -1;
 };
@@ -72,7 +73,7 @@ void SaveQueue::ScheduleFrameEnd() {
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) return;
     const int64_t frame = engine::Time::frameCount;
-    if (q.scheduledEngine == eng && q.scheduledFrame == frame) return;
+    if (q.scheduledEngine == eng && frame >= q.scheduledFrame && frame <= q.scheduledFrame + 1) return;
     q.scheduledEngine = eng;
     q.scheduledFrame = frame;
     eng->CallAtFrameEnd([] { OnFrameEnd(); });
