@@ -1,11 +1,13 @@
 // Boot to the login state: the string table, every design table, and every
-// screen built from its template, on the virtual clock.
+// screen built from its template, on the virtual clock. Whatever the boot
+// writes goes to a temporary data folder.
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/Main.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,9 +19,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 static void BM_BootToLoginState(benchmark::State& state) {
     engine::Log::SetEcho(false);
+    std::string folder = (std::filesystem::temp_directory_path() / "airline-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) std::abort();
+    engine::DataFolder::SetCurrent(folder);
     for (auto _ : state) {
         // A fresh process each time: nothing cached from the previous boot.
         engine::TemplateLibrary::ClearCache();
@@ -43,5 +50,7 @@ static void BM_BootToLoginState(benchmark::State& state) {
         GameStateMgr::DuringEnter = false;
     }
     engine::Log::SetEcho(true);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_BootToLoginState)->Unit(benchmark::kMillisecond);

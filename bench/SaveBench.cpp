@@ -6,6 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -75,6 +78,24 @@ void BM_SavePlayerFile(benchmark::State& state) {
     FileSize(state, static_cast<std::size_t>(fs.FileSize(path)));
 }
 BENCHMARK(BM_SavePlayerFile)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A plain read of the player file's bytes, the yardstick of the load below:
+// loading should cost about this plus the decoding alone.
+void BM_ReadPlayerFileBytes(benchmark::State& state) {
+    TempFolder dir;
+    const std::string path = dir.path + "/myData.sav";
+    const std::string bytes = PlayerBytes();
+    if (!engine::DiskFileSystem().WriteAtomic(path, bytes, false)) std::abort();
+    std::string buf(bytes.size(), '\0');
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0 || ::read(fd, buf.data(), buf.size()) != static_cast<ssize_t>(buf.size())) state.SkipWithError("read failed");
+        if (fd >= 0) ::close(fd);
+        benchmark::DoNotOptimize(buf.data());
+    }
+    FileSize(state, bytes.size());
+}
+BENCHMARK(BM_ReadPlayerFileBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadPlayerFile(benchmark::State& state) {
     TempFolder dir;

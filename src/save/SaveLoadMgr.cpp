@@ -220,12 +220,22 @@ bool SaveLoadMgr::SaveBak() {
     if (root.empty()) return false;  // refused user id, logged
     const std::string folder = root + "World0/";
     const std::string data = folder + "myData.bak", time = folder + "myTime.bak";
-    return SaveQueue::Request({data, time}, [user = sys->viewUser, stamp = sys->gameTimeSaved, folder, data, time] {
+    // The backup is the game as it stands now (a day change, a completed route
+    // or research): its bytes are taken at once, whenever they reach the disk.
+    std::string dataBytes, timeBytes, error;
+    if (!SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) ||
+        !SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error)) {
+        engine::Log::Error("save: backup not written: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return false;
+    }
+    return SaveQueue::Request({data, time}, [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes),
+                                             folder, data, time] {
         // The two files are restored together, so both new files are written and
         // flushed before either old one is replaced: a failed write keeps the old pair.
-        std::string dataBytes, timeBytes, error;
-        bool ok = SaveSerializer::Serialize(user, dataBytes, &error) && SaveSerializer::Serialize(stamp, timeBytes, &error);
-        if (ok && !WriteInFolder(folder, [&] {
+        bool ok = true;
+        std::string error;
+        if (!WriteInFolder(folder, [&] {
                 return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
                        Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
             })) {

@@ -31,9 +31,10 @@ public:
     static std::string GetLocalDataPathStrWithChannelAndUID(int32_t channelId, const std::string& uid);
     static std::string GetSaveFolderNameByChannelAndUID(int32_t channelId, const std::string& uid);
 
-    // Each takes the record now; the file is written at the end of the frame
-    // (see SaveQueue), or at once outside a frame. Each returns whether the file
-    // was written or is waiting; a failure leaves the old file whole.
+    // Each takes its record now (the backups their bytes, a snapshot of this
+    // moment); the file is written at the end of the frame (see SaveQueue), or
+    // at once outside a frame, with the record as it is then. Each returns
+    // whether the file was written or is waiting; a failure leaves the old file whole.
     static bool SaveUserData(int32_t worldSaveSlot);
     static bool SaveGameTime(int32_t worldSaveSlot);
     static bool SavePassengerData(int32_t worldSaveSlot);
