@@ -16,17 +16,16 @@
 #include "engine/fs/AssetCatalogue.h"
 #include "engine/ui/TemplateLibrary.h"
 
+#include "BenchTempFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 static void BM_BootToLoginState(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    std::string folder = (std::filesystem::temp_directory_path() / "airline-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) std::abort();
-    engine::DataFolder::SetCurrent(folder);
+    BenchTempFolder folder;
+    engine::DataFolder::SetCurrent(folder.path);
     for (auto _ : state) {
         // A fresh process each time: nothing cached from the previous boot.
         engine::TemplateLibrary::ClearCache();
@@ -50,7 +49,5 @@ static void BM_BootToLoginState(benchmark::State& state) {
         GameStateMgr::DuringEnter = false;
     }
     engine::Log::SetEcho(true);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_BootToLoginState)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 // frames whose saves wait for an interval that never ends on the benchmark's
 // stopped wall clock, so nothing is serialized or written while timing; the
 // save folder is a temporary one all the same.
+#include "BenchTempFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,19 +32,6 @@
 
 namespace {
 
-// A fresh folder under the system's temporary folder, removed at the end.
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "airline-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // Runs one step of the benchmark inside an engine frame.
 class FrameStep : public engine::Component {
@@ -55,7 +44,7 @@ public:
 
 struct BenchWorld {
     int64_t now = 638400000000000000LL;
-    TempFolder folder;
+    BenchTempFolder folder;
     LevelInfo scene;
     std::shared_ptr<DataSysUser> user;
     std::unique_ptr<engine::Engine> eng;

@@ -7,6 +7,7 @@
 #include "model/DataSysUser.h"
 #include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
+#include "support/SaveHostSetup.h"
 #include "support/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -29,21 +30,7 @@ protected:
     void SetUp() override {
         fs = std::make_shared<engine::MemoryFileSystem>();
         engine::FileSystem::SetCurrent(fs);
-        auto& h = SaveLoadMgr::host();
-        h = SaveLoadMgr::Host{};
-        h.dataControl = &mgr;
-        h.dataPath = "/d/data";
-        h.userId3rdParty = "u1";
-        h.appVersion = "1.1.14";
-        user = std::make_shared<DataSysUser>(10);
-        mgr.UnRegister(10);
-        mgr.Register(user);
-        user->viewUser = fixture::MidGameUser();
-        user->viewUser->saveSlotMainVersion = 1;
-        user->viewUser->saveSlotSubVersion = 1;
-        user->viewUser->saveSlotMinorVersion = 14;
-        user->gameTimeSaved = fixture::MidGameTime();
-        user->existingPassengers = fixture::MidGamePassengers();
+        user = savetest::InstallMidGameSave(mgr);
         UIUtil::ClearShown();
         if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
     }

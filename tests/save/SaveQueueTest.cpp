@@ -12,6 +12,7 @@
 #include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
 #include "support/CompanyFixture.h"
+#include "support/SaveHostSetup.h"
 #include "support/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -49,19 +50,7 @@ protected:
     void SetUp() override {
         fs = std::make_shared<CountingFs>();
         engine::FileSystem::SetCurrent(fs);
-        auto& h = SaveLoadMgr::host();
-        h = SaveLoadMgr::Host{};
-        h.dataControl = &mgr;
-        h.dataPath = "/d/data";
-        h.userId3rdParty = "u1";
-        user = std::make_shared<DataSysUser>(10);
-        mgr.UnRegister(10);
-        mgr.Register(user);
-        user->viewUser = fixture::MidGameUser();
-        user->viewUser->saveSlotMainVersion = 1;
-        user->viewUser->saveSlotSubVersion = 1;
-        user->viewUser->saveSlotMinorVersion = 14;
-        user->gameTimeSaved = fixture::MidGameTime();
+        user = savetest::InstallMidGameSave(mgr);
         SaveQueue::Reset();
         SaveQueue::SetWallClock([this] { return wallMs; });
         SaveLoadMgr::ResetCounts();
