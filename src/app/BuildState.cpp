@@ -11,6 +11,7 @@
 #include "app/UIDebugger.h"
 #include "assets/SoundControl.h"
 #include "design/GameDesignHolder.h"
+#include "online/AdsMgr.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
@@ -167,6 +168,7 @@ void BuildState::InitPassengers() {
 void BuildState::ReadyToShow() { InitGUI(); }
 
 void BuildState::InitGUI() {
+    if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd("getMoney");
     bGUIShown = true;
     Game* game = App::Game();
     if (!game || !game->GUIFrameMgr()) return;

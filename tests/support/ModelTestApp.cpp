@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
+#include "online/AdsMgr.h"
 #include "screens/main/MainUIFrame.h"
 
 namespace {
@@ -26,6 +27,7 @@ void ModelTestApp::SetUp() {
     for (int id : {GUIFrameID::MainUIFrame, GUIFrameID::ShopUIFrame, GUIFrameID::ShopManaFrame, GUIFrameID::CityDetailFrame,
                    GUIFrameID::ResBar})
         g.guiFrameMgr->RegisterFrame(id);
+    AdsMgr::Create();
     DataSysFact::Build(*g.dataControl);
     user_ = g.dataControl->GetDataSys<DataSysUser>(10);
     user_->viewUser->AddDailyInfo(1, 1, 1);
