@@ -11,6 +11,7 @@
 #include "assets/StringResMgr.h"
 #include "assets/WWWFileMgr.h"
 #include "gui/GuiTypes.h"
+#include "gui/widgets/WidgetTypes.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
 #include "online/TenjinUtil.h"
@@ -53,6 +54,7 @@ void App::Start() {
     RegisterAppTypes();
     engine::RegisterUITypes();
     RegisterGuiTypes();
+    RegisterWidgetTypes();
     RegisterScreenTypes();
     RegisterSceneTypes();
     Step("Game()");

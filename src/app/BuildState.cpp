@@ -110,7 +110,9 @@ engine::Task<void> BuildState::InitSceneObjects() {
             auto container = user->GetContainerObject(cfg->id, lvCfg->level);
             const bool unlock = container && lvCfg->level <= container->level;
             const bool bCanBuild = !container && lvCfg->level == unlockedLevel + 1 && lvCfg->requiredMainLv <= companyLevel;
-            engine::GameObject* go = scene->CreateContainerObject(container, cfg, lvCfg, unlock, bCanBuild);
+            engine::GameObject* go = co_await scene->CreateContainerObject(container, cfg, lvCfg, unlock, bCanBuild);
+            // The scene may have gone while the template loaded.
+            if (LevelInfo::instance != scene) co_return;
             if (cfg->id == kCheckInDesk && unlock && go) camPos = go->transform()->position();
         }
     }

@@ -14,6 +14,7 @@
 #include "online/ThinkingDataUtil.h"
 #include "online/TenjinUtil.h"
 #include "online/HttpSender.h"
+#include "save/SaveLoadMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -95,15 +96,23 @@ void Main::AskServerTimeInPlayStates() {
 
 void Main::OnApplicationFocus(bool hasFocus) {
     if (!App::Instance() || !StateMgr()) return;
-    if (hasFocus) AskServerTimeInPlayStates();
-    else App::TimeClock()->Pause(true);
+    if (hasFocus) {
+        AskServerTimeInPlayStates();
+        return;
+    }
+    SaveLoadMgr::WritePendingSaves();
+    App::TimeClock()->Pause(true);
 }
 
 void Main::OnApplicationPause(bool paused) {
     if (!App::Instance() || !StateMgr()) return;
     TenjinUtil::OnApplicationPause(paused);
-    if (paused) App::TimeClock()->Pause(true);
-    else AskServerTimeInPlayStates();
+    if (paused) {
+        SaveLoadMgr::WritePendingSaves();
+        App::TimeClock()->Pause(true);
+    } else {
+        AskServerTimeInPlayStates();
+    }
 }
 
 void Main::OnConfirmRelogin() {

@@ -53,6 +53,7 @@
 #include "online/HttpSender.h"
 #include "online/JavaBridge.h"
 #include "save/SaveLoadMgr.h"
+#include "save/SaveQueue.h"
 #include "screens/activity/SettingFrame.h"
 #include "server/GameServer.h"
 
@@ -75,6 +76,7 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
+constexpr int64_t kVirtualSaveIntervalMs = 50;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -156,6 +158,7 @@ struct RunFacts {
     int64_t gameMinutes = 0;
     double wallSeconds = 0.0;
     const RecordingFileSystem* files = nullptr;
+    std::map<std::string, int64_t> requests;  // saves asked for, by path relative to the data folder
     bool listWidgets = false;
 };
 
@@ -266,7 +269,11 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
         for (const auto& [rel, count] : facts.files->Writes()) {
             const std::string path = facts.files->Root() + rel;
             const int64_t bytes = facts.files->Exists(path) ? facts.files->FileSize(path) : -1;
-            saves.push_back({{"file", rel}, {"writes", count}, {"bytes", bytes}});
+            // `writes`: the saves the game asked for, the same in every run of one seed;
+            // `disk_writes`: the files that reached the disk, which depends on the wall clock.
+            auto asked = facts.requests.find(rel);
+            const int64_t writes = asked != facts.requests.end() ? asked->second : count;
+            saves.push_back({{"file", rel}, {"writes", writes}, {"bytes", bytes}, {"disk_writes", count}});
         }
     }
     r["saves"] = saves;
@@ -354,6 +361,11 @@ int RunGame(const RunOptions& o) {
     }
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
+    // On the virtual clock a game day passes in a fraction of a second: each save
+    // file reaches the disk at most every 50 ms of wall time, the latest state
+    // always. On the wall clock every frame's saves are written at its end.
+    SaveQueue::Reset();
+    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.
@@ -403,6 +415,9 @@ int RunGame(const RunOptions& o) {
         f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         f.files = recorder.get();
         f.listWidgets = o.listWidgets;
+        for (const auto& [path, n] : SaveQueue::Requests())
+            if (path.compare(0, recorder->Root().size(), recorder->Root()) == 0)
+                f.requests[path.substr(recorder->Root().size())] += n;
         return f;
     };
     std::unique_ptr<ScriptPlayer> player;
@@ -449,6 +464,8 @@ int RunGame(const RunOptions& o) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
+    // The saves still waiting for their interval reach the disk now.
+    SaveLoadMgr::WritePendingSaves();
     if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
@@ -497,6 +514,7 @@ int RunGame(const RunOptions& o) {
     // Free what is still waiting before the roots go, so nothing resumes into them.
     eng->Shutdown();
     App::Destroy();
+    SaveQueue::Reset();
     web.AbortAll();
     if (server) {
         server->Stop();

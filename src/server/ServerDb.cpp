@@ -67,8 +67,11 @@ bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& s
     sqlite3_busy_timeout(db_, 2000);
     Exec("PRAGMA foreign_keys = ON");
     if (path != ":memory:") Exec("PRAGMA journal_mode = WAL");
-    if (!CreateSchema(error) || !Seed(nowMs, seedVersion, seedForce)) {
+    // The tables and the first rows in one transaction: one sync to the disk
+    // instead of one per table.
+    if (!Exec("BEGIN") || !CreateSchema(error) || !Seed(nowMs, seedVersion, seedForce) || !Exec("COMMIT")) {
         if (error.empty()) error = sqlite3_errmsg(db_);
+        Exec("ROLLBACK");
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
@@ -96,7 +99,6 @@ bool ServerDb::Seed(int64_t nowMs, const std::string& seedVersion, bool seedForc
         if (q.Step()) return true;
         if (q.Failed()) return false;
     }
-    if (!Exec("BEGIN")) return false;
     bool ok = true;
     const int64_t nowS = nowMs / 1000;
     ok = ok && Prepare("INSERT INTO versions(channel, version, force) VALUES(-1, ?, ?)")
@@ -128,10 +130,5 @@ bool ServerDb::Seed(int64_t nowMs, const std::string& seedVersion, bool seedForc
                            .Bind(3, ecpm)
                            .Run();
     }
-    ok = ok && Exec("INSERT INTO meta(key, value) VALUES('seeded', '1')");
-    if (!ok) {
-        Exec("ROLLBACK");
-        return false;
-    }
-    return Exec("COMMIT");
+    return ok && Exec("INSERT INTO meta(key, value) VALUES('seeded', '1')");
 }
