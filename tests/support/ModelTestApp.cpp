@@ -4,6 +4,7 @@
 #include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
 #include "online/AdsMgr.h"
+#include "scene/LevelInfoHost.h"
 #include "screens/main/MainUIFrame.h"
 
 namespace {
@@ -14,6 +15,8 @@ public:
 }  // namespace
 
 void ModelTestApp::SetUp() {
+    // The airport state builds facilities from templates that name the scene components.
+    RegisterSceneTypes();
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());  // in memory
     App::Create();
     auto* app = App::Instance();
