@@ -290,7 +290,8 @@ TEST_F(ContentCheck, LocalisedTemplateLabelsHoldTextKeysOfEveryLanguage) {
     int checked = 0;
     for (const char* folder : {"UI", "Prefab"}) {
         const std::string dir = std::string(AIRLINE_CONTENT_DIR) + "/" + folder;
-        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
             auto root = nlohmann::json::parse(in, nullptr, false);
             ASSERT_FALSE(root.is_discarded()) << entry.path();
