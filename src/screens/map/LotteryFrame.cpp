@@ -55,23 +55,17 @@ void LotteryFrame::InitLotteryReward() {
 
 void LotteryFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const char* name : kMsgs) {
-        const std::string n = name;
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, n](GUIMsg&) {
-                                 if (!active) return;
-                                 if (n != "StartLotteryMsg") CloseMsg();
-                                 else if (bLotteryRotating) return;
-                                 else if (bResult) CloseMsg();
-                                 else DoStartLottery();
-                             }));
-    }
+    RegisterMsgTable(mgr, kMsgs, [this](const std::string& n, GUIMsg&) {
+        if (n != "StartLotteryMsg") CloseMsg();
+        else if (bLotteryRotating) return;
+        else if (bResult) CloseMsg();
+        else DoStartLottery();
+    });
 }
 
 void LotteryFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const char* name : kMsgs) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    UnRegisterMsgTable(mgr, kMsgs);
 }
 
 void LotteryFrame::CloseMsg() {

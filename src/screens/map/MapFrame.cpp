@@ -81,19 +81,12 @@ void MapFrame::RefreshNewRoute() {
 
 void MapFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const char* name : kMsgs) {
-        const std::string n = name;
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, n](GUIMsg& msg) {
-                                 if (active) Handle(n, msg);
-                             }));
-    }
+    RegisterMsgTable(mgr, kMsgs, [this](const std::string& n, GUIMsg& msg) { Handle(n, msg); });
 }
 
 void MapFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const char* name : kMsgs) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    UnRegisterMsgTable(mgr, kMsgs);
 }
 
 void MapFrame::Handle(const std::string& n, GUIMsg& msg) {
