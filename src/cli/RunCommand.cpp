@@ -269,6 +269,17 @@ int RunGame(const RunOptions& o) {
             std::cerr << "--start-time: not an ISO 8601 date-time: " << o.startTime << "\n";
             return 2;
         }
+        using VTS = engine::VirtualTimeSource;
+        if (!VTS::Representable(t.ToUniversalTime().Ticks())) {
+            std::cerr << "--start-time: must be from " << VTS::Earliest().ToIso8601() << " to "
+                      << VTS::Latest().ToIso8601() << ", not " << o.startTime << "\n";
+            return 2;
+        }
+        if (o.awaySeconds > static_cast<double>((VTS::Latest().Ticks() - t.ToUniversalTime().Ticks()) / 10000000)) {
+            std::cerr << "--away: the run would start after " << VTS::Latest().ToIso8601()
+                      << ", later than the game can represent\n";
+            return 2;
+        }
         start = t;
     }
     // A script is read whole before the game starts, so a malformed one plays nothing.
@@ -295,6 +306,11 @@ int RunGame(const RunOptions& o) {
         source = std::make_shared<engine::WallClockTimeSource>();
     } else {
         virtualSource = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
+        if (!virtualSource) {
+            std::cerr << "--away: the run would start after " << engine::VirtualTimeSource::Latest().ToIso8601()
+                      << ", later than the game can represent\n";
+            return 2;
+        }
         source = virtualSource;
     }
     engine::Time::Reset();

@@ -1,4 +1,6 @@
+#include "cli/OptionChecks.h"
 #include "cli/RunCommand.h"
+#include "engine/core/VirtualTimeSource.h"
 
 #include <CLI/CLI.hpp>
 
@@ -11,18 +13,19 @@ int main(int argc, char** argv) {
     cmd->add_option("--data-dir", run.dataDir, "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)");
     auto* frames = cmd->add_option("--frames", run.frames,
                                    "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
-                       ->check(CLI::NonNegativeNumber);
+                       ->check(OptionChecks::WholeNumber(0, INT64_MAX));
     cmd->add_option("--game-minutes", run.gameMinutes,
                     "Run until the world clock has advanced N minutes since the airport opened (capped: see below)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(OptionChecks::WholeNumber(0, INT32_MAX));
     cmd->add_option("--game-days", run.gameDays, "As --game-minutes, N world days of 1440 minutes (adds to --game-minutes)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(OptionChecks::WholeNumber(0, INT32_MAX / 1440));
     cmd->add_flag("--realtime", run.realtime, "Play on the wall clock instead of the virtual one");
     cmd->add_option("--guide", run.guide, "Whether a new game starts with the newbie guide (on|off; off: first crew and flights)")
         ->check(CLI::IsMember({"on", "off"}));
-    cmd->add_option("--seed", run.seed, "Seed of the random source");
+    cmd->add_option("--seed", run.seed, "Seed of the random source")->check(OptionChecks::Unsigned64());
     cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)");
-    cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")->check(CLI::NonNegativeNumber);
+    cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")
+        ->check(OptionChecks::Number(0, engine::VirtualTimeSource::MaxAwaySeconds()));
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
     cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
     cmd->add_option("--script", run.scriptFile,
