@@ -279,7 +279,9 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     const std::string root = GetLocalDataPath(true, true);
     const std::string path = root + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
     if (root.empty() || !Fs().Exists(path)) return false;
-    if (PBPassengers::IsFileTooLarge(Fs().FileSize(path))) {
+    if (const auto size = Fs().FileSize(path); PBPassengers::IsFileTooLarge(size)) {
+        engine::Log::Warning("LoadPassenger: {} holds {} bytes, over its limit; deleted, the airport starts empty",
+                             path, size);
         Fs().Remove(path);
         return false;
     }

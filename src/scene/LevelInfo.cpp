@@ -111,7 +111,9 @@ void LevelInfo::SpawnExistingPeople(const PBPassengerInfo& info) {
 engine::GameObject* LevelInfo::CreateContainerObject(std::shared_ptr<PBContainerObject> container, std::shared_ptr<ObjectConfig> cfg,
                                                      std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock, bool bCanBuild) {
     if (!cfg || !lvCfg) return nullptr;
-    engine::Log::Info("which one:Prefab/objects/{}", unlock ? lvCfg->prefabName : cfg->lockedPrefab);
+    // A locked facility without a locked look has no prefab to name.
+    if (const std::string& prefab = unlock ? lvCfg->prefabName : cfg->lockedPrefab; !prefab.empty())
+        engine::Log::Info("which one:Prefab/objects/{}", prefab);
     engine::GameObject* parent = nullptr;
     if (engine::GameObject* airport = engine::GameObject::FindInScene("airport"))
         parent = lvCfg->parentName.empty() ? nullptr : airport->Find(lvCfg->parentName);
