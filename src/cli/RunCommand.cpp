@@ -282,6 +282,14 @@ int RunGame(const RunOptions& o) {
         }
         start = t;
     }
+    if (!o.contentDir.empty()) ResourcesFolder::SetRoot(o.contentDir);
+    if (!ResourcesFolder::HoldsContent(ResourcesFolder::Root())) {
+        std::cerr << (o.contentDir.empty() ? "cannot find the game's content beside the executable or in "
+                                             "../share/airline/content; give --content-dir"
+                                           : "--content-dir: no game content (Json/) in " + o.contentDir)
+                  << "\n";
+        return 2;
+    }
     // A script is read whole before the game starts, so a malformed one plays nothing.
     std::vector<ScriptStep> steps;
     if (!o.scriptFile.empty() && !LoadScript(o, steps)) return kScriptFailedExitCode;

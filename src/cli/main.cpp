@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     RunOptions run;
     auto* cmd = app.add_subcommand("run", "Play headless on the virtual clock and write a JSON report");
     cmd->add_option("--data-dir", run.dataDir, "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)");
+    cmd->add_option("--content-dir", run.contentDir,
+                    "The game's content (default: content/ beside the executable, else ../share/airline/content)");
     auto* frames = cmd->add_option("--frames", run.frames,
                                    "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
                        ->check(OptionChecks::WholeNumber(0, INT64_MAX));
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
 
     const char* footer =
         "Commands:\n"
-        "  run [--data-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] [--start-time ISO8601]\n"
+        "  run [--data-dir DIR] [--content-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] [--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
         "      [--script FILE] [--list-widgets]\n"
         "\n"
