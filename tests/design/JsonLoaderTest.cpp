@@ -36,7 +36,7 @@ TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
         ASSERT_EQ(objects.size(), 1u) << c.value;
         EXPECT_EQ(routes[0]->distance, c.asInt) << c.value;
         EXPECT_FLOAT_EQ(objects[0]->serviceTime, c.asFloat) << c.value;
-        if (std::string(c.value) != "1e12") EXPECT_EQ(objects[0]->desc, c.asText) << c.value;
+        if (std::string(c.value) != "1e12") { EXPECT_EQ(objects[0]->desc, c.asText) << c.value; }
     }
 }
 

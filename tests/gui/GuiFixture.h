@@ -62,6 +62,13 @@ protected:
         engine::TemplateLibrary::ClearCache();
         engine::AssetCatalogue::Current().Reset();
     }
+    // The shipped content on disk instead of the in-memory folder, for tests of the real screens.
+    void UseShippedContent() {
+        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
+        engine::FileSystem::SetCurrent(nullptr);
+        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step();
     }

@@ -46,10 +46,7 @@ class LoginScreen : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
-        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        UseShippedContent();
         engine::TypeRegistry::Components().Register<ViewSpy>("TestLoginViewSpy");
         RegisterScreenTypes();
         GuiAssetRegister::RegisterGuiFrameCommonAssetes();

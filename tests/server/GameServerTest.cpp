@@ -101,7 +101,7 @@ TEST(GameServer, DropsTheOldestIdleConnectionWhenFullAndTimesOutSlowRequests) {
         ASSERT_TRUE(idle.back()->Send("P"));
         // Wait until the server has the connection, so the order of arrival is known.
         httplib::Client probe("127.0.0.1", server.Port());
-        if (i < 2) ASSERT_TRUE(probe.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType));
+        if (i < 2) { ASSERT_TRUE(probe.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType)); }
     }
     // The new client is served; the first idle connection made room for it.
     httplib::Client http("127.0.0.1", server.Port());
@@ -158,7 +158,7 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromItsOwnThreads) {
     // An oversized body is refused: either a 413 or the connection closed before
     // the body was read; in both cases the server goes on serving.
     auto huge = http.Post("/air/server/saveChunk", std::string(17u * 1024 * 1024, 'a'), type);
-    if (huge) EXPECT_EQ(huge->status, 413);
+    if (huge) { EXPECT_EQ(huge->status, 413); }
     auto after = http.Post("/air/server/getUnixTime", ServerTestClient::Body({{"sessionId", j["sessionId"]}}), type);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->status, 200);
