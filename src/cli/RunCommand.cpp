@@ -194,6 +194,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     Game* game = App::Game();
     GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
     r["state"] = st ? st->ActiveStateId() : 0;
+    r["state_name"] = GameStateID::Name(st ? st->ActiveStateId() : 0);
     r["states_entered"] = st ? st->StatesEntered() : std::vector<int>{};
     nlohmann::ordered_json clock = nlohmann::ordered_json::object();
     if (App::Instance() && App::TimeClock()) {

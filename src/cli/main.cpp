@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         "      [--script FILE] [--list-widgets]\n"
         "\n"
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
-        "Report keys: frames, state, states_entered, clock, frames_built, cash, mana, level,\n"
+        "Report keys: frames, state, state_name, states_entered, clock, frames_built, cash, mana, level,\n"
         "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
         "  flights_flown (take-offs of all flights so far), employees, passengers (walking in the airport),\n"
         "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "online/EncryptWWWForm.h"
@@ -58,7 +59,7 @@ void HttpSender::SendGetUnixTime() {
 
 void HttpSender::AddDiamond(int32_t count, int32_t wayId) {
     auto* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
     if (!user) return;
     user->OnChangeManaDone(user->viewUser->mana + count);
 }

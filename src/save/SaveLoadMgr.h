@@ -37,8 +37,7 @@ public:
     static bool SavePassengerData(int32_t worldSaveSlot);
     static bool SaveBak();
 
-    // errCode: 0 loaded, 1 no player file, 2 player file unreadable, 3 a null
-    // record or a missing or unreadable time file.
+    // errCode: one of LoadUserDataResult.
     static bool LoadUserData(int32_t worldSaveSlot, int32_t& errCode);
     static bool LoadGameTime(int32_t worldSaveSlot);
     static bool LoadPassengerData(int32_t worldSaveSlot);
