@@ -67,12 +67,7 @@ bool TryDouble(const Json& v, double& out) {
     return false;
 }
 
-double AsDouble(const Json& v) {
-    double d = 0.0;
-    return TryDouble(v, d) ? d : 0.0;
-}
-
-// As AsDouble, reporting a value that is no number.
+// The number of a field, reporting a value that is no number.
 double FieldDouble(const Json& v, const char* key) {
     double d = 0.0;
     if (TryDouble(v, d)) return d;
@@ -86,8 +81,6 @@ const Json* Member(const Json& row, const char* key) {
     if (it == row.end() || it->is_null()) return nullptr;
     return &*it;
 }
-
-int32_t ToInt(const Json& v) { return SaturateToInt(AsDouble(v)); }
 
 std::string ToText(const Json& v) {
     if (v.is_string()) return v.get<std::string>();
