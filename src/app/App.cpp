@@ -11,8 +11,10 @@
 #include "assets/StringResMgr.h"
 #include "assets/WWWFileMgr.h"
 #include "gui/GuiTypes.h"
+#include "gui/widgets/WidgetTypes.h"
 #include "online/AdMediationMgr.h"
-#include "online/AttributionUtil.h"
+#include "online/AdsMgr.h"
+#include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
@@ -42,6 +44,9 @@ void App::Create() { instance = std::make_unique<App>(); }
 void App::Destroy() {
     if (instance) instance->ShutDown();
     instance.reset();
+    // The advert manager and the glue live as long as the application.
+    AdsMgr::Destroy();
+    AdMediationMgr::Reset();
 }
 
 void App::Start() {
@@ -49,6 +54,7 @@ void App::Start() {
     RegisterAppTypes();
     engine::RegisterUITypes();
     RegisterGuiTypes();
+    RegisterWidgetTypes();
     RegisterScreenTypes();
     RegisterSceneTypes();
     Step("Game()");
@@ -57,9 +63,10 @@ void App::Start() {
     inputMgr = std::make_unique<::InputManager>();
     Step("AdMediationMgr.GetInstance");
     AdMediationMgr::GetInstance();
-    Step("AttributionUtil.Connect");
-    AttributionUtil::Connect();
-    AttributionUtil::SendEvent("install", "1");
+    AdsMgr::Create();
+    Step("TenjinUtil.TenjinConnect");
+    TenjinUtil::TenjinConnect();
+    TenjinUtil::sendEvent(TenjinUtil::event_install, "1");
     Step("Game.Start");
     game->Start();
     Step("InputManager.Start");

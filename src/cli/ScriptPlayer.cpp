@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "gui/GUIFrameID.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
@@ -38,6 +39,8 @@ bool IsClickAnywhere(int t) { return t == 1 || t == 5; }
 constexpr const char* kScenarioCollider = "ScenarioFrame(Clone)/Container/collider";
 // A guide target that cannot be tapped may be on its way (a view still opening): it is tried this long.
 constexpr int64_t kFollowPatienceFrames = 60;
+// A step that talks takes a tap per line: its target is tapped again at this pace while it stays.
+constexpr int64_t kTalkTapFrames = 30;
 
 // Game-clock seconds since `since`. Frames are whole 100 ns ticks, so a sum of them may
 // fall a little short of the seconds it stands for; a quarter frame of slack absorbs that.
@@ -293,9 +296,14 @@ void ScriptPlayer::FollowGuide() {
     }
     const NewbieGuideBlock& block = *guide->ActiveNewbieGuide;
     if (!block.bTargetTmDone || !IsClickPassType(block.PassType)) return;
+    // The overlay opens at the pump after the step asked for it; a tap before it would miss the talk.
+    if (block.PassType != 10 && Frames() && Frames()->IsRegister(GUIFrameID::NBGuideFrame) &&
+        !Frames()->IsOpen(GUIFrameID::NBGuideFrame))
+        return;
     const std::string key = fmt::format("{}/{}/{}", guide->CurrentNewbieGuideGid, guide->ActiveIndex,
                                         static_cast<const void*>(&block));
-    if (key == lastTapped) return;
+    const bool talk = block.PassType == 5;
+    if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames)) return;
     const std::string name = block.PassType == 1 ? kScenarioCollider : block.mArrow.mNameTarget;
     if (name.empty()) return;
     const std::string stepName =
@@ -316,6 +324,7 @@ void ScriptPlayer::FollowGuide() {
     }
     followRefusedFrames = 0;
     lastTapped = key;
+    lastTapFrame = engine::Time::frameCount;
     engine::UICamera::Tap(*engine::UICamera::ScreenPointOf(go));
 }
 

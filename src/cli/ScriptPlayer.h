@@ -82,5 +82,6 @@ private:
     bool following = false;
     int followStep = -1;
     std::string lastTapped;
+    int64_t lastTapFrame = 0;
     int64_t followRefusedFrames = 0;
 };

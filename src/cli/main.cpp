@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")
         ->check(OptionChecks::Number(0, engine::VirtualTimeSource::MaxAwaySeconds()));
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
+    cmd->add_option("--cloud-upload", run.cloudUpload, "At the end, upload the game as the cloud save of this identity");
+    cmd->add_option("--cloud-restore", run.cloudRestore,
+                    "At the end, fetch the cloud save of this identity and take it over");
     cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
     cmd->add_option("--script", run.scriptFile,
                     "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");
@@ -43,9 +46,11 @@ int main(int argc, char** argv) {
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
         "Report keys: frames, state, state_name, states_entered, clock, frames_built, cash, mana, level,\n"
         "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
-        "  flights_flown (take-offs of all flights so far), employees, passengers (walking in the airport),\n"
+        "  flights_flown (take-offs of all flights so far), employees, guides_done (ids of the finished newbie guides),\n"
+        "  passengers (walking in the airport),\n"
         "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"
-        "  times written, final size),\n"
+        "  times written, final size), adverts (rewarded_shown, rewards_reported, rewards_granted, views_today,\n"
+        "  views_total, interstitials_shown, interstitials_today), purchases (granted, orders, iap_times),\n"
         "  game_minutes (world minutes advanced since the airport opened), wall_seconds;\n"
         "  with --list-widgets: widgets (list of {path, rect, tappable, text});\n"
         "  with --script: script_steps_done, snapshots, and on failure script_error {step, reason}.\n"

@@ -88,6 +88,8 @@ void UIUtil::ConfirmNPCDialog() {
 void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text) {
     Record("newRouteDoneDialog", cityName + "|" + text);
 }
+// The news-paper dialog is only recorded so far: nothing on screen to close.
+void UIUtil::CloseNewRouteDoneDialog() {}
 void UIUtil::ShowFireworks(bool bShow) { Record("fireworks", bShow ? "on" : "off"); }
 void UIUtil::SendGuiMessage(const std::string& name) { Record("guiMessage", name); }
 void UIUtil::AddScrollMsg(const std::string& msg, int type) { Record("scrollMsg", msg, type); }

@@ -70,6 +70,7 @@ public:
     static void ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm);
     static void ConfirmNPCDialog();
     static void ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text);
+    static void CloseNewRouteDoneDialog();
     static void ShowFireworks(bool bShow);
 
     // A named message on the GUI message bus (recorded until the bus exists).

@@ -235,7 +235,18 @@ void GameServer::Impl::Loop() {
                     c.lastActive = Clock::now();
                     const auto status = c.reader.Feed(std::string_view(buffer, static_cast<size_t>(n)));
                     if (status == HttpRequestReader::Status::Refused) {
-                        reply(c, c.reader.RefusedStatus());
+                        const std::string action = c.reader.HeadersRead() && c.reader.Method() == "POST"
+                                                       ? ActionOf(c.reader.Path(), base)
+                                                       : std::string();
+                        if (c.reader.RefusedStatus() == 413 && !action.empty()) {
+                            // The service answers an oversized form as it answers its other refusals.
+                            const ServerReply r = service.TooLarge(action);
+                            c.out = Response(r.status, r.body);
+                            c.written = 0;
+                            c.phase = Connection::Phase::Writing;
+                        } else {
+                            reply(c, c.reader.RefusedStatus());
+                        }
                     } else if (status == HttpRequestReader::Status::Ready) {
                         const std::string action =
                             c.reader.Method() == "POST" ? ActionOf(c.reader.Path(), base) : std::string();

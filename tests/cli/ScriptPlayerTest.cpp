@@ -5,7 +5,10 @@
 #include "gui/GuiFixture.h"
 
 #include "app/SysUtil.h"
+#include "design/GuideDetailConf.h"
 #include "gui/QuickParamMsg.h"
+
+#include <algorithm>
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UICamera.h"
@@ -242,34 +245,37 @@ TEST_F(ScriptPlayerTest, StepsLeftWhenTheRunEndsAreAnError) {
 TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     Open(kPanel);
     NewbieGuideMgr& guide = *App::Game()->NewbieGuideMgr();
+    // A running step shown with its target; the step waits for a name no button reports, so it stays.
     auto show = [&](int index, int passType, const std::string& target) {
-        auto block = std::make_shared<NewbieGuideBlock>();
-        block->mArrow.mNameTarget = target;
-        block->PassType = passType;
+        GuideDetailConf row;
+        row.passType = passType;
+        row.nameTarget1 = target;
+        auto block = std::make_shared<NewbieGuideBlock>(guide, row);
         block->bTargetTmDone = true;
         guide.CurrentNewbieGuideGid = 50001;
         guide.ActiveIndex = index;
+        guide.CurrentNewbieGuideList = std::make_shared<NewbieGuideMgr::Steps>(NewbieGuideMgr::Steps{block});
         guide.ActiveNewbieGuide = block;
     };
+    auto taps = [&] { return std::count_if(received.begin(), received.end(), [](const std::string& r) { return r.rfind("Ok@", 0) == 0; }); };
     show(0, 2, "panel(Clone)/btn_ok");
     ScriptPlayer& p = Play(R"([{"guide": "follow"}, {"wait": {"frames": 5}}])");
     ASSERT_FALSE(p.Failed()) << p.Error()->reason;
     EXPECT_TRUE(p.FollowingGuide());
     // Once, though the step stays shown: the button told the guide of the tap.
-    EXPECT_EQ(guide.checked, (std::vector<std::string>{"btn_ok"}));
+    EXPECT_EQ(taps(), 1);
     EXPECT_EQ(received.size(), 1u);
 
     // A drag step is not a tap's to pass; a stopped follower taps nothing.
-    guide.checked.clear();
     show(1, 4, "panel(Clone)/btn_ok");
     Start(R"([{"guide": "follow"}, {"wait": {"frames": 3}}, {"guide": "stop"}, {"wait": {"frames": 5}}])");
     Run(5);
-    EXPECT_TRUE(guide.checked.empty());
+    EXPECT_EQ(taps(), 1);
     EXPECT_FALSE(player->FollowingGuide());
     show(2, 2, "panel(Clone)/btn_ok");
     Run(10);
     EXPECT_TRUE(player->Finished());
-    EXPECT_TRUE(guide.checked.empty());
+    EXPECT_EQ(taps(), 1);
 
     // Under a modal dialog a widget step's target cannot be reached: after a second of tries the
     // follower gives up; a click-anywhere step is passed by whatever takes the tap.
@@ -285,7 +291,7 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     EXPECT_EQ(frame - before, 60);
     EXPECT_EQ(blocked.Error()->step, 0);
     EXPECT_EQ(blocked.Error()->reason, "guide 50001 step 5 (panel(Clone)/btn_ok): a blocker takes the tap: UI Root/dialog(Clone)");
-    EXPECT_TRUE(guide.checked.empty());
+    EXPECT_EQ(taps(), 1);
     Gui().DeActive(kDialog);
     Step();
 
@@ -297,6 +303,7 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     EXPECT_EQ(q.Error()->step, 1);
     EXPECT_EQ(q.Error()->reason, "guide 50001 step 3 (gate1): scene taps are not supported yet");
     guide.ActiveNewbieGuide = nullptr;
+    guide.CurrentNewbieGuideList = nullptr;
 }
 
 // The list shares the player's screens.

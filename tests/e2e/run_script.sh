@@ -10,7 +10,8 @@ cd "$work"
 flat() { tr -d ' \n\t' < "$1"; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 has() { grep -q -- "$2" <<<"$(flat "$1")"; }
-game=(--start-time 2024-03-01T08:00:00Z --seed 5)
+# Without the newbie guide: its first step would hold the world clock this script waits on.
+game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 login='UI Root/loginUI(Clone)/content'
 
 cat > answer.json <<JSON

@@ -7,8 +7,11 @@
 #include "assets/ResourcesFolder.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/GuiAssetRegister.h"
 #include "gui/GuiTypes.h"
+#include "gui/widgets/WidgetTypes.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "screens/ScreenTypes.h"
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
@@ -38,6 +41,7 @@ protected:
         ResourcesFolder::SetRoot("/content");
         engine::RegisterUITypes();
         RegisterGuiTypes();
+        RegisterWidgetTypes();
         engine::AudioLog::Clear();
         App::Create();
         App::Instance()->game = std::make_unique<Game>();
@@ -55,19 +59,22 @@ protected:
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();
     }
+    // The shipped content folder in place of the in-memory one, with every screen's
+    // type and template path registered, as the boot state has them.
+    void UseShippedScreens() {
+        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
+        engine::FileSystem::SetCurrent(nullptr);
+        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        RegisterScreenTypes();
+        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
+    }
     void Add(const std::string& path, const std::string& json) {
         const std::string file = "/content/" + path + ".json";
         fs->CreateDirectories(engine::PathParent(file));
         fs->WriteAll(file, json);
         engine::TemplateLibrary::ClearCache();
         engine::AssetCatalogue::Current().Reset();
-    }
-    // The shipped content on disk instead of the in-memory folder, for tests of the real screens.
-    void UseShippedContent() {
-        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
-        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) eng->Step();

@@ -18,6 +18,7 @@
 #include "online/EncryptWWWForm.h"
 #include "online/HttpSender.h"
 #include "online/JavaBridge.h"
+#include "scene/LevelInfoHost.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "online/WebRequestMgr.h"
 #include "platform/AndroidSide.h"
@@ -55,6 +56,8 @@ OnlineFixture::OnlineFixture() = default;
 OnlineFixture::~OnlineFixture() = default;
 
 void OnlineFixture::SetUp() {
+    // The airport state builds facilities from templates that name the scene components.
+    RegisterSceneTypes();
     engine::Log::SetEcho(false);
     // A login ends in the local save: keep it in a folder of this test run.
     dataDir = ::testing::TempDir() + "airline-online-test-" + std::to_string(::getpid());
@@ -92,10 +95,22 @@ void OnlineFixture::SetUp() {
 
     peer = std::make_unique<httplib::Server>();
     peer->set_keep_alive_max_count(1);  // no idle connection holds the stop back
-    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+    // The body is read by the handler: the library alone refuses forms over 8 KiB (cloud saves).
+    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, size_t n) {
+            body.append(data, n);
+            return true;
+        });
         std::lock_guard<std::mutex> lock(peerMutex);
         ++peerHits[req.matches[1]];
-        peerBodies.push_back(req.body);
+        peerBodies.push_back(body);
+        const auto own = peerActionBodies.find(req.matches[1]);
+        if (own != peerActionBodies.end()) {
+            res.set_content(own->second, "application/json");
+            return;
+        }
         res.status = peerStatus;
         res.set_content(peerBody, "application/json");
     });
@@ -159,6 +174,11 @@ void OnlineFixture::UsePeer(int status, const std::string& body) {
     peerStatus = status;
     peerBody = body;
     GameConfig::officalServerURL = "http://127.0.0.1:" + std::to_string(peerPort) + "/peer/";
+}
+
+void OnlineFixture::UsePeerFor(const std::string& action, const std::string& body) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    peerActionBodies[action] = body;
 }
 
 void OnlineFixture::UseAddress(const std::string& base) { GameConfig::officalServerURL = base; }

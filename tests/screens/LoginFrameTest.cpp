@@ -46,10 +46,8 @@ class LoginScreen : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        UseShippedContent();
+        UseShippedScreens();
         engine::TypeRegistry::Components().Register<ViewSpy>("TestLoginViewSpy");
-        RegisterScreenTypes();
-        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
         strings = std::make_unique<StringResMgr>();
         strings->InitStringConfByJson();
         engine::UIRoot::SetScreenSize(720, 1280);

@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
+#include "online/AdsMgr.h"
+#include "scene/LevelInfoHost.h"
 #include "screens/main/MainUIFrame.h"
 
 namespace {
@@ -13,6 +15,8 @@ public:
 }  // namespace
 
 void ModelTestApp::SetUp() {
+    // The airport state builds facilities from templates that name the scene components.
+    RegisterSceneTypes();
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());  // in memory
     App::Create();
     auto* app = App::Instance();
@@ -26,6 +30,7 @@ void ModelTestApp::SetUp() {
     for (int id : {GUIFrameID::MainUIFrame, GUIFrameID::ShopUIFrame, GUIFrameID::ShopManaFrame, GUIFrameID::CityDetailFrame,
                    GUIFrameID::ResBar})
         g.guiFrameMgr->RegisterFrame(id);
+    AdsMgr::Create();
     DataSysFact::Build(*g.dataControl);
     user_ = g.dataControl->GetDataSys<DataSysUser>(10);
     user_->viewUser->AddDailyInfo(1, 1, 1);

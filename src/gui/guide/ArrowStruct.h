@@ -4,4 +4,5 @@
 
 struct ArrowStruct {
     std::string mNameTarget;
+    std::string mMsgName;  // always empty
 };
