@@ -175,7 +175,7 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
     for (const auto& s : h.Cfg->plots) pks.insert(s->pk);
     // A step without a talk names scenario 0.
     for (const auto& g : h.Cfg->nbGuideDetails)
-        if (g->scenarioId != 0) EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid;
+        if (g->scenarioId != 0) { EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid; }
     for (int32_t c = 1; c <= 10; ++c) EXPECT_TRUE(h.GetCityFood(c)) << "city " << c;
 }
 

@@ -296,7 +296,7 @@ TEST_F(ScreensBuilt, EveryScreenOpensWithItsViewAndSettingUIMsgOpensSettingsOnce
         ASSERT_NE(frame->Root(), nullptr) << id;
         // The view component sits on the root; window frames have the content that scales in.
         EXPECT_EQ(frame->Root()->components().size() >= 2, true) << id;
-        if (frame->WindowType() == EWindowType::window) EXPECT_NE(frame->Root()->Find("content"), nullptr) << id;
+        if (frame->WindowType() == EWindowType::window) { EXPECT_NE(frame->Root()->Find("content"), nullptr) << id; }
         EXPECT_NE(frame->Root()->Find("TopArea/"), nullptr) << id;
         EXPECT_NE(frame->Root()->Find("content/bg"), nullptr) << id;
     }
