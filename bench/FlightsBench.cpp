@@ -9,7 +9,6 @@
 #include "app/GameStateMgr.h"
 #include "design/GameDesignHolder.h"
 #include "engine/core/Log.h"
-#include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -84,7 +83,6 @@ void BM_WorldMinute20x5(benchmark::State& state) {
     auto* clock = App::TimeClock();
     for (auto _ : state) {
         clock->UpdateGameWorldTime(1);
-        if (UIUtil::Shown().size() > 10000) UIUtil::ClearShown();
     }
 }
 BENCHMARK(BM_WorldMinute20x5)->Unit(benchmark::kMicrosecond);
@@ -94,7 +92,6 @@ void BM_DayChange20x5(benchmark::State& state) {
     for (auto _ : state) {
         w.user->OnDayChange();
         w.user->viewUser->dailyInfos.RemoveAt(0);
-        if (UIUtil::Shown().size() > 10000) UIUtil::ClearShown();
     }
 }
 BENCHMARK(BM_DayChange20x5)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,14 @@
 #include "gui/GuiTypes.h"
 
+#include "gui/CommonDialogWrapper.h"
+#include "gui/CompleteToastView.h"
 #include "gui/GUIFrameWrapper.h"
+#include "gui/GameDialogWrapper.h"
+#include "gui/ScrollScreen.h"
+#include "gui/ScrollScreenMsg.h"
+#include "gui/SideMessageItem.h"
+#include "gui/ToastView.h"
+#include "gui/countDownDlgWrapper.h"
 #include "gui/Hold2SendMsg.h"
 #include "gui/HoldBtn.h"
 #include "gui/QuickIntMsgItem.h"
@@ -31,4 +39,17 @@ void RegisterGuiTypes() {
     r.Register<ScenarioWrapper>("ScenarioWrapper");
     r.Register<AccwizWrapper>("AccwizWrapper");
     r.Register<CircleScreenClipWrapper>("CircleScreenClipWrapper");
+    r.Register<CommonDialogWrapper>("CommonDialogWrapper");
+    r.Register<countDownDlgWrapper>("countDownDlgWrapper");
+    // The views of the game dialogs share one dialog view until their screens give them their own.
+    for (const char* view : {"OfflineBenefitsWrapper", "newsPaperWrapper", "Adv2CoinWrapper", "Adv2ManaWrapper",
+                             "doubleGetDlgWrapper", "Adv2PromotionWrapper", "Adv2RecoverFatigueWrapper",
+                             "Adv2SaveTimeCardWrapper", "Adv2RaisePriceWrapper", "HarvestFoodProdctionWrapper",
+                             "speedUpWrapper", "flightEventWrapper", "skipAdWrapper"})
+        r.Register<GameDialogWrapper>(view);
+    r.Register<ToastView>("ToastView");
+    r.Register<CompleteToastView>("CompleteToastView");
+    r.Register<SideMessageItem>("SideMessageItem");
+    r.Register<ScrollScreen>("ScrollScreen");
+    r.Register<ScrollScreenMsg>("ScrollScreenMsg");
 }
