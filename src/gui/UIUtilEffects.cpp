@@ -62,7 +62,7 @@ void Fly(engine::GameObject* go, engine::Vector3 a, engine::Vector3 b, float sec
     engine::Handle<engine::GameObject> h(go);
     go->transform()->SetLocalPosition(a);
     auto progress = std::make_shared<float>(0.0f);
-    // A delay shortens the flight by half its length, so the icons arrive staggered within the flight time.
+    // A delay shortens the flight by half its length, so a group arrives staggered within the last quarter second.
     auto t = engine::TweenManager::To<float>(
         [progress] { return *progress; },
         [h, a, b, anchor, progress](float u) {
@@ -73,7 +73,6 @@ void Fly(engine::GameObject* go, engine::Vector3 a, engine::Vector3 b, float sec
             }
         },
         1.0f, seconds - delay / 2.0f);
-    t->SetDelay(delay / 2.0f);
     t->SetTarget(go);
     t->OnComplete([h] {
         if (engine::GameObject* o = h.Get()) engine::Object::Destroy(o);

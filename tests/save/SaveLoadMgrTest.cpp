@@ -19,9 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using engine::LogCapture;
 using engine::LogLevel;
 
@@ -39,16 +36,6 @@ bool Shown(const std::string& kind, const std::string& part) {
     return UITestUtil::DialogText(UITestUtil::OpenCommonDialog()).find(part) != std::string::npos;
 }
 
-// The templates the failure reports use, copied from the content folder into the test's memory.
-void CopyTemplates(engine::MemoryFileSystem& fs) {
-    for (const char* t : {"UI/commonDlg", "UI/ToastUI"}) {
-        std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/" + t + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        fs.CreateDirectories("/content/UI");
-        fs.WriteAll(std::string("/content/") + t + ".json", text.str());
-    }
-}
 
 class SaveLoadMgrTest : public ::testing::Test {
 protected:
@@ -57,7 +44,7 @@ protected:
         engine::FileSystem::SetCurrent(fs);
         source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
-        CopyTemplates(*fs);
+        UITestUtil::CopyContent(*fs, "/content", {"UI/commonDlg", "UI/ToastUI"});
         engine::TemplateLibrary::SetRoot("/content");
         engine::TemplateLibrary::ClearCache();
         engine::RegisterUITypes();

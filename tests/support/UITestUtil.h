@@ -10,11 +10,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/fs/FileSystem.h"
 #include "engine/ui/RegisterUITypes.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -130,6 +134,18 @@ inline void ClearUIRoot() {
     engine::GameObject* root = UIRootObject();
     if (!root) return;
     while (root->childCount() > 0) engine::Object::DestroyImmediate(root->GetChild(root->childCount() - 1));
+}
+
+// Copies templates of the shipped content folder into a test's in-memory folder `root`.
+inline void CopyContent(engine::MemoryFileSystem& fs, const std::string& root, std::initializer_list<const char*> paths) {
+    for (const char* t : paths) {
+        std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/" + t + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string file = root + "/" + t + ".json";
+        fs.CreateDirectories(file.substr(0, file.rfind('/')));
+        fs.WriteAll(file, text.str());
+    }
 }
 
 // A clean UI between the cases of a test: the tree under "UI Root" and the services' state.
