@@ -39,6 +39,8 @@ void ToastView::OnDisable() {
 }
 
 void ToastView::ShowMessage(const std::string& message) {
+    // The template is stored hidden, so the first show may come before Awake.
+    if (!MessageLabel) Awake();
     if (MessageLabel) MessageLabel->SetText(message);
     if (!gameObject()->activeInHierarchy()) {
         gameObject()->SetActive(true);

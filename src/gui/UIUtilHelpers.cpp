@@ -41,7 +41,7 @@ void DoTween(engine::GameObject* go, const V& from, const V& to, float duration,
     } else if (resetCurve && t->animationCurve.length() == 3) {
         t->animationCurve.RemoveKey(1);
         t->animationCurve.RemoveKey(1);
-        t->animationCurve.AddKey(engine::Keyframe{1.0f, 1.0f});
+        t->animationCurve.AddKey(engine::Keyframe{1.0f, 1.0f, 1.0f, 1.0f});  // straight again from (0, 0)
     }
     t->ResetToBeginning();
     t->PlayForward();

@@ -43,3 +43,6 @@ protected:
         mgr.SwitchTo(id, nullptr);
     }
 };
+
+// The static services themselves.
+class UIUtilTest : public UIServicesTest {};

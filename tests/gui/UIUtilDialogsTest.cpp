@@ -120,8 +120,6 @@ TEST_F(CommonDialogWrapperTest, ACountdownCancelsItselfAfterFiveSeconds) {
     EXPECT_TRUE(OpenDialogs().empty());
 }
 
-class UIUtilTest : public UIServicesTest {};
-
 TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
     struct Kind {
         const char* tmpl;
