@@ -85,6 +85,17 @@ engine::GameObject* UIUtil::FindUIRoot() {
     return engine::Engine::Current() ? engine::GameObject::FindInScene("UI Root") : nullptr;
 }
 
+std::vector<std::string> UIUtil::OpenDialogNames() {
+    std::vector<std::string> out;
+    engine::GameObject* root = FindUIRoot();
+    for (int32_t i = 0; root && i < root->childCount(); ++i) {
+        engine::GameObject* c = root->GetChild(i);
+        auto* v = c ? c->GetComponent<GameDialogWrapper>() : nullptr;
+        if (v && !v->bClosing && c->activeSelf()) out.push_back(v->kindName);
+    }
+    return out;
+}
+
 void UIUtil::ShowNetWorking(const std::string& text) { ShowOverlay(Networking(), text); }
 void UIUtil::CloseNetWorking() { CloseOverlay(Networking()); }
 void UIUtil::ShowPurchasing() { ShowOverlay(Purchasing(), "sys_hint_purchasing"); }

@@ -228,6 +228,8 @@ public:
 
     // A template through the asset loader (or the template library when no application runs).
     static engine::Task<std::shared_ptr<engine::Prefab>> LoadPrefab(std::string path);
+    // The template names of the dialogs open under "UI Root" (not closing), oldest first.
+    static std::vector<std::string> OpenDialogNames();
     // The scene object "UI Root", or null.
     static engine::GameObject* FindUIRoot();
 

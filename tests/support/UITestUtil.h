@@ -54,11 +54,7 @@ inline std::vector<GameDialogWrapper*> OpenDialogViews() {
     }
     return out;
 }
-inline std::vector<std::string> OpenDialogs() {
-    std::vector<std::string> out;
-    for (auto* v : OpenDialogViews()) out.push_back(v->kindName);
-    return out;
-}
+inline std::vector<std::string> OpenDialogs() { return UIUtil::OpenDialogNames(); }
 inline int CountOpen(const std::string& name) {
     int n = 0;
     for (auto* v : OpenDialogViews()) n += v->kindName == name;
