@@ -1,11 +1,13 @@
 #include "gui/GUIFrame.h"
 
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
 #include "assets/ResMgr.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
 #include "gui/closeFrameEffect.h"
 #include "gui/openFrameEffect.h"
 
@@ -16,6 +18,7 @@
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 #include <functional>
 #include <vector>
@@ -167,6 +170,10 @@ engine::Task<void> GUIFrame::AttachResBar(engine::Handle<engine::GameObject> vie
     if (!bar || !parent) co_return;
     if (engine::GameObject* go = bar->Instantiate(parent)) {
         go->transform()->SetLocalPosition(engine::Vector3(0.0f));
+        // Below a notch the bar's widget group comes down by 50.
+        if (UIUtil::IsIOSBangScreen())
+            if (engine::GameObject* group = go->Find("wGroup"))
+                if (auto* w = group->GetComponent<engine::UIWidget>()) w->bottomAnchor.absolute -= 50.0f;
         go->transform()->SetLocalScale(engine::Vector3(1.0f));
     }
 }

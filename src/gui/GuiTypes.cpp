@@ -4,6 +4,11 @@
 #include "gui/CompleteToastView.h"
 #include "gui/GUIFrameWrapper.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/ItemWithData.h"
+#include "gui/LabelItem.h"
+#include "gui/RedDotItem.h"
+#include "gui/RedDotResponder.h"
+#include "gui/localizedLabel.h"
 #include "gui/ScrollScreen.h"
 #include "gui/ScrollScreenMsg.h"
 #include "gui/SideMessageItem.h"
@@ -52,4 +57,9 @@ void RegisterGuiTypes() {
     r.Register<SideMessageItem>("SideMessageItem");
     r.Register<ScrollScreen>("ScrollScreen");
     r.Register<ScrollScreenMsg>("ScrollScreenMsg");
+    r.Register<RedDotItem>("RedDotItem");
+    r.Register<RedDotResponder>("RedDotResponder");
+    r.Register<LabelItem>("LabelItem");
+    r.Register<ItemWithData>("ItemWithData");
+    r.Register<localizedLabel>("localizedLabel");
 }

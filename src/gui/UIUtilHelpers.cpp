@@ -3,12 +3,14 @@
 
 #include "app/App.h"
 #include "app/Clock.h"
+#include "app/FPSCounter.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 
+#include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -242,9 +244,33 @@ void UIUtil::DoTweenAlpha(engine::GameObject* go, float from, float to, float du
 
 bool UIUtil::IsIOSBangScreen() {
     saveAreaModifier = 0.0f;
+    const engine::Device& d = engine::Device::Current();
+    if (d.platform == engine::RuntimePlatform::IPhonePlayer) {
+        static const char* notched[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2", "iPhone11,4", "iPhone11,6", "iPhone11,8",
+                                        "iPhone12,1", "iPhone12,3", "iPhone12,5", "iPhone13",   "iPhone14",   "iPhone15",
+                                        "iPhone16",   "iPhone17",   "iPhone18",   "iPhone19"};
+        for (const char* m : notched)
+            if (d.deviceModel.find(m) != std::string::npos) {
+                saveAreaModifier = 60.0f;
+                return true;
+            }
+        return false;
+    }
+    if (d.safeArea.height < static_cast<float>(d.screenHeight)) {
+        saveAreaModifier = static_cast<float>(d.screenHeight) - d.safeArea.height;
+        FPSCounter::debugString = fmt::format("{}", saveAreaModifier);
+        return true;
+    }
     return false;
 }
-bool UIUtil::IsIOSHomeBar() { return false; }
+
+bool UIUtil::IsIOSHomeBar() {
+    const engine::Device& d = engine::Device::Current();
+    if (d.platform != engine::RuntimePlatform::IPhonePlayer || d.deviceModel.find("iPhone") == std::string::npos) return false;
+    for (const char* v : {"11", "12", "13", "14"})
+        if (d.operatingSystem.find(v) != std::string::npos) return true;
+    return false;
+}
 
 engine::Transform* UIUtil::FindPosIndicator() {
     engine::GameObject* go = engine::Engine::Current() ? engine::GameObject::FindInScene("UI Root/posIndicator") : nullptr;
