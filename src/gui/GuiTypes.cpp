@@ -3,6 +3,7 @@
 #include "gui/CommonDialogWrapper.h"
 #include "gui/CompleteToastView.h"
 #include "gui/GUIFrameWrapper.h"
+#include "gui/FrameHelpGroup.h"
 #include "gui/GameDialogWrapper.h"
 #include "gui/ItemWithData.h"
 #include "gui/LabelItem.h"
@@ -58,6 +59,7 @@ void RegisterGuiTypes() {
     r.Register<ScrollScreen>("ScrollScreen");
     r.Register<ScrollScreenMsg>("ScrollScreenMsg");
     r.Register<RedDotItem>("RedDotItem");
+    r.Register<FrameHelpGroup>("FrameHelpGroup");
     r.Register<RedDotResponder>("RedDotResponder");
     r.Register<LabelItem>("LabelItem");
     r.Register<ItemWithData>("ItemWithData");

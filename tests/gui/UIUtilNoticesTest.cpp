@@ -2,12 +2,16 @@
 #include "UIServicesFixture.h"
 
 #include "assets/SoundControl.h"
+#include "design/GameDesignHolder.h"
 #include "gui/CompleteToastView.h"
+#include "gui/FrameHelpGroup.h"
 #include "gui/GUIFrameID.h"
 #include "gui/ScrollScreen.h"
 #include "gui/ScrollScreenMsg.h"
 #include "gui/SideMessageItem.h"
 
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
 #include <string>
@@ -144,4 +148,51 @@ TEST_F(ScrollScreenTest, WithoutTheResourceBarANoticeIsDropped) {
     engine::Object::DestroyImmediate(UITestUtil::UIRootObject()->Find("ResbarPanel(Clone)"));
     EXPECT_EQ(ScrollScreen::Instance(), nullptr);
     UIUtil::AddScrollMsg("nobody sees this", 0);  // no band: nothing happens
+}
+
+class FrameHelpGroupTest : public UIServicesTest {
+protected:
+    FrameHelpGroup* Button() {
+        UITestUtil::CopyContent(*fs, "/content", {"UI/btn_help", "UI/helpItem"});
+        engine::TemplateLibrary::ClearCache();
+        engine::GameObject* go = engine::TemplateLibrary::Instantiate("UI/btn_help", UITestUtil::UIRootObject());
+        auto* help = go ? go->GetComponent<FrameHelpGroup>() : nullptr;
+        if (help) help->frameId = GUIFrameID::MainUIFrame;
+        return help;
+    }
+};
+
+TEST_F(FrameHelpGroupTest, TheButtonOpensAndClosesTheScreensEntries) {
+    FrameHelpGroup* help = Button();
+    ASSERT_TRUE(help);
+    // No entries for the screen: every press only says so.
+    for (int i = 0; i < 2; ++i) {
+        help->ShowHelp(-1);
+        EXPECT_FALSE(help->helpGroupGo->activeSelf());
+    }
+    Frames(1);
+    EXPECT_EQ(UITestUtil::Toasts(), (std::vector<std::string>{"没有可用的帮助条目哦"}));
+
+    auto& rows = App::Game()->GDHolder()->uiHelpDic.GetOrAdd(GUIFrameID::MainUIFrame);
+    for (int i = 1; i <= 3; ++i) {
+        auto r = std::make_shared<UIHelpConfig>();
+        r->id = i;
+        r->frameId = GUIFrameID::MainUIFrame;
+        r->frameTab = i == 3 ? 2 : 1;
+        rows.push_back(r);
+    }
+    help->ShowHelp(0);  // tab 1: two entries
+    ASSERT_TRUE(help->helpGroupGo->activeSelf());
+    EXPECT_EQ(help->helpItemsGrid->gameObject()->childCount(), 2);
+    EXPECT_EQ(help->helpContentBg->height(), 2 * 50 + 30);
+    EXPECT_FLOAT_EQ(help->helpCotentScrollViewPanel->baseClipRegion.height, 2 * 50 + 10.0f);
+    Frames(30);  // the pop-in ends and the content shows
+    EXPECT_FLOAT_EQ(help->helpContentPanel->alpha, 1.0f);
+    help->ShowHelp(0);  // a second press hides it again
+    EXPECT_FALSE(help->helpGroupGo->activeSelf());
+    help->ShowHelp(-1);  // every entry of the screen
+    EXPECT_EQ(help->helpItemsGrid->gameObject()->childCount(), 3);
+    help->HideHelp();
+    EXPECT_FALSE(help->helpGroupGo->activeSelf());
+    EXPECT_FLOAT_EQ(help->helpContentPanel->alpha, 0.0f);
 }
