@@ -12,6 +12,7 @@
 #include "assets/WWWFileMgr.h"
 #include "gui/GuiTypes.h"
 #include "online/AdMediationMgr.h"
+#include "online/AdsMgr.h"
 #include "online/AttributionUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
@@ -46,6 +47,9 @@ void App::Create() { instance = std::make_unique<App>(); }
 void App::Destroy() {
     if (instance) instance->ShutDown();
     instance.reset();
+    // The advert manager and the glue live as long as the application.
+    AdsMgr::Destroy();
+    AdMediationMgr::Reset();
 }
 
 void App::Start() {
@@ -61,6 +65,7 @@ void App::Start() {
     inputMgr = std::make_unique<::InputManager>();
     Step("AdMediationMgr.GetInstance");
     AdMediationMgr::GetInstance();
+    AdsMgr::Create();
     Step("AttributionUtil.Connect");
     AttributionUtil::Connect();
     AttributionUtil::SendEvent("install", "1");

@@ -11,6 +11,7 @@
 #include "app/UIDebugger.h"
 #include "assets/SoundControl.h"
 #include "design/GameDesignHolder.h"
+#include "online/AdsMgr.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
@@ -109,7 +110,9 @@ engine::Task<void> BuildState::InitSceneObjects() {
             auto container = user->GetContainerObject(cfg->id, lvCfg->level);
             const bool unlock = container && lvCfg->level <= container->level;
             const bool bCanBuild = !container && lvCfg->level == unlockedLevel + 1 && lvCfg->requiredMainLv <= companyLevel;
-            engine::GameObject* go = scene->CreateContainerObject(container, cfg, lvCfg, unlock, bCanBuild);
+            engine::GameObject* go = co_await scene->CreateContainerObject(container, cfg, lvCfg, unlock, bCanBuild);
+            // The scene may have gone while the template loaded.
+            if (LevelInfo::instance != scene) co_return;
             if (cfg->id == kCheckInDesk && unlock && go) camPos = go->transform()->position();
         }
     }
@@ -167,6 +170,7 @@ void BuildState::InitPassengers() {
 void BuildState::ReadyToShow() { InitGUI(); }
 
 void BuildState::InitGUI() {
+    if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd("getMoney");
     bGUIShown = true;
     Game* game = App::Game();
     if (!game || !game->GUIFrameMgr()) return;

@@ -1,5 +1,7 @@
 #include "app/GameClockHooks.h"
 
+#include "online/AdsMgr.h"
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "model/DataSysID.h"
@@ -92,3 +94,5 @@ int32_t GameClockHooks::CurrentSaveSlotId() {
 void GameClockHooks::UserCalcOfflinePlayerBenefits(int32_t seconds) {
     if (auto u = User()) u->CalcOfflinePlayerBenefits(seconds);
 }
+
+bool GameClockHooks::IsRewardAdShowing() { return AdsMgr::instance && AdsMgr::instance->bShouldCancelReward; }

@@ -28,6 +28,7 @@ public:
     void SceneUpdateGameWorldTime() override;
     void SaveGameTime(int32_t slot) override;
     int32_t CurrentSaveSlotId() override;
+    bool IsRewardAdShowing() override;
 
 private:
     static std::shared_ptr<DataSysUser> User();

@@ -1,5 +1,9 @@
 #include "cli/RunCommand.h"
 
+#include "cli/ScriptParser.h"
+#include "cli/ScriptPlayer.h"
+#include "cli/WidgetList.h"
+
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -39,6 +43,9 @@
 #include "engine/web/WebLayer.h"
 
 #include "assets/ResourcesFolder.h"
+#include "online/AdsMgr.h"
+#include "online/IAPMgr.h"
+#include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
 #include "online/EncryptWWWForm.h"
 #include "online/JavaBridge.h"
@@ -145,6 +152,7 @@ struct RunFacts {
     int64_t gameMinutes = 0;
     double wallSeconds = 0.0;
     const RecordingFileSystem* files = nullptr;
+    bool listWidgets = false;
 };
 
 void CompanyReport(nlohmann::ordered_json& r) {
@@ -176,11 +184,36 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["flights_today"] = today;
     r["flights_flown"] = takeoffs;
     r["employees"] = company ? company->allEmployees.Count() : 0;
+    // The newbie guides the save marks finished, in the order they were finished.
+    nlohmann::ordered_json guides = nlohmann::ordered_json::array();
+    if (view)
+        for (const auto& [gid, done] : view->NBGStatusDic)
+            if (done) guides.push_back(gid);
+    r["guides_done"] = guides;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+}
+
+// What the advert network played and the store sold, and what the game granted of it.
+void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
+    const auto& network = platform::AdNetwork::Shared();
+    r["adverts"] = {{"rewarded_shown", network.RewardedShown()},
+                    {"rewards_reported", network.RewardsReported()},
+                    {"rewards_granted", AdsMgr::instance ? AdsMgr::instance->rewardsGranted : 0},
+                    {"views_today", view ? view->advTimesToday : 0},
+                    {"views_total", view ? view->advTimesTotal : 0},
+                    {"interstitials_shown", network.InterstitialsShown()},
+                    {"interstitials_today", view ? view->interstitialAdvTimesToday : 0}};
+    Game* game = App::Game();
+    IAPMgr* iap = game ? game->PurchaseMgr() : nullptr;
+    r["purchases"] = {{"granted", iap ? iap->grantsThisRun : 0},
+                      {"orders", view ? view->iapOrders.Count() : 0},
+                      {"iap_times", view ? view->iapTimes : 0}};
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {
@@ -214,9 +247,30 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
         }
     }
     r["saves"] = saves;
+    AdvertAndPurchaseReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
+    if (facts.listWidgets) r["widgets"] = WidgetList::Collect();
     return r;
+}
+
+// The script's steps; false, with the report of a refused script written, when it is malformed.
+bool LoadScript(const RunOptions& o, std::vector<ScriptStep>& steps) {
+    engine::DiskFileSystem disk;
+    std::string text;
+    ScriptError error;
+    if (!disk.ReadAll(o.scriptFile, text)) error = {-1, "cannot read the file"};
+    else if (ScriptParser::Parse(text, steps, error)) return true;
+    std::cerr << "--script " << o.scriptFile << ": " << (error.step >= 0 ? "step " + std::to_string(error.step) + ": " : "")
+              << error.reason << "\n";
+    if (!o.reportFile.empty()) {
+        nlohmann::ordered_json r;
+        r["frames"] = 0;
+        r["script_steps_done"] = 0;
+        r["script_error"] = {{"step", error.step}, {"reason", error.reason}};
+        if (!disk.WriteAll(o.reportFile, r.dump(2) + "\n")) std::cerr << "cannot write the report " << o.reportFile << "\n";
+    }
+    return false;
 }
 }  // namespace
 
@@ -235,7 +289,10 @@ int RunGame(const RunOptions& o) {
         return 2;
     }
     const int64_t goalMinutes = o.gameMinutes + o.gameDays * 1440;
-    const int64_t frameCap = goalMinutes > 0 && !o.framesGiven ? GameTimeFrameCap(goalMinutes) : o.frames;
+    // With a script and no end option the script ends the run: one frame after its last step.
+    const bool endOptionGiven = o.framesGiven || goalMinutes > 0;
+    int64_t frameCap = goalMinutes > 0 && !o.framesGiven ? GameTimeFrameCap(goalMinutes) : o.frames;
+    if (!o.scriptFile.empty() && !endOptionGiven) frameCap = INT64_MAX;
     std::optional<engine::DateTime> start;
     if (!o.startTime.empty()) {
         engine::DateTime t;
@@ -245,6 +302,9 @@ int RunGame(const RunOptions& o) {
         }
         start = t;
     }
+    // A script is read whole before the game starts, so a malformed one plays nothing.
+    std::vector<ScriptStep> steps;
+    if (!o.scriptFile.empty() && !LoadScript(o, steps)) return kScriptFailedExitCode;
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         std::cerr << "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME\n";
@@ -312,6 +372,20 @@ int RunGame(const RunOptions& o) {
     bool guideSet = false;
     std::optional<int64_t> firstWorldMinute;
     int64_t gameMinutes = 0;
+    auto facts = [&] {
+        RunFacts f;
+        f.frames = frames;
+        f.gameMinutes = gameMinutes;
+        f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        f.files = recorder.get();
+        f.listWidgets = o.listWidgets;
+        return f;
+    };
+    std::unique_ptr<ScriptPlayer> player;
+    if (!o.scriptFile.empty())
+        player = std::make_unique<ScriptPlayer>(
+            std::move(steps), ScriptPlayer::Host{[&] { return gameMinutes; }, [&] { return Report(facts()); }});
+    std::optional<int64_t> scriptEndFrame;
     auto nextFrame = std::chrono::steady_clock::now();
     while (frames < frameCap) {
         if (o.realtime) {
@@ -342,21 +416,30 @@ int RunGame(const RunOptions& o) {
             if (!firstWorldMinute) firstWorldMinute = m;
             gameMinutes = m - *firstWorldMinute;
         }
+        if (player) {
+            player->AfterFrame();
+            if (player->Failed()) break;
+            if (player->Finished() && !endOptionGiven && !scriptEndFrame) scriptEndFrame = frames + 1;
+            if (scriptEndFrame && frames >= *scriptEndFrame) break;
+        }
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
+    if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
                              goalMinutes);
 
     int rc = 0;
+    if (player && player->Failed()) {
+        const ScriptError& e = *player->Error();
+        std::cerr << "--script " << o.scriptFile << ": step " << e.step << ": " << e.reason << "\n";
+        rc = kScriptFailedExitCode;
+    }
     if (!o.reportFile.empty()) {
-        RunFacts facts;
-        facts.frames = frames;
-        facts.gameMinutes = gameMinutes;
-        facts.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        facts.files = recorder.get();
-        if (!fs.WriteAll(o.reportFile, Report(facts).dump(2) + "\n")) {
+        nlohmann::ordered_json report = Report(facts());
+        if (player) player->WriteReport(report);
+        if (!fs.WriteAll(o.reportFile, report.dump(2) + "\n")) {
             engine::Log::Error("cannot write the report {}", o.reportFile);
             rc = 1;
         }

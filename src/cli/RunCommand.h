@@ -22,7 +22,14 @@ struct RunOptions {
     bool realtime = false;
     // Whether a new game starts with the newbie guide ("on" or "off").
     std::string guide = "on";
+    // A script of player steps (JSON); empty: the run is driven by the clock alone.
+    std::string scriptFile;
+    // Write the widgets on screen at the end to the report.
+    bool listWidgets = false;
 };
+
+// The exit code of a run whose script failed or was refused.
+constexpr int kScriptFailedExitCode = 3;
 
 // Frames allowed for a game-time goal when no --frames is given: at two world
 // minutes a second and 60 frames a second a world minute takes 30 frames; the cap

@@ -25,19 +25,31 @@ int main(int argc, char** argv) {
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")->check(CLI::NonNegativeNumber);
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
     cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
+    cmd->add_option("--script", run.scriptFile,
+                    "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");
+    cmd->add_flag("--list-widgets", run.listWidgets, "Write the widgets on screen at the end to the report (widgets)");
 
     const char* footer =
         "Commands:\n"
         "  run [--data-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] [--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
+        "      [--script FILE] [--list-widgets]\n"
         "\n"
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
         "Report keys: frames, state, states_entered, clock, frames_built, cash, mana, level,\n"
         "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
-        "  flights_flown (take-offs of all flights so far), employees, passengers (walking in the airport),\n"
+        "  flights_flown (take-offs of all flights so far), employees, guides_done (ids of the finished newbie guides),\n"
+        "  passengers (walking in the airport),\n"
         "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"
-        "  times written, final size),\n"
-        "  game_minutes (world minutes advanced since the airport opened), wall_seconds.\n"
+        "  times written, final size), adverts (rewarded_shown, rewards_reported, rewards_granted, views_today,\n"
+        "  views_total, interstitials_shown, interstitials_today), purchases (granted, orders, iap_times),\n"
+        "  game_minutes (world minutes advanced since the airport opened), wall_seconds;\n"
+        "  with --list-widgets: widgets (list of {path, rect, tappable, text});\n"
+        "  with --script: script_steps_done, snapshots, and on failure script_error {step, reason}.\n"
+        "\n"
+        "With --script and no --frames, --game-minutes or --game-days the run ends one frame after the\n"
+        "script's last step; with one, at whichever comes first. A script step that cannot be done,\n"
+        "or a malformed script, ends the run with exit code 3.\n"
         "\n"
         "airline run --help describes each option.";
     app.footer(footer);

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class AccwizMgr;
+
 class GUIFrameMgr {
 public:
     GUIFrameMgr();
@@ -67,6 +69,8 @@ public:
     int32_t adjuestedScreenHeight = 0;
     bool uiButtonClicked = false;
     float timeAfterUIButtonClick = 0.0f;
+    // The walkthrough hints, advanced by their screen's button.
+    std::unique_ptr<AccwizMgr> accwizMgr;
 
 private:
     bool OpenPhase();

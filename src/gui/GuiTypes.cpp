@@ -23,7 +23,10 @@
 #include "gui/closeFrameEffect.h"
 #include "gui/openFrameEffect.h"
 #include "gui/CircleScreenClipWrapper.h"
+#include "gui/TyperEffect.h"
 #include "gui/guide/AccwizWrapper.h"
+#include "gui/guide/NBGResponder.h"
+#include "gui/guide/ScenarioItem.h"
 #include "gui/guide/NBGuideWrapper.h"
 #include "gui/guide/NPCDialogWrapper.h"
 #include "gui/guide/ScenarioWrapper.h"
@@ -44,6 +47,9 @@ void RegisterGuiTypes() {
     r.Register<NPCDialogWrapper>("NPCDialogWrapper");
     r.Register<ScenarioWrapper>("ScenarioWrapper");
     r.Register<AccwizWrapper>("AccwizWrapper");
+    r.Register<TyperEffect>("TyperEffect");
+    r.Register<ScenarioItem>("ScenarioItem");
+    r.Register<NBGResponder>("NBGResponder");
     r.Register<CircleScreenClipWrapper>("CircleScreenClipWrapper");
     r.Register<CommonDialogWrapper>("CommonDialogWrapper");
     r.Register<countDownDlgWrapper>("countDownDlgWrapper");

@@ -57,7 +57,7 @@ void DataSysUser::ShowAdv2CoinDlg() {
                                [this] { OnCancelAdv2Coin(); });
 }
 
-void DataSysUser::OnConfirmAdv2Coin() { AdsMgr::TryShowRewardAd("getMoney"); }
+void DataSysUser::OnConfirmAdv2Coin() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getMoney"); }
 
 void DataSysUser::OnAdv2CoinCompleted() {
     const int32_t amount = MoneyCountOfAdv();
@@ -92,7 +92,7 @@ void DataSysUser::OnConfirmAdv2Mana() {
         return;
     }
     if (SkipAdvert()) OnAdv2ManaCompleted();
-    else AdsMgr::TryShowRewardAd("getDiamond");
+    else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
 }
 
 void DataSysUser::OnAdv2ManaCompleted() {
@@ -139,14 +139,14 @@ void DataSysUser::ShowAdv2PromotionDlg() {
                             MutiText("forgetIt"), [this] { OnConfirmAdv2Promotion(); }, [this] { OnCancelAdv2Promotion(); });
 }
 
-void DataSysUser::OnConfirmAdv2Promotion() { AdsMgr::TryShowRewardAd("promotion"); }
+void DataSysUser::OnConfirmAdv2Promotion() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("promotion"); }
 
 void DataSysUser::ShowAdv2RecoverFatigueDlg() {
     UIUtil::ShowAdv2RecoverFatigue(WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute),
                             MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2RecoverFatigue(); }, nullptr);
 }
 
-void DataSysUser::OnConfirmAdv2RecoverFatigue() { AdsMgr::TryShowRewardAd("clearFatigue"); }
+void DataSysUser::OnConfirmAdv2RecoverFatigue() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("clearFatigue"); }
 
 void DataSysUser::ShowAdv2SaveTimeCardDlg() {
     viewUser->timesLeftForAdv2SaveTimeCard -= 1;
@@ -155,7 +155,7 @@ void DataSysUser::ShowAdv2SaveTimeCardDlg() {
                             [this] { OnCancelAdv2SaveTimeCard(); });
 }
 
-void DataSysUser::OnConfirmAdv2SaveTimeCard() { AdsMgr::TryShowRewardAd("saveTimeCard"); }
+void DataSysUser::OnConfirmAdv2SaveTimeCard() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("saveTimeCard"); }
 
 void DataSysUser::ShowSpeedUpDlg(int32_t category) {
     speedUpCategory = category;
@@ -164,7 +164,7 @@ void DataSysUser::ShowSpeedUpDlg(int32_t category) {
 
 void DataSysUser::OnConfirmSpeedUpByAd() {
     if (!IAPEnabled()) {
-        AdsMgr::TryShowRewardAd("speedUp");
+        if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("speedUp");
         return;
     }
     auto& u = *viewUser;

@@ -76,7 +76,7 @@ void DataSysUser::OnConfirmGetOfflineBenefits() {
     UIUtil::CloseOfflineBenefitsDialog();
 }
 
-void DataSysUser::OnConfirmGetOfflineBenefitsByAd() { AdsMgr::TryShowRewardAd("doubleIncome"); }
+void DataSysUser::OnConfirmGetOfflineBenefitsByAd() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("doubleIncome"); }
 
 void DataSysUser::OnConfirmGetOfflineBenefitsDouble() {
     viewUser->tickNotGetOfflineBenifit = ServerMs();

@@ -41,6 +41,12 @@ int32_t PBViewUser::GetPurchaseItemBoughtTimes(const std::string& id) const {
     return 0;
 }
 
+std::shared_ptr<PBIAPOrder> PBViewUser::FindIAPOrder(const std::string& orderId) const {
+    for (const auto& o : iapOrders)
+        if (o && o->orderId.str() == orderId) return o;
+    return nullptr;
+}
+
 namespace {
 const IAPMgr* Purchases() {
     auto* game = App::Game();

@@ -3,6 +3,7 @@
 // counters of the day and the company.
 #include "engine/core/Containers.h"
 #include "model/DailyInfo.h"
+#include "model/PBIAPOrder.h"
 #include "model/PBViewCompany.h"
 
 #include <cstdint>
@@ -124,6 +125,8 @@ struct PBViewUser {
     int64_t discountChanceAppearTick = 0;
     bool discountChanceUsed = false;
     int32_t discountChanceId = 0;
+    // Store purchases by order id; older saves have none.
+    engine::List<std::shared_ptr<PBIAPOrder>> iapOrders;
 
 
     template <class A>
@@ -237,6 +240,7 @@ struct PBViewUser {
         a("discountChanceAppearTick", discountChanceAppearTick);
         a("discountChanceUsed", discountChanceUsed);
         a("discountChanceId", discountChanceId);
+        a("iapOrders", iapOrders);
     }
 
     static std::shared_ptr<PBViewUser> New();
@@ -246,6 +250,8 @@ struct PBViewUser {
     // -1 when the catalogue has no such shop item.
     int32_t GetPurchaseItemBoughtTimesByName(int32_t itemId) const;
     bool AnyDiamondBought() const;
+    // The order of that id, or null.
+    std::shared_ptr<PBIAPOrder> FindIAPOrder(const std::string& orderId) const;
 
     // Starts the finance record of a new game day, dated with the world date given.
     void AddDailyInfo(int32_t worldYear, int32_t worldMonth, int32_t worldDay);

@@ -19,3 +19,12 @@ void AttributionUtil::SendEvent(const std::string& name, const std::string& valu
 void AttributionUtil::OnPause(bool paused) {
     if (!paused) connected = true;
 }
+
+void AttributionUtil::Transaction(const std::string& productId, const std::string& currencyCode, int quantity,
+                                  double unitPrice, const std::string& /*transactionId*/, const std::string& /*receipt*/,
+                                  const std::string& /*signature*/) {
+    engine::Log::Info("attribution transaction {} x{} at {} {}", productId, quantity, unitPrice, currencyCode);
+    sent.push_back("transaction:" + productId);
+    EventRecorder::Record("attribution", "transaction", productId,
+                          {{"currency", currencyCode}, {"quantity", static_cast<int64_t>(quantity)}, {"price", unitPrice}});
+}

@@ -8,6 +8,9 @@ public:
     static void Connect();
     static void SendEvent(const std::string& name);
     static void SendEvent(const std::string& name, const std::string& value);
+    // A store purchase. The receipt and its signature go to the service only: never to the log or the events file.
+    static void Transaction(const std::string& productId, const std::string& currencyCode, int quantity, double unitPrice,
+                            const std::string& transactionId, const std::string& receipt, const std::string& signature);
     // The pause notice: on resume it reconnects.
     static void OnPause(bool paused);
 

@@ -26,6 +26,8 @@ public:
     static void SendGetMailsByGame();
     static void SendGetAdTime();
     static void SendGetDefinition();
+    // "getChunk": the cloud save of an open id.
+    static void LoadCloudSave(const std::string& openId);
     static int32_t PendingRequests(const std::string& action);
     static void ResetPendingRequests();
 

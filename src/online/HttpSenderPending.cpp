@@ -23,6 +23,7 @@ void HttpSender::SendGetECPM() { Count("getEcpm"); }
 void HttpSender::SendGetMailsByGame() { Count("getMailsByGame"); }
 void HttpSender::SendGetAdTime() { Count("getAdTime"); }
 void HttpSender::SendGetDefinition() { Count("getDefinition"); }
+void HttpSender::LoadCloudSave(const std::string& /*openId*/) { Count("getChunk"); }
 
 int32_t HttpSender::PendingRequests(const std::string& action) {
     auto it = Pending().find(action);

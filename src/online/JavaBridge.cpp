@@ -80,7 +80,11 @@ void JavaBridge::Awake() {
                     [this](const engine::Variant& v) { javaCallGame(v.AsString()); });
 }
 
-void JavaBridge::Update() { platform::AndroidSide::Shared().Deliver(engine::Time::frameCount); }
+void JavaBridge::Update() {
+    auto& side = platform::AndroidSide::Shared();
+    side.Step(engine::Time::deltaTime);
+    side.Deliver(engine::Time::frameCount);
+}
 
 void JavaBridge::Send(const std::string& function, const StringMap& map) {
     sent().push_back({function, map});
@@ -117,14 +121,16 @@ void JavaBridge::javaCallGame(const std::string& info) {
         if (st && st->ActiveStateId() == GameStateID::ST_LOGIN)
             if (auto* login = dynamic_cast<LoginState*>(st->ActiveState())) login->AfterLoginSucess();
     } else if (function == "onPurchaseSuccessCallback") {
-        std::string orderId, orderNo, goodsId;
+        std::string orderId, orderNo, goodsId, extraParams;
         if (!ReadString(j, "orderId", orderId) || !ReadString(j, "orderNo", orderNo) || !ReadString(j, "goodsId", goodsId))
             return;
-        if (iap) iap->OnPurchaseValidateSuccessFromJava(orderId, orderNo, goodsId);
+        if (auto e = j.find("extraParams"); e != j.end() && e->is_string()) extraParams = e->get<std::string>();
+        if (iap) iap->OnPurchaseValidateSuccessFromJava(orderId, orderNo, goodsId, extraParams);
     } else if (function == "onPurchaseFailedCallback") {
-        std::string orderId, errorMessage;
+        std::string orderId, orderNo, errorMessage;
         if (!ReadString(j, "orderId", orderId) || !ReadString(j, "errorMessage", errorMessage)) return;
-        if (iap) iap->OnPurchaseValidateFailedFromJava(orderId, errorMessage);
+        if (auto n = j.find("orderNo"); n != j.end() && n->is_string()) orderNo = n->get<std::string>();
+        if (iap) iap->OnPurchaseValidateFailedFromJava(orderId, orderNo, errorMessage);
     } else if (function == "onGooglePurchaseSuccessCallback") {
         std::string orderId, signature, originalJson;
         if (!ReadString(j, "orderId", orderId)) return;

@@ -1,13 +1,25 @@
 #pragma once
-// The rewarded-advert shim of the platform side's advert messages; the
-// advert glue fills these in. Until then each call is recorded.
+// The rewarded-advert shim between the advert manager and the mediation glue:
+// the listener of each network placement id, and the advert events of the
+// glue and of the bridge messages, handed to that listener.
+#include "online/AdsMgr.h"
+
+#include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 class RewardVideoAdTopOn {
 public:
-    static void onRewardedVideoAdClosed(const std::string& id) { calls.push_back("onRewardedVideoAdClosed:" + id); }
-    static void onRewardedVideoDidRewardSucess(const std::string& id) { calls.push_back("onRewardedVideoDidRewardSucess:" + id); }
-    static void whenJavaAdLoaded(const std::string& id) { calls.push_back("whenJavaAdLoaded:" + id); }
-    static inline std::vector<std::string> calls;
+    // Registers the listener under its id (replacing an earlier one); reports it loaded at once
+    // when the network has an advert ready.
+    static void LoadRewardVideoAd(std::shared_ptr<AdsMgr::RewardVideoAdListener> listener);
+    // False when the network has no advert to show.
+    static bool ShowRewardVideoAd(const std::string& id, const std::string& scenario);
+    static void whenJavaAdLoaded(const std::string& id);
+    static void onRewardedVideoAdClosed(const std::string& id);
+    static void onRewardedVideoDidRewardSucess(const std::string& id);
+    // The advert of `id` could not be displayed.
+    static void onRewardedVideoAdFailed(const std::string& id);
+
+    static inline std::map<std::string, std::shared_ptr<AdsMgr::RewardVideoAdListener>> listeners;
 };

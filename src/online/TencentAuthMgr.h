@@ -1,12 +1,19 @@
 #pragma once
 // QQ identities through the app's Android activity. The desktop has no QQ
-// activity, so authorisation and the group join report it as missing.
+// activity, so authorisation and the group join report it as missing. The
+// platform side reports an identity through the named receivers.
 #include <string>
 
 class TencentAuthMgr {
 public:
     static void QQAuth();
     static bool TryJoinGroup();
+    // An identity of more than one character starts the cloud save asked for before.
+    static void QQLoginStatus(const std::string& openId);
+    static void QQLoginFailSessionNotValid(const std::string& err);
+    static void FromAndroid(const std::string& content);
     // 1 upload, 2 download, -1 none.
     static inline int cloudSaveFunc = -1;
+    // The players' QQ group key (a setting).
+    static inline std::string qqGroupKey;
 };

@@ -76,6 +76,12 @@ void ThirdPartyLoginMgr::TryQuickLogin() {
 }
 
 void ThirdPartyLoginMgr::TryBindGuest(int channel) {
+    // Only QQ has an authorisation that ends the busy overlay; for any other
+    // channel the overlay would stay up with nothing to close it.
+    if (channel != static_cast<int>(LoginChannel::qq)) {
+        engine::Log::Warning("binding the guest account to channel {} is not offered", channel);
+        return;
+    }
     bBindingChannel = true;
     guestBindNewChannel = channel;
     UIUtil::ShowNetWorking("sys_networking");

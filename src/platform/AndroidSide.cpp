@@ -29,6 +29,7 @@ AndroidSide& AndroidSide::Shared() {
 }
 
 void AndroidSide::Reset() {
+    store_.Reset();
     queue_.clear();
     commands_.clear();
     intents_.clear();
@@ -62,8 +63,14 @@ void AndroidSide::Answer(const std::string& function, const std::map<std::string
     } else if (function == "callGoogleLogin" || function == "callBindUser" || function == "loginwopla") {
         // No Google account app and no TapTap app on this phone: the sign-in never starts.
         engine::Log::Info("bridge: {} not available on this device", function);
-    } else if (function == "pleaseInitSDK" || function == "requestStoreRate" || function == "loadSplashAd" ||
-               function == "showSplashAd" || function == "queryGoogleSKU" || function == "PurhaseWithJava") {
+    } else if (function == "queryGoogleSKU") {
+        store_.Query(map, [this](const std::string& m) { Reply(m); });
+    } else if (function == "PurhaseWithJava") {
+        store_.Purchase(map, [this](const std::string& m) { Reply(m); });
+    } else if (function == "requestStoreRate") {
+        // The rating flow of a phone without a store app: nothing opens.
+        engine::Log::Info("bridge: no store app to rate the game in");
+    } else if (function == "pleaseInitSDK" || function == "loadSplashAd" || function == "showSplashAd") {
         // Nothing comes back for these on this phone.
     } else {
         engine::Log::Warning("bridge: unknown command {}", function);
@@ -74,6 +81,19 @@ void AndroidSide::Reply(const std::string& message) { queue_.push_back({currentF
 
 void AndroidSide::Post(const std::string& message, int64_t frame) { queue_.push_back({frame, message}); }
 
+void AndroidSide::Step(float seconds) {
+    currentFrame_ = engine::Time::frameCount;
+    store_.Update(seconds, [this](const std::string& m) { Reply(m); });
+}
+
+std::string AndroidSide::LogText(const std::string& message) {
+    Json j = Json::parse(message, nullptr, false);
+    if (!j.is_object()) return "(" + std::to_string(message.size()) + " bytes, not a JSON object)";
+    for (const char* secret : {"signature", "originalJson", "purchaseToken"})
+        if (j.contains(secret)) j[secret] = "(withheld)";
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void AndroidSide::Deliver(int64_t frame) {
     // Messages queued while delivering wait for the next frame.
     size_t due = 0;
@@ -81,10 +101,10 @@ void AndroidSide::Deliver(int64_t frame) {
     for (size_t i = 0; i < due && !queue_.empty(); ++i) {
         Message m = std::move(queue_.front());
         queue_.pop_front();
-        engine::Log::Info("bridge message {}", m.text);
+        engine::Log::Info("bridge message {}", LogText(m.text));
         engine::GameObject* receiver = engine::GameObject::FindInScene(kReceiverObject);
         if (!receiver || !receiver->SendMessage(kReceiverOperation, engine::Variant(m.text), true))
-            engine::Log::Error("bridge: no receiver for the message {}", m.text);
+            engine::Log::Error("bridge: no receiver for the message {}", LogText(m.text));
     }
 }
 

@@ -4,7 +4,10 @@
 // messages a phone would send, on later frames, by calling the operation
 // "javaCallGame" of the scene object that carries the bridge. Every command
 // and message is logged. This desktop phone has no Google, QQ, TapTap or
-// store app: those channels answer as such a phone does, with nothing.
+// store's account app: those channels answer as such a phone does, with
+// nothing. Its store (StoreSide) answers price queries and purchases.
+#include "platform/StoreSide.h"
+
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -28,6 +31,11 @@ public:
 
     // Delivers the messages queued before frame `frame`; call once per frame.
     void Deliver(int64_t frame);
+    // Lets `seconds` of engine time pass on the phone (pending purchases).
+    void Step(float seconds);
+    StoreSide& Store() { return store_; }
+    // A message as the log may show it: purchase records, signatures and tokens left out.
+    static std::string LogText(const std::string& message);
     // Queues a message for the frame after `frame` (the platform's own events, tests).
     void Post(const std::string& message, int64_t frame);
 
@@ -49,6 +57,7 @@ private:
     void Answer(const std::string& function, const std::map<std::string, std::string>& map);
     void Reply(const std::string& message);
 
+    StoreSide store_;
     std::deque<Message> queue_;
     std::vector<std::string> commands_;
     std::vector<std::string> intents_;

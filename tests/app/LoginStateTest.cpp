@@ -19,6 +19,7 @@
 #include "platform/AndroidSide.h"
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
+#include "scene/passengerProcessorObj.h"
 
 #include "engine/core/Prefs.h"
 #include "engine/fs/FileSystem.h"
@@ -173,7 +174,9 @@ TEST_F(LoginStateTest, AirportBuildsTheCompanysObjectsAndTheMapComesAndGoes) {
     LevelInfo::instance = &scene;
     auto& mgr = *game().GameStateMgr();
     mgr.SwitchTo(GameStateID::ST_BUILDING, nullptr);
-    Frames(1);
+    // Each facility's template loads before the next is made.
+    for (int i = 0; i < 500 && (i == 0 || GameStateMgr::DuringEnter); ++i) Frames(1);
+    EXPECT_FALSE(GameStateMgr::DuringEnter);
     EXPECT_TRUE(scene.bInitialized);
     auto user = User();
     int expected = 0, owned = 0;

@@ -173,7 +173,9 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
     }
     std::set<int32_t> pks;
     for (const auto& s : h.Cfg->plots) pks.insert(s->pk);
-    for (const auto& g : h.Cfg->nbGuideDetails) EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid;
+    // A step without a talk names scenario 0.
+    for (const auto& g : h.Cfg->nbGuideDetails)
+        if (g->scenarioId != 0) EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid;
     for (int32_t c = 1; c <= 10; ++c) EXPECT_TRUE(h.GetCityFood(c)) << "city " << c;
 }
 

@@ -114,7 +114,7 @@ TEST_F(GameDesignHolderTest, FirstRowWinsAndMapsKeepFirstAppearance) {
     EXPECT_EQ(h.GetScenarioCfg(5)->serialIndex, 1);
     EXPECT_EQ(h.allPassengerTalkScenario.Find(20)->size(), 2u);
     EXPECT_EQ(h.GetRandomtPassengerTalk(21), nullptr);
-    EXPECT_EQ(h.ScenarioConfMgr.scenarios.Find(5)->size(), 2u);
+    EXPECT_EQ(h.ScenarioConfMgr.QueryConfig(5)->Count(), 2);
     EXPECT_EQ(h.GetSkillConfig(3, 1)->id, 2);
     EXPECT_EQ(h.GetSkillConfig(3, 3), nullptr);
     EXPECT_EQ(guides, (std::vector<std::pair<int32_t, size_t>>{{51002, 2}, {50001, 1}}));

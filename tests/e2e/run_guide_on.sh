@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# A new game with the newbie guide reaches the airport with no crew yet and no flights flown.
+# A new game with the newbie guide: nothing happens until the player follows it (the guide's
+# step holds the world clock); a player who follows it hires the first crew, schedules the
+# first flights and sees them fly.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
@@ -9,15 +11,34 @@ flat() { tr -d ' \n\t' < "$1"; }
 num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
-"$airline" run --data-dir "$work/data" --guide on --game-minutes 30 \
+# Nobody follows: the first step waits on the main screen with the clock held.
+"$airline" run --data-dir "$work/idle" --guide on --frames 600 \
+    --start-time 2024-03-01T08:00:00Z --seed 3 --report idle.json > idle.log 2>&1 || fail "run failed" idle.log
+[ "$(num idle.json state)" = 5 ] || fail "the run did not reach the airport" idle.json
+grep -q '"loaded_save":false' <<<"$(flat idle.json)" || fail "no new game" idle.json
+[ "$(num idle.json employees)" = 0 ] || fail "a guided new game has crew before the guide gives it" idle.json
+[ "$(num idle.json flights_flown)" = 0 ] || fail "a guided new game flew before the guide" idle.json
+grep -q '"flights_today":{}' <<<"$(flat idle.json)" || fail "a guided new game has flights scheduled" idle.json
+grep -q '"guides_done":\[\]' <<<"$(flat idle.json)" || fail "a guide is done that nobody followed" idle.json
+# The airport opens a minute before the main screen starts the guide; then the step holds the clock.
+[ "$(num idle.json game_minutes)" -le 1 ] || fail "the world clock ran on during a guide step" idle.json
+test -s "$work/idle/res/guest/0/save/World0/myData.sav" || fail "the new game was not saved"
+
+# Following the guide for a game day.
+echo '[{"guide": "follow"}]' > follow.json
+"$airline" run --data-dir "$work/data" --guide on --game-days 1 --script follow.json \
     --start-time 2024-03-01T08:00:00Z --seed 3 --report r.json > run.log 2>&1 || fail "run failed" run.log
-[ "$(num r.json state)" = 5 ] || fail "the run did not reach the airport" r.json
-grep -q '"loaded_save":false' <<<"$(flat r.json)" || fail "no new game" r.json
-[ "$(num r.json employees)" = 0 ] || fail "a guided new game has crew before the guide gives it" r.json
-[ "$(num r.json flights_flown)" = 0 ] || fail "a guided new game flew before the guide" r.json
-grep -q '"flights_today":{}' <<<"$(flat r.json)" || fail "a guided new game has flights scheduled" r.json
-[ "$(num r.json game_minutes)" -ge 30 ] || fail "the world clock did not run" r.json
-test -s "$work/data/res/guest/0/save/World0/myData.sav" || fail "the new game was not saved"
+! grep -q '"script_error"' <<<"$(flat r.json)" || fail "the follower could not follow" r.json
+grep -q '"guides_done":\[50001,50002,50003\]' <<<"$(flat r.json)" || fail "the first chapters are not done" r.json
+[ "$(num r.json employees)" -gt 0 ] || fail "the guide hired nobody" r.json
+[ "$(num r.json flights_flown)" -gt 0 ] || fail "no flight flew after the guide" r.json
+[ "$(num r.json game_minutes)" -ge 1440 ] || fail "the world clock did not run a day" r.json
+
+# The finished chapters are kept: a second run on the same save starts none of them again.
+"$airline" run --data-dir "$work/data" --frames 600 --report again.json > again.log 2>&1 || fail "second run failed" again.log
+grep -q '"loaded_save":true' <<<"$(flat again.json)" || fail "the save was not loaded" again.json
+grep -q '"guides_done":\[50001,50002,50003\]' <<<"$(flat again.json)" || fail "the done guides were lost" again.json
+[ "$(num again.json game_minutes)" -gt 0 ] || fail "a finished guide still holds the clock" again.json
 
 # A bad switch is refused, not run.
 if "$airline" run --data-dir "$work/data" --guide maybe --frames 1 2>/dev/null; then fail "--guide maybe was accepted"; fi

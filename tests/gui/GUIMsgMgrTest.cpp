@@ -1,5 +1,7 @@
 #include "GuiFixture.h"
 
+#include "design/GuideDetailConf.h"
+
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
 #include "gui/GUIFrameFact.h"
@@ -185,8 +187,18 @@ TEST_F(BusTest, ButtonsSendTheirMessagesWithTheirPayloads) {
         Bus().RegisterHandler(Hash(n), Note(n));
     engine::GameObject* view = engine::TemplateLibrary::Instantiate("UI/buttons");
     ASSERT_NE(view, nullptr);
-    App::Game()->NewbieGuideMgr()->bDoingGuide = true;
+    // A guide whose steps wait for these buttons, in click order: each name a
+    // button reports passes one step; the last step waits for the quiet button.
     auto* guide = App::Game()->NewbieGuideMgr();
+    std::vector<std::shared_ptr<GuideDetailConf>> rows;
+    for (const char* target : {"btn_quick", "btn_int", "btn_str", "btn_hold2", "btn_hold2", "btn_quiet"}) {
+        auto r = std::make_shared<GuideDetailConf>();
+        r->passType = NewbieGuidePassType::NBG_PassType_ClickOnUI;
+        r->nameTarget1 = target;
+        rows.push_back(r);
+    }
+    guide->InitNBG(90100, rows);
+    guide->ActiveGuides(90100);
 
     view->Find("btn_quick")->SendMessage("OnClick");
     EXPECT_TRUE(Gui().IsRespondingButtonClick());
@@ -196,9 +208,11 @@ TEST_F(BusTest, ButtonsSendTheirMessagesWithTheirPayloads) {
     view->Find("btn_str")->SendMessage("OnClick");
     view->Find("btn_hold2")->SendMessage("OnPress", true);
     view->Find("btn_hold2")->SendMessage("OnPress", false);
-    EXPECT_EQ(guide->checked, (std::vector<std::string>{"btn_quick", "btn_int", "btn_str", "btn_hold2", "btn_hold2"}));
+    EXPECT_EQ(guide->ActiveIndex, 5) << "quick, int, str and both hold2 presses reported their names";
+    view->Find("btn_quiet")->SendMessage("OnClick");
+    EXPECT_EQ(guide->ActiveIndex, 5) << "the quiet button never informs the guide";
     Gui().Update();
-    ASSERT_EQ(got.size(), 6u);
+    ASSERT_EQ(got.size(), 7u);  // the second quiet click sent its message too
     EXPECT_EQ(got[2].i, 42);
     EXPECT_EQ(got[3].s, "diamondpacka_001");
     EXPECT_TRUE(got[4].b);
@@ -236,12 +250,7 @@ class ScreensBuilt : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
-        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
-        RegisterScreenTypes();
-        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
+        UseShippedScreens();
     }
 };
 

@@ -7,8 +7,10 @@
 #include "assets/ResourcesFolder.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/GuiAssetRegister.h"
 #include "gui/GuiTypes.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "screens/ScreenTypes.h"
 
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
@@ -54,6 +56,16 @@ protected:
         engine::FileSystem::SetCurrent(nullptr);
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();
+    }
+    // The shipped content folder in place of the in-memory one, with every screen's
+    // type and template path registered, as the boot state has them.
+    void UseShippedScreens() {
+        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
+        engine::FileSystem::SetCurrent(nullptr);
+        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        RegisterScreenTypes();
+        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
     }
     void Add(const std::string& path, const std::string& json) {
         const std::string file = "/content/" + path + ".json";

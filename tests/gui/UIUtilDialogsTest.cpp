@@ -4,6 +4,9 @@
 #include "assets/StringResMgr.h"
 #include "gui/CommonDialogWrapper.h"
 #include "gui/GUIFrameID.h"
+#include "design/GuideDetailConf.h"
+#include "gui/guide/NewbieGuideBlock.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Log.h"
@@ -201,13 +204,18 @@ TEST_F(UIUtilTest, TheFlightEventQuestionReleasesOnlyItsOwnPause) {
 }
 
 TEST_F(UIUtilTest, OfflineOfferIsRefusedSilentlyDuringTheGuide) {
-    App::Game()->NewbieGuideMgr()->bDoingGuide = true;
+    auto& guide = *App::Game()->NewbieGuideMgr();
+    GuideDetailConf row;
+    guide.CurrentNewbieGuideList = std::make_shared<NewbieGuideMgr::Steps>();
+    guide.ActiveNewbieGuide = std::make_shared<NewbieGuideBlock>(guide, row);
+    ASSERT_TRUE(guide.IsDoingGuide());
     engine::LogCapture log;
     UIUtil::ShowOfflineBenefitsDialog("Welcome", "10 min", 300, "Get", "x3", nullptr, nullptr);
     EXPECT_TRUE(OpenDialogs().empty());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "同时只能有一个对话框显示"));
     EXPECT_TRUE(UIUtil::CanShowOfflineBenefitsDialog());
-    App::Game()->NewbieGuideMgr()->bDoingGuide = false;
+    guide.ActiveNewbieGuide = nullptr;
+    guide.CurrentNewbieGuideList = nullptr;
     UIUtil::ShowOfflineBenefitsDialog("Welcome", "10 min", 300, "Get", "x3", nullptr, nullptr);
     EXPECT_EQ(DialogText("offlineBenefitsDlg"), "[333333]10 min[-]");
     EXPECT_EQ(DialogText("offlineBenefitsDlg", "bg/coin"), "300");

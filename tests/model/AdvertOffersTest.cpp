@@ -37,8 +37,7 @@ TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
         // The player takes the offer: the dialog closes and its advert is asked for.
         UITestUtil::Confirm(c.kind);
         EXPECT_EQ(Shown(c.kind), 0) << c.kind;
-        ASSERT_FALSE(AdsMgr::requested().empty());
-        EXPECT_EQ(AdsMgr::requested().back(), c.placement);
+        EXPECT_EQ(LastAdvertAsked(), c.placement);
     }
     EXPECT_EQ(u.viewUser->timesLeftForAdv2SaveTimeCard, 2);  // used as the dialog opens
     company().cash = 0;
@@ -63,14 +62,14 @@ TEST_F(AdvertOffersTest, FreeManaThenAdvertManaWithItsRefusals) {
     user().OnConfirmAdv2Mana();  // today's free mana, no advert
     EXPECT_EQ(u.mana, 10);
     EXPECT_TRUE(u.bTodayFreeManaGot);
-    EXPECT_TRUE(AdsMgr::requested().empty());
+    EXPECT_EQ(LastAdvertAsked(), "");
     u.lastRewardAd4DiamondPlayTick = App::TimeClock()->Now().Ticks() - 59LL * 10000000;
     user().OnConfirmAdv2Mana();
     EXPECT_TRUE(Toasted(StringResMgr::Current().GetMutiText("notRecover")));
     u.lastRewardAd4DiamondPlayTick -= 10000000;  // a full minute ago
     EXPECT_TRUE(user().CanPlayRewardAd("getDiamond"));
     user().OnConfirmAdv2Mana();
-    EXPECT_EQ(AdsMgr::requested().back(), "getDiamond");
+    EXPECT_EQ(LastAdvertAsked(), "getDiamond");
     user().OnAdv2ManaCompleted();
     EXPECT_EQ(u.mana, 20);
     EXPECT_EQ(u.timesLeftForAdv2Mana, 0);
@@ -113,7 +112,7 @@ TEST_F(AdvertOffersTest, SpeedUpByCardAdvertOrMana) {
     ASSERT_TRUE(EventRecorder::Last("trySpeedup"));
     game().bIAPEnabled = false;
     user().OnConfirmSpeedUpByAd();
-    EXPECT_EQ(AdsMgr::requested().back(), "speedUp");
+    EXPECT_EQ(LastAdvertAsked(), "speedUp");
     // By mana: 1000 s left of 3000 costs 10 and completes the job.
     c.newRouteTotalSeconds = 3000;
     user().viewUser->mana = 15;

@@ -21,7 +21,7 @@ TEST_F(ConsumablesTest, TrainBooksCapAtAddingAndIgnoreOtherKinds) {
 }
 
 TEST_F(ConsumablesTest, ShortTrainBooksPriceTheShortfallInMana) {
-    game().PurchaseMgr()->itemCostDiamonds.push_back({2, 3, 10});  // 3 books of kind 2 for 10 mana
+    game().PurchaseMgr()->itemsCostDiamonds.push_back({2, 3, 10});  // 3 books of kind 2 for 10 mana
     company().trainBook2Count = 1;
     EXPECT_FALSE(user().CheckEnoughTrainBook(5, 2));
     EXPECT_EQ(user().NotEnoughCoin_coin(), 4);

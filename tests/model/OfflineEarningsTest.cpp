@@ -64,7 +64,7 @@ TEST_F(OfflineEarningsTest, OfferCapsButtonsAndAdvertGrants) {
         EXPECT_EQ(Dialog()->count, c.offered);
         EXPECT_NE(Dialog()->text.find(StringResMgr::Current().GetMutiText(c.second)), std::string::npos);
         user().OnConfirmGetOfflineBenefitsByAd();
-        EXPECT_EQ(AdsMgr::requested().back(), "doubleIncome");
+        EXPECT_EQ(LastAdvertAsked(), "doubleIncome");
         user().OnConfirmGetOfflineBenefitsDouble();
         EXPECT_EQ(company().Cash(), c.advert) << c.perMinute << " " << c.seconds;
         EXPECT_EQ(user().offlineMoney, 0);

@@ -156,8 +156,15 @@ TEST_F(RepairTest, ObjectsAreCreatedOnceWithTheirPartsRoutesAndAddOns) {
 TEST_F(RepairTest, PurchaseCountsByProductAndByShopItem) {
     auto& u = *user().viewUser;
     auto& iap = *game().PurchaseMgr();
-    iap.catalogue.push_back(std::make_shared<IAPMgr::PurchaseItemInfo>(IAPMgr::PurchaseItemInfo{7001, "diamondpacka_001", true}));
-    iap.catalogue.push_back(std::make_shared<IAPMgr::PurchaseItemInfo>(IAPMgr::PurchaseItemInfo{7005, "skipads_001", false}));
+    auto product = [&](int32_t id, const char* productId, bool onlyDiamond) {
+        auto p = std::make_shared<IAPMgr::PurchaseItemInfo>();
+        p->id = id;
+        p->productId = productId;
+        p->bOnlyDiamond = onlyDiamond;
+        iap.items.push_back(p);
+    };
+    product(7001, "diamondpacka_001", true);
+    product(7005, "skipads_001", false);
     EXPECT_EQ(u.GetPurchaseItemBoughtTimesByName(7999), -1);
     EXPECT_EQ(u.GetPurchaseItemBoughtTimesByName(7005), 0);
     u.AddPurchaseItem("skipads_001");

@@ -1,6 +1,7 @@
 #include "model/DailyInstanceRecord.h"
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
+#include "model/PBIAPOrder.h"
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
 #include "support/CompanyFixture.h"
@@ -42,7 +43,7 @@ void ExpectShape(std::size_t count, const std::string& first, const std::string&
 }  // namespace
 
 TEST(RecordFields, EveryRecordListsEachSavedFieldOnceInOrder) {
-    ExpectShape<PBViewUser>(109, "id", "discountChanceId");
+    ExpectShape<PBViewUser>(110, "id", "iapOrders");
     ExpectShape<PBViewCompany>(48, "currentLevel", "highestDayPassengerCount");
     ExpectShape<PBRoute>(38, "type", "cityEventLocation");
     ExpectShape<PBFlight>(19, "id", "bActivated");
@@ -58,6 +59,7 @@ TEST(RecordFields, EveryRecordListsEachSavedFieldOnceInOrder) {
     ExpectShape<GameTime>(2, "localSysTime", "gameMinutes");
     ExpectShape<DailyInstanceRecord>(19, "income", "dishesDone");
     ExpectShape<Reward>(2, "rewardType", "rewardCount");
+    ExpectShape<PBIAPOrder>(4, "orderId", "bGranted");
 
     // Spots where the order is easy to get wrong.
     auto u = SavedNames<PBViewUser>();

@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         game().purchaseMgr = std::make_unique<IAPMgr>();
+        game().purchaseMgr->Initialize();
         bridge = JavaBridge::Create();
-        RewardVideoAdTopOn::calls.clear();
         GoogleAuthMgr::uid.clear();
         SettingFrame::logouts = SettingFrame::bindSuccesses = 0;
     }
@@ -32,7 +32,11 @@ protected:
         GoogleAuthMgr::uid.clear();
         OnlineFixture::TearDown();
     }
-    std::vector<std::string>& Reports() { return game().PurchaseMgr()->reports; }
+    std::string Price7001() { return game().PurchaseMgr()->GetPurchaseItemByItemId(7001)->priceString; }
+    static bool Sent(const std::string& function) {
+        return !JavaBridge::Sent().empty() && JavaBridge::Sent().back().function == function;
+    }
+    engine::LogCapture log;
     JavaBridge* bridge = nullptr;
 };
 }  // namespace
@@ -46,20 +50,20 @@ TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
         {R"({"function":"onLogout"})", [] { return SettingFrame::logouts == 1; }},
         {R"({"function":"onQuickGoogleLoginSuccess","gid":"g-42","uid":"u-7"})", [] { return GoogleAuthMgr::UID() == "g-42"; }},
         {R"({"function":"onQuickGoogleBindSuccess"})", [] { return SettingFrame::bindSuccesses == 1; }},
-        {R"({"function":"onPurchaseSuccessCallback","orderId":"o1","orderNo":"n1","goodsId":"7001","extraParams":"x"})",
-         [this] { return Reports().back() == "success:o1:n1:7001"; }},
+        {R"({"function":"onPurchaseSuccessCallback","orderId":"o1","orderNo":"n1","goodsId":"diamondpacka_001","extraParams":"x"})",
+         [this] { return log.Contains(engine::LogLevel::Info, "currentPurchaseEA is NULL! (order o1)"); }},
         {R"({"function":"onPurchaseFailedCallback","orderId":"o2","orderNo":"n2","errorMessage":"declined"})",
-         [this] { return Reports().back() == "failed:o2:declined"; }},
-        {R"({"function":"onGooglePurchaseSuccessCallback","orderId":"o3","signature":"s","originalJson":"{}","sandbox":true})",
-         [this] { return Reports().back() == "google:o3:s:{}:sandbox"; }},
-        {R"({"function":"onQueryGoogleSKUCallback","productId":["a","b"],"currency":["USD","USD"],"price":["$1","$2"],"amount":["1","2"]})",
-         [this] { return Reports().back() == "prices:2:2:2:2"; }},
+         [] { return LastShownText("commonDialog") == "OnPurchaseValidateFailedFromJava declined"; }},
+        {R"({"function":"onGooglePurchaseSuccessCallback","orderId":"o3","signature":"s","originalJson":"{\"productId\":\"diamondpacka_001\",\"purchaseState\":0}","sandbox":true})",
+         [] { return Sent("fbLog"); }},
+        {R"({"function":"onQueryGoogleSKUCallback","productId":["diamondpacka_001","b"],"currency":["EUR","USD"],"price":["1,09 €","$2"],"amount":["1090000","2"]})",
+         [this] { return Price7001() == "1,09 €"; }},
         {R"({"function":"onRewardedVideoAdClosed","id":"getMoney"})",
-         [] { return RewardVideoAdTopOn::calls.back() == "onRewardedVideoAdClosed:getMoney"; }},
+         [this] { return log.Contains(engine::LogLevel::Info, "@激励视频观看完成getMoney"); }},
         {R"({"function":"onRewardedVideoDidRewardSucess","id":"speedUp"})",
-         [] { return RewardVideoAdTopOn::calls.back() == "onRewardedVideoDidRewardSucess:speedUp"; }},
+         [this] { return log.Contains(engine::LogLevel::Info, "@激励视频可以给奖励speedUp"); }},
         {R"({"function":"whenJavaAdLoaded","id":"recruit"})",
-         [] { return RewardVideoAdTopOn::calls.back() == "whenJavaAdLoaded:recruit"; }},
+         [this] { return log.Contains(engine::LogLevel::Info, "@找不到listener，当广告加载完成时。id=recruit"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -77,7 +81,6 @@ TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
 }
 
 TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
-    engine::LogCapture log;
     bridge->javaCallGame(R"({"function":"OnLogout"})");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "@not suitable function for message from java:OnLogout"));
     EXPECT_EQ(SettingFrame::logouts, 0);
@@ -92,16 +95,15 @@ TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error), errors + 1);
     }
     EXPECT_TRUE(GoogleAuthMgr::UID().empty());
-    EXPECT_TRUE(Reports().empty());
-    EXPECT_TRUE(RewardVideoAdTopOn::calls.empty());
+    EXPECT_FALSE(Sent("fbLog"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "@激励视频"));
 }
 
 TEST_F(Bridge, AStorePurchaseIsLoggedByItsOrderIdWithoutItsSecrets) {
-    engine::LogCapture log;
     bridge->javaCallGame(
         R"({"function":"onGooglePurchaseSuccessCallback","orderId":"GPA.1234","signature":"SIG-abc",)"
-        R"("originalJson":"{\"purchaseToken\":\"TOK-xyz\"}","sandbox":false})");
-    EXPECT_EQ(Reports().size(), 1u);
+        R"("originalJson":"{\"productId\":\"diamondpacka_001\",\"purchaseState\":0,\"purchaseToken\":\"TOK-xyz\"}","sandbox":false})");
+    EXPECT_TRUE(Sent("fbLog")) << "the report reached the purchase manager";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "GPA.1234"));
     for (const auto& line : log.Lines()) {
         EXPECT_EQ(line.text.find("SIG-abc"), std::string::npos) << line.text;
@@ -111,14 +113,15 @@ TEST_F(Bridge, AStorePurchaseIsLoggedByItsOrderIdWithoutItsSecrets) {
 }
 
 TEST_F(Bridge, PriceListNeedsEveryArrayAndStopsAtAMissingAmount) {
-    engine::LogCapture log;
-    bridge->javaCallGame(R"({"function":"onQueryGoogleSKUCallback","productId":["a"],"currency":["USD"],"price":[],"amount":["1"]})");
+    bridge->javaCallGame(
+        R"({"function":"onQueryGoogleSKUCallback","productId":["diamondpacka_001"],"currency":["USD"],"price":[],"amount":["1"]})");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### parse price failed"));
-    EXPECT_TRUE(Reports().empty()) << "an empty price list refreshes nothing";
+    EXPECT_EQ(Price7001(), "$0.99") << "an empty price list refreshes nothing";
 
-    bridge->javaCallGame(R"({"function":"onQueryGoogleSKUCallback","productId":["a"],"currency":["USD"],"price":["$1"],"amount":[]})");
+    bridge->javaCallGame(
+        R"({"function":"onQueryGoogleSKUCallback","productId":["diamondpacka_001"],"currency":["USD"],"price":["$1"],"amount":[]})");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### parse amount failed"));
-    EXPECT_TRUE(Reports().empty());
+    EXPECT_EQ(Price7001(), "$0.99");
 }
 
 // The desktop's platform side answers as an Android phone with no other login app would, a frame later.

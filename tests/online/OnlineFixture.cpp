@@ -19,6 +19,7 @@
 #include "online/EncryptWWWForm.h"
 #include "online/HttpSender.h"
 #include "online/JavaBridge.h"
+#include "scene/LevelInfoHost.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "online/WebRequestMgr.h"
 #include "platform/AndroidSide.h"
@@ -56,6 +57,8 @@ OnlineFixture::OnlineFixture() = default;
 OnlineFixture::~OnlineFixture() = default;
 
 void OnlineFixture::SetUp() {
+    // The airport state builds facilities from templates that name the scene components.
+    RegisterSceneTypes();
     engine::Log::SetEcho(false);
     // A login ends in the local save: keep it in a folder of this test run.
     dataDir = ::testing::TempDir() + "airline-online-test-" + std::to_string(::getpid());

@@ -47,13 +47,8 @@ class LoginScreen : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        ResourcesFolder::SetRoot(AIRLINE_CONTENT_DIR);
-        engine::FileSystem::SetCurrent(nullptr);
-        engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
-        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        UseShippedScreens();
         engine::TypeRegistry::Components().Register<ViewSpy>("TestLoginViewSpy");
-        RegisterScreenTypes();
-        GuiAssetRegister::RegisterGuiFrameCommonAssetes();
         strings = std::make_unique<StringResMgr>();
         strings->InitStringConfByJson();
         engine::UIRoot::SetScreenSize(720, 1280);

@@ -6,6 +6,8 @@
 #include "gui/ScrollScreen.h"
 #include "gui/SideMessageItem.h"
 #include "gui/UIUtil.h"
+#include "online/AdsMgr.h"
+#include "scene/LevelInfoHost.h"
 #include "screens/main/MainUIFrame.h"
 #include "support/UITestUtil.h"
 
@@ -43,10 +45,15 @@ engine::GameObject* MakePath(engine::GameObject* parent, const std::string& path
 }  // namespace
 
 void ModelTestApp::SetUp() {
+    // The airport state builds facilities from templates that name the scene components.
+    RegisterSceneTypes();
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());  // in memory
-    source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2026, 5, 17, 9, 30, 0, 0, engine::DateTimeKind::Utc));
-    engine::Time::Reset();
-    eng = std::make_unique<engine::Engine>(source);
+    // A fixture that runs its own engine keeps it.
+    if (!engine::Engine::Current()) {
+        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2026, 5, 17, 9, 30, 0, 0, engine::DateTimeKind::Utc));
+        engine::Time::Reset();
+        eng = std::make_unique<engine::Engine>(source);
+    }
     App::Create();
     UIUtil::ResetState();
     engine::GameObject* uiRoot = UITestUtil::EnsureUIRoot();
@@ -64,6 +71,7 @@ void ModelTestApp::SetUp() {
     for (int id : {GUIFrameID::MainUIFrame, GUIFrameID::ShopUIFrame, GUIFrameID::ShopManaFrame, GUIFrameID::CityDetailFrame,
                    GUIFrameID::ResBar, GUIFrameID::NPCDialogFrame, GUIFrameID::UnlockNotification})
         g.guiFrameMgr->RegisterFrame(id);
+    AdsMgr::Create();
     DataSysFact::Build(*g.dataControl);
     user_ = g.dataControl->GetDataSys<DataSysUser>(10);
     user_->viewUser->AddDailyInfo(1, 1, 1);
@@ -74,9 +82,11 @@ void ModelTestApp::TearDown() {
     user_.reset();
     UIUtil::ResetState();
     App::Destroy();
-    eng.reset();
-    engine::TimeSource::SetCurrent(nullptr);
-    engine::Time::Reset();
+    if (eng) {
+        eng.reset();
+        engine::TimeSource::SetCurrent(nullptr);
+        engine::Time::Reset();
+    }
     engine::Prefs::SetCurrent(nullptr);
     ClearRecords();
     MainUIFrame::bShowSpecialGroup = false;

@@ -48,7 +48,7 @@ protected:
     static int Saves() { return SaveLoadMgr::SaveUserDataCount(); }
     // Steps the engine (end-of-frame removals, tweens, delayed calls).
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng->Step();
+        for (int i = 0; i < n; ++i) engine::Engine::Current()->Step();
     }
     // Forgets what was shown, played and saved so far.
     static void ClearRecords();

@@ -24,13 +24,20 @@ protected:
         EventRecorder::Reset();
         AttributionUtil::Reset();
         JavaBridge::Reset();
-        AdsMgr::requested().clear();
     }
     // A route of the company, with its flights, as a new route gets them.
     std::shared_ptr<PBRoute> AddRoute(int32_t type) {
         company().newRouteId = type;
         user().OnNewRouteCompleted();
         return user().GetRoute(type);
+    }
+    // The placement of the last rewarded advert asked for ("" when none was).
+    static std::string LastAdvertAsked() {
+        const auto* e = EventRecorder::Last("clickAdShow");
+        if (!e) return "";
+        for (const auto& [k, v] : e->props)
+            if (k == "adPosition") return std::get<std::string>(v);
+        return "";
     }
     static std::vector<std::string> Attributed() { return EventRecorder::Names("attribution", "event"); }
     static std::vector<std::string> Tracked() { return EventRecorder::Names("analytics", "track"); }

@@ -1,5 +1,28 @@
 #pragma once
-// The view of screen 500: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The walkthrough hint screen's view: the mask with a clear window at the
+// hinted widget and the hint's text beside it.
+#include <string>
 
-class AccwizWrapper : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+class UILabel;
+class UIWidget;
+}  // namespace engine
+
+class AccwizWrapper : public engine::Component {
+public:
+    AccwizWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+
+    void UpdateBgClip(engine::GameObject* target);
+    void ShowHint(const std::string& text);
+
+    engine::Handle<engine::GameObject> BgMask;
+    engine::Handle<engine::GameObject> ClickHint;
+    engine::Handle<engine::UILabel> hintLabel;
+    engine::Vector3 hintLabelPos{0.0f};
+    engine::Handle<engine::UIWidget> spriteCompont;
+};

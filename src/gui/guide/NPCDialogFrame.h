@@ -1,5 +1,9 @@
 #pragma once
-// The NPC dialogue screen.
+// The NPC dialogue screen: a character speaks a scenario, or one text, typed
+// out in a bubble; the confirm callback runs once the player has read to the end.
+#include <functional>
+#include <string>
+
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -8,4 +12,21 @@ public:
     explicit NPCDialogFrame(int id = GUIFrameID::NPCDialogFrame);
     ~NPCDialogFrame() override;
     static inline NPCDialogFrame* Instance = nullptr;
+
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    // What the NPC dialogue service does: fill the talk and open the screen, or
+    // restart the talk in place when it is open.
+    static void Show(int scenarioID, const std::string& msg, int npcRoleID, std::function<void()> onConfirm, int param1);
+
+    void StartDialog();
+    void OnDialogCompleted();
+
+    int scenarioId = 0;
+    std::string messageStr;
+    int roleId2Replace = 0;
+    int param1 = 0;
+    std::function<void()> proccessConfirm;
+    bool bNewDialogAdded = false;
 };

@@ -1,23 +1,29 @@
 #pragma once
-// Scenario and NPC-dialogue indexes of the guide player, built from the scenario lines.
+// The scripted talks of the scenario table: each scenario by id, the NPC
+// dialogue sets by dialog type (above 2) and the interaction sets (above 100).
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "design/IntMap.h"
 #include "design/PBScenarioConf.h"
+#include "gui/guide/NPCDialogConfig.h"
+#include "gui/guide/ScenarioConfig.h"
 
 class ScenarioConfigManager {
 public:
     using Lines = std::vector<std::shared_ptr<PBScenarioConf>>;
 
-    // A scenario per pk with its lines in order; an NPC dialogue set per dialogType
-    // above 2 (with the relationParam of its first line); the interaction-command
-    // lines (dialogType above 100).
-    void ParseConfig(const Lines& lines);
+    void ParseConfig(const Lines& pbConfList);
 
-    IntMap<Lines> scenarios;
-    IntMap<int32_t> npcDialogRelations;
-    IntMap<Lines> npcDialogSets;
-    Lines interactionCommands;
+    // The scenario of an id, or null.
+    std::shared_ptr<ScenarioConfig> QueryConfig(int32_t gid) const;
+    // A random scenario of the NPC set of a dialog type, or null.
+    std::shared_ptr<ScenarioConfig> QueryDialog(int32_t dialogType) const;
+    // The first scenario of the first interaction set with this type and parameter, or null.
+    std::shared_ptr<ScenarioConfig> QueryDialogByInteractCmd(int32_t cmd, int32_t param) const;
+
+    IntMap<std::shared_ptr<ScenarioConfig>> gidScenarioMap;
+    IntMap<std::shared_ptr<NPCDialogConfig>> dialogTypeScenarioMap;
+    std::vector<std::shared_ptr<NPCDialogConfig>> dialogOfInteractCmdList;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The scenario dialogue screen.
+// The chat screen: plays a scenario as a growing column of chat bubbles, one
+// line per tap, opened by the city board on a story tile.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -8,4 +9,11 @@ public:
     explicit ScenarioFrame(int id = GUIFrameID::ScenarioFrame);
     ~ScenarioFrame() override;
     static inline ScenarioFrame* Instance = nullptr;
+
+    void Active() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    int scenarioId = 0;
+    int currentIdx = 0;
 };

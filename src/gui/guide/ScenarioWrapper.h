@@ -1,5 +1,30 @@
 #pragma once
-// The view of screen 16: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The chat screen's view: bubbles stacked upwards in a group, the close button
+// shown with the last line.
+#include <memory>
 
-class ScenarioWrapper : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class UIWidget;
+}
+
+class ScenarioConfig;
+
+class ScenarioWrapper : public engine::Component {
+public:
+    ScenarioWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+
+    void Init();
+    void SpeedUpDialog();
+
+    std::string itemPrefab;  // the bubble template's path
+    engine::Handle<engine::UIWidget> itemGroup;
+    engine::Handle<engine::GameObject> closeBtn;
+    int stepId = 1;
+    std::shared_ptr<ScenarioConfig> scCfg;
+    bool bCompletedDialog = false;
+    float nextStartY = 0.0f;
+};

@@ -5,4 +5,7 @@ public:
     InputManager() = default;
     void Start() {}
     void Update() {}
+
+    // Pointer focus: off, no touch becomes a scene input action (a guide step blocks the scene).
+    bool msfocus = true;
 };

@@ -8,4 +8,8 @@ public:
     explicit Commersial2Frame(int id = GUIFrameID::commersialType2Frame);
     ~Commersial2Frame() override;
     static inline Commersial2Frame* Instance = nullptr;
+
+    // Lottery tickets bought in the store, counted until the screen's view exists.
+    static void GetTicket(int count) { ticketsBought += count; }
+    static inline int ticketsBought = 0;
 };

@@ -8,4 +8,8 @@ public:
     explicit DiscountFrame(int id = GUIFrameID::discountFrame);
     ~DiscountFrame() override;
     static inline DiscountFrame* Instance = nullptr;
+
+    // The recruit advert's grant; counted until the screen's view exists.
+    static void OnAdv2RecruitDone() { ++adv2RecruitDone; }
+    static inline int adv2RecruitDone = 0;
 };

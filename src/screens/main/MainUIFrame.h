@@ -11,6 +11,12 @@ public:
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
 
+    void OnActivated() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    // Starts the newbie guide that fits the company's progress.
+    void CheckNiewbieGuide();
+
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
     // Redraws the acceleration bar.
@@ -25,4 +31,15 @@ public:
     static inline int taskBarUpdates = 0;
     static inline int buttonRefreshes = 0;
     static inline int todayAdvManaRefreshes = 0;
+
+    // The money advert's notice, counted until the view exists.
+    static void OnMoneyByAdvCompleted() { ++moneyByAdvCompleted; }
+    static inline int moneyByAdvCompleted = 0;
+    // "GetPowerByAdvMsg": the acceleration-power advert; the rest of the screen's messages come with its view.
+    void GetPowerByAdv();
+    // The power advert: the acceleration power is full again.
+    static void OnAdv2PowerCompeted();
+    // The time-limited pack button after a pack purchase; counted until the view exists.
+    static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; }
+    static inline int timeLimitPackRefreshes = 0;
 };

@@ -19,4 +19,7 @@ public:
     // The route whose city the screen shows, set before it opens.
     std::shared_ptr<PBRoute> selectedCityRoute;
     int32_t cityDetailId = 0;
+
+    // The energy advert: the energy is full again.
+    static void OnAdv2EnergyCompeted();
 };

@@ -21,4 +21,10 @@ public:
     int lineRefreshes = 0;
     int linesRefreshes = 0;
     int researchRefreshes = 0;
+
+    // The storage advert: one more storage grid.
+    static void OnAdv2AddMoreFoodStorageGridCompeted();
+    // The harvest advert: the harvest with the double yield, counted until the view exists.
+    static void DoHarvestByAd() { ++harvestsByAd; }
+    static inline int harvestsByAd = 0;
 };

@@ -13,4 +13,8 @@ public:
     // Redraws the training games' plays and cool-downs.
     void RefreshTrain() { ++trainRefreshes; }
     int trainRefreshes = 0;
+
+    // The training mini-game advert's grant; counted until the screen's view exists.
+    static void OnAd2TrainMiniGameCompeted() { ++trainMiniGameByAd; }
+    static inline int trainMiniGameByAd = 0;
 };

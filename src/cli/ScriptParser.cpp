@@ -1,0 +1,197 @@
+#include "cli/ScriptParser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace {
+using json = nlohmann::json;
+
+// The fields a step of each kind may carry besides its kind's own.
+struct KindInfo {
+    const char* key;
+    std::set<std::string> extra;
+};
+const KindInfo kKinds[] = {
+    {"tap", {"hold_seconds"}}, {"drag", {"by"}},    {"tap_scene", {}}, {"message", {"param"}},
+    {"wait", {}},              {"guide", {}},       {"snapshot", {}},
+};
+const char* const kWaitFor[] = {"frames", "seconds", "game_minutes", "state", "open", "closed", "widget"};
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+class StepReader {
+public:
+    StepReader(const json& j, ScriptStep& step, std::string& why) : j(j), step(step), why(why) {}
+
+    bool Read(std::set<std::string>& labels) {
+        if (!j.is_object()) return Fail("a step is a JSON object");
+        const KindInfo* kind = nullptr;
+        for (const auto& k : kKinds) {
+            if (!j.contains(k.key)) continue;
+            if (kind) return Fail("fields " + Quoted(kind->key) + " and " + Quoted(k.key) + " name two step kinds");
+            kind = &k;
+        }
+        if (!kind) return Fail("no step kind: one of tap, drag, tap_scene, message, wait, guide, snapshot");
+        for (const auto& [key, value] : j.items())
+            if (key != kind->key && !kind->extra.count(key))
+                return Fail("unknown field " + Quoted(key) + " in a " + kind->key + " step");
+        const std::string k = kind->key;
+        if (k == "tap") return ReadTap();
+        if (k == "drag") return ReadDrag();
+        if (k == "tap_scene") return Kind(ScriptStep::Kind::TapScene) && Name("tap_scene", step.target);
+        if (k == "message") return ReadMessage();
+        if (k == "wait") return ReadWait();
+        if (k == "guide") return ReadGuide();
+        if (!Kind(ScriptStep::Kind::Snapshot) || !Name("snapshot", step.target)) return false;
+        if (!labels.insert(step.target).second) return Fail("field \"snapshot\": the label " + Quoted(step.target) + " is taken");
+        return true;
+    }
+
+private:
+    bool Fail(std::string reason) {
+        why = std::move(reason);
+        return false;
+    }
+    bool Kind(ScriptStep::Kind k) {
+        step.kind = k;
+        return true;
+    }
+    // A non-empty text.
+    bool Name(const char* field, std::string& out) {
+        const json& v = j.at(field);
+        if (!v.is_string() || v.get<std::string>().empty())
+            return Fail("field " + Quoted(field) + ": a non-empty text is needed");
+        out = v.get<std::string>();
+        return true;
+    }
+    bool Number(const json& v, const char* field, double& out, bool whole, double min) {
+        if (!v.is_number() || (whole && !v.is_number_integer()))
+            return Fail("field " + Quoted(field) + ": " + (whole ? "a whole number" : "a number") + " is needed");
+        out = v.get<double>();
+        if (!std::isfinite(out) || out < min)
+            return Fail("field " + Quoted(field) + ": must be at least " + std::to_string(static_cast<int64_t>(min)));
+        return true;
+    }
+    bool ReadTap() {
+        Kind(ScriptStep::Kind::Tap);
+        if (!Name("tap", step.target)) return false;
+        if (!j.contains("hold_seconds")) return true;
+        if (!Number(j.at("hold_seconds"), "hold_seconds", step.holdSeconds, false, 0.0)) return false;
+        if (step.holdSeconds <= 0.0) return Fail("field \"hold_seconds\": must be above 0");
+        return true;
+    }
+    bool ReadDrag() {
+        Kind(ScriptStep::Kind::Drag);
+        if (!Name("drag", step.target)) return false;
+        const auto by = j.find("by");
+        if (by == j.end()) return Fail("field \"by\": a drag needs its move [dx, dy]");
+        if (!by->is_array() || by->size() != 2 || !(*by)[0].is_number() || !(*by)[1].is_number())
+            return Fail("field \"by\": [dx, dy] in screen pixels is needed");
+        step.byX = (*by)[0].get<float>();
+        step.byY = (*by)[1].get<float>();
+        if (!std::isfinite(step.byX) || !std::isfinite(step.byY)) return Fail("field \"by\": not a finite move");
+        return true;
+    }
+    bool ReadMessage() {
+        Kind(ScriptStep::Kind::Message);
+        if (!Name("message", step.target)) return false;
+        const auto p = j.find("param");
+        if (p == j.end() || p->is_null()) return true;
+        if (p->is_boolean()) step.param = p->get<bool>();
+        else if (p->is_string()) step.param = p->get<std::string>();
+        else if (p->is_number_integer()) {
+            // What an int sender sends, unless it only fits a long.
+            const int64_t v = p->is_number_unsigned() && p->get<uint64_t>() > INT64_MAX ? INT64_MAX : p->get<int64_t>();
+            if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+                step.param = static_cast<int32_t>(v);
+            else
+                step.param = v;
+        } else if (p->is_number()) step.param = p->get<float>();
+        else return Fail("field \"param\": a number, text, true or false is needed");
+        return true;
+    }
+    bool ReadWait() {
+        Kind(ScriptStep::Kind::Wait);
+        const json& w = j.at("wait");
+        if (!w.is_object()) return Fail("field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget");
+        const char* found = nullptr;
+        for (const auto& [key, value] : w.items()) {
+            if (key == "max_frames") continue;
+            int index = -1;
+            for (int i = 0; i < 7; ++i)
+                if (key == kWaitFor[i]) index = i;
+            if (index < 0) return Fail("unknown field " + Quoted("wait." + key));
+            if (found) return Fail("fields " + Quoted(std::string("wait.") + found) + " and " + Quoted("wait." + key) + ": one condition per wait");
+            found = kWaitFor[index];
+            step.waitFor = static_cast<ScriptStep::WaitFor>(index);
+        }
+        if (!found) return Fail("field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget is needed");
+        const json& v = w.at(found);
+        const std::string field = std::string("wait.") + found;
+        using W = ScriptStep::WaitFor;
+        switch (step.waitFor) {
+            case W::Frames:
+            case W::GameMinutes:
+                if (!Number(v, field.c_str(), step.amount, true, 0.0)) return false;
+                break;
+            case W::Seconds:
+                if (!Number(v, field.c_str(), step.amount, false, 0.0)) return false;
+                break;
+            case W::State:
+                if (!Number(v, field.c_str(), step.amount, true, 0.0)) return false;
+                break;
+            case W::Open:
+            case W::Closed:
+            case W::Widget:
+                if (!v.is_string() || v.get<std::string>().empty())
+                    return Fail("field " + Quoted(field) + ": a non-empty text is needed");
+                step.target = v.get<std::string>();
+                break;
+        }
+        if (w.contains("max_frames")) {
+            double m = 0.0;
+            if (!Number(w.at("max_frames"), "wait.max_frames", m, true, 1.0)) return false;
+            step.maxFrames = static_cast<int64_t>(m);
+        }
+        return true;
+    }
+    bool ReadGuide() {
+        const json& v = j.at("guide");
+        if (v == "follow") return Kind(ScriptStep::Kind::GuideFollow);
+        if (v == "stop") return Kind(ScriptStep::Kind::GuideStop);
+        return Fail("field \"guide\": \"follow\" or \"stop\" is needed");
+    }
+
+    const json& j;
+    ScriptStep& step;
+    std::string& why;
+};
+}  // namespace
+
+bool ScriptParser::Parse(const std::string& text, std::vector<ScriptStep>& steps, ScriptError& error) {
+    steps.clear();
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = {-1, "not JSON"};
+        return false;
+    }
+    if (!doc.is_array()) {
+        error = {-1, "a script is a JSON list of steps"};
+        return false;
+    }
+    std::set<std::string> labels;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        ScriptStep step;
+        std::string why;
+        if (!StepReader(doc[i], step, why).Read(labels)) {
+            error = {static_cast<int>(i), why};
+            steps.clear();
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    return true;
+}

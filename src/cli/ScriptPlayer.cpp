@@ -1,0 +1,340 @@
+#include "cli/ScriptPlayer.h"
+
+#include "cli/WidgetList.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateMgr.h"
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/guide/NewbieGuideMgr.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "gui/GUIFrameID.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+namespace {
+// The guide's pass types a tap passes: click anywhere (1, 5), on a widget (2, 6),
+// on an object (3, 7), on a building (11), and a restore step passed by a click on its target (10).
+bool IsClickPassType(int t) { return t == 1 || t == 2 || t == 3 || t == 5 || t == 6 || t == 7 || t == 10 || t == 11; }
+// Click anywhere: whatever a tap at the target reaches passes the step.
+bool IsClickAnywhere(int t) { return t == 1 || t == 5; }
+// A click-anywhere step of the first kind always waits on the scenario's tap area.
+constexpr const char* kScenarioCollider = "ScenarioFrame(Clone)/Container/collider";
+// A guide target that cannot be tapped may be on its way (a view still opening): it is tried this long.
+constexpr int64_t kFollowPatienceFrames = 60;
+// A step that talks takes a tap per line: its target is tapped again at this pace while it stays.
+constexpr int64_t kTalkTapFrames = 30;
+
+// Game-clock seconds since `since`. Frames are whole 100 ns ticks, so a sum of them may
+// fall a little short of the seconds it stands for; a quarter frame of slack absorbs that.
+bool SecondsPassed(double since, double seconds) {
+    return engine::Time::TimeAsDouble() - since >= seconds - 0.25 * static_cast<double>(engine::Time::deltaTime);
+}
+
+const char* const kWaitNames[] = {"frames", "seconds", "game_minutes", "state", "open", "closed", "widget"};
+
+GUIFrameMgr* Frames() {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    return game ? game->GUIFrameMgr() : nullptr;
+}
+
+NewbieGuideMgr* Guide() {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    return game ? game->NewbieGuideMgr() : nullptr;
+}
+
+bool IsWithin(engine::GameObject* hit, engine::GameObject* target) {
+    for (engine::GameObject* g = hit; g; g = g->parent())
+        if (g == target) return true;
+    return false;
+}
+
+// Open: in the open list with its view made (when it has a template), so that its widgets
+// can be pressed. Not closed: open or queued for opening.
+bool AnyFrameOfClass(const std::string& name, bool wantOpen) {
+    GUIFrameMgr* mgr = Frames();
+    if (!mgr) return false;
+    for (const auto& [id, frame] : mgr->frameDic) {
+        if (ScriptPlayer::FrameClassName(frame.get()) != name) continue;
+        const bool hasView = frame->Root() || !mgr->GUIFrameBuilder()->assetDic.count(id);
+        if (wantOpen ? (mgr->IsOpen(id) && hasView) : mgr->IsActive(id)) return true;
+    }
+    return false;
+}
+
+bool AnyFrameBuiltOfClass(const std::string& name) {
+    GUIFrameMgr* mgr = Frames();
+    if (!mgr) return false;
+    for (const auto& [id, frame] : mgr->frameDic)
+        if (ScriptPlayer::FrameClassName(frame.get()) == name) return true;
+    return false;
+}
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> s, Host h)
+    : steps(std::move(s)), host(std::move(h)), snapshots(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object())) {
+    stepStartTime = engine::Time::TimeAsDouble();
+}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+std::string ScriptPlayer::FrameClassName(const GUIFrame* frame) {
+    if (!frame) return {};
+    const char* mangled = typeid(*frame).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
+engine::GameObject* ScriptPlayer::FindPath(const std::string& path) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || path.empty()) return nullptr;
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    engine::GameObject* inactive = nullptr;
+    for (auto* root : e->scene().GetRootGameObjects()) {
+        if (root->name() != first) continue;
+        engine::GameObject* g = rest.empty() ? root : root->Find(rest);
+        if (!g) continue;
+        if (g->activeInHierarchy()) return g;
+        if (!inactive) inactive = g;
+    }
+    return inactive;
+}
+
+bool ScriptPlayer::IsVisible(engine::GameObject* go) {
+    if (!go || !go->activeInHierarchy() || go->IsDestroying()) return false;
+    if (auto* w = go->GetComponent<engine::UIWidget>()) return w->finalAlpha() > 0.0f;
+    if (auto* p = go->GetComponentInParent<engine::UIPanel>()) return p->finalAlpha() > 0.0f;
+    return true;
+}
+
+std::string ScriptPlayer::WhyNotTappable(engine::GameObject* go, const std::string& path) {
+    if (!go) return "no such widget: " + path;
+    if (!go->activeInHierarchy()) return "the widget is not active: " + path;
+    if (auto* c = go->GetComponent<engine::BoxCollider>(); c && !c->enabled())
+        return "the widget's collider is switched off: " + path;
+    auto point = engine::UICamera::ScreenPointOf(go);
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    if (!point || point->x < 0.0f || point->y < 0.0f || point->x > screen.x || point->y > screen.y)
+        return "the widget's centre is off the screen: " + path;
+    auto hits = engine::UICamera::RaycastAll(*point);
+    if (hits.empty())
+        return fmt::format("nothing takes a tap at ({:.0f}, {:.0f}), the centre of {}{}", point->x, point->y, path,
+                           engine::UICamera::inputEnabled ? "" : " (touch input is off)");
+    if (!IsWithin(hits.front(), go)) return "a blocker takes the tap: " + hits.front()->Path();
+    return {};
+}
+
+void ScriptPlayer::Fail(int step, std::string reason) {
+    if (error) return;
+    error = ScriptError{step, std::move(reason)};
+}
+
+void ScriptPlayer::AfterFrame() {
+    if (error) return;
+    bool tapped = false;
+    if (next < steps.size()) {
+        const ScriptStep& s = steps[next];
+        ++stepFrames;
+        bool done;
+        if (!started) {
+            started = true;
+            tapped = s.kind == ScriptStep::Kind::Tap || s.kind == ScriptStep::Kind::Drag;
+            done = Act(s);
+        } else {
+            done = Check(s);
+        }
+        if (error) return;
+        if (done) {
+            ++next;
+            started = false;
+            stepFrames = 0;
+            stepStartTime = engine::Time::TimeAsDouble();
+            stepStartMinutes = host.gameMinutes ? host.gameMinutes() : 0;
+        }
+    }
+    // One touch at a time: the guide waits while a step has just pressed or holds its press.
+    const bool holding = next < steps.size() && started && steps[next].kind == ScriptStep::Kind::Tap;
+    if (following && !tapped && !holding) FollowGuide();
+}
+
+bool ScriptPlayer::Act(const ScriptStep& s) {
+    using K = ScriptStep::Kind;
+    switch (s.kind) {
+        case K::Tap:
+        case K::Drag: {
+            engine::GameObject* go = FindPath(s.target);
+            const std::string why = WhyNotTappable(go, s.target);
+            if (!why.empty()) {
+                Fail(why);
+                return false;
+            }
+            const engine::Vector2 at = *engine::UICamera::ScreenPointOf(go);
+            if (s.kind == K::Drag) {
+                engine::UICamera::Drag(at, at + engine::Vector2(s.byX, s.byY));
+                return true;
+            }
+            if (s.holdSeconds > 0.0) {
+                engine::UICamera::Press(at);
+                stepStartTime = engine::Time::TimeAsDouble();
+                return false;
+            }
+            engine::UICamera::Tap(at);
+            return true;
+        }
+        case K::TapScene:
+            Fail("tap_scene " + s.target + ": scene taps are not supported yet");
+            return false;
+        case K::Message: {
+            if (!Frames()) {
+                Fail("message " + s.target + ": the GUI is not up yet");
+                return false;
+            }
+            auto msg = std::make_shared<QuickParamMsg>(s.target);
+            using VK = engine::Variant::Kind;
+            switch (s.param.GetKind()) {
+                case VK::Int: msg->_int = s.param.AsInt(); break;
+                case VK::Long: msg->_long = s.param.AsLong(); break;
+                case VK::Float: msg->_float = s.param.AsFloat(); break;
+                case VK::Bool: msg->_bool = s.param.AsBool(); break;
+                case VK::String: msg->_string = s.param.AsString(); break;
+                default: break;
+            }
+            MsgSender::Send(std::move(msg));
+            return true;
+        }
+        case K::Wait:
+            return Check(s);
+        case K::GuideFollow:
+            following = true;
+            followStep = static_cast<int>(next);
+            lastTapped.clear();
+            followRefusedFrames = 0;
+            return true;
+        case K::GuideStop:
+            following = false;
+            return true;
+        case K::Snapshot:
+            (*snapshots)[s.target] = host.report ? host.report() : nlohmann::ordered_json::object();
+            return true;
+    }
+    return true;
+}
+
+bool ScriptPlayer::Check(const ScriptStep& s) {
+    if (s.kind == ScriptStep::Kind::Tap) {
+        // A held press: released once its time is up, wherever the finger now is.
+        if (!SecondsPassed(stepStartTime, s.holdSeconds)) return false;
+        engine::GameObject* go = FindPath(s.target);
+        auto at = go ? engine::UICamera::ScreenPointOf(go) : std::nullopt;
+        engine::UICamera::Release(at ? *at : engine::UICamera::lastEventPosition);
+        return true;
+    }
+    if (WaitDone(s)) return true;
+    if (stepFrames >= s.maxFrames) {
+        std::string why = fmt::format("wait for {}: not done after {} frames", WaitName(s), s.maxFrames);
+        if ((s.waitFor == ScriptStep::WaitFor::Open || s.waitFor == ScriptStep::WaitFor::Closed) &&
+            !AnyFrameBuiltOfClass(s.target))
+            why += " (no frame of that class is built)";
+        Fail(why);
+    }
+    return false;
+}
+
+std::string ScriptPlayer::WaitName(const ScriptStep& s) const {
+    const char* what = kWaitNames[static_cast<int>(s.waitFor)];
+    using W = ScriptStep::WaitFor;
+    if (s.waitFor == W::Open || s.waitFor == W::Closed || s.waitFor == W::Widget) return fmt::format("{} {}", what, s.target);
+    return fmt::format("{} {}", what, s.amount);
+}
+
+bool ScriptPlayer::WaitDone(const ScriptStep& s) {
+    using W = ScriptStep::WaitFor;
+    switch (s.waitFor) {
+        case W::Frames: return static_cast<double>(stepFrames) >= s.amount;
+        case W::Seconds: return SecondsPassed(stepStartTime, s.amount);
+        case W::GameMinutes:
+            return static_cast<double>((host.gameMinutes ? host.gameMinutes() : 0) - stepStartMinutes) >= s.amount;
+        case W::State: {
+            Game* game = App::Instance() ? App::Game() : nullptr;
+            GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+            return st && st->ActiveStateId() == static_cast<int>(s.amount);
+        }
+        case W::Open: return AnyFrameOfClass(s.target, true);
+        case W::Closed: return Frames() && !AnyFrameOfClass(s.target, false);
+        case W::Widget: return IsVisible(FindPath(s.target));
+    }
+    return false;
+}
+
+void ScriptPlayer::FollowGuide() {
+    NewbieGuideMgr* guide = Guide();
+    if (!guide || !guide->IsDoingGuide() || !guide->ActiveNewbieGuide) {
+        followRefusedFrames = 0;
+        return;
+    }
+    const NewbieGuideBlock& block = *guide->ActiveNewbieGuide;
+    if (!block.bTargetTmDone || !IsClickPassType(block.PassType)) return;
+    // The overlay opens at the pump after the step asked for it; a tap before it would miss the talk.
+    if (block.PassType != 10 && Frames() && Frames()->IsRegister(GUIFrameID::NBGuideFrame) &&
+        !Frames()->IsOpen(GUIFrameID::NBGuideFrame))
+        return;
+    const std::string key = fmt::format("{}/{}/{}", guide->CurrentNewbieGuideGid, guide->ActiveIndex,
+                                        static_cast<const void*>(&block));
+    const bool talk = block.PassType == 5;
+    if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames)) return;
+    const std::string name = block.PassType == 1 ? kScenarioCollider : block.mArrow.mNameTarget;
+    if (name.empty()) return;
+    const std::string stepName =
+        fmt::format("guide {} step {} ({})", guide->CurrentNewbieGuideGid, guide->ActiveIndex, name);
+    // A target under the UI root is a widget; anything else names a scene object.
+    const std::string uiPath = "UI Root/" + name;
+    engine::GameObject* go = FindPath(uiPath);
+    if (!go) {
+        if (engine::GameObject::FindInScene(name)) Fail(followStep, stepName + ": scene taps are not supported yet");
+        return;
+    }
+    std::string why = WhyNotTappable(go, uiPath);
+    if (!why.empty() && IsClickAnywhere(block.PassType) && go->activeInHierarchy() && why.rfind("a blocker", 0) == 0)
+        why.clear();
+    if (!why.empty()) {
+        if (++followRefusedFrames >= kFollowPatienceFrames) Fail(followStep, stepName + ": " + why);
+        return;
+    }
+    followRefusedFrames = 0;
+    lastTapped = key;
+    lastTapFrame = engine::Time::frameCount;
+    engine::UICamera::Tap(*engine::UICamera::ScreenPointOf(go));
+}
+
+void ScriptPlayer::EndRun() {
+    if (error || next >= steps.size()) return;
+    Fail("the run ended before this step was done");
+}
+
+void ScriptPlayer::WriteReport(nlohmann::ordered_json& report) const {
+    report["script_steps_done"] = StepsDone();
+    if (error) report["script_error"] = {{"step", error->step}, {"reason", error->reason}};
+    report["snapshots"] = *snapshots;
+}

@@ -1,0 +1,34 @@
+#include "gui/guide/Accwiz.h"
+
+#include "assets/StringResMgr.h"
+#include "gui/guide/AccwizFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+std::shared_ptr<Accwiz> Accwiz::GameNew(const std::string& targetName, const std::string& text) {
+    auto a = std::make_shared<Accwiz>();
+    a->SetParams(targetName, text);
+    return a;
+}
+
+void Accwiz::SetParams(const std::string& targetName, const std::string& text) {
+    m_targetName = targetName;
+    m_text = StringResMgr::Current().GetMutiText(text);
+}
+
+engine::GameObject* Accwiz::GetTargetTransform() const {
+    engine::GameObject* root = engine::GameObject::FindInScene("UI Root");
+    if (!root) {
+        engine::Log::Warning("can not find UI Root");
+        return nullptr;
+    }
+    engine::GameObject* t = root->Find(m_targetName);
+    if (!t) engine::Log::Warning("can not find target transform");
+    return t;
+}
+
+void Accwiz::Enter() {
+    engine::GameObject* target = GetTargetTransform();
+    if (target && AccwizFrame::Instance) AccwizFrame::Instance->ShowUI(target, m_text);
+}

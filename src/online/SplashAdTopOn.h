@@ -1,0 +1,18 @@
+#pragma once
+// The splash-advert shim; nothing starts the splash path.
+#include "online/AdsMgr.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class SplashAdTopOn {
+public:
+    static void LoadSplashAd(std::shared_ptr<AdsMgr::SplashADListener> listener);
+    static void ShowSplashAd(const std::string& id);
+    static void whenJavaAdLoaded(const std::string& id);
+    static void whenJavaAdLoadFailed(const std::string& id);
+    static void onRewardedVideoAdClosed(const std::string& id);
+
+    static inline std::map<std::string, std::shared_ptr<AdsMgr::SplashADListener>> listeners;
+};

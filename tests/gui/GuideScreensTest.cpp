@@ -1,0 +1,136 @@
+// The NPC dialogue screen and the walkthrough hints on their shipped templates, tapped through the UI camera.
+#include "gui/GuideFixture.h"
+
+#include "gui/TyperEffect.h"
+#include "gui/guide/AccwizFrame.h"
+#include "gui/guide/AccwizMgr.h"
+#include "gui/guide/NPCDialogWrapper.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+
+namespace {
+
+class GuideScreens : public GuideTest {
+protected:
+    NPCDialogWrapper* Npc() {
+        return NPCDialogFrame::Instance->Root() ? NPCDialogFrame::Instance->Root()->GetComponent<NPCDialogWrapper>() : nullptr;
+    }
+    std::string Bubble() { return Npc()->dialogLabel->text(); }
+    void TapNpc() { Tap("NPCDialogUI(Clone)/tapArea"); }
+};
+
+TEST_F(GuideScreens, NPCDialogueTakesATapToFinishEachLineAndOneToGoOnAndRunsItsCallbackAtTheEnd) {
+    Scenarios({{9101, 1, "scenario_1101_1", 1}, {9101, 2, "scenario_1102_1", 1}});
+    int confirmed = 0;
+    NPCDialogFrame::Show(9101, "", 0, [&] { ++confirmed; }, 0);
+    Pump(2);
+    ASSERT_NE(Npc(), nullptr);
+    const std::string line1 = "[333333]" + strings->GetMutiText("scenario_1101_1") + "[-]";
+    EXPECT_NE(Bubble(), line1) << "still typing";
+    TapNpc();  // finishes the typing
+    EXPECT_EQ(Bubble(), line1);
+    Pump(20);
+    TapNpc();  // read: the next line
+    TapNpc();  // finishes it
+    EXPECT_EQ(Bubble(), "[333333]" + strings->GetMutiText("scenario_1102_1") + "[-]");
+    TapNpc();  // within the end delay: not yet read
+    EXPECT_EQ(confirmed, 0);
+    Pump(20);
+    TapNpc();
+    EXPECT_EQ(confirmed, 1);
+    Pump();
+    EXPECT_FALSE(NPCDialogFrame::Instance->IsActive());
+
+    // A single text, already typed out: one tap closes it. A callback that opens a new talk keeps the screen open.
+    NPCDialogFrame::Show(0, "Hi", 3, [] { NPCDialogFrame::Show(0, "Again", 3, nullptr, 0); }, 0);
+    Pump(40);
+    EXPECT_TRUE(Npc()->roleLeft->gameObject()->activeSelf());
+    TapNpc();
+    EXPECT_TRUE(NPCDialogFrame::Instance->IsActive());
+    Pump(40);
+    EXPECT_EQ(Bubble(), "[333333]Again[-]");
+    TapNpc();
+    Pump();
+    EXPECT_FALSE(NPCDialogFrame::Instance->IsActive());
+}
+
+TEST_F(GuideScreens, AnNPCTalkWithNothingToSayClosesOnTheNextTap) {
+    NPCDialogFrame::Show(4242, "", 0, nullptr, 0);  // a scenario id without lines
+    Pump(2);
+    EXPECT_FALSE(Npc()->dialogGroup->activeSelf());
+    TapNpc();
+    Pump();
+    EXPECT_FALSE(NPCDialogFrame::Instance->IsActive());
+}
+
+TEST_F(GuideScreens, StartingAGuideClosesTheNPCDialogueWithoutItsCallback) {
+    int confirmed = 0;
+    NPCDialogFrame::Show(0, "Hello", 0, [&] { ++confirmed; }, 0);
+    Pump(2);
+    Guide().InitNBG(90030, {Row(90030, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+    Guide().ActiveGuides(90030);
+    Pump();
+    EXPECT_FALSE(NPCDialogFrame::Instance->IsActive());
+    EXPECT_EQ(confirmed, 0);
+}
+
+TEST_F(GuideScreens, TheChatScreenAddsABubblePerTapAndShowsItsCloseButtonWithTheLast) {
+    Scenarios({{9201, 1, "scenario_1050_1", 1}, {9201, 2, "scenario_1051_1", 1}, {9201, 3, "scenario_1052_1", 1}});
+    auto bubbles = [&] { return uiRoot->Find("ScenarioFrame(Clone)/Container/itemGroup")->childCount(); };
+    auto closeShown = [&] { return uiRoot->Find("ScenarioFrame(Clone)/Container/closeBtn")->activeSelf(); };
+    ScenarioFrame::Instance->scenarioId = 9201;
+    Gui().Active(GUIFrameID::ScenarioFrame);
+    Pump(2);
+    EXPECT_EQ(bubbles(), 1);
+    EXPECT_FALSE(closeShown());
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    EXPECT_EQ(bubbles(), 3);
+    EXPECT_TRUE(closeShown());
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    EXPECT_EQ(bubbles(), 3) << "a finished talk adds nothing";
+    Tap("ScenarioFrame(Clone)/Container/closeBtn");
+    Pump();
+    EXPECT_FALSE(ScenarioFrame::Instance->IsActive());
+
+    // A scenario id without lines: no bubble, and the close button lets the player leave.
+    ScenarioFrame::Instance->scenarioId = 4343;
+    Gui().Active(GUIFrameID::ScenarioFrame);
+    Pump(2);
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    EXPECT_EQ(bubbles(), 0);
+    ASSERT_TRUE(closeShown());
+    Tap("ScenarioFrame(Clone)/Container/closeBtn");
+    Pump();
+    EXPECT_FALSE(ScenarioFrame::Instance->IsActive());
+}
+
+TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismissesIt) {
+    auto built = GUIFrameFact::BuildFrame<AccwizFrame>(GUIFrameID::AccwizFrame);
+    AccwizFrame* frame = AccwizFrame::Instance;
+    ASSERT_NE(frame, nullptr);
+    AccwizMgr& hints = *Gui().accwizMgr;  // the frame manager's, which the screen's button advances
+    hints.Register(1, Accwiz::GameNew("fixture/btnA", "scenario_1050_1"));
+    hints.Register(1, Accwiz::GameNew("fixture/btnB", "scenario_1051_1"));
+    EXPECT_TRUE(hints.IsRegister(1));
+    EXPECT_FALSE(hints.IsRegister(2));
+
+    hints.StartAccwiz(1);
+    Pump(2);
+    ASSERT_TRUE(frame->IsActive());
+    auto label = [&] { return frame->Root()->Find("hintLabel")->GetComponent<engine::UILabel>()->text(); };
+    EXPECT_EQ(frame->Target.Get(), panel->Find("btnA"));
+    EXPECT_EQ(label(), strings->GetMutiText("scenario_1050_1"));
+    EXPECT_TRUE(frame->Root()->Find("BgMask")->activeSelf());
+
+    Tap("AccwizUI(Clone)/BgMask");
+    EXPECT_EQ(frame->Target.Get(), panel->Find("btnB"));
+    EXPECT_EQ(label(), strings->GetMutiText("scenario_1051_1"));
+    Tap("AccwizUI(Clone)/BgMask");
+    Pump();
+    EXPECT_FALSE(frame->IsActive()) << "past the last step the hint ends";
+    EXPECT_EQ(hints.m_currentAccwizIdx, -1);
+}
+
+}  // namespace

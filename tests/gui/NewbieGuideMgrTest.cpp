@@ -1,0 +1,260 @@
+// The newbie guide played the way a player plays it: taps through the UI
+// camera on the overlay's shipped template and a small panel of buttons.
+#include "gui/GuideFixture.h"
+#include "support/UITestUtil.h"
+
+#include "gui/guide/NBGuideWrapper.h"
+#include "model/GameTime.h"
+#include "scene/input/InputManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/UISprite.h"
+
+namespace {
+
+using PT = NewbieGuidePassType;
+
+class NewbieGuideMgrTest : public GuideTest {
+protected:
+    void SetUp() override {
+        GuideTest::SetUp();
+        Scenarios({{9001, 1, "scenario_1001_1", 1}, {9001, 2, "scenario_1002_1", 1}});
+    }
+    // Taps the talk until the step with this index is no longer the running one.
+    void TapThroughTalk(int maxTaps) {
+        const int index = Guide().ActiveIndex;
+        for (int i = 0; i < maxTaps && Guide().ActiveIndex == index; ++i) {
+            Tap("NBGuideUI(Clone)/BgMask");
+            Pump(20);  // past the typing and the end delay
+        }
+    }
+    bool Locked(const std::string& name) { return !Collider(name)->enabled(); }
+};
+
+TEST_F(NewbieGuideMgrTest, AGuideOfEveryPassTypePlaysByTapsPausingTheClockUntilItsEnd) {
+    // A scene object that the object steps name; the scene's tap handler reports its name.
+    engine::GameObject::Create("sceneBox");
+    Collider("btnC")->SetEnabled(false);  // off before the guide: it stays off after
+    Guide().InitNBG(90001, {Row(90001, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 9001),
+                            Row(90001, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB"),
+                            Row(90001, PT::NBG_PassType_ClickOnUI, "btnA"),
+                            Row(90001, PT::NBG_PassType_ClickAnywhere, "collider"),
+                            Row(90001, PT::NBG_PassType_ClickOnObj, "sceneBox"),
+                            Row(90001, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox"),
+                            Row(90001, PT::NBG_PassType_ClickOnBuilding_Exclusive, "btnA"),
+                            Row(90001, PT::NBG_PassType_DragIntoObj, "btnA", 0, 5, "btnB"),
+                            Row(90001, PT::NBG_PassType_DragIntoObj_Exclusive, "sceneBox", 0, 5, "btnB"),
+                            Row(90001, PT::NBG_PassType_RestoreGame, "btnB"),
+                            Row(90001, PT::NBG_PassType_WaitingForComplete, "btnA")});
+    ASSERT_FALSE(TheClock().Pause());
+    Guide().ActiveGuides(90001);
+    ASSERT_TRUE(Guide().IsDoingGuide());
+    EXPECT_TRUE(TheClock().Pause());
+    Pump();
+
+    // 5: the mask takes every touch; the talk runs out and the step passes.
+    ASSERT_TRUE(OverlayOpen());
+    EXPECT_TRUE(Locked("btnB"));
+    EXPECT_FALSE(Locked("btnA"));
+    EXPECT_EQ(Tap("fixture/btnB")->name(), "BgMask");
+    TapThroughTalk(6);
+    ASSERT_EQ(Guide().ActiveIndex, 1);
+
+    // 6: only the target takes a touch; the scene gets no pointer focus.
+    Pump();
+    EXPECT_TRUE(Locked("btnA"));
+    EXPECT_FALSE(App::InputMgr() && App::InputMgr()->msfocus);
+    EXPECT_EQ(Tap("fixture/btnA"), nullptr);
+    EXPECT_EQ(Guide().ActiveIndex, 1);
+    Tap("fixture/btnB");
+    ASSERT_EQ(Guide().ActiveIndex, 2);
+
+    // 2: nothing locked; another button does not pass the step, the target does.
+    Pump();
+    EXPECT_FALSE(Locked("btnB"));
+    Tap("fixture/btnB");
+    EXPECT_EQ(Guide().ActiveIndex, 2);
+    Tap("fixture/btnA");
+    ASSERT_EQ(Guide().ActiveIndex, 3);
+
+    // 1: the target is the chat screen's collider, found once that screen is open.
+    Scenarios({{9002, 1, "scenario_1050_1", 1}});
+    ScenarioFrame::Instance->scenarioId = 9002;
+    Gui().Active(GUIFrameID::ScenarioFrame);
+    Pump(2);
+    EXPECT_EQ(NBGuideFrame::Instance->TargetTrans(), uiRoot->Find("ScenarioFrame(Clone)/Container/collider"));
+    Tap("ScenarioFrame(Clone)/Container/collider");
+    ASSERT_EQ(Guide().ActiveIndex, 4);
+    Gui().DeActive(GUIFrameID::ScenarioFrame);
+    Pump();
+
+    // 3 and 7: scene objects; their tap handler reports the name.
+    EXPECT_TRUE(Guide().CheckNewBieGuide("sceneBox"));
+    ASSERT_EQ(Guide().ActiveIndex, 5);
+    Pump();
+    EXPECT_TRUE(Locked("btnA"));
+    EXPECT_FALSE(Guide().CheckNewBieGuide("btnA"));
+    EXPECT_TRUE(Guide().CheckNewBieGuide("sceneBox"));
+    ASSERT_EQ(Guide().ActiveIndex, 6);
+
+    // 11: a UI target, exclusive.
+    Pump();
+    EXPECT_TRUE(Locked("btnB"));
+    Tap("fixture/btnA");
+    ASSERT_EQ(Guide().ActiveIndex, 7);
+
+    // 4: the finger is shown; the target's tap passes.
+    Pump(2);
+    auto* view = NBGuideFrame::Instance->Root()->GetComponent<NBGuideWrapper>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->ClickHint->gameObject()->activeSelf());
+    Tap("fixture/btnA");
+    ASSERT_EQ(Guide().ActiveIndex, 8);
+
+    // 8: passed by its drag destination (the drop handler reports it).
+    Pump();
+    EXPECT_EQ(Guide().ActiveNewbieGuide->DragStartObject(), engine::GameObject::FindInScene("sceneBox"));
+    EXPECT_EQ(Guide().ActiveNewbieGuide->DragDestObject(), panel->Find("btnB"));
+    EXPECT_TRUE(Guide().CheckNewBieGuide("btnB"));
+    ASSERT_EQ(Guide().ActiveIndex, 9);
+
+    // 10: no overlay, no lock; a tap on the target passes.
+    Pump(2);
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(Locked("btnA"));
+    Tap("fixture/btnB");
+    ASSERT_EQ(Guide().ActiveIndex, 10);
+
+    // 9: every collider off, the target's too; only the feature it waits for passes it.
+    Pump(2);
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_TRUE(Locked("btnA"));
+    EXPECT_EQ(Tap("fixture/btnA"), nullptr);
+    EXPECT_TRUE(TheClock().Pause());
+    Guide().NextStep();
+
+    EXPECT_FALSE(Guide().IsDoingGuide());
+    EXPECT_FALSE(TheClock().Pause());
+    EXPECT_TRUE(Guide().IsGuideDone(90001));
+    EXPECT_FALSE(Locked("btnA"));
+    EXPECT_FALSE(Locked("btnB"));
+    EXPECT_TRUE(Locked("btnC")) << "a widget disabled before the guide stays disabled";
+    EXPECT_TRUE(App::InputMgr() == nullptr || App::InputMgr()->msfocus);
+    Pump();
+    EXPECT_FALSE(OverlayOpen());
+}
+
+TEST_F(NewbieGuideMgrTest, PassesAreDroppedOutsideTheStepsGameStateAndTheNextGuideWaitsItsTurn) {
+    Guide().InitNBG(90002, {Row(90002, PT::NBG_PassType_ClickOnUI, "btnA", 0, 7), Row(90002, PT::NBG_PassType_ClickOnUI, "btnB", 0, 7)});
+    Guide().InitNBG(90003, {Row(90003, PT::NBG_PassType_ClickOnUI, "btnC")});
+    Guide().InitNBG(90004, {Row(90004, PT::NBG_PassType_ClickOnUI, "btnC")});
+    Guide().ActiveGuides(90002);
+    EXPECT_EQ(Guide().ActiveIndex, 0) << "the first step starts whatever the state";
+    Tap("fixture/btnA");
+    EXPECT_EQ(Guide().ActiveIndex, 0) << "the world map is not active: the pass is dropped";
+
+    Guide().ActiveGuides(90003);
+    Guide().ActiveGuides(90004);
+    EXPECT_EQ(Guide().NextNewbieGuideGid, 90004) << "a later request replaces the queued one";
+
+    App::Game()->GameStateMgr()->SwitchTo(7, nullptr);
+    Guide().ActiveGuides(90002);  // asking for the running guide again passes its step in its own state
+    EXPECT_EQ(Guide().ActiveIndex, 1);
+    Tap("fixture/btnB");
+    EXPECT_EQ(Guide().CurrentNewbieGuideGid, 90004);
+    EXPECT_EQ(Guide().NextNewbieGuideGid, 0);
+    EXPECT_TRUE(Guide().IsGuideDone(90002));
+    EXPECT_FALSE(Guide().IsGuideDone(90003));
+}
+
+TEST_F(NewbieGuideMgrTest, MissingGuidesAndScenariosAreLoggedAndEndTheGuide) {
+    engine::LogCapture log;
+    Guide().InitNBG(90005, {Row(90005, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 4444),
+                            Row(90005, PT::NBG_PassType_ClickOnUI, "btnA")});
+    Guide().InitNBG(90005, {Row(90005, PT::NBG_PassType_ClickOnUI, "btnB")});  // ignored
+    Guide().InitNBG(90006, {});
+
+    Guide().ActiveGuides(12345);
+    Guide().ActiveGuides(90006);
+    EXPECT_FALSE(Guide().IsDoingGuide());
+    EXPECT_EQ(Guide().CurrentNewbieGuideGid, 0) << "a guide without rows does not take the guide slot";
+
+    Guide().ActiveGuides(90005);
+    EXPECT_FALSE(Guide().IsDoingGuide()) << "a step whose scenario has no lines ends its guide";
+    EXPECT_FALSE(TheClock().Pause());
+    EXPECT_FALSE(Guide().IsGuideDone(90005));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    Pump(3);
+    EXPECT_FALSE(OverlayOpen());
+    EXPECT_FALSE(Guide().CheckNewBieGuide("btnA"));
+}
+
+TEST_F(NewbieGuideMgrTest, UIGuidesStartByFrameTabAndLevelAndOnceOnlyGuidesNeedTheirMark) {
+    auto ui = [](int gid, int tab, int level) {
+        auto r = Row(gid, PT::NBG_PassType_ClickOnUI, "btnA");
+        r->active4UI = true;
+        r->frameID = 5;
+        r->tabID = tab;
+        r->cafeLevel = level;
+        return r;
+    };
+    Guide().InitNBG(90010, {ui(90010, 1, 3)});
+    Guide().InitNBG(90011, {ui(90011, 1, 0)});
+    auto again = Row(90012, PT::NBG_PassType_ClickOnUI, "btnA");
+    again->bOnlyOnce = false;
+    Guide().InitNBG(90012, {again});
+    EXPECT_EQ(Guide().GuideIds(), (std::vector<int32_t>{90010, 90011, 90012}));
+
+    EXPECT_FALSE(Guide().Check2ActivateGuide(0, 1));
+    EXPECT_FALSE(Guide().Check2ActivateGuide(5, 2));
+    // Level 1: the level-3 guide is skipped and the next one in build order starts.
+    EXPECT_TRUE(Guide().Check2ActivateGuide(5, 1));
+    EXPECT_EQ(Guide().CurrentNewbieGuideGid, 90011);
+    EXPECT_TRUE(Guide().Check2ActivateGuide(5, 1)) << "the running step belongs to this tab";
+    EXPECT_FALSE(Guide().Check2ActivateGuide(5, 0));
+    Tap("fixture/btnA");
+    EXPECT_TRUE(Guide().IsGuideDone(90011));
+
+    Player().NBGStatusDic.Set(90012, true);
+    EXPECT_FALSE(Guide().IsGuideDone(90012)) << "a guide that is not once-only is never done";
+    EXPECT_FALSE(Guide().IsGuideDone(77777));
+    Guide().bEnable = false;
+    Guide().ActiveGuides(90012);
+    EXPECT_FALSE(Guide().IsDoingGuide());
+}
+
+TEST_F(NewbieGuideMgrTest, ADoneGuideSurvivesSaveAndLoadAndDoesNotRunAgain) {
+    Guide().InitNBG(90020, {Row(90020, PT::NBG_PassType_ClickOnUI, "btnA")});
+    Guide().ActiveGuides(90020);
+    Tap("fixture/btnA");
+    ASSERT_TRUE(Guide().IsGuideDone(90020));
+
+    auto user = App::Game()->DataMgr()->GetDataSys<DataSysUser>(10);
+    user->gameTimeSaved = GameTime::New();
+    ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
+    ASSERT_TRUE(SaveLoadMgr::SaveGameTime(0));
+    Frames(1);  // saves asked for in a frame are written at its end
+    Player().NBGStatusDic.SetNull();
+    ASSERT_FALSE(Guide().IsGuideDone(90020));
+    int32_t err = -1;
+    ASSERT_TRUE(SaveLoadMgr::LoadUserData(0, err)) << err;
+    EXPECT_TRUE(Guide().IsGuideDone(90020));
+    Guide().ActiveGuides(90020);
+    EXPECT_FALSE(Guide().IsDoingGuide());
+}
+
+TEST_F(NewbieGuideMgrTest, FinishingSpecialGuidesMarksTheTrioAndPaysTheHelpBonus) {
+    for (int gid : {53202, 52046}) Guide().InitNBG(gid, {Row(gid, PT::NBG_PassType_ClickOnUI, "btnA")});
+    Guide().ActiveGuides(53202);
+    Tap("fixture/btnA");
+    for (int gid : {53201, 53202, 53203}) EXPECT_TRUE(*Player().NBGStatusDic.Find(gid)) << gid;
+
+    auto user = App::Game()->DataMgr()->GetDataSys<DataSysUser>(10);
+    const int64_t cash = user->Company().cash;
+    Guide().ActiveGuides(52046);
+    Tap("fixture/btnA");
+    EXPECT_EQ(user->Company().cash, cash + 5000);
+    EXPECT_TRUE(UITestUtil::CommonDialogOpen());
+}
+
+}  // namespace
