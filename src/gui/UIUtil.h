@@ -4,6 +4,8 @@
 // and colour helpers. Every dialog, overlay and toast is a copy of its template
 // attached to the scene object "UI Root"; a slot whose copy was destroyed by
 // other means reads as empty.
+#include "gui/CommonDlg.h"
+
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -31,7 +33,8 @@ class UISprite;
 
 class UIUtil {
 public:
-    using Callback = std::function<void()>;
+    // Every dialog callback is one of the button types of CommonDlg (all the same shape).
+    using Callback = CommonDlg::ProcessConfirm;
 
     // ---- Game dialogs (one of a kind; a request while one is shown or loading is dropped) ----
     static bool CanShowOfflineBenefitsDialog();
