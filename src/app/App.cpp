@@ -11,9 +11,10 @@
 #include "assets/StringResMgr.h"
 #include "assets/WWWFileMgr.h"
 #include "gui/GuiTypes.h"
+#include "gui/widgets/WidgetTypes.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
-#include "online/AttributionUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
@@ -57,6 +58,7 @@ void App::Start() {
     RegisterAppTypes();
     engine::RegisterUITypes();
     RegisterGuiTypes();
+    RegisterWidgetTypes();
     RegisterScreenTypes();
     RegisterSceneTypes();
     Step("Game()");
@@ -66,9 +68,9 @@ void App::Start() {
     Step("AdMediationMgr.GetInstance");
     AdMediationMgr::GetInstance();
     AdsMgr::Create();
-    Step("AttributionUtil.Connect");
-    AttributionUtil::Connect();
-    AttributionUtil::SendEvent("install", "1");
+    Step("TenjinUtil.TenjinConnect");
+    TenjinUtil::TenjinConnect();
+    TenjinUtil::sendEvent(TenjinUtil::event_install, "1");
     Step("Game.Start");
     game->Start();
     Step("InputManager.Start");

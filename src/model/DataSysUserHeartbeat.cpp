@@ -125,7 +125,11 @@ void DataSysUser::UpdateGameWorldTime() {
     for (const auto& route : c.allRoutes) {
         if (!route || route->type == c.routeInRepair) continue;
         for (const auto& f : route->flights)
-            if (f && f->bActivated) f->UpdateGameWorldTime();
+            if (f && f->bActivated) {
+                // A flight filed under another route's type steps with the route of its type.
+                if (f->routeType == route->type) f->UpdateGameWorldTime(route);
+                else f->UpdateGameWorldTime();
+            }
     }
 }
 

@@ -12,7 +12,7 @@
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
-#include "online/AnalyticsUtil.h"
+#include "online/ThinkingDataUtil.h"
 #include "online/AttributionUtil.h"
 #include "online/HttpSender.h"
 
@@ -94,7 +94,7 @@ struct AppTest : ::testing::Test {
 const std::vector<std::string> kStartup = {
     "BundleChecksumMgr()", "LevelMgr()", "ResMgr()", "StringResMgr()", "WWWFileMgr()", "SoundControl()",
     "Game()", "GUIFrameMgr()", "DataSysMgr()", "GameDesignHolder()", "NewbieGuideMgr()", "EventMgr()",
-    "InputManager()", "AdMediationMgr.GetInstance", "AttributionUtil.Connect",
+    "InputManager()", "AdMediationMgr.GetInstance", "TenjinUtil.TenjinConnect",
     "Game.Start", "GameStateMgr.Start", "LogicSceneMgr.Start", "GUIFrameMgr.Start", "DataSysMgr.Start", "IAPMgr()",
     "GameStateFactory.Build", "SwitchTo(ST_BOOT)",
     "InputManager.Start", "ResMgr.Start", "SoundControl.genAudioGo", "LevelMgr.Start", "WWWFileMgr.Start",
@@ -116,7 +116,7 @@ TEST_F(AppTest, StartUpOrder) {
     std::vector<std::string> startup(steps.begin(), steps.end());
     EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
     EXPECT_EQ(startup, kStartup);
-    EXPECT_TRUE(AnalyticsUtil::IsStarted());
+    EXPECT_TRUE(ThinkingDataUtil::IsStarted());
     EXPECT_TRUE(AttributionUtil::IsConnected());
     EXPECT_EQ(AttributionUtil::Sent(), std::vector<std::string>{"install=1"});
     EXPECT_EQ(engine::Time::targetFrameRate, 60);

@@ -16,7 +16,7 @@ class TencentAuthMgrTest : public ProgressTestApp {
 protected:
     void SetUp() override {
         ProgressTestApp::SetUp();
-        HttpSender::ResetPendingRequests();
+        HttpSender::ResetRequestsAsked();
         SaveLoadMgr::host().sentAction.clear();
         // The upload packs all three records.
         if (!user().gameTimeSaved) user().gameTimeSaved = GameTime::New();
@@ -52,7 +52,7 @@ TEST_F(TencentAuthMgrTest, AnIdentityStartsTheCloudSaveAskedForAndAppleDoesTheSa
         r.report("open-7");
         SaveLoadMgr::host().sentAction.clear();
     }
-    EXPECT_EQ(HttpSender::PendingRequests("getChunk"), 2);
+    EXPECT_EQ(HttpSender::RequestsAsked("getChunk"), 2);
 }
 
 TEST_F(TencentAuthMgrTest, SessionFailureAndAndroidTextsAreShown) {

@@ -57,10 +57,11 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
         {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":501,"msg":"banned"})", "commonDialog", "banned", false, ""},
         {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
         {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 302, "", "commonDialog", HttpHandler::FormatText(err, "302"), true, ""},
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":500})", "commonDialog", HttpHandler::FormatText(err, "200"), true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":500})", "commonDialog", HttpHandler::FormatText(err, "500"), true, ""},
         {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":200})", "commonDialog", HttpHandler::FormatText(err, "200"), true, ""},
-        // An expired session also logs in again, so the repeated request has a live session.
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":404})", "commonDialog", HttpHandler::FormatText(err, "200"), true, "tryLogin"},
+        // The dialogs show the reply's own code. An expired session also logs in
+        // again, so the repeated request has a live session.
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":404})", "commonDialog", HttpHandler::FormatText(err, "404"), true, "tryLogin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.status) + " " + c.body);
@@ -97,7 +98,8 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
 
 // The login chain against the real server: login, data systems, server time, clock running.
 TEST_F(OnlineFixture, LoginThenServerTimeSetsTheClockInTheLoginState) {
-    EnterState(GameStateID::ST_BUILDING);
+    // The airport state is registered, not entered: its entry would ask for the mail list.
+    game().GameStateMgr()->Register(std::make_unique<BuildState>());
     EnterState(GameStateID::ST_LOGIN);
     auto* build = dynamic_cast<BuildState*>(game().GameStateMgr()->GetState(GameStateID::ST_BUILDING));
     // The state's entry asks for the version; the version reply starts the login.

@@ -125,7 +125,7 @@ TEST_F(Bridge, PriceListNeedsEveryArrayAndStopsAtAMissingAmount) {
 }
 
 // The desktop's platform side answers as an Android phone with no other login app would, a frame later.
-TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsEverything) {
+TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsNoIds) {
     engine::LogCapture log;
     JavaBridge::Send("callFreeLogin", {{"id", "0"}});
     EXPECT_TRUE(GoogleAuthMgr::UID().empty()) << "nothing answers inside the call";
@@ -144,8 +144,13 @@ TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsEverything) {
     EXPECT_EQ(SettingFrame::logouts, 1);
     EXPECT_EQ(SettingFrame::bindSuccesses, 0) << "no Google app: binding never answers";
     EXPECT_EQ(platform::AndroidSide::Shared().Pending(), 0u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin {\"id\":\"0\"}"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin (id)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge message {\"function\":\"onLogout\"}"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "bridge message {\"function\":\"onQuickGoogleLoginSuccess\",\"gid\":\"(withheld)\",\"uid\":\"(withheld)\"}"));
+    // The guest's platform id is its account: it never reaches the log, from either side of the bridge.
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find(engine::Device::Current().deviceUniqueIdentifier), std::string::npos) << line.text;
 
     // Off a phone the commands go nowhere.
     engine::Device pc = engine::Device::Current();

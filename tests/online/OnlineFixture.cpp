@@ -97,10 +97,22 @@ void OnlineFixture::SetUp() {
 
     peer = std::make_unique<httplib::Server>();
     peer->set_keep_alive_max_count(1);  // no idle connection holds the stop back
-    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+    // The body is read by the handler: the library alone refuses forms over 8 KiB (cloud saves).
+    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, size_t n) {
+            body.append(data, n);
+            return true;
+        });
         std::lock_guard<std::mutex> lock(peerMutex);
         ++peerHits[req.matches[1]];
-        peerBodies.push_back(req.body);
+        peerBodies.push_back(body);
+        const auto own = peerActionBodies.find(req.matches[1]);
+        if (own != peerActionBodies.end()) {
+            res.set_content(own->second, "application/json");
+            return;
+        }
         res.status = peerStatus;
         res.set_content(peerBody, "application/json");
     });
@@ -165,6 +177,11 @@ void OnlineFixture::UsePeer(int status, const std::string& body) {
     peerStatus = status;
     peerBody = body;
     GameConfig::officalServerURL = "http://127.0.0.1:" + std::to_string(peerPort) + "/peer/";
+}
+
+void OnlineFixture::UsePeerFor(const std::string& action, const std::string& body) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    peerActionBodies[action] = body;
 }
 
 void OnlineFixture::UseAddress(const std::string& base) { GameConfig::officalServerURL = base; }

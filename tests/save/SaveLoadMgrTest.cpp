@@ -15,6 +15,7 @@
 #include "model/DataSysUser.h"
 #include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
+#include "support/SaveHostSetup.h"
 #include "support/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -47,26 +48,9 @@ protected:
         UITestUtil::CopyContent(*fs, "/content", {"UI/commonDlg", "UI/ToastUI"});
         engine::TemplateLibrary::SetRoot("/content");
         engine::TemplateLibrary::ClearCache();
-        engine::RegisterUITypes();
-        RegisterGuiTypes();
         UITestUtil::EnsureUIRoot();
-        auto& h = SaveLoadMgr::host();
-        h = SaveLoadMgr::Host{};
-        h.dataControl = &mgr;
-        h.dataPath = "/d/data";
-        h.userId3rdParty = "u1";
-        h.appVersion = "1.1.14";
-        user = std::make_shared<DataSysUser>(10);
-        mgr.UnRegister(10);
-        mgr.Register(user);
-        user->viewUser = fixture::MidGameUser();
-        user->viewUser->saveSlotMainVersion = 1;
-        user->viewUser->saveSlotSubVersion = 1;
-        user->viewUser->saveSlotMinorVersion = 14;
-        user->gameTimeSaved = fixture::MidGameTime();
-        user->existingPassengers = fixture::MidGamePassengers();
+        user = savetest::InstallMidGameSave(mgr);
         UITestUtil::ResetUI();
-        if (UITestUtil::CommonDialogOpen()) UITestUtil::CancelCommon();
     }
     void TearDown() override {
         UITestUtil::ResetUI();
@@ -554,4 +538,48 @@ TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadCloudSave")) << which;
         EXPECT_EQ(h.intPrefs.count("V1.1.14b"), 0u) << which;
     }
+}
+
+namespace {
+// Counts the folder checks and creations a save makes (not those the memory
+// file system makes for itself while writing).
+class FolderCountingFs : public engine::MemoryFileSystem {
+public:
+    bool DirectoryExists(const std::string& path) const override {
+        if (!writing_) ++checks;
+        return MemoryFileSystem::DirectoryExists(path);
+    }
+    bool WriteAll(const std::string& path, const std::string& data) override {
+        writing_ = true;
+        const bool ok = MemoryFileSystem::WriteAll(path, data);
+        writing_ = false;
+        return ok;
+    }
+    bool CreateDirectories(const std::string& path) override {
+        ++creations;
+        return MemoryFileSystem::CreateDirectories(path);
+    }
+    mutable int checks = 0;
+    int creations = 0;
+
+private:
+    bool writing_ = false;
+};
+}  // namespace
+
+TEST_F(SaveLoadMgrTest, SaveFoldersAreCheckedOnceAndMadeAgainWhenGone) {
+    auto counting = std::make_shared<FolderCountingFs>();
+    fs = counting;
+    engine::FileSystem::SetCurrent(fs);
+    SaveAll();
+    const int checks = counting->checks, creations = counting->creations;
+    EXPECT_LE(creations, 2);  // the save root and the slot folder
+    for (int i = 0; i < 20; ++i) SaveAll();
+    EXPECT_EQ(counting->checks, checks);
+    EXPECT_EQ(counting->creations, creations);
+
+    // A folder deleted behind the save manager's back is made again by the next save.
+    fs->RemoveDirectory("/d/res/guest/u1/save");
+    EXPECT_TRUE(SaveLoadMgr::SaveUserData(0));
+    EXPECT_TRUE(fs->Exists(kSlot + "myData.sav"));
 }
