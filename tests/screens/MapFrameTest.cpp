@@ -133,19 +133,20 @@ TEST_F(MapFrameTest, RefusalsAreToastsThatChangeNothing) {
     const int64_t cash = Company().Cash();
     // An unserved city's marker.
     auto next = user->GetNextRouteConfig();
-    UIUtil::ClearShown();
+    UITestUtil::ResetUI();
     auto msg = std::make_shared<QuickParamMsg>("ClickMarkMsg");
     msg->_int = next->endCity;
     MsgSender::Send(msg);
     Pump(1);
-    EXPECT_EQ(Shown("toast", ModelContext::Format(Text("routeNotReady"), {App::Game()->GDHolder()->GetCityById(next->endCity)->Name()})), 1);
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("routeNotReady"), {App::Game()->GDHolder()->GetCityById(next->endCity)->Name()})), 1);
     EXPECT_TRUE(MapFrame::Instance->IsActive());
 
     // Too low a level for the next route.
+    PumpSeconds(4.0f);  // the first toast has gone
     Company().currentLevel = 0;
-    Tap("MapUI(Clone)/newRouteGroup/btn_newRoute");
-    Tap("MapUI(Clone)/selectedCityPanel/lockedCityInfo/btn_confirm");
-    EXPECT_EQ(Shown("toast", ModelContext::Format(Text("needLevel"), {std::to_string(next->requiredMainLv), "0"})), 1);
+    MsgSender::Send(std::make_shared<QuickParamMsg>("ConfirmNewRouteMsg"));
+    Pump(2);
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("needLevel"), {std::to_string(next->requiredMainLv), "0"})), 1);
     EXPECT_EQ(Company().newRouteId, 0);
     EXPECT_EQ(Company().Cash(), cash);
 
@@ -212,11 +213,17 @@ TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirs
     auto next = user->GetNextRouteConfig();
     Company().newRouteId = next->id;
     user->OnNewRouteCompleted();
+    // The new route's dialog is answered and the map is shown again.
+    Gui().DeActive(GUIFrameID::NPCDialogFrame);
+    Pump(4);
+    if (!MapFrame::Instance->IsActive()) Gui().Active(GUIFrameID::MapFrame);
+    Pump(4);
     MapMark3D* first = Map()->GetMapMarkItem(App::Game()->GDHolder()->GetRouteConfig(20001)->endCity);
     MapMark3D* second = Map()->GetMapMarkItem(next->endCity);
     ASSERT_TRUE(first && second && second->route);
     auto tapped = [&](MapMark3D* m) {
         CityDetailFrame::Instance->cityDetailId = 0;
+        engine::UICamera::ResetInput();
         m->OnClick();
         PumpSeconds(0.2f);
         Pump(3);

@@ -28,6 +28,11 @@ protected:
         Pump(4);
         ASSERT_TRUE(Gui().GetFrame(id)->IsActive());
     }
+    // Lets closing dialogs and screens finish, then clears what the UI still shows.
+    void Settle() {
+        PumpSeconds(1.0f);
+        UITestUtil::ResetUI();
+    }
     // One spin through the start button, until the prize is granted or offered for doubling.
     void Spin() {
         Tap("lotteryGameUI(Clone)/btn_start");
@@ -53,12 +58,12 @@ TEST_F(LotteryTest, EveryFifthSpinIsGuaranteedByCompanyLevel) {
             Spin();
             LotteryFrame* f = LotteryFrame::Instance;
             EXPECT_TRUE(c.sectors.count(f->lotteryRewardIdx)) << c.totalTimes << "/" << c.level << ": " << f->lotteryRewardIdx;
-            if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+            if (UIUtil::IsShowDoubleGetDialogVisible()) UITestUtil::Cancel("doubleGetDlg");
             Pump(1);
             EXPECT_TRUE(f->bResult);
             EXPECT_EQ(user->viewUser->lotteryTotalTimes, 1) << "the guaranteed spin restarts the count";
             Gui().DeActive(GUIFrameID::LotteryFrame);
-            Pump(2);
+            Settle();
         }
     }
 }
@@ -78,9 +83,9 @@ TEST_F(LotteryTest, MoneyAndEnergyAreGrantedAtOnceTheOthersOfferDoubling) {
         seen.insert(sector);
         const auto reward = f->lotteryRewards[sector];
         const bool offered = reward.rewardType == 3 || reward.rewardType == 4 || reward.rewardType == 5 || reward.rewardType == 8;
-        EXPECT_EQ(UIUtil::IsCommonDialogOpen(), offered) << sector;
+        EXPECT_EQ(UIUtil::IsShowDoubleGetDialogVisible(), offered) << sector;
         EXPECT_EQ(f->bResult, !offered) << sector;
-        if (offered) UIUtil::CancelCommonDialog();
+        if (offered) UITestUtil::Cancel("doubleGetDlg");
         EXPECT_EQ(user->viewUser->lotteryTotalTimes, 2) << sector;
         if (reward.rewardType == 7) EXPECT_EQ(Company().energy, energy + 20) << "no cap at the maximum";
         if (reward.rewardType == 2) EXPECT_EQ(Company().Cash(), cash + reward.rewardCount);
@@ -90,6 +95,7 @@ TEST_F(LotteryTest, MoneyAndEnergyAreGrantedAtOnceTheOthersOfferDoubling) {
         EXPECT_FLOAT_EQ(view->endAngle, static_cast<float>(sector * 45 + 720));
         PumpSeconds(1.2f);
         EXPECT_FALSE(f->IsActive());
+        Settle();
     }
     EXPECT_GE(seen.size(), 4u);
 }
@@ -101,8 +107,8 @@ TEST_F(LotteryTest, AFailedDoublingAdvertFallsBackToTheSinglePrize) {
     Open(GUIFrameID::LotteryFrame);
     const int books = Company().trainBook1Count + Company().trainBook2Count;
     Spin();
-    ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
-    UIUtil::ConfirmCommonDialog();
+    ASSERT_TRUE(UIUtil::IsShowDoubleGetDialogVisible());
+    UITestUtil::Confirm("doubleGetDlg");
     Pump(2);
     EXPECT_TRUE(LotteryFrame::Instance->bResult);
     EXPECT_EQ(Company().trainBook1Count + Company().trainBook2Count, books + 1);
@@ -123,7 +129,7 @@ TEST_F(EscapeGameTest, StoppingInsideTheZoneEscapesOutsideItCostsTheFineOnceInto
         Company().SetCash(10);
         Company().debt = 0;
         Company().currentLevel = 3;
-        UIUtil::ClearShown();
+        Settle();
         Open(GUIFrameID::EscapeGameFrame);
         EscapeGameFrame* f = EscapeGameFrame::Instance;
         auto* view = f->Root()->GetComponent<EscapeGameWrapper>();
@@ -148,6 +154,7 @@ TEST_F(EscapeGameTest, StoppingInsideTheZoneEscapesOutsideItCostsTheFineOnceInto
         // The fine is due at the failed end however the game is then closed.
         PumpSeconds(1.2f);
         EXPECT_FALSE(f->IsActive()) << c.where;
+        const bool fineToast = Toasted(ModelContext::Format(Text("loseMoney"), {std::to_string(fine)})) == 1;
         if (c.success) {
             EXPECT_EQ(Company().Cash(), 10) << c.where;
             EXPECT_EQ(f->fineTaken, 0);
@@ -156,7 +163,7 @@ TEST_F(EscapeGameTest, StoppingInsideTheZoneEscapesOutsideItCostsTheFineOnceInto
             EXPECT_EQ(f->fineTaken, fine);
             EXPECT_EQ(Company().Cash(), 0) << c.where;
             EXPECT_EQ(Company().debt, fine - 10) << c.where;
-            EXPECT_EQ(Shown("toast", ModelContext::Format(Text("loseMoney"), {std::to_string(fine)})), 1);
+            EXPECT_TRUE(fineToast);
         }
     }
 }

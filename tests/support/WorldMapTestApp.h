@@ -13,6 +13,7 @@
 #include "design/GameDesignHolder.h"
 #include "gui/GUIFrameFact.h"
 #include "gui/UIUtil.h"
+#include "support/UITestUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
@@ -69,7 +70,7 @@ protected:
         scene = engine::TemplateLibrary::Instantiate("Scenes/main");
         Pump(1);
         if (LevelInfo::instance) LevelInfo::instance->bInitialized = true;
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         SaveLoadMgr::ResetCounts();
         EventRecorder::Reset();
     }
@@ -99,10 +100,10 @@ protected:
         Pump(2);
         return hit;
     }
-    static int Shown(const std::string& kind, const std::string& text = "") {
+    // Toasts on screen with this text.
+    static int Toasted(const std::string& text) {
         int n = 0;
-        for (const auto& s : UIUtil::Shown())
-            if (s.kind == kind && (text.empty() || s.text == text)) ++n;
+        for (const auto& t : UITestUtil::Toasts()) n += t == text;
         return n;
     }
     std::string Text(const std::string& key) const { return strings->GetMutiText(key); }

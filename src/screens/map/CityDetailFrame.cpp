@@ -166,7 +166,7 @@ void CityDetailFrame::Handle(const std::string& n, GUIMsg& msg) {
     } else if (n == "UpgradeCityChildObjMsg") {
         Invest();
     } else if (n == "ClickCitySpotMsg") {
-        if (q && selectedCityRoute && !UIUtil::IsCommonDialogOpen() && q->_int < selectedCityRoute->GetCitySpotLevel())
+        if (q && selectedCityRoute && !UIUtil::IsAnyDialog() && q->_int < selectedCityRoute->GetCitySpotLevel())
             View("ShowSpotDetail", engine::Variant(q->_int));
     } else if (n == "HideCitySpotMsg") {
         View("HideSpotDetail");

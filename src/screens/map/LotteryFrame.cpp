@@ -97,8 +97,9 @@ void LotteryFrame::PrepareGetReward() {
     if (lotteryRewardIdx < 0 || lotteryRewardIdx >= static_cast<int32_t>(lotteryRewards.size())) return;
     const int32_t type = lotteryRewards[lotteryRewardIdx].rewardType;
     if (type == 3 || type == 4 || type == 5 || type == 8) {
-        UIUtil::ShowCommonDialog(
-            StringResMgr::Current().GetMutiText("getReward"), [this] { OnConfirmDoubleGet(); }, [this] { GrantLotteryReward(1); });
+        const StringResMgr& s = StringResMgr::Current();
+        UIUtil::ShowDoubleGetDialog(s.GetMutiText("getReward"), s.GetMutiText("doubleGet"), s.GetMutiText("get"),
+                                    [this] { OnConfirmDoubleGet(); }, [this] { GrantLotteryReward(1); });
         return;
     }
     GrantLotteryReward(1);
