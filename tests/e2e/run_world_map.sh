@@ -28,6 +28,9 @@ cat > play.json <<JSON
   {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_confirm"},
   {"wait": {"frames": 2}},
   {"snapshot": "new_route_tried"},
+  {"wait": {"widget": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel", "max_frames": 120}},
+  {"tap": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel"},
+  {"wait": {"frames": 30}},
   {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_closeCity"},
   {"message": "ClickMarkMsg", "param": 1},
   {"wait": {"open": "CityDetailFrame", "max_frames": 60}},
@@ -53,9 +56,9 @@ for n in 1 2; do
     "$airline" run --data-dir "$work/data$n" --script play.json "${game[@]}" --report r$n.json > run$n.log 2>&1 \
         || fail "the script failed" r$n.json
 done
-has r1.json '"script_steps_done":29' || fail "not every step was done" r1.json
+has r1.json '"script_steps_done":32' || fail "not every step was done" r1.json
 has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
-# The new company cannot pay the next route yet: nothing is negotiated.
+# The new company cannot pay the next route yet: nothing is negotiated, the exchange offer is declined.
 [ "$(snap r1.json new_route_tried new_route)" = 0 ] || fail "a negotiation started without the cash" r1.json
 # The first throw of the first route is a six: one energy, one arrival, tile 6.
 [ "$(snap r1.json city energy)" = 40 ] || fail "the board did not start with full energy" r1.json
