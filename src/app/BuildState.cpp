@@ -39,14 +39,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+#include <exception>
+
 namespace {
 constexpr int32_t kCheckInDesk = 10001;
 constexpr int32_t kAirplane = 12001;
-
-GameStateMgr* States() {
-    Game* game = App::Game();
-    return game ? game->GameStateMgr() : nullptr;
-}
 }  // namespace
 
 BuildState::BuildState() : GameState(GameStateID::ST_BUILDING) {}
@@ -148,7 +145,7 @@ void BuildState::Update() {
     if (bGUIShown) return;
     Game* game = App::Game();
     if (game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(GUIFrameID::SettingsUIFrame)) return;
-    if (user && user->existingPassengers && user->existingPassengers->allInfo.Count() > 0) {
+    if (!bRestoreFailed && user && user->existingPassengers && user->existingPassengers->allInfo.Count() > 0) {
         LevelInfo* scene = LevelInfo::instance;
         if (!scene || !scene->IsAllExistingPeopleSpawned(user->existingPassengers->ValidPassengerCount())) return;
     }
@@ -158,11 +155,23 @@ void BuildState::Update() {
 void BuildState::InitPassengers() {
     if (LevelInfo::instance) LevelInfo::instance->RefreshAStarGraph();
     if (!bLoadGame || (mgr && mgr->OldActiveState() == GameStateID::ST_MAP)) return;
-    if (user && user->viewUser && user->viewUser->myCompany) user->Company().OnGameSceneInitialized();
-    if (user && user->existingPassengers) user->existingPassengers->OnGameSceneInitialized();
+    // A restore that fails must not hold the airport: the passengers it could not place
+    // would never report spawned, the main screen would never open and the clock would
+    // stay paused.
+    try {
+        if (!RestoreSceneParts()) bRestoreFailed = true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("restoring the airport's passengers failed: {}", e.what());
+        bRestoreFailed = true;
+    }
     Game* game = App::Game();
     const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
     if (!guiding && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
+}
+
+bool BuildState::RestoreSceneParts() {
+    if (user && user->viewUser && user->viewUser->myCompany) user->Company().OnGameSceneInitialized();
+    return !user || !user->existingPassengers || user->existingPassengers->OnGameSceneInitialized();
 }
 
 void BuildState::ReadyToShow() { InitGUI(); }
@@ -190,6 +199,7 @@ void BuildState::Exit() {
 
 void BuildState::Release() {
     bGUIShown = false;
+    bRestoreFailed = false;
     loadTimePassengers = 0.5f;
 }
 

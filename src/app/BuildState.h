@@ -46,6 +46,13 @@ public:
     // Where the airport camera moves once the objects are built (the last unlocked check-in desk).
     float camStart[3] = {0.0f, 0.0f, 0.0f};
 
+protected:
+    // Lets the company and the saved passenger registry restore their scene parts; false when a
+    // part could not be restored (the registry reports an error it caught).
+    virtual bool RestoreSceneParts();
+
 private:
     std::shared_ptr<DataSysUser> user;
+    // The passengers could not all be restored: the screens open without waiting for them.
+    bool bRestoreFailed = false;
 };

@@ -70,6 +70,7 @@ void Main::Update() {
     if (!app) return;
     try {
         app->Update();
+        AskOwedServerTime();
     } catch (...) {
         std::string text = ExceptionText("App Update Exception: ", Describe(std::current_exception()));
         engine::Log::Error("{}", text);
@@ -88,9 +89,29 @@ void Main::LateUpdate() {
     }
 }
 
+namespace {
+bool InPlayState(GameStateMgr* st) {
+    const int id = st ? st->ActiveStateId() : 0;
+    return id == GameStateID::ST_BUILDING || id == GameStateID::ST_MAP;
+}
+}  // namespace
+
 void Main::AskServerTimeInPlayStates() {
-    int st = StateMgr()->ActiveStateId();
-    if (st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP) HttpSender::SendGetUnixTime();
+    if (InPlayState(StateMgr())) HttpSender::SendGetUnixTime();
+    else if (App::TimeClock() && App::TimeClock()->Pause()) bServerTimeOwed = true;
+}
+
+void Main::AskOwedServerTime() {
+    if (!bServerTimeOwed || GameStateMgr::DuringEnter || !InPlayState(StateMgr())) return;
+    // A server time that arrived meanwhile (the login's own request) has ended the pause already.
+    if (!App::TimeClock() || !App::TimeClock()->Pause()) {
+        bServerTimeOwed = false;
+        return;
+    }
+    // A request right after another one is dropped; it stays owed until one goes out.
+    const int64_t before = HttpSender::tickLastGetUnixTime;
+    HttpSender::SendGetUnixTime();
+    if (HttpSender::tickLastGetUnixTime != before) bServerTimeOwed = false;
 }
 
 void Main::OnApplicationFocus(bool hasFocus) {

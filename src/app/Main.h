@@ -31,7 +31,13 @@ public:
     // "<prefix><message> <stack>": the text of the exception dialogs.
     static std::string ExceptionText(const char* prefix, const std::string& message);
 
+    // Set when focus came back while the clock was paused outside the airport and the world
+    // map (a scene loading, the login): nothing there asks the server time that ends the pause,
+    // so it is asked once the airport or the world map is entered.
+    static inline bool bServerTimeOwed = false;
+
 private:
     void AskServerTimeInPlayStates();
+    void AskOwedServerTime();
     static inline bool quitRequested = false;
 };

@@ -49,7 +49,6 @@ S* RegisteredState(int id) {
     return st ? dynamic_cast<S*>(st->GetState(id)) : nullptr;
 }
 
-void ConnectToast() { UIUtil::ShowToast(Text("sys_hint_connectFail")); }
 void ConnectDialog(UIUtil::Callback onConfirm) { UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), std::move(onConfirm)); }
 void ErrorToast(int64_t n) { UIUtil::ShowToast(Text("sys_hint_serverError") + std::to_string(n)); }
 void ErrorDialogFormat(int64_t n, UIUtil::Callback onConfirm) {
@@ -92,16 +91,20 @@ void HttpHandler::SilentLogin() {
 
 void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
     HttpReply r = Classify("getVersion", request);
-    switch (r.kind) {
-        case HttpReplyKind::TransportFailure: ConnectToast(); return;
-        case HttpReplyKind::StatusFailure: ErrorToast(r.status); return;
-        case HttpReplyKind::SessionExpired:
-        case HttpReplyKind::CodeFailure: ErrorToast(r.code); return;
-        case HttpReplyKind::Success: break;
+    // Nothing else moves the login on: a toast alone would leave the player on the login
+    // screen for good, so every failure offers to ask again, as a failed login does.
+    auto again = [] { HttpSender::SendGetVersion(); };
+    if (r.kind != HttpReplyKind::Success) {
+        ConnectDialog(again);
+        return;
     }
     const auto& body = r.Body();
     const auto v = body.find("version");
-    if (v == body.end() || !v->is_string()) return;
+    if (v == body.end() || !v->is_string()) {
+        engine::Log::Error("getVersion: reply without a version");
+        ConnectDialog(again);
+        return;
+    }
     const auto f = body.find("force");
     const bool force = f != body.end() && f->is_boolean() && f->get<bool>();
     if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnGetVersionOk(v->get<std::string>(), force);

@@ -8,6 +8,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
@@ -59,6 +60,7 @@ struct AppTest : ::testing::Test {
         main = engine::GameObject::Create("Main")->AddComponent<Main>();
         UIUtil::ClearShown();
         Main::ClearQuitRequest();
+        Main::bServerTimeOwed = false;
         HttpSender::ResetCounters();
         AttributionUtil::Reset();
         GameStateMgr::DuringEnter = false;
@@ -107,6 +109,7 @@ const std::vector<std::string> kFrame = {
     "LogicSceneMgr.LateUpdate",
 };
 
+using MainTest = AppTest;
 }  // namespace
 
 TEST_F(AppTest, StartUpOrder) {
@@ -290,4 +293,34 @@ TEST_F(AppTest, ReloginGoesBackThroughLoading) {
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);  // login, then "main" again
     const auto& ids = States()->StatesEntered();
     EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{2, 3, 2, 5}));
+}
+
+TEST_F(MainTest, FocusLostWhileTheAirportSceneLoadsForANewGameDoesNotKeepTheClockPaused) {
+    const std::vector<int> untilMainLoads = {1, 2, 4, 2, 3, 2};
+    for (int i = 0; i < 400; ++i) {
+        Frame();
+        App::Game()->NewbieGuideMgr()->bNewGameGuideEnable = false;
+        if (States()->StatesEntered() == untilMainLoads) break;
+    }
+    ASSERT_EQ(States()->StatesEntered(), untilMainLoads) << "on the way from the login into \"main\"";
+    ASSERT_FALSE(BuildState::bLoadGame) << "a new game";
+    ASSERT_FALSE(App::TimeClock()->Pause()) << "the login's server time started the clock";
+    HttpSender::ResetCounters();
+    eng->SetApplicationFocus(false);
+    eng->SetApplicationFocus(true);
+    EXPECT_TRUE(App::TimeClock()->Pause());
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0) << "nothing asked while the scene loads";
+    for (int i = 0; i < 120; ++i) Frame();
+    ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    EXPECT_GE(HttpSender::GetUnixTimeRequests(), 1) << "asked once the airport is entered";
+    EXPECT_FALSE(App::TimeClock()->Pause()) << "the reply ended the pause";
+    EXPECT_TRUE(App::Game()->GUIFrameMgr()->IsOpen(GUIFrameID::MainUIFrame));
+
+    // Focus back while the clock runs owes nothing.
+    HttpSender::ResetCounters();
+    States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
+    eng->SetApplicationFocus(true);
+    States()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
 }
