@@ -33,6 +33,9 @@ public:
     static void CloseNetWorking();
     static bool IsNetWorkingShown();
 
+    // Shows or hides the UI background label "UI Root/Label" and texture "UI Root/Texture", where they exist.
+    static void EnableUIBg(bool bEnable);
+
     static void ShowUnlockNotification(int type, int count);
     static void ShowGetRewardVfx(int type, int64_t count);
     static void AddScrollMsg(const std::string& msg, int type);

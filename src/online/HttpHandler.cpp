@@ -21,6 +21,7 @@
 #include "save/SaveLoadMgr.h"
 #include "screens/activity/LoginFrame.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -130,6 +131,7 @@ void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
         return;
     }
     HttpSender::sessionId = sid->get<std::string>();
+    HttpSender::lastReplyMs = engine::DateTime::Now().Ticks() / 10000;
     const std::string accountId = body.value("accountId", std::string());
     const std::string accountIdLong = body.value("accountIdLong", std::string());
 
@@ -170,6 +172,7 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
         return;
     }
     const int64_t seconds = t->get<int64_t>();
+    HttpSender::lastReplyMs = engine::DateTime::Now().Ticks() / 10000;
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     if (!clock) return;
     clock->ServerDt(Clock::t1970.ToLocalTime().AddTicks(seconds * 10000000LL));

@@ -21,6 +21,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OnlineServices.h"
+#include "engine/core/Screen.h"
+#include "assets/StringResMgr.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
@@ -323,4 +326,56 @@ TEST_F(MainTest, FocusLostWhileTheAirportSceneLoadsForANewGameDoesNotKeepTheCloc
     States()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
+}
+
+TEST_F(MainTest, StartKeepsTheScreenAwakeHandsOverTheFontsAndStartsTheOnlineServices) {
+    engine::OnlineServices::Reset();
+    engine::Screen::sleepTimeout = engine::SleepTimeout::SystemSetting;
+    main->mainFont = "Fonts/main";
+    main->thaiFont = "Fonts/thai";
+    main->usingOnlineServices = true;
+    main->Start();
+    EXPECT_EQ(engine::Screen::sleepTimeout, engine::SleepTimeout::NeverSleep);
+    EXPECT_EQ(App::StringResCtrl()->mainFont, "Fonts/main");
+    EXPECT_EQ(App::StringResCtrl()->thaiFont, "Fonts/thai");
+    EXPECT_FALSE(engine::OnlineServices::IsInitialized()) << "their start is awaited over frames";
+    Frame();
+    Frame();
+    EXPECT_TRUE(engine::OnlineServices::IsInitialized());
+    EXPECT_EQ(engine::OnlineServices::Environment(), "production");
+    engine::OnlineServices::Reset();
+}
+
+TEST_F(MainTest, NetworkTimeOutCheckOffersTheReloginAfterTwentyFourWholeMinutes) {
+    Frame();
+    struct Case {
+        bool offline;
+        const char* session;
+        int64_t silentSeconds;  // since the last reply; -1 none ever
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {true, "s", 3600, false},  // the game runs offline: never
+        {false, "", 3600, false},  // no session
+        {false, "s", 24 * 60 + 59, false},
+        {false, "s", 25 * 60, true},
+        {false, "s", -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.silentSeconds) + (c.offline ? " offline" : ""));
+        UIUtil::ClearShown();
+        App::Game()->bOfflineMode = c.offline;
+        HttpSender::sessionId = c.session;
+        const int64_t now = engine::DateTime::Now().Ticks() / 10000;
+        HttpSender::lastReplyMs = c.silentSeconds < 0 ? -1 : now - c.silentSeconds * 1000;
+        EXPECT_EQ(main->CheckNetworkTimeOut(), c.timedOut);
+        EXPECT_EQ(UIUtil::IsCommonDialogOpen(), c.timedOut);
+        if (c.timedOut) EXPECT_EQ(UIUtil::Shown().back().text, App::StringResCtrl()->GetMutiText("sys_hint_reconnect"));
+    }
+    // Its confirmation logs in again through the loading state.
+    UIUtil::ConfirmCommonDialog();
+    EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_LOADING);
+    App::Game()->bOfflineMode = true;
+    HttpSender::sessionId.clear();
+    HttpSender::lastReplyMs = -1;
 }

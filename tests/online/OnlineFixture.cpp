@@ -115,6 +115,9 @@ void OnlineFixture::TearDown() {
     peerThread.join();
     UIUtil::ClearShown();
     HttpSender::sessionId.clear();
+    // The next test's clock starts at the same instant: a request time left here would throttle its own.
+    HttpSender::tickLastGetUnixTime = 0;
+    HttpSender::lastReplyMs = -1;
     WebRequestMgr::postTimeoutSeconds = 20.0f;
     platform::AndroidSide::Shared().Reset();
     engine::Prefs::SetCurrent(nullptr);
