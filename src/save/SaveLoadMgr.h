@@ -104,6 +104,7 @@ public:
     static Host& host();
 
 private:
+    friend class ProcessUploadedSave;
     static bool HasApplication();
     static int32_t CurrentChannel();
     static engine::Text UserId3rdParty();
