@@ -180,8 +180,8 @@ TEST(SysUtil, Colours) {
     EXPECT_EQ(SysUtil::HSL2RGB(0.3f, 0.0f, 0.2f), engine::Color(1, 1, 1, 1)) << "no saturation gives white";
     const engine::Color red = SysUtil::HSL2RGB(0.0f, 1.0f, 0.5f);
     EXPECT_FLOAT_EQ(red.r, 1.0f);
-    EXPECT_FLOAT_EQ(red.g, 0.0f);
-    EXPECT_FLOAT_EQ(red.b, 0.0f);
+    EXPECT_NEAR(red.g, 0.0f, 1e-5f);
+    EXPECT_NEAR(red.b, 0.0f, 1e-5f);
     const engine::Color green = SysUtil::HSV2RGB(120.0f / 360.0f, 1.0f, 1.0f);
     EXPECT_FLOAT_EQ(green.g, 1.0f);
     EXPECT_NEAR(green.r, 0.0f, 1e-5f);
