@@ -11,9 +11,10 @@
 #include "gui/GUIFrameMgr.h"
 #include "model/DataSysFact.h"
 #include "gui/UIUtil.h"
-#include "online/AnalyticsUtil.h"
-#include "online/AttributionUtil.h"
+#include "online/ThinkingDataUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/HttpSender.h"
+#include "save/SaveLoadMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -57,7 +58,7 @@ void Main::Start() {
     networkStatus = 2;
     HttpSender::sessionId = "";
     if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
-    AnalyticsUtil::Start();
+    ThinkingDataUtil::init();
     StartUp();
 }
 
@@ -151,15 +152,23 @@ void Main::AskOwedServerTime() {
 
 void Main::OnApplicationFocus(bool hasFocus) {
     if (!App::Instance() || !StateMgr()) return;
-    if (hasFocus) AskServerTimeInPlayStates();
-    else App::TimeClock()->Pause(true);
+    if (hasFocus) {
+        AskServerTimeInPlayStates();
+        return;
+    }
+    SaveLoadMgr::WritePendingSaves();
+    App::TimeClock()->Pause(true);
 }
 
 void Main::OnApplicationPause(bool paused) {
     if (!App::Instance() || !StateMgr()) return;
-    AttributionUtil::OnPause(paused);
-    if (paused) App::TimeClock()->Pause(true);
-    else AskServerTimeInPlayStates();
+    TenjinUtil::OnApplicationPause(paused);
+    if (paused) {
+        SaveLoadMgr::WritePendingSaves();
+        App::TimeClock()->Pause(true);
+    } else {
+        AskServerTimeInPlayStates();
+    }
 }
 
 void Main::OnConfirmRelogin() {

@@ -1,5 +1,6 @@
 #pragma once
-// The circular screen clip.
+// The circular screen transition: darkens the screen towards the clip's
+// closed shape, or reveals it again; the frame closes when its tween ends.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -7,5 +8,12 @@ class CircleScreenClipFrame : public GUIFrame {
 public:
     explicit CircleScreenClipFrame(int id = GUIFrameID::CirleScreenClipAnim);
     ~CircleScreenClipFrame() override;
+    void Active() override;
+
+    // Darkens (true) or reveals (false): restarts the open view in that
+    // direction, or opens the frame.
+    static void StartAnim(bool bDarkScreen);
+
     static inline CircleScreenClipFrame* Instance = nullptr;
+    static inline bool bDarkScreen = false;
 };

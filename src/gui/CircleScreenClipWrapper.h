@@ -1,5 +1,15 @@
 #pragma once
-// The view of screen 600: the component on its template's root, whose operations the frame calls by name.
+// The view of the transition frame: "StartAnim" runs its clip in the frame's direction.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
-class CircleScreenClipWrapper : public engine::Component {};
+class CircleScreenClip;
+
+class CircleScreenClipWrapper : public engine::Component {
+public:
+    engine::Handle<CircleScreenClip> clip;
+
+    CircleScreenClipWrapper();
+    void StartAnim();
+    void ReadProps(const engine::PropertyBag& p) override;
+};

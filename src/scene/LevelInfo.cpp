@@ -69,9 +69,6 @@ void LevelInfo::PassengersLeave(const PBFlight& flight, int32_t count) {
     if (it->second == 0) walking_.erase(it);
 }
 
-void LevelInfo::OnFlightStatusChanged(PBFlight& flight) { Record("OnFlightStatusChanged", flight.id, flight.status); }
-void LevelInfo::OnAddNewFlight4Route(int32_t routeId) { Record("OnAddNewFlight4Route", routeId); }
-void LevelInfo::OnAddNewRoute(int32_t routeId) { Record("OnAddNewRoute", routeId); }
 
 void LevelInfo::CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t gateIdx, bool bMove2Gate) {
     Record("CreateAirplane", gateIdx, bMove2Gate ? 1 : 0);
@@ -92,11 +89,16 @@ int32_t LevelInfo::PassengerCount() const {
 }
 
 void LevelInfo::Clear() {
+    allFacilities.clear();
+    allPassengers.clear();
+    allCars.clear();
+    airPlanes.clear();
     bInitialized = false;
     existingSpawned = 0;
     walking_.clear();
     airplanesAtGates.clear();
     calls.clear();
+    engine::Log::Info("LevelInfo cleared, passengers left: {}", PassengerCount());
 }
 
 void LevelInfo::SpawnExistingPeople(const PBPassengerInfo& info) {
@@ -108,60 +110,3 @@ void LevelInfo::SpawnExistingPeople(const PBPassengerInfo& info) {
     }
 }
 
-engine::GameObject* LevelInfo::CreateContainerObject(std::shared_ptr<PBContainerObject> container, std::shared_ptr<ObjectConfig> cfg,
-                                                     std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock, bool bCanBuild) {
-    if (!cfg || !lvCfg) return nullptr;
-    engine::Log::Info("which one:Prefab/objects/{}", unlock ? lvCfg->prefabName : cfg->lockedPrefab);
-    engine::GameObject* parent = nullptr;
-    if (engine::GameObject* airport = engine::GameObject::FindInScene("airport"))
-        parent = lvCfg->parentName.empty() ? nullptr : airport->Find(lvCfg->parentName);
-    engine::GameObject* go = engine::GameObject::Create(lvCfg->name, parent);
-    go->transform()->SetLocalPosition(lvCfg->pos);
-    go->transform()->SetLocalEulerAngles(lvCfg->rot);
-    Facility f;
-    f.cfg = cfg;
-    f.lvCfg = lvCfg;
-    f.container = unlock ? std::move(container) : nullptr;
-    f.bLocked = !unlock;
-    f.bCanBuild = bCanBuild;
-    f.object = engine::Handle<engine::GameObject>(go);
-    allFacilities[cfg->id].push_back(std::move(f));
-    return go;
-}
-
-int32_t LevelInfo::FacilityCount() const {
-    int32_t n = 0;
-    for (const auto& [type, list] : allFacilities) n += static_cast<int32_t>(list.size());
-    return n;
-}
-
-const LevelInfo::Facility* LevelInfo::GetFacility(int32_t type, int32_t level) const {
-    auto it = allFacilities.find(type);
-    if (it == allFacilities.end()) return nullptr;
-    for (const auto& f : it->second)
-        if (f.lvCfg && f.lvCfg->level == level) return &f;
-    return nullptr;
-}
-
-void LevelInfo::FindSceneObjects() {
-    mapGroup = engine::Handle<engine::GameObject>(engine::GameObject::FindInScene("mapControl"));
-    cityGroup = engine::Handle<engine::GameObject>(engine::GameObject::FindInScene("city"));
-    mainCam = engine::Handle<engine::GameObject>(engine::GameObject::FindInScene("Main Camera"));
-    if (auto* g = mapGroup.Get()) g->SetActive(false);
-    if (auto* g = cityGroup.Get()) g->SetActive(false);
-}
-
-void LevelInfo::SetMapMode(bool bOn) {
-    if (auto* g = mapGroup.Get()) g->SetActive(bOn);
-    if (auto* c = mainCam.Get()) c->SetActive(!bOn);
-}
-
-bool LevelInfo::MapMode() const {
-    auto* g = mapGroup.Get();
-    return g && g->activeSelf();
-}
-
-void LevelInfo::SetCityMode(bool bOn) {
-    bCityMode = bOn;
-    if (auto* g = cityGroup.Get()) g->SetActive(bOn);
-}

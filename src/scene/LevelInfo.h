@@ -1,9 +1,14 @@
 #pragma once
 // The live airport scene; `instance` is set only while the scene "main" is
-// loaded. The passengers' walking and the facilities grow here; for now the
-// scene keeps, per flight, the passengers it has spawned and that still walk,
-// and records each call the company model makes into it.
+// loaded. It keeps the facilities by category with the maps between design
+// object types and categories, creates and unlocks the company's facilities
+// from their templates, shows build markers, rescans the walking graph, runs
+// the day and night light, and answers the passengers' facility lookups.
+// Until passengers walk on it, it also counts per flight the passengers the
+// company model spawned, and records each call the model makes into it.
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
+#include "engine/core/Transform.h"
 
 #include <cstdint>
 #include <map>
@@ -13,13 +18,20 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
-}
+class NavGraphHost;
+class ObjectPool;
+}  // namespace engine
 struct PBFlight;
 struct PBPassengerInfo;
 struct PBContainerObject;
 class ObjectConfig;
 class ObjectLevelConfig;
+class passengerProcessorObj;
+class MovingChar;
+class IdleCar;
+class AutoRotate;
 
 class LevelInfo {
 public:
@@ -49,6 +61,7 @@ public:
     void RemovePassenger4Flight(PBFlight& flight);
     // Walking passengers choose a new goal; at boarding they walk to the gate and board.
     void InformPassengerFlightStatusChange(PBFlight& flight);
+    // Every facility of the flight's route hears of the new status.
     void OnFlightStatusChanged(PBFlight& flight);
     void OnAddNewFlight4Route(int32_t routeId);
     void OnAddNewRoute(int32_t routeId);
@@ -58,6 +71,7 @@ public:
     void DestroyAirPlane(int32_t gateIdx, bool bAtOnce);
     // Passengers now in the airport.
     int32_t PassengerCount() const;
+    // Empties every registry (the type maps stay) and marks the scene not built.
     void Clear();
 
     // Passengers who reach the gate at boarding board at once; a scene that
@@ -75,55 +89,115 @@ public:
     std::vector<Call> calls;
     int32_t CountCalls(const char* op) const;
 
-    // One airport facility the airport state built from a level row.
-    struct Facility {
-        std::shared_ptr<ObjectConfig> cfg;
-        std::shared_ptr<ObjectLevelConfig> lvCfg;
-        std::shared_ptr<PBContainerObject> container;  // the company's object; null for a locked or buildable place
-        bool bLocked = true;
-        bool bCanBuild = false;
-        engine::Handle<engine::GameObject> object;
-    };
-    // Creates the scene object of one level row of a facility type and registers it under
-    // its type: the company's object when `unlock`, else its locked (maybe buildable) place.
-    // Parented under "airport/<parentName>" when the scene has it. Null without a row.
-    engine::GameObject* CreateContainerObject(std::shared_ptr<PBContainerObject> container, std::shared_ptr<ObjectConfig> cfg,
-                                              std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock, bool bCanBuild);
-    // Facilities by design type id (`ObjectConfig.id`), in registration order.
-    std::map<int32_t, std::vector<Facility>> allFacilities;
-    int32_t FacilityCount() const;
-    // The facility of this type and level row, or null.
-    const Facility* GetFacility(int32_t type, int32_t level) const;
+    // ---- Facilities ----
+    // Creates the scene object of one level row from its template ("Prefab/objects/" and the
+    // row's prefab when `unlock`, else the type's locked prefab), places it under
+    // "airport/<parentName>" and registers its facility. A missing template yields null and
+    // registers nothing (an error for a built level).
+    engine::Task<engine::GameObject*> CreateContainerObject(std::shared_ptr<PBContainerObject> container,
+                                                            std::shared_ptr<ObjectConfig> cfg,
+                                                            std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock,
+                                                            bool bCanBuild);
+    // Builds a level the company has just recorded: the built facility takes the place of
+    // the locked one of that row, whose object goes.
+    engine::Task<void> UnlockContainerObject(std::shared_ptr<PBContainerObject> container, std::shared_ptr<ObjectConfig> cfg,
+                                             std::shared_ptr<ObjectLevelConfig> lvCfg);
+    void AddProcessorObj(passengerProcessorObj* obj);
+    void RefreshContainerObjBuildInfo(int32_t objId);
+    void RefreshAllContainerObjBuildInfo();
+    void CreateSubObjectInContainer() {}
 
-    // The world-map scenery and the airport camera, found when the scene starts.
+    // Facilities by category, each list in registration order until a shortest-queue
+    // lookup orders it by distance.
+    std::map<int32_t, std::vector<engine::Handle<passengerProcessorObj>>> allFacilities;
+    std::map<int32_t, int32_t> containerCategory2Type;
+    std::map<int32_t, int32_t> containerType2Category;
+    std::vector<engine::Handle<MovingChar>> allPassengers;
+    std::vector<engine::Handle<IdleCar>> allCars;
+    std::map<int32_t, engine::Handle<engine::GameObject>> airPlanes;
+    // The registered facilities, and the one of a design type and level (null when none).
+    int32_t FacilityCount() const;
+    passengerProcessorObj* GetFacility(int32_t type, int32_t level) const;
+
+    // ---- Lookups for passengers ----
+    passengerProcessorObj* FindProcessorObjAndQueueId(int32_t type, MovingChar* c, int32_t& queueIdx);
+    passengerProcessorObj* FindNearestObj(int32_t type, MovingChar* c, const engine::Vector3& myPos);
+    bool IsProcessorObjAvailable(int32_t type, MovingChar* c);
+    bool FindProcessorObjNearbyPosition(int32_t type, MovingChar* c, engine::Vector3& pos);
+    MovingChar* FindWanderingPassenger4Facility(passengerProcessorObj* facility);
+    // A facility a passenger may use: built, and serving the passenger's route when it is route-bound.
+    static bool IsEligible(const passengerProcessorObj& f, const MovingChar* c);
+
+    // ---- Scene objects, modes and light ----
+    // The sun, and the rotation component on its object.
+    engine::Handle<engine::GameObject> mainLight;
+    engine::Handle<AutoRotate> lightRotate;
+    engine::Handle<engine::GameObject> groundObj;
     engine::Handle<engine::GameObject> mapGroup;
     engine::Handle<engine::GameObject> mainCam;
     engine::Handle<engine::GameObject> cityGroup;
+    engine::Handle<engine::GameObject> camTrans;
+    engine::Handle<engine::GameObject> pairMatchGameGroup;
+    engine::Handle<engine::NavGraphHost> aStarPath;
+    engine::Handle<engine::ObjectPool> pool;
+    // The component that carries the holder; delayed calls run on it.
+    engine::Handle<engine::Component> host;
     bool mapMarkCreated = false;
     bool allMapMarkCreated = false;
-    // Finds "mapControl", "city" and "Main Camera" in the loaded scene and hides the map and city groups.
+    bool bNight = false;
+    bool bSSAO = false;
+    // The sun: its intensity (tweened over 10 s at 06:00 and 18:00), whether it turns,
+    // and the camera glow factor (-1 while the scene has no glow effect).
+    float mainLightIntensity = 0.8f;
+    float lightTweenTarget = 0.8f;
+    float lightTweenLeft = 0.0f;
+    bool bLightRotating = true;
+    float glowFactor = -1.0f;
+    bool bHasGlowEffect = false;
+    // The two section signs: their texts, and the font each uses (an index into tmp_fontAsset:
+    // 0 the main font, 1 the Thai one).
+    std::string tmp_seactionA, tmp_seactionB;
+    std::vector<std::string> tmp_fontAsset{"main", "thai"};
+    int32_t sectionFontIdx = 0;
+
+    engine::GameObject* Ground() const;
+    engine::GameObject* MainCam() const;
+    engine::GameObject* MapGroup() const { return mapGroup.Get(); }
+    engine::GameObject* CityGroup() const { return cityGroup.Get(); }
+    // Finds "ground", "mapControl", "city" and "Main Camera", hides the map and city
+    // groups, sets the initial light and applies the saved quality setting.
     void FindSceneObjects();
-    // Map mode: the map scenery shows and the airport camera object hides.
+    void Start() { FindSceneObjects(); }
     void SetMapMode(bool bOn);
     bool MapMode() const;
     void SetCityMode(bool bOn);
     bool bCityMode = false;
+    void ShowPairMatchGame(bool bShow);
+    void ActiveSSAO(bool bActive);
+    void SetMeshAvatar(int32_t characterId) {}
+    bool IsNight() const { return bNight; }
+    void SetInitialLight();
+    // Each fixed step.
+    void UpdateLight();
+    void ShowCarLight(bool bShow);
 
     // All `count` saved passengers walk again.
     bool IsAllExistingPeopleSpawned(int32_t count) const { return existingSpawned >= count; }
     int32_t existingSpawned = 0;
-    // The navigation graph is rescanned and the section signs relabelled (counted: the scene has no graph yet).
-    void RefreshAStarGraph() { ++aStarRefreshes; }
-    void RefreshTextMesh() { ++textMeshRefreshes; }
+    // Rescans the walking graph 0.1 s later (each request its own rescan); requests are counted.
+    void RefreshAStarGraph();
+    void DoRefreshAStarGraph();
     int aStarRefreshes = 0;
+    int aStarRescans = 0;
+    void RefreshTextMesh();
     int textMeshRefreshes = 0;
-
-    // Refreshes the available-to-build markers of all facilities.
-    void RefreshAllContainerObjBuildInfo() { ++buildInfoRefreshes; }
     int buildInfoRefreshes = 0;
 
 private:
     void Record(const char* op, int32_t arg, int32_t arg2 = 0);
+    // Parents, places and names a new facility object as its level row says.
+    static void Place(engine::GameObject* go, const ObjectLevelConfig& lvCfg);
+    void RecordTypes(passengerProcessorObj* obj);
 
     std::unordered_map<int32_t, int32_t> walking_;  // flight id -> passengers walking
 };

@@ -1,16 +1,64 @@
 #include "scene/LevelInfoHost.h"
 
+#include "scene/AirCraft.h"
+#include "scene/AutoRotate.h"
+#include "scene/BenchObj.h"
+#include "scene/Character.h"
+#include "scene/CharacterAnimation.h"
+#include "scene/ConveyerObj.h"
+#include "scene/FaceRotation.h"
+#include "scene/IdleCar.h"
+#include "scene/MoveAlongPath.h"
+#include "scene/MovingChar.h"
+#include "scene/PathFindingMotor.h"
+#include "scene/RobotHead.h"
+#include "scene/SceneClick.h"
+#include "scene/SecurityCheckObj.h"
+#include "scene/ShopObj.h"
+#include "scene/SpawnPeopleTester.h"
+#include "scene/ToiletObj.h"
+#include "scene/passengerProcessorObj.h"
+#include "scene/weatherController.h"
+
 #include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavGraphHost.h"
+#include "engine/nav/ObjectPool.h"
+#include "engine/nav/RegisterNavTypes.h"
+#include "engine/ui/PropertyBag.h"
+
+void LevelInfoHost::ReadProps(const engine::PropertyBag& p) {
+    graph_ = p.Get<engine::NavGraphHost>("aStarPath");
+    pool_ = p.Get<engine::ObjectPool>("pool");
+    camTrans_ = p.GetObject("camTrans");
+    mainLight_ = p.GetObject("mainLight");
+    pairMatch_ = p.GetObject("pairMatchGameGroup");
+    glow_ = p.GetBool("glowEffect", false);
+}
 
 void LevelInfoHost::Awake() {
     info = std::make_unique<LevelInfo>();
     // A whole game day keeps no record of each call into the scene.
     info->bRecordCalls = false;
+    info->host = this;
+    info->aStarPath = graph_;
+    info->pool = pool_;
+    info->camTrans = camTrans_;
+    info->mainLight = mainLight_;
+    if (auto* light = mainLight_.Get()) info->lightRotate = light->GetComponent<AutoRotate>();
+    info->pairMatchGameGroup = pairMatch_;
+    info->bHasGlowEffect = glow_;
     LevelInfo::instance = info.get();
+    ExposeOperation("DoRefreshAStarGraph", [this](const engine::Variant&) {
+        if (info) info->DoRefreshAStarGraph();
+    });
 }
 
 void LevelInfoHost::Start() {
-    if (info) info->FindSceneObjects();
+    if (info) info->Start();
+}
+
+void LevelInfoHost::FixedUpdate() {
+    if (info) info->UpdateLight();
 }
 
 void LevelInfoHost::OnDestroy() {
@@ -18,4 +66,29 @@ void LevelInfoHost::OnDestroy() {
     info.reset();
 }
 
-void RegisterSceneTypes() { engine::TypeRegistry::Components().Register<LevelInfoHost>("LevelInfo"); }
+void RegisterSceneTypes() {
+    engine::RegisterNavTypes();
+    auto& r = engine::TypeRegistry::Components();
+    r.Register<LevelInfoHost>("LevelInfo");
+    r.Register<passengerProcessorObj>("passengerProcessorObj");
+    r.Register<SecurityCheckObj>("SecurityCheckObj");
+    r.Register<ShopObj>("ShopObj");
+    r.Register<ToiletObj>("ToiletObj");
+    r.Register<BenchObj>("BenchObj");
+    r.Register<ConveyerObj>("ConveyerObj");
+    r.Register<RobotHead>("RobotHead");
+    r.Register<MovingChar>("MovingChar");
+    r.Register<PathFindingMotor>("PathFindingMotor");
+    r.Register<CharacterAnimation>("CharacterAnimation");
+    r.Register<CharAnimMgr>("CharAnimMgr");
+    r.Register<IdleCar>("IdleCar");
+    r.Register<AutoRotate>("AutoRotate");
+    r.Register<FaceRotation>("FaceRotation");
+    r.Register<weatherController>("weatherController");
+    r.Register<AirCraft>("AirCraft");
+    r.Register<MoveAlongPath>("MoveAlongPath");
+    r.Register<SpawnPeopleTester>("SpawnPeopleTester");
+    r.Register<Character>("Character");
+    r.Register<SceneClick>("SceneClick");
+    r.Register<Click2Bounce>("Click2Bounce");
+}

@@ -2,6 +2,8 @@
 // The scene component that carries the airport scene's registry: it makes
 // `LevelInfo.instance` live while the scene "main" is loaded, so a new load
 // starts with empty registries and the clock's hooks see no scene after it goes.
+// Its template names the walking graph, the passenger pool, the camera object
+// and the pair-match scenery.
 #include "scene/LevelInfo.h"
 
 #include "engine/core/Component.h"
@@ -10,13 +12,19 @@
 
 class LevelInfoHost : public engine::Component {
 public:
+    void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
     LevelInfo* Info() const { return info.get(); }
 
 private:
     std::unique_ptr<LevelInfo> info;
+    engine::Handle<engine::NavGraphHost> graph_;
+    engine::Handle<engine::ObjectPool> pool_;
+    engine::Handle<engine::GameObject> camTrans_, pairMatch_, mainLight_;
+    bool glow_ = false;
 };
 
 // Registers the scene's component types by name.

@@ -9,10 +9,11 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "support/UITestUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
-#include "online/AnalyticsUtil.h"
+#include "online/ThinkingDataUtil.h"
 #include "online/AttributionUtil.h"
 #include "online/HttpSender.h"
 
@@ -61,7 +62,8 @@ struct AppTest : ::testing::Test {
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);
         main = engine::GameObject::Create("Main")->AddComponent<Main>();
-        UIUtil::ClearShown();
+        UITestUtil::EnsureUIRoot();
+        UIUtil::ResetState();
         Main::ClearQuitRequest();
         Main::bServerTimeOwed = false;
         HttpSender::ResetCounters();
@@ -75,7 +77,7 @@ struct AppTest : ::testing::Test {
         App::Destroy();
         server.reset();
         GameStateMgr::DuringEnter = false;
-        UIUtil::ClearShown();
+        UIUtil::ResetState();
         Main::ClearQuitRequest();
         engine::TimeSource::SetCurrent(nullptr);
     }
@@ -97,7 +99,7 @@ struct AppTest : ::testing::Test {
 const std::vector<std::string> kStartup = {
     "BundleChecksumMgr()", "LevelMgr()", "ResMgr()", "StringResMgr()", "WWWFileMgr()", "SoundControl()",
     "Game()", "GUIFrameMgr()", "DataSysMgr()", "GameDesignHolder()", "NewbieGuideMgr()", "EventMgr()",
-    "InputManager()", "AdMediationMgr.GetInstance", "AttributionUtil.Connect",
+    "InputManager()", "AdMediationMgr.GetInstance", "TenjinUtil.TenjinConnect",
     "Game.Start", "GameStateMgr.Start", "LogicSceneMgr.Start", "GUIFrameMgr.Start", "DataSysMgr.Start", "IAPMgr()",
     "GameStateFactory.Build", "SwitchTo(ST_BOOT)",
     "InputManager.Start", "ResMgr.Start", "SoundControl.genAudioGo", "LevelMgr.Start", "WWWFileMgr.Start",
@@ -120,7 +122,7 @@ TEST_F(AppTest, StartUpOrder) {
     std::vector<std::string> startup(steps.begin(), steps.end());
     EXPECT_TRUE(main->gameObject()->dontDestroyOnLoad());
     EXPECT_EQ(startup, kStartup);
-    EXPECT_TRUE(AnalyticsUtil::IsStarted());
+    EXPECT_TRUE(ThinkingDataUtil::IsStarted());
     EXPECT_TRUE(AttributionUtil::IsConnected());
     EXPECT_EQ(AttributionUtil::Sent(), std::vector<std::string>{"install=1"});
     EXPECT_EQ(engine::Time::targetFrameRate, 60);
@@ -210,15 +212,12 @@ TEST_F(AppTest, FrameExceptionShowsOneDialogWhoseConfirmationQuits) {
     engine::Log::SetEcho(true);
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Update Exception: boom "));
-    int dialogs = 0;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == "commonDialog") {
-            ++dialogs;
-            EXPECT_EQ(s.text.rfind("App Update Exception: boom ", 0), 0u);
-        }
-    EXPECT_EQ(dialogs, 1);  // one dialog at a time
+    // One dialog at a time, and the same report again does not pile up behind it.
+    EXPECT_EQ(UITestUtil::OpenDialogs(), (std::vector<std::string>{"commonDlg"}));
+    EXPECT_EQ(UITestUtil::DialogText("commonDlg").rfind("App Update Exception: boom ", 0), 0u);
+    EXPECT_EQ(UIUtil::QueuedCommonDialogs(), 0u);
     EXPECT_FALSE(Main::QuitRequested());
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::Confirm("commonDlg");
     EXPECT_TRUE(Main::QuitRequested());
 }
 
@@ -232,11 +231,10 @@ TEST_F(AppTest, StartExceptionStopsStartUpAndShowsItsDialog) {
     main->Start();
     engine::Log::SetEcho(true);
     EXPECT_EQ(steps.back(), "Clock.Start");  // the steps behind it did not run
-    ASSERT_FALSE(UIUtil::Shown().empty());
-    EXPECT_EQ(UIUtil::Shown().back().kind, "commonDialog");
-    EXPECT_EQ(UIUtil::Shown().back().text, "App Start Exception: no clock ");
+    EXPECT_EQ(UITestUtil::OpenDialogs(), (std::vector<std::string>{"commonDlg"}));
+    EXPECT_EQ(UITestUtil::DialogText("commonDlg"), "App Start Exception: no clock ");
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Start Exception: no clock"));
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::Confirm("commonDlg");
     EXPECT_TRUE(Main::QuitRequested());
 }
 
@@ -251,7 +249,7 @@ TEST_F(AppTest, LateStepExceptionQuitsAtOnceWithoutADialog) {
     engine::Log::SetEcho(true);
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Update Exception: late "));
     EXPECT_TRUE(Main::QuitRequested());
-    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+    EXPECT_TRUE(UITestUtil::OpenDialogs().empty());
 }
 
 TEST_F(AppTest, FocusAndPause) {
@@ -363,17 +361,17 @@ TEST_F(MainTest, NetworkTimeOutCheckOffersTheReloginAfterTwentyFourWholeMinutes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.silentSeconds) + (c.offline ? " offline" : ""));
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         App::Game()->bOfflineMode = c.offline;
         HttpSender::sessionId = c.session;
         const int64_t now = engine::DateTime::Now().Ticks() / 10000;
         HttpSender::lastReplyMs = c.silentSeconds < 0 ? -1 : now - c.silentSeconds * 1000;
         EXPECT_EQ(main->CheckNetworkTimeOut(), c.timedOut);
-        EXPECT_EQ(UIUtil::IsCommonDialogOpen(), c.timedOut);
-        if (c.timedOut) EXPECT_EQ(UIUtil::Shown().back().text, App::StringResCtrl()->GetMutiText("sys_hint_reconnect"));
+        EXPECT_EQ(UITestUtil::CommonDialogOpen(), c.timedOut);
+        if (c.timedOut) EXPECT_EQ(UITestUtil::DialogText("commonDlg"), App::StringResCtrl()->GetMutiText("sys_hint_reconnect"));
     }
     // Its confirmation logs in again through the loading state.
-    UIUtil::ConfirmCommonDialog();
+    ASSERT_TRUE(UITestUtil::ConfirmCommon());
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_LOADING);
     App::Game()->bOfflineMode = true;
     HttpSender::sessionId.clear();

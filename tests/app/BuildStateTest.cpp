@@ -4,6 +4,7 @@
 #include "app/GameStateID.h"
 #include "design/GameDesignHolder.h"
 #include "gui/UIUtil.h"
+#include "support/UITestUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -87,6 +88,6 @@ TEST_F(BuildStateTest, ALoadedGameOpensTheMainScreenEvenWhenThePassengersCannotB
         EXPECT_EQ(scene.existingSpawned, c.spawned ? 1 : 0);
         EXPECT_TRUE(build->bGUIShown) << "the airport does not wait for passengers that cannot come";
         EXPECT_FALSE(clock().Pause()) << "the game goes on without them";
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
     }
 }

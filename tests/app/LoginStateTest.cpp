@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
 #include "app/GameStateID.h"
@@ -18,6 +19,7 @@
 #include "platform/AndroidSide.h"
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
+#include "scene/passengerProcessorObj.h"
 
 #include "engine/core/Prefs.h"
 #include "engine/fs/FileSystem.h"
@@ -67,18 +69,18 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
     Settle();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.server) + (c.force ? " forced" : ""));
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         LoginState::lastMarketPage.clear();
         UsePeer(200, R"({"code":200})");  // the login request, if any, lands here
         const int before = PeerHits("tryLogin");
         login().OnGetVersionOk(c.server, c.force);
         if (*c.dialog) {
-            ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+            ASSERT_TRUE(UITestUtil::CommonDialogOpen());
             EXPECT_EQ(LastShownText("commonDialog"), Text(c.dialog));
             EXPECT_TRUE(login().NewVersion());
             Settle();
             EXPECT_EQ(PeerHits("tryLogin"), before) << "nothing before the confirmation";
-            UIUtil::ConfirmCommonDialog();
+            UITestUtil::ConfirmCommon();
         }
         Settle();
         EXPECT_EQ(PeerHits("tryLogin") - before, c.loginAfterConfirm ? 1 : 0);
@@ -93,21 +95,21 @@ TEST_F(LoginStateTest, AFailedVersionRequestOffersToAskAgainAndTheLoginGoesOn) {
     EnterState(GameStateID::ST_LOGIN);
     Settle();
     EXPECT_EQ(PeerHits("getVersion"), 1);
-    ASSERT_TRUE(UIUtil::IsCommonDialogOpen()) << "not a toast the player can do nothing about";
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen()) << "not a toast the player can do nothing about";
     EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_connectFail"));
     EXPECT_EQ(Active(), GameStateID::ST_LOGIN);
 
     // Still failing: the same offer again.
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::ConfirmCommon();
     Settle();
     EXPECT_EQ(PeerHits("getVersion"), 2);
-    ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
 
     // The server is back: the version arrives and the login runs to its end.
     UseServer();
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::ConfirmCommon();
     Settle();
-    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+    EXPECT_FALSE(UITestUtil::CommonDialogOpen());
     ASSERT_TRUE(User());
     EXPECT_FALSE(User()->charId.IsNullOrEmpty());
     EXPECT_EQ(Active(), GameStateID::ST_LOADING) << "on the way through the scene \"main\"";
@@ -170,22 +172,22 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
         ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
         if (*c.damage) ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage));
         if (c.bakFails) ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad"));
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         BuildState::bLoadGame = !c.loaded;
         EnterState(GameStateID::ST_LOGIN);
         login().OnAllLoginProcessDoneSuccess();  // the server time has arrived
         if (c.dialog) {
-            ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+            ASSERT_TRUE(UITestUtil::CommonDialogOpen());
             EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_saveCorrupt"));
-            if (c.confirm) UIUtil::ConfirmCommonDialog();
-            else UIUtil::CancelCommonDialog();
+            if (c.confirm) UITestUtil::ConfirmCommon();
+            else UITestUtil::CancelCommon();
             if (c.bakFails) {
-                ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+                ASSERT_TRUE(UITestUtil::CommonDialogOpen());
                 EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_LoadBakSaveFailed"));
-                UIUtil::CancelCommonDialog();
+                UITestUtil::CancelCommon();
             }
         }
-        EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+        EXPECT_FALSE(UITestUtil::CommonDialogOpen());
         EXPECT_EQ(BuildState::bLoadGame, c.loaded);
         EXPECT_EQ(User()->Company().cash, c.loaded ? 4321 : 100);
         EXPECT_EQ(Active(), GameStateID::ST_LOADING);
@@ -198,7 +200,9 @@ TEST_F(LoginStateTest, AirportBuildsTheCompanysObjectsAndTheMapComesAndGoes) {
     LevelInfo::instance = &scene;
     auto& mgr = *game().GameStateMgr();
     mgr.SwitchTo(GameStateID::ST_BUILDING, nullptr);
-    Frames(1);
+    // Each facility's template loads before the next is made.
+    for (int i = 0; i < 500 && (i == 0 || GameStateMgr::DuringEnter); ++i) Frames(1);
+    EXPECT_FALSE(GameStateMgr::DuringEnter);
     EXPECT_TRUE(scene.bInitialized);
     auto user = User();
     int expected = 0, owned = 0;

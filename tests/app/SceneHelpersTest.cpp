@@ -1,7 +1,9 @@
 #include "app/AppTypes.h"
 #include "app/CommonFunc.h"
 #include "gui/UIUtil.h"
+#include "support/UITestUtil.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/UICamera.h"
 #include "app/AutomaticAdaptation.h"
 #include "app/CustomUpdater.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,25 +214,39 @@ TEST_F(SceneHelpersTest, CommonFuncFindsByNameInTheWholeTreeAndBindsClicks) {
 }
 
 TEST_F(SceneHelpersTest, FPSCounterStepsFollowEachOtherAndATouchHurriesThem) {
-    UIUtil::ClearShown();
+    engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);  // the toast's template
+    UITestUtil::EnsureUIRoot();
+    UITestUtil::ResetUI();
+    std::vector<std::string> shown;  // each toast text once, in order
+    auto collect = [&] {
+        for (const auto& t : UITestUtil::Toasts())
+            if (std::find(shown.begin(), shown.end(), t) == shown.end()) shown.push_back(t);
+    };
     auto* fps = engine::GameObject::Create("fps")->AddComponent<FPSCounter>();
     eng->Step();
     engine::UICamera::Release(engine::Vector2{0.0f});
     eng->Step();
     EXPECT_EQ(fps->idx, 0) << "nothing schedules the first step";
     fps->Step1();
+    collect();
     EXPECT_EQ(fps->idx, 1);
-    const int waited = StepUntil([&] { return fps->idx == 2; });
+    const int waited = StepUntil([&] {
+        collect();
+        return fps->idx == 2;
+    });
+    collect();
     EXPECT_GE(waited, 59);
     EXPECT_LE(waited, 62);
     engine::UICamera::Release(engine::Vector2{0.0f});  // a touch comes up: step 3 at once
     eng->Step();
+    collect();
     EXPECT_EQ(fps->idx, 3);
-    StepUntil([] { return false; }, 90);
-    std::vector<std::string> toasts;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == "toast") toasts.push_back(s.text);
-    EXPECT_EQ(toasts, (std::vector<std::string>{"step 1", "step 2", "step 3"})) << "each step once";
+    StepUntil([&] {
+        collect();
+        return false;
+    }, 90);
+    EXPECT_EQ(shown, (std::vector<std::string>{"step 1", "step 2", "step 3"})) << "each step once";
     fps->OnGUI();
     EXPECT_EQ(fps->fpsText.find('.'), fps->fpsText.size() - 3) << "two decimals";
+    UITestUtil::ResetUI();
 }

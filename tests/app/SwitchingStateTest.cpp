@@ -11,6 +11,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "support/UITestUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "online/HttpSender.h"
 
@@ -41,7 +42,8 @@ struct SwitchingStateTest : ::testing::Test {
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);
         engine::GameObject::Create("Main")->AddComponent<Main>();
-        UIUtil::ClearShown();
+        UITestUtil::EnsureUIRoot();
+        UIUtil::ResetState();
         GameStateMgr::DuringEnter = false;
         HttpSender::tickLastGetUnixTime = 0;  // the clock starts again at the same instant
         for (int i = 0; i < 400 && (!App::Game() || States()->ActiveStateId() != GameStateID::ST_BUILDING); ++i) {
@@ -55,7 +57,7 @@ struct SwitchingStateTest : ::testing::Test {
         App::Destroy();
         server.reset();
         GameStateMgr::DuringEnter = false;
-        UIUtil::ClearShown();
+        UIUtil::ResetState();
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();
     }

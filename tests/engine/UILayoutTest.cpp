@@ -201,4 +201,10 @@ TEST_F(UITest, InputValidatesAndShowsItsText) {
     input->characterLimit = 0;
     input->SetValue("abc");
     EXPECT_EQ(label->text(), "***");
+    // Text that is not UTF-8 is refused whole, never stored cut.
+    for (const char* bad : {"\xC3", "d\xFF", "\xE4\xB8"}) {
+        input->Insert(bad);
+        input->SetValue(bad);
+        EXPECT_EQ(input->value(), "abc");
+    }
 }

@@ -9,6 +9,7 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/GuiAssetRegister.h"
 #include "gui/GuiTypes.h"
+#include "gui/widgets/WidgetTypes.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "screens/ScreenTypes.h"
 
@@ -40,6 +41,7 @@ protected:
         ResourcesFolder::SetRoot("/content");
         engine::RegisterUITypes();
         RegisterGuiTypes();
+        RegisterWidgetTypes();
         engine::AudioLog::Clear();
         App::Create();
         App::Instance()->game = std::make_unique<Game>();

@@ -1,5 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/nav/RegisterNavTypes.h"
 #include "engine/ui/RegisterUITypes.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ std::vector<std::string> TypeRegistry::Names() const {
 }
 
 // The widget, tween and scene components register here as they come.
-void RegisterEngineTypes() { RegisterUITypes(); }
+void RegisterEngineTypes() {
+    RegisterUITypes();
+    RegisterNavTypes();
+}
 
 }  // namespace engine

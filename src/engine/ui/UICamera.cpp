@@ -82,6 +82,7 @@ void SetSelected(GameObject* go) {
 GameObject* UICamera::hoveredObject() { return T().hovered.Get(); }
 GameObject* UICamera::pressedObject() { return T().pressed.Get(); }
 GameObject* UICamera::selectedObject() { return T().selected.Get(); }
+void UICamera::SetSelectedObject(GameObject* go) { SetSelected(go); }
 
 std::vector<GameObject*> UICamera::RaycastAll(Vector2 screen) {
     std::vector<GameObject*> out;

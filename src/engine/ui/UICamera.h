@@ -44,6 +44,8 @@ public:
     static GameObject* hoveredObject();
     static GameObject* pressedObject();
     static GameObject* selectedObject();
+    // Selects an object by code (null clears): "OnSelect" false to the old one, true to the new.
+    static void SetSelectedObject(GameObject* go);
     // Every click, after the object's own handlers (the newbie guide listens here).
     static inline std::function<void(GameObject*)> onClick;
 

@@ -20,8 +20,9 @@ UIDragScrollView::UIDragScrollView() {
 }
 
 UIScrollView* UIDragScrollView::target() const {
-    if (scrollView) return scrollView.Get();
-    return gameObject()->GetComponentInParent<UIScrollView>();
+    // A switched-off scroll view does not move (a list too short to scroll switches its own off).
+    UIScrollView* s = scrollView ? scrollView.Get() : gameObject()->GetComponentInParent<UIScrollView>();
+    return s && s->enabled() ? s : nullptr;
 }
 
 void UIDragScrollView::ReadProps(const PropertyBag& p) {

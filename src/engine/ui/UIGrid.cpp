@@ -65,6 +65,13 @@ void UIGrid::Reposition() {
         }
     }
     if (onReposition) onReposition();
+    CeilsAppear();
+}
+
+void UIGrid::CeilsAppear() {
+    if (ceilTweenType == ECeilTweenType::None) return;
+    if (cellTweenStarter) cellTweenStarter(*this, ceilTweenType);
+    if (bDoTweenOnce) ceilTweenType = ECeilTweenType::None;
 }
 
 void UIGrid::ReadProps(const PropertyBag& p) {
@@ -78,6 +85,15 @@ void UIGrid::ReadProps(const PropertyBag& p) {
     cellWidth = p.GetFloat("cellWidth", cellWidth);
     cellHeight = p.GetFloat("cellHeight", cellHeight);
     hideInactive = p.GetBool("hideInactive", hideInactive);
+    ceilTweenType = static_cast<ECeilTweenType>(p.GetEnum(
+        "ceilTweenType",
+        {"None", "FadeIn", "ScaleFadeIn", "ScaleIn", "MoveTwoStepIn", "MoveInHorizentally", "MoveInVertically"},
+        static_cast<int32_t>(ceilTweenType)));
+    bDoTweenOnce = p.GetBool("bDoTweenOnce", bDoTweenOnce);
+    const PropertyBag info = p.Sub("ceilTweenInfo");
+    ceilTweenInfo.ceilTweenDuration = info.GetFloat("ceilTweenDuration", ceilTweenInfo.ceilTweenDuration);
+    ceilTweenInfo.ceilTweenInterval = info.GetFloat("ceilTweenInterval", ceilTweenInfo.ceilTweenInterval);
+    ceilTweenInfo.ceilMoveInStep = info.GetInt("ceilMoveInStep", ceilTweenInfo.ceilMoveInStep);
 }
 
 }  // namespace engine

@@ -11,6 +11,13 @@ namespace engine {
 
 class UIGrid : public Component {
 public:
+    // Cells may appear one after another after each layout, by a tween of this kind.
+    enum class ECeilTweenType { None, FadeIn, ScaleFadeIn, ScaleIn, MoveTwoStepIn, MoveInHorizentally, MoveInVertically };
+    struct CeilTweenInfo {
+        float ceilTweenDuration = 0.2f;  // one cell's tween
+        float ceilTweenInterval = 0.2f;  // between two cells' starts
+        int32_t ceilMoveInStep = 1;
+    };
     enum class Arrangement { Horizontal, Vertical };
     enum class Sorting { None, Alphabetic, Horizontal, Vertical, Custom };
 
@@ -25,10 +32,18 @@ public:
     bool repositionNow = false;
     std::function<bool(GameObject*, GameObject*)> onCustomSort;
     std::function<void()> onReposition;
+    ECeilTweenType ceilTweenType = ECeilTweenType::None;
+    bool bDoTweenOnce = false;  // only the first layout animates
+    CeilTweenInfo ceilTweenInfo;
+    // Plays the cells' appearance of a kind on a grid; installed by whoever
+    // provides the tweens. Without it cells simply stay as laid out.
+    static inline std::function<void(UIGrid&, ECeilTweenType)> cellTweenStarter;
 
     // The children it lays out, in order.
     std::vector<GameObject*> GetChildList() const;
     void Reposition();
+    // Runs last in every layout: starts the cells' appearance tween.
+    void CeilsAppear();
 
     void ReadProps(const PropertyBag& p) override;
     void Start() override { Reposition(); }

@@ -1,6 +1,8 @@
 #include "engine/ui/UIInput.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UILabel.h"
 
@@ -56,6 +58,11 @@ std::string UIInput::Validate(const std::string& text) const {
 }
 
 void UIInput::SetValue(const std::string& v) {
+    // Bytes that are not UTF-8 would be cut into broken characters: refused whole.
+    if (!IsValidUtf8(v)) {
+        Log::Warning("UIInput: text that is not UTF-8 is refused");
+        return;
+    }
     const std::string valid = Validate(v);
     if (valid == value_) {
         UpdateLabel();
@@ -73,7 +80,13 @@ void UIInput::SetValue(const std::string& v) {
     current = previous;
 }
 
-void UIInput::Insert(const std::string& text) { SetValue(value_ + text); }
+void UIInput::Insert(const std::string& text) {
+    if (!IsValidUtf8(text)) {
+        Log::Warning("UIInput: text that is not UTF-8 is refused");
+        return;
+    }
+    SetValue(value_ + text);
+}
 
 void UIInput::Submit() {
     UIInput* previous = current;
@@ -112,7 +125,7 @@ void UIInput::ReadProps(const PropertyBag& p) {
         p.GetEnum("inputType", {"Standard", "AutoCorrect", "Password"}, static_cast<int32_t>(inputType)));
     onChange = p.GetCalls("onChange");
     onSubmit = p.GetCalls("onSubmit");
-    value_ = Validate(p.GetString("value", value_));
+    if (const std::string v = p.GetString("value", value_); IsValidUtf8(v)) value_ = Validate(v);
 }
 
 }  // namespace engine

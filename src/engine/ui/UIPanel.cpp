@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -29,6 +32,17 @@ std::array<Vector3, 4> UIPanel::worldCorners() const {
     Transform* t = transform();
     return {t->TransformPoint({x0, y0, 0}), t->TransformPoint({x0, y1, 0}), t->TransformPoint({x1, y1, 0}),
             t->TransformPoint({x1, y0, 0})};
+}
+
+bool UIPanel::IsVisible(const UIWidget* w) const {
+    if (!w) return false;
+    if (!hasClipping() || !enabled()) return true;
+    const Rect r = finalClipRegion();
+    const Rect b = UIWidget::BoundsIn(transform(), {w});
+    const float x0 = b.x, y0 = b.y, x1 = b.x + b.width, y1 = b.y + b.height;
+    const float cx0 = r.x - r.width * 0.5f, cx1 = r.x + r.width * 0.5f;
+    const float cy0 = r.y - r.height * 0.5f, cy1 = r.y + r.height * 0.5f;
+    return x1 > cx0 && x0 < cx1 && y1 > cy0 && y0 < cy1;
 }
 
 bool UIPanel::IsVisible(const Vector3& worldPoint) const {

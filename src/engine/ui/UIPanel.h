@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class UIWidget;
+
 enum class UIClipping { None, TextureMask, SoftClip, ConstrainButDontClip };
 
 class UIPanel : public Component {
@@ -31,6 +33,9 @@ public:
     std::array<Vector3, 4> worldCorners() const;
     // False when a clipping region (this panel's or one above) leaves the point out.
     bool IsVisible(const Vector3& worldPoint) const;
+    // True when the widget's rectangle overlaps this panel's clip region (any
+    // part of it shows); always true for a panel that does not clip.
+    bool IsVisible(const UIWidget* w) const;
 
     void ReadProps(const PropertyBag& p) override;
 };

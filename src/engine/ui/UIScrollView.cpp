@@ -8,6 +8,7 @@
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -31,17 +32,7 @@ Rect UIScrollView::clipRect() const {
 Rect UIScrollView::bounds() const {
     std::vector<UIWidget*> ws;
     gameObject()->GetComponentsInChildren<UIWidget>(ws, false);
-    if (ws.empty()) return Rect{};
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (auto* w : ws)
-        for (const Vector3& c : w->worldCorners()) {
-            const Vector3 l = transform()->InverseTransformPoint(c);
-            x0 = std::min(x0, l.x);
-            y0 = std::min(y0, l.y);
-            x1 = std::max(x1, l.x);
-            y1 = std::max(y1, l.y);
-        }
-    return Rect{x0, y0, x1 - x0, y1 - y0};
+    return UIWidget::BoundsIn(transform(), std::vector<const UIWidget*>(ws.begin(), ws.end()));
 }
 
 bool UIScrollView::shouldMoveHorizontally() const {
@@ -60,11 +51,26 @@ void UIScrollView::MoveRelative(const Vector3& delta) {
 }
 
 void UIScrollView::Drag(Vector2 screenDelta) {
+    if (!enabled()) return;
     UIRoot* root = gameObject()->GetComponentInParent<UIRoot>();
     Vector2 d = screenDelta * (root ? root->pixelSizeAdjustment() : 1.0f);
     if (!shouldMoveHorizontally()) d.x = 0.0f;
     if (!shouldMoveVertically()) d.y = 0.0f;
-    if (d.x != 0.0f || d.y != 0.0f) MoveRelative(Vector3(d, 0.0f));
+    if (d.x != 0.0f || d.y != 0.0f) {
+        MoveRelative(Vector3(d, 0.0f));
+        currentMomentum = Vector3(d, 0.0f);
+        movedThisFrame_ = true;
+    }
+}
+
+void UIScrollView::Update() {
+    if (movedThisFrame_) {
+        movedThisFrame_ = false;
+        return;
+    }
+    // Fades by half each still frame, so the items see the move settle.
+    currentMomentum *= 0.5f;
+    if (std::abs(currentMomentum.x) < 0.01f && std::abs(currentMomentum.y) < 0.01f) currentMomentum = Vector3(0.0f);
 }
 
 void UIScrollView::Scroll(float delta) {
@@ -91,8 +97,12 @@ Vector2 UIScrollView::ConstrainOffset() const {
     return off;
 }
 
-bool UIScrollView::RestrictWithinBounds() {
-    const Vector2 off = ConstrainOffset();
+bool UIScrollView::RestrictWithinBounds() { return RestrictWithinBounds(true, true); }
+
+bool UIScrollView::RestrictWithinBounds(bool horizontal, bool vertical) {
+    Vector2 off = ConstrainOffset();
+    if (!horizontal) off.x = 0.0f;
+    if (!vertical) off.y = 0.0f;
     if (off.x == 0.0f && off.y == 0.0f) return false;
     MoveRelative(Vector3(off, 0.0f));
     return true;
@@ -106,11 +116,27 @@ void UIScrollView::ResetPosition() {
     MoveRelative(Vector3(off, 0.0f));
 }
 
+void UIScrollView::SetDragAmount(float x, float y, bool) {
+    const Rect b = bounds(), c = clipRect();
+    Vector2 off(0.0f);
+    if (movement != Movement::Vertical) {
+        const float room = std::max(0.0f, b.width - c.width);
+        off.x = (c.x - room * x) - b.x;
+    }
+    if (movement != Movement::Horizontal) {
+        const float room = std::max(0.0f, b.height - c.height);
+        off.y = (c.y + c.height + room * y) - (b.y + b.height);
+    }
+    if (off.x != 0.0f || off.y != 0.0f) MoveRelative(Vector3(off, 0.0f));
+}
+
 void UIScrollView::ReadProps(const PropertyBag& p) {
     movement = static_cast<Movement>(p.GetEnum("movement", {"Horizontal", "Vertical", "Unrestricted"}, static_cast<int32_t>(movement)));
     restrictWithinPanel = p.GetBool("restrictWithinPanel", restrictWithinPanel);
     disableDragIfFits = p.GetBool("disableDragIfFits", disableDragIfFits);
     scrollWheelFactor = p.GetFloat("scrollWheelFactor", scrollWheelFactor);
+    dragEffect = static_cast<DragEffect>(
+        p.GetEnum("dragEffect", {"None", "Momentum", "MomentumAndSpring"}, static_cast<int32_t>(dragEffect)));
 }
 
 }  // namespace engine

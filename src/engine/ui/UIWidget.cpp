@@ -5,9 +5,24 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+Rect UIWidget::BoundsIn(const Transform* space, const std::vector<const UIWidget*>& widgets) {
+    if (widgets.empty()) return Rect{};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const UIWidget* w : widgets)
+        for (const Vector3& c : w->worldCorners()) {
+            const Vector3 l = space->InverseTransformPoint(c);
+            x0 = std::min(x0, l.x);
+            y0 = std::min(y0, l.y);
+            x1 = std::max(x1, l.x);
+            y1 = std::max(y1, l.y);
+        }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 float UIWidget::finalAlpha() const {
     // The nearest rectangle above (a widget or a panel) fades this one with it.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -53,6 +54,8 @@ public:
     Rect localRect() const;
     // Bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> worldCorners() const;
+    // The rectangle (x, y its bottom-left) around the widgets' corners in the local space of `space`.
+    static Rect BoundsIn(const Transform* space, const std::vector<const UIWidget*>& widgets);
     // The corners of whatever an anchor may target: a widget, a panel, a root.
     static bool WorldCornersOf(GameObject* go, std::array<Vector3, 4>& out);
 

@@ -1,0 +1,39 @@
+#pragma once
+// Reuses scene objects made from one template: Spawn hands out an inactive
+// copy kept from before (or makes a new one), Despawn deactivates a copy and
+// keeps it under the pool for the next Spawn.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Prefab;
+
+class ObjectPool : public Component {
+public:
+    std::shared_ptr<const Prefab> prefab;
+
+    void ReadProps(const PropertyBag& p) override;
+
+    // An active copy under `parent` (the scene root when null), or null without a template.
+    GameObject* Spawn(GameObject* parent = nullptr);
+    // False when the object is not one of this pool's copies, or is already back.
+    bool Despawn(GameObject* go);
+    bool IsSpawned(const GameObject* go) const;
+
+    int32_t CountSpawned() const;
+    int32_t CountIdle() const;
+    int32_t CountCreated() const { return created_; }
+
+private:
+    void Prune();
+    std::vector<Handle<GameObject>> idle_;
+    std::vector<Handle<GameObject>> spawned_;
+    int32_t created_ = 0;
+};
+
+}  // namespace engine

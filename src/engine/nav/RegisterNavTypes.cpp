@@ -1,0 +1,19 @@
+#include "engine/nav/RegisterNavTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavGraphHost.h"
+#include "engine/nav/ObjectPool.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+void RegisterNavTypes() {
+    auto& r = TypeRegistry::Components();
+    r.Register<NavGraphHost>("NavGraphHost");
+    r.Register<NavAgent>("NavAgent");
+    r.Register<ObjectPool>("ObjectPool");
+    r.Register<SphereCollider>("SphereCollider");
+}
+
+}  // namespace engine

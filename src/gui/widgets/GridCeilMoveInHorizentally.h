@@ -1,0 +1,11 @@
+#pragma once
+// Slides each cell in from the side while it fades in.
+#include "gui/widgets/GridCeilTweenBase.h"
+
+class GridCeilMoveInHorizentally : public GridCeilTweenBase {
+public:
+    void StartTween(float duration, float interval, bool grid) override;
+
+protected:
+    void Enter(engine::GameObject* cell, engine::UIWidget* widget) override;
+};

@@ -1,0 +1,21 @@
+#include "gui/widgets/PosterGuide.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "gui/guide/NewbieGuideMgr.h"
+
+namespace {
+NewbieGuideMgr* Guide() {
+    Game* game = App::Game();
+    return game ? game->NewbieGuideMgr() : nullptr;
+}
+}  // namespace
+
+bool PosterGuideFromHelp() { return false; }
+
+bool PosterGuideBlocks() {
+    NewbieGuideMgr* g = Guide();
+    return g && g->IsDoingGuide() && !PosterGuideFromHelp();
+}
+
+void PosterGuideNextStep() {}

@@ -1,0 +1,116 @@
+#pragma once
+// A passenger walking through the airport: it works off its needs, asks the
+// scene registry for a facility of the kind each need wants, walks to the
+// slot the facility gives it, and is served there. This holds the side the
+// facilities and the walking agent call; the spawner, payments, remarks and
+// the saved record's upkeep grow around it.
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CharAnimMgr;
+class PathFindingMotor;
+class passengerProcessorObj;
+struct PBContainerObject;
+struct PBFlight;
+struct PBPassengerInfo;
+
+class MovingChar : public engine::Component {
+public:
+    struct CharStatus {
+        static constexpr int32_t idle = 0;
+        static constexpr int32_t moving = 1;
+        static constexpr int32_t wandering = 2;
+        static constexpr int32_t waiting = 3;
+        static constexpr int32_t inQueue = 4;
+        static constexpr int32_t inSerivce = 5;
+        static constexpr int32_t leavingService = 6;
+    };
+    struct CharacterNeed {
+        static constexpr uint16_t cn_none = 0;
+        static constexpr uint16_t cn_enterCheckInHall = 1;
+        static constexpr uint16_t cn_CheckIn = 2;
+        static constexpr uint16_t cn_WanderInCheckInHall = 3;
+        static constexpr uint16_t cn_SecurityCheck = 10;
+        static constexpr uint16_t cn_EnterWaitingHall = 11;
+        static constexpr uint16_t cn_Wait4Boarding = 12;
+        static constexpr uint16_t cn_shop = 15;
+        static constexpr uint16_t cn_Boarding = 20;
+        static constexpr uint16_t cn_GetOnPlane = 21;
+        static constexpr uint16_t cn_leaveAirport = 30;
+    };
+
+    CharAnimMgr* anim = nullptr;
+    float defaultSpeed = 3.0f;
+    std::shared_ptr<PBPassengerInfo> info;
+    std::shared_ptr<PBFlight> myFlight;
+    int32_t status = CharStatus::idle;
+    uint16_t currentNeed = CharacterNeed::cn_none;
+    std::vector<uint16_t> needsDone;
+    PathFindingMotor* pathfinding_motar = nullptr;
+    engine::Handle<passengerProcessorObj> currentDestObj;
+    int32_t currentDestObjQueueIdx = 0;
+    bool bMovingByTween = false;
+    engine::Vector3 wanderDestPos{0.0f};
+    bool bWandering = false;
+    bool bCamTraceTarget = false;
+    float peopleInServiceStatusTime = 0.0f;
+    bool bAlreadyShopped = false;
+    bool bAlreadyConvey = false;
+    engine::Vector3 lastPosBeforeUseToilet{0.0f};
+    int32_t specialServiceAnim = -1;
+    engine::Transform* bodyTrans = nullptr;
+    engine::Transform* caseTrans = nullptr;
+    bool bShowSuiteCase = false;
+    // Services finished, by facility kind, in order (what the payments will book).
+    std::vector<int32_t> servicesDone;
+
+    void Awake() override { Initialize(); }
+    // The service clock runs in game seconds while the passenger is served.
+    void Update() override;
+
+    void Initialize();
+    void Reset();
+    bool DecideNeed();
+    int32_t GetFacilityType4CurrentNeed();
+    void FindDestByNeed(bool bNeedChanged);
+    void DecideGoalAndMove() { FindDestByNeed(DecideNeed()); }
+    bool Ready2AcceptInformOfFlightStatusChange() const { return currentNeed == 12 || currentNeed == 20; }
+    void OnNeedChange();
+    void Move2ProcessorObjQueuePoint(passengerProcessorObj* obj, int32_t queueIdx);
+    bool SetMoveTarget(engine::GameObject* target);
+    bool SetMoveTarget(const engine::Vector3& target);
+    void PrepareForWander();
+    void StopWander() { bWandering = false; }
+    bool IsWandering() const { return bWandering; }
+    virtual void OnJustArrived();
+    virtual void OnMoveByTweenCompleted();
+    void StartService(float duration, passengerProcessorObj* obj);
+    void Go2ServiceEntrace(passengerProcessorObj* obj) {}
+    void OnServiceDone(int32_t service, const std::shared_ptr<PBContainerObject>& container);
+    void OnCurrentGoalFinished(bool bWait);
+    void RefreshInfoPosition();
+    void ChangeStatus(int32_t newStatus) { status = newStatus; }
+    void ChangeForward(const engine::Vector3& dir);
+    void PlayMoveAnim();
+    void PlayIdleAnim();
+    void PlaySitAnim();
+    void PlayServiceAnim(int32_t animType);
+    void AdjustSpeed4TimeScale();
+    void ModifySuiteCasePos(bool bShouldBePlaceLeft);
+    void ResetSuiteCasePos();
+    void OnToiletGo2SitCompleted();
+    void OnToiletGo2EntranceCompleted();
+    void Hide();
+    bool MovingByTween() const { return bMovingByTween; }
+    void MovingByTween(bool b) { bMovingByTween = b; }
+    int32_t Gender() const;
+
+    // Which way a straight move ends (the toilet's two steps report through these).
+    enum class TweenEnd { none, toiletSit, toiletEntrance };
+    TweenEnd pendingTweenEnd = TweenEnd::none;
+};

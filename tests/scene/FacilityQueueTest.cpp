@@ -1,0 +1,189 @@
+// A facility's queue: places reserved when a passenger is sent and flagged
+// when it arrives, the head called to the entrance and the row moved up,
+// overtaking of a dawdler, wanderers called back to a freed place, and the
+// service clock in game seconds.
+#include "scene/AirportSceneFixture.h"
+
+using FT = passengerProcessorObj;
+using St = FT::PeopleInServiceStatus;
+using engine::Vector3;
+
+class FacilityQueueTest : public AirportSceneTest {};
+
+TEST_F(FacilityQueueTest, PlacesAreReservedWhenSentAndFlaggedOnArrival) {
+    // Five points, three open: the other two are never offered.
+    auto* desk = Facility("desk", Vector3(0.0f), FT::boardingDesk, 5, 3);  // serves nobody: the row stands still
+    Frames(1);
+    ASSERT_EQ(desk->queuePointsInfo.size(), 5u);
+    MovingChar* p[4] = {Passenger("a", Vector3(0, 0, -9)), Passenger("b", Vector3(1, 0, -9)), Passenger("c", Vector3(2, 0, -9)),
+                        Passenger("d", Vector3(3, 0, -9))};
+    struct Step {
+        int who;
+        int expectIdle;
+    } steps[] = {{0, 0}, {1, 1}, {2, 2}, {3, -1}};
+    for (const auto& s : steps) {
+        EXPECT_EQ(desk->GetIdleQueuePointIdx(p[s.who]), s.expectIdle) << s.who;
+        if (s.expectIdle >= 0) EXPECT_NE(desk->Go2QueuePoint(s.expectIdle, p[s.who]), nullptr);
+    }
+    EXPECT_EQ(desk->GetIdleQueuePointIdx(p[1]), 1) << "a passenger's own place counts as free for it";
+    EXPECT_EQ(desk->Go2QueuePoint(3, p[3]), nullptr) << "outside the open points";
+    EXPECT_EQ(desk->Go2QueuePoint(-1, p[3]), nullptr);
+    EXPECT_FALSE(desk->AnyOneArrivedAtQueuePoint()) << "reserved is not arrived";
+    p[0]->transform()->SetPosition(desk->queuePoint[0]->position());  // near its place: not overtaken
+
+    ArriveAt(desk, p[1], 1);
+    EXPECT_TRUE(desk->queuePointsInfo[1].bArrivedQueuePoint);
+    EXPECT_EQ(p[1]->status, MovingChar::CharStatus::inQueue);
+    Frames(5);
+    EXPECT_EQ(desk->peopleInService.Get(), nullptr) << "a boarding desk serves only while one of its flights boards";
+
+    desk->OnPeopleDestChange(p[1]);
+    EXPECT_FALSE(desk->queuePointsInfo[1].bOccupied);
+    EXPECT_EQ(desk->GetIdleQueuePointIdx(p[3]), 1);
+}
+
+TEST_F(FacilityQueueTest, OvertakingOnlyADawdlerStillOnItsWay) {
+    struct Case {
+        const char* what;
+        float slowerAway;  // from its point
+        bool slowerArrived;
+        bool swap;
+    } cases[] = {
+        {"more than 1.0 away and not there", 2.0f, false, true},
+        {"within 1.0", 0.8f, false, false},
+        {"already there", 2.0f, true, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        auto* desk = Facility("desk" + std::to_string(n), Vector3(10.0f * n, 0, 0), FT::boardingDesk, 3, 3);
+        ++n;
+        Frames(1);
+        MovingChar* slow = Passenger("slow", Vector3(0.0f));
+        MovingChar* fast = Passenger("fast", Vector3(0.0f));
+        desk->Go2QueuePoint(0, slow);
+        slow->currentDestObj = desk;
+        slow->currentDestObjQueueIdx = 0;
+        slow->transform()->SetPosition(desk->queuePoint[0]->position() + Vector3(c.slowerAway, 0, 0));
+        desk->queuePointsInfo[0].bArrivedQueuePoint = c.slowerArrived;
+        desk->Go2QueuePoint(1, fast);
+        ArriveAt(desk, fast, 1);
+
+        auto& head = desk->queuePointsInfo[0];
+        auto& second = desk->queuePointsInfo[1];
+        EXPECT_EQ(head.people.Get(), c.swap ? fast : slow) << c.what;
+        EXPECT_EQ(second.people.Get(), c.swap ? slow : fast) << c.what;
+        EXPECT_EQ(fast->currentDestObjQueueIdx, c.swap ? 0 : 1) << c.what;
+        EXPECT_EQ(slow->currentDestObjQueueIdx, c.swap ? 1 : 0) << c.what;
+        EXPECT_EQ(head.bArrivedQueuePoint, c.swap || c.slowerArrived) << c.what;
+        EXPECT_EQ(second.bArrivedQueuePoint, !c.swap) << c.what;
+        if (c.swap) EXPECT_TRUE(slow->pathfinding_motar->hasDestination()) << "the dawdler walks to the second point";
+    }
+}
+
+TEST_F(FacilityQueueTest, TheHeadIsCalledAndTheRowMovesUp) {
+    auto* desk = Facility("desk", Vector3(0.0f), FT::checkInDesk, 4, 4);
+    Frames(1);
+    MovingChar* p[3] = {Passenger("a", Vector3(0)), Passenger("b", Vector3(0)), Passenger("c", Vector3(0))};
+    for (int i = 0; i < 3; ++i) {
+        desk->Go2QueuePoint(i, p[i]);
+        p[i]->transform()->SetPosition(desk->queuePoint[i]->position());  // all close by: nobody overtakes
+    }
+    ArriveAt(desk, p[2], 2);
+    ArriveAt(desk, p[1], 1);
+    EXPECT_EQ(desk->peopleInService.Get(), nullptr) << "nobody at the head yet";
+    ArriveAt(desk, p[0], 0);
+
+    EXPECT_EQ(desk->peopleInService.Get(), p[0]);
+    EXPECT_EQ(desk->peopleInServiceStatus, St::st_move2Entrance);
+    EXPECT_EQ(p[0]->status, MovingChar::CharStatus::inSerivce);
+    struct Row {
+        MovingChar* people;
+        bool arrived;
+        int idx;
+    } want[] = {{p[1], true, 0}, {p[2], true, 1}, {nullptr, false, -1}, {nullptr, false, -1}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& q = desk->queuePointsInfo[i];
+        EXPECT_EQ(q.people.Get(), want[i].people) << i;
+        EXPECT_EQ(q.bOccupied, want[i].people != nullptr) << i;
+        EXPECT_EQ(q.bArrivedQueuePoint, want[i].arrived) << i;
+        if (want[i].people) EXPECT_EQ(want[i].people->currentDestObjQueueIdx, want[i].idx) << i;
+    }
+
+    // The head walks in, is served, walks out; then the next one is called.
+    int frames = 0;
+    while (desk->peopleInService.Get() == p[0] && frames < 1000) Frames(1), ++frames;
+    EXPECT_EQ(p[0]->servicesDone, std::vector<int32_t>{FT::checkInDesk});
+    Frames(2);
+    EXPECT_EQ(desk->peopleInService.Get(), p[1]);
+}
+
+TEST_F(FacilityQueueTest, AFreedPlaceCallsBackTheNearestWanderer) {
+    auto* desk = Facility("desk", Vector3(0.0f), FT::checkInDesk, 1, 1);
+    Frames(1);
+    MovingChar* head = Passenger("head", Vector3(0));
+    desk->Go2QueuePoint(0, head);
+    auto wanderer = [&](const char* name, Vector3 at, bool wandering) {
+        MovingChar* w = Passenger(name, at);
+        w->needsDone = {MovingChar::CharacterNeed::cn_enterCheckInHall};
+        w->currentNeed = MovingChar::CharacterNeed::cn_CheckIn;
+        w->bWandering = wandering;
+        w->status = wandering ? MovingChar::CharStatus::wandering : MovingChar::CharStatus::idle;
+        return w;
+    };
+    MovingChar* far = wanderer("far", Vector3(0, 0, -8), true);
+    MovingChar* nearButStanding = wanderer("standing", Vector3(0, 0, -2.5f), false);
+    MovingChar* nearer = wanderer("near", Vector3(0, 0, -5), true);
+
+    ArriveAt(desk, head, 0);  // called at once: its place is freed
+    EXPECT_EQ(desk->peopleInService.Get(), head);
+    EXPECT_FALSE(nearer->bWandering);
+    EXPECT_EQ(nearer->status, MovingChar::CharStatus::moving);
+    EXPECT_EQ(nearer->currentDestObj.Get(), desk);
+    EXPECT_EQ(desk->queuePointsInfo[0].people.Get(), nearer);
+    EXPECT_TRUE(far->bWandering) << "only the nearest is called";
+    EXPECT_EQ(nearButStanding->currentDestObj.Get(), nullptr) << "a passenger not wandering is not called";
+}
+
+TEST_F(FacilityQueueTest, TheServiceClockRunsInGameSecondsAtEitherSpeed) {
+    struct Case {
+        int32_t scale;
+        int frames;  // 60 a second
+    } cases[] = {{1, 150}, {4, 38}};
+    int n = 0;
+    for (const auto& c : cases) {
+        clock().TimeScale(c.scale);
+        auto* desk = Facility("desk" + std::to_string(n), Vector3(10.0f * n, 0, 0), FT::checkInDesk, 2, 2);
+        ++n;
+        desk->serviceDuration = 2.5f;
+        Frames(1);
+        MovingChar* p = Passenger("p", Vector3(0));
+        desk->Go2QueuePoint(0, p);
+        ArriveAt(desk, p, 0);
+        while (desk->peopleInServiceStatus != St::st_inService) Frames(1);
+        int frames = 0;
+        while (desk->peopleInServiceStatus == St::st_inService && frames < 1000) Frames(1), ++frames;
+        EXPECT_NEAR(frames, c.frames, 1) << "scale " << c.scale;
+        EXPECT_EQ(p->status, MovingChar::CharStatus::leavingService);
+    }
+}
+
+TEST_F(FacilityQueueTest, PartsSetTheQueueLengthAndShortenTheService) {
+    // Security: 1.5 s by design; part 11011 level 2 takes 0.3 s off, part 11001 level 3 opens 6 points.
+    auto cfg = game().GDHolder()->GetObjectConfig(10002);
+    ASSERT_NE(cfg, nullptr);
+    auto container = Serving(kRoute);
+    container->children = engine::Dict<int32_t, int32_t>::Empty();
+    container->children.Set(11011, 2);
+    container->children.Set(11001, 3);
+    auto* desk = Facility("security", Vector3(0.0f), FT::securityDesk, 8, 4, container);
+    desk->cfg = cfg;
+    desk->ApplyChildObjectsEffect();
+    EXPECT_FLOAT_EQ(desk->serviceDuration, 1.2f);
+    EXPECT_EQ(desk->queuePointCount, 6);
+    EXPECT_EQ(desk->unlockedQueuePointCount(), 6);
+
+    desk->bLocked = true;
+    desk->queuePointCount = 2;
+    desk->ApplyChildObjectsEffect();
+    EXPECT_EQ(desk->queuePointCount, 2) << "a locked facility is not changed";
+}
