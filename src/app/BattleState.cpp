@@ -46,6 +46,7 @@ void BattleState::ReadyToShow() {
         if (auto* switching = dynamic_cast<SwitchingState*>(mgr->GetState(GameStateID::ST_SWITCHING))) switching->ManulCloseDone();
     UIUtil::EnableUIBg(false);
     InitCam();
+    UIUtil::LightenScreenByScreenAnim();
 }
 
 engine::GameObject* BattleState::FindMainCameraGo() {
