@@ -368,7 +368,9 @@ TEST_F(MainTest, NetworkTimeOutCheckOffersTheReloginAfterTwentyFourWholeMinutes)
         HttpSender::lastReplyMs = c.silentSeconds < 0 ? -1 : now - c.silentSeconds * 1000;
         EXPECT_EQ(main->CheckNetworkTimeOut(), c.timedOut);
         EXPECT_EQ(UITestUtil::CommonDialogOpen(), c.timedOut);
-        if (c.timedOut) EXPECT_EQ(UITestUtil::DialogText("commonDlg"), App::StringResCtrl()->GetMutiText("sys_hint_reconnect"));
+        if (c.timedOut) {
+            EXPECT_EQ(UITestUtil::DialogText("commonDlg"), App::StringResCtrl()->GetMutiText("sys_hint_reconnect"));
+        }
     }
     // Its confirmation logs in again through the loading state.
     ASSERT_TRUE(UITestUtil::ConfirmCommon());

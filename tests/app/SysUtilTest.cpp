@@ -146,7 +146,9 @@ TEST(SysUtil, TextAndNumberHelpers) {
                    IntCase{"abc", false, 0}, IntCase{"", false, 0}}) {
         int32_t v = 0;
         EXPECT_EQ(SysUtil::TryParseIntValue(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.v) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.v) << c.text;
+        }
     }
     EXPECT_TRUE(SysUtil::DetectEnterKeyInStr("a\n"));
     EXPECT_FALSE(SysUtil::DetectEnterKeyInStr(""));
