@@ -1,5 +1,7 @@
 #include "scene/LevelInfoHost.h"
 
+#include "engine/render/RegisterRenderTypes.h"
+
 #include "scene/AirCraft.h"
 #include "scene/AutoRotate.h"
 #include "scene/BenchObj.h"
@@ -68,6 +70,7 @@ void LevelInfoHost::OnDestroy() {
 
 void RegisterSceneTypes() {
     engine::RegisterNavTypes();
+    engine::RegisterRenderTypes();
     auto& r = engine::TypeRegistry::Components();
     r.Register<LevelInfoHost>("LevelInfo");
     r.Register<passengerProcessorObj>("passengerProcessorObj");

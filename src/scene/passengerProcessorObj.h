@@ -135,7 +135,19 @@ public:
     void HideDialogBubble() { lastDialog.clear(); }
 
     void TryClick();
+    // A tap released on the facility's own collider: only the facility-tap guide takes it.
+    void OnClick();
+    static constexpr int32_t kFacilityTapGuide = 51010;
     void OnClickUnlockedObj();
+
+protected:
+    // A button took this frame's tap, the screens refuse taps, or a widget is under the pointer.
+    bool ClickRefused() const;
+    static bool GuideRunning();
+    // Glides and zooms the camera onto the facility.
+    void FocusCamera();
+
+public:
     void OnDestray() {}
 
 protected:
