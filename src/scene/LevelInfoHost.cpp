@@ -1,6 +1,8 @@
 #include "scene/LevelInfoHost.h"
 
 #include "engine/render/RegisterRenderTypes.h"
+#include "scene/SpriteInfo.h"
+#include "scene/SpriteUVAnimation.h"
 
 #include "scene/AirCraft.h"
 #include "scene/AutoRotate.h"
@@ -73,6 +75,8 @@ void RegisterSceneTypes() {
     engine::RegisterRenderTypes();
     auto& r = engine::TypeRegistry::Components();
     r.Register<LevelInfoHost>("LevelInfo");
+    r.Register<SpriteInfo>("SpriteInfo");
+    r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");
     r.Register<SecurityCheckObj>("SecurityCheckObj");
     r.Register<ShopObj>("ShopObj");
