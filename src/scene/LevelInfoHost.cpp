@@ -2,6 +2,8 @@
 
 #include "engine/render/RegisterRenderTypes.h"
 #include "scene/SpriteInfo.h"
+#include "scene/GridPlaceHolder.h"
+#include "scene/WaypointManager.h"
 #include "scene/SpriteUVAnimation.h"
 
 #include "scene/AirCraft.h"
@@ -76,6 +78,8 @@ void RegisterSceneTypes() {
     auto& r = engine::TypeRegistry::Components();
     r.Register<LevelInfoHost>("LevelInfo");
     r.Register<SpriteInfo>("SpriteInfo");
+    r.Register<WaypointManager>("WaypointManager");
+    r.Register<GridPlaceHolder>("GridPlaceHolder");
     r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");
     r.Register<SecurityCheckObj>("SecurityCheckObj");

@@ -19,6 +19,7 @@
 #include "scene/PathFindingMotor.h"
 #include "scene/SceneClock.h"
 #include "scene/SceneProps.h"
+#include "scene/GridPlaceHolder.h"
 #include "scene/LogicSceneMgr.h"
 #include "scene/camera/NormalCamAI.h"
 #include "scene/input/SceneInput.h"
@@ -106,6 +107,7 @@ bool passengerProcessorObj::IsOnly4Route() const {
 bool passengerProcessorObj::IsBlock(int32_t type) { return type != entranceGate && type != boardingPoint && type != exit; }
 
 void passengerProcessorObj::Start() {
+    Holder = gameObject()->GetComponent<GridPlaceHolder>();
     bStarted_ = true;
     OnStart();
 }

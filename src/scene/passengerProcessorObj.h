@@ -76,6 +76,8 @@ public:
     std::string tm_text;  // what the label shows now
     std::vector<engine::Transform*> childrenObjs1, childrenObjs2;
     std::vector<engine::Transform*> suiteCasePlaceHolders;
+    // The town-grid marker on the facility's object; kept, not read.
+    class GridPlaceHolder* Holder = nullptr;
     int32_t peopleInServiceStatus = PeopleInServiceStatus::st_none;
     // The build marker is up ("available2Build").
     bool bBuildInfoShown = false;
