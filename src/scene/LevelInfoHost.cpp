@@ -2,6 +2,9 @@
 
 #include "engine/render/RegisterRenderTypes.h"
 #include "scene/SpriteInfo.h"
+#include "scene/camera/FollowCamSize.h"
+#include "scene/camera/KeepCamOSize.h"
+#include "scene/camera/TweenableCamera.h"
 #include "scene/GridPlaceHolder.h"
 #include "scene/WaypointManager.h"
 #include "scene/SpriteUVAnimation.h"
@@ -78,6 +81,9 @@ void RegisterSceneTypes() {
     auto& r = engine::TypeRegistry::Components();
     r.Register<LevelInfoHost>("LevelInfo");
     r.Register<SpriteInfo>("SpriteInfo");
+    r.Register<KeepCamOSize>("KeepCamOSize");
+    r.Register<FollowCamSize>("FollowCamSize");
+    r.Register<TweenableCamera>("TweenableCamera");
     r.Register<WaypointManager>("WaypointManager");
     r.Register<GridPlaceHolder>("GridPlaceHolder");
     r.Register<SpriteUVAnimation>("SpriteUVAnimation");

@@ -92,6 +92,19 @@ TEST_F(OperationMgrTest, BuildOperationMgrTapsThatReachNoFacilityDoNothing) {
         EXPECT_FALSE(ai().AutoMoveFlag);
         if (w) engine::Object::DestroyImmediate(w);
     }
+    // The route list open: the screens refuse scene taps.
+    auto* desk = engine::GameObject::FindInScene("desk");
+    desk->transform()->SetPosition(engine::Vector3(4.0f, 0.0f, 6.0f));
+    engine::GameObject::FindInScene("desk/body")->transform()->SetPosition(engine::Vector3(4.0f, 0.5f, 6.0f));
+    game().GUIFrameMgr()->Active(GUIFrameID::RouteFrame);
+    Frame(2);
+    Tap(ScreenOf(engine::Vector3(4.0f, 0.5f, 6.0f)));
+    Frame(30);
+    EXPECT_FALSE(DetailOpen());
+    EXPECT_FALSE(ai().AutoMoveFlag);
+    game().GUIFrameMgr()->DeActive(GUIFrameID::RouteFrame);
+    Frame(2);
+
     // With the main screen open (scene touches pass under its widgets), a drag that starts over a
     // click preventer still pans.
     Widget("ClickPreventer");

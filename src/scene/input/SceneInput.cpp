@@ -1,5 +1,7 @@
 #include "scene/input/SceneInput.h"
 
+#include "gui/UIUtil.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIRoot.h"
@@ -22,3 +24,5 @@ bool SceneInput::OverScreenWidget(engine::Vector2 screen) {
     engine::GameObject* hit = UIHit(screen);
     return hit && !hit->GetComponent<engine::UIRoot>();
 }
+
+bool SceneInput::CanResponseClick() { return UIUtil::CanResponseClick(); }

@@ -3,7 +3,6 @@
 // whether the screens let a scene tap through.
 #include "engine/core/Transform.h"
 
-#include <functional>
 
 namespace engine {
 class GameObject;
@@ -15,8 +14,6 @@ struct SceneInput {
     static engine::GameObject* WidgetUnderPointer(engine::Vector2 screen);
     // A widget of a screen is under the point (the UI root itself is not one).
     static bool OverScreenWidget(engine::Vector2 screen);
-    // The UI services' click gating (no full screen or dialog open); installed
-    // by the application, open when nothing is installed.
-    static inline std::function<bool()> canResponseClick;
-    static bool CanResponseClick() { return !canResponseClick || canResponseClick(); }
+    // The screens let taps through: no full screen or dialog is open.
+    static bool CanResponseClick();
 };
