@@ -46,13 +46,7 @@ void BuildOperationMgr::CaptureInputAction(InputAction& action) {
             const engine::Vector2 pos = static_cast<IA_OnePointDrag&>(action).pos;
             twist.Reset();
             ai->PrepareLookScale();
-            if (glm::dot(OldClickPos, OldClickPos) < 1e-10f) {
-                CurrentClickPos = OldClickPos = pos;
-            } else {
-                OldClickPos = CurrentClickPos;
-                CurrentClickPos = pos;
-            }
-            ExecuteMoveCam(*ai, OldClickPos, CurrentClickPos);
+            DragStep(*ai, OldClickPos, CurrentClickPos, pos);
             break;
         }
         case InputActionID::IA_ONEPOINT_DRAG_EXIT:
@@ -66,8 +60,7 @@ void BuildOperationMgr::CaptureInputAction(InputAction& action) {
         case InputActionID::IA_TWOPOINT_DRAG: {
             auto& a = static_cast<IA_TwoPointDrag&>(action);
             CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
-            ai->CamLookScale(glm::length(a.pos1 - a.pos0));
-            if (auto d = twist.Report(a.pos0, a.pos1)) ai->RotateCam(*d);
+            PinchStep(*ai, twist, a);
             break;
         }
         case InputActionID::IA_TWOPOINT_DRAG_EXIT:

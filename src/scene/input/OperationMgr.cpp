@@ -6,6 +6,9 @@
 #include "scene/camera/GroundCamAI.h"
 #include "scene/input/InputActionMgr.h"
 #include "scene/input/InputManager.h"
+#include "scene/input/TwistTracker.h"
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/Input.h"
 #include "engine/ui/UICamera.h"
@@ -46,4 +49,19 @@ void OperationMgr::ExecuteMoveCam(GroundCamAI& ai, engine::Vector2 oldPos, engin
     if (!logic) return;
     const engine::Vector3 a = logic->GetTerrainInsect(oldPos), b = logic->GetTerrainInsect(curPos);
     ai.CamMove(engine::Vector2(a.x - b.x, a.z - b.z));
+}
+
+void OperationMgr::DragStep(GroundCamAI& ai, engine::Vector2& oldPos, engine::Vector2& curPos, engine::Vector2 pos) {
+    if (glm::dot(oldPos, oldPos) < 1e-10f) {
+        curPos = oldPos = pos;
+    } else {
+        oldPos = curPos;
+        curPos = pos;
+    }
+    ExecuteMoveCam(ai, oldPos, curPos);
+}
+
+void OperationMgr::PinchStep(GroundCamAI& ai, TwistTracker& twist, const IA_TwoPointDrag& a) {
+    ai.CamLookScale(glm::length(a.pos1 - a.pos0));
+    if (auto d = twist.Report(a.pos0, a.pos1)) ai.RotateCam(*d);
 }

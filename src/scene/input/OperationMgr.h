@@ -5,6 +5,7 @@
 
 class InputActionMgr;
 class GroundCamAI;
+struct TwistTracker;
 
 class OperationMgr {
 public:
@@ -27,6 +28,11 @@ protected:
     static engine::Vector2 PointerPos();
     // The ground point under A minus the one under B, as a pan request.
     static void ExecuteMoveCam(GroundCamAI& ai, engine::Vector2 oldPos, engine::Vector2 curPos);
+    // A one-finger drag report: the first of a drag only records where it is
+    // (so it asks for no movement); later ones pan by the step since the last.
+    static void DragStep(GroundCamAI& ai, engine::Vector2& oldPos, engine::Vector2& curPos, engine::Vector2 pos);
+    // A two-finger report: pinch by the finger distance, twist by the pair's turn.
+    static void PinchStep(GroundCamAI& ai, TwistTracker& twist, const IA_TwoPointDrag& a);
 
     InputActionListener listener;
 

@@ -22,13 +22,7 @@ void OtherViewOptMgr::CaptureInputAction(InputAction& action) {
             break;
         case InputActionID::IA_ONEPOINT_DRAG: {
             const engine::Vector2 pos = static_cast<IA_OnePointDrag&>(action).pos;
-            if (glm::dot(OldClickPos, OldClickPos) < 1e-10f) {
-                CurrentClickPos = OldClickPos = pos;
-            } else {
-                OldClickPos = CurrentClickPos;
-                CurrentClickPos = pos;
-            }
-            ExecuteMoveCam(*ai, OldClickPos, CurrentClickPos);
+            DragStep(*ai, OldClickPos, CurrentClickPos, pos);
             break;
         }
         case InputActionID::IA_ONEPOINT_DRAG_EXIT:
