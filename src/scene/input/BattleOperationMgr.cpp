@@ -1,6 +1,7 @@
 #include "scene/input/BattleOperationMgr.h"
 
 #include "app/App.h"
+#include "app/BattleState.h"
 #include "app/Game.h"
 #include "app/Logger.h"
 #include "gui/GUIMsgMgr.h"
@@ -33,7 +34,7 @@ bool CastMain(engine::Vector2 screen, int32_t mask, engine::RaycastHit& hit) {
 }  // namespace
 
 void BattleOperationMgr::CaptureInputAction(InputAction& action) {
-    if (IsPlayingPlayBack || SceneInput::OverScreenWidget(PointerPos()) || !InputCamera(action)) return;
+    if (BattleState::IsPlayingPlayBack || SceneInput::OverScreenWidget(PointerPos()) || !InputCamera(action)) return;
     switch (action.id) {
         case InputActionID::IA_ONEPOINT_CLICK:
             if (ExclusiveClickGuide()) {

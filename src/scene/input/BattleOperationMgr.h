@@ -19,9 +19,6 @@ public:
     void ClearDishDragging(bool bResetPos, bool bHide);
     engine::Vector2 PressHitPosition() const { return engine::Vector2(pressHitPos.x, pressHitPos.y); }
 
-    // The battle state's replay: while it plays, touches are ignored.
-    static inline bool IsPlayingPlayBack = false;
-
     engine::Vector2 CurrentClickPos{0.0f};
     engine::Vector2 OldClickPos{0.0f};
     engine::Vector3 startClickPos{0.0f};
