@@ -1,5 +1,10 @@
 #include "app/BuildState.h"
 
+#include "scene/camera/CameraAIID.h"
+#include "scene/camera/NormalCamAI.h"
+#include "scene/camera/NormalCamAIParam.h"
+#include "engine/render/Camera.h"
+
 #include "app/App.h"
 #include "app/BattleStateParam.h"
 #include "app/Clock.h"
@@ -84,22 +89,31 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
 void BuildState::InitCam() {
     MainCamGo = engine::GameObject::FindInScene("Main Camera");
     Game* game = App::Game();
-    if (!MainCamGo || !game || !game->LogicSceneMgr()) return;
-    CamAIParam p;
+    if (!MainCamGo || !game || !game->LogicSceneMgr() || !game->LogicSceneMgr()->Camera()) return;
+    GameCamera& gc = *game->LogicSceneMgr()->Camera();
+    auto* engineCam = MainCamGo->GetComponent<engine::Camera>();
+    gc.SetCamera(engineCam);
+    if (engine::GameObject* ui = MainCamGo->Find("Camera"))
+        if (auto* uiCam = ui->GetComponent<engine::Camera>()) gc.SetAttachedUICamera(uiCam);
+    NormalCamAIParam p;
     p.positon = MainCamGo->transform()->localPosition();
-    p.rotation = MainCamGo->transform()->localEulerAngles();
+    p.rotation = MainCamGo->transform()->localRotation();
+    if (engineCam) {
+        p.near = engineCam->nearClipPlane;
+        p.far = engineCam->farClipPlane;
+    }
     p.minSize = 5;
     p.middleSize = 15;
     p.maxSize = 20;
     p.moveSpeed = 3;
     p.AutoMoveSpeed = 30;
     p.movingIn = false;
-    LogicSceneMgr& scene = *game->LogicSceneMgr();
-    scene.ActivateCamBehaviour(1, p);
-    if (scene.ActiveCamBehaviour() == 1) scene.rotateFlag = 1;
+    gc.ActiveCameraAI(CameraAIID::CA_Normal, p);
+    gc.UpdateCameraAI(CameraAIID::CA_Normal, p);
+    if (auto* ai = dynamic_cast<NormalCamAI*>(gc.cameraAI)) ai->rotateFlag = 1;
 }
 
-// The engine camera of "Main Camera" is taken while the scene is not built; there is no camera component yet.
+// The camera of "Main Camera" is bound by InitCam; nothing else keeps it.
 void BuildState::GetCams() {}
 
 engine::Task<void> BuildState::InitSceneObjects() {
@@ -133,7 +147,8 @@ engine::Task<void> BuildState::InitSceneObjects() {
     }
     scene->RefreshAStarGraph();
     scene->RefreshTextMesh();
-    if (game->LogicSceneMgr()) game->LogicSceneMgr()->AutoMoveCam2NewPos(camPos);
+    if (GameCamera* gc = game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr)
+        if (auto* ai = dynamic_cast<NormalCamAI*>(gc->cameraAI)) ai->AutoMoveCam2NewPos(camPos);
     camStart[0] = camPos.x;
     camStart[1] = camPos.y;
     camStart[2] = camPos.z;

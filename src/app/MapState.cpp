@@ -1,5 +1,10 @@
 #include "app/MapState.h"
 
+#include "scene/camera/CameraAIID.h"
+#include "scene/camera/MapCamAI.h"
+#include "scene/camera/MapCamAIParam.h"
+#include "engine/render/Camera.h"
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -53,19 +58,26 @@ void MapState::InitCam() {
     engine::GameObject* group = scene ? scene->mapGroup.Get() : nullptr;
     MainCamGo = group ? group->Find("Camera") : nullptr;
     Game* game = App::Game();
-    if (!MainCamGo || !game || !game->LogicSceneMgr()) return;
-    CamAIParam p;
+    if (!MainCamGo || !game || !game->LogicSceneMgr() || !game->LogicSceneMgr()->Camera()) return;
+    GameCamera& gc = *game->LogicSceneMgr()->Camera();
+    auto* engineCam = MainCamGo->GetComponent<engine::Camera>();
+    gc.SetCamera(engineCam);
+    MapCamAIParam p;
     p.positon = MainCamGo->transform()->localPosition();
-    p.rotation = MainCamGo->transform()->localEulerAngles();
+    p.rotation = MainCamGo->transform()->localRotation();
+    if (engineCam) {
+        p.near = engineCam->nearClipPlane;
+        p.far = engineCam->farClipPlane;
+    }
     p.minSize = 4;
     p.middleSize = 5;
     p.maxSize = 10;
     p.moveSpeed = 3;
     p.AutoMoveSpeed = 30;
     p.movingIn = false;
-    LogicSceneMgr& logic = *game->LogicSceneMgr();
-    logic.ActivateCamBehaviour(2, p);
-    if (logic.ActiveCamBehaviour() == 2) logic.rotateFlag = 1;
+    gc.ActiveCameraAI(CameraAIID::CA_MAP, p);
+    gc.UpdateCameraAI(CameraAIID::CA_MAP, p);
+    if (auto* ai = dynamic_cast<MapCamAI*>(gc.cameraAI)) ai->rotateFlag = 1;
 }
 
 void MapState::InitGUI() {

@@ -1,5 +1,10 @@
 #include "cli/ScriptPlayer.h"
 
+#include "scene/LogicSceneMgr.h"
+#include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+
 #include "cli/WidgetList.h"
 
 #include "app/App.h"
@@ -129,6 +134,47 @@ bool ScriptPlayer::IsVisible(engine::GameObject* go) {
     return true;
 }
 
+std::optional<std::pair<float, float>> ScriptPlayer::SceneTapPoint(const std::string& name, std::string& why) {
+    engine::GameObject* go = engine::GameObject::FindInScene(name);
+    if (!go || !go->activeInHierarchy()) {
+        why = go ? "the scene object is not active" : "no such scene object";
+        return std::nullopt;
+    }
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    GameCamera* gc = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
+    engine::Camera* cam = gc ? gc->camera() : nullptr;
+    if (!cam || !cam->enabled()) {
+        why = "no scene camera is bound";
+        return std::nullopt;
+    }
+    engine::Vector3 centre = go->transform()->position();
+    auto* collider = go->GetComponent<engine::Collider>();
+    if (!collider) collider = go->GetComponentInChildren<engine::Collider>();
+    if (collider) centre = collider->bounds().center;
+    const engine::Vector3 p = cam->WorldToScreenPoint(centre);
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x > screen.x || p.y > screen.y) {
+        why = fmt::format("off the screen at ({:.0f}, {:.0f})", p.x, p.y);
+        return std::nullopt;
+    }
+    return std::make_pair(p.x, p.y);
+}
+
+void ScriptPlayer::SceneTouchDown(float x, float y) {
+    const engine::Vector2 at(x, y);
+    sceneTouch = std::make_pair(x, y);
+    engine::Input::BeginTouch(0, at);
+    engine::UICamera::Press(at);
+}
+
+void ScriptPlayer::SceneTouchUp() {
+    if (!sceneTouch) return;
+    const engine::Vector2 at(sceneTouch->first, sceneTouch->second);
+    sceneTouch.reset();
+    engine::Input::EndTouch(0, at);
+    engine::UICamera::Release(at);
+}
+
 std::string ScriptPlayer::WhyNotTappable(engine::GameObject* go, const std::string& path) {
     if (!go) return "no such widget: " + path;
     if (!go->activeInHierarchy()) return "the widget is not active: " + path;
@@ -154,6 +200,11 @@ void ScriptPlayer::Fail(int step, std::string reason) {
 void ScriptPlayer::AfterFrame() {
     if (error) return;
     bool tapped = false;
+    // A guide's scene tap lifts one frame after it went down.
+    if (sceneTouch && !(next < steps.size() && started && steps[next].kind == ScriptStep::Kind::TapScene)) {
+        SceneTouchUp();
+        tapped = true;
+    }
     if (next < steps.size()) {
         const ScriptStep& s = steps[next];
         ++stepFrames;
@@ -175,7 +226,8 @@ void ScriptPlayer::AfterFrame() {
         }
     }
     // One touch at a time: the guide waits while a step has just pressed or holds its press.
-    const bool holding = next < steps.size() && started && steps[next].kind == ScriptStep::Kind::Tap;
+    const bool holding = next < steps.size() && started &&
+                         (steps[next].kind == ScriptStep::Kind::Tap || steps[next].kind == ScriptStep::Kind::TapScene);
     if (following && !tapped && !holding) FollowGuide();
 }
 
@@ -203,9 +255,16 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
             engine::UICamera::Tap(at);
             return true;
         }
-        case K::TapScene:
-            Fail("tap_scene " + s.target + ": scene taps are not supported yet");
+        case K::TapScene: {
+            std::string why;
+            auto at = SceneTapPoint(s.target, why);
+            if (!at) {
+                Fail("tap_scene " + s.target + ": " + why);
+                return false;
+            }
+            SceneTouchDown(at->first, at->second);
             return false;
+        }
         case K::Message: {
             if (!Frames()) {
                 Fail("message " + s.target + ": the GUI is not up yet");
@@ -243,6 +302,10 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
 }
 
 bool ScriptPlayer::Check(const ScriptStep& s) {
+    if (s.kind == ScriptStep::Kind::TapScene) {
+        SceneTouchUp();
+        return true;
+    }
     if (s.kind == ScriptStep::Kind::Tap) {
         // A held press: released once its time is up, wherever the finger now is.
         if (!SecondsPassed(stepStartTime, s.holdSeconds)) return false;
@@ -312,7 +375,17 @@ void ScriptPlayer::FollowGuide() {
     const std::string uiPath = "UI Root/" + name;
     engine::GameObject* go = FindPath(uiPath);
     if (!go) {
-        if (engine::GameObject::FindInScene(name)) Fail(followStep, stepName + ": scene taps are not supported yet");
+        if (!engine::GameObject::FindInScene(name)) return;
+        std::string why;
+        auto at = SceneTapPoint(name, why);
+        if (!at) {
+            if (++followRefusedFrames >= kFollowPatienceFrames) Fail(followStep, stepName + ": " + why);
+            return;
+        }
+        followRefusedFrames = 0;
+        lastTapped = key;
+        lastTapFrame = engine::Time::frameCount;
+        SceneTouchDown(at->first, at->second);
         return;
     }
     std::string why = WhyNotTappable(go, uiPath);

@@ -52,10 +52,18 @@ public:
     static bool IsVisible(engine::GameObject* go);
     // Why a tap at the centre of `go` would not reach it; empty when it would.
     static std::string WhyNotTappable(engine::GameObject* go, const std::string& path);
+    // The screen point of a scene object (its collider's centre, else its position)
+    // through the game camera; empty with the reason when it cannot be tapped there.
+    static std::optional<std::pair<float, float>> SceneTapPoint(const std::string& name, std::string& why);
     // The class name of a frame (as the game names its screens).
     static std::string FrameClassName(const GUIFrame* frame);
 
 private:
+    // A finger down on the scene, lifted at the next frame boundary.
+    void SceneTouchDown(float x, float y);
+    void SceneTouchUp();
+    std::optional<std::pair<float, float>> sceneTouch;
+
     // Starts the current step at this frame boundary; true when it is done at once.
     bool Act(const ScriptStep& s);
     // Checks a running step after a frame; true when it is done.

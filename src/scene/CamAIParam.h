@@ -1,16 +1,19 @@
 #pragma once
-// The parameters of a camera behaviour (1 airport, 2 world map) as the states set them.
+// The settings a camera behaviour takes over the camera with; both behaviours'
+// records carry the same set.
 #include "engine/core/Transform.h"
 
 struct CamAIParam {
-    engine::Vector3 positon{0.0f};
-    engine::Vector3 rotation{0.0f};
-    float near = 0.3f;
-    float far = 1000.0f;
-    float minSize = 0.0f;
-    float middleSize = 0.0f;
+    float AutoMoveSpeed = 30.0f;
+    float far = 100.0f;
     float maxSize = 0.0f;
-    float moveSpeed = 0.0f;
-    float AutoMoveSpeed = 0.0f;
-    bool movingIn = false;
+    float middleSize = 0.0f;
+    float minSize = 0.0f;
+    float moveAcceler = -0.01f;
+    float moveSpeed = 1.5f;
+    bool movingIn = true;
+    float near = 0.3f;
+    engine::Vector3 positon{0.0f};
+    engine::Quaternion rotation = engine::Rotation::Identity();
+    float scaleSpeed = 0.04f;
 };

@@ -1,4 +1,5 @@
 #include "scene/LevelInfo.h"
+#include "scene/camera/NormalCamAI.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -113,7 +114,8 @@ engine::Task<void> LevelInfo::UnlockContainerObject(std::shared_ptr<PBContainerO
     if (auto stars = co_await LoadPrefab("Vfx/vfx_risingStars_newFacility" + std::to_string(cfg->size)))
         if (auto* fx = stars->Instantiate()) fx->transform()->SetPosition(at);
     Game* game = App::Instance() ? App::Game() : nullptr;
-    if (game && game->LogicSceneMgr()) game->LogicSceneMgr()->AutoMoveCam2NewPos(at);
+    if (GameCamera* gc = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr)
+        if (auto* ai = dynamic_cast<NormalCamAI*>(gc->cameraAI)) ai->AutoMoveCam2NewPos(at);
 }
 
 void LevelInfo::RecordTypes(passengerProcessorObj* obj) {

@@ -1,5 +1,14 @@
 #include "scene/LevelInfoHost.h"
 
+#include "engine/render/RegisterRenderTypes.h"
+#include "scene/SpriteInfo.h"
+#include "scene/camera/FollowCamSize.h"
+#include "scene/camera/KeepCamOSize.h"
+#include "scene/camera/TweenableCamera.h"
+#include "scene/GridPlaceHolder.h"
+#include "scene/WaypointManager.h"
+#include "scene/SpriteUVAnimation.h"
+
 #include "scene/AirCraft.h"
 #include "scene/AutoRotate.h"
 #include "scene/BenchObj.h"
@@ -68,8 +77,16 @@ void LevelInfoHost::OnDestroy() {
 
 void RegisterSceneTypes() {
     engine::RegisterNavTypes();
+    engine::RegisterRenderTypes();
     auto& r = engine::TypeRegistry::Components();
     r.Register<LevelInfoHost>("LevelInfo");
+    r.Register<SpriteInfo>("SpriteInfo");
+    r.Register<KeepCamOSize>("KeepCamOSize");
+    r.Register<FollowCamSize>("FollowCamSize");
+    r.Register<TweenableCamera>("TweenableCamera");
+    r.Register<WaypointManager>("WaypointManager");
+    r.Register<GridPlaceHolder>("GridPlaceHolder");
+    r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");
     r.Register<SecurityCheckObj>("SecurityCheckObj");
     r.Register<ShopObj>("ShopObj");

@@ -19,6 +19,14 @@
 #include "scene/PathFindingMotor.h"
 #include "scene/SceneClock.h"
 #include "scene/SceneProps.h"
+#include "scene/GridPlaceHolder.h"
+#include "scene/LogicSceneMgr.h"
+#include "scene/camera/NormalCamAI.h"
+#include "scene/input/SceneInput.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UICamera.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,6 +69,7 @@ void passengerProcessorObj::QueuePoint::Unoccupy() {
 
 passengerProcessorObj::passengerProcessorObj() {
     ExposeOperation("DoClick", [this](const engine::Variant&) { DoClick(); });
+    ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
 }
 
 void passengerProcessorObj::ReadProps(const engine::PropertyBag& p) {
@@ -98,6 +107,7 @@ bool passengerProcessorObj::IsOnly4Route() const {
 bool passengerProcessorObj::IsBlock(int32_t type) { return type != entranceGate && type != boardingPoint && type != exit; }
 
 void passengerProcessorObj::Start() {
+    Holder = gameObject()->GetComponent<GridPlaceHolder>();
     bStarted_ = true;
     OnStart();
 }
@@ -399,19 +409,56 @@ void passengerProcessorObj::ShowGetMoney(int32_t money) { lastShownMoney = money
 
 void passengerProcessorObj::ShowDialog(const std::string& text) { lastDialog = text; }
 
-void passengerProcessorObj::TryClick() { Invoke("DoClick", 0.2f); }
+void passengerProcessorObj::TryClick() {
+    if (SceneInput::CanResponseClick()) Invoke("DoClick", 0.2f);
+}
+
+void passengerProcessorObj::OnClick() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+    if (!guide || !guide->IsDoingGuide() || guide->CurrentNewbieGuideGid != kFacilityTapGuide) return;
+    DoClick();
+    guide->CheckNewBieGuide(gameObject()->name());
+}
+
+bool passengerProcessorObj::ClickRefused() const {
+    GUIFrameMgr* f = Frames();
+    if (f && f->IsRespondingButtonClick()) return true;
+    if (!SceneInput::CanResponseClick()) return true;
+    if (SceneInput::OverScreenWidget(engine::UICamera::lastEventPosition)) return true;
+    return false;
+}
+
+bool passengerProcessorObj::GuideRunning() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
+}
+
+void passengerProcessorObj::FocusCamera() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
+    auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr;
+    if (!ai || !cam->camera()) return;
+    engine::Transform* t = cam->camera()->transform();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(engine::Ray(t->position(), t->forward()), hit, engine::Physics::Infinity, 1 << 7)) return;
+    const engine::Vector3 at = transform()->position();
+    ai->AutoMoveAndZoom(engine::Vector2(at.x - hit.point.x, at.z - hit.point.z), 5.0f);
+}
 
 void passengerProcessorObj::OnClickUnlockedObj() {
     if (GUIFrameMgr* f = Frames()) f->Active(GUIFrameID::AirPortFrame);
 }
 
 void passengerProcessorObj::DoClick() {
+    if (ClickRefused()) return;
     DataSysUser* user = ModelContext::User();
-    if (!user || !user->CanShowBtns()) return;
+    if (!user || (!user->CanShowBtns() && !GuideRunning())) return;
     if (bLocked) {
         OnClickUnlockedObj();
         return;
     }
+    FocusCamera();
     if (GUIFrameMgr* f = Frames()) {
         f->DeActive(GUIFrameID::MainUIFrame);
         f->Active(GUIFrameID::ObjDetailFrame);

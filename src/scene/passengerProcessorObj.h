@@ -76,6 +76,8 @@ public:
     std::string tm_text;  // what the label shows now
     std::vector<engine::Transform*> childrenObjs1, childrenObjs2;
     std::vector<engine::Transform*> suiteCasePlaceHolders;
+    // The town-grid marker on the facility's object; kept, not read.
+    class GridPlaceHolder* Holder = nullptr;
     int32_t peopleInServiceStatus = PeopleInServiceStatus::st_none;
     // The build marker is up ("available2Build").
     bool bBuildInfoShown = false;
@@ -135,7 +137,19 @@ public:
     void HideDialogBubble() { lastDialog.clear(); }
 
     void TryClick();
+    // A tap released on the facility's own collider: only the facility-tap guide takes it.
+    void OnClick();
+    static constexpr int32_t kFacilityTapGuide = 51010;
     void OnClickUnlockedObj();
+
+protected:
+    // A button took this frame's tap, the screens refuse taps, or a widget is under the pointer.
+    bool ClickRefused() const;
+    static bool GuideRunning();
+    // Glides and zooms the camera onto the facility.
+    void FocusCamera();
+
+public:
     void OnDestray() {}
 
 protected:

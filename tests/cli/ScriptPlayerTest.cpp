@@ -209,7 +209,7 @@ TEST_F(ScriptPlayerTest, AStepThatCannotBeDoneStopsTheScriptWithItsIndexAndReaso
          "wait for widget UI Root/panel(Clone)/btn_off: not done after 5 frames", 5},
         {"a screen class nobody built", false, R"([{"wait": {"open": "NoSuchFrame", "max_frames": 3}}])", 0,
          "wait for open NoSuchFrame: not done after 3 frames (no frame of that class is built)", 3},
-        {"a scene tap", false, R"([{"tap_scene": "gate1"}])", 0, "tap_scene gate1: scene taps are not supported yet", 1},
+        {"a scene object nobody made", false, R"([{"tap_scene": "gate1"}])", 0, "tap_scene gate1: no such scene object", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,13 +295,14 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     Gui().DeActive(kDialog);
     Step();
 
-    // A target outside the UI root is a scene object.
+    // A target outside the UI root is a scene object, tapped through the scene camera: without one, the
+    // follower gives up as it does on a blocked widget.
     engine::GameObject::Create("gate1");
     show(3, 3, "gate1");
-    ScriptPlayer& q = Play(R"([{"wait": {"frames": 2}}, {"guide": "follow"}, {"wait": {"frames": 5}}])");
+    ScriptPlayer& q = Play(R"([{"wait": {"frames": 2}}, {"guide": "follow"}, {"wait": {"frames": 100}}])");
     ASSERT_TRUE(q.Failed());
     EXPECT_EQ(q.Error()->step, 1);
-    EXPECT_EQ(q.Error()->reason, "guide 50001 step 3 (gate1): scene taps are not supported yet");
+    EXPECT_EQ(q.Error()->reason, "guide 50001 step 3 (gate1): no scene camera is bound");
     guide.ActiveNewbieGuide = nullptr;
     guide.CurrentNewbieGuideList = nullptr;
 }

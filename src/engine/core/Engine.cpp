@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/Input.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
@@ -67,6 +69,7 @@ void Engine::Step() {
     inFrame_ = true;
     const double step = source_->StepFrame();
     Time::BeginFrame(step, source_->RealtimeSinceStartup());
+    Input::BeginFrame();
 
     RunStarts();
     while (Time::NextFixedStep()) {

@@ -1,6 +1,7 @@
 #include "engine/core/TypeRegistry.h"
 
 #include "engine/nav/RegisterNavTypes.h"
+#include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUITypes.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ std::vector<std::string> TypeRegistry::Names() const {
 void RegisterEngineTypes() {
     RegisterUITypes();
     RegisterNavTypes();
+    RegisterRenderTypes();
 }
 
 }  // namespace engine

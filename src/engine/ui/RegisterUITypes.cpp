@@ -22,6 +22,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
@@ -37,6 +38,7 @@ void RegisterUITypes() {
     r.Register<UIWidget>("UIWidget");
     r.Register<UILabel>("UILabel");
     r.Register<UISprite>("UISprite");
+    r.Register<UIAtlas>("UIAtlas");
     r.Register<UITexture>("UITexture");
     r.Register<BoxCollider>("BoxCollider");
     r.Register<UIButton>("UIButton");

@@ -1,5 +1,30 @@
 #pragma once
-// The battle scene's touch handler; the battle scene has no touches of its own yet.
+// The battle state's touch handler: finds what a press hits and drags a dish
+// along the ground. Nothing enters the battle state in play.
 #include "scene/input/OperationMgr.h"
 
-class BattleOperationMgr : public OperationMgr {};
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+class BattleOperationMgr : public OperationMgr {
+public:
+    using OperationMgr::OperationMgr;
+    void CaptureInputAction(InputAction& action) override;
+    bool FindObjectClickedAt(engine::Vector2 screenPos);
+    void UpdateDraggingDishPos(engine::Vector2 screenPos);
+    void DropObjectOn(engine::Vector2) {}
+    void ClearDishDragging(bool bResetPos, bool bHide);
+    engine::Vector2 PressHitPosition() const { return engine::Vector2(pressHitPos.x, pressHitPos.y); }
+
+    engine::Vector2 CurrentClickPos{0.0f};
+    engine::Vector2 OldClickPos{0.0f};
+    engine::Vector3 startClickPos{0.0f};
+    engine::Vector3 pressHitPos{0.0f};
+    int32_t lastInputActionID = 0;
+    engine::Handle<engine::GameObject> objDragging;
+    engine::Vector3 objDraggingStart{0.0f};
+    bool bDragFinished = true;
+};

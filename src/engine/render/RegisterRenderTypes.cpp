@@ -1,0 +1,14 @@
+#include "engine/render/RegisterRenderTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {
+    TypeRegistry::Components().Register<Camera>("Camera");
+    TypeRegistry::Components().Register<MeshRenderer>("MeshRenderer");
+}
+
+}  // namespace engine

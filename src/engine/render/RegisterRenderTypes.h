@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// The render components scene templates name.
+void RegisterRenderTypes();
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "scene/input/MapOperationMgr.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "scene/camera/GroundCamAI.h"
+#include "scene/input/SceneInput.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UICamera.h"
+
+#include <glm/geometric.hpp>
+
+void MapOperationMgr::CaptureInputAction(InputAction& action) {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    GUIFrameMgr* frames = game ? game->GUIFrameMgr() : nullptr;
+    if (frames) {
+        for (int id : {GUIFrameID::ObjDetailFrame, GUIFrameID::FlightStatusFrame, GUIFrameID::RouteFrame, GUIFrameID::RouteDetailFrame})
+            if (frames->IsActive(id)) return;
+        // A touch on the city detail screen belongs to it (it folds its dice itself when it has them).
+        if (frames->IsActive(GUIFrameID::CityDetailFrame) && engine::UICamera::Raycast(PointerPos())) return;
+    }
+    GroundCamAI* ai = InputCamera(action);
+    if (!ai) return;
+    switch (action.id) {
+        case InputActionID::IA_ONEPOINT_CLICK:
+        case InputActionID::IA_ONEPOINT_PRESS:
+        case InputActionID::IA_ONEPOINT_DRAG_EXIT:
+            twist.Reset();
+            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
+            ai->PrepareLookScale();
+            break;
+        case InputActionID::IA_ONEPOINT_DRAG: {
+            const engine::Vector2 pos = static_cast<IA_OnePointDrag&>(action).pos;
+            twist.Reset();
+            ai->PrepareLookScale();
+            DragStep(*ai, OldClickPos, CurrentClickPos, pos);
+            break;
+        }
+        case InputActionID::IA_TWOPOINT_CLICK: CurrentClickPos = OldClickPos = engine::Vector2(0.0f); break;
+        case InputActionID::IA_TWOPOINT_DRAG: {
+            auto& a = static_cast<IA_TwoPointDrag&>(action);
+            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
+            PinchStep(*ai, twist, a);
+            break;
+        }
+        case InputActionID::IA_TWOPOINT_DRAG_EXIT:
+            ai->PrepareLookScale();
+            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
+            twist.Reset();
+            break;
+        default: break;
+    }
+}

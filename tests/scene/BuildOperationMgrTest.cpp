@@ -1,0 +1,152 @@
+#include "SceneCameraFixture.h"
+
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "scene/input/BuildOperationMgr.h"
+#include "scene/input/MapOperationMgr.h"
+
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+class OperationMgrTest : public SceneCameraTest {
+protected:
+    void SetUp() override {
+        SceneCameraTest::SetUp();
+        game().GUIFrameMgr()->RegisterFrame(GUIFrameID::ObjDetailFrame);
+        company().currentLevel = 2;  // past the first level, the facilities' buttons show
+    }
+    void Tap(engine::Vector2 at) {
+        engine::Input::BeginTouch(0, at);
+        Frame();
+        engine::Input::EndTouch(0, at);
+        Frame();
+    }
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps) {
+        engine::Input::BeginTouch(0, from);
+        Frame();
+        for (int i = 1; i <= steps; ++i) {
+            engine::Input::MoveTouch(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            Frame();
+        }
+        engine::Input::EndTouch(0, to);
+        Frame();
+    }
+    engine::Vector2 ScreenOf(const engine::Vector3& w) {
+        const engine::Vector3 s = gameCam().WorldToScreenPoint(w);
+        return {s.x, s.y};
+    }
+    // A check-in desk whose collider sits on a part, as the templates build them.
+    passengerProcessorObj* Desk(engine::Vector3 at) {
+        auto* desk = Facility("desk", at, 2);
+        auto* body = engine::GameObject::Create("body", desk->gameObject());
+        body->SetLayer(0);
+        body->transform()->SetPosition(at + engine::Vector3(0.0f, 0.5f, 0.0f));
+        body->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2.0f, 1.0f, 1.0f);
+        return desk;
+    }
+    bool DetailOpen() { return game().GUIFrameMgr()->IsActive(GUIFrameID::ObjDetailFrame); }
+};
+
+TEST_F(OperationMgrTest, BuildOperationMgrTapOnAFacilityGlidesToItAndOpensItsDetailAfterTheDelay) {
+    const engine::Vector3 at(4.0f, 0.0f, 6.0f);
+    Desk(at);
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
+    Tap(ScreenOf(at + engine::Vector3(0.0f, 0.5f, 0.0f)));
+    EXPECT_FALSE(DetailOpen()) << "the click waits 0.2 s";
+    EXPECT_FALSE(ai().AutoMoveFlag);
+    Frame(13);  // just past 0.2 s
+    EXPECT_TRUE(DetailOpen());
+    EXPECT_TRUE(ai().AutoMoveFlag) << "the camera glides to the facility";
+    Frame(60);
+    EXPECT_FALSE(ai().AutoMoveFlag);
+    EXPECT_LT(glm::length(ai().GetCameraLookAt() - at), 1e-3f);
+    EXPECT_FLOAT_EQ(gameCam().OrthographicSize(), 5.0f);
+}
+
+TEST_F(OperationMgrTest, BuildOperationMgrTapsThatReachNoFacilityDoNothing) {
+    Desk(engine::Vector3(4.0f, 0.0f, 6.0f));
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
+    struct Case {
+        const char* name;
+        std::string widgetTag;  // "" none; else a widget at the screen centre with this tag
+        engine::Vector3 at;
+    } cases[] = {
+        {"empty ground", "", {-6.0f, 0.0f, -3.0f}},
+        {"a screen's button over the facility", "Untagged", {0.0f, 0.5f, 0.0f}},
+        {"a click preventer over the facility", "ClickPreventer", {0.0f, 0.5f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* w = nullptr;
+        engine::Vector3 target = c.at;
+        if (!c.widgetTag.empty()) {
+            w = Widget(c.widgetTag);
+            // Put the facility under the screen centre.
+            target = ai().GetCameraLookAt() + engine::Vector3(0.0f, 0.5f, 0.0f);
+            engine::GameObject::FindInScene("desk")->transform()->SetPosition(target - engine::Vector3(0.0f, 0.5f, 0.0f));
+            engine::GameObject::FindInScene("desk/body")->transform()->SetPosition(target);
+        }
+        Tap(ScreenOf(target));
+        Frame(30);
+        EXPECT_FALSE(DetailOpen());
+        EXPECT_FALSE(ai().AutoMoveFlag);
+        if (w) engine::Object::DestroyImmediate(w);
+    }
+    // The route list open: the screens refuse scene taps.
+    auto* desk = engine::GameObject::FindInScene("desk");
+    desk->transform()->SetPosition(engine::Vector3(4.0f, 0.0f, 6.0f));
+    engine::GameObject::FindInScene("desk/body")->transform()->SetPosition(engine::Vector3(4.0f, 0.5f, 6.0f));
+    game().GUIFrameMgr()->Active(GUIFrameID::RouteFrame);
+    Frame(2);
+    Tap(ScreenOf(engine::Vector3(4.0f, 0.5f, 6.0f)));
+    Frame(30);
+    EXPECT_FALSE(DetailOpen());
+    EXPECT_FALSE(ai().AutoMoveFlag);
+    game().GUIFrameMgr()->DeActive(GUIFrameID::RouteFrame);
+    Frame(2);
+
+    // With the main screen open (scene touches pass under its widgets), a drag that starts over a
+    // click preventer still pans.
+    Widget("ClickPreventer");
+    InputManager::ForceUIPenerate = true;
+    const engine::Vector3 before = gameCam().Position();
+    Drag({540.0f, 960.0f}, {540.0f, 760.0f}, 4);
+    Frame(60);
+    InputManager::ForceUIPenerate = false;
+    EXPECT_GT(glm::length(gameCam().Position() - before), 1.0f);
+}
+
+TEST_F(OperationMgrTest, MapOperationMgrDragsMoveTheGroundWithTheFingerUnlessAScreenIsOpen) {
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<MapOperationMgr>());
+    const engine::Vector2 from(540.0f, 700.0f), to(640.0f, 700.0f);
+    const engine::Vector3 groundFrom = game().LogicSceneMgr()->GetTerrainInsect(from);
+    const engine::Vector3 groundTo = game().LogicSceneMgr()->GetTerrainInsect(to);
+    // A drag reported once (it just passed the threshold) asks for no movement.
+    const engine::Vector3 before = gameCam().Position();
+    Drag(from, from + engine::Vector2(25.0f, 0.0f), 1);
+    Frame(60);
+    EXPECT_LT(glm::length(gameCam().Position() - before), 1e-4f);
+    // From the second report on, the camera moves against the finger (the ground follows it), each
+    // report re-aiming the pan glide, so at most the finger's ground motion times the pan gain.
+    Drag(from, to, 5);
+    Frame(120);
+    const float most = (groundFrom.x - groundTo.x) * 0.8f * 3.0f;
+    const float moved = gameCam().Position().x - before.x;
+    EXPECT_LT(moved, -0.5f);
+    EXPECT_GE(moved, most - 1e-3f);
+    EXPECT_NEAR(gameCam().Position().z, before.z, 1e-3f);
+
+    game().GUIFrameMgr()->Active(GUIFrameID::RouteFrame);
+    Frame(2);
+    const engine::Vector3 held = gameCam().Position();
+    Drag(from, to, 5);
+    Frame(60);
+    EXPECT_LT(glm::length(gameCam().Position() - held), 1e-4f);
+    // Installing another handler releases this one: it hears no more.
+    game().LogicSceneMgr()->SetOpMgr(nullptr);
+    game().GUIFrameMgr()->DeActive(GUIFrameID::RouteFrame);
+    Frame(2);
+    Drag(from, to, 5);
+    Frame(60);
+    EXPECT_LT(glm::length(gameCam().Position() - held), 1e-4f);
+}
