@@ -321,8 +321,9 @@ std::string MovingChar::GetRandomTalk(int32_t type) const {
 }
 
 void MovingChar::ShowDialog(const std::string& text) {
-    // One passenger bubble at a time: a remark meanwhile is dropped.
-    if (bAnyBubbleVisible) return;
+    // One passenger bubble at a time: a remark meanwhile is dropped. A bubble whose
+    // passenger went with its scene no longer counts.
+    if (bAnyBubbleVisible && currentBubble) return;
     bBubbleShown = true;
     bubbleText = text;
     currentBubble = this;
@@ -363,6 +364,7 @@ void MovingChar::RemoveFromExistingPassengers(bool bForceLeaveAirport) {
     if (info && user && user->existingPassengers) user->existingPassengers->RemovePassenger(*info);
     if (!bForceLeaveAirport) return;
     if (myFlight) myFlight->passengerCount = std::max(0, myFlight->passengerCount - 1);
+    ReleaseDestination();
     currentNeed = CharacterNeed::cn_leaveAirport;
     FindDestByNeed(false);
     ModelContext::SaveUser();
@@ -428,8 +430,15 @@ void MovingChar::Hide() {
     if (anim) anim->Hide();
     else gameObject()->SetActive(false);
     HideDialogBubble();
+    ReleaseDestination();
     RemoveFromExistingPassengers(false);
     if (LevelInfo::instance) LevelInfo::instance->OnPassengerHide(this);
+}
+
+void MovingChar::ReleaseDestination() {
+    // A place held in a queue, on a seat or in a cabin would stay taken by someone who left.
+    if (passengerProcessorObj* dest = currentDestObj.Get()) dest->OnPeopleDestChange(this);
+    currentDestObj = nullptr;
 }
 
 void MovingChar::RefreshInfoPosition() {

@@ -153,5 +153,7 @@ public:
     std::shared_ptr<PBPassengerInfo> shownTicket;
 
 private:
+    // Frees whatever place the passenger holds at its destination.
+    void ReleaseDestination();
     bool caseRiding_ = false;
 };
