@@ -7,6 +7,8 @@
 // at every call, to show what the passenger file costs when nothing batches it.
 #include <benchmark/benchmark.h>
 
+#include "BenchApp.h"
+
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -61,17 +63,9 @@ struct AirportWorld {
         engine::RegisterEngineTypes();
         RegisterSceneTypes();
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
-        App::Create();
-        auto* app = App::Instance();
-        app->game = std::make_unique<Game>();
-        app->game->gameStMgr = std::make_unique<GameStateMgr>();
-        app->game->GDHolder()->InitGameConfigWithLocalData();
-        app->clock = std::make_unique<Clock>([this] { return now; }, std::make_shared<GameClockHooks>());
-        app->clock->Start();
-        app->clock->Pause(false);
-        app->clock->TimeScale(scale);
-        DataSysFact::Build(*app->game->dataControl);
-        user = app->game->dataControl->GetDataSys<DataSysUser>(10);
+        user = bench::StartApp([this] { return now; });
+        App::TimeClock()->Pause(false);
+        App::TimeClock()->TimeScale(scale);
         user->viewUser->AddDailyInfo(1, 1, 1);
         user->existingPassengers = PBPassengers::New();
         auto& c = *user->viewUser->myCompany;

@@ -2,6 +2,8 @@
 // flights each (saves are counted only, so they are excluded).
 #include <benchmark/benchmark.h>
 
+#include "BenchApp.h"
+
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -24,15 +26,8 @@ struct BenchWorld {
 
     BenchWorld() {
         engine::Log::SetEcho(false);
-        App::Create();
+        user = bench::StartApp([this] { return now; });
         auto* app = App::Instance();
-        app->game = std::make_unique<Game>();
-        app->game->gameStMgr = std::make_unique<GameStateMgr>();
-        app->game->GDHolder()->InitGameConfigWithLocalData();
-        app->clock = std::make_unique<Clock>([this] { return now; }, std::make_shared<GameClockHooks>());
-        app->clock->Start();
-        DataSysFact::Build(*app->game->dataControl);
-        user = app->game->dataControl->GetDataSys<DataSysUser>(10);
         user->viewUser->AddDailyInfo(1, 1, 1);
         scene.bInitialized = true;
         scene.bRecordCalls = false;
