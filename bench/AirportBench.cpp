@@ -2,12 +2,13 @@
 // and being served: 200, 1,000 and 3,000 passengers among 60, 150 and 300
 // facilities, at normal and four-fold game speed. The figure is the logic cost
 // of one 60 Hz frame (every component's step, routines, delayed calls, tweens).
-// The logic figures leave the save files out (the save root is refused, the
-// calls are counted); the run with saves writes them into a memory file system
-// at every call, to show what the passenger file costs when nothing batches it.
+// The logic figures leave the save files out: saves wait for an interval that
+// never ends on the benchmark's stopped wall clock. The run with saves writes
+// each frame's requests at its end, into a temporary save folder.
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
+#include "BenchTempFolder.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -15,6 +16,7 @@
 #include "app/GameClockHooks.h"
 #include "app/GameStateMgr.h"
 #include "design/GameDesignHolder.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,8 +37,8 @@
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
-#include "online/ThirdPartyLoginMgr.h"
 #include "save/SaveLoadMgr.h"
+#include "save/SaveQueue.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
@@ -50,12 +52,14 @@ using FT = passengerProcessorObj;
 
 struct AirportWorld {
     int64_t now = 638400000000000000LL;
+    BenchTempFolder folder;
     std::unique_ptr<engine::Engine> eng;
     std::shared_ptr<DataSysUser> user;
     LevelInfo* scene = nullptr;
 
     AirportWorld(int passengers, int facilities, int32_t scale, bool saves) {
         engine::Log::SetEcho(false);
+        engine::DataFolder::SetCurrent(folder.path);
         engine::Time::Reset();
         engine::Random::Shared().Seed(17);
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
@@ -122,9 +126,10 @@ struct AirportWorld {
         }
         eng->Step();  // facilities and spawners start
         if (auto* nav = engine::NavGraphHost::active()) nav->Scan();
-        // Saves from here on land in memory, or nowhere.
-        engine::FileSystem::SetCurrent(std::make_shared<engine::MemoryFileSystem>());
-        if (!saves) ThirdPartyLoginMgr::GetInstance()->userId3rdParty = "..";  // refused: no save root
+        // Saves from here on: each frame's at its end, or none while timing.
+        SaveQueue::Reset();
+        SaveQueue::SetMinIntervalMs(saves ? 0 : 50);
+        if (!saves) SaveQueue::SetWallClock([] { return int64_t{0}; });
         PassengerSpawner* door = scene->allPassengerSpawners.empty() ? nullptr : scene->allPassengerSpawners.front().Get();
         if (!door) return;
         auto& rnd = engine::Random::Shared();
@@ -138,7 +143,7 @@ struct AirportWorld {
     ~AirportWorld() {
         eng->Shutdown();
         eng.reset();
-        engine::FileSystem::SetCurrent(nullptr);  // the disk again
+        SaveQueue::Reset();
         user.reset();
         App::Destroy();
         engine::Time::Reset();

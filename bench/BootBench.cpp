@@ -1,11 +1,13 @@
 // Boot to the login state: the string table, every design table, and every
-// screen built from its template, on the virtual clock.
+// screen built from its template, on the virtual clock. Whatever the boot
+// writes goes to a temporary data folder.
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/Main.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,12 +16,16 @@
 #include "engine/fs/AssetCatalogue.h"
 #include "engine/ui/TemplateLibrary.h"
 
+#include "BenchTempFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 static void BM_BootToLoginState(benchmark::State& state) {
     engine::Log::SetEcho(false);
+    BenchTempFolder folder;
+    engine::DataFolder::SetCurrent(folder.path);
     for (auto _ : state) {
         // A fresh process each time: nothing cached from the previous boot.
         engine::TemplateLibrary::ClearCache();

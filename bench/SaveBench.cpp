@@ -4,7 +4,12 @@
 #include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
 
+#include "BenchTempFolder.h"
+
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,19 +23,6 @@ std::string PlayerBytes() {
     return bytes;
 }
 
-// A fresh folder under the system's temporary folder, removed at the end.
-struct TempFolder {
-    std::string path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "airline-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 void FileSize(benchmark::State& state, std::size_t bytes) {
     state.counters["file_bytes"] = static_cast<double>(bytes);
@@ -63,7 +55,7 @@ BENCHMARK(BM_DeserializePlayer)->Unit(benchmark::kMicrosecond);
 // is saved; 0 renames without it, as the time and passenger files are.
 void BM_SavePlayerFile(benchmark::State& state) {
     const auto user = fixture::MidGameUser();
-    TempFolder dir;
+    BenchTempFolder dir;
     engine::DiskFileSystem fs;
     const std::string path = dir.path + "/myData.sav";
     const bool flush = state.range(0) != 0;
@@ -76,8 +68,26 @@ void BM_SavePlayerFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePlayerFile)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A plain read of the player file's bytes, the yardstick of the load below:
+// loading should cost about this plus the decoding alone.
+void BM_ReadPlayerFileBytes(benchmark::State& state) {
+    BenchTempFolder dir;
+    const std::string path = dir.path + "/myData.sav";
+    const std::string bytes = PlayerBytes();
+    if (!engine::DiskFileSystem().WriteAtomic(path, bytes, false)) std::abort();
+    std::string buf(bytes.size(), '\0');
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0 || ::read(fd, buf.data(), buf.size()) != static_cast<ssize_t>(buf.size())) state.SkipWithError("read failed");
+        if (fd >= 0) ::close(fd);
+        benchmark::DoNotOptimize(buf.data());
+    }
+    FileSize(state, bytes.size());
+}
+BENCHMARK(BM_ReadPlayerFileBytes)->Unit(benchmark::kMicrosecond);
+
 void BM_LoadPlayerFile(benchmark::State& state) {
-    TempFolder dir;
+    BenchTempFolder dir;
     engine::DiskFileSystem fs;
     const std::string path = dir.path + "/myData.sav";
     if (!fs.WriteAtomic(path, PlayerBytes(), false)) std::abort();

@@ -3,6 +3,7 @@
 #include "app/BattleState.h"
 #include "app/BuildState.h"
 #include "app/GameStateID.h"
+#include "save/SaveLoadMgr.h"
 
 #include "engine/core/Log.h"
 
@@ -56,6 +57,8 @@ void GameStateMgr::SwitchTo(int next, std::shared_ptr<GameStateParam> param) {
         engine::Log::Info("invalid next st: {}", next);
         return;
     }
+    // A state change writes the saves still waiting before anything else happens.
+    SaveLoadMgr::WritePendingSaves();
     if (activeState) {
         oldActiveStateID = activeState->ID();
         if (oldActiveStateID != GameStateID::ST_LOADING) oldNoneLoadingStateID = oldActiveStateID;

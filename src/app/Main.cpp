@@ -11,9 +11,10 @@
 #include "gui/GUIFrameMgr.h"
 #include "model/DataSysFact.h"
 #include "gui/UIUtil.h"
-#include "online/AnalyticsUtil.h"
-#include "online/AttributionUtil.h"
+#include "online/ThinkingDataUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/HttpSender.h"
+#include "save/SaveLoadMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,7 @@ void Main::Start() {
     networkStatus = 0;
     HttpSender::sessionId = "";
     if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
-    AnalyticsUtil::Start();
+    ThinkingDataUtil::init();
     try {
         if (!App::Instance()) {
             App::Create();
@@ -95,15 +96,23 @@ void Main::AskServerTimeInPlayStates() {
 
 void Main::OnApplicationFocus(bool hasFocus) {
     if (!App::Instance() || !StateMgr()) return;
-    if (hasFocus) AskServerTimeInPlayStates();
-    else App::TimeClock()->Pause(true);
+    if (hasFocus) {
+        AskServerTimeInPlayStates();
+        return;
+    }
+    SaveLoadMgr::WritePendingSaves();
+    App::TimeClock()->Pause(true);
 }
 
 void Main::OnApplicationPause(bool paused) {
     if (!App::Instance() || !StateMgr()) return;
-    AttributionUtil::OnPause(paused);
-    if (paused) App::TimeClock()->Pause(true);
-    else AskServerTimeInPlayStates();
+    TenjinUtil::OnApplicationPause(paused);
+    if (paused) {
+        SaveLoadMgr::WritePendingSaves();
+        App::TimeClock()->Pause(true);
+    } else {
+        AskServerTimeInPlayStates();
+    }
 }
 
 void Main::OnConfirmRelogin() {

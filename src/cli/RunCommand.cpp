@@ -14,6 +14,7 @@
 #include "app/BuildState.h"
 #include "app/Main.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
@@ -47,9 +48,15 @@
 #include "online/IAPMgr.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
+#include "model/GameTime.h"
+#include "model/PBPassengers.h"
 #include "online/EncryptWWWForm.h"
-#include "online/JavaBridge.h"
 #include "online/EventRecorder.h"
+#include "online/HttpSender.h"
+#include "online/JavaBridge.h"
+#include "save/SaveLoadMgr.h"
+#include "save/SaveQueue.h"
+#include "screens/activity/SettingFrame.h"
 #include "server/GameServer.h"
 
 #include <atomic>
@@ -71,6 +78,7 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
+constexpr int64_t kVirtualSaveIntervalMs = 50;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -152,6 +160,7 @@ struct RunFacts {
     int64_t gameMinutes = 0;
     double wallSeconds = 0.0;
     const RecordingFileSystem* files = nullptr;
+    std::map<std::string, int64_t> requests;  // saves asked for, by path relative to the data folder
     bool listWidgets = false;
 };
 
@@ -212,6 +221,26 @@ void CompanyReport(nlohmann::ordered_json& r) {
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+    // The server's mails received by the last mail list, and the campaigns it reported.
+    r["mails"] = user ? user->allMails.Count() : 0;
+    r["commersials"] = user ? user->availableCommersials.Count() : 0;
+}
+
+// "uploaded", "restored", "refused" or "" (not asked for) after the run's cloud step.
+std::string g_cloudOutcome;
+
+// What the settings screen's confirmation of a downloaded cloud save does: the
+// three records replace the player's and are written as the save files.
+bool TakeOverCloudSave() {
+    auto& h = SaveLoadMgr::host();
+    auto user = CurrentUserDataSys();
+    Game* game = App::Game();
+    if (!h.cloudUser || !h.cloudTime || !user || !game) return false;
+    user->viewUser = h.cloudUser;
+    user->gameTimeSaved = h.cloudTime;
+    if (h.cloudPassengers) user->existingPassengers = h.cloudPassengers;
+    const int32_t slot = game->currentSaveSlotId;
+    return SaveLoadMgr::SaveUserData(slot) && SaveLoadMgr::SaveGameTime(slot) && SaveLoadMgr::SavePassengerData(slot);
 }
 
 // What the advert network played and the store sold, and what the game granted of it.
@@ -253,19 +282,25 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["clock"] = clock;
     GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
     r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
+    r["dialogs_open"] = UIUtil::OpenDialogNames();
     CompanyReport(r);
     nlohmann::ordered_json saves = nlohmann::ordered_json::array();
     if (facts.files) {
         for (const auto& [rel, count] : facts.files->Writes()) {
             const std::string path = facts.files->Root() + rel;
             const int64_t bytes = facts.files->Exists(path) ? facts.files->FileSize(path) : -1;
-            saves.push_back({{"file", rel}, {"writes", count}, {"bytes", bytes}});
+            // `writes`: the saves the game asked for, the same in every run of one seed;
+            // `disk_writes`: the files that reached the disk, which depends on the wall clock.
+            auto asked = facts.requests.find(rel);
+            const int64_t writes = asked != facts.requests.end() ? asked->second : count;
+            saves.push_back({{"file", rel}, {"writes", writes}, {"bytes", bytes}, {"disk_writes", count}});
         }
     }
     r["saves"] = saves;
     AdvertAndPurchaseReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
+    if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
     if (facts.listWidgets) r["widgets"] = WidgetList::Collect();
     return r;
 }
@@ -346,6 +381,11 @@ int RunGame(const RunOptions& o) {
     }
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
+    // On the virtual clock a game day passes in a fraction of a second: each save
+    // file reaches the disk at most every 50 ms of wall time, the latest state
+    // always. On the wall clock every frame's saves are written at its end.
+    SaveQueue::Reset();
+    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.
@@ -395,6 +435,9 @@ int RunGame(const RunOptions& o) {
         f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         f.files = recorder.get();
         f.listWidgets = o.listWidgets;
+        for (const auto& [path, n] : SaveQueue::Requests())
+            if (path.compare(0, recorder->Root().size(), recorder->Root()) == 0)
+                f.requests[path.substr(recorder->Root().size())] += n;
         return f;
     };
     std::unique_ptr<ScriptPlayer> player;
@@ -441,10 +484,36 @@ int RunGame(const RunOptions& o) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
+    // The saves still waiting for their interval reach the disk now.
+    SaveLoadMgr::WritePendingSaves();
     if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
                              goalMinutes);
+
+    // The cloud step: one request, answered within a bounded number of frames.
+    g_cloudOutcome.clear();
+    auto settle = [&] {
+        for (int i = 0; i < 600 && web.InFlight() > 0; ++i) {
+            web.Wait(kReplyWaitMs);
+            eng->Step();
+            now->store(utcMs());
+            if (server) server->FlushLog();
+        }
+        eng->Step();  // the handler of the reply
+        if (server) server->FlushLog();
+    };
+    if (!o.cloudUpload.empty()) {
+        const int before = SettingFrame::cloudSavesDone;
+        SaveLoadMgr::SaveOnCloud(o.cloudUpload);
+        settle();
+        g_cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
+    } else if (!o.cloudRestore.empty()) {
+        SaveLoadMgr::host().cloudUser = nullptr;
+        HttpSender::LoadCloudSave(o.cloudRestore);
+        settle();
+        g_cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
+    }
 
     int rc = 0;
     if (player && player->Failed()) {
@@ -465,6 +534,7 @@ int RunGame(const RunOptions& o) {
     // Free what is still waiting before the roots go, so nothing resumes into them.
     eng->Shutdown();
     App::Destroy();
+    SaveQueue::Reset();
     web.AbortAll();
     if (server) {
         server->Stop();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct MailData;
@@ -429,4 +430,11 @@ private:
     // Books a spend in today's finance record.
     void BookCost(int32_t delta, int32_t wayId);
     DailyInfo* Today();
+
+    // Routes by type for GetRoute, asked for every flight every world minute;
+    // made again when the company or its number of routes changed.
+    mutable std::unordered_map<int32_t, std::weak_ptr<PBRoute>> routeIndex_;
+    mutable const PBViewCompany* routeIndexCompany_ = nullptr;
+    mutable int routeIndexCount_ = -1;
+    void IndexRoutes() const;
 };

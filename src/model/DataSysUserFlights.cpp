@@ -18,9 +18,28 @@ namespace {
 constexpr int64_t kTicksPerSecond = 10000000;
 }
 
+void DataSysUser::IndexRoutes() const {
+    const auto& company = *viewUser->myCompany;
+    routeIndex_.clear();
+    for (const auto& r : company.allRoutes)
+        if (r) routeIndex_.emplace(r->type, r);  // the first route of a type, as a scan finds it
+    routeIndexCompany_ = &company;
+    routeIndexCount_ = company.allRoutes.Count();
+}
+
 std::shared_ptr<PBRoute> DataSysUser::GetRoute(int32_t type) const {
-    for (const auto& r : viewUser->myCompany->allRoutes)
-        if (r && r->type == type) return r;
+    const auto& company = *viewUser->myCompany;
+    if (routeIndexCompany_ != &company || routeIndexCount_ != company.allRoutes.Count()) IndexRoutes();
+    auto it = routeIndex_.find(type);
+    if (it != routeIndex_.end())
+        if (auto r = it->second.lock(); r && r->type == type) return r;
+    // Not in the index, or the index is out of date (a route replaced or
+    // retyped in place): the list itself answers.
+    for (const auto& r : company.allRoutes)
+        if (r && r->type == type) {
+            IndexRoutes();
+            return r;
+        }
     return nullptr;
 }
 

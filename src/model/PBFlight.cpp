@@ -41,8 +41,9 @@ std::shared_ptr<PBRoute> PBFlight::MyRoute() const {
     return user ? user->GetRoute(routeType) : nullptr;
 }
 
-void PBFlight::UpdateGameWorldTime() {
-    auto route = MyRoute();
+void PBFlight::UpdateGameWorldTime() { UpdateGameWorldTime(MyRoute()); }
+
+void PBFlight::UpdateGameWorldTime(const std::shared_ptr<PBRoute>& route) {
     if (!route) return;
     const int32_t hour = ModelContext::WorldHour();
     const int32_t minute = ModelContext::WorldMinute();

@@ -77,6 +77,8 @@ struct PBFlight {
 
     // The day machine, one step per world minute (PBFlight.cpp).
     void UpdateGameWorldTime();
+    // The same for a flight of `route`, which the caller walking the routes already holds.
+    void UpdateGameWorldTime(const std::shared_ptr<PBRoute>& route);
     void ChangeStatus(int32_t newStatus);
     void OnStartTicketSale();
     void OnStartCheckin();

@@ -5,9 +5,11 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
 #include "model/PBPassengers.h"
+#include "save/SaveQueue.h"
 #include "save/SaveSerializer.h"
 
 #include <filesystem>
+#include <set>
 
 namespace {
 int g_userSaves = 0;
@@ -40,13 +42,42 @@ bool ReadRecord(const std::string& path, std::shared_ptr<R>& out, std::string& e
     return SaveSerializer::Deserialize(bytes, out, &error);
 }
 
+// Save folders already made or seen, so a save does not check its folder each
+// time; a write that fails for a folder gone since makes it again once.
+std::set<std::string>& KnownFolders() {
+    static std::set<std::string> known;
+    static uint64_t knownFs = 0;
+    if (knownFs != Fs().Id()) {
+        known.clear();
+        knownFs = Fs().Id();
+    }
+    return known;
+}
+
+void EnsureFolder(const std::string& folder) {
+    if (KnownFolders().count(folder)) return;
+    if (Fs().DirectoryExists(folder) || Fs().CreateDirectories(folder)) KnownFolders().insert(folder);
+}
+
+// Writes a file of a save folder; the folder is made again when it went away.
+template <class W>
+bool WriteInFolder(const std::string& folder, W write) {
+    EnsureFolder(folder);
+    if (write()) return true;
+    if (Fs().DirectoryExists(folder)) return false;
+    KnownFolders().erase(folder);
+    EnsureFolder(folder);
+    return write();
+}
+
 // Serializes a record and replaces the file with it; the player file and the
 // backups are flushed to disk before the rename.
 template <class R>
-bool WriteRecord(const std::shared_ptr<R>& record, const std::string& path, bool flush, std::string& error) {
+bool WriteRecord(const std::shared_ptr<R>& record, const std::string& folder, const std::string& path, bool flush,
+                 std::string& error) {
     std::string bytes;
     if (!SaveSerializer::Serialize(record, bytes, &error)) return false;
-    if (!Fs().WriteAtomic(path, bytes, flush)) {
+    if (!WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) {
         error = "cannot write " + path;
         return false;
     }
@@ -93,7 +124,7 @@ std::string SaveLoadMgr::GetLocalDataPathStr(bool bChannelInfo, bool bUID) {
 
 std::string SaveLoadMgr::GetLocalDataPath(bool bChannelInfo, bool bUID) {
     std::string s = GetLocalDataPathStr(bChannelInfo, bUID);
-    if (!s.empty() && !Fs().DirectoryExists(s)) Fs().CreateDirectories(s);
+    if (!s.empty()) EnsureFolder(s);
     return s;
 }
 
@@ -115,6 +146,8 @@ std::string SaveLoadMgr::SlotFolder(int32_t worldSaveSlot) {
 }
 
 // ---- saving ----
+// A save takes its record now and is written when `SaveQueue` says: at the end
+// of the frame it was asked in, or at once outside a frame.
 
 bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     ++g_userSaves;
@@ -125,14 +158,14 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     }
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
-    Fs().CreateDirectories(folder);
-    std::string error;
-    if (!WriteRecord(sys->viewUser, folder + "myData.sav", true, error)) {
+    const std::string path = folder + "myData.sav";
+    return SaveQueue::Request({path}, [record = sys->viewUser, folder, path] {
+        std::string error;
+        if (WriteRecord(record, folder, path, true, error)) return true;
         engine::Log::Error("save: player file not written: {}", error);
         UIUtil::ShowToast("Exception: " + error);
         return false;
-    }
-    return true;
+    });
 }
 
 bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
@@ -144,30 +177,31 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
     }
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
-    Fs().CreateDirectories(folder);
-    std::string error;
-    if (!WriteRecord(sys->gameTimeSaved, folder + "myTime.sav", false, error)) {
+    const std::string path = folder + "myTime.sav";
+    return SaveQueue::Request({path}, [record = sys->gameTimeSaved, folder, path] {
+        std::string error;
+        if (WriteRecord(record, folder, path, false, error)) return true;
         engine::Log::Error("save: time file not written: {}", error);
         UIUtil::ShowToast("Exception: " + error);
         return false;
-    }
-    return true;
+    });
 }
 
 bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
     ++g_passengerSaves;
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
-    Fs().CreateDirectories(folder);
+    EnsureFolder(folder);
     auto sys = UserSys();
     if (!sys || !sys->existingPassengers) return false;
-    // Written every second while passengers walk: a failure is only logged.
-    std::string error;
-    if (!WriteRecord(sys->existingPassengers, folder + "passengers.sav", false, error)) {
+    const std::string path = folder + "passengers.sav";
+    return SaveQueue::Request({path}, [record = sys->existingPassengers, folder, path] {
+        // Written every second while passengers walk: a failure is only logged.
+        std::string error;
+        if (WriteRecord(record, folder, path, false, error)) return true;
         engine::Log::Error("save: passenger file not written: {}", error);
         return false;
-    }
-    return true;
+    });
 }
 
 bool SaveLoadMgr::SaveBak() {
@@ -185,39 +219,56 @@ bool SaveLoadMgr::SaveBak() {
     const std::string root = GetLocalDataPath(true, true);
     if (root.empty()) return false;  // refused user id, logged
     const std::string folder = root + "World0/";
-    Fs().CreateDirectories(folder);
-    // The two files are restored together, so both new files are written and
-    // flushed before either old one is replaced: a failed write keeps the old pair.
     const std::string data = folder + "myData.bak", time = folder + "myTime.bak";
+    // The backup is the game as it stands now (a day change, a completed route
+    // or research): its bytes are taken at once, whenever they reach the disk.
     std::string dataBytes, timeBytes, error;
-    bool ok = SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) &&
-              SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error);
-    if (ok && !(Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
-                Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp"))) {
-        ok = false;
-        error = "cannot write " + folder + " backup files";
-    }
-    if (ok && !Fs().Rename(data + ".tmp", data)) {
-        ok = false;
-        error = "cannot replace " + data;
-    }
-    if (ok && !Fs().Rename(time + ".tmp", time)) {
-        ok = false;
-        error = "cannot replace " + time + " after " + data;
-    }
-    if (!ok) {
-        Fs().Remove(data + ".tmp");
-        Fs().Remove(time + ".tmp");
+    if (!SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) ||
+        !SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error)) {
         engine::Log::Error("save: backup not written: {}", error);
         UIUtil::ShowToast("Exception: " + error);
         return false;
     }
-    return true;
+    return SaveQueue::Request({data, time}, [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes),
+                                             folder, data, time] {
+        // The two files are restored together, so both new files are written and
+        // flushed before either old one is replaced: a failed write keeps the old pair.
+        bool ok = true;
+        std::string error;
+        if (!WriteInFolder(folder, [&] {
+                return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
+                       Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
+            })) {
+            ok = false;
+            error = "cannot write " + folder + " backup files";
+        }
+        if (ok && !Fs().Rename(data + ".tmp", data)) {
+            ok = false;
+            error = "cannot replace " + data;
+        }
+        if (ok && !Fs().Rename(time + ".tmp", time)) {
+            ok = false;
+            error = "cannot replace " + time + " after " + data;
+        }
+        if (!ok) {
+            Fs().Remove(data + ".tmp");
+            Fs().Remove(time + ".tmp");
+            engine::Log::Error("save: backup not written: {}", error);
+            UIUtil::ShowToast("Exception: " + error);
+            return false;
+        }
+        return true;
+    });
 }
+
+void SaveLoadMgr::WritePendingSaves() { SaveQueue::WriteAllNow(); }
+
+void SaveLoadMgr::ForgetKnownFolders() { KnownFolders().clear(); }
 
 // ---- loading ----
 
 bool SaveLoadMgr::LoadUserData(int32_t worldSaveSlot, int32_t& errCode) {
+    WritePendingSaves();
     const std::string root = GetLocalDataPath(true, true);
     const std::string folder = root + "/World" + std::to_string(worldSaveSlot) + "/";
     const std::string path = folder + "myData.sav";
@@ -255,6 +306,7 @@ bool SaveLoadMgr::LoadUserData(int32_t worldSaveSlot, int32_t& errCode) {
 }
 
 bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
+    WritePendingSaves();
     const std::string root = GetLocalDataPath(true, true);
     const std::string path = root + "/World" + std::to_string(worldSaveSlot) + "/myTime.sav";
     if (root.empty() || !Fs().Exists(path)) return false;
@@ -276,6 +328,7 @@ bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
+    WritePendingSaves();
     const std::string root = GetLocalDataPath(true, true);
     const std::string path = root + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
     if (root.empty() || !Fs().Exists(path)) return false;
@@ -304,11 +357,13 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::HasBakSave() {
+    WritePendingSaves();
     const std::string root = GetLocalDataPath(true, true);
     return !root.empty() && Fs().Exists(root + "World0/myData.bak");
 }
 
 bool SaveLoadMgr::LoadBakSave() {
+    WritePendingSaves();
     const std::string root = GetLocalDataPath(true, true);
     const std::string folder = root + "World0/";
     if (root.empty() || !Fs().Exists(folder + "myData.bak")) return false;

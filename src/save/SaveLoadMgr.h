@@ -31,11 +31,17 @@ public:
     static std::string GetLocalDataPathStrWithChannelAndUID(int32_t channelId, const std::string& uid);
     static std::string GetSaveFolderNameByChannelAndUID(int32_t channelId, const std::string& uid);
 
-    // Each returns whether the file was written; a failure leaves the old file whole.
+    // Each takes its record now (the backups their bytes, a snapshot of this
+    // moment); the file is written at the end of the frame (see SaveQueue), or
+    // at once outside a frame, with the record as it is then. Each returns
+    // whether the file was written or is waiting; a failure leaves the old file whole.
     static bool SaveUserData(int32_t worldSaveSlot);
     static bool SaveGameTime(int32_t worldSaveSlot);
     static bool SavePassengerData(int32_t worldSaveSlot);
     static bool SaveBak();
+    // Writes the saves still waiting: before the files are read, moved or
+    // deleted, and at a run's end, a state change and a pause.
+    static void WritePendingSaves();
 
     // errCode: 0 loaded, 1 no player file, 2 player file unreadable, 3 a null
     // record or a missing or unreadable time file.
@@ -104,6 +110,8 @@ public:
     static Host& host();
 
 private:
+    // Folders of the save root may have been moved or deleted: check them again.
+    static void ForgetKnownFolders();
     static bool HasApplication();
     static int32_t CurrentChannel();
     static engine::Text UserId3rdParty();

@@ -81,6 +81,7 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
 }
 
 void SaveLoadMgr::UploadUserSave(int32_t worldSaveSlot) {
+    WritePendingSaves();  // the files as the game last asked for them
     auto& fs = engine::FileSystem::Current();
     const std::string root = GetLocalDataPath(true, true);
     if (root.empty()) return;  // refused user id, logged

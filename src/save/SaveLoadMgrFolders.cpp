@@ -4,17 +4,21 @@
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "gui/UIUtil.h"
+#include "save/SaveQueue.h"
 
 namespace {
 engine::FileSystem& Fs() { return engine::FileSystem::Current(); }
 }
 
 bool SaveLoadMgr::CheckIfSaveExist(bool bOldVersion) {
+    WritePendingSaves();
     const std::string root = bOldVersion ? GetLocalDataPathStr(false, false) : GetLocalDataPathStr(true, true);
     return !root.empty() && Fs().DirectoryExists(root);
 }
 
 bool SaveLoadMgr::MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error) {
+    WritePendingSaves();
+    ForgetKnownFolders();
     if (!Fs().DirectoryExists(sourcePath)) {
         error = "源目录不存在！";
         return false;
@@ -41,6 +45,7 @@ bool SaveLoadMgr::MoveFolderTo(const std::string& sourcePath, const std::string&
 }
 
 void SaveLoadMgr::CheckSaveFolder() {
+    WritePendingSaves();
     const std::string oldRoot = GetLocalDataPathStr(true, false);
     bool found = false;
     for (int slot = 1; slot <= 3 && !found; ++slot)
@@ -55,6 +60,7 @@ void SaveLoadMgr::CheckSaveFolder() {
         return;
     }
     if (Fs().DirectoryExists(oldRoot)) Fs().RemoveDirectory(oldRoot);
+    ForgetKnownFolders();
 }
 
 void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
@@ -76,9 +82,11 @@ void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
         return;
     }
     if (Fs().DirectoryExists(source)) Fs().RemoveDirectory(source);
+    ForgetKnownFolders();
 }
 
 bool SaveLoadMgr::IsChannelSaveExist(int32_t channelId) {
+    WritePendingSaves();
     // The saves of this layout live in slot 0; slots 1 to 3 are the older layout's.
     const std::string root = GetLocalDataPathStr(channelId);
     if (root.empty()) return false;
@@ -91,6 +99,9 @@ void SaveLoadMgr::ClearSaveSlot(int32_t worldSaveSlot) {
     const std::string root = GetLocalDataPath(true, true);
     if (root.empty()) return;  // refused user id, logged: nothing outside the data root is deleted
     const std::string folder = root + "World" + std::to_string(worldSaveSlot) + "/";
+    // The slot's files go: a save still waiting would bring them back.
+    SaveQueue::Drop(folder);
+    ForgetKnownFolders();
     if (Fs().DirectoryExists(folder + "shopInstance/")) Fs().RemoveDirectory(folder + "shopInstance/");
     if (Fs().DirectoryExists(folder)) Fs().RemoveDirectory(folder);
     for (const char* f : {"myData.sav", "world.sav", "passengers.sav", "myTime.sav"})

@@ -38,6 +38,9 @@ CREATE TABLE IF NOT EXISTS ad_settings(country TEXT NOT NULL, os TEXT NOT NULL, 
   maxInterstitial INTEGER NOT NULL, PRIMARY KEY(country, os));
 CREATE TABLE IF NOT EXISTS cloud_saves(openId TEXT PRIMARY KEY, bin1 TEXT NOT NULL, bin2 TEXT NOT NULL,
   bin3 TEXT NOT NULL, updated INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS cloud_owners(openId TEXT PRIMARY KEY, account INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS exchanges(id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,
+  diamonds INTEGER NOT NULL, coin INTEGER NOT NULL, debt INTEGER NOT NULL, time INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS uploads(id INTEGER PRIMARY KEY AUTOINCREMENT, bin1 TEXT NOT NULL, bin2 TEXT NOT NULL,
   bin3 TEXT NOT NULL, time INTEGER NOT NULL);
 )sql";
@@ -64,8 +67,11 @@ bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& s
     sqlite3_busy_timeout(db_, 2000);
     Exec("PRAGMA foreign_keys = ON");
     if (path != ":memory:") Exec("PRAGMA journal_mode = WAL");
-    if (!CreateSchema(error) || !Seed(nowMs, seedVersion, seedForce)) {
+    // The tables and the first rows in one transaction: one sync to the disk
+    // instead of one per table.
+    if (!Exec("BEGIN") || !CreateSchema(error) || !Seed(nowMs, seedVersion, seedForce) || !Exec("COMMIT")) {
         if (error.empty()) error = sqlite3_errmsg(db_);
+        Exec("ROLLBACK");
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return false;
@@ -93,7 +99,6 @@ bool ServerDb::Seed(int64_t nowMs, const std::string& seedVersion, bool seedForc
         if (q.Step()) return true;
         if (q.Failed()) return false;
     }
-    if (!Exec("BEGIN")) return false;
     bool ok = true;
     const int64_t nowS = nowMs / 1000;
     ok = ok && Prepare("INSERT INTO versions(channel, version, force) VALUES(-1, ?, ?)")
@@ -125,10 +130,5 @@ bool ServerDb::Seed(int64_t nowMs, const std::string& seedVersion, bool seedForc
                            .Bind(3, ecpm)
                            .Run();
     }
-    ok = ok && Exec("INSERT INTO meta(key, value) VALUES('seeded', '1')");
-    if (!ok) {
-        Exec("ROLLBACK");
-        return false;
-    }
-    return Exec("COMMIT");
+    return ok && Exec("INSERT INTO meta(key, value) VALUES('seeded', '1')");
 }

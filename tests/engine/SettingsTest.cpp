@@ -1,5 +1,9 @@
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/VirtualTimeSource.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -8,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace engine;
@@ -87,6 +92,54 @@ TEST(Prefs, DamagedFileIsKeptAside) {
     std::string kept;
     ASSERT_TRUE(fs.ReadAll("/d/prefs.json.damaged", kept));
     EXPECT_EQ(kept, "{\"a\": 1,");
+}
+
+TEST(Prefs, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
+    // Counts the store's writes that reached the disk.
+    struct CountingFs : MemoryFileSystem {
+        bool Rename(const std::string& from, const std::string& to) override {
+            const bool ok = MemoryFileSystem::Rename(from, to);
+            renames += ok;
+            return ok;
+        }
+        int renames = 0;
+    };
+    struct Setter : Component {
+        std::function<void()> step;
+        void Update() override {
+            if (step) step();
+        }
+    };
+    CountingFs fs;
+    fs.CreateDirectories("/d");
+    Engine eng(std::make_shared<VirtualTimeSource>(DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)));
+    auto* setter = GameObject::Create("setter")->AddComponent<Setter>();
+    {
+        Prefs p(fs, "/d/prefs.json");
+        bool onDiskDuringTheFrame = true;
+        setter->step = [&] {
+            p.SetInt("mainVerCode", 1);
+            p.SetInt("subVerCode", 1);
+            p.SetString("lang", "en");
+            onDiskDuringTheFrame = fs.Exists("/d/prefs.json");
+        };
+        eng.Step();
+        EXPECT_FALSE(onDiskDuringTheFrame);
+        EXPECT_EQ(fs.renames, 1);
+        EXPECT_EQ(Prefs(fs, "/d/prefs.json").GetString("lang"), "en");
+        // Outside a frame a change is written at once.
+        p.SetInt("mainVerCode", 2);
+        EXPECT_EQ(fs.renames, 2);
+    }
+    // A store that goes before its frame ends writes what waits as it goes, and
+    // the frame-end call it asked for finds nothing to do.
+    auto gone = std::make_unique<Prefs>(fs, "/d/prefs.json");
+    setter->step = [&] {
+        gone->SetInt("subVerCode", 7);
+        gone.reset();
+    };
+    eng.Step();
+    EXPECT_EQ(Prefs(fs, "/d/prefs.json").GetInt("subVerCode"), 7);
 }
 
 TEST(Config, LayersOverrideInOrder) {

@@ -64,6 +64,7 @@ void Engine::RunStarts() {
 
 void Engine::Step() {
     if (shutDown_) return;
+    inFrame_ = true;
     const double step = source_->StepFrame();
     Time::BeginFrame(step, source_->RealtimeSinceStartup());
 
@@ -88,6 +89,22 @@ void Engine::Step() {
     }
     components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& h) { return !h; }),
                       components_.end());
+    auto calls = std::move(frameEndCalls_);
+    frameEndCalls_.clear();
+    for (auto& call : calls) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::Error("a frame-end call failed: {}", e.what());
+        } catch (...) {
+            Log::Error("a frame-end call failed: unknown exception");
+        }
+    }
+    inFrame_ = false;
+}
+
+void Engine::CallAtFrameEnd(std::function<void()> call) {
+    if (call && !shutDown_) frameEndCalls_.push_back(std::move(call));
 }
 
 void Engine::SetApplicationFocus(bool hasFocus) {
@@ -111,6 +128,7 @@ void Engine::Shutdown() {
     routines_.clear();
     invokes_.clear();
     pendingDestroy_.clear();
+    frameEndCalls_.clear();
     components_.clear();
     TaskScheduler::Current().Shutdown();
     shutDown_ = true;

@@ -5,7 +5,7 @@
 // A frame, in order: time step; fixed steps (FixedUpdate, then routines waiting
 // for the fixed step), zero or more; Start of new components, Update; routines;
 // task resumptions (first in, first out); delayed named calls; LateUpdate;
-// end-of-frame destroys.
+// end-of-frame destroys; the calls asked for at the frame's end.
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -13,6 +13,7 @@
 #include "engine/core/TimeSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
 
     // One frame.
     void Step();
+    // Whether a frame is being stepped now.
+    bool InFrame() const { return inFrame_; }
+    // Runs `call` once at the end of the current frame, after its destroys; a
+    // call asked for while those calls run waits for the next frame's end.
+    void CallAtFrameEnd(std::function<void()> call);
     // Focus and pause notices to every enabled component of an active object.
     void SetApplicationFocus(bool hasFocus);
     void SetApplicationPause(bool paused);
@@ -102,11 +108,13 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<Handle<Object>> pendingDestroy_;
+    std::vector<std::function<void()>> frameEndCalls_;
     uint64_t nextId_ = 0;
     bool focus_ = true;
     bool paused_ = false;
     bool shutDown_ = false;
     bool steppingRoutines_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

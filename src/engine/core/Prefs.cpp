@@ -1,6 +1,8 @@
 #include "engine/core/Prefs.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/fs/FileSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -79,9 +81,23 @@ bool Prefs::DeleteAll() {
     return Changed();
 }
 
+Prefs::~Prefs() {
+    if (dirty_ && writeFrame_ >= 0) Save();
+}
+
 bool Prefs::Changed() {
     dirty_ = true;
-    return Save();
+    Engine* eng = Engine::Current();
+    if (!fs_ || !eng || !eng->InFrame()) return Save();
+    // A call asked in this frame (or during the last frame's end) is still to come.
+    if (writeFrame_ >= 0 && Time::frameCount >= writeFrame_ && Time::frameCount <= writeFrame_ + 1) return true;
+    writeFrame_ = Time::frameCount;
+    eng->CallAtFrameEnd([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.lock()) return;
+        writeFrame_ = -1;
+        if (dirty_) Save();
+    });
+    return true;
 }
 
 bool Prefs::Save() {

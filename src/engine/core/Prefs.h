@@ -1,7 +1,8 @@
 #pragma once
 // The key-value settings store (ints and strings), kept as one JSON file that
 // is replaced atomically on every change, so a failed write leaves the last
-// good file whole and the value is written again with the next change.
+// good file whole and the value is written again with the next change. The
+// changes made during a frame are written once, at its end.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,11 +20,14 @@ public:
     // Backed by `path` on `fs`; reads it at once. A damaged file is kept aside as
     // "<path>.damaged" and the store starts empty, with an error on the log.
     Prefs(FileSystem& fs, std::string path);
+    // A change still waiting for its frame's end is written now.
+    ~Prefs();
 
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
-    // Each change is written at once; false when the write failed (the value is kept in memory).
+    // Each change is written at once, or at the end of the frame it was made in;
+    // false when the write failed (the value is kept in memory).
     bool SetInt(const std::string& key, int32_t value);
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
@@ -43,6 +47,10 @@ private:
     std::string path_;
     std::map<std::string, std::variant<int32_t, std::string>> values_;
     bool dirty_ = false;
+    // The frame whose end writes the store (-1: none asked); the token tells
+    // the frame-end call whether this store still exists.
+    int64_t writeFrame_ = -1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/fs/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,11 @@ std::string Normal(const std::string& p) {
     return out;
 }
 }  // namespace
+
+FileSystem::FileSystem() {
+    static std::atomic<uint64_t> next{0};
+    id_ = ++next;
+}
 
 FileSystem& FileSystem::Current() { return *CurrentPtr(); }
 void FileSystem::SetCurrent(std::shared_ptr<FileSystem> fs) {
@@ -83,12 +91,30 @@ bool DiskFileSystem::DirectoryExists(const std::string& path) const {
     return stdfs::is_directory(path, ec);
 }
 bool DiskFileSystem::ReadAll(const std::string& path, std::string& out) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    out = ss.str();
+    // Sized from the file, read in one call (more only when the file grows meanwhile).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == data.size()) data.resize(data.size() * 2);
+        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    data.resize(used);
+    out = std::move(data);
     return true;
 }
 int64_t DiskFileSystem::FileSize(const std::string& path) const {

@@ -13,7 +13,11 @@ namespace engine {
 
 class FileSystem {
 public:
+    FileSystem();
     virtual ~FileSystem() = default;
+    // Tells file systems apart for what callers remember about one (folders
+    // already made), even when a new one takes the place of an old one.
+    uint64_t Id() const { return id_; }
 
     virtual bool Exists(const std::string& path) const = 0;
     virtual bool DirectoryExists(const std::string& path) const = 0;
@@ -39,6 +43,9 @@ public:
     // The file system the game uses; a disk file system unless a test replaces it.
     static FileSystem& Current();
     static void SetCurrent(std::shared_ptr<FileSystem> fs);
+
+private:
+    uint64_t id_;
 };
 
 class DiskFileSystem : public FileSystem {

@@ -1,0 +1,123 @@
+#include "save/SaveQueue.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+struct Waiting {
+    std::string key;
+    SaveQueue::Write write;
+};
+
+struct QueueState {
+    std::vector<Waiting> waiting;  // in the order first asked for
+    std::map<std::string, int64_t> lastWriteMs;
+    std::map<std::string, int64_t> requests;
+    int64_t minIntervalMs = 0;
+    std::function<int64_t()> wallClock;
+    // The one frame-end call outstanding: the engine and the frame it was asked
+    // in. It runs at the end of that frame or, asked for while frame-end calls
+    // run, of the next; one not run by then was lost with its engine.
+    const engine::Engine* scheduledEngine = nullptr;
+    int64_t scheduledFrame = -1;
+};
+
+QueueState& Q() {
+    static QueueState q;
+    return q;
+}
+
+int64_t NowMs() {
+    auto& q = Q();
+    if (q.wallClock) return q.wallClock();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool Due(const std::string& key, int64_t now) {
+    auto& q = Q();
+    if (q.minIntervalMs <= 0) return true;
+    auto it = q.lastWriteMs.find(key);
+    return it == q.lastWriteMs.end() || now - it->second >= q.minIntervalMs;
+}
+
+bool RunWrite(Waiting& w, int64_t now) {
+    Q().lastWriteMs[w.key] = now;
+    return w.write ? w.write() : false;
+}
+}  // namespace
+
+bool SaveQueue::Request(const std::vector<std::string>& paths, Write write) {
+    if (paths.empty()) return false;
+    auto& q = Q();
+    for (const auto& p : paths) ++q.requests[p];
+    const std::string& key = paths.front();
+    auto it = std::find_if(q.waiting.begin(), q.waiting.end(), [&](const Waiting& w) { return w.key == key; });
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng || !eng->InFrame()) {
+        if (it != q.waiting.end()) q.waiting.erase(it);
+        Waiting now{key, std::move(write)};
+        return RunWrite(now, NowMs());
+    }
+    if (it != q.waiting.end()) it->write = std::move(write);  // the latest state replaces the waiting one
+    else q.waiting.push_back({key, std::move(write)});
+    ScheduleFrameEnd();
+    return true;
+}
+
+void SaveQueue::ScheduleFrameEnd() {
+    auto& q = Q();
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) return;
+    const int64_t frame = engine::Time::frameCount;
+    if (q.scheduledEngine == eng && frame >= q.scheduledFrame && frame <= q.scheduledFrame + 1) return;
+    q.scheduledEngine = eng;
+    q.scheduledFrame = frame;
+    eng->CallAtFrameEnd([] { OnFrameEnd(); });
+}
+
+void SaveQueue::OnFrameEnd() {
+    auto& q = Q();
+    q.scheduledEngine = nullptr;
+    q.scheduledFrame = -1;
+    const int64_t now = NowMs();
+    std::vector<Waiting> due;
+    for (auto it = q.waiting.begin(); it != q.waiting.end();) {
+        if (Due(it->key, now)) {
+            due.push_back(std::move(*it));
+            it = q.waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& w : due) RunWrite(w, now);
+    if (!q.waiting.empty()) ScheduleFrameEnd();  // the next frame's end looks again
+}
+
+void SaveQueue::WriteAllNow() {
+    auto& q = Q();
+    if (q.waiting.empty()) return;
+    auto all = std::move(q.waiting);
+    q.waiting.clear();
+    const int64_t now = NowMs();
+    for (auto& w : all) RunWrite(w, now);
+}
+
+void SaveQueue::Drop(const std::string& folder) {
+    auto& w = Q().waiting;
+    w.erase(std::remove_if(w.begin(), w.end(),
+                           [&](const Waiting& x) { return x.key.compare(0, folder.size(), folder) == 0; }),
+            w.end());
+}
+
+bool SaveQueue::HasPending() { return !Q().waiting.empty(); }
+
+void SaveQueue::SetMinIntervalMs(int64_t ms) { Q().minIntervalMs = std::max<int64_t>(ms, 0); }
+int64_t SaveQueue::MinIntervalMs() { return Q().minIntervalMs; }
+void SaveQueue::SetWallClock(std::function<int64_t()> nowMs) { Q().wallClock = std::move(nowMs); }
+const std::map<std::string, int64_t>& SaveQueue::Requests() { return Q().requests; }
+
+void SaveQueue::Reset() { Q() = QueueState{}; }

@@ -1,0 +1,46 @@
+#pragma once
+// When the save files reach the disk. The game asks for a save after every
+// change; inside a frame the write waits for the frame's end, so many requests
+// in one frame give one write of the latest state. With a minimum interval
+// (the virtual clock, where a game day passes in a fraction of a second) a file
+// is written at most once per interval of wall time; the latest state is still
+// written at the first frame end after the interval, and at once by
+// `WriteAllNow` (a run's end, a state change, a pause). Outside a frame a
+// request is written at once.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class SaveQueue {
+public:
+    // Writes a file (or a set of files written together) from the record it
+    // captured; false when it could not (it reports the failure itself).
+    using Write = std::function<bool()>;
+
+    // Asks for `paths` to be written by `write`; the first path names the
+    // request, so a later request for it replaces a waiting one. Returns the
+    // write's result when it ran at once, true when it waits.
+    static bool Request(const std::vector<std::string>& paths, Write write);
+    // Writes every waiting request now.
+    static void WriteAllNow();
+    // Forgets the waiting requests of files below `folder` (a slot being cleared).
+    static void Drop(const std::string& folder);
+    static bool HasPending();
+
+    // 0 (the default, the wall clock): every frame's requests at its end.
+    static void SetMinIntervalMs(int64_t ms);
+    static int64_t MinIntervalMs();
+    // The wall clock in milliseconds; a test hands in its own. Null: the steady clock.
+    static void SetWallClock(std::function<int64_t()> nowMs);
+
+    // Requests per file path, counted whether or not they reached the disk yet.
+    static const std::map<std::string, int64_t>& Requests();
+    // Forgets waiting requests, counts, write times and the settings above.
+    static void Reset();
+
+private:
+    static void OnFrameEnd();
+    static void ScheduleFrameEnd();
+};

@@ -1,0 +1,207 @@
+// When the save files reach the disk: once at the end of the frame that asked,
+// and on the virtual clock at most every 50 ms of wall time.
+#include "save/SaveQueue.h"
+#include "support/UITestUtil.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/VirtualTimeSource.h"
+#include "engine/fs/FileSystem.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "save/SaveLoadMgr.h"
+#include "support/CompanyFixture.h"
+#include "support/SaveHostSetup.h"
+#include "support/SaveTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+namespace {
+
+const std::string kSlot = "/d/res/guest/u1/save/World0/";
+
+// Counts the files renamed into place: one per write that reached the disk.
+class CountingFs : public engine::MemoryFileSystem {
+public:
+    bool Rename(const std::string& from, const std::string& to) override {
+        const bool ok = MemoryFileSystem::Rename(from, to);
+        if (ok) ++renamed[to];
+        return ok;
+    }
+    std::map<std::string, int> renamed;
+};
+
+// Runs what the test gives it in its Update, as a screen or the model would.
+class Changer : public engine::Component {
+public:
+    void Update() override {
+        if (step) step();
+    }
+    std::function<void()> step;
+};
+
+class SaveQueueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs = std::make_shared<CountingFs>();
+        engine::FileSystem::SetCurrent(fs);
+        user = savetest::InstallMidGameSave(mgr);
+        SaveQueue::Reset();
+        SaveQueue::SetWallClock([this] { return wallMs; });
+        SaveLoadMgr::ResetCounts();
+        eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
+        // The failure toast is a real one: its template and a UI root.
+        UITestUtil::CopyContent(*fs, "/content", {"UI/ToastUI"});
+        engine::TemplateLibrary::SetRoot("/content");
+        engine::TemplateLibrary::ClearCache();
+        UITestUtil::EnsureUIRoot();
+        UITestUtil::ResetUI();
+        changer = engine::GameObject::Create("changer")->AddComponent<Changer>();
+    }
+    void TearDown() override {
+        UITestUtil::ResetUI();
+        eng.reset();
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        engine::TemplateLibrary::ClearCache();
+        SaveQueue::Reset();
+        engine::FileSystem::SetCurrent(nullptr);
+        SaveLoadMgr::host() = SaveLoadMgr::Host{};
+    }
+    // One frame in which the company's cash becomes `cash` and is saved.
+    void FrameSaving(int64_t cash) {
+        changer->step = [this, cash] {
+            user->viewUser->myCompany->cash = cash;
+            SaveLoadMgr::SaveUserData(0);
+        };
+        eng->Step();
+        changer->step = nullptr;
+    }
+    // The cash in the player file on disk; -1 without a readable file.
+    int64_t CashOnDisk() {
+        std::string bytes;
+        if (!fs->ReadAll(kSlot + "myData.sav", bytes)) return -1;
+        std::shared_ptr<PBViewUser> read;
+        if (!SaveSerializer::Deserialize(bytes, read) || !read) return -1;
+        return read->myCompany->cash;
+    }
+    int Writes() { return fs->renamed[kSlot + "myData.sav"]; }
+
+    std::shared_ptr<CountingFs> fs;
+    DataSysMgr mgr;
+    std::shared_ptr<DataSysUser> user;
+    std::unique_ptr<engine::Engine> eng;
+    Changer* changer = nullptr;
+    int64_t wallMs = 0;
+};
+
+}  // namespace
+
+TEST_F(SaveQueueTest, FiftyChangesInOneFrameGiveOneWriteOfTheLastState) {
+    bool onDiskDuringTheFrame = true;
+    changer->step = [&] {
+        for (int i = 1; i <= 50; ++i) {
+            user->viewUser->myCompany->cash = 1000 + i;
+            EXPECT_TRUE(SaveLoadMgr::SaveUserData(0));
+        }
+        onDiskDuringTheFrame = fs->Exists(kSlot + "myData.sav");
+    };
+    eng->Step();
+    EXPECT_FALSE(onDiskDuringTheFrame);
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_EQ(CashOnDisk(), 1050);
+    // The requests are still counted one by one.
+    EXPECT_EQ(SaveLoadMgr::SaveUserDataCount(), 50);
+    EXPECT_EQ(SaveQueue::Requests().at(kSlot + "myData.sav"), 50);
+    EXPECT_FALSE(SaveQueue::HasPending());
+}
+
+TEST_F(SaveQueueTest, OnTheVirtualClockAFileIsWrittenAtMostEveryFiftyMilliseconds) {
+    SaveQueue::SetMinIntervalMs(50);
+    struct Row {
+        int64_t wallMs;
+        int64_t cash;  // 0: a frame without a change
+        int64_t onDisk;
+    };
+    const Row rows[] = {
+        {0, 1, 1},     // the first write goes at once
+        {10, 2, 1},    // within 50 ms of it: waits
+        {49, 3, 1},
+        {50, 0, 3},    // the first frame end 50 ms after the last write, with the latest state
+        {60, 4, 3},
+        {99, 0, 3},
+        {130, 5, 5},   // 80 ms after the last write
+        {140, 6, 5},
+    };
+    for (const Row& r : rows) {
+        wallMs = r.wallMs;
+        if (r.cash) FrameSaving(r.cash);
+        else eng->Step();
+        EXPECT_EQ(CashOnDisk(), r.onDisk) << "at " << r.wallMs << " ms";
+    }
+    EXPECT_EQ(Writes(), 3);
+    // The run's end (as a state change or a pause) writes what still waits.
+    EXPECT_TRUE(SaveQueue::HasPending());
+    SaveLoadMgr::WritePendingSaves();
+    EXPECT_EQ(CashOnDisk(), 6);
+    EXPECT_EQ(Writes(), 4);
+    EXPECT_EQ(SaveLoadMgr::SaveUserDataCount(), 6);
+}
+
+TEST_F(SaveQueueTest, OnTheWallClockEveryFrameIsWrittenAtItsEnd) {
+    for (int64_t cash : {7, 8, 9}) {
+        FrameSaving(cash);  // the wall clock stands still: no interval applies
+        EXPECT_EQ(CashOnDisk(), cash);
+    }
+    EXPECT_EQ(Writes(), 3);
+}
+
+TEST_F(SaveQueueTest, ACrashBetweenWriteAndRenameLeavesThePreviousSaveReadable) {
+    SaveLoadMgr::SaveGameTime(0);  // outside a frame: written at once
+    FrameSaving(11);
+    ASSERT_EQ(CashOnDisk(), 11);
+    fs->faults.failRenames = true;
+    FrameSaving(12);
+    const auto toasts = UITestUtil::Toasts();
+    EXPECT_TRUE(std::any_of(toasts.begin(), toasts.end(), [](const auto& t) { return t.find("Exception: ") == 0; }));
+    fs->faults.failRenames = false;
+    // The game that loads finds the last save that was renamed into place.
+    user->viewUser = nullptr;
+    int32_t code = -1;
+    EXPECT_TRUE(SaveLoadMgr::LoadUserData(0, code));
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(user->viewUser);
+    EXPECT_EQ(user->viewUser->myCompany->cash, 11);
+}
+
+TEST_F(SaveQueueTest, WaitingSavesNeitherReviveAClearedSlotNorHideFromALoad) {
+    SaveQueue::SetMinIntervalMs(50);
+    FrameSaving(21);
+    FrameSaving(22);  // waits for its interval
+    ASSERT_TRUE(SaveQueue::HasPending());
+    // A load reads what the game last asked to save.
+    SaveLoadMgr::SaveGameTime(0);
+    ASSERT_EQ(CashOnDisk(), 21);
+    user->viewUser = nullptr;
+    int32_t code = -1;
+    SaveLoadMgr::LoadUserData(0, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(user->viewUser->myCompany->cash, 22);
+
+    // The restart clears the slot; the save still waiting must not bring it back.
+    FrameSaving(23);
+    ASSERT_TRUE(SaveQueue::HasPending());
+    SaveLoadMgr::ClearSaveSlot(0);
+    SaveLoadMgr::WritePendingSaves();
+    wallMs = 1000;
+    eng->Step();
+    EXPECT_FALSE(fs->Exists(kSlot + "myData.sav"));
+    EXPECT_FALSE(fs->Exists(kSlot + "myTime.sav"));
+}
