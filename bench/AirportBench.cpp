@@ -27,7 +27,6 @@
 #include "engine/fs/FileSystem.h"
 #include "engine/nav/NavGraphHost.h"
 #include "engine/ui/TemplateLibrary.h"
-#include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -147,7 +146,6 @@ struct AirportWorld {
         user.reset();
         App::Destroy();
         engine::Time::Reset();
-        UIUtil::ClearShown();
         engine::Log::SetEcho(true);
     }
 };
