@@ -32,7 +32,8 @@ struct PBPassengers {
     void RemovePassenger(const PBPassengerInfo& info);
     // The stored passengers the scene restores: not leaving, and of a flight that exists.
     int32_t ValidPassengerCount() const;
-    void OnGameSceneInitialized();
+    // False when no scene takes them or an error stopped the restore (shown in the common dialog).
+    bool OnGameSceneInitialized();
 
     // A passenger file above this size is runaway growth: it is deleted unread.
     static constexpr int64_t kMaxFileBytes = 500000;
