@@ -3,6 +3,7 @@
 // frames whose saves wait for an interval that never ends on the benchmark's
 // stopped wall clock, so nothing is serialized or written while timing; the
 // save folder is a temporary one all the same.
+#include "BenchApp.h"
 #include "BenchTempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -58,15 +59,8 @@ struct BenchWorld {
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc)));
         frame = engine::GameObject::Create("bench")->AddComponent<FrameStep>();
-        App::Create();
+        user = bench::StartApp([this] { return now; });
         auto* app = App::Instance();
-        app->game = std::make_unique<Game>();
-        app->game->gameStMgr = std::make_unique<GameStateMgr>();
-        app->game->GDHolder()->InitGameConfigWithLocalData();
-        app->clock = std::make_unique<Clock>([this] { return now; }, std::make_shared<GameClockHooks>());
-        app->clock->Start();
-        DataSysFact::Build(*app->game->dataControl);
-        user = app->game->dataControl->GetDataSys<DataSysUser>(10);
         user->viewUser->AddDailyInfo(1, 1, 1);
         scene.bInitialized = true;
         scene.bRecordCalls = false;

@@ -21,6 +21,7 @@
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/DailyInfo.h"
 #include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"
 
@@ -202,6 +203,23 @@ void CompanyReport(nlohmann::ordered_json& r) {
             if (done) guides.push_back(gid);
     r["guides_done"] = guides;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
+    // Passengers of the passenger file that walk again in this run's airport.
+    r["passengers_restored"] = LevelInfo::instance ? LevelInfo::instance->passengersRestored : 0;
+    // The money earned by way over the days the save keeps.
+    int64_t ticket = 0, shop = 0, adv = 0, offline = 0, invest = 0, others = 0, paying = 0;
+    if (view)
+        for (const auto& d : view->dailyInfos) {
+            if (!d) continue;
+            ticket += d->income_ticket;
+            shop += d->income_shop;
+            adv += d->income_adv;
+            offline += d->income_offline;
+            invest += d->income_invest;
+            others += d->income_others;
+            paying += d->passengerCount;
+        }
+    r["income"] = {{"ticket", ticket}, {"shop", shop},     {"adv", adv},          {"offline", offline},
+                   {"invest", invest}, {"others", others}, {"paying_passengers", paying}};
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).

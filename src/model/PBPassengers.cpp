@@ -29,9 +29,12 @@ void PBPassengers::RemovePassenger(const PBPassengerInfo& info) {
 }
 
 int32_t PBPassengers::ValidPassengerCount() const {
+    // Only records the scene will restore: a record of a vanished flight never walks again,
+    // and counting it would keep the airport waiting for it for ever.
+    const DataSysUser* user = ModelContext::User();
     int32_t n = 0;
     for (const auto& [id, info] : allInfo)
-        if (info && info->currentNeed != kNeedLeaveAirport) ++n;
+        if (info && info->currentNeed != kNeedLeaveAirport && (!user || user->GetFlightById(info->flightId))) ++n;
     return n;
 }
 
@@ -39,7 +42,7 @@ bool PBPassengers::OnGameSceneInitialized() {
     if (!LevelInfo::instance) return false;
     try {
         for (const auto& [id, info] : allInfo)
-            if (info) LevelInfo::instance->SpawnExistingPeople(*info);
+            if (info) LevelInfo::instance->SpawnExistingPeople(info);
     } catch (const std::exception& e) {
         UIUtil::ShowCommonDialog(std::string("异常: ") + e.what() + " ", nullptr);
         return false;

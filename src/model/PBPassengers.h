@@ -30,6 +30,7 @@ struct PBPassengers {
     uint32_t CreateId() { return ++lastId; }
     void AddPassenger(const std::shared_ptr<PBPassengerInfo>& info);
     void RemovePassenger(const PBPassengerInfo& info);
+    // The stored passengers the scene restores: not leaving, and of a flight that exists.
     int32_t ValidPassengerCount() const;
     // False when no scene takes them or an error stopped the restore (shown in the common dialog).
     bool OnGameSceneInitialized();

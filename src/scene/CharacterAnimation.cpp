@@ -49,16 +49,26 @@ void CharacterAnimation::AdjustSpeed4TimeScale() {
     if (App::Instance()) animSpeed = static_cast<float>(SceneClock::TimeScale()) * 1.5f;
 }
 
-void CharacterAnimation::Attach(const std::vector<std::string>& list, int32_t idx, engine::Transform* socket) {
+void CharacterAnimation::Attach(const std::vector<std::string>& list, int32_t idx, engine::Transform* socket,
+                                engine::Handle<engine::GameObject>& worn) {
+    // One of a kind at a time: the old one comes off first, so a reused body never piles them up.
+    if (engine::GameObject* old = worn.Get()) engine::GameObject::DestroyImmediate(old);
+    worn = nullptr;
     if (idx <= 0 || idx - 1 >= static_cast<int32_t>(list.size()) || list[idx - 1].empty() || !socket) return;
     engine::GameObject* go = engine::TemplateLibrary::Instantiate(list[idx - 1], socket->gameObject());
     if (!go) return;
     go->transform()->SetLocalPosition(engine::Vector3(0.0f));
     go->transform()->SetLocalRotation(engine::Rotation::Identity());
+    worn = go;
 }
 
-void CharacterAnimation::ShowHat(int32_t idx) { Attach(hatPrefabs, idx, socketHead); }
-void CharacterAnimation::ShowBag(int32_t idx) { Attach(bagPrefabs, idx, socketBack); }
+void CharacterAnimation::ShowHat(int32_t idx) { Attach(hatPrefabs, idx, socketHead, hat_); }
+void CharacterAnimation::ShowBag(int32_t idx) { Attach(bagPrefabs, idx, socketBack, bag_); }
+
+void CharacterAnimation::ClearAccessories() {
+    ShowHat(0);
+    ShowBag(0);
+}
 
 void CharAnimMgr::Awake() {
     if (anims.empty()) gameObject()->GetComponentsInChildren(anims, true);

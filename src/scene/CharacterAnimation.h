@@ -3,6 +3,7 @@
 // pose, the hat and bag sockets and the playback speed, which follows the
 // game speed (1.5 times the time scale).
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 #include <memory>
 #include <string>
@@ -39,11 +40,17 @@ public:
     void ShowSuiteCase(bool bShow);
     void AdjustSpeed4TimeScale();
     bool IsPlayingIdle() const { return !walk && !sit; }
+    // Wears hat or bag `idx` (1 the first; 0 none) in place of the one worn before.
     void ShowHat(int32_t idx);
     void ShowBag(int32_t idx);
+    // Takes off hat and bag (a pooled character starting a new life).
+    void ClearAccessories();
+    engine::GameObject* Hat() const { return hat_.Get(); }
+    engine::GameObject* Bag() const { return bag_.Get(); }
 
 private:
-    void Attach(const std::vector<std::string>& list, int32_t idx, engine::Transform* socket);
+    void Attach(const std::vector<std::string>& list, int32_t idx, engine::Transform* socket, engine::Handle<engine::GameObject>& worn);
+    engine::Handle<engine::GameObject> hat_, bag_;
 };
 
 // Drives every animated model of one character.

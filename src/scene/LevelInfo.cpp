@@ -9,6 +9,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "model/PBPassengerInfo.h"
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/Logger.h"
+#include "design/GameDesignHolder.h"
+#include "design/RouteConfig.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelContext.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "scene/MovingChar.h"
+#include "scene/PassengerSpawner.h"
+
+#include "engine/core/Random.h"
+#include "engine/nav/ObjectPool.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,32 +40,133 @@ int32_t LevelInfo::CountCalls(const char* op) const {
     return static_cast<int32_t>(std::count_if(calls.begin(), calls.end(), [op](const Call& c) { return std::strcmp(c.op, op) == 0; }));
 }
 
-void LevelInfo::UpdateGameWorldTime() {}
+void LevelInfo::UpdateGameWorldTime() {
+    for (auto& h : allPassengerSpawners)
+        if (PassengerSpawner* s = h.Get()) s->UpdateGameWorldTime();
+}
+
+void LevelInfo::AddPassengerSpawner(PassengerSpawner* s) {
+    if (!s) return;
+    const auto same = [s](const engine::Handle<PassengerSpawner>& h) { return h.Get() == s; };
+    if (std::none_of(allPassengerSpawners.begin(), allPassengerSpawners.end(), same)) allPassengerSpawners.emplace_back(s);
+    passengerSpawnerDic[s->checkInDestIdx].emplace_back(s);
+}
+
+bool LevelInfo::FirstPassengerGuideRunning() {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    return guide && !guide->IsGuideDone(kFirstPassengerGuide);
+}
 
 void LevelInfo::SpawnPassenger(PBFlight& flight, int32_t count) {
     Record("SpawnPassenger", flight.id, count);
-    if (count <= 0) return;
-    walking_[flight.id] += count;
-    flight.passengerCount += count;
+    engine::Log::Info("SpawnPassenger {} x{}", flight.name.str(), count);
+    if (Counting()) {
+        if (count <= 0) return;
+        walking_[flight.id] += count;
+        flight.passengerCount += count;
+        return;
+    }
+    if (allPassengerSpawners.empty()) {
+        Logger::LogError("场景中没有乘客生成点");
+        return;
+    }
+    auto cfg = GameDesignHolder::Current().GetRouteConfig(flight.routeType);
+    const int32_t gate = cfg ? cfg->gateNumber : 0;
+    auto it = passengerSpawnerDic.find(gate);
+    if (it == passengerSpawnerDic.end() || it->second.empty()) {
+        Logger::LogError("登机口 " + std::to_string(gate) + " 没有乘客生成点");
+        return;
+    }
+    auto& list = it->second;
+    const bool guide = PassengerCount() <= 4 && FirstPassengerGuideRunning();
+    for (int32_t i = 0; i < count; ++i) {
+        const size_t pick = guide ? 0 : static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(list.size())));
+        if (PassengerSpawner* s = list[pick].Get()) s->AddSpawnNeed(flight.id, 1);
+    }
+    for (auto& h : allPassengerSpawners)
+        if (PassengerSpawner* s = h.Get()) s->StartSpawn();
+    Logger::Log(flight.name.str() + " should spawn passenger:" + std::to_string(count));
 }
 
 int32_t LevelInfo::GetPassengerCount4Flight(const PBFlight& flight) const {
-    auto it = walking_.find(flight.id);
-    return it == walking_.end() ? 0 : it->second;
+    if (Counting()) {
+        auto it = walking_.find(flight.id);
+        return it == walking_.end() ? 0 : it->second;
+    }
+    int32_t n = 0;
+    for (const auto& h : allPassengers)
+        if (const MovingChar* p = h.Get(); p && p->myFlight.get() == &flight) ++n;
+    return n;
 }
 
 void LevelInfo::RemovePassenger4Flight(PBFlight& flight) {
     Record("RemovePassenger4Flight", flight.id);
-    auto it = walking_.find(flight.id);
-    if (it == walking_.end()) return;
-    flight.passengerCount = std::max(0, flight.passengerCount - it->second);
-    walking_.erase(it);
+    if (Counting()) {
+        auto it = walking_.find(flight.id);
+        if (it == walking_.end()) return;
+        flight.passengerCount = std::max(0, flight.passengerCount - it->second);
+        walking_.erase(it);
+        return;
+    }
+    // A leaver may hide at once and leave the list: walk a copy.
+    const auto passengers = allPassengers;
+    for (const auto& h : passengers)
+        if (MovingChar* p = h.Get(); p && p->myFlight.get() == &flight) p->RemoveFromExistingPassengers(true);
 }
 
 void LevelInfo::InformPassengerFlightStatusChange(PBFlight& flight) {
     Record("InformPassengerFlightStatusChange", flight.id, flight.status);
-    if (flight.status == PBFlight::FlightStatus::boarding && bBoardAtBoardingStart)
-        BoardPassengers(flight, GetPassengerCount4Flight(flight));
+    if (Counting()) {
+        if (flight.status == PBFlight::FlightStatus::boarding && bBoardAtBoardingStart)
+            BoardPassengers(flight, GetPassengerCount4Flight(flight));
+        return;
+    }
+    const auto passengers = allPassengers;
+    for (const auto& h : passengers)
+        if (MovingChar* p = h.Get(); p && p->myFlight.get() == &flight && p->Ready2AcceptInformOfFlightStatusChange())
+            p->DecideGoalAndMove();
+}
+
+void LevelInfo::AddNewCharacter(MovingChar* p) {
+    if (!p) return;
+    const auto same = [p](const engine::Handle<MovingChar>& h) { return h.Get() == p; };
+    if (std::any_of(allPassengers.begin(), allPassengers.end(), same)) return;
+    allPassengers.emplace_back(p);
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    DataSysUser* user = ModelContext::User();
+    if (guide && guide->bEnable && allPassengers.size() == 1 && !guide->IsGuideDone(kFirstPassengerGuide) && user &&
+        user->viewUser && user->viewUser->myCompany && user->Company().currentLevel <= 1) {
+        // The camera follows the tutorial's first passenger (the camera's part is its own).
+        p->bCamTraceTarget = true;
+    }
+}
+
+void LevelInfo::OnPassengerHide(MovingChar* p) {
+    if (!p) return;
+    p->bCamTraceTarget = false;
+    allPassengers.erase(std::remove_if(allPassengers.begin(), allPassengers.end(),
+                                       [p](const engine::Handle<MovingChar>& h) { return !h || h.Get() == p; }),
+                        allPassengers.end());
+    engine::ObjectPool* pl = pool.Get();
+    if (!pl || !pl->Despawn(p->gameObject())) p->gameObject()->SetActive(false);
+}
+
+MovingChar* LevelInfo::FindPassengerByInfo(const PBPassengerInfo* info) const {
+    for (const auto& h : allPassengers)
+        if (MovingChar* p = h.Get(); p && info && p->info.get() == info) return p;
+    return nullptr;
+}
+
+void LevelInfo::OnWorldTimeScaleChange() {
+    for (const auto& h : allPassengers)
+        if (MovingChar* p = h.Get()) p->AdjustSpeed4TimeScale();
+}
+
+void LevelInfo::DropPendingSpawns(const PBFlight& flight) {
+    for (auto& h : allPassengerSpawners)
+        if (PassengerSpawner* s = h.Get()) s->DropSpawnNeed(flight.id);
 }
 
 void LevelInfo::BoardPassengers(PBFlight& flight, int32_t count) {
@@ -70,43 +186,36 @@ void LevelInfo::PassengersLeave(const PBFlight& flight, int32_t count) {
 }
 
 
-void LevelInfo::CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t gateIdx, bool bMove2Gate) {
-    Record("CreateAirplane", gateIdx, bMove2Gate ? 1 : 0);
-    if (!bInitialized || !airPlaneLvCfg) return;
-    if (std::find(airplanesAtGates.begin(), airplanesAtGates.end(), gateIdx) != airplanesAtGates.end()) return;
-    airplanesAtGates.push_back(gateIdx);
-}
-
-void LevelInfo::DestroyAirPlane(int32_t gateIdx, bool bAtOnce) {
-    Record("DestroyAirPlane", gateIdx, bAtOnce ? 1 : 0);
-    airplanesAtGates.erase(std::remove(airplanesAtGates.begin(), airplanesAtGates.end(), gateIdx), airplanesAtGates.end());
-}
-
 int32_t LevelInfo::PassengerCount() const {
+    if (!Counting()) return static_cast<int32_t>(allPassengers.size());
     int32_t n = 0;
     for (const auto& [id, count] : walking_) n += count;
     return n;
 }
 
 void LevelInfo::Clear() {
+    allPassengerSpawners.clear();
+    passengerSpawnerDic.clear();
     allFacilities.clear();
     allPassengers.clear();
     allCars.clear();
     airPlanes.clear();
     bInitialized = false;
-    existingSpawned = 0;
     walking_.clear();
     airplanesAtGates.clear();
     calls.clear();
     engine::Log::Info("LevelInfo cleared, passengers left: {}", PassengerCount());
 }
 
-void LevelInfo::SpawnExistingPeople(const PBPassengerInfo& info) {
-    Record("SpawnExistingPeople", static_cast<int32_t>(info.id), info.flightId);
-    // A passenger on the way out is not walking to any flight.
-    if (info.currentNeed != 30) {
-        walking_[info.flightId] += 1;
-        ++existingSpawned;
+void LevelInfo::SpawnExistingPeople(const std::shared_ptr<PBPassengerInfo>& info) {
+    if (!info) return;
+    Record("SpawnExistingPeople", static_cast<int32_t>(info->id), info->flightId);
+    if (Counting()) {
+        // A passenger on the way out is not walking to any flight.
+        if (info->currentNeed != 30) walking_[info->flightId] += 1;
+        return;
     }
+    if (allPassengerSpawners.empty()) return;
+    if (PassengerSpawner* s = allPassengerSpawners.front().Get())
+        if (s->SpawnExistingPeople(info)) ++passengersRestored;
 }
-

@@ -4,8 +4,11 @@
 // object types and categories, creates and unlocks the company's facilities
 // from their templates, shows build markers, rescans the walking graph, runs
 // the day and night light, and answers the passengers' facility lookups.
-// Until passengers walk on it, it also counts per flight the passengers the
-// company model spawned, and records each call the model makes into it.
+// It keeps the passenger spawners by gate and the walking passengers, passes
+// flight events on to them, and parks the route aeroplanes at their gates.
+// A holder that no scene carries (the company model's own tests) has no
+// spawners: it counts the passengers the model asks for instead of walking
+// them, and records each call the model makes into it.
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
@@ -32,6 +35,7 @@ class passengerProcessorObj;
 class MovingChar;
 class IdleCar;
 class AutoRotate;
+class PassengerSpawner;
 
 class LevelInfo {
 public:
@@ -53,8 +57,26 @@ public:
     // Advances every passenger spawner by one world minute.
     void UpdateGameWorldTime();
 
-    // Spawns `count` ticket holders of the flight; each raises its passengerCount.
+    // Queues `count` ticket holders of the flight at the spawners of its route's gate
+    // and starts every spawner; each released passenger raises the flight's passengerCount.
     void SpawnPassenger(PBFlight& flight, int32_t count);
+    void AddPassengerSpawner(PassengerSpawner* s);
+    std::vector<engine::Handle<PassengerSpawner>> allPassengerSpawners;
+    std::map<int32_t, std::vector<engine::Handle<PassengerSpawner>>> passengerSpawnerDic;
+    // Registers a passenger that entered the scene (once).
+    void AddNewCharacter(MovingChar* p);
+    // A passenger left the scene: no longer traced or listed, its object back in the pool.
+    void OnPassengerHide(MovingChar* p);
+    MovingChar* FindPassengerByInfo(const PBPassengerInfo* info) const;
+    // Walking and animation follow the clock's new time scale.
+    void OnWorldTimeScaleChange();
+    // Passengers restored from the passenger file in this scene.
+    int32_t passengersRestored = 0;
+    // A flight that took off or was cancelled releases no more passengers.
+    void DropPendingSpawns(const PBFlight& flight);
+    // The first-passenger guide (51002) is not finished.
+    static constexpr int32_t kFirstPassengerGuide = 51002;
+    static bool FirstPassengerGuideRunning();
     // The flight's passengers now walking in the airport.
     int32_t GetPassengerCount4Flight(const PBFlight& flight) const;
     // Sends the flight's walking passengers home.
@@ -66,9 +88,16 @@ public:
     void OnAddNewFlight4Route(int32_t routeId);
     void OnAddNewRoute(int32_t routeId);
     // Creates a walking passenger from a stored record; it goes on with its errand.
-    void SpawnExistingPeople(const PBPassengerInfo& info);
+    void SpawnExistingPeople(const std::shared_ptr<PBPassengerInfo>& info);
+    // Parks the route aeroplane of the level row at the gate (nothing when the gate has one
+    // or the scene is not built), gliding in over 3 s with `bMove2Gate`.
     void CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t gateIdx, bool bMove2Gate);
+    // Removes the gate's aeroplane at once, or after a 3 s glide away (the gate stays taken).
     void DestroyAirPlane(int32_t gateIdx, bool bAtOnce);
+    void OnAirPlaneLeaveGateDone(int32_t gateIdx);
+    // The object a gate's aeroplane is parked under: "airport/<parentName>/<name>" of the
+    // gate stand's level row, found by the row's raw name (the display name is localised).
+    static engine::GameObject* FindGateStand(int32_t gateIdx);
     // Passengers now in the airport.
     int32_t PassengerCount() const;
     // Empties every registry (the type maps stay) and marks the scene not built.
@@ -82,7 +111,7 @@ public:
     // Up to `count` walking passengers of the flight leave the airport without boarding.
     void PassengersLeave(const PBFlight& flight, int32_t count);
 
-    // Gates with an aeroplane.
+    // Gates with an aeroplane (also in the scene-less holder, which parks none).
     std::vector<int32_t> airplanesAtGates;
     // Calls in order; `bRecordCalls` off keeps long runs lean.
     bool bRecordCalls = true;
@@ -181,9 +210,8 @@ public:
     void UpdateLight();
     void ShowCarLight(bool bShow);
 
-    // All `count` saved passengers walk again.
-    bool IsAllExistingPeopleSpawned(int32_t count) const { return existingSpawned >= count; }
-    int32_t existingSpawned = 0;
+    // The scene holds at least `count` passengers.
+    bool IsAllExistingPeopleSpawned(int32_t count) const { return PassengerCount() >= count; }
     // Rescans the walking graph 0.1 s later (each request its own rescan); requests are counted.
     void RefreshAStarGraph();
     void DoRefreshAStarGraph();
@@ -198,6 +226,8 @@ private:
     // Parents, places and names a new facility object as its level row says.
     static void Place(engine::GameObject* go, const ObjectLevelConfig& lvCfg);
     void RecordTypes(passengerProcessorObj* obj);
+    // The stand-in of a holder without a scene.
+    bool Counting() const { return !host; }
 
-    std::unordered_map<int32_t, int32_t> walking_;  // flight id -> passengers walking
+    std::unordered_map<int32_t, int32_t> walking_;  // counting holder: flight id -> passengers walking
 };

@@ -177,6 +177,9 @@ passengerProcessorObj* LevelInfo::GetFacility(int32_t type, int32_t level) const
 
 void LevelInfo::OnFlightStatusChanged(PBFlight& flight) {
     Record("OnFlightStatusChanged", flight.id, flight.status);
+    // Passengers not yet released would otherwise walk in for an aeroplane that has gone.
+    if (flight.status == PBFlight::FlightStatus::takeoff || flight.status == PBFlight::FlightStatus::cancel)
+        DropPendingSpawns(flight);
     for (auto& [category, list] : allFacilities)
         for (auto& h : list)
             if (auto* f = h.Get(); f && f->container && f->container->IsSupportRoute(flight.routeType)) f->OnFlightStatusChanged(flight);

@@ -17,6 +17,8 @@
 #include "scene/ConveyerObj.h"
 #include "scene/FaceRotation.h"
 #include "scene/IdleCar.h"
+#include "scene/IdleCarSpawner.h"
+#include "scene/PassengerSpawner.h"
 #include "scene/MoveAlongPath.h"
 #include "scene/MovingChar.h"
 #include "scene/PathFindingMotor.h"
@@ -99,6 +101,8 @@ void RegisterSceneTypes() {
     r.Register<CharacterAnimation>("CharacterAnimation");
     r.Register<CharAnimMgr>("CharAnimMgr");
     r.Register<IdleCar>("IdleCar");
+    r.Register<IdleCarSpawner>("IdleCarSpawner");
+    r.Register<PassengerSpawner>("PassengerSpawner");
     r.Register<AutoRotate>("AutoRotate");
     r.Register<FaceRotation>("FaceRotation");
     r.Register<weatherController>("weatherController");

@@ -4,6 +4,10 @@
 // by that order.
 #include "scene/LevelInfo.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "app/Logger.h"
 #include "model/PBContainerObject.h"
 #include "model/PBFlight.h"
@@ -35,13 +39,18 @@ passengerProcessorObj* LevelInfo::FindProcessorObjAndQueueId(int32_t type, Movin
     if (it == allFacilities.end() || !c) return nullptr;
     auto& list = it->second;
     const engine::Vector3 here = c->transform()->position();
-    // Neighbours swap only when the first is strictly farther: equal distances keep their order.
-    for (size_t pass = 0; pass + 1 < list.size(); ++pass)
-        for (size_t i = 0; i + 1 < list.size() - pass; ++i) {
-            passengerProcessorObj* a = list[i].Get();
-            passengerProcessorObj* b = list[i + 1].Get();
-            if (a && b && Distance(a, here) > Distance(b, here)) std::swap(list[i], list[i + 1]);
-        }
+    // Nearest first; equal distances keep their order (a stable sort, each distance
+    // measured once: with hundreds of facilities and thousands of passengers a
+    // pairwise sort dominated the frame). Facilities gone with their objects go last.
+    thread_local std::vector<std::pair<float, engine::Handle<passengerProcessorObj>>> keyed;
+    keyed.clear();
+    keyed.reserve(list.size());
+    for (auto& h : list) {
+        passengerProcessorObj* f = h.Get();
+        keyed.emplace_back(f ? Distance(f, here) : std::numeric_limits<float>::infinity(), h);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].second;
     passengerProcessorObj* chosen = nullptr;
     int32_t best = 100;
     for (auto& h : list) {

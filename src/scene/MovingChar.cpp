@@ -1,18 +1,37 @@
 #include "scene/MovingChar.h"
 
+#include "app/App.h"
+#include "app/Game.h"
 #include "app/SysUtil.h"
+#include "design/GameConfig.h"
+#include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
+#include "design/ObjectLevelConfig.h"
+#include "design/PBScenarioConf.h"
+#include "design/CityConfig.h"
+#include "design/RouteConfig.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelContext.h"
+#include "model/PBContainerObject.h"
 #include "model/PBFlight.h"
 #include "model/PBPassengerInfo.h"
+#include "model/PBPassengers.h"
+#include "model/PBRoute.h"
+#include "save/SaveLoadMgr.h"
 #include "scene/CharacterAnimation.h"
 #include "scene/LevelInfo.h"
 #include "scene/PathFindingMotor.h"
 #include "scene/SceneClock.h"
+#include "scene/SceneProps.h"
 #include "scene/ToiletObj.h"
 #include "scene/passengerProcessorObj.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -20,7 +39,16 @@
 namespace {
 using FT = passengerProcessorObj;
 bool Done(const std::vector<uint16_t>& done, uint16_t need) { return std::find(done.begin(), done.end(), need) != done.end(); }
+
+void SavePassengers() { SaveLoadMgr::SavePassengerData(ModelContext::CurrentSaveSlot()); }
+
+NewbieGuideMgr* Guide() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    return g ? g->NewbieGuideMgr() : nullptr;
+}
 }  // namespace
+
+void MovingChar::ReadProps(const engine::PropertyBag& p) { caseTrans = SceneProps::Transform(p, "caseTrans"); }
 
 void MovingChar::Initialize() {
     anim = gameObject()->GetComponent<CharAnimMgr>();
@@ -39,16 +67,34 @@ void MovingChar::Reset() {
     bAlreadyShopped = bAlreadyConvey = false;
     specialServiceAnim = -1;
     status = CharStatus::idle;
-    if (bodyTrans) bodyTrans->gameObject()->SetLayer(0);
+    SetBodyLayer(0);
     currentDestObj = nullptr;
     AdjustSpeed4TimeScale();
-    bShowSuiteCase = caseTrans != nullptr && SysUtil::Dice(50);
+    // A pooled passenger starts a new life: nothing of the last one stays on it.
+    servicesDone.clear();
+    HideDialogBubble();
+    bBubbleShown = false;
+    bubbleText.clear();
+    if (anim)
+        for (CharacterAnimation* a : anim->anims) a->ClearAccessories();
+    if (pathfinding_motar) pathfinding_motar->Stop();
+    bShowSuiteCase = SysUtil::Dice(50);
+    LevelInfo* scene = LevelInfo::instance;
+    if (scene && scene->PassengerCount() == 0) bShowSuiteCase = true;
+    if (!caseTrans) bShowSuiteCase = false;
+    ResetSuiteCasePos();
     if (caseTrans) caseTrans->gameObject()->SetActive(bShowSuiteCase);
     if (anim) anim->ShowSuiteCase(bShowSuiteCase);
 }
 
 void MovingChar::Update() {
     if (status == CharStatus::inSerivce) peopleInServiceStatusTime += SceneClock::GameDeltaTime();
+}
+
+void MovingChar::FixedUpdate() {
+    if (!bAnyBubbleVisible || currentBubble.Get() != this) return;
+    timeSinceLastBubble += engine::Time::fixedDeltaTime;
+    if (timeSinceLastBubble > minTimeBetweenBubbles) HideDialogBubble();
 }
 
 bool MovingChar::DecideNeed() {
@@ -72,6 +118,7 @@ bool MovingChar::DecideNeed() {
     if (currentNeed == before) return false;
     if (info) info->currentNeed = currentNeed;
     OnNeedChange();
+    SavePassengers();
     return true;
 }
 
@@ -207,19 +254,169 @@ void MovingChar::StartService(float, passengerProcessorObj* obj) {
     }
 }
 
-void MovingChar::OnServiceDone(int32_t service, const std::shared_ptr<PBContainerObject>&) {
-    if (service == FT::shop) bAlreadyShopped = true;
-    if (service == FT::securityDesk && bShowSuiteCase) ResetSuiteCasePos();
+int32_t MovingChar::ShopIncome(const PBContainerObject* container) {
+    int32_t part = 0;
+    switch (container ? container->type : 0) {
+        case 10009: case 10014: part = 11005; break;
+        case 10011: case 10016: part = 11008; break;
+        case 10012: case 10017: part = 11010; break;
+        default: break;
+    }
+    auto row = part ? GameDesignHolder::Current().GetObjectLevelConfig(part, container->GetChildLevel(part)) : nullptr;
+    return row ? static_cast<int32_t>(row->effectParam) : 5;
+}
+
+void MovingChar::OnServiceDone(int32_t service, const std::shared_ptr<PBContainerObject>& container) {
+    DataSysUser* user = ModelContext::User();
+    passengerProcessorObj* dest = currentDestObj.Get();
+    if (service == FT::shop) {
+        bAlreadyShopped = true;
+        if (container) {
+            const int32_t amount = ShopIncome(container.get());
+            if (user) user->TryAddMoney(amount, GameConfig::CoinWay::cw_airportShop);
+            if (amount > 0 && dest) dest->ShowGetMoney(amount);
+        }
+    } else if (service == FT::securityDesk) {
+        if (bShowSuiteCase) ResetSuiteCasePos();
+    } else if (service == FT::checkInDesk) {
+        auto route = myFlight ? myFlight->MyRoute() : nullptr;
+        const int32_t price = route ? route->TicketPrice() : 0;
+        if (user) user->TryAddMoney(price, GameConfig::CoinWay::cw_ticket);
+        if (dest) dest->ShowGetMoney(price);
+    }
     servicesDone.push_back(service);
+    DecideDialogText(service, container);
+}
+
+void MovingChar::DecideDialogText(int32_t service, const std::shared_ptr<PBContainerObject>& container) {
+    NewbieGuideMgr* guide = Guide();
+    std::string key, text;
+    if (!guide || !guide->bEnable || guide->IsGuideDone(LevelInfo::kFirstPassengerGuide)) {
+        if (bAlreadyShowDialog || !SysUtil::Dice(30)) return;
+        if (service == FT::boardingDesk) key = "getBoardSoon";
+        else text = container && SysUtil::Dice(50) ? GetRandomTalk(container->type) : GetRandomTalk(20);
+    } else {
+        if (!bAnyBubbleChar) {
+            bfirstBubbleChar = bAnyBubbleChar = true;
+        }
+        if (!bfirstBubbleChar) return;
+        Game* game = App::Game();
+        if (service == FT::checkInDesk) key = "1stPassengerDlg_1";
+        else if (service == FT::securityDesk) key = game && game->GameRegion() != 0 ? "1stPassengerDlg_2_R1" : "1stPassengerDlg_2";
+        else if (service == FT::boardingDesk) key = "1stPassengerDlg_3";
+        else return;
+    }
+    if (!key.empty()) text = ModelContext::Text(key);
+    if (text.size() <= 1) return;
+    ShowDialog(text);
+    bAlreadyShowDialog = true;
+}
+
+std::string MovingChar::GetRandomTalk(int32_t type) const {
+    auto row = GameDesignHolder::Current().GetRandomtPassengerTalk(type);
+    if (!row) return {};
+    auto route = myFlight ? GameDesignHolder::Current().GetRouteConfig(myFlight->routeType) : nullptr;
+    if (!route) return {};
+    return ModelContext::Text(row->localization);
+}
+
+void MovingChar::ShowDialog(const std::string& text) {
+    // One passenger bubble at a time: a remark meanwhile is dropped. A bubble whose
+    // passenger went with its scene no longer counts.
+    if (bAnyBubbleVisible && currentBubble) return;
+    bBubbleShown = true;
+    bubbleText = text;
+    currentBubble = this;
+    bAnyBubbleVisible = true;
+    timeSinceLastBubble = 0.0f;
+}
+
+void MovingChar::HideDialogBubble() {
+    if (currentBubble.Get() != this) return;
+    bAnyBubbleVisible = false;
+    timeSinceLastBubble = 0.0f;
+    currentBubble = nullptr;
+    bBubbleShown = false;
+}
+
+void MovingChar::OnClick() {
+    if (currentNeed > CharacterNeed::cn_CheckIn) {
+        shownTicket = info;  // the main screen shows it when it is open
+        return;
+    }
+    auto route = myFlight ? GameDesignHolder::Current().GetRouteConfig(myFlight->routeType) : nullptr;
+    if (!route) return;
+    auto city = GameDesignHolder::Current().GetCityById(route->endCity);
+    ShowDialog(ModelContext::Format(ModelContext::Text("iwannaGo"), {city ? city->Name() : std::string()}));
+}
+
+void MovingChar::SetNeedData(const std::shared_ptr<PBPassengerInfo>& record) {
+    info = record;
+    if (!info) return;
+    currentNeed = info->currentNeed;
+    if (!info->needsDone.IsNull())
+        for (uint16_t n : info->needsDone) needsDone.push_back(n);
+    SavePassengers();
+}
+
+void MovingChar::RemoveFromExistingPassengers(bool bForceLeaveAirport) {
+    DataSysUser* user = ModelContext::User();
+    if (info && user && user->existingPassengers) user->existingPassengers->RemovePassenger(*info);
+    if (!bForceLeaveAirport) return;
+    if (myFlight) myFlight->passengerCount = std::max(0, myFlight->passengerCount - 1);
+    ReleaseDestination();
+    currentNeed = CharacterNeed::cn_leaveAirport;
+    FindDestByNeed(false);
+    ModelContext::SaveUser();
+}
+
+void MovingChar::SetBodyLayer(int32_t layer) {
+    if (bodyTrans) bodyTrans->gameObject()->SetLayer(layer);
+}
+
+CharacterAnimation* MovingChar::Anim() const { return anim && !anim->anims.empty() ? anim->anims.front() : nullptr; }
+
+void MovingChar::Go2ServiceEntrace(passengerProcessorObj* obj) {
+    if (!obj || obj->category != FT::securityDesk || !bShowSuiteCase || !caseTrans || caseRiding_) return;
+    if (obj->suiteCasePlaceHolders.size() < 2 || !obj->suiteCasePlaceHolders[0] || !obj->suiteCasePlaceHolders[1]) return;
+    caseTrans->SetParent(obj->transform(), false);
+    caseTrans->SetLocalPosition(obj->suiteCasePlaceHolders[0]->localPosition());
+    caseTrans->SetLocalRotation(obj->suiteCasePlaceHolders[0]->localRotation());
+    caseRiding_ = true;
+    engine::TweenManager::DOMove(caseTrans, obj->suiteCasePlaceHolders[1]->position(), obj->serviceDuration)
+        ->SetEase(engine::Ease::Linear)
+        .SetTarget(caseTrans->gameObject())
+        .OnComplete([h = engine::Handle<MovingChar>(this)] {
+            if (MovingChar* c = h.Get()) {
+                c->caseRiding_ = false;
+                c->OnCaseDoneCheck();
+            }
+        });
+}
+
+void MovingChar::OnCaseDoneCheck() {
+    if (status != CharStatus::inSerivce && status != CharStatus::leavingService && bShowSuiteCase) ResetSuiteCasePos();
 }
 
 void MovingChar::OnCurrentGoalFinished(bool bWait) {
     status = CharStatus::idle;
     needsDone.push_back(currentNeed);
-    if (info) info->needsDone.Add(currentNeed);
+    if (info) {
+        if (info->needsDone.IsNull()) info->needsDone = engine::List<uint16_t>::Empty();
+        info->needsDone.Add(currentNeed);
+    }
     specialServiceAnim = -1;
-    if (currentNeed == CharacterNeed::cn_enterCheckInHall && bodyTrans) bodyTrans->gameObject()->SetLayer(0);
-    if (currentNeed == CharacterNeed::cn_leaveAirport || currentNeed == CharacterNeed::cn_GetOnPlane) {
+    SavePassengers();
+    if (currentNeed == CharacterNeed::cn_enterCheckInHall) SetBodyLayer(0);
+    // Finished at the boarding desk after boarding ended: missed the aeroplane.
+    if (currentNeed == CharacterNeed::cn_Boarding && (!myFlight || myFlight->status != PBFlight::FlightStatus::boarding))
+        RemoveFromExistingPassengers(true);
+    if (currentNeed == CharacterNeed::cn_leaveAirport) {
+        Hide();
+        return;
+    }
+    if (currentNeed == CharacterNeed::cn_GetOnPlane) {
+        if (myFlight) myFlight->OnPassengerOnBoard();
         Hide();
         return;
     }
@@ -227,8 +424,21 @@ void MovingChar::OnCurrentGoalFinished(bool bWait) {
 }
 
 void MovingChar::Hide() {
+    // Its old errands must not run in the next life of this pooled object.
+    CancelInvoke();
+    if (pathfinding_motar) pathfinding_motar->Stop();
     if (anim) anim->Hide();
     else gameObject()->SetActive(false);
+    HideDialogBubble();
+    ReleaseDestination();
+    RemoveFromExistingPassengers(false);
+    if (LevelInfo::instance) LevelInfo::instance->OnPassengerHide(this);
+}
+
+void MovingChar::ReleaseDestination() {
+    // A place held in a queue, on a seat or in a cabin would stay taken by someone who left.
+    if (passengerProcessorObj* dest = currentDestObj.Get()) dest->OnPeopleDestChange(this);
+    currentDestObj = nullptr;
 }
 
 void MovingChar::RefreshInfoPosition() {

@@ -1,9 +1,9 @@
 #pragma once
 // A passenger walking through the airport: it works off its needs, asks the
 // scene registry for a facility of the kind each need wants, walks to the
-// slot the facility gives it, and is served there. This holds the side the
-// facilities and the walking agent call; the spawner, payments, remarks and
-// the saved record's upkeep grow around it.
+// slot the facility gives it, and is served there. It pays its ticket at
+// check-in and pays in shops, says short remarks, and keeps its saved record
+// (need, finished needs, position) current in the passenger file.
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 class CharAnimMgr;
+class CharacterAnimation;
 class PathFindingMotor;
 class passengerProcessorObj;
 struct PBContainerObject;
@@ -66,12 +67,27 @@ public:
     engine::Transform* bodyTrans = nullptr;
     engine::Transform* caseTrans = nullptr;
     bool bShowSuiteCase = false;
-    // Services finished, by facility kind, in order (what the payments will book).
+    // Services finished, by facility kind, in order.
     std::vector<int32_t> servicesDone;
+    bool bfirstBubbleChar = false;
+    bool bAlreadyShowDialog = false;
+    // The speech bubble: shown, and what it says (drawn by the window build).
+    bool bBubbleShown = false;
+    std::string bubbleText;
 
+    // Shared by all passengers: the one passenger bubble on screen and its clock.
+    static inline engine::Handle<MovingChar> currentBubble;
+    static inline bool bAnyBubbleVisible = false;
+    static inline float timeSinceLastBubble = 0.0f;
+    static inline bool bAnyBubbleChar = false;
+    static constexpr float minTimeBetweenBubbles = 3.0f;
+
+    void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override { Initialize(); }
     // The service clock runs in game seconds while the passenger is served.
     void Update() override;
+    // The visible bubble's clock runs in real seconds.
+    void FixedUpdate() override;
 
     void Initialize();
     void Reset();
@@ -90,11 +106,31 @@ public:
     virtual void OnJustArrived();
     virtual void OnMoveByTweenCompleted();
     void StartService(float duration, passengerProcessorObj* obj);
-    void Go2ServiceEntrace(passengerProcessorObj* obj) {}
+    void Go2ServiceEntrace(passengerProcessorObj* obj);
+    void OnCaseDoneCheck();
+    // Books the ticket (check-in) or the shop's income, then perhaps says a remark.
     void OnServiceDone(int32_t service, const std::shared_ptr<PBContainerObject>& container);
+    // The cash a shop-kind visit of this container earns: its income part's level row, else 5.
+    static int32_t ShopIncome(const PBContainerObject* container);
+    void DecideDialogText(int32_t service, const std::shared_ptr<PBContainerObject>& container);
+    std::string GetRandomTalk(int32_t type) const;
+    void ShowDialog(const std::string& text);
+    void HideDialogBubble();
+    // A tap on the passenger: its ticket after check-in, else where it wants to go.
+    void OnClick();
+    // Takes a restored record: its need and finished needs.
+    void SetNeedData(const std::shared_ptr<PBPassengerInfo>& record);
+    // Leaves the passenger file; forced, it also stops counting for its flight and walks out.
+    void RemoveFromExistingPassengers(bool bForceLeaveAirport);
+    void SetBodyLayer(int32_t layer);
+    CharacterAnimation* Anim() const;
     void OnCurrentGoalFinished(bool bWait);
     void RefreshInfoPosition();
-    void ChangeStatus(int32_t newStatus) { status = newStatus; }
+    void ChangeStatus(int32_t newStatus) {
+        if (status != newStatus) status = newStatus;
+    }
+    bool CanChangeNeed() const { return status != CharStatus::inSerivce && status != CharStatus::leavingService; }
+    void PendingDecideGoal() { DecideGoalAndMove(); }
     void ChangeForward(const engine::Vector3& dir);
     void PlayMoveAnim();
     void PlayIdleAnim();
@@ -113,4 +149,11 @@ public:
     // Which way a straight move ends (the toilet's two steps report through these).
     enum class TweenEnd { none, toiletSit, toiletEntrance };
     TweenEnd pendingTweenEnd = TweenEnd::none;
+    // The record of the last tap after check-in, for the main screen's ticket.
+    std::shared_ptr<PBPassengerInfo> shownTicket;
+
+private:
+    // Frees whatever place the passenger holds at its destination.
+    void ReleaseDestination();
+    bool caseRiding_ = false;
 };

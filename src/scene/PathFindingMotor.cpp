@@ -111,3 +111,12 @@ void PathFindingMotor::StepStraight(float dt) {
 }
 
 void PathFindingMotor::OnMoveToCompleted() { bJustArrived4Tween = true; }
+
+void PathFindingMotor::Stop() {
+    canMove = false;
+    Teleport(transform()->position(), true);
+    straight_.clear();
+    straightLeft_ = 0.0f;
+    bJustArrived = bJustArrived4Tween = bSetNewTarget = false;
+    if (charMgr) charMgr->MovingByTween(false);
+}

@@ -24,6 +24,8 @@ public:
     virtual void MoveTo(const std::vector<engine::Vector3>& pathnodes, float duration);
     void OnMoveToCompleted();
     void AdjustSpeed4WorldTimeScale();
+    // Drops the walk, the straight move and any report still due.
+    void Stop();
     bool IsMovingStraight() const { return straightLeft_ > 0.0f || !straight_.empty(); }
 
 protected:

@@ -85,7 +85,7 @@ TEST_F(BuildStateTest, ALoadedGameOpensTheMainScreenEvenWhenThePassengersCannotB
         game().GameStateMgr()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
         PlayFrames(60);
         engine::Log::SetEcho(true);
-        EXPECT_EQ(scene.existingSpawned, c.spawned ? 1 : 0);
+        EXPECT_EQ(scene.PassengerCount(), c.spawned ? 1 : 0);
         EXPECT_TRUE(build->bGUIShown) << "the airport does not wait for passengers that cannot come";
         EXPECT_FALSE(clock().Pause()) << "the game goes on without them";
         UITestUtil::ResetUI();

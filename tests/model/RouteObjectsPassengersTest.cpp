@@ -268,7 +268,14 @@ TEST_F(PassengerRegistryTest, LoadRulesSendMissedBoardersOut) {
     reg->CorrectLoaded(user());
     ASSERT_EQ(reg->allInfo.Count(), 2);
     EXPECT_EQ((*reg->allInfo.Find(2))->currentNeed, 30);
+    // The record of the vanished flight stays but is never restored, so the airport
+    // must not wait for it.
+    EXPECT_EQ(reg->ValidPassengerCount(), 0);
+    auto boarding = AddFlight(*r, 1);
+    boarding->status = PBFlight::FlightStatus::boarding;
+    reg->AddPassenger(Info(*reg, boarding->id, 20));
     EXPECT_EQ(reg->ValidPassengerCount(), 1);
+    reg->RemovePassenger(**reg->allInfo.Find(4));
     LevelInfo scene;
     LevelInfo::instance = &scene;
     reg->OnGameSceneInitialized();

@@ -1,7 +1,9 @@
 #pragma once
 // Reuses scene objects made from one template: Spawn hands out an inactive
 // copy kept from before (or makes a new one), Despawn deactivates a copy and
-// keeps it under the pool for the next Spawn.
+// keeps it under the pool for the next Spawn. A pool may also hand out copies
+// of other templates (a crowd of several looks); an idle copy is reused only
+// for the template it was made from.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -21,6 +23,8 @@ public:
 
     // An active copy under `parent` (the scene root when null), or null without a template.
     GameObject* Spawn(GameObject* parent = nullptr);
+    // The same for a copy of `tmpl` (null: none).
+    GameObject* Spawn(const std::shared_ptr<const Prefab>& tmpl, GameObject* parent);
     // False when the object is not one of this pool's copies, or is already back.
     bool Despawn(GameObject* go);
     bool IsSpawned(const GameObject* go) const;
@@ -31,7 +35,13 @@ public:
 
 private:
     void Prune();
-    std::vector<Handle<GameObject>> idle_;
+    struct Idle {
+        const Prefab* tmpl = nullptr;
+        Handle<GameObject> go;
+    };
+    std::vector<Idle> idle_;
+    // Which template each handed-out copy came from.
+    std::vector<const Prefab*> spawnedTmpl_;
     std::vector<Handle<GameObject>> spawned_;
     int32_t created_ = 0;
 };

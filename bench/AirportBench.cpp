@@ -1,0 +1,201 @@
+// The airport scene stepped frame by frame with its passengers walking, queueing
+// and being served: 200, 1,000 and 3,000 passengers among 60, 150 and 300
+// facilities, at normal and four-fold game speed. The figure is the logic cost
+// of one 60 Hz frame (every component's step, routines, delayed calls, tweens).
+// The logic figures leave the save files out: saves wait for an interval that
+// never ends on the benchmark's stopped wall clock. The run with saves writes
+// each frame's requests at its end, into a temporary save folder.
+#include <benchmark/benchmark.h>
+
+#include "BenchApp.h"
+#include "BenchTempFolder.h"
+
+#include "app/App.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "app/GameClockHooks.h"
+#include "app/GameStateMgr.h"
+#include "design/GameDesignHolder.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/VirtualTimeSource.h"
+#include "engine/fs/FileSystem.h"
+#include "engine/nav/NavGraphHost.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "model/DataSysFact.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "model/PBContainerObject.h"
+#include "model/PBFlight.h"
+#include "model/PBPassengers.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "save/SaveLoadMgr.h"
+#include "save/SaveQueue.h"
+#include "scene/LevelInfoHost.h"
+#include "scene/MovingChar.h"
+#include "scene/PassengerSpawner.h"
+#include "scene/passengerProcessorObj.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+using FT = passengerProcessorObj;
+
+struct AirportWorld {
+    int64_t now = 638400000000000000LL;
+    BenchTempFolder folder;
+    std::unique_ptr<engine::Engine> eng;
+    std::shared_ptr<DataSysUser> user;
+    LevelInfo* scene = nullptr;
+
+    AirportWorld(int passengers, int facilities, int32_t scale, bool saves) {
+        engine::Log::SetEcho(false);
+        engine::DataFolder::SetCurrent(folder.path);
+        engine::Time::Reset();
+        engine::Random::Shared().Seed(17);
+        eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc)));
+        engine::RegisterEngineTypes();
+        RegisterSceneTypes();
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        user = bench::StartApp([this] { return now; });
+        App::TimeClock()->Pause(false);
+        App::TimeClock()->TimeScale(scale);
+        user->viewUser->AddDailyInfo(1, 1, 1);
+        user->existingPassengers = PBPassengers::New();
+        auto& c = *user->viewUser->myCompany;
+        c.currentLevel = 3;
+        auto route = PBRoute::New();
+        route->type = 20001;
+        route->airplaneLevel = 1;
+        auto flight = PBFlight::New();
+        flight->id = ++c.lastFlightId;
+        flight->routeType = route->type;
+        flight->bActivated = true;
+        flight->status = PBFlight::FlightStatus::checkin;
+        flight->estimatedSeatSold = passengers;
+        flight->name = "BN001";
+        route->flights.Add(flight);
+        c.allRoutes.Add(route);
+
+        // The scene without its own facilities: the benchmark's stand in a grid.
+        if (auto* holder = engine::TemplateLibrary::Instantiate("Scenes/main")) {
+            while (holder->childCount() > 0) holder->GetChild(0)->SetParent(nullptr, false);
+            engine::Object::DestroyImmediate(holder);
+        }
+        for (const char* t : {"Prefab/passengers/hat", "Prefab/passengers/bag"}) engine::TemplateLibrary::Load(t);
+        scene = LevelInfo::instance;
+        scene->bInitialized = true;
+        auto serving = PBContainerObject::New();
+        serving->type = 10001;
+        serving->paramList = engine::List<int32_t>::Empty();
+        serving->paramList.Add(route->type);
+        for (int i = 0; i < facilities; ++i) {
+            // Four in ten check-in desks, four security desks, a waiting point, an entrance.
+            const int k = i % 10;
+            const int32_t kind = k < 4 ? FT::checkInDesk : k < 8 ? FT::securityDesk : k == 8 ? FT::boardingDeskPoint : FT::entranceGate;
+            const engine::Vector3 pos(-20.0f + 3.0f * static_cast<float>(i % 25), 0.0f, -12.0f + 3.0f * static_cast<float>(i / 25 % 12));
+            auto* go = engine::GameObject::Create("f" + std::to_string(i));
+            go->transform()->SetPosition(pos);
+            auto* f = go->AddComponent<passengerProcessorObj>();
+            f->category = kind;
+            f->takeNoTime = kind == FT::entranceGate;
+            f->container = serving;
+            f->serviceDuration = 3.0f;
+            auto* e = engine::GameObject::Create("entrance", go);
+            e->transform()->SetPosition(pos + engine::Vector3(0, 0, 0.8f));
+            f->entrance = e->transform();
+            for (int q = 0; q < 4; ++q) {
+                auto* p = engine::GameObject::Create("q" + std::to_string(q), go);
+                p->transform()->SetPosition(pos - engine::Vector3(0, 0, 1.0f + static_cast<float>(q)));
+                f->queuePoint.push_back(p->transform());
+            }
+            f->queuePointCount = 4;
+            auto* x = engine::GameObject::Create("exit", go);
+            x->transform()->SetPosition(pos + engine::Vector3(1.4f, 0, 0.8f));
+            f->exit_.push_back(x->transform());
+        }
+        eng->Step();  // facilities and spawners start
+        if (auto* nav = engine::NavGraphHost::active()) nav->Scan();
+        // Saves from here on: each frame's at its end, or none while timing.
+        SaveQueue::Reset();
+        SaveQueue::SetMinIntervalMs(saves ? 0 : 50);
+        if (!saves) SaveQueue::SetWallClock([] { return int64_t{0}; });
+        PassengerSpawner* door = scene->allPassengerSpawners.empty() ? nullptr : scene->allPassengerSpawners.front().Get();
+        if (!door) return;
+        auto& rnd = engine::Random::Shared();
+        for (int i = 0; i < passengers; ++i) {
+            door->transform()->SetPosition(engine::Vector3(rnd.Range(-20.0f, 50.0f), 0.0f, rnd.Range(-18.0f, 20.0f)));
+            door->SpawnPeople(flight);
+        }
+        // Past the rush of the first decisions and walks, to the airport's steady state.
+        for (int i = 0; i < 600; ++i) eng->Step();
+    }
+    ~AirportWorld() {
+        eng->Shutdown();
+        eng.reset();
+        SaveQueue::Reset();
+        user.reset();
+        App::Destroy();
+        engine::Time::Reset();
+        engine::Log::SetEcho(true);
+    }
+};
+
+void Step(benchmark::State& state, bool saves) {
+    AirportWorld w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int32_t>(state.range(2)), saves);
+    if (!w.scene || w.scene->PassengerCount() != state.range(0)) {
+        state.SkipWithError("the airport did not fill");
+        return;
+    }
+    int64_t frames = 0;
+    const int saves0 = SaveLoadMgr::SavePassengerDataCount();
+    for (auto _ : state) {
+        w.eng->Step();
+        ++frames;
+    }
+    state.counters["passenger_saves_per_frame"] =
+        frames ? static_cast<double>(SaveLoadMgr::SavePassengerDataCount() - saves0) / static_cast<double>(frames) : 0.0;
+    int walking = 0, queueing = 0, served = 0;
+    for (const auto& h : w.scene->allPassengers) {
+        const MovingChar* c = h.Get();
+        if (!c) continue;
+        walking += c->status == MovingChar::CharStatus::moving || c->status == MovingChar::CharStatus::wandering;
+        queueing += c->status == MovingChar::CharStatus::inQueue;
+        served += c->status == MovingChar::CharStatus::inSerivce || c->status == MovingChar::CharStatus::leavingService;
+    }
+    state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
+    state.counters["facilities"] = static_cast<double>(w.scene->FacilityCount());
+    state.counters["walking"] = walking;
+    state.counters["queueing"] = queueing;
+    state.counters["served"] = served;
+    state.counters["paying"] = w.user->Company().currentDayPassengerCount;
+}
+void BM_AirportStep(benchmark::State& state) { Step(state, false); }
+void BM_AirportStepWithSaves(benchmark::State& state) { Step(state, true); }
+
+BENCHMARK(BM_AirportStep)
+    ->ArgNames({"passengers", "facilities", "scale"})
+    ->Args({200, 60, 1})
+    ->Args({200, 60, 4})
+    ->Args({1000, 150, 1})
+    ->Args({1000, 150, 4})
+    ->Args({3000, 300, 1})
+    ->Args({3000, 300, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_AirportStepWithSaves)
+    ->ArgNames({"passengers", "facilities", "scale"})
+    ->Args({1000, 150, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// Sends ambient cars down the airport road, at most `maxCars` on it from all
+// spawners together, one every 3 to 5 seconds, each from the next start point
+// towards its matching end point.
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Prefab;
+class Transform;
+}  // namespace engine
+
+class IdleCarSpawner : public engine::Component {
+public:
+    std::vector<engine::Transform*> start;
+    std::vector<engine::Transform*> end;
+    std::vector<std::shared_ptr<const engine::Prefab>> prefab;
+    int32_t maxCars = 4;
+    static inline int32_t currentCars = 0;
+    float timeSinceLastCar = 0.0f;
+    float timeInveral4NextCar = 0.0f;
+    int32_t pathIdx = 0;
+
+    void ReadProps(const engine::PropertyBag& p) override;
+    void FixedUpdate() override;
+    void SpawnCar();
+};
