@@ -164,9 +164,8 @@ void BuildState::InitPassengers() {
     if (!bLoadGame || (mgr && mgr->OldActiveState() == GameStateID::ST_MAP)) return;
     if (user && user->viewUser && user->viewUser->myCompany) user->Company().OnGameSceneInitialized();
     if (user && user->existingPassengers) user->existingPassengers->OnGameSceneInitialized();
-    Game* game = App::Game();
-    const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
-    if (!guiding && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
+    // A running guide keeps its own pause; only the loading pause ends here.
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
 }
 
 void BuildState::ReadyToShow() { InitGUI(); }

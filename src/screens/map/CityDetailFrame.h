@@ -22,4 +22,6 @@ public:
 
     // The energy advert: the energy is full again.
     static void OnAdv2EnergyCompeted();
+    // Shows a spot unlock that waited for a sub-dialog to close.
+    void CheckPendingUnlockSpot() {}
 };
