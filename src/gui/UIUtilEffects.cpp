@@ -209,12 +209,24 @@ void UIUtil::ShowUnlockNotification(int type, int count) {
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::UnlockNotification);
 }
 
+namespace {
+// Through the NPC dialogue screen; where only its id is registered (no screen built), the request still opens it.
+void OpenNPCDialog(int scenarioID, const std::string& msg, int npcRoleID, UIUtil::Callback onConfirm, int param1) {
+    if (NPCDialogFrame::Instance) {
+        NPCDialogFrame::Show(scenarioID, msg, npcRoleID, std::move(onConfirm), param1);
+        return;
+    }
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::NPCDialogFrame);
+}
+}  // namespace
+
 void UIUtil::ShowNPCDialog(int scenarioID, int npcRoleID, Callback onConfirm, int param1, bool) {
-    NPCDialogFrame::Show(scenarioID, std::string(), npcRoleID, std::move(onConfirm), param1);
+    OpenNPCDialog(scenarioID, std::string(), npcRoleID, std::move(onConfirm), param1);
 }
 
 void UIUtil::ShowNPCDialog(const std::string& msg, int npcRoleID, Callback onConfirm, int param1, bool) {
-    NPCDialogFrame::Show(0, msg, npcRoleID, std::move(onConfirm), param1);
+    OpenNPCDialog(0, msg, npcRoleID, std::move(onConfirm), param1);
 }
 
 void UIUtil::DarkScreenByScreenAnim() { CircleScreenClipFrame::StartAnim(true); }
