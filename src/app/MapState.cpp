@@ -18,11 +18,13 @@
 #include "scene/LogicSceneMgr.h"
 #include "scene/input/MapOperationMgr.h"
 #include "screens/map/CityDetailFrame.h"
+#include "screens/map/MapMark3D.h"
+#include "assets/ResMgr.h"
+#include "engine/ui/Prefab.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 
 namespace {
 std::shared_ptr<DataSysUser> UserSys() {
@@ -87,58 +89,67 @@ void MapState::InitGUI() {
     }
     if (!cityOpened && gui) gui->Active(GUIFrameID::MapFrame);
     LevelInfo* scene = LevelInfo::instance;
-    if (scene && !scene->mapMarkCreated) CreateMapMarkAsync();
+    if (scene && scene->mapMarkCreated) RefreshAllMarks();
+    else if (scene) CreateMapMarkAsync();
     UIUtil::RefreshResbarBuyBtn();
 }
 
 // Each marker belongs to the scene that made it: a new scene load starts a new list.
-void MapState::CreateMapMarkAsync() {
+engine::Task<void> MapState::CreateMapMarkAsync() {
     LevelInfo* scene = LevelInfo::instance;
     Game* game = App::Game();
-    if (!scene || !game || !game->GDHolder()) return;
+    if (!scene || !game || !game->GDHolder() || !App::ResourceMgr()) co_return;
     scene->mapMarkCreated = true;
     mapMarks.clear();
-    engine::GameObject* mesh = engine::GameObject::FindInScene("mapMesh");
+    engine::Handle<engine::GameObject> mesh(engine::GameObject::FindInScene("mapMesh"));
+    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("Prefab/mapMark", ResMgr::AssetType::prefab);
+    if (!prefab || LevelInfo::instance != scene) co_return;
     auto user = UserSys();
     int32_t firstCity = 0;
     if (auto cfg = game->GDHolder()->GetRouteConfig(20001)) firstCity = cfg->endCity;
     int created = 0;
     for (const auto& [id, city] : game->GDHolder()->GetAllCities()) {
         if (!city || !city->bOpen) continue;
-        engine::GameObject* go = engine::GameObject::Create(id == firstCity ? "firstCity" : "city_" + std::to_string(id), mesh);
+        engine::GameObject* go = prefab->Instantiate(mesh.Get());
+        auto* mark = go->GetComponent<MapMark3D>();
+        if (!mark) mark = go->AddComponent<MapMark3D>();
+        mark->Init(city->Name(), id, user ? user->GetRouteByCity(id) : nullptr, static_cast<float>(created) * 0.1f);
         go->transform()->SetLocalScale({-0.3f, -0.3f, 0.05f});
         go->transform()->SetLocalPosition({city->posX, 0.01f, city->posY});
         go->transform()->SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-        MapMark m;
-        m.object = engine::Handle<engine::GameObject>(go);
-        m.param = id;
-        m.bRoute = user && user->GetRouteByCity(id) != nullptr;
-        mapMarks.push_back(m);
+        go->SetName(id == firstCity ? "firstCity" : "city_" + std::to_string(id));
+        mapMarks.emplace_back(mark);
         ++created;
     }
     if (static_cast<int>(mapMarks.size()) == created) scene->allMapMarkCreated = true;
 }
 
-void MapState::OnSelect(int32_t selectCity) {
+void MapState::RefreshAllMarks() {
     for (auto& m : mapMarks)
-        if (m.param != selectCity) m.selected = false;
+        if (m) m->RefreshLevel();
 }
 
-MapState::MapMark* MapState::GetMapMarkItem(int32_t cityId) {
-    auto it = std::find_if(mapMarks.begin(), mapMarks.end(), [cityId](const MapMark& m) { return m.param == cityId; });
-    return it == mapMarks.end() ? nullptr : &*it;
+void MapState::OnSelect(int32_t selectCity) {
+    for (auto& m : mapMarks)
+        if (m && m->Param() != selectCity) m->OnDeselect();
+}
+
+MapMark3D* MapState::GetMapMarkItem(int32_t cityId) {
+    for (auto& m : mapMarks)
+        if (m && m->Param() == cityId) return m.Get();
+    return nullptr;
 }
 
 void MapState::UnlockMapMark(int32_t cityId) {
-    if (auto* m = GetMapMarkItem(cityId)) m->bRoute = true;
+    if (auto* m = GetMapMarkItem(cityId)) m->SetRoute();
 }
 
 void MapState::StartMapMarkProgress(int32_t cityId) {
-    if (auto* m = GetMapMarkItem(cityId)) m->bProgress = true;
+    if (auto* m = GetMapMarkItem(cityId)) m->StartProgress();
 }
 
 void MapState::StopMapMarkProgress(int32_t cityId) {
-    if (auto* m = GetMapMarkItem(cityId)) m->bProgress = false;
+    if (auto* m = GetMapMarkItem(cityId)) m->StopProgress();
 }
 
 void MapState::Exit() {

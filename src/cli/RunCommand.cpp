@@ -185,10 +185,13 @@ void CompanyReport(nlohmann::ordered_json& r) {
                 const char* name = FlightStatusName(f->status);
                 today[name] = today.value(name, 0) + 1;
             }
-            routes.push_back({{"id", route->type}, {"flights", flights}});
+            routes.push_back({{"id", route->type}, {"flights", flights}, {"exploration", route->exploration}, {"city_tile", route->currentCityTile}});
         }
     }
     r["routes"] = routes;
+    r["energy"] = company ? company->energy : 0;
+    r["remote_dice"] = company ? company->remoteDice : 0;
+    r["new_route"] = company ? company->newRouteId : 0;
     r["flights_today"] = today;
     r["flights_flown"] = takeoffs;
     r["employees"] = company ? company->allEmployees.Count() : 0;

@@ -295,3 +295,19 @@ engine::Task<void> GUIFrame::CalculateInitialRootPanelDepth() {
     auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(info->asset, ResMgr::AssetType::prefab);
     if (prefab) initialPanelDepth = TemplatePanelDepth(*prefab);
 }
+
+void GUIFrame::RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names,
+                                std::function<void(const std::string&, GUIMsg&)> handle) {
+    if (!mgr) return;
+    for (const char* name : names) {
+        const std::string n = name;
+        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, n, handle](GUIMsg& msg) {
+                                 if (active) handle(n, msg);
+                             }));
+    }
+}
+
+void GUIFrame::UnRegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names) {
+    if (!mgr) return;
+    for (const char* name : names) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+}

@@ -11,6 +11,8 @@
 #include "engine/core/Variant.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 class GUIFrameMgr;
@@ -89,6 +91,10 @@ public:
     int initialPanelDepth = 0;
 
 protected:
+    // One handler per message name, bound to this frame; `handle` gets the name and runs only while the frame is open.
+    void RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names,
+                          std::function<void(const std::string&, GUIMsg&)> handle);
+    void UnRegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names);
     // A handler bound to this frame; `op` names it for removal.
     template <class F>
     GUIMsgHandler Handler(const char* op, F&& f) {

@@ -176,6 +176,8 @@ public:
     void AddNewRoute(int32_t routeType);
     bool CheckNewRouteCompleted();
     void OnNewRouteCompleted();
+    // Weather and levels change at the day change: the open world map redraws its markers.
+    void RefreshMapMarks();
     void OnNewRouteCompletedDialogDone();
     void OnConfirmTry2CheckNewRoute();
     void OnNewRouteCompletedDone();

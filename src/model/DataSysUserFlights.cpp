@@ -13,9 +13,25 @@
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
 #include "screens/routes/RouteFrame.h"
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/MapState.h"
+#include "online/AnalyticsUtil.h"
+#include "screens/map/MapFrame.h"
+#include "screens/operations/LevelPreviewFrame.h"
 
 namespace {
 constexpr int64_t kTicksPerSecond = 10000000;
+
+// The world-map state, whose markers exist once the airport scene is ready.
+MapState* MapStateOfScene() {
+    LevelInfo* scene = LevelInfo::instance;
+    Game* game = App::Game();
+    if (!scene || !scene->bInitialized || !game || !game->GameStateMgr()) return nullptr;
+    return dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP));
+}
 }
 
 void DataSysUser::IndexRoutes() const {
@@ -65,6 +81,7 @@ void DataSysUser::AddNewRoute(int32_t routeType) {
     c.newRouteStartTick = NowTicks();
     c.newRouteTotalSeconds = cfg->timeCost;
     c.newRouteStatus = 1;
+    if (MapState* map = MapStateOfScene()) map->StartMapMarkProgress(cfg->endCity);
 }
 
 bool DataSysUser::CheckNewRouteCompleted() {
@@ -107,14 +124,28 @@ void DataSysUser::OnNewRouteCompleted() {
     if (auto boarding = GetContainerObject(10003, gate)) SetContainerObjectRoute(*boarding, route->type);
 
     if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(true);
+    if (MapFrame::Instance && IsFrameActive(GUIFrameID::MapFrame)) MapFrame::Instance->RefreshNewRoute();
+    if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
     LevelInfo* scene = LevelInfo::instance;
     if (scene && scene->bInitialized) {
+        if (MapState* map = MapStateOfScene(); map && cfg) {
+            map->StopMapMarkProgress(cfg->endCity);
+            map->UnlockMapMark(cfg->endCity);
+        }
         UIUtil::AddScrollMsg(ModelContext::Format(MutiText("news_newRouteDone_1"), {route->Name()}), 2);
         UIUtil::ShowFireworks(true);
         PlaySound("snd_upgrade");
     }
     SaveUser();
     SaveLoadMgr::SaveBak();
+    AnalyticsUtil::UserSet("routes_number", static_cast<int64_t>(c.allRoutes.size()));
+}
+
+void DataSysUser::RefreshMapMarks() {
+    Game* game = App::Game();
+    if (!game || !game->GameStateMgr() || game->GameStateMgr()->ActiveStateId() != GameStateID::ST_MAP) return;
+    if (!IsFrameActive(GUIFrameID::MapFrame)) return;
+    if (auto* map = dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP))) map->RefreshAllMarks();
 }
 
 void DataSysUser::OnNewRouteCompletedDialogDone() {

@@ -148,6 +148,7 @@ void DataSysUser::OnDayChange() {
         if (r) r->CalcuateWeather();
     for (const auto& r : c.allRoutes)
         if (r) r->OnDayChange();
+    RefreshMapMarks();
 
     const int32_t wages = c.TotalSalary();
     if (c.Cash() < wages) {

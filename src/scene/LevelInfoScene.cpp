@@ -10,6 +10,7 @@
 #include "model/PBViewUser.h"
 #include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
+#include "screens/map/DoRiVazuMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,8 @@ bool LevelInfo::MapMode() const {
 void LevelInfo::SetCityMode(bool bOn) {
     bCityMode = bOn;
     if (auto* g = cityGroup.Get()) g->SetActive(bOn);
+    // The token goes to the shown route's saved tile and the board dresses for its city.
+    if (bOn && DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetPlayerTile(0);
 }
 
 void LevelInfo::ShowPairMatchGame(bool bShow) {

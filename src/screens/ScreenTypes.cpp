@@ -26,6 +26,11 @@
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/EscapeGameWrapper.h"
 #include "screens/map/LotteryWrapper.h"
+#include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/DoRiVazuPlayer.h"
+#include "screens/map/DoRiVazuTile.h"
+#include "screens/map/MapMark3D.h"
+#include "screens/map/diceReplay.h"
 #include "screens/map/MapWrapper.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
@@ -48,6 +53,11 @@ void RegisterScreenTypes() {
     r.Register<LoadingWrapper>("LoadingWrapper");
     r.Register<SwitchingUIWrapper>("SwitchingUIWrapper");
     r.Register<MainUIFrameWrapper>("MainUIFrameWrapper");
+    r.Register<MapMark3D>("MapMark3D");
+    r.Register<DoRiVazuMgr>("DoRiVazuMgr");
+    r.Register<DoRiVazuTile>("DoRiVazuTile");
+    r.Register<DoRiVazuPlayer>("DoRiVazuPlayer");
+    r.Register<diceReplay>("diceReplay");
     r.Register<ShopWrapper>("ShopWrapper");
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");

@@ -4,6 +4,7 @@
 // Traditional Chinese.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -184,7 +185,16 @@ TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
     std::set<std::string> keys = {"fly2", "cityLocation_1", "cityLocation_2", "cityLocation_3", "objName_220301",
                                   "objName_220401", "tip_1", "needLevel", "getHighestLevel", "moreShelfNeeded",
                                   "sys_hint_NotEnoughMana", "sys_hint_notEnoughtEnergy", "1stPassengerDlg_2_R1",
-                                  "login_ageTip", "login_ageDetailTitle", "login_ageDetail", "login_healthAdvice"};
+                                  "login_ageTip", "login_ageDetailTitle", "login_ageDetail", "login_healthAdvice",
+                                  // the world map, the city board and its games
+                                  "newRoute", "moreRouteInDesign", "newRouteInProgress", "timeLeft", "newRouteStep1",
+                                  "newRouteStep2", "newRouteStep3", "done", "routeNotReady", "unlockFunc",
+                                  "hintBuildSectionBFirst", "cityGo", "cityGoing", "beginAuto", "cancelAuto", "hold2Auto",
+                                  "recoverDice", "cityStatics", "estimatePassenger", "investIncomePerHour",
+                                  "explorationDegree", "notEnoughRemote", "promotionUI5", "getEngeryDrink", "cityEvent_04",
+                                  "investDone", "energyRecovered", "bargain_start", "miniGame_inprogress", "miniGame_leave",
+                                  "getReward", "miniGame_start", "miniGame_stop", "miniGame_checking", "miniGame_success",
+                                  "miniGame_giveFine", "gameSucress", "gameFail", "loseMoney"};
     auto add = [&](const std::string& k) { keys.insert(k); };
     auto num = [](const char* p, int32_t id) { return std::string(p) + std::to_string(id); };
     for (const auto& c : h.Cfg->allCities) {
@@ -254,3 +264,62 @@ TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The node a template reference names, from the template's root; null when none.
+const nlohmann::json* FindNode(const nlohmann::json& root, const std::string& path) {
+    const nlohmann::json* node = &root;
+    std::stringstream parts(path);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        const nlohmann::json* next = nullptr;
+        if (node->contains("children"))
+            for (const auto& c : (*node)["children"])
+                if (c.value("name", "") == part) next = &c;
+        if (!next) return nullptr;
+        node = next;
+    }
+    return node;
+}
+
+}  // namespace
+
+TEST_F(ContentCheck, LocalisedTemplateLabelsHoldTextKeysOfEveryLanguage) {
+    int checked = 0;
+    for (const char* folder : {"UI", "Prefab"}) {
+        const std::string dir = std::string(AIRLINE_CONTENT_DIR) + "/" + folder;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            auto root = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(root.is_discarded()) << entry.path();
+            // Every view's list of localised labels, wherever the view sits.
+            std::vector<const nlohmann::json*> todo{&root};
+            while (!todo.empty()) {
+                const nlohmann::json* node = todo.back();
+                todo.pop_back();
+                if (node->contains("children"))
+                    for (const auto& c : (*node)["children"]) todo.push_back(&c);
+                if (!node->contains("components")) continue;
+                for (const auto& comp : (*node)["components"]) {
+                    if (!comp.contains("props") || !comp["props"].contains("lb_localizations")) continue;
+                    for (const auto& ref : comp["props"]["lb_localizations"]) {
+                        const std::string path = ref.value("ref", "");
+                        const nlohmann::json* label = FindNode(root, path);
+                        ASSERT_NE(label, nullptr) << entry.path().filename() << ": " << path;
+                        std::string key;
+                        for (const auto& c : label->value("components", nlohmann::json::array()))
+                            if (c.value("type", "") == "UILabel") key = c["props"].value("text", "");
+                        const StringUnit* u = strings->stringSS.Find(key);
+                        ASSERT_NE(u, nullptr) << entry.path().filename() << ": " << path << " holds \"" << key << "\"";
+                        EXPECT_FALSE(u->en.empty() || u->zh.empty() || u->tw.empty()) << key;
+                        ++checked;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}

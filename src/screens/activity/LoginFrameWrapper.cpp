@@ -2,23 +2,13 @@
 
 #include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
+#include "gui/ViewRefs.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
-namespace {
-template <class T>
-std::vector<engine::Handle<T>> RefList(const engine::PropertyBag& p, std::string_view key) {
-    std::vector<engine::Handle<T>> out;
-    const engine::PropertyValue* v = p.Raw(key);
-    if (!v) return out;
-    for (const auto& item : v->items)
-        out.emplace_back(dynamic_cast<T*>(p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; })));
-    return out;
-}
-}  // namespace
 
 LoginFrameWrapper::LoginFrameWrapper() {
     ExposeOperation("ShowAgeMsg", [this](const engine::Variant&) { ShowAgeMsg(); });
@@ -38,9 +28,8 @@ void LoginFrameWrapper::ReadProps(const engine::PropertyBag& p) {
 
 void LoginFrameWrapper::Awake() {
     if (engine::UILabel* v = lb_version.Get()) v->SetText(SysUtil::appVersion);
+    LocalizeLabels(lb_localizations);
     const StringResMgr& strings = StringResMgr::Current();
-    for (auto& h : lb_localizations)
-        if (engine::UILabel* l = h.Get()) l->SetText(strings.GetMutiText(l->text()));
     const int language = strings.CurrentLanguage();
     for (size_t i = 0; i < logos.size(); ++i)
         if (engine::UITexture* t = logos[i].Get()) t->gameObject()->SetActive(static_cast<int>(i) + 1 == language);

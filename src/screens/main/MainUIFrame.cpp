@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameMgr.h"
@@ -19,6 +21,7 @@
 
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
+const char* const kClickWorld = "ClickWorldMsg";
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
@@ -54,6 +57,7 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
     mgr->RegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [this](GUIMsg&) { GetPowerByAdv(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -71,6 +75,18 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) return;
     mgr->UnRegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
+}
+
+// The world map opens once the first route flies more than its first flight.
+void MainUIFrame::ClickWorldMsg() {
+    if (!active) return;
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    if (!user || !g || !g->GameStateMgr()) return;
+    auto first = user->GetRoute(kFirstRoute);
+    if (user->Company().Level() == 1 && first && first->ActivatedFlightCount() <= 1) return;
+    g->GameStateMgr()->SwitchTo(GameStateID::ST_MAP, nullptr);
 }
 
 void MainUIFrame::GetPowerByAdv() {

@@ -20,6 +20,8 @@ public:
     void NormalState() {}
     // Starts the newbie guide that fits the company's progress.
     void CheckNiewbieGuide();
+    // The world button: to the world map.
+    void ClickWorldMsg();
 
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }

@@ -1,9 +1,66 @@
 #include "screens/map/CityDetailFrame.h"
 
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/MapState.h"
+#include "app/SysUtil.h"
+#include "assets/SoundControl.h"
+#include "assets/StringResMgr.h"
+#include "design/FoodConfig.h"
+#include "design/GameConfig.h"
+#include "design/GameDesignHolder.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "engine/core/Time.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
+#include "model/ModelContext.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "online/AdsMgr.h"
+#include "save/SaveLoadMgr.h"
+#include "scene/LevelInfo.h"
+#include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/MapMark3D.h"
+#include "screens/routes/RouteDetailFrame.h"
+
+namespace {
+const char* const kMsgs[] = {"CloseCityDetailMsg", "UpgradeCityChildObjMsg", "ClickCitySpotMsg",   "HideCitySpotMsg",
+                             "HideCityItemMsg",    "CloseInvestDetailMsg",   "ClickRouteDetailMsg", "CityGoMsg",
+                             "CloseGetEngergyMsg", "GetEnergyByAdvMsg",      "HoldGoBtn",           "ReleaseGoBtn",
+                             "SwitchRemoteDiceMsg", "ClickRemoteDiceMsg"};
+constexpr float kHoldToAuto = 1.5f;
+
+std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
+GUIFrameMgr* Frames() {
+    Game* g = App::Game();
+    return g ? g->GUIFrameMgr() : nullptr;
+}
+GameStateMgr* States() {
+    Game* g = App::Game();
+    return g ? g->GameStateMgr() : nullptr;
+}
+void PlaySound(const std::string& name) {
+    if (App::Instance() && App::SndMgr()) App::SndMgr()->Play(name, false, 1.0f, false);
+}
+int32_t Slot() {
+    Game* g = App::Game();
+    return g ? g->currentSaveSlotId : 0;
+}
+bool DuringGuide() {
+    Game* g = App::Game();
+    return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
+}
+}  // namespace
 
 CityDetailFrame::CityDetailFrame(int id) : GUIFrame(id) {
+    needBlurScene = false;
+    needResBarType = ENeedResBarType::eNotNeed;
     Instance = this;
 }
 
@@ -11,9 +68,313 @@ CityDetailFrame::~CityDetailFrame() {
     if (Instance == this) Instance = nullptr;
 }
 
+void CityDetailFrame::OnActivated() {
+    GUIFrame::OnActivated();
+    bPendingUnlockSpotEvent = false;
+    bHoldingGoBtn = false;
+    auto user = CurrentUserDataSys();
+    if (user && user->viewUser && !user->viewUser->bCityDetailEntered) {
+        user->viewUser->bCityDetailEntered = true;
+        SaveLoadMgr::SaveUserData(Slot());
+    }
+    UIUtil::RefreshResbarBuyBtn();
+}
+
+void CityDetailFrame::DeActive() {
+    GUIFrame::DeActive();
+    if (GameStateMgr* s = States())
+        if (auto* map = dynamic_cast<MapState*>(s->GetState(GameStateID::ST_MAP)))
+            if (MapMark3D* mark = map->GetMapMarkItem(cityDetailId)) mark->RefreshLevel();
+    if (auto user = CurrentUserDataSys()) {
+        user->Company().CheckUpgradeLevel();
+        if (cashToken >= 0) user->Company().OnCashChange.Remove(cashToken);
+    }
+    cashToken = -1;
+}
+
+void CityDetailFrame::Update() {
+    GUIFrame::Update();
+    if (!active || !bHoldingGoBtn) return;
+    timeHoldingGoBtn += engine::Time::deltaTime;
+    if (timeHoldingGoBtn > kHoldToAuto) {
+        if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->StartAutoMove();
+        bHoldingGoBtn = false;
+        View("OnEndHoldGoBtn");
+        View("OnStartAutoMove");
+    }
+}
+
+void CityDetailFrame::RefreshEnergy() {
+    ++energyRefreshes;
+    if (active) View("RefreshEnergy");
+}
+
+void CityDetailFrame::OnEndAutoMove() {
+    if (active) View("OnEndAutoMove");
+}
+
+void CityDetailFrame::RefreshPercent() {
+    if (active) View("RefreshPercent");
+}
+
+void CityDetailFrame::FoldRemoteDice() {
+    if (active) View("FoldRemoteDice");
+}
+
+void CityDetailFrame::OnPromotionByAdvCompleted() {
+    if (!active) return;
+    View("ShowPromotionByAdvBtn", engine::Variant(false));
+    View("RefreshPercent");
+}
+
 void CityDetailFrame::OnAdv2EnergyCompeted() {
     auto user = CurrentUserDataSys();
     if (!user) return;
     user->RecoveryFullEnergy();
-    if (Instance) Instance->RefreshEnergy();
+    if (Instance) {
+        Instance->RefreshEnergy();
+        UIUtil::ShowToast(Text("energyRecovered"));
+    }
+}
+
+// The view exists only while the screen is open; calls from the board or the model in between are dropped.
+void CityDetailFrame::View(const std::string& op, const engine::Variant& arg) {
+    if (active) CallWapperFunction(op, arg);
+}
+
+void CityDetailFrame::RegisterHandlers(GUIMsgMgr* mgr) {
+    GUIFrame::RegisterHandlers(mgr);
+    RegisterMsgTable(mgr, kMsgs, [this](const std::string& n, GUIMsg& msg) { Handle(n, msg); });
+}
+
+void CityDetailFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
+    GUIFrame::UnRegisterHandlers(mgr);
+    UnRegisterMsgTable(mgr, kMsgs);
+}
+
+void CityDetailFrame::Handle(const std::string& n, GUIMsg& msg) {
+    auto* q = dynamic_cast<QuickParamMsg*>(&msg);
+    DoRiVazuMgr* board = DoRiVazuMgr::instance;
+    auto user = CurrentUserDataSys();
+    if (n == "CloseCityDetailMsg") {
+        if (board) board->EndAutoMove();
+        if (GUIFrameMgr* f = Frames()) f->DeActive(id);
+        if (States() && States()->ActiveStateId() == GameStateID::ST_MAP) {
+            if (LevelInfo::instance) LevelInfo::instance->SetCityMode(false);
+            if (GUIFrameMgr* f = Frames()) f->Active(GUIFrameID::MapFrame);
+        }
+    } else if (n == "UpgradeCityChildObjMsg") {
+        Invest();
+    } else if (n == "ClickCitySpotMsg") {
+        if (q && selectedCityRoute && !UIUtil::IsAnyDialog() && q->_int < selectedCityRoute->GetCitySpotLevel())
+            View("ShowSpotDetail", engine::Variant(q->_int));
+    } else if (n == "HideCitySpotMsg") {
+        View("HideSpotDetail");
+        if (board) board->OnMoveDoneEventCompleted();
+        if (spotJustUnlocked && AdsMgr::instance) AdsMgr::instance->TryShowInterstitialAd();
+    } else if (n == "HideCityItemMsg") {
+        View("HideCityItemDetail");
+    } else if (n == "CloseInvestDetailMsg") {
+        if (user && cashToken >= 0) user->Company().OnCashChange.Remove(cashToken);
+        cashToken = -1;
+        View("HideInvestDetail");
+    } else if (n == "ClickRouteDetailMsg") {
+        if (RouteDetailFrame::Instance && Frames()) {
+            RouteDetailFrame::Instance->myRoute = selectedCityRoute;
+            Frames()->Active(GUIFrameID::RouteDetailFrame);
+        }
+    } else if (n == "CityGoMsg") {
+        if (board && board->EndAutoMove()) {
+            View("OnEndAutoMove");
+        } else if (board) {
+            board->TryStartGo(0);
+            View("FoldRemoteDice");
+        }
+    } else if (n == "CloseGetEngergyMsg") {
+        View("HideAd2RecoverEnergy");
+    } else if (n == "GetEnergyByAdvMsg") {
+        if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("recoverEnergy");
+        View("HideAd2RecoverEnergy");
+    } else if (n == "HoldGoBtn") {
+        if (DuringGuide() || !user || user->Company().energy == 0) return;
+        timeHoldingGoBtn = 0.0f;
+        bHoldingGoBtn = true;
+        View("OnStartHoldGoBtn");
+    } else if (n == "ReleaseGoBtn") {
+        if (DuringGuide()) return;
+        bHoldingGoBtn = false;
+        View("OnEndHoldGoBtn");
+    } else if (n == "SwitchRemoteDiceMsg") {
+        if (user && user->Company().remoteDice >= 1) View("SwitchRemoteDice");
+        else UIUtil::ShowCommonDialog(Text("notEnoughRemote"), [] {});
+    } else if (n == "ClickRemoteDiceMsg") {
+        if (q) RemoteThrow(q->_int);
+    }
+}
+
+// The die is taken only when its throw starts: a throw refused while the token
+// walks or for want of energy keeps it.
+void CityDetailFrame::RemoteThrow(int32_t face) {
+    DoRiVazuMgr* board = DoRiVazuMgr::instance;
+    auto user = CurrentUserDataSys();
+    if (!board || !user) return;
+    if (board->EndAutoMove()) {
+        View("OnEndAutoMove");
+        return;
+    }
+    if (user->Company().remoteDice <= 0) return;
+    View("SwitchRemoteDice");
+    if (board->TryStartGo(face)) user->ChangeRemoteDice(-1);
+    View("RefreshRemoteDice");
+}
+
+void CityDetailFrame::ShowEnergyByAdv() {
+    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->EndAutoMove();
+    View("OnEndAutoMove");
+    View("ShowAd2RecoverEnergy");
+}
+
+void CityDetailFrame::OnPlayerGoStart() { View("EnableGoBtn", engine::Variant(false)); }
+
+void CityDetailFrame::OnPlayerGoDone() {
+    View("EnableGoBtn", engine::Variant(true));
+    RefreshEnergy();
+    auto route = selectedCityRoute;
+    if (!route) return;
+    const int32_t s0 = route->GetCitySpotLevel();
+    route->IncreaseExploration();
+    const int32_t s1 = route->GetCitySpotLevel();
+    RefreshPercent();
+    DoRiVazuMgr* board = DoRiVazuMgr::instance;
+    const bool handled = HandlePlayerStopAtTile(board ? board->currentPlayerTile : 0);
+    bPendingUnlockSpotEvent = false;
+    if (!handled) {
+        if (s1 > s0) {
+            UnlockSpot(s0);
+        } else if (auto user = CurrentUserDataSys()) {
+            const bool coins = SysUtil::Dice(user->GetFoodsInUse().Count() == 0 ? 100 : 95);
+            if (coins) {
+                GetResource(1, user->CalcCityMoveCommonIncome(), 0);
+            } else {
+                int32_t food = 0, count = 0;
+                user->CalcCityMoveGetFood(food, count);
+                GetResource(4, count, food);
+            }
+        }
+    } else if (s1 > s0) {
+        bPendingUnlockSpotEvent = true;
+        pendingUnlockSpotLevel = s0;
+    }
+}
+
+bool CityDetailFrame::HandlePlayerStopAtTile(int32_t tile) {
+    DoRiVazuMgr* board = DoRiVazuMgr::instance;
+    auto* info = board ? board->GetTileByIdx(tile) : nullptr;
+    GUIFrameMgr* f = Frames();
+    if (!info) return false;
+    using T = DoRiVazuMgr::TileType;
+    switch (info->type) {
+        case T::hotel: return OfferInvestment(13004, tile);
+        case T::shopping: return OfferInvestment(13001, tile);
+        case T::transport: return OfferInvestment(13002, tile);
+        case T::luck:
+            if (f) f->Active(GUIFrameID::LotteryFrame);
+            return true;
+        case T::punish:
+            if (f) f->Active(GUIFrameID::EscapeGameFrame);
+            return true;
+        case T::promotion:
+            if (selectedCityRoute && selectedCityRoute->IsHot()) {
+                UIUtil::ShowToast(Text("promotionUI5"));
+                return false;
+            }
+            if (f) f->Active(GUIFrameID::PromotionGameFrame);
+            return true;
+        case T::card:
+            if (f) f->Active(GUIFrameID::CardGameFrame);
+            return true;
+        default: return false;
+    }
+}
+
+bool CityDetailFrame::OfferInvestment(int32_t type, int32_t tile) {
+    auto route = selectedCityRoute;
+    const size_t slot = static_cast<size_t>(type - 13001);
+    if (!route || slot >= route->cityUpgradableItems.size()) return false;
+    const int32_t n = route->cityUpgradableItems[slot];
+    bool found = false;
+    for (int32_t k = 1; k <= n; ++k) {
+        if (route->GetCityInvestTile(type, k) != tile) continue;
+        const int32_t u = route->GetCityInvestSubLevel(type, k);
+        if (u < 1) continue;
+        if (u > 2) return false;
+        investItemBuildingType = type;
+        investItemBuildingLevel = k;
+        investItemBuildingSubLevel = u;
+        found = true;
+        break;
+    }
+    if (!found) {
+        // Each further building of a type needs one more spot.
+        if (route->GetCitySpotLevel() < n) return false;
+        investItemBuildingType = type;
+        investItemBuildingLevel = n;
+        investItemBuildingSubLevel = 0;
+    }
+    View("ShowInvestDetail4Type", engine::Variant(type));
+    if (auto user = CurrentUserDataSys(); user && cashToken < 0)
+        cashToken = user->Company().OnCashChange.Add([this] {
+            if (active) View("OnCashChange");
+        });
+    return true;
+}
+
+void CityDetailFrame::Invest() {
+    auto user = CurrentUserDataSys();
+    auto route = selectedCityRoute;
+    if (!user || !route || !investItemBuildingType) return;
+    const int32_t tile = DoRiVazuMgr::instance ? DoRiVazuMgr::instance->currentPlayerTile : 0;
+    const bool isNew = investItemBuildingSubLevel == 0;
+    const bool ok = isNew ? user->UpgradeRouteChildItem(*route, investItemBuildingType, tile, true)
+                          : user->UpgradeCityInvestItem(*route, investItemBuildingType, investItemBuildingLevel,
+                                                        investItemBuildingSubLevel, tile);
+    if (!ok) return;
+    UIUtil::ShowToast(Text("investDone"));
+    PlaySound("snd_buyItem");
+    if (isNew) ++investItemBuildingLevel;
+    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetItemTexture(investItemBuildingType, investItemBuildingLevel, isNew);
+    View("OnChildUpgraded", engine::Variant(investItemBuildingType));
+    SaveLoadMgr::SaveUserData(Slot());
+}
+
+void CityDetailFrame::CheckPendingUnlockSpot() {
+    if (!active) return;
+    if (bPendingUnlockSpotEvent) UnlockSpot(pendingUnlockSpotLevel);
+    else if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->OnMoveDoneEventCompleted();
+    View("RefreshRemoteDice");
+}
+
+void CityDetailFrame::UnlockSpot(int32_t spot) {
+    UIUtil::ShowFireworks(true);
+    PlaySound("snd_upgrade");
+    View("ShowSpotDetail", engine::Variant(spot));
+    View("RefreshStatics");
+    if (auto user = CurrentUserDataSys()) user->TryAddMana(GameConfig::manaGotCitySpotUnlock, GameConfig::ManaWay::mw_achivement);
+    bPendingUnlockSpotEvent = false;
+    spotJustUnlocked = true;
+    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetSpotTexture(spot);
+}
+
+void CityDetailFrame::GetResource(int32_t kind, int32_t amount, int32_t param) {
+    auto user = CurrentUserDataSys();
+    if (user && kind == 1) {
+        user->TryAddMoney(amount, GameConfig::CoinWay::cw_mainTask);
+        UIUtil::ShowGetRewardVfx(0, amount);
+    } else if (user && kind == 4) {
+        if (auto food = GameDesignHolder::Current().GetFoodById(param)) {
+            UIUtil::ShowToast(ModelContext::Format(Text("cityEvent_04"), {std::to_string(amount), food->Name()}));
+            user->Company().AddFoodStorage(param, amount);
+        }
+    }
+    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->PendingMoveDoneEventCompleted();
 }

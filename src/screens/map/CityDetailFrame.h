@@ -1,5 +1,7 @@
 #pragma once
-// The city detail screen with the dice board.
+// The city detail screen over the city's dice board: the Go button and the
+// remote die, the arrival's rules (exploration, spot unlocks, rewards, the
+// stop tile's investment panel or mini-game) and the energy advert.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -13,15 +15,51 @@ public:
     explicit CityDetailFrame(int id = GUIFrameID::CityDetailFrame);
     ~CityDetailFrame() override;
     static inline CityDetailFrame* Instance = nullptr;
+
+    void OnActivated() override;
+    void DeActive() override;
+    void Update() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
     // Redraws the energy and the time to the next die.
-    void RefreshEnergy() { ++energyRefreshes; }
+    void RefreshEnergy();
     int energyRefreshes = 0;
-    // The route whose city the screen shows, set before it opens.
-    std::shared_ptr<PBRoute> selectedCityRoute;
-    int32_t cityDetailId = 0;
+    void OnEndAutoMove();
+    void RefreshPercent();
+    void FoldRemoteDice();
+    void OnPromotionByAdvCompleted();
+
+    // The board's calls: no energy for a throw, a walk starts, the token arrived.
+    void ShowEnergyByAdv();
+    void OnPlayerGoStart();
+    void OnPlayerGoDone();
+    // A tile event has ended: the spot unlock that waited for it, else the next automatic throw.
+    void CheckPendingUnlockSpot();
+    void UnlockSpot(int32_t spot);
+    // Opens the stop tile's panel or game; true when one opened.
+    bool HandlePlayerStopAtTile(int32_t tile);
+    void GetResource(int32_t kind, int32_t amount, int32_t param);
 
     // The energy advert: the energy is full again.
     static void OnAdv2EnergyCompeted();
-    // Shows a spot unlock that waited for a sub-dialog to close.
-    void CheckPendingUnlockSpot() {}
+
+    int32_t cityDetailId = 0;
+    std::shared_ptr<PBRoute> selectedCityRoute;
+    bool bPendingUnlockSpotEvent = false;
+    int32_t pendingUnlockSpotLevel = 0;
+    float timeHoldingGoBtn = 0.0f;
+    bool bHoldingGoBtn = false;
+    int32_t investItemBuildingType = 0;
+    int32_t investItemBuildingLevel = 0;
+    int32_t investItemBuildingSubLevel = 0;
+    bool spotJustUnlocked = false;
+
+private:
+    void Handle(const std::string& name, GUIMsg& msg);
+    void View(const std::string& op, const engine::Variant& arg = {});
+    bool OfferInvestment(int32_t type, int32_t tile);
+    void Invest();
+    void RemoteThrow(int32_t face);
+    int cashToken = -1;
 };

@@ -1,5 +1,31 @@
 #pragma once
-// The view of screen 31: the component on its template's root, whose operations the frame calls by name.
+// The view of the city detail screen: the city header, the energy and the Go
+// button, the remote dice, and the investment, spot, item and energy panels.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
-class CityDetailWrapper : public engine::Component {};
+#include <vector>
+
+namespace engine {
+class UILabel;
+}
+
+class CityDetailWrapper : public engine::Component {
+public:
+    CityDetailWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+    void Awake() override;
+
+    void RefreshPercent();
+    void RefreshEnergy();
+    void RefreshStatics();
+    void RefreshRemoteDice();
+    void EnableGoBtn(bool on);
+
+    std::vector<engine::Handle<engine::UILabel>> lb_localizations;
+    engine::Handle<engine::UILabel> lb_cityName, lb_passenger, lb_invest, lb_exploration, lb_energy, lb_energyRecovery, lb_go,
+        lb_statics, lb_remoteCount, lb_spotName;
+    engine::Handle<engine::GameObject> goBtn, autoLabel, investDetailGroup, SpotDetailGroup, cityItemDetailGroup, adv2EngeryGroup,
+        remoteInfoGroup, remoteDiceGroup, promotionByAdvBtn;
+    bool bAutoMove = false;
+};

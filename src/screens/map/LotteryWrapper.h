@@ -1,5 +1,34 @@
 #pragma once
-// The view of screen 65: the component on its template's root, whose operations the frame calls by name.
+// The view of the lottery: the wheel's spin and highlight, the sector labels
+// and the start button, which reads "leave" after the prize.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
-class LotteryWrapper : public engine::Component {};
+#include <vector>
+
+namespace engine {
+class UILabel;
+}
+
+class LotteryWrapper : public engine::Component {
+public:
+    LotteryWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+
+    void Init();
+    void StartLottery();
+    void RefreshLotteryStart();
+
+    // How long the wheel turns and the highlight shines.
+    static constexpr float kSpinSeconds = 2.0f;
+    static constexpr float kShineSeconds = 0.5f;
+
+    std::vector<engine::Handle<engine::UILabel>> lb_localizations, lotteryLabels;
+    engine::Handle<engine::UILabel> lb_startLottery;
+    engine::Handle<engine::GameObject> wheel, rewardVfx;
+    int lotteryTimes = 0;
+    bool bLotteryRotating = false;
+    bool bLotteryInitialized = false;
+    // The wheel's end angle of the last spin.
+    float endAngle = 0.0f;
+};

@@ -8,3 +8,7 @@ LevelPreviewFrame::LevelPreviewFrame(int id) : GUIFrame(id) {
 LevelPreviewFrame::~LevelPreviewFrame() {
     if (Instance == this) Instance = nullptr;
 }
+
+void LevelPreviewFrame::RefreshCompanyLevelPreview() {
+    if (IsActive()) CallWapperFunction("RefreshLevelStandards");
+}

@@ -14,4 +14,6 @@ public:
     static inline bool bUpgrading = false;
     static void ResetPage() { ++pageResets; }
     static inline int pageResets = 0;
+    // The route count, researched foods and crew change the standards shown.
+    void RefreshCompanyLevelPreview();
 };

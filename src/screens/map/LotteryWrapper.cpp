@@ -1,0 +1,71 @@
+#include "screens/map/LotteryWrapper.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "assets/StringResMgr.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/ViewRefs.h"
+#include "screens/map/LotteryFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/PropertyBag.h"
+#include "engine/ui/UILabel.h"
+
+namespace {
+std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
+}  // namespace
+
+LotteryWrapper::LotteryWrapper() {
+    ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
+    ExposeOperation("StartLottery", [this](const engine::Variant&) { StartLottery(); });
+    ExposeOperation("RefreshLotteryStart", [this](const engine::Variant&) { RefreshLotteryStart(); });
+    ExposeOperation("OnWheelStopped", [this](const engine::Variant&) {
+        if (auto* v = rewardVfx.Get()) v->SetActive(true);
+        Invoke("OnShineDone", kShineSeconds);
+    });
+    ExposeOperation("OnShineDone", [this](const engine::Variant&) {
+        bLotteryRotating = false;
+        if (LotteryFrame::Instance) LotteryFrame::Instance->PrepareGetReward();
+    });
+    ExposeOperation("PendingClose", [](const engine::Variant&) {
+        MsgSender::Send(std::make_shared<QuickParamMsg>("ClickStartLotteryMsg"));
+    });
+}
+
+void LotteryWrapper::ReadProps(const engine::PropertyBag& p) {
+    lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
+    lotteryLabels = RefList<engine::UILabel>(p, "lotteryLabels");
+    if (p.Has("lb_startLottery")) lb_startLottery = p.Get<engine::UILabel>("lb_startLottery");
+    if (p.Has("wheel")) wheel = p.GetObject("wheel");
+    if (p.Has("rewardVfx")) rewardVfx = p.GetObject("rewardVfx");
+}
+
+void LotteryWrapper::Init() {
+    if (!bLotteryInitialized) {
+        LocalizeLabels(lb_localizations);
+        if (auto* l = lb_startLottery.Get()) l->SetText(Text("bargain_start"));
+        if (LotteryFrame* f = LotteryFrame::Instance)
+            for (size_t i = 0; i < lotteryLabels.size() && i < f->lotteryRewards.size(); ++i)
+                if (auto* l = lotteryLabels[i].Get()) l->SetText(std::to_string(f->lotteryRewards[i].rewardCount));
+    }
+    RefreshLotteryStart();
+    bLotteryInitialized = true;
+}
+
+void LotteryWrapper::StartLottery() {
+    if (bLotteryRotating || !LotteryFrame::Instance) return;
+    // Two full turns, then the sector's place on the wheel.
+    endAngle = static_cast<float>(LotteryFrame::Instance->lotteryRewardIdx * 45 + 720);
+    if (auto* w = wheel.Get()) w->transform()->SetLocalEulerAngles({0.0f, 0.0f, endAngle});
+    ++lotteryTimes;
+    bLotteryRotating = true;
+    if (auto* l = lb_startLottery.Get()) l->SetText(Text("miniGame_inprogress"));
+    Invoke("OnWheelStopped", kSpinSeconds);
+}
+
+void LotteryWrapper::RefreshLotteryStart() {
+    if (!LotteryFrame::Instance || !LotteryFrame::Instance->bResult) return;
+    if (auto* l = lb_startLottery.Get()) l->SetText(Text("miniGame_leave"));
+    Invoke("PendingClose", 1.0f);
+}

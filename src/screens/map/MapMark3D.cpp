@@ -1,0 +1,160 @@
+#include "screens/map/MapMark3D.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "assets/ResMgr.h"
+#include "assets/StringLanguage.h"
+#include "assets/StringResMgr.h"
+#include "design/CityConfig.h"
+#include "design/CityWeather.h"
+#include "design/GameDesignHolder.h"
+#include "design/RouteConfig.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UICamera.h"
+
+namespace {
+constexpr int32_t kEffectLayer = 8;
+
+engine::Task<void> LoadEffect(engine::Handle<engine::GameObject> owner, MapMark3D* mark, int32_t status) {
+    ResMgr* res = App::ResourceMgr();
+    std::shared_ptr<engine::Prefab> prefab;
+    if (res) prefab = co_await res->LoadResAsync<engine::Prefab>(status == 1 ? "Vfx/fx_downward" : "Vfx/fx_upward", ResMgr::AssetType::prefab);
+    // The marker may have gone with its scene while the template loaded.
+    engine::GameObject* go = owner.Get();
+    if (!go) co_return;
+    if (prefab) {
+        engine::GameObject* fx = prefab->Instantiate(go);
+        fx->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        fx->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        fx->SetLayer(kEffectLayer);
+        mark->vfx = engine::Handle<engine::GameObject>(fx);
+    }
+    mark->duringAsync = false;
+}
+}  // namespace
+
+MapMark3D::MapMark3D() {
+    ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
+    ExposeOperation("ClickStep", [this](const engine::Variant&) { ClickStep(); });
+}
+
+void MapMark3D::Init(const std::string& str, int32_t data, std::shared_ptr<PBRoute> r, float delay) {
+    nameText = str;
+    fontIndex = StringResMgr::Current().CurrentLanguage() == StringLanguage::lang_th ? 1 : 0;
+    param = data;
+    route = std::move(r);
+    delay2Show = delay;
+    if (!route) {
+        bgColor = kUnservedColor;
+        progressShown = false;
+        auto user = CurrentUserDataSys();
+        if (user && user->Company().newRouteId > 0) {
+            auto cfg = GameDesignHolder::Current().GetRouteConfig(user->Company().newRouteId);
+            if (cfg && cfg->endCity == data) StartProgress();
+        }
+    }
+    RefreshLevel();
+}
+
+void MapMark3D::RefreshLevel() {
+    if (route) {
+        auto city = route->CityCfg();
+        nameText = (city ? city->Name() : std::string()) + " LV" + std::to_string(route->GetCitySpotLevel() + 1);
+        weatherIdx = CityWeather::GetWeatherTrueIdx(route->cityWeather);
+    } else if (auto city = GameDesignHolder::Current().GetCityById(param)) {
+        nameText = city->Name();
+    }
+    nameBgShown = route != nullptr;
+    weatherShown = route != nullptr;
+}
+
+void MapMark3D::SetRoute() {
+    bgColor = kServedColor;
+    auto user = CurrentUserDataSys();
+    route = user ? user->GetRouteByCity(param) : nullptr;
+    RefreshLevel();
+}
+
+void MapMark3D::StartProgress() {
+    bProgress = true;
+    progressTime = 0.0f;
+    progressShown = true;
+}
+
+void MapMark3D::StopProgress() {
+    bProgress = false;
+    progressShown = false;
+}
+
+void MapMark3D::Update() {
+    if (bProgress) {
+        progressTime += engine::Time::deltaTime;
+        float fill = progressTime / progressDuration;
+        if (fill > 1.0f) {
+            progressTime = 0.0f;
+            fill = 0.0f;
+        }
+        fillAmount = fill;
+    }
+    if (route) CheckHotness();
+}
+
+void MapMark3D::CheckHotness() {
+    if (duringAsync) return;
+    const bool hasVfx = vfx.Get() != nullptr;
+    if (route->hotnessStatus == 0 && hasVfx) {
+        engine::GameObject::Destroy(vfx.Get());
+        vfx = {};
+        vfxStatus = 0;
+    } else if (route->hotnessStatus > 0 && !hasVfx) {
+        LoadVfx();
+    }
+}
+
+void MapMark3D::LoadVfx() {
+    duringAsync = true;
+    const int32_t status = route ? route->hotnessStatus : 0;
+    if (status <= 0) {
+        duringAsync = false;
+        return;
+    }
+    vfxStatus = status;
+    LoadEffect(engine::Handle<engine::GameObject>(gameObject()), this, status);
+}
+
+void MapMark3D::OnClick() {
+    // A press that a screen's widget took is not the marker's.
+    engine::GameObject* hovered = engine::UICamera::hoveredObject();
+    if (hovered && hovered->name() != "UI Root") return;
+    Invoke("ClickStep", 0.1f);
+}
+
+void MapMark3D::ClickStep() {
+    Game* game = App::Game();
+    GameStateMgr* states = game ? game->GameStateMgr() : nullptr;
+    if (GameStateMgr::DuringEnter || !states || states->ActiveStateId() != GameStateID::ST_MAP) return;
+    NewbieGuideMgr* guide = game->NewbieGuideMgr();
+    if (guide && guide->IsDoingGuide() && guide->CurrentNewbieGuideGid == 52008 && route) {
+        if (route->RouteIdx() != 0) return;
+        guide->CheckNewBieGuide(gameObject()->name());
+    }
+    if (param > 0) {
+        auto msg = std::make_shared<QuickParamMsg>("ClickMarkMsg");
+        msg->_int = param;
+        MsgSender::Send(std::move(msg));
+    }
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The world map played by a script: the main screen's world button opens the
+# map, the new-route panel is tried, a served city's marker opens its detail
+# screen, the board is walked throw by throw to a luck tile and the lottery
+# there is played to its end. The same script on a fresh folder repeats exactly.
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+flat() { tr -d ' \n\t' < "$1"; }
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+has() { grep -q -- "$2" <<<"$(flat "$1")"; }
+snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
+map='UI Root/MapUI(Clone)'
+city='UI Root/cityDetailUI(Clone)'
+
+cat > play.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "MainUIFrame"}},
+  {"tap": "UI Root/mainUI(Clone)/mf_worldBtn"},
+  {"wait": {"state": 7, "max_frames": 120}},
+  {"wait": {"open": "MapFrame"}},
+  {"tap": "$map/newRouteGroup/btn_newRoute"},
+  {"wait": {"widget": "$map/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 60}},
+  {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_confirm"},
+  {"wait": {"frames": 2}},
+  {"snapshot": "new_route_tried"},
+  {"wait": {"widget": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel", "max_frames": 120}},
+  {"tap": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel"},
+  {"wait": {"frames": 30}},
+  {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_closeCity"},
+  {"message": "ClickMarkMsg", "param": 1},
+  {"wait": {"open": "CityDetailFrame", "max_frames": 60}},
+  {"snapshot": "city"},
+  {"tap": "$city/BottomArea/btn_go"},
+  {"wait": {"seconds": 9}},
+  {"snapshot": "one_throw"},
+  {"tap": "$city/BottomArea/btn_go"},
+  {"wait": {"seconds": 5}},
+  {"tap": "$city/BottomArea/btn_go"},
+  {"wait": {"seconds": 8}},
+  {"tap": "$city/BottomArea/btn_go"},
+  {"wait": {"open": "LotteryFrame", "max_frames": 900}},
+  {"snapshot": "lottery"},
+  {"tap": "UI Root/lotteryGameUI(Clone)/btn_start"},
+  {"wait": {"closed": "LotteryFrame", "max_frames": 400}},
+  {"snapshot": "after_lottery"},
+  {"tap": "$city/TopArea/btn_close"},
+  {"wait": {"open": "MapFrame", "max_frames": 60}}
+]
+JSON
+for n in 1 2; do
+    "$airline" run --data-dir "$work/data$n" --script play.json "${game[@]}" --report r$n.json > run$n.log 2>&1 \
+        || fail "the script failed" r$n.json
+done
+has r1.json '"script_steps_done":32' || fail "not every step was done" r1.json
+has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
+# The new company cannot pay the next route yet: nothing is negotiated, the exchange offer is declined.
+[ "$(snap r1.json new_route_tried new_route)" = 0 ] || fail "a negotiation started without the cash" r1.json
+# The first throw of the first route is a six: one energy, one arrival, tile 6.
+[ "$(snap r1.json city energy)" = 40 ] || fail "the board did not start with full energy" r1.json
+[ "$(snap r1.json one_throw energy)" = 39 ] || fail "a throw did not cost one energy" r1.json
+[ "$(snap r1.json one_throw routes)" = '[{"id": 20001, "flights": 5, "exploration": 1, "city_tile": 6}]' ] \
+    || fail "the first throw did not walk six tiles" r1.json
+# Four throws reach the luck tile 18; the first spin ever is a guaranteed one (diamonds or 20 energy).
+[ "$(snap r1.json lottery routes)" = '[{"id": 20001, "flights": 5, "exploration": 4, "city_tile": 18}]' ] \
+    || fail "the fourth throw did not reach the luck tile" r1.json
+before=$(( $(snap r1.json lottery energy) + $(snap r1.json lottery mana) ))
+after=$(( $(snap r1.json after_lottery energy) + $(snap r1.json after_lottery mana) ))
+[ "$after" -gt "$before" ] || fail "the lottery paid no prize" r1.json
+diff <(grep -v '"wall_seconds"\|"disk_writes"' r1.json) <(grep -v '"wall_seconds"\|"disk_writes"' r2.json) \
+    || fail "the same script gave two different reports"
+echo "world map e2e passed"

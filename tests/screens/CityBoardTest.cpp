@@ -1,0 +1,262 @@
+// The city board as a player walks it from the city detail screen: throws,
+// the path around the ring, energy, the remote die, arrivals and the die's
+// recorded throws.
+#include "support/WorldMapTestApp.h"
+
+#include "design/RouteConfig.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
+#include "screens/map/CityDetailFrame.h"
+#include "screens/map/CityDetailWrapper.h"
+#include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/DoRiVazuPlayer.h"
+#include "screens/map/diceReplay.h"
+
+#include "engine/fs/FileSystem.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class CityBoardTest : public WorldMapTestApp {
+protected:
+    void SetUp() override {
+        WorldMapTestApp::SetUp();
+        EnterMap();
+        route = user->GetRoute(20001);
+        auto msg = std::make_shared<QuickParamMsg>("ClickMarkMsg");
+        msg->_int = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
+        MsgSender::Send(msg);
+        Pump(4);
+        board = DoRiVazuMgr::instance;
+    }
+    // Taps a widget of the city detail screen.
+    void TapCity(const std::string& path) { Tap("cityDetailUI(Clone)/" + path); }
+    // Lets the die roll and the token walk until it has arrived.
+    void WalkToTheEnd() {
+        for (int i = 0; i < 60 * 12 && board->bMoving; ++i) Pump(1);
+        ASSERT_FALSE(board->bMoving);
+        Pump(2);
+    }
+    // Puts the token on `tile` as a saved board would, past the scripted first throws.
+    void StandOn(int32_t tile, int32_t exploration = 6) {
+        route->exploration = exploration;
+        route->currentCityTile = tile;
+        board->SetPlayerTile(0);
+    }
+    CityDetailWrapper* View() { return CityDetailFrame::Instance->Root()->GetComponent<CityDetailWrapper>(); }
+
+    std::shared_ptr<PBRoute> route;
+    DoRiVazuMgr* board = nullptr;
+};
+
+using DoRiVazuMgrTest = CityBoardTest;
+using CityDetailTest = CityBoardTest;
+using DiceReplayTest = CityBoardTest;
+
+TEST_F(DoRiVazuMgrTest, FirstRouteWalksItsScriptedThrowsCellByCell) {
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(CityDetailFrame::Instance->IsActive());
+    EXPECT_EQ(board->currentPlayerTile, 0);
+    // throw -> tile the token stands on, energy left
+    const struct {
+        int face, tile, energy;
+    } walks[] = {{6, 6, 39}, {2, 8, 38}, {5, 13, 37}, {5, 18, 36}, {2, 20, 35}, {4, 0, 34}};
+    for (const auto& w : walks) {
+        TapCity("BottomArea/btn_go");
+        ASSERT_TRUE(board->bMoving) << w.tile;
+        EXPECT_EQ(board->lastStep, w.face);
+        EXPECT_EQ(static_cast<int>(board->pathTiles.size()), w.face);
+        WalkToTheEnd();
+        EXPECT_EQ(board->currentPlayerTile, w.tile);
+        EXPECT_EQ(route->currentCityTile, w.tile);
+        EXPECT_EQ(Company().energy, w.energy);
+        // Panels and games of the stop tiles are closed as a player would.
+        for (int id : {GUIFrameID::LotteryFrame, GUIFrameID::EscapeGameFrame, GUIFrameID::PromotionGameFrame, GUIFrameID::CardGameFrame})
+            if (Gui().GetFrame(id)->IsActive()) Gui().DeActive(id);
+        if (View()->investDetailGroup->activeSelf()) TapCity("investDetailGroup/btn_closeInvest");
+        if (View()->SpotDetailGroup->activeSelf()) TapCity("SpotDetailGroup/btn_closeSpot");
+        Pump(2);
+    }
+    EXPECT_EQ(route->exploration, 6);
+    // The seventh throw is the die's own.
+    engine::Random::Shared().Seed(7);
+    TapCity("BottomArea/btn_go");
+    EXPECT_GE(board->lastStep, 1);
+    EXPECT_LE(board->lastStep, 6);
+}
+
+TEST_F(DoRiVazuMgrTest, ThrowWrapsTheRingAndSavesTheDestinationBeforeWalking) {
+    StandOn(22);
+    Company().remoteDice = 1;
+    TapCity("BottomArea/remoteDice/btn_remote");
+    ASSERT_TRUE(View()->remoteDiceGroup->activeSelf());
+    TapCity("BottomArea/remoteDice/diceGroup/btn_face4");
+    std::vector<int> path;
+    for (auto* t : board->pathTiles) path.push_back(t->idx);
+    EXPECT_EQ(path, (std::vector<int>{23, 0, 1, 2}));
+    EXPECT_EQ(Company().remoteDice, 0);
+    EXPECT_EQ(Company().energy, 39);
+    // Once the die has rolled, the destination is saved and the token sets off.
+    for (int i = 0; i < 60 && board->player->currentTile->idx == 22; ++i) Pump(1);
+    EXPECT_EQ(route->currentCityTile, 2);
+    EXPECT_EQ(board->player->currentTile->idx, 23);
+    WalkToTheEnd();
+    EXPECT_EQ(board->currentPlayerTile, 2);
+    EXPECT_EQ(route->exploration, 7);
+}
+
+TEST_F(DoRiVazuMgrTest, NoEnergyOpensTheAdvertPanelAndSpendsNothing) {
+    StandOn(1);
+    Company().energy = 0;
+    TapCity("BottomArea/btn_go");
+    EXPECT_FALSE(board->bMoving);
+    EXPECT_EQ(board->currentPlayerTile, 1);
+    EXPECT_TRUE(View()->adv2EngeryGroup->activeSelf());
+    // A throw while the token walks is ignored.
+    Company().energy = 5;
+    TapCity("adv2EngeryGroup/btn_closeAdv");
+    TapCity("BottomArea/btn_go");
+    ASSERT_TRUE(board->bMoving);
+    EXPECT_FALSE(board->TryStartGo(3));
+    EXPECT_EQ(Company().energy, 4);
+}
+
+TEST_F(DoRiVazuMgrTest, ASavedTileThatNoTileHasLeavesTheTokenWhereItWas) {
+    StandOn(3);
+    route->currentCityTile = 99;
+    board->SetPlayerTile(0);
+    EXPECT_EQ(board->currentPlayerTile, 3);
+}
+
+// The remote die is taken when its throw starts, so a refused throw keeps it.
+TEST_F(CityDetailTest, RemoteDieIsTakenOnlyWhenItsThrowStarts) {
+    // state before the tap -> dice left, throw started
+    const struct {
+        const char* what;
+        int energy;
+        bool walking, automatic;
+        int diceLeft;
+        bool started;
+    } cases[] = {{"a throw", 5, false, false, 0, true},
+                 {"no energy", 0, false, false, 1, false},
+                 {"token still walking", 5, true, false, 1, false},
+                 {"automatic throwing only stops", 5, false, true, 1, false}};
+    for (const auto& c : cases) {
+        StandOn(1);
+        board->bMoving = c.walking;
+        board->pathTiles.clear();
+        board->bAutoMove = c.automatic;
+        Company().energy = c.energy;
+        Company().remoteDice = 1;
+        const bool wasMoving = board->bMoving;
+        auto msg = std::make_shared<QuickParamMsg>("ClickRemoteDiceMsg");
+        msg->_int = 3;
+        MsgSender::Send(msg);
+        Pump(1);
+        EXPECT_EQ(Company().remoteDice, c.diceLeft) << c.what;
+        EXPECT_EQ(board->bMoving && !wasMoving, c.started) << c.what;
+        EXPECT_FALSE(board->bAutoMove) << c.what;
+        board->bMoving = false;
+        board->CancelInvoke();
+        Pump(1);
+    }
+}
+
+TEST_F(CityDetailTest, ArrivalCountsExplorationUnlocksSpotsAndPaysOrdinaryRewards) {
+    auto cfg = route->Cfg();
+    ASSERT_FALSE(cfg->threshold.empty());
+    // One short of the first threshold, the scripted throw of 4 reaches a plain tile:
+    // the spot unlocks and pays 2 diamonds, no coins.
+    ASSERT_EQ(cfg->threshold[0], 6);
+    StandOn(20, 5);
+    const int32_t mana = user->viewUser->mana;
+    const int64_t cash = Company().Cash();
+    board->TryStartGo(1);
+    WalkToTheEnd();
+    EXPECT_EQ(board->currentPlayerTile, 0);
+    EXPECT_EQ(route->GetCitySpotLevel(), 1);
+    EXPECT_TRUE(View()->SpotDetailGroup->activeSelf());
+    EXPECT_TRUE(CityDetailFrame::Instance->spotJustUnlocked);
+    EXPECT_EQ(user->viewUser->mana, mana + 2);
+    EXPECT_EQ(Company().Cash(), cash);
+    TapCity("SpotDetailGroup/btn_closeSpot");
+    EXPECT_FALSE(View()->SpotDetailGroup->activeSelf());
+
+    // A plain arrival below the next threshold pays coins.
+    StandOn(0, cfg->threshold[0] + 1);
+    board->TryStartGo(1);
+    WalkToTheEnd();
+    EXPECT_GT(Company().Cash(), cash);
+}
+
+TEST_F(CityDetailTest, AMiniGameTileWithASpotThresholdUnlocksWhenTheGameCloses) {
+    auto cfg = route->Cfg();
+    StandOn(14, cfg->threshold[0] - 1);  // the scripted 4 reaches tile 18, a luck tile
+    const int32_t mana = user->viewUser->mana;
+    board->TryStartGo(1);
+    WalkToTheEnd();
+    EXPECT_TRUE(Gui().GetFrame(GUIFrameID::LotteryFrame)->IsActive());
+    EXPECT_TRUE(CityDetailFrame::Instance->bPendingUnlockSpotEvent);
+    EXPECT_EQ(user->viewUser->mana, mana);
+    CityDetailFrame::Instance->CheckPendingUnlockSpot();
+    EXPECT_EQ(user->viewUser->mana, mana + 2);
+    EXPECT_FALSE(CityDetailFrame::Instance->bPendingUnlockSpotEvent);
+}
+
+TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
+    diceReplay* dice = board->dice.Get();
+    ASSERT_NE(dice, nullptr);
+    // power saving -> samples advanced per frame, frames of the throw
+    for (auto [saving, interval, frames] : {std::tuple{false, 3, 20}, std::tuple{true, 6, 10}}) {
+        user->viewUser->bEnegryMode = saving;
+        std::vector<std::vector<engine::Vector3>> runs;
+        for (int run = 0; run < 2; ++run) {
+            StandOn(0);
+            board->pathTiles.clear();
+            dice->gameObject()->SetActive(true);
+            dice->ReplayV2(2);
+            ASSERT_TRUE(dice->bReplaying);
+            ASSERT_EQ(dice->saveData->posList.size(), 60u);
+            EXPECT_EQ(dice->frameInterval, interval);
+            std::vector<engine::Vector3> shown;
+            int n = 0;
+            while (dice->bReplaying && n < 100) {
+                Frames(1);
+                shown.push_back(dice->transform()->localPosition());
+                ++n;
+            }
+            EXPECT_EQ(n, frames);
+            EXPECT_FALSE(dice->gameObject()->activeSelf());
+            const auto& rec = *dice->saveData;
+            const size_t last = static_cast<size_t>((frames - 1) * interval);
+            EXPECT_EQ(shown.back(), rec.posList[last] + diceReplay::kOffset);
+            const engine::Vector3 rot = dice->transform()->localEulerAngles();
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::fmod(rot[k] - rec.rotList[last][k] + 720.0f, 360.0f), 0.0f, 0.01f);
+            runs.push_back(shown);
+        }
+        EXPECT_EQ(runs[0], runs[1]) << "the same throw replays the same path";
+    }
+}
+
+TEST_F(DiceReplayTest, RecordsParseOnlyWhenWellFormed) {
+    const struct {
+        const char* text;
+        bool ok;
+    } cases[] = {{R"({"posList":[{"x":1,"y":2,"z":3}],"rotList":[{"x":0,"y":90,"z":0}]})", true},
+                 {R"({"posList":[{"x":1,"y":2,"z":3}],"rotList":[]})", false},
+                 {R"({"posList":[{"x":1,"y":2}],"rotList":[{"x":0,"y":0,"z":0}]})", false},
+                 {R"({"posList":"none"})", false},
+                 {"not json", false}};
+    for (const auto& c : cases) EXPECT_EQ(saveDiceData::FromJson(c.text).has_value(), c.ok) << c.text;
+    saveDiceData d;
+    d.posList = {{1.5f, 2.0f, -3.0f}};
+    d.rotList = {{10.0f, 20.0f, 30.0f}};
+    auto back = saveDiceData::FromJson(d.ToJson());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->posList, d.posList);
+    EXPECT_EQ(back->rotList, d.rotList);
+}
+
+}  // namespace

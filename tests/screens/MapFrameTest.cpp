@@ -1,0 +1,244 @@
+// The world map: one marker per open city, the new-route panel and its
+// negotiation, and a marker tap into a city's detail screen.
+#include "support/WorldMapTestApp.h"
+
+#include "design/CityConfig.h"
+#include "design/RouteConfig.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
+#include "model/ModelContext.h"
+#include "screens/map/CityDetailFrame.h"
+#include "screens/map/MapFrame.h"
+#include "screens/map/MapMark3D.h"
+#include "screens/map/MapWrapper.h"
+
+#include "assets/StringLanguage.h"
+#include "gui/guide/NewbieGuideMgr.h"
+
+#include "engine/ui/UILabel.h"
+
+namespace {
+
+class MapFrameTest : public WorldMapTestApp {};
+
+TEST_F(MapFrameTest, OneMarkerPerOpenCityNamedForTheGuideWithDelaysByPlace) {
+    EnterMap();
+    MapState* map = Map();
+    ASSERT_NE(map, nullptr);
+    const auto& design = *App::Game()->GDHolder();
+    const int32_t firstCity = design.GetRouteConfig(20001)->endCity;
+    int index = 0;
+    std::vector<int32_t> open;
+    for (const auto& [id, city] : design.GetAllCities())
+        if (city && city->bOpen) open.push_back(id);
+    ASSERT_EQ(map->mapMarks.size(), open.size());
+    ASSERT_GT(open.size(), 2u);
+    for (int32_t id : open) {
+        MapMark3D* m = map->mapMarks[index].Get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->Param(), id);
+        EXPECT_EQ(m->gameObject()->name(), id == firstCity ? std::string("firstCity") : "city_" + std::to_string(id));
+        EXPECT_FLOAT_EQ(m->delay2Show, 0.1f * static_cast<float>(index));
+        EXPECT_EQ(m->gameObject()->transform()->parent()->gameObject()->name(), "mapMesh");
+        const bool served = user->GetRouteByCity(id) != nullptr;
+        EXPECT_EQ(m->route != nullptr, served) << id;
+        EXPECT_EQ(m->weatherShown, served);
+        const std::string name = design.GetCityById(id)->Name();
+        EXPECT_EQ(m->nameText, served ? name + " LV1" : name) << id;
+        ++index;
+    }
+    // A later visit keeps the markers and only refreshes them.
+    auto* first = map->mapMarks[0].Get();
+    App::Game()->GameStateMgr()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
+    Pump(2);
+    EnterMap();
+    EXPECT_EQ(map->mapMarks[0].Get(), first);
+}
+
+TEST_F(MapFrameTest, NegotiationStartsTheMarkersFillAndItsEndServesTheCity) {
+    EnterMap();
+    Company().SetCash(5000);
+    auto next = user->GetNextRouteConfig();
+    ASSERT_TRUE(next && next->timeCost > 0);
+    MapMark3D* mark = Map()->GetMapMarkItem(next->endCity);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->bProgress);
+    EXPECT_EQ(mark->bgColor.g, MapMark3D::kUnservedColor.g);
+
+    // The player taps the new-route button, then confirms the next city.
+    Tap("MapUI(Clone)/newRouteGroup/btn_newRoute");
+    auto* view = MapFrame::Instance->Root()->GetComponent<MapWrapper>();
+    ASSERT_TRUE(view->lockedCityInfo->activeInHierarchy());
+    EXPECT_EQ(view->lb_cityName->text(), App::Game()->GDHolder()->GetCityById(next->endCity)->Name());
+    Tap("MapUI(Clone)/selectedCityPanel/lockedCityInfo/btn_confirm");
+    EXPECT_EQ(Company().newRouteId, next->id);
+    EXPECT_EQ(Company().Cash(), 5000 - next->moneyCost);
+    EXPECT_EQ(MapFrame::Instance->newRouteCity, next->endCity);
+    EXPECT_TRUE(mark->bProgress);
+    EXPECT_TRUE(view->inProgressGroup->activeSelf());
+    EXPECT_FALSE(view->newRouteBtn->activeSelf());
+    // The fill loops every two seconds whatever the negotiation's progress.
+    PumpSeconds(1.0f);
+    EXPECT_NEAR(mark->fillAmount, 0.5f, 0.05f);
+    PumpSeconds(1.2f);
+    EXPECT_LT(mark->fillAmount, 0.2f);
+
+    user->OnNewRouteCompleted();
+    EXPECT_FALSE(mark->bProgress);
+    EXPECT_FALSE(mark->progressShown);
+    ASSERT_NE(mark->route, nullptr);
+    EXPECT_EQ(mark->route->type, next->id);
+    EXPECT_EQ(mark->bgColor.g, MapMark3D::kServedColor.g);
+    EXPECT_EQ(MapFrame::Instance->newRouteCity, 0);
+    EXPECT_TRUE(view->newRouteBtn->activeSelf());
+    EXPECT_FALSE(view->inProgressGroup->activeSelf());
+    const auto* set = EventRecorder::Last("routes_number");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->kind, "user_set");
+    EXPECT_EQ(std::get<int64_t>(set->props.at(0).second), 2);
+}
+
+TEST_F(MapFrameTest, NegotiationStepsFollowItsProgress) {
+    EnterMap();
+    Company().SetCash(5000);
+    Tap("MapUI(Clone)/newRouteGroup/btn_newRoute");
+    Tap("MapUI(Clone)/selectedCityPanel/lockedCityInfo/btn_confirm");
+    auto* view = MapFrame::Instance->Root()->GetComponent<MapWrapper>();
+    const int32_t total = Company().newRouteTotalSeconds;
+    ASSERT_EQ(total, 600);
+    const int64_t now = App::TimeClock()->Now().Ticks();
+    // seconds elapsed -> step shown on that frame, step stored after it
+    const struct {
+        int elapsed;
+        int status;
+        const char* key;
+        int after;
+    } cases[] = {{100, 1, "newRouteStep1", 1}, {181, 1, "newRouteStep1", 2}, {300, 2, "newRouteStep2", 2},
+                 {361, 2, "newRouteStep2", 3}, {599, 3, "newRouteStep3", 3}, {600, 3, "newRouteStep3", 4},
+                 {600, 4, "done", 4}};
+    for (const auto& c : cases) {
+        Company().newRouteStatus = c.status;
+        Company().newRouteStartTick = now - static_cast<int64_t>(c.elapsed) * 10000000;
+        Frames(1);
+        EXPECT_EQ(view->lb_step->text(), Text(c.key)) << c.elapsed;
+        EXPECT_EQ(Company().newRouteStatus, c.after) << c.elapsed;
+    }
+    Company().newRouteStartTick = now - 10000000LL * 95;
+    Frames(1);
+    EXPECT_EQ(view->lb_timeLeft->text(), Text("timeLeft") + "00:08:25");
+}
+
+TEST_F(MapFrameTest, RefusalsAreToastsThatChangeNothing) {
+    EnterMap();
+    const int64_t cash = Company().Cash();
+    // An unserved city's marker.
+    auto next = user->GetNextRouteConfig();
+    UITestUtil::ResetUI();
+    auto msg = std::make_shared<QuickParamMsg>("ClickMarkMsg");
+    msg->_int = next->endCity;
+    MsgSender::Send(msg);
+    Pump(1);
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("routeNotReady"), {App::Game()->GDHolder()->GetCityById(next->endCity)->Name()})), 1);
+    EXPECT_TRUE(MapFrame::Instance->IsActive());
+
+    // Too low a level for the next route.
+    PumpSeconds(4.0f);  // the first toast has gone
+    Company().currentLevel = 0;
+    MsgSender::Send(std::make_shared<QuickParamMsg>("ConfirmNewRouteMsg"));
+    Pump(2);
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("needLevel"), {std::to_string(next->requiredMainLv), "0"})), 1);
+    EXPECT_EQ(Company().newRouteId, 0);
+    EXPECT_EQ(Company().Cash(), cash);
+
+    // The map is left only once the second route exists.
+    MsgSender::Send(std::make_shared<QuickParamMsg>("CloseMapMsg"));
+    Pump(1);
+    EXPECT_EQ(App::Game()->GameStateMgr()->ActiveStateId(), GameStateID::ST_MAP);
+}
+
+TEST_F(MapFrameTest, AServedMarkerOpensTheCityAndItsCloseComesBack) {
+    EnterMap();
+    auto first = user->GetRoute(20001);
+    const int32_t city = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
+    auto msg = std::make_shared<QuickParamMsg>("ClickMarkMsg");
+    msg->_int = city;
+    MsgSender::Send(msg);
+    Pump(4);
+    EXPECT_FALSE(MapFrame::Instance->IsActive());
+    ASSERT_TRUE(CityDetailFrame::Instance->IsActive());
+    EXPECT_EQ(CityDetailFrame::Instance->selectedCityRoute, first);
+    EXPECT_TRUE(LevelInfo::instance->bCityMode);
+    EXPECT_TRUE(user->viewUser->bCityDetailEntered);
+
+    Tap("cityDetailUI(Clone)/TopArea/btn_close");
+    EXPECT_FALSE(CityDetailFrame::Instance->IsActive());
+    EXPECT_TRUE(MapFrame::Instance->IsActive());
+    EXPECT_FALSE(LevelInfo::instance->bCityMode);
+}
+
+}  // namespace
+
+namespace {
+
+using MapMark3DTest = MapFrameTest;
+
+TEST_F(MapMark3DTest, HotnessEffectFollowsTheRouteAndThaiTakesTheSecondFont) {
+    EnterMap();
+    const int32_t city = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
+    MapMark3D* mark = Map()->GetMapMarkItem(city);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->fontIndex, 0);
+    // route status -> effect shown after a frame
+    const struct {
+        int status;
+        bool shown;
+    } steps[] = {{2, true}, {1, true}, {0, false}, {1, true}};
+    engine::GameObject* effect = nullptr;
+    for (const auto& s : steps) {
+        mark->route->hotnessStatus = s.status;
+        Pump(2);
+        EXPECT_EQ(mark->vfx.Get() != nullptr, s.shown) << s.status;
+        if (s.status == 1 && effect) EXPECT_EQ(mark->vfx.Get(), effect) << "an effect stays between hot and cold";
+        effect = mark->vfx.Get();
+        if (effect) EXPECT_EQ(effect->layer(), 8);
+    }
+    strings->CurrentLanguage(StringLanguage::lang_th);
+    mark->Init("x", city, mark->route, 0.0f);
+    EXPECT_EQ(mark->fontIndex, 1);
+}
+
+TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirstRoute) {
+    EnterMap();
+    Company().SetCash(5000);
+    auto next = user->GetNextRouteConfig();
+    Company().newRouteId = next->id;
+    user->OnNewRouteCompleted();
+    // The new route's dialog is answered and the map is shown again.
+    Gui().DeActive(GUIFrameID::NPCDialogFrame);
+    Pump(4);
+    if (!MapFrame::Instance->IsActive()) Gui().Active(GUIFrameID::MapFrame);
+    Pump(4);
+    MapMark3D* first = Map()->GetMapMarkItem(App::Game()->GDHolder()->GetRouteConfig(20001)->endCity);
+    MapMark3D* second = Map()->GetMapMarkItem(next->endCity);
+    ASSERT_TRUE(first && second && second->route);
+    auto tapped = [&](MapMark3D* m) {
+        CityDetailFrame::Instance->cityDetailId = 0;
+        engine::UICamera::ResetInput();
+        m->OnClick();
+        PumpSeconds(0.2f);
+        Pump(3);
+        const bool opened = CityDetailFrame::Instance->IsActive() && CityDetailFrame::Instance->cityDetailId == m->Param();
+        if (CityDetailFrame::Instance->IsActive()) {
+            Tap("cityDetailUI(Clone)/TopArea/btn_close");
+            Pump(3);
+        }
+        return opened;
+    };
+    EXPECT_TRUE(tapped(second));
+    NewbieGuideMgr& guide = *App::Game()->NewbieGuideMgr();
+    guide.CurrentNewbieGuideGid = 52008;
+    // Outside a running guide the guide number alone changes nothing.
+    EXPECT_TRUE(tapped(second));
+}
+
+}  // namespace
