@@ -194,9 +194,8 @@ void BuildState::InitPassengers() {
         engine::Log::Error("restoring the airport's passengers failed: {}", e.what());
         bRestoreFailed = true;
     }
-    Game* game = App::Game();
-    const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
-    if (!guiding && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
+    // A running guide keeps its own pause; only the loading pause ends here.
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
 }
 
 bool BuildState::RestoreSceneParts() {

@@ -10,6 +10,7 @@
 #include "gui/FrameHelpGroup.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/QuickParamMsg.h"
+#include "gui/guide/AccwizMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/closeFrameEffect.h"
@@ -28,6 +29,8 @@
 #include <vector>
 
 namespace {
+// The guide whose step points at the help button.
+constexpr int32_t kHelpGuideId = 52037;
 const char* const kHelpMsgs[] = {"ShowHelpOptionsMsg", "HideHelpOptionsMsg", "ClickHelpContentItemMsg"};
 
 // The root panel's depth as the template gives it (0 without panel).
@@ -202,7 +205,11 @@ bool GUIFrame::HelpLatest() const {
 
 void GUIFrame::OnShowHelpOptions() {
     if (!active || !helpGroup) return;
-    if (!HelpLatest()) return;
+    // The guide step that points at the help button moves on when the help opens.
+    Game* g = App::Game();
+    NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+    if (guide && guide->IsDoingGuide() && guide->CurrentNewbieGuideGid == kHelpGuideId) guide->NextStep();
+    else if (!HelpLatest()) return;
     helpGroup->ShowHelp(currentTabIdx);
 }
 
@@ -219,10 +226,17 @@ void GUIFrame::OnClickHelpItem(GUIMsg& m) {
     if (!entry) return;
     switch (entry->helpType) {
     case 0: UIUtil::ShowNPCDialog(entry->guideContent, 0, nullptr, 0, false); break;
-    case 2:
-        if (g->NewbieGuideMgr()) g->NewbieGuideMgr()->bEnable = true;
+    case 1:
+        if (owner && owner->AccwizMgr()) owner->AccwizMgr()->StartAccwiz(entry->guideContent);
         break;
-    default: break;  // walkthrough hints come with their own service
+    case 2:
+        if (NewbieGuideMgr* guide = g->NewbieGuideMgr()) {
+            guide->bEnable = true;
+            guide->bGuideFromUIHelp = true;
+            guide->ActiveGuides(entry->guideContent);
+        }
+        break;
+    default: break;
     }
 }
 

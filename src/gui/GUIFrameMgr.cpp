@@ -15,7 +15,7 @@ bool Contains(const std::vector<int>& v, int id) { return std::find(v.begin(), v
 void Remove(std::vector<int>& v, int id) { v.erase(std::remove(v.begin(), v.end(), id), v.end()); }
 }  // namespace
 
-GUIFrameMgr::GUIFrameMgr() : frameBuilder(this), accwizMgr(std::make_unique<AccwizMgr>()) {
+GUIFrameMgr::GUIFrameMgr() : frameBuilder(this), accwizMgr(std::make_unique<::AccwizMgr>()) {
     if (engine::GameObject* root = engine::GameObject::FindInScene("UI Root")) {
         if (auto* adaptation = root->GetComponent<AutomaticAdaptation>())
             adjuestedScreenHeight = adaptation->RootManualHeight();

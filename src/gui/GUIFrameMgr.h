@@ -54,6 +54,7 @@ public:
 
     ::GUIFrameBuilder* GUIFrameBuilder() { return &frameBuilder; }
     ::GUIMsgMgr* GUIMsgMgr() { return &msgMgr; }
+    ::AccwizMgr* AccwizMgr() { return accwizMgr.get(); }
     int32_t AdjuestedScreenHeight() const { return adjuestedScreenHeight; }
     bool IsRespondingButtonClick() const { return uiButtonClicked; }
     void IsRespondingButtonClick(bool v) { uiButtonClicked = v; }
@@ -70,7 +71,7 @@ public:
     bool uiButtonClicked = false;
     float timeAfterUIButtonClick = 0.0f;
     // The walkthrough hints, advanced by their screen's button.
-    std::unique_ptr<AccwizMgr> accwizMgr;
+    std::unique_ptr<::AccwizMgr> accwizMgr;
 
 private:
     bool OpenPhase();

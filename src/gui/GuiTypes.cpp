@@ -1,6 +1,10 @@
 #include "gui/GuiTypes.h"
 
+#include "gui/AutoAdjustWidthByLabelText.h"
 #include "gui/CommonDialogWrapper.h"
+#include "gui/DynamicFontFix.h"
+#include "gui/clickShowHint.h"
+#include "gui/closeSubDlgEffect.h"
 #include "gui/CompleteToastView.h"
 #include "gui/GUIFrameWrapper.h"
 #include "gui/FrameHelpGroup.h"
@@ -70,4 +74,8 @@ void RegisterGuiTypes() {
     r.Register<LabelItem>("LabelItem");
     r.Register<ItemWithData>("ItemWithData");
     r.Register<localizedLabel>("localizedLabel");
+    r.Register<closeSubDlgEffect>("closeSubDlgEffect");
+    r.Register<DynamicFontFix>("DynamicFontFix");
+    r.Register<clickShowHint>("clickShowHint");
+    r.Register<AutoAdjustWidthByLabelText>("AutoAdjustWidthByLabelText");
 }

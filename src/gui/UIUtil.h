@@ -170,6 +170,11 @@ public:
     static void ShowNPCDialog(int scenarioID, int npcRoleID, Callback onConfirm, int param1 = 0, bool bShowMainUIWhenDone = false);
     static void ShowNPCDialog(const std::string& msg, int npcRoleID, Callback onConfirm, int param1 = 0,
                               bool bShowMainUIWhenDone = false);
+    static void ShowGetMoneyVfx(int money, const engine::Vector3& pos);
+    static void ShowMathcedPatternVfx(int type, int idx, const engine::Vector3& fromPos);
+    static void ShowCityInvestDoneVfx(int type, int level, const engine::Vector3& fromPos, const engine::Vector3& toPos);
+    static void ShowAttributeChangeVfx(engine::Transform* t);
+    static void AttachLightVfx(engine::Transform* t);
     static void DarkScreenByScreenAnim();
     static void LightenScreenByScreenAnim();
     // UI coordinates (origin at the centre, y up, the UI root's design height) of a screen point in pixels.
@@ -210,11 +215,20 @@ public:
     static engine::Color GetRarenessColor(int rareness);
     // The atlas key of a food's category ("Atlas/food" without a design row).
     static std::string FoodAtlasKey(int foodId);
+    // Atlas loaders: the atlas key once its asset has loaded (sprites name atlases by key), or empty.
+    static engine::Task<std::string> GetAtlasForCityInvest();
+    static engine::Task<std::string> GetAtlasForCitySpot();
+    static engine::Task<std::string> GetCommonAtlas();
+    static engine::Task<std::string> GetFoodAtlas(int foodId);
+    // Loads the food's atlas into the sprite, then hands it to the callback when one is given.
+    static void GetFoodAtlas(int foodId, engine::UISprite* sprite, std::function<void(const std::string&)> onAtlas);
 
     // Tween helpers: the first value is where the tween starts.
     static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
                              Callback onFinish = nullptr);
     static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, Callback onFinish = nullptr);
+    static void DoTweenScale(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to, float duration,
+                             float keyTime, float keyValue, Callback onFinish = nullptr);
     static void DoTweenPosition(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to,
                                 float duration, float keyTime, float keyValue, Callback onFinish = nullptr);
     static void DoTweenAlpha(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
@@ -268,8 +282,6 @@ public:
         Callback show;
     };
     static inline std::deque<QueuedDialog> cmnDlgQueue;
-    // The confirmation of the NPC dialogue last asked for, kept for the NPC dialogue screen.
-    static inline Callback npcDialogConfirm;
 
     // Forgets every slot, flag and queue (a new run in the same process).
     static void ResetState();

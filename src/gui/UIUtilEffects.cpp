@@ -1,4 +1,4 @@
-// Reward flights and the entries to the unlock notice, NPC dialogue and circle transition.
+// Reward flights, effect copies and the entries to the unlock notice, NPC dialogue and circle transition.
 #include "gui/UIUtil.h"
 
 #include "app/App.h"
@@ -9,11 +9,15 @@
 #include "gui/CircleScreenClipFrame.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/guide/NPCDialogFrame.h"
+#include "gui/widgets/BezierVFX2D.h"
+#include "gui/widgets/ShowAndFly.h"
+#include "gui/widgets/UIVfxTexture.h"
+#include "design/GameDesignHolder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -54,29 +58,26 @@ void SetLayerDeep(engine::GameObject* go, int32_t layer) {
     for (int32_t i = 0; i < go->childCount(); ++i) SetLayerDeep(go->GetChild(i), layer);
 }
 
-// Flies an object along a quadratic curve from a to b in `seconds` after a random delay up to 0.5 s, then destroys it.
-void Fly(engine::GameObject* go, engine::Vector3 a, engine::Vector3 b, float seconds) {
+// Flies an object from a to b in `seconds`, bowed over a random anchor and after a random
+// delay up to 0.5 s (which shortens the flight by half its length), then destroys it.
+BezierVFX2D* Fly(engine::GameObject* go, engine::Vector3 a, engine::Vector3 b, float seconds) {
     auto& r = engine::Random::Shared();
-    const engine::Vector3 anchor(a.x + static_cast<float>(r.Range(50, 150)), a.y + static_cast<float>(r.Range(-100, -50)), 0.0f);
-    const float delay = r.Range(0.0f, 0.5f);
-    engine::Handle<engine::GameObject> h(go);
-    go->transform()->SetLocalPosition(a);
-    auto progress = std::make_shared<float>(0.0f);
-    // A delay shortens the flight by half its length, so a group arrives staggered within the last quarter second.
-    auto t = engine::TweenManager::To<float>(
-        [progress] { return *progress; },
-        [h, a, b, anchor, progress](float u) {
-            *progress = u;
-            if (engine::GameObject* o = h.Get()) {
-                const float v = 1.0f - u;
-                o->transform()->SetLocalPosition(a * (v * v) + anchor * (2.0f * v * u) + b * (u * u));
-            }
-        },
-        1.0f, seconds - delay / 2.0f);
-    t->SetTarget(go);
-    t->OnComplete([h] {
-        if (engine::GameObject* o = h.Get()) engine::Object::Destroy(o);
-    });
+    auto* fly = go->AddComponent<BezierVFX2D>();
+    fly->startPosition = engine::Vector2(a.x, a.y);
+    fly->anchorPoint = engine::Vector2(a.x + static_cast<float>(r.Range(50, 150)), a.y + static_cast<float>(r.Range(-100, -50)));
+    fly->m_Duration = seconds;
+    fly->bStartAtOnce = false;
+    fly->m_delay = r.Range(0.0f, 0.5f);
+    fly->endPosition = engine::Vector2(b.x, b.y);
+    go->transform()->SetLocalPosition(engine::Vector3(a.x, a.y, 0.0f));
+    return fly;
+}
+
+// An effect template's copy attached under `parent` at scale 1.
+engine::GameObject* Attach(const std::shared_ptr<engine::Prefab>& prefab, engine::GameObject* parent) {
+    engine::GameObject* go = prefab && parent ? prefab->Instantiate(parent) : nullptr;
+    if (go) go->transform()->SetLocalScale(engine::Vector3(1.0f));
+    return go;
 }
 
 engine::Task<void> RewardFlight(int type, int count, engine::Vector3 from) {
@@ -91,14 +92,78 @@ engine::Task<void> RewardFlight(int type, int count, engine::Vector3 from) {
     if (!prefab || !target) co_return;
     const engine::Vector3 to = UIUtil::GetLocalPositionRelavtiveToPanel(target);
     for (int i = 0; i < std::min(count, 20); ++i) {
-        engine::GameObject* icon = prefab->Instantiate(root);
+        engine::GameObject* icon = Attach(prefab, root);
         if (!icon) continue;
-        icon->transform()->SetLocalScale(engine::Vector3(1.0f));
         SetLayerDeep(icon, 8);
         Fly(icon, engine::Vector3(from.x, from.y, 0.0f), engine::Vector3(to.x, to.y, 0.0f), f.seconds);
     }
 }
+engine::Task<void> MoneyVfx(int money, engine::Vector3 pos) {
+    auto label = co_await UIUtil::LoadPrefab("UI/ticketSold");
+    if (!label) co_return;
+    if (engine::GameObject* go = label->Instantiate(nullptr)) {
+        go->transform()->SetEulerAngles(engine::Vector3(45.0f, 45.0f, 0.0f));
+        go->transform()->SetPosition(engine::Vector3(pos.x, pos.y + 1.5f, pos.z));
+        go->SetName("priceVfx");
+        go->SendMessage("Show", engine::Variant(money), false);
+    }
+    auto pulse = co_await UIUtil::LoadPrefab("Vfx/vfx_moneyPulse");
+    if (engine::GameObject* go = pulse ? pulse->Instantiate(nullptr) : nullptr) go->transform()->SetPosition(pos);
+}
+
+engine::Task<void> PatternVfx(int type, int idx, engine::Vector3 from) {
+    auto prefab = co_await UIUtil::LoadPrefab("Vfx/UI/fx_fly_pairMatch");
+    engine::GameObject* root = UIUtil::FindUIRoot();
+    engine::GameObject* target = root ? root->Find("pairMatchGameUI(Clone)/TopArea/patternGot") : nullptr;
+    if (!target) co_return;
+    const engine::Vector3 to = UIUtil::GetLocalPositionRelavtiveToPanel(target);
+    engine::GameObject* go = Attach(prefab, root);
+    if (!go) co_return;
+    SetLayerDeep(go, 8);
+    Fly(go, from, to, 1.0f)->Idx = idx;
+    if (auto* tex = go->GetComponent<UIVfxTexture>()) tex->Init(idx, type);
+}
+
+engine::Task<void> CityInvestVfx(int type, int level, engine::Vector3 from, engine::Vector3 to) {
+    auto prefab = co_await UIUtil::LoadPrefab("Vfx/UI/fx_cityInvest");
+    engine::GameObject* go = Attach(prefab, UIUtil::FindUIRoot());
+    if (!go) co_return;
+    SetLayerDeep(go, 8);
+    go->transform()->SetLocalPosition(engine::Vector3(from.x, from.y, 0.0f));
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    auto row = g && g->GDHolder() ? g->GDHolder()->GetObjectLevelConfig(type, level) : nullptr;
+    if (auto* show = go->GetComponent<ShowAndFly>())
+        show->Initialize(row ? row->SpriteName() : std::string(), engine::Vector2(from.x, from.y), engine::Vector2(to.x, to.y));
+}
+
+engine::Task<void> AttachUnder(std::string path, engine::Handle<engine::GameObject> parent, engine::Vector3 at, bool layer) {
+    auto prefab = co_await UIUtil::LoadPrefab(path);
+    engine::GameObject* go = Attach(prefab, parent.Get());
+    if (!go) co_return;
+    go->transform()->SetLocalPosition(at);
+    if (layer) go->SetLayer(25);
+}
 }  // namespace
+
+void UIUtil::ShowGetMoneyVfx(int money, const engine::Vector3& pos) {
+    if (engine::Engine::Current()) MoneyVfx(money, pos);
+}
+
+void UIUtil::ShowMathcedPatternVfx(int type, int idx, const engine::Vector3& fromPos) {
+    if (engine::Engine::Current()) PatternVfx(type, idx, GetUIPosition(fromPos));
+}
+
+void UIUtil::ShowCityInvestDoneVfx(int type, int level, const engine::Vector3& fromPos, const engine::Vector3& toPos) {
+    if (engine::Engine::Current()) CityInvestVfx(type, level, fromPos, GetUIPosition(toPos));
+}
+
+void UIUtil::ShowAttributeChangeVfx(engine::Transform* t) {
+    if (t) AttachUnder("Vfx/UI/vfx_exlode", t->gameObject(), engine::Vector3(0.0f, 0.0f, 1.0f), true);
+}
+
+void UIUtil::AttachLightVfx(engine::Transform* t) {
+    if (t) AttachUnder("UI/rotatingLight", t->gameObject(), engine::Vector3(0.0f), false);
+}
 
 void UIUtil::ShowGetRewardVfx(int type, int count, const engine::Vector3& fromPos, bool b3DPos) {
     if (!engine::Engine::Current()) return;
@@ -144,17 +209,25 @@ void UIUtil::ShowUnlockNotification(int type, int count) {
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::UnlockNotification);
 }
 
-void UIUtil::ShowNPCDialog(int, int, Callback onConfirm, int, bool) {
+namespace {
+// Through the NPC dialogue screen; where only its id is registered (no screen built), the request still opens it.
+void OpenNPCDialog(int scenarioID, const std::string& msg, int npcRoleID, UIUtil::Callback onConfirm, int param1) {
+    if (NPCDialogFrame::Instance) {
+        NPCDialogFrame::Show(scenarioID, msg, npcRoleID, std::move(onConfirm), param1);
+        return;
+    }
     Game* g = App::Instance() ? App::Game() : nullptr;
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::NPCDialogFrame);
-    npcDialogConfirm = std::move(onConfirm);
+}
+}  // namespace
+
+void UIUtil::ShowNPCDialog(int scenarioID, int npcRoleID, Callback onConfirm, int param1, bool) {
+    OpenNPCDialog(scenarioID, std::string(), npcRoleID, std::move(onConfirm), param1);
 }
 
-void UIUtil::ShowNPCDialog(const std::string&, int, Callback onConfirm, int, bool) {
-    Game* g = App::Instance() ? App::Game() : nullptr;
-    if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::NPCDialogFrame);
-    npcDialogConfirm = std::move(onConfirm);
+void UIUtil::ShowNPCDialog(const std::string& msg, int npcRoleID, Callback onConfirm, int param1, bool) {
+    OpenNPCDialog(0, msg, npcRoleID, std::move(onConfirm), param1);
 }
 
-void UIUtil::DarkScreenByScreenAnim() {}
-void UIUtil::LightenScreenByScreenAnim() {}
+void UIUtil::DarkScreenByScreenAnim() { CircleScreenClipFrame::StartAnim(true); }
+void UIUtil::LightenScreenByScreenAnim() { CircleScreenClipFrame::StartAnim(false); }

@@ -5,6 +5,7 @@
 #include "app/Clock.h"
 #include "app/FPSCounter.h"
 #include "app/Game.h"
+#include "app/Logger.h"
 #include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 
 #include <fmt/format.h>
 
@@ -220,6 +222,28 @@ std::string UIUtil::FoodAtlasKey(int foodId) {
     }
 }
 
+namespace {
+engine::Task<std::string> LoadAtlas(std::string key) {
+    auto atlas = co_await UIUtil::LoadPrefab(key);
+    if (!atlas) {
+        Logger::LogError("无法找到图集: " + key);
+        co_return std::string();
+    }
+    co_return key;
+}
+}  // namespace
+engine::Task<std::string> UIUtil::GetAtlasForCityInvest() { return LoadAtlas("Atlas/airlineItems"); }
+engine::Task<std::string> UIUtil::GetAtlasForCitySpot() { return LoadAtlas("Atlas/CitySpots"); }
+engine::Task<std::string> UIUtil::GetCommonAtlas() { return LoadAtlas("Atlas/common"); }
+engine::Task<std::string> UIUtil::GetFoodAtlas(int foodId) { return LoadAtlas(FoodAtlasKey(foodId)); }
+void UIUtil::GetFoodAtlas(int foodId, engine::UISprite* sprite, std::function<void(const std::string&)> onAtlas) {
+    [](int id, engine::Handle<engine::UISprite> s, std::function<void(const std::string&)> cb) -> engine::Task<void> {
+        const std::string atlas = co_await GetFoodAtlas(id);
+        if (engine::UISprite* sp = s.Get()) sp->atlas = atlas;
+        if (cb) cb(atlas);
+    }(foodId, engine::Handle<engine::UISprite>(sprite), std::move(onAtlas));
+}
+
 void UIUtil::DoTweenScale(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
                           Callback onFinish) {
     const float key[2] = {keyTime, keyValue};
@@ -227,6 +251,11 @@ void UIUtil::DoTweenScale(engine::GameObject* go, float from, float to, float du
 }
 void UIUtil::DoTweenScale(engine::GameObject* go, float from, float to, float duration, Callback onFinish) {
     DoTween<engine::TweenScale>(go, engine::Vector3(from), engine::Vector3(to), duration, nullptr, std::move(onFinish), true);
+}
+void UIUtil::DoTweenScale(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to, float duration,
+                          float keyTime, float keyValue, Callback onFinish) {
+    const float key[2] = {keyTime, keyValue};
+    DoTween<engine::TweenScale>(go, from, to, duration, key, std::move(onFinish), false);
 }
 void UIUtil::DoTweenPosition(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to, float duration,
                              float keyTime, float keyValue, Callback onFinish) {

@@ -189,6 +189,49 @@ TEST_F(PumpTest, AModalFrameTakesTheInputFromTheOthersUntilItCloses) {
     EXPECT_TRUE(cam(1)->enabled());
 }
 
+namespace {
+class ClickCount : public engine::Component {
+public:
+    ClickCount() {
+        ExposeOperation("OnClick", [this](const engine::Variant&) { ++clicks; });
+    }
+    int clicks = 0;
+};
+}  // namespace
+
+// The input switch on its own: each view's input camera takes only its view's
+// layer and the modal view holds no collider of that layer, so only a camera
+// left enabled below the modal lets a tap through.
+TEST_F(PumpTest, AModalFrameSwitchesOffTheInputOfTheFramesBelowUntilItCloses) {
+    engine::TypeRegistry::Components().Register<ClickCount>("ClickCount");
+    Add("UI/under", R"({"name": "under", "components": [{"type": "TestView"}],
+      "children": [{"name": "cam", "components": [{"type": "UICamera", "props": {"eventReceiverMask": 32}}]},
+                   {"name": "btn", "layer": 5, "components": [{"type": "UIWidget", "props": {"size": [200, 100]}},
+                                                            {"type": "BoxCollider"}, {"type": "ClickCount"}]}]})");
+    Add("UI/modal", R"({"name": "modal", "components": [{"type": "TestView"}],
+      "children": [{"name": "cam", "components": [{"type": "UICamera", "props": {"eventReceiverMask": 64}}]}]})");
+    Gui().GUIFrameBuilder()->RegisterGuiAsset(5, "UI/under");
+    Gui().GUIFrameBuilder()->RegisterGuiAsset(6, "UI/modal");
+    for (int id : {5, 6}) {
+        auto f = std::make_unique<TraceFrame>(id, trace, id == 6);
+        GUIFrame* frame = f.get();
+        Gui().Register(std::move(f));
+        engine::Task<void> t = frame->CalculateInitialRootPanelDepth();
+    }
+    Run("+5 p");
+    auto* under = Gui().GetFrame(5);
+    engine::GameObject* btn = under->Root()->Find("btn");
+    auto clicks = [&] { return btn->GetComponent<ClickCount>()->clicks; };
+    engine::UICamera::TapObject(btn);
+    ASSERT_EQ(clicks(), 1);
+    Run("+6 p");
+    engine::UICamera::TapObject(btn);
+    EXPECT_EQ(clicks(), 1) << "a tap below the modal frame reaches nothing";
+    Run("-6 p");
+    engine::UICamera::TapObject(btn);
+    EXPECT_EQ(clicks(), 2) << "closing the modal frame gives the input back";
+}
+
 TEST_F(PumpTest, AWindowScalesInAndFadesOutBeforeItsViewGoes) {
     Run("+4 p");
     engine::GameObject* content = frames[4]->Root()->Find("content");

@@ -5,6 +5,8 @@
 #include "app/SysUtil.h"
 #include "gui/GUIFrameMgr.h"
 
+#include <utility>
+
 namespace {
 const char* const kSpeedUp = "EvtSpeedUpDialogMsg";
 }
@@ -39,7 +41,9 @@ void NPCDialogFrame::StartDialog() {
 }
 
 void NPCDialogFrame::OnDialogCompleted() {
-    if (auto cb = proccessConfirm) cb();
+    // Taken before it runs: a dialogue answered twice confirms once, and a callback
+    // that starts a new dialogue keeps the new one's confirmation.
+    if (auto cb = std::exchange(proccessConfirm, nullptr)) cb();
     if (bNewDialogAdded) return;
     Game* g = App::Game();
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->DeActive(id);

@@ -34,8 +34,9 @@ int ActiveState() {
     return g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
 }
 
+// The guide holds a pause of its own, so no other resumer can end it.
 void PauseClock(bool pause) {
-    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(pause);
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(pause, "guide");
 }
 
 void MouseFocus(bool on) {

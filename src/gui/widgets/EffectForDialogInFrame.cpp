@@ -1,8 +1,13 @@
 #include "gui/widgets/EffectForDialogInFrame.h"
 
-#include "gui/widgets/EffectTweens.h"
+#include "gui/UIUtil.h"
 
 #include "engine/core/GameObject.h"
+
+namespace {
+// Dialog parts pop: 0.2 s, at the end value a tenth of the way in.
+constexpr float kPopSeconds = 0.2f;
+}  // namespace
 
 EffectForDialogInFrame::EffectForDialogInFrame() {
     ExposeOperation("Show", [this](const engine::Variant&) { Show(); });
@@ -10,8 +15,8 @@ EffectForDialogInFrame::EffectForDialogInFrame() {
 }
 
 void EffectForDialogInFrame::OnEnable() {
-    PopScale(gameObject(), engine::Vector3(1.5f), engine::Vector3(1.0f));
-    PopAlpha(gameObject(), 0.0f, 1.0f);
+    UIUtil::DoTweenScale(gameObject(), engine::Vector3(1.5f), engine::Vector3(1.0f), kPopSeconds, 0.1f, 1.0f);
+    UIUtil::DoTweenAlpha(gameObject(), 0.0f, 1.0f, kPopSeconds, 0.1f, 1.0f);
 }
 
 void EffectForDialogInFrame::Show() { gameObject()->SetActive(true); }
@@ -22,6 +27,6 @@ void EffectForDialogInFrame::Hide(bool bAtOnce) {
         go->SetActive(false);
         return;
     }
-    PopScale(go, engine::Vector3(1.2f), engine::Vector3(0.5f), [go] { go->SetActive(false); });
-    PopAlpha(go, 1.0f, 0.0f);
+    UIUtil::DoTweenScale(go, engine::Vector3(1.2f), engine::Vector3(0.5f), kPopSeconds, 0.1f, 1.0f, [go] { go->SetActive(false); });
+    UIUtil::DoTweenAlpha(go, 1.0f, 0.0f, kPopSeconds, 0.1f, 1.0f);
 }

@@ -1,5 +1,7 @@
 #include "gui/widgets/EffectForNumberChange.h"
 
+#include "gui/UIUtil.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UILabel.h"
@@ -29,8 +31,7 @@ void EffectForNumberChange::Update() {
         lastNumber = static_cast<float>(dest);
         bShowChange = false;
     }
-    // Plain decimal until the shared cash format is in.
-    if (engine::UILabel* l = lb_text.Get()) l->SetText(std::to_string(static_cast<int64_t>(lastNumber)));
+    if (engine::UILabel* l = lb_text.Get()) l->SetText(UIUtil::GetCashString(static_cast<int>(lastNumber)));
     if (reached && onComplete) {
         auto cb = onComplete;
         cb();

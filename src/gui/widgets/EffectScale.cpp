@@ -1,9 +1,14 @@
 #include "gui/widgets/EffectScale.h"
 
-#include "gui/widgets/EffectTweens.h"
+#include "gui/UIUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"
+
+namespace {
+// Dialog parts pop: 0.2 s, at the end value a tenth of the way in.
+constexpr float kPopSeconds = 0.2f;
+}  // namespace
 
 EffectScale::EffectScale() {
     ExposeOperation("Show", [this](const engine::Variant&) { Show(); });
@@ -20,8 +25,8 @@ void EffectScale::ReadProps(const engine::PropertyBag& p) {
 }
 
 void EffectScale::OnEnable() {
-    PopScale(gameObject(), scaleFromWhenShow, scaleToWhenShow, [this] { OnShow(); });
-    PopPosition(gameObject(), posFromWhenShow, posToWhenShow);
+    UIUtil::DoTweenScale(gameObject(), scaleFromWhenShow, scaleToWhenShow, kPopSeconds, 0.1f, 1.0f, [this] { OnShow(); });
+    UIUtil::DoTweenPosition(gameObject(), posFromWhenShow, posToWhenShow, kPopSeconds, 0.1f, 1.0f);
 }
 
 void EffectScale::Show() { gameObject()->SetActive(true); }
@@ -32,5 +37,5 @@ void EffectScale::Hide(bool bAtOnce) {
         return;
     }
     engine::GameObject* go = gameObject();
-    PopScale(go, engine::Vector3(scaleFromWhenHide), engine::Vector3(scaleToWhenHide), [go] { go->SetActive(false); });
+    UIUtil::DoTweenScale(go, engine::Vector3(scaleFromWhenHide), engine::Vector3(scaleToWhenHide), kPopSeconds, 0.1f, 1.0f, [go] { go->SetActive(false); });
 }

@@ -11,11 +11,16 @@ NewbieGuideMgr* Guide() {
 }
 }  // namespace
 
-bool PosterGuideFromHelp() { return false; }
+bool PosterGuideFromHelp() {
+    NewbieGuideMgr* g = Guide();
+    return g && g->bGuideFromUIHelp;
+}
 
 bool PosterGuideBlocks() {
     NewbieGuideMgr* g = Guide();
     return g && g->IsDoingGuide() && !PosterGuideFromHelp();
 }
 
-void PosterGuideNextStep() {}
+void PosterGuideNextStep() {
+    if (NewbieGuideMgr* g = Guide()) g->NextStep();
+}

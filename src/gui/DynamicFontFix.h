@@ -1,0 +1,22 @@
+#pragma once
+// One per run: fills the dynamic font with every character of the string table
+// at once, so no text drawn later has to grow the font's texture.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+
+class DynamicFontFix : public engine::Component {
+public:
+    void Awake() override;
+    void ReadProps(const engine::PropertyBag& p) override;
+
+    // The instance, made on a new scene object "DynamicFontFix" when none exists.
+    static DynamicFontFix* Inst();
+    static void DynamicFontProblemFix();
+
+    std::string font;  // the dynamic font's asset key
+    std::string text;
+    static inline bool isFixed = false;
+    static inline engine::Handle<DynamicFontFix> inst;
+};
