@@ -19,6 +19,7 @@
 #include "scene/PathFindingMotor.h"
 #include "scene/SceneClock.h"
 #include "scene/SceneProps.h"
+#include "screens/routes/ObjDetailFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -413,6 +414,7 @@ void passengerProcessorObj::DoClick() {
         return;
     }
     if (GUIFrameMgr* f = Frames()) {
+        if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
         f->DeActive(GUIFrameID::MainUIFrame);
         f->Active(GUIFrameID::ObjDetailFrame);
     }
