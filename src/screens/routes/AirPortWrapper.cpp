@@ -18,10 +18,10 @@ AirPortWrapper::AirPortWrapper() {
     });
 }
 
+void AirPortWrapper::Awake() { LocalizeLabels(gameObject()); }
+
+// The entries are built on the view's first frame.
 void AirPortWrapper::Start() {
-    std::vector<engine::UILabel*> labels;
-    if (engine::GameObject* g = Child(gameObject(), "lb_localizations")) g->GetComponentsInChildren(labels, true);
-    for (auto* l : labels) l->SetText(StringResMgr::Current().GetMutiText(l->text()));
     InitItems();
 }
 

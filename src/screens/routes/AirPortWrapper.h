@@ -10,6 +10,7 @@ class AirPortItem;
 class AirPortWrapper : public engine::Component {
 public:
     AirPortWrapper();
+    void Awake() override;
     void Start() override;
     void InitItems();
     void AddItem(int32_t type, int32_t level, bool bAllDone);

@@ -20,10 +20,8 @@ FlightStatusWrapper::FlightStatusWrapper() {
     });
 }
 
-void FlightStatusWrapper::Start() {
-    std::vector<engine::UILabel*> labels;
-    if (engine::GameObject* g = Child(gameObject(), "lb_localizations")) g->GetComponentsInChildren(labels, true);
-    for (auto* l : labels) l->SetText(StringResMgr::Current().GetMutiText(l->text()));
+void FlightStatusWrapper::Awake() {
+    LocalizeLabels(gameObject());
 }
 
 void FlightStatusWrapper::Init() {

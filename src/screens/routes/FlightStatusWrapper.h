@@ -9,7 +9,7 @@ class FlightStatusItem;
 class FlightStatusWrapper : public engine::Component {
 public:
     FlightStatusWrapper();
-    void Start() override;
+    void Awake() override;
     void Init();
 
     std::vector<FlightStatusItem*> allFlgihtItems;

@@ -33,6 +33,8 @@ ObjDetailWrapper::ObjDetailWrapper() {
     ExposeOperation("OnCashChange", [this](const engine::Variant&) { RefreshPrice(); });
 }
 
+void ObjDetailWrapper::Awake() { LocalizeLabels(gameObject()); }
+
 ChildObjItem* ObjDetailWrapper::Entry(int32_t type) const {
     for (auto* e : allChildrenItem)
         if (e->objType == type) return e;

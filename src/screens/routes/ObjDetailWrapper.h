@@ -10,6 +10,7 @@ class ChildObjItem;
 class ObjDetailWrapper : public engine::Component {
 public:
     ObjDetailWrapper();
+    void Awake() override;
     void Init();
     void SelectChild(int32_t type);
 

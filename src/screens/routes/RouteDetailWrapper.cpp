@@ -78,10 +78,8 @@ RouteDetailWrapper::RouteDetailWrapper() {
     op("RefreshRecruitPrice", [this](const engine::Variant&) { RefreshRecruitPrice(); });
 }
 
-void RouteDetailWrapper::Start() {
-    std::vector<engine::UILabel*> labels;
-    if (engine::GameObject* g = Child(gameObject(), "lb_localizations")) g->GetComponentsInChildren(labels, true);
-    for (auto* l : labels) l->SetText(Text(l->text()));
+void RouteDetailWrapper::Awake() {
+    LocalizeLabels(gameObject());
 }
 
 void RouteDetailWrapper::Update() {
@@ -258,6 +256,9 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
     auto next = design.GetObjectLevelConfig(type, level + 1);
     auto panel = [this](int shown) {
         for (int i = 0; i < 4; ++i) Show(gameObject(), "detailGroup" + std::to_string(i), i == shown);
+        // The recruit button stands beside the crew panel, where the guide names it.
+        Show(gameObject(), "rd_recruitBtn", shown == 1);
+        Show(gameObject(), "recruitPrice", shown == 1);
     };
     auto effects = [this](const ObjectLevelConfig* a, const ObjectLevelConfig* b) {
         SetLabel(gameObject(), "lb_selected_upgrade_effect", ObjectEffectType::GetEffectValue(a, b, 0.0f, 1));

@@ -12,7 +12,7 @@ class ChildObjItem;
 class RouteDetailWrapper : public engine::Component {
 public:
     RouteDetailWrapper();
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
     void Init();

@@ -30,10 +30,8 @@ RouteWrapper::RouteWrapper() {
     });
 }
 
-void RouteWrapper::Start() {
-    std::vector<engine::UILabel*> labels;
-    if (engine::GameObject* g = Child(gameObject(), "lb_localizations")) g->GetComponentsInChildren(labels, true);
-    for (auto* l : labels) l->SetText(Text(l->text()));
+void RouteWrapper::Awake() {
+    LocalizeLabels(gameObject());
 }
 
 void RouteWrapper::Update() {

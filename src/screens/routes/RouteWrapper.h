@@ -9,7 +9,7 @@ class RouteItem;
 class RouteWrapper : public engine::Component {
 public:
     RouteWrapper();
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
     void Init();

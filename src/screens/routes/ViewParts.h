@@ -2,6 +2,9 @@
 // Small lookups the route and facility views share: their widgets are found
 // by name under the view's root, entries are made from row templates.
 #include <string>
+#include <vector>
+
+#include "assets/StringResMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TemplateLibrary.h"
@@ -35,6 +38,16 @@ inline void SetSprite(const engine::GameObject* root, const std::string& name, c
     engine::GameObject* g = Child(root, name);
     if (engine::UISprite* s = g ? g->GetComponent<engine::UISprite>() : nullptr) s->spriteName = sprite;
 }
+// A template's fixed labels hold text keys; each becomes its text in the current language.
+inline void LocalizeLabels(const engine::GameObject* root) {
+    if (!root) return;
+    std::vector<engine::UILabel*> labels;
+    root->GetComponentsInChildren(labels, true);
+    const StringResMgr& strings = StringResMgr::Current();
+    for (auto* l : labels)
+        if (!l->text().empty() && strings.stringSS.Find(l->text())) l->SetText(strings.GetMutiText(l->text()));
+}
+
 // Entries are replaced at once, so a rebuilt list never shows an old row.
 inline void ClearChildren(engine::GameObject* parent) {
     if (!parent) return;
@@ -45,6 +58,7 @@ inline engine::GameObject* AddEntry(const std::string& prefab, engine::GameObjec
     if (go) {
         go->transform()->SetLocalScale(engine::Vector3(1.0f));
         go->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
+        LocalizeLabels(go);
     }
     return go;
 }
