@@ -37,9 +37,10 @@ bool IsClickPassType(int t) { return t == 1 || t == 2 || t == 3 || t == 5 || t =
 bool IsClickAnywhere(int t) { return t == 1 || t == 5; }
 // A click-anywhere step of the first kind always waits on the scenario's tap area.
 constexpr const char* kScenarioCollider = "ScenarioFrame(Clone)/Container/collider";
-// A guide target that cannot be tapped may be on its way (a view still opening, a recruit still being
-// drawn for three seconds): it is tried this long.
-constexpr int64_t kFollowPatienceFrames = 300;
+// A guide target that cannot be tapped may be on its way (a view still opening): it is tried this long.
+constexpr int64_t kFollowPatienceFrames = 60;
+// A target still hidden may wait on a timed step of its screen (a recruit is drawn for three seconds).
+constexpr int64_t kFollowHiddenPatienceFrames = 300;
 // A step that talks takes a tap per line: its target is tapped again at this pace while it stays.
 constexpr int64_t kTalkTapFrames = 30;
 
@@ -320,7 +321,8 @@ void ScriptPlayer::FollowGuide() {
     if (!why.empty() && IsClickAnywhere(block.PassType) && go->activeInHierarchy() && why.rfind("a blocker", 0) == 0)
         why.clear();
     if (!why.empty()) {
-        if (++followRefusedFrames >= kFollowPatienceFrames) Fail(followStep, stepName + ": " + why);
+        const int64_t patience = go->activeInHierarchy() ? kFollowPatienceFrames : kFollowHiddenPatienceFrames;
+        if (++followRefusedFrames >= patience) Fail(followStep, stepName + ": " + why);
         return;
     }
     followRefusedFrames = 0;
