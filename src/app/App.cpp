@@ -14,12 +14,14 @@
 #include "gui/widgets/WidgetTypes.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
-#include "online/AttributionUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
 #include "screens/ScreenTypes.h"
 
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/RegisterUITypes.h"
 
 App::App() {
@@ -30,7 +32,9 @@ App::App() {
     Step("ResMgr()");
     resMgr = std::make_unique<::ResMgr>();
     Step("StringResMgr()");
-    stringMgr = std::make_unique<::StringResMgr>();
+    // The stored choice, else the device's language.
+    stringMgr = std::make_unique<::StringResMgr>(engine::Device::LanguageName(engine::Device::Current().systemLanguage),
+                                                 engine::Prefs::Current().GetInt("language", 0));
     Step("WWWFileMgr()");
     wwwMgr = std::make_unique<::WWWFileMgr>();
     Step("SoundControl()");
@@ -64,9 +68,9 @@ void App::Start() {
     Step("AdMediationMgr.GetInstance");
     AdMediationMgr::GetInstance();
     AdsMgr::Create();
-    Step("AttributionUtil.Connect");
-    AttributionUtil::Connect();
-    AttributionUtil::SendEvent("install", "1");
+    Step("TenjinUtil.TenjinConnect");
+    TenjinUtil::TenjinConnect();
+    TenjinUtil::sendEvent(TenjinUtil::event_install, "1");
     Step("Game.Start");
     game->Start();
     Step("InputManager.Start");

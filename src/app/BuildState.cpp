@@ -26,7 +26,7 @@
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
-#include "online/AnalyticsUtil.h"
+#include "online/ThinkingDataUtil.h"
 #include "online/HttpSender.h"
 #include "scene/LevelInfo.h"
 #include "scene/LogicSceneMgr.h"
@@ -60,7 +60,7 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
     GetCams();
     const int from = mgr ? mgr->OldNoneLoadActiveState() : 0;
     if (from == GameStateID::ST_MAP) ReadyToShow();
-    HttpSender::SendGetMailsByGame();
+    HttpSender::GetAllMail();
     co_await InitSceneObjects();
     if (bShouldUpdateServerDateTime) {
         if (user && App::Instance() && App::TimeClock()) user->UpdateServerDateTime(App::TimeClock()->ServerDt().Ticks());
@@ -68,7 +68,7 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
     }
     if (from == GameStateID::ST_LOGIN) {
         if (App::Instance() && App::SndMgr()) App::SndMgr()->PlayBkMusic("snd_bgm");
-        HttpSender::SendGetDefinition();
+        HttpSender::GetDefinition();
     }
 }
 
@@ -130,14 +130,15 @@ engine::Task<void> BuildState::InitSceneObjects() {
     camStart[2] = camPos.z;
     user->GetCurrentMainTasks();
 
-    AnalyticsUtil::UserSetOnce("device_id", engine::Device::Current().deviceUniqueIdentifier);
-    AnalyticsUtil::UserSetOnce("channel", SysUtil::GetChannelString());
-    AnalyticsUtil::UserSetOnce("firstLogin", engine::DateTime::Now().ToString());
-    AnalyticsUtil::UserSetOnce("char_id", user->charId.str());
-    AnalyticsUtil::UserSet("days", static_cast<int64_t>(user->viewUser->loginDayz));
-    AnalyticsUtil::UserSet("tmp_cash", static_cast<int64_t>(user->Company().cash));
-    AnalyticsUtil::UserSet("tmp_diamond", static_cast<int64_t>(user->viewUser->mana));
-    AnalyticsUtil::Track("login");
+    ThinkingDataUtil::SetSuperProperties();
+    ThinkingDataUtil::UserSetOnce("device_id", engine::Device::Current().deviceUniqueIdentifier);
+    ThinkingDataUtil::UserSetOnce("channel", SysUtil::GetChannelString());
+    ThinkingDataUtil::UserSetOnce("firstLogin", engine::DateTime::Now().ToString());
+    ThinkingDataUtil::UserSetOnce("char_id", user->charId.str());
+    ThinkingDataUtil::UserSet("days", static_cast<int64_t>(user->viewUser->loginDayz));
+    ThinkingDataUtil::UserSet("tmp_cash", static_cast<int64_t>(user->Company().cash));
+    ThinkingDataUtil::UserSet("tmp_diamond", static_cast<int64_t>(user->viewUser->mana));
+    ThinkingDataUtil::Track("login");
 }
 
 void BuildState::Update() {
@@ -183,7 +184,7 @@ void BuildState::InitGUI() {
     else gui.Active(GUIFrameID::ResBar);
 }
 
-void BuildState::OnGetAllMailDone() { HttpSender::SendGetAdTime(); }
+void BuildState::OnGetAllMailDone() { HttpSender::SendGeInterstitialAd(); }
 
 void BuildState::Exit() {
     bGUIShown = false;

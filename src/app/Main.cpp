@@ -11,8 +11,8 @@
 #include "gui/GUIFrameMgr.h"
 #include "model/DataSysFact.h"
 #include "gui/UIUtil.h"
-#include "online/AnalyticsUtil.h"
-#include "online/AttributionUtil.h"
+#include "online/ThinkingDataUtil.h"
+#include "online/TenjinUtil.h"
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
 
@@ -51,7 +51,7 @@ void Main::Start() {
     networkStatus = 0;
     HttpSender::sessionId = "";
     if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
-    AnalyticsUtil::Start();
+    ThinkingDataUtil::init();
     try {
         if (!App::Instance()) {
             App::Create();
@@ -106,7 +106,7 @@ void Main::OnApplicationFocus(bool hasFocus) {
 
 void Main::OnApplicationPause(bool paused) {
     if (!App::Instance() || !StateMgr()) return;
-    AttributionUtil::OnPause(paused);
+    TenjinUtil::OnApplicationPause(paused);
     if (paused) {
         SaveLoadMgr::WritePendingSaves();
         App::TimeClock()->Pause(true);

@@ -14,6 +14,7 @@
 #include "app/BuildState.h"
 #include "app/Main.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
@@ -47,11 +48,15 @@
 #include "online/IAPMgr.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
+#include "model/GameTime.h"
+#include "model/PBPassengers.h"
 #include "online/EncryptWWWForm.h"
-#include "online/JavaBridge.h"
 #include "online/EventRecorder.h"
+#include "online/HttpSender.h"
+#include "online/JavaBridge.h"
 #include "save/SaveLoadMgr.h"
 #include "save/SaveQueue.h"
+#include "screens/activity/SettingFrame.h"
 #include "server/GameServer.h"
 
 #include <atomic>
@@ -211,6 +216,26 @@ void CompanyReport(nlohmann::ordered_json& r) {
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+    // The server's mails received by the last mail list, and the campaigns it reported.
+    r["mails"] = user ? user->allMails.Count() : 0;
+    r["commersials"] = user ? user->availableCommersials.Count() : 0;
+}
+
+// "uploaded", "restored", "refused" or "" (not asked for) after the run's cloud step.
+std::string g_cloudOutcome;
+
+// What the settings screen's confirmation of a downloaded cloud save does: the
+// three records replace the player's and are written as the save files.
+bool TakeOverCloudSave() {
+    auto& h = SaveLoadMgr::host();
+    auto user = CurrentUserDataSys();
+    Game* game = App::Game();
+    if (!h.cloudUser || !h.cloudTime || !user || !game) return false;
+    user->viewUser = h.cloudUser;
+    user->gameTimeSaved = h.cloudTime;
+    if (h.cloudPassengers) user->existingPassengers = h.cloudPassengers;
+    const int32_t slot = game->currentSaveSlotId;
+    return SaveLoadMgr::SaveUserData(slot) && SaveLoadMgr::SaveGameTime(slot) && SaveLoadMgr::SavePassengerData(slot);
 }
 
 // What the advert network played and the store sold, and what the game granted of it.
@@ -252,6 +277,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["clock"] = clock;
     GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
     r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
+    r["dialogs_open"] = UIUtil::OpenDialogNames();
     CompanyReport(r);
     nlohmann::ordered_json saves = nlohmann::ordered_json::array();
     if (facts.files) {
@@ -269,6 +295,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     AdvertAndPurchaseReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
+    if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
     if (facts.listWidgets) r["widgets"] = WidgetList::Collect();
     return r;
 }
@@ -458,6 +485,30 @@ int RunGame(const RunOptions& o) {
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
                              goalMinutes);
+
+    // The cloud step: one request, answered within a bounded number of frames.
+    g_cloudOutcome.clear();
+    auto settle = [&] {
+        for (int i = 0; i < 600 && web.InFlight() > 0; ++i) {
+            web.Wait(kReplyWaitMs);
+            eng->Step();
+            now->store(utcMs());
+            if (server) server->FlushLog();
+        }
+        eng->Step();  // the handler of the reply
+        if (server) server->FlushLog();
+    };
+    if (!o.cloudUpload.empty()) {
+        const int before = SettingFrame::cloudSavesDone;
+        SaveLoadMgr::SaveOnCloud(o.cloudUpload);
+        settle();
+        g_cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
+    } else if (!o.cloudRestore.empty()) {
+        SaveLoadMgr::host().cloudUser = nullptr;
+        HttpSender::LoadCloudSave(o.cloudRestore);
+        settle();
+        g_cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
+    }
 
     int rc = 0;
     if (player && player->Failed()) {

@@ -22,6 +22,11 @@ struct RunOptions {
     bool realtime = false;
     // Whether a new game starts with the newbie guide ("on" or "off").
     std::string guide = "on";
+    // At the run's end: upload the game as a cloud save under this identity, or
+    // fetch the one stored under it and take it over (as the settings screen's
+    // confirmation does). The report's "cloud" says how it went.
+    std::string cloudUpload;
+    std::string cloudRestore;
     // A script of player steps (JSON); empty: the run is driven by the clock alone.
     std::string scriptFile;
     // Write the widgets on screen at the end to the report.

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)");
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")->check(CLI::NonNegativeNumber);
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
+    cmd->add_option("--cloud-upload", run.cloudUpload, "At the end, upload the game as the cloud save of this identity");
+    cmd->add_option("--cloud-restore", run.cloudRestore,
+                    "At the end, fetch the cloud save of this identity and take it over");
     cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
     cmd->add_option("--script", run.scriptFile,
                     "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");

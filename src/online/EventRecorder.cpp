@@ -3,6 +3,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
+#include "online/HttpSender.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,12 +36,39 @@ std::string EventRecorder::ToJsonLine(const Event& e) {
     j["kind"] = e.kind;
     j["name"] = e.name;
     nlohmann::ordered_json props = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : e.props) std::visit([&](const auto& x) { props[k] = x; }, v);
+    for (const auto& [k, v] : e.props)
+        std::visit(
+            [&](const auto& x) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Json>)
+                    props[k] = nlohmann::ordered_json::parse(x.text, nullptr, false);
+                else
+                    props[k] = x;
+            },
+            v);
     j["properties"] = std::move(props);
     return j.dump();
 }
 
+bool EventRecorder::IsSecretProperty(const std::string& name) {
+    static const char* const kSecret[] = {"sessionId", "signv", "signature", "receipt", "originalJson",
+                                          "purchaseToken", "token", "password"};
+    for (const char* s : kSecret)
+        if (name == s) return true;
+    return false;
+}
+
 void EventRecorder::Record(const std::string& service, const std::string& kind, const std::string& name, Props props) {
+    const std::string& session = HttpSender::sessionId;
+    std::erase_if(props, [&](const auto& p) {
+        const auto* text = std::get_if<std::string>(&p.second);
+        return IsSecretProperty(p.first) || (text && !session.empty() && *text == session);
+    });
+    // A property name padded with blanks is another property to the service; the
+    // purchase events' "payment_num   " and "is_first   " are "payment_num" and "is_first".
+    for (auto& p : props) {
+        const size_t end = p.first.find_last_not_of(' ');
+        p.first.erase(end == std::string::npos ? 0 : end + 1);
+    }
     All().push_back({service, kind, name, std::move(props)});
     if (g_fileOutput) Append(ToJsonLine(All().back()));
 }

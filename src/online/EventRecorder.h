@@ -11,7 +11,12 @@
 
 class EventRecorder {
 public:
-    using Value = std::variant<bool, int64_t, double, std::string>;
+    // A list or object value, kept as its JSON text.
+    struct Json {
+        std::string text;
+        bool operator==(const Json& o) const { return text == o.text; }
+    };
+    using Value = std::variant<bool, int64_t, double, std::string, Json>;
     using Props = std::vector<std::pair<std::string, Value>>;
 
     struct Event {
@@ -31,4 +36,8 @@ public:
     // Lines go to the events file once the application has chosen its data folder.
     static void SetFileOutput(bool on);
     static std::string ToJsonLine(const Event& e);
+    // Record also trims blanks from the end of property names.
+    // Property names that never leave the game (session, signature, purchase proof):
+    // Record drops them, and any value equal to the live session id.
+    static bool IsSecretProperty(const std::string& name);
 };

@@ -16,6 +16,7 @@
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "online/HttpOutcome.h"
 #include "online/HttpReply.h"
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
@@ -28,11 +29,6 @@
 #include <limits>
 
 namespace {
-std::string Text(const std::string& key) {
-    auto* strings = App::Instance() ? App::StringResCtrl() : nullptr;
-    return strings ? strings->GetMutiText(key) : StringResMgr::Current().GetMutiText(key);
-}
-
 GameStateMgr* States() {
     Game* game = App::Game();
     return game ? game->GameStateMgr() : nullptr;
@@ -49,32 +45,10 @@ S* RegisteredState(int id) {
     return st ? dynamic_cast<S*>(st->GetState(id)) : nullptr;
 }
 
-void ConnectToast() { UIUtil::ShowToast(Text("sys_hint_connectFail")); }
-void ConnectDialog(UIUtil::Callback onConfirm) { UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), std::move(onConfirm)); }
-void ErrorToast(int64_t n) { UIUtil::ShowToast(Text("sys_hint_serverError") + std::to_string(n)); }
-void ErrorDialogFormat(int64_t n, UIUtil::Callback onConfirm) {
-    UIUtil::ShowCommonDialog(HttpHandler::FormatText(Text("sys_hint_serverError"), std::to_string(n)), std::move(onConfirm));
-}
-
-void LogFailure(const char* action, const HttpReply& r, const engine::WebRequest& request) {
-    switch (r.kind) {
-        case HttpReplyKind::TransportFailure:
-            engine::Log::Warning("{}: no answer (status {}{}{})", action, r.status, request.error().empty() ? "" : ", ",
-                                 request.error());
-            break;
-        case HttpReplyKind::StatusFailure: engine::Log::Warning("{}: HTTP status {}", action, r.status); break;
-        case HttpReplyKind::SessionExpired: engine::Log::Warning("{}: session expired", action); break;
-        case HttpReplyKind::CodeFailure: engine::Log::Warning("{}: refused with code {}", action, r.code); break;
-        case HttpReplyKind::Success: break;
-    }
-}
-
-// Starts the classification every handler shares.
-HttpReply Classify(const char* action, const engine::WebRequest& request) {
-    UIUtil::CloseNetWorking();
-    HttpReply r = HttpReply::Classify(request);
-    LogFailure(action, r, request);
-    return r;
+// The failure dialogs of the time request show the reply's own code and ask again when confirmed.
+void TimeErrorDialog(int64_t n) {
+    UIUtil::ShowCommonDialog(HttpHandler::FormatText(HttpOutcome::Text("sys_hint_serverError"), std::to_string(n)),
+                             [] { HttpSender::SendGetUnixTime(); });
 }
 }  // namespace
 
@@ -85,20 +59,20 @@ std::string HttpHandler::FormatText(const std::string& text, const std::string& 
     return out;
 }
 
+std::shared_ptr<DataSysUser> HttpHandler::UserData() {
+    Game* game = App::Game();
+    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+}
+
 void HttpHandler::SilentLogin() {
     engine::Log::Info("### session timeout");
     HttpSender::SendTryLogin();
 }
 
 void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
-    HttpReply r = Classify("getVersion", request);
-    switch (r.kind) {
-        case HttpReplyKind::TransportFailure: ConnectToast(); return;
-        case HttpReplyKind::StatusFailure: ErrorToast(r.status); return;
-        case HttpReplyKind::SessionExpired:
-        case HttpReplyKind::CodeFailure: ErrorToast(r.code); return;
-        case HttpReplyKind::Success: break;
-    }
+    const HttpReply r = HttpOutcome::Handle(
+        "getVersion", request, {HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::ErrorToast, HttpFail::ErrorToast});
+    if (r.kind != HttpReplyKind::Success) return;
     const auto& body = r.Body();
     const auto v = body.find("version");
     if (v == body.end() || !v->is_string()) return;
@@ -110,14 +84,13 @@ void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
 void HttpHandler::OnConfirmTryLoginFailed() { LoginFrame::OnLoginFailed(); }
 
 void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
-    HttpReply r = Classify("tryLogin", request);
-    switch (r.kind) {
-        case HttpReplyKind::TransportFailure: ConnectDialog([] { HttpSender::SendTryLogin(); }); return;
-        case HttpReplyKind::StatusFailure: ErrorToast(r.status); return;
-        case HttpReplyKind::SessionExpired:
-        case HttpReplyKind::CodeFailure: UIUtil::ShowCommonDialog(r.msg, &HttpHandler::OnConfirmTryLoginFailed); return;
-        case HttpReplyKind::Success: break;
+    const HttpReply r = HttpOutcome::Handle(
+        "tryLogin", request, {HttpFail::ConnectDialogLogin, HttpFail::ErrorToast, HttpFail::Nothing, HttpFail::Nothing});
+    if (r.kind == HttpReplyKind::SessionExpired || r.kind == HttpReplyKind::CodeFailure) {
+        UIUtil::ShowCommonDialog(r.msg, &HttpHandler::OnConfirmTryLoginFailed);
+        return;
     }
+    if (r.kind != HttpReplyKind::Success) return;
     const auto& body = r.Body();
     const auto sid = body.find("sessionId");
     if (sid == body.end() || !sid->is_string() || sid->get<std::string>().empty()) {
@@ -143,27 +116,22 @@ void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
 }
 
 void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
-    HttpReply r = Classify("getUnixTime", request);
-    auto again = [] { HttpSender::SendGetUnixTime(); };
-    switch (r.kind) {
-        case HttpReplyKind::TransportFailure: ConnectDialog(again); return;
-        case HttpReplyKind::StatusFailure: ErrorDialogFormat(r.status, again); return;
-        case HttpReplyKind::SessionExpired:
-            // Asking again with the expired session would fail for ever and keep the
-            // clock paused; a new login first gives the repeated request a live session.
-            HttpHandler::SilentLogin();
-            ErrorDialogFormat(200, again);
-            return;
-        case HttpReplyKind::CodeFailure: ErrorDialogFormat(200, again); return;
-        case HttpReplyKind::Success: break;
-    }
+    // Every failure dialog asks for the time again; it shows the reply's code, not a fixed 200.
+    const HttpReply r = HttpOutcome::Handle("getUnixTime", request,
+                                            {HttpFail::ConnectDialogAgain, HttpFail::ErrorDialogFormat,
+                                             HttpFail::ErrorDialogFormat, HttpFail::ErrorDialogFormat},
+                                            [] { HttpSender::SendGetUnixTime(); });
+    // Asking again with the expired session would fail for ever and keep the
+    // clock paused; a new login first gives the repeated request a live session.
+    if (r.kind == HttpReplyKind::SessionExpired) HttpHandler::SilentLogin();
+    if (r.kind != HttpReplyKind::Success) return;
     const auto& body = r.Body();
     const auto t = body.find("time");
     // Seconds that fit a date-time (years 1 to 9999).
     constexpr int64_t kMaxSeconds = 250000000000LL;
     if (t == body.end() || !t->is_number_integer() || t->get<int64_t>() > kMaxSeconds || t->get<int64_t>() < -kMaxSeconds / 5) {
         engine::Log::Error("getUnixTime: reply without a usable time");
-        ErrorDialogFormat(200, again);
+        TimeErrorDialog(r.code);
         return;
     }
     const int64_t seconds = t->get<int64_t>();

@@ -4,10 +4,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+
 const nlohmann::ordered_json& HttpReply::Body() const {
     static const nlohmann::ordered_json kEmpty = nlohmann::ordered_json::object();
     return body ? *body : kEmpty;
 }
+
+const nlohmann::ordered_json& HttpReply::Member(const nlohmann::ordered_json& o, const char* key) {
+    static const nlohmann::ordered_json kNull;
+    if (!o.is_object()) return kNull;
+    const auto it = o.find(key);
+    return it == o.end() ? kNull : *it;
+}
+
+int32_t HttpReply::IntOf(const nlohmann::ordered_json& v) {
+    if (!v.is_number_integer()) return 0;
+    if (v.is_number_unsigned()) return static_cast<int32_t>(std::min<uint64_t>(v.get<uint64_t>(), INT32_MAX));
+    return static_cast<int32_t>(std::clamp<int64_t>(v.get<int64_t>(), INT32_MIN, INT32_MAX));
+}
+
+std::string HttpReply::TextOf(const nlohmann::ordered_json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }
 
 HttpReply HttpReply::Classify(const engine::WebRequest& request) {
     HttpReply r;

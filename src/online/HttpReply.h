@@ -24,4 +24,10 @@ public:
     std::shared_ptr<const nlohmann::ordered_json> body;
 
     const nlohmann::ordered_json& Body() const;
+
+    // Reading reply values: a missing key or a value of another kind reads as
+    // null, 0 (integers clamped to 32 bits) or the empty text.
+    static const nlohmann::ordered_json& Member(const nlohmann::ordered_json& o, const char* key);
+    static int32_t IntOf(const nlohmann::ordered_json& v);
+    static std::string TextOf(const nlohmann::ordered_json& v);
 };

@@ -3,8 +3,12 @@
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/LoginState.h"
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
@@ -14,12 +18,89 @@
 #include "online/ThirdPartyLoginMgr.h"
 #include "online/WebRequestMgr.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
+
 namespace {
 int32_t GameChannel() {
     Game* game = App::Game();
     return game ? game->gameChannel : static_cast<int32_t>(ThirdPartyLoginMgr::PackageChannel::gp);
 }
+
+// A signed form that starts with the session, as nearly every action does.
+EncryptWWWForm SessionForm() {
+    EncryptWWWForm form;
+    form.EncryptAddField("sessionId", HttpSender::sessionId);
+    return form;
+}
+
+std::map<std::string, int32_t>& Asked() {
+    static std::map<std::string, int32_t> asked;
+    return asked;
+}
+
+void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey = nullptr) {
+    ++Asked()[action];
+    WebRequestMgr* runner = WebRequestMgr::Instance();
+    if (!runner) {
+        engine::Log::Error("{}: no request runner, not sent", action);
+        return;
+    }
+    if (overlayKey) UIUtil::ShowNetWorking(overlayKey);
+    runner->Post(HttpSender::ActionUrl(action), form, std::move(handler));
+}
+
+// A form with the session and one mail id; nothing for the screen's "no selection".
+void PostMailAction(const char* action, int32_t mailId, WebRequestMgr::ActionResult handler) {
+    if (mailId < 0) return;
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("mailId", mailId);
+    Post(action, form, std::move(handler), "sys_networking");
+}
+
+void PostTickets(const char* action, const std::string& type, int32_t count, WebRequestMgr::ActionResult handler,
+                 const char* overlayKey) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("count", count);
+    form.EncryptAddField("type", type);
+    Post(action, form, std::move(handler), overlayKey);
+}
+
+std::string OsName() {
+    return engine::Device::Current().platform == engine::RuntimePlatform::Android ? "android" : "ios";
+}
+
+std::shared_ptr<DataSysUser> UserSys() {
+    Game* game = App::Game();
+    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+}
+
+bool OfflineMode() {
+    Game* game = App::Game();
+    return game && game->bOfflineMode;
+}
+
+LoginState* RegisteredLoginState() {
+    Game* game = App::Game();
+    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+    return st ? dynamic_cast<LoginState*>(st->GetState(GameStateID::ST_LOGIN)) : nullptr;
+}
+
+// The save-slot actions all carry the one server id.
+EncryptWWWForm SlotForm() {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("serverId", 1);
+    return form;
+}
 }  // namespace
+
+int32_t HttpSender::RequestsAsked(const std::string& action) {
+    const auto it = Asked().find(action);
+    return it == Asked().end() ? 0 : it->second;
+}
+
+void HttpSender::ResetRequestsAsked() { Asked().clear(); }
 
 std::string HttpSender::ActionUrl(const std::string& action) { return GameConfig::GetServerURL() + action; }
 
@@ -28,8 +109,7 @@ int64_t HttpSender::NowMillis() { return Clock::TickToMilliSec(engine::DateTime:
 void HttpSender::SendGetVersion() {
     EncryptWWWForm form;
     form.EncryptAddField("channel", GameChannel());
-    UIUtil::ShowNetWorking("sys_getVersion");
-    WebRequestMgr::Instance()->Post(ActionUrl("getVersion"), form, &HttpHandler::ResponseGetVersion);
+    Post("getVersion", form, &HttpHandler::ResponseGetVersion, "sys_getVersion");
 }
 
 void HttpSender::SendTryLogin() {
@@ -39,8 +119,7 @@ void HttpSender::SendTryLogin() {
     form.EncryptAddField("platformUid", login->GetUID());
     form.EncryptAddField("platformType", login->currentChannel);
     form.EncryptAddField("os", login->currentOS);
-    UIUtil::ShowNetWorking("sys_networking");
-    WebRequestMgr::Instance()->Post(ActionUrl("tryLogin"), form, &HttpHandler::ResponseTryLogin);
+    Post("tryLogin", form, &HttpHandler::ResponseTryLogin, "sys_networking");
 }
 
 void HttpSender::SendGetUnixTime() {
@@ -50,25 +129,245 @@ void HttpSender::SendGetUnixTime() {
     const int64_t since = now - tickLastGetUnixTime;
     if (since >= 0 && since < 1000) return;
     tickLastGetUnixTime = now;
-    EncryptWWWForm form;
-    form.EncryptAddField("sessionId", sessionId);
-    UIUtil::ShowNetWorking("sys_networking");
-    WebRequestMgr::Instance()->Post(ActionUrl("getUnixTime"), form, &HttpHandler::ResponseGetUnixTime);
+    EncryptWWWForm form = SessionForm();
+    Post("getUnixTime", form, &HttpHandler::ResponseGetUnixTime, "sys_networking");
 }
 
-void HttpSender::AddDiamond(int32_t count, int32_t wayId) {
-    auto* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+// ---- Mail, gift code, real-name check ----
+
+void HttpSender::GetAllMail() {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("channel", GameChannel());
+    Post("getMailsByGame", form, &HttpHandler::ResponseGetAlMail);
+}
+
+void HttpSender::GetMailAttachment(int32_t mailId) {
+    PostMailAction("getMailRewards", mailId, &HttpHandler::ResponseGetMailAttachment);
+}
+void HttpSender::DeleteMail(int32_t mailId) { PostMailAction("delUserMail", mailId, &HttpHandler::ResponseDeleteMail); }
+void HttpSender::ReadMail(int32_t mailId) { PostMailAction("readUserMail", mailId, &HttpHandler::ResponseReadMail); }
+
+void HttpSender::UseGiftCode(const std::string& code) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("code", code);
+    Post("useCode", form, &HttpHandler::ResponseUseGiftCode, "sys_networking");
+}
+
+void HttpSender::SendFangChenMiInfo(const std::string& strId, const std::string& strName) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("id", strId);
+    form.EncryptAddField("name", strName);
+    Post("check18", form, &HttpHandler::ResponseSendFangChenMiInfo, "sys_networking");
+}
+
+// ---- Campaigns ----
+
+void HttpSender::GetCommersial() {
+    EncryptWWWForm form = SessionForm();
+    Post("getCommersial", form, &HttpHandler::ResponseGetCommersial);
+}
+
+std::string HttpSender::CommersialParamType(int32_t commersialType, int32_t paramType) {
+    const char letter = paramType == 2 ? 'q' : paramType == 3 ? 'r' : 'p';
+    return letter + std::to_string(commersialType);
+}
+
+void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count) {
+    PostTickets("useTickets", "t" + std::to_string(commersialType), count, &HttpHandler::ResponseUseCommersialTicket,
+                "sys_networking");
+}
+void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count) {
+    PostTickets("addTickets", "t" + std::to_string(commersialType), count, &HttpHandler::ResponseAddCommersialTicket,
+                "sys_networking");
+}
+void HttpSender::UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count) {
+    PostTickets("useTickets", CommersialParamType(commersialType, paramType), count,
+                &HttpHandler::ResponseUseCommersialParam, nullptr);
+}
+void HttpSender::AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count) {
+    PostTickets("addTickets", CommersialParamType(commersialType, paramType), count,
+                &HttpHandler::ResponseAddCommersialParam, nullptr);
+}
+
+// ---- Currency ----
+
+void HttpSender::AddDiamond(int32_t count, int32_t /*wayId*/) {
+    auto user = UserSys();
     if (!user) return;
     user->OnChangeManaDone(user->viewUser->mana + count);
 }
 
-void HttpSender::UseMoneyAndDiamond(int32_t money, int32_t diamond) {
-    ++moneyRequests;
-    engine::Log::Info("useMoneyAndDiamond requested: money {} diamond {}", money, diamond);
+void HttpSender::UseDiamond(int32_t count) {
+    auto user = UserSys();
+    if (!user) return;
+    user->OnChangeManaDone(user->viewUser->mana - count);
 }
 
-void HttpSender::Diamond2Money(int32_t diamondCount, int32_t debt) {
-    ++moneyRequests;
-    engine::Log::Info("diamond2Money requested: diamondCount {} debt {}", diamondCount, debt);
+void HttpSender::Diamond2Money(int32_t count, int32_t debt) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("diamondCount", count);
+    form.EncryptAddField("debt", debt);
+    Post("diamond2Money", form, &HttpHandler::ResponseDiamond2Money, "sys_networking");
 }
+
+void HttpSender::UseMoneyAndDiamond(int32_t money, int32_t diamond) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("diamond", diamond);
+    form.EncryptAddField("money", money);
+    Post("useMoneyAndDiamond", form, &HttpHandler::ResponseUseMoneyAndDiamond, "sys_networking");
+}
+
+// ---- Advert settings ----
+
+void HttpSender::SendGetECPM() {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("os", OsName());
+    Post("getEcpm", form, &HttpHandler::ResponseGetECPM);
+}
+
+void HttpSender::SendGeInterstitialAd() {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("os", OsName());
+    Post("getAdTime", form, &HttpHandler::ResponseGetInterstitialAd);
+}
+
+void HttpSender::GetDefinition() {
+    // The one plain form: the server answers it without a signature.
+    WWWForm form;
+    form.AddField("sessionId", sessionId);
+    Post("getDefinition", form, &HttpHandler::ResponseGetDefinition, "sys_networking");
+}
+
+// ---- Cloud saves ----
+
+void HttpSender::SaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
+                             const std::string& bin3) {
+    EncryptWWWForm form;
+    form.EncryptAddField("bin1", bin1);
+    form.EncryptAddField("bin2", bin2);
+    form.EncryptAddField("bin3", bin3);
+    form.EncryptAddField("openId", openId);
+    form.EncryptAddField("sessionId", sessionId);
+    Post("saveChunk", form, &HttpHandler::ResponseSaveOnCloud, "sys_networking");
+}
+
+void HttpSender::LoadCloudSave(const std::string& openId) {
+    EncryptWWWForm form;
+    form.EncryptAddField("openId", openId);
+    form.EncryptAddField("sessionId", sessionId);
+    Post("getChunk", form, &HttpHandler::ResponseLoadCloudSave, "sys_networking");
+}
+
+void HttpSender::SendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
+    EncryptWWWForm form;
+    form.EncryptAddField("bin1", bin1);
+    form.EncryptAddField("bin2", bin2);
+    form.EncryptAddField("bin3", bin3);
+    Post("commitData", form, &HttpHandler::ResponseSendSaveFile);
+}
+
+// ---- Actions nothing in the game sends ----
+
+void HttpSender::SendGetAllChars() {
+    if (OfflineMode()) {
+        if (auto* login = RegisteredLoginState()) login->OnGetAllCharsOk({});
+        return;
+    }
+    EncryptWWWForm form = SlotForm();
+    Post("getAllChars", form, &HttpHandler::ResponseGetAllChars);
+}
+
+void HttpSender::SendGetCharBin(int32_t slotId) {
+    EncryptWWWForm form = SlotForm();
+    form.EncryptAddField("charIndex", slotId);
+    Post("getCharBin", form, &HttpHandler::ResponseGetCharBin, "sys_downloadingCloudSave");
+}
+
+void HttpSender::SendUpdateCharBin(int32_t slotId, const std::string& chunk) {
+    EncryptWWWForm form = SlotForm();
+    form.EncryptAddField("charIndex", slotId);
+    form.EncryptAddField("chunk", chunk);
+    Post("updateChar", form, &HttpHandler::ResponseUpdateCharBin, "sys_uploadingCloudSave");
+}
+
+void HttpSender::SendCreateChar(int32_t slotId, const std::string& charName, bool bForce) {
+    if (OfflineMode()) {
+        if (auto* login = RegisteredLoginState()) login->OnCreateCharOk(0, 0, 100);
+        return;
+    }
+    EncryptWWWForm form = SlotForm();
+    form.EncryptAddField("charName", charName);
+    form.EncryptAddField("charIndex", slotId);
+    form.EncryptAddField("force", bForce ? 1 : 0);
+    Post("createChar", form, &HttpHandler::ResponseCreateChar, "sys_networking");
+}
+
+void HttpSender::SendDeleteChar(int32_t slotId) {
+    EncryptWWWForm form = SlotForm();
+    form.EncryptAddField("charIndex", slotId);
+    Post("deleteChar", form, &HttpHandler::ResponseDeleteChar, "sys_networking");
+}
+
+void HttpSender::SendSelectChar(int32_t slotId) {
+    if (OfflineMode()) {
+        if (auto* login = RegisteredLoginState()) login->OnSelectCharOk(0);
+        return;
+    }
+    EncryptWWWForm form = SlotForm();
+    form.EncryptAddField("charIndex", slotId);
+    Post("selectChar", form, &HttpHandler::ResponseSelectChar);
+}
+
+void HttpSender::SendPlayerLog(const std::vector<int32_t>& logData) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("data", nlohmann::json(logData).dump());
+    Post("uploadPlayerLog", form, &HttpHandler::ResponsePlayerLog);
+}
+
+void HttpSender::OrderOpen() {
+    EncryptWWWForm form = SessionForm();
+    Post("prePay", form, &HttpHandler::ResponseOrderOpen, "sys_networking");
+}
+
+void HttpSender::OrderClose(const std::string& orderId, const std::string& transId) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("orderId", orderId);
+    form.EncryptAddField("transId", transId);
+    Post("orderClose", form, &HttpHandler::ResponseOrderClose, "sys_networking");
+}
+
+void HttpSender::CheckOrder(const std::string& orderId) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("orderId", orderId);
+    Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
+    form.EncryptAddField("time", std::to_string(clock ? clock->Now().Ticks() : engine::DateTime::Now().Ticks()));
+    Post("checkOrder", form, &HttpHandler::ResponseCheckOrder, "sys_networking");
+}
+
+void HttpSender::UseMoney(int32_t count) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("count", count);
+    Post("useMoney", form, &HttpHandler::ResponseUseMoney, "sys_networking");
+}
+
+void HttpSender::AddMoney(int32_t count, int32_t wayId) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("count", count);
+    form.EncryptAddField("wayId", wayId);
+    Post("addMoney", form, &HttpHandler::ResponseAddMoney, "sys_networking");
+}
+
+void HttpSender::GetAllNotice() {
+    EncryptWWWForm form = SessionForm();
+    Post("getAllNotice", form, &HttpHandler::ResponseGetAllNotice, "sys_networking");
+}
+
+void HttpSender::BindGust(int32_t channelId, const std::string& param) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("channel", channelId);
+    form.EncryptAddField("platformUid", param);
+    form.EncryptAddField("os", ThirdPartyLoginMgr::GetInstance()->currentOS);
+    Post("bindGuest", form, &HttpHandler::ResponseBindGust, "sys_networking");
+}
+
+void HttpSender::Flip4Commersial2(int32_t, int32_t) {}

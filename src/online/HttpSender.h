@@ -4,6 +4,10 @@
 // reaches the action's handler in HttpHandler on a later frame.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class EncryptWWWForm;
+class WWWForm;
 
 class HttpSender {
 public:
@@ -12,24 +16,66 @@ public:
     // Device milliseconds of the last "getUnixTime" request; 0 before the first.
     static inline int64_t tickLastGetUnixTime = 0;
 
-    // "getVersion": is there a newer application version.
+    // Login, version and time.
     static void SendGetVersion();
-    // "tryLogin" with the current login identity.
     static void SendTryLogin();
-    // "getUnixTime": the reply sets the clock and clears its pause. At most one
-    // request per second; a call inside that second sends nothing.
+    // At most one request per second; a call inside that second sends nothing.
     static void SendGetUnixTime();
 
-    // Actions of the airport's entry and the adverts; their senders come with those services
-    // (HttpSenderPending.cpp) and only log and count for now.
+    // Mail, gift code and the real-name check. The mail-id senders send nothing for a negative id.
+    static void GetAllMail();
+    static void GetMailAttachment(int32_t mailId);
+    static void DeleteMail(int32_t mailId);
+    static void ReadMail(int32_t mailId);
+    static void UseGiftCode(const std::string& code);
+    static void SendFangChenMiInfo(const std::string& strId, const std::string& strName);
+
+    // Campaigns: "t" + category for tickets, the counter letter + category for counters.
+    static void GetCommersial();
+    static void UseCommersialTicket(int32_t commersialType, int32_t count);
+    static void AddCommersialTicket(int32_t commersialType, int32_t count);
+    static void UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count);
+    static void AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count);
+    // "q" for 2, "r" for 3, "p" for anything else; then the category.
+    static std::string CommersialParamType(int32_t commersialType, int32_t paramType);
+
+    // Currency. Diamond gains and losses are local: nothing is sent.
+    static void AddDiamond(int32_t count, int32_t wayId);
+    static void UseDiamond(int32_t count);
+    static void Diamond2Money(int32_t count, int32_t debt);
+    static void UseMoneyAndDiamond(int32_t money, int32_t diamond);
+
+    // Advert settings.
     static void SendGetECPM();
-    static void SendGetMailsByGame();
-    static void SendGetAdTime();
-    static void SendGetDefinition();
-    // "getChunk": the cloud save of an open id.
+    static void SendGeInterstitialAd();
+    static void GetDefinition();
+
+    // Cloud saves. Both cloud forms carry the session, so the server can tell whose save it is.
+    static void SaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
+                            const std::string& bin3);
     static void LoadCloudSave(const std::string& openId);
-    static int32_t PendingRequests(const std::string& action);
-    static void ResetPendingRequests();
+    static void SendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3);
+
+    // Actions nothing in the game sends.
+    static void SendGetAllChars();
+    static void SendGetCharBin(int32_t slotId);
+    static void SendUpdateCharBin(int32_t slotId, const std::string& chunk);
+    static void SendCreateChar(int32_t slotId, const std::string& charName, bool bForce);
+    static void SendDeleteChar(int32_t slotId);
+    static void SendSelectChar(int32_t slotId);
+    static void SendPlayerLog(const std::vector<int32_t>& logData);
+    static void OrderOpen();
+    static void OrderClose(const std::string& orderId, const std::string& transId);
+    static void CheckOrder(const std::string& orderId);
+    static void UseMoney(int32_t count);
+    static void AddMoney(int32_t count, int32_t wayId);
+    static void GetAllNotice();
+    static void BindGust(int32_t channelId, const std::string& param);
+    static void Flip4Commersial2(int32_t pDelta, int32_t qDelta);
+
+    // Requests asked for per action, whether or not a runner could carry them.
+    static int32_t RequestsAsked(const std::string& action);
+    static void ResetRequestsAsked();
 
     // Calls of SendGetUnixTime, sent or held back by the throttle.
     static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
@@ -40,14 +86,6 @@ public:
     // "<base address><action>".
     static std::string ActionUrl(const std::string& action);
 
-    // Added diamonds are applied at once through the player data service; nothing is sent.
-    static void AddDiamond(int32_t count, int32_t wayId);
-    // "useMoneyAndDiamond" (not live) and "diamond2Money": counted only until their actions are built.
-    static void UseMoneyAndDiamond(int32_t money, int32_t diamond);
-    static void Diamond2Money(int32_t diamondCount, int32_t debt);
-    static int32_t MoneyRequests() { return moneyRequests; }
-
 private:
     static inline int32_t getUnixTimeRequests = 0;
-    static inline int32_t moneyRequests = 0;
 };

@@ -112,7 +112,8 @@ void JavaBridge::javaCallGame(const std::string& info) {
     } else if (function == "onQuickGoogleLoginSuccess") {
         std::string gid, uid;
         if (!ReadString(j, "gid", gid) || !ReadString(j, "uid", uid)) return;
-        engine::Log::Info("google login gid {} uid {}", gid, uid);
+        // The ids name the player's account: they are not logged.
+        engine::Log::Info("google login received");
         GoogleAuthMgr::LoginStatus(gid);
     } else if (function == "onQuickGoogleBindSuccess") {
         SettingFrame::OnBindSuccess();

@@ -11,10 +11,11 @@ namespace platform {
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::string MapText(const std::map<std::string, std::string>& map) {
-    Json j = Json::object();
-    for (const auto& [k, v] : map) j[k] = v;
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+// Commands carry account ids and purchase details: the log gets the field names only.
+std::string FieldNames(const std::map<std::string, std::string>& map) {
+    std::string out;
+    for (const auto& [k, v] : map) out += (out.empty() ? "" : ", ") + k;
+    return "(" + out + ")";
 }
 
 std::string Value(const std::map<std::string, std::string>& map, const std::string& key) {
@@ -41,7 +42,7 @@ void AndroidSide::StartViewIntent(const std::string& uri, const std::string& pac
 }
 
 void AndroidSide::CallStatic(const std::string& function, const std::map<std::string, std::string>& map) {
-    engine::Log::Info("bridge command {} {}", function, MapText(map));
+    engine::Log::Info("bridge command {} {}", function, FieldNames(map));
     commands_.push_back(function);
     currentFrame_ = engine::Time::frameCount;
     Answer(function, map);
@@ -89,7 +90,8 @@ void AndroidSide::Step(float seconds) {
 std::string AndroidSide::LogText(const std::string& message) {
     Json j = Json::parse(message, nullptr, false);
     if (!j.is_object()) return "(" + std::to_string(message.size()) + " bytes, not a JSON object)";
-    for (const char* secret : {"signature", "originalJson", "purchaseToken"})
+    // Purchase proofs and the ids that name the player's account.
+    for (const char* secret : {"signature", "originalJson", "purchaseToken", "gid", "uid", "id", "accountId", "openId"})
         if (j.contains(secret)) j[secret] = "(withheld)";
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

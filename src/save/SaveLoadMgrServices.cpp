@@ -3,6 +3,7 @@
 // application version, the clock, the company's post-load steps, the strings,
 // the settings store and the server senders. With the application running,
 // its own pieces answer; without it, the values of `host()` stand in.
+#include "online/HttpSender.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -109,17 +110,19 @@ void SaveLoadMgr::SetIntPref(const std::string& key, int32_t value) {
     if (HasApplication()) engine::Prefs::Current().SetInt(key, value);
 }
 
-// HttpSender.SaveOnCloud ("saveChunk") is not built yet: the request is kept.
+// "saveChunk"; the request is also kept for the save manager's own tests, which run without an application.
 void SaveLoadMgr::HttpSaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
                                   const std::string& bin3) {
     host().sentAction = "saveChunk";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}, {"openId", openId}};
+    if (HasApplication()) HttpSender::SaveOnCloud(openId, bin1, bin2, bin3);
 }
 
-// HttpSender.SendSaveFile ("commitData") is not built yet: the request is kept.
+// "commitData", kept as above.
 void SaveLoadMgr::HttpSendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
     host().sentAction = "commitData";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}};
+    if (HasApplication()) HttpSender::SendSaveFile(bin1, bin2, bin3);
 }
 
 // SettingFrame.DownloadCloudSaveCompleted: keeps the records for the confirmation.

@@ -66,16 +66,32 @@ bool GameServer::Start() {
     m.http.set_keep_alive_max_count(1);
     m.http.set_read_timeout(5, 0);
     m.http.set_write_timeout(5, 0);
-    m.http.set_payload_max_length(m.config.maxRequestBytes);
+    m.http.set_payload_max_length(m.config.maxRequestBytes + 1);
 
     std::string base = m.config.basePath;
     if (base.empty() || base.front() != '/') base.insert(base.begin(), '/');
     if (base.back() != '/') base.push_back('/');
-    m.http.Post(base + "([A-Za-z0-9]{1,64})", [this](const httplib::Request& req, httplib::Response& res) {
-        const ServerReply r = impl_->service.Handle(req.matches[1].str(), req.body);
-        res.status = r.status;
-        res.set_content(r.body, "application/json");
-    });
+    // The body is read here rather than by the HTTP library, which refuses URL-encoded
+    // forms of more than 8 KiB and with them every cloud save; the bound is ours.
+    m.http.Post(base + "([A-Za-z0-9]{1,64})",
+                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                    const size_t limit = impl_->config.maxRequestBytes;
+                    std::string body;
+                    // The library stops reading at its own bound without a word, so the declared length decides.
+                    bool tooLarge = req.get_header_value<uint64_t>("Content-Length") > limit;
+                    if (!tooLarge) read([&](const char* data, size_t n) {
+                        if (body.size() + n > limit) {
+                            tooLarge = true;
+                            return false;
+                        }
+                        body.append(data, n);
+                        return true;
+                    });
+                    const ServerReply r = tooLarge ? impl_->service.TooLarge(req.matches[1].str())
+                                                   : impl_->service.Handle(req.matches[1].str(), body);
+                    res.status = r.status;
+                    res.set_content(r.body, "application/json");
+                });
 
     if (m.config.port == 0) {
         m.port = m.http.bind_to_any_port(m.config.host);

@@ -21,8 +21,7 @@ const std::set<std::string_view, std::less<>>& Actions() {
 
 // Actions that carry no session id.
 bool Sessionless(std::string_view action) {
-    return action == "getVersion" || action == "tryLogin" || action == "commitData" || action == "saveChunk" ||
-           action == "getChunk";
+    return action == "getVersion" || action == "tryLogin" || action == "commitData";
 }
 
 bool IsSaveField(std::string_view name) { return name == "bin1" || name == "bin2" || name == "bin3"; }
@@ -111,6 +110,11 @@ ServerReply GameService::Handle(std::string_view action, std::string_view body) 
     }
 }
 
+ServerReply GameService::TooLarge(std::string_view action) {
+    Write(engine::LogLevel::Warning, "game server: refused " + std::string(action.substr(0, 64)) + ": request too large");
+    return ServerReply{413, Fail(413, "request too large").dump()};
+}
+
 int64_t GameService::SessionAccount(const ServerForm& form) {
     const std::string id = form.Text("sessionId");
     if (id.empty()) return 0;
@@ -131,11 +135,11 @@ GameService::Json GameService::Dispatch(std::string_view action, const ServerFor
     if (action == "getVersion") return OnGetVersion(f);
     if (action == "tryLogin") return OnTryLogin(f);
     if (action == "commitData") return OnCommitData(f);
-    if (action == "saveChunk") return OnSaveChunk(f);
-    if (action == "getChunk") return OnGetChunk(f);
 
     const int64_t account = Sessionless(action) ? 0 : SessionAccount(f);
     if (account == 0) return Fail(404, "session expired");
+    if (action == "saveChunk") return OnSaveChunk(f, account);
+    if (action == "getChunk") return OnGetChunk(f, account);
     if (action == "getUnixTime") return OnGetUnixTime(f, account);
     if (action == "getMailsByGame") return OnGetMails(f, account);
     if (action == "getMailRewards" || action == "delUserMail" || action == "readUserMail")

@@ -34,6 +34,8 @@ public:
     // Opens and seeds the store; false with the reason in `error`.
     bool Open(std::string& error);
     ServerReply Handle(std::string_view action, std::string_view body);
+    // The answer to a body over the size bound, which the transport stopped reading.
+    ServerReply TooLarge(std::string_view action);
 
     int64_t NowMs() const;
     const ServerConfig& Config() const { return config_; }
@@ -73,8 +75,11 @@ private:
     Json OnGetDefinition(const ServerForm& f, int64_t account);
     // Cloud saves.
     Json OnCommitData(const ServerForm& f);
-    Json OnSaveChunk(const ServerForm& f);
-    Json OnGetChunk(const ServerForm& f);
+    Json OnSaveChunk(const ServerForm& f, int64_t account);
+    Json OnGetChunk(const ServerForm& f, int64_t account);
+    // The account a cloud identity belongs to: the one it was bound to, else the
+    // one whose login id it is; 0 when nobody owns it yet.
+    int64_t CloudOwner(const std::string& openId);
 
     int64_t TicketCount(int64_t account, std::string_view type);
 

@@ -83,21 +83,35 @@ GameService::Json GameService::OnDiamond2Money(const ServerForm& f, int64_t acco
     int64_t count = 0, debt = 0;
     if (!f.Int("diamondCount", count) || count < 0 || count > kMaxCount) return Fail(400, "bad diamond count");
     if (!f.Int("debt", debt) || debt < 0) return Fail(400, "bad debt");
+    debt = std::min(debt, kMaxCount);
+    // Diamonds are granted on the device, so this ledger cannot hold the player's
+    // balance: it records each exchange and keeps the totals of what went through
+    // the server (diamonds spent count down from 0). The game applies the
+    // exchange's own change to the balance it keeps.
     auto q = db_.Prepare("SELECT diamond, coin FROM accounts WHERE id = ?");
     q.Bind(1, account);
     if (!q.Step()) return Fail(500, "no account");
-    // Cash is paid only for diamonds the ledger holds; a short balance is refused, not clamped.
-    if (count > q.Int(0)) return Fail(400, "not enough diamonds");
-    const int64_t diamond = q.Int(0) - count;
-    const int64_t coin = std::min<int64_t>(kMaxCount, q.Int(1) + count * config_.coinPerDiamond);
-    debt = std::min(debt, kMaxCount);
-    if (!db_.Prepare("UPDATE accounts SET diamond = ?, coin = ?, debt = ? WHERE id = ?")
-             .Bind(1, diamond)
-             .Bind(2, coin)
-             .Bind(3, debt)
-             .Bind(4, account)
-             .Run())
+    const int64_t paid = count * config_.coinPerDiamond;
+    const int64_t diamond = std::max<int64_t>(-kMaxCount, q.Int(0) - count);
+    const int64_t coin = std::min<int64_t>(kMaxCount, q.Int(1) + paid);
+    if (!db_.Exec("BEGIN")) return Fail(500, "busy");
+    const bool ok = db_.Prepare("UPDATE accounts SET diamond = ?, coin = ?, debt = ? WHERE id = ?")
+                        .Bind(1, diamond)
+                        .Bind(2, coin)
+                        .Bind(3, debt)
+                        .Bind(4, account)
+                        .Run() &&
+                    db_.Prepare("INSERT INTO exchanges(account, diamonds, coin, debt, time) VALUES(?, ?, ?, ?, ?)")
+                        .Bind(1, account)
+                        .Bind(2, count)
+                        .Bind(3, paid)
+                        .Bind(4, debt)
+                        .Bind(5, NowMs() / 1000)
+                        .Run();
+    if (!ok || !db_.Exec("COMMIT")) {
+        db_.Exec("ROLLBACK");
         return Fail(500, "cannot store the exchange");
+    }
     Json coinData;
     coinData["d"] = diamond;
     coinData["c"] = coin;

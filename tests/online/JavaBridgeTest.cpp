@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
 #include "engine/core/Device.h"
@@ -124,7 +125,7 @@ TEST_F(Bridge, PriceListNeedsEveryArrayAndStopsAtAMissingAmount) {
 }
 
 // The desktop's platform side answers as an Android phone with no other login app would, a frame later.
-TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsEverything) {
+TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsNoIds) {
     engine::LogCapture log;
     JavaBridge::Send("callFreeLogin", {{"id", "0"}});
     EXPECT_TRUE(GoogleAuthMgr::UID().empty()) << "nothing answers inside the call";
@@ -143,8 +144,13 @@ TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsEverything) {
     EXPECT_EQ(SettingFrame::logouts, 1);
     EXPECT_EQ(SettingFrame::bindSuccesses, 0) << "no Google app: binding never answers";
     EXPECT_EQ(platform::AndroidSide::Shared().Pending(), 0u);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin {\"id\":\"0\"}"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin (id)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge message {\"function\":\"onLogout\"}"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
+                             "bridge message {\"function\":\"onQuickGoogleLoginSuccess\",\"gid\":\"(withheld)\",\"uid\":\"(withheld)\"}"));
+    // The guest's platform id is its account: it never reaches the log, from either side of the bridge.
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find(engine::Device::Current().deviceUniqueIdentifier), std::string::npos) << line.text;
 
     // Off a phone the commands go nowhere.
     engine::Device pc = engine::Device::Current();
@@ -173,13 +179,13 @@ TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {
 
     // A remembered id of five characters does not log in at once; one of six does.
     for (const auto& [id, quick] : std::vector<std::pair<std::string, bool>>{{"12345", false}, {"123456", true}}) {
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         mgr->bLoginWithLocalInfo = false;
         prefs.SetString("loginId45", id);
         mgr->TryLogin(5);
         EXPECT_EQ(mgr->currentChannel, 5);
         EXPECT_EQ(mgr->bLoginWithLocalInfo, quick) << id;
-        EXPECT_EQ(UIUtil::IsNetWorkingShown(), !quick) << id;
+        EXPECT_EQ(UITestUtil::NetworkingShown(), !quick) << id;
         if (quick) {
             EXPECT_EQ(mgr->userId3rdParty, id);
         }

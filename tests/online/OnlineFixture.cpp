@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
 #include "app/LoginState.h"
@@ -71,7 +72,8 @@ void OnlineFixture::SetUp() {
     engine::Time::Reset();
     source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
     eng = std::make_unique<engine::Engine>(source);
-    UIUtil::ClearShown();
+    UITestUtil::EnsureUIRoot();
+    UITestUtil::ResetUI();
     HttpSender::sessionId.clear();
     HttpSender::tickLastGetUnixTime = 0;
     HttpSender::ResetCounters();
@@ -95,10 +97,22 @@ void OnlineFixture::SetUp() {
 
     peer = std::make_unique<httplib::Server>();
     peer->set_keep_alive_max_count(1);  // no idle connection holds the stop back
-    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res) {
+    // The body is read by the handler: the library alone refuses forms over 8 KiB (cloud saves).
+    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& read) {
+        std::string body;
+        read([&](const char* data, size_t n) {
+            body.append(data, n);
+            return true;
+        });
         std::lock_guard<std::mutex> lock(peerMutex);
         ++peerHits[req.matches[1]];
-        peerBodies.push_back(req.body);
+        peerBodies.push_back(body);
+        const auto own = peerActionBodies.find(req.matches[1]);
+        if (own != peerActionBodies.end()) {
+            res.set_content(own->second, "application/json");
+            return;
+        }
         res.status = peerStatus;
         res.set_content(peerBody, "application/json");
     });
@@ -110,13 +124,14 @@ void OnlineFixture::SetUp() {
 
 void OnlineFixture::TearDown() {
     eng->Shutdown();
+    UITestUtil::ResetUI();
     eng.reset();
     engine::WebLayer::Shared().AbortAll();
     App::Destroy();
     server->Stop();
     peer->stop();
     peerThread.join();
-    UIUtil::ClearShown();
+    UITestUtil::ResetUI();
     HttpSender::sessionId.clear();
     WebRequestMgr::postTimeoutSeconds = 20.0f;
     platform::AndroidSide::Shared().Reset();
@@ -164,6 +179,11 @@ void OnlineFixture::UsePeer(int status, const std::string& body) {
     GameConfig::officalServerURL = "http://127.0.0.1:" + std::to_string(peerPort) + "/peer/";
 }
 
+void OnlineFixture::UsePeerFor(const std::string& action, const std::string& body) {
+    std::lock_guard<std::mutex> lock(peerMutex);
+    peerActionBodies[action] = body;
+}
+
 void OnlineFixture::UseAddress(const std::string& base) { GameConfig::officalServerURL = base; }
 
 int OnlineFixture::PeerHits(const std::string& action) {
@@ -177,15 +197,16 @@ std::string OnlineFixture::PeerBody(size_t i) {
 }
 
 int OnlineFixture::Shown(const std::string& kind) {
-    int n = 0;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == kind) ++n;
-    return n;
+    if (kind == "toast") return static_cast<int>(UITestUtil::Toasts().size());
+    if (kind == "commonDialog") return UITestUtil::CommonDialogOpen() ? 1 : 0;
+    return UITestUtil::CountOpen(kind);
 }
 
 std::string OnlineFixture::LastShownText(const std::string& kind) {
-    std::string t;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == kind) t = s.text;
-    return t;
+    if (kind == "toast") {
+        auto toasts = UITestUtil::Toasts();
+        return toasts.empty() ? std::string() : toasts.back();
+    }
+    if (kind == "commonDialog") return UITestUtil::DialogText(UITestUtil::OpenCommonDialog());
+    return UITestUtil::DialogText(kind);
 }

@@ -49,6 +49,8 @@ protected:
 
     void UseServer();
     void UsePeer(int status, const std::string& body);
+    // The peer answers this one action with its own body (until the fixture ends).
+    void UsePeerFor(const std::string& action, const std::string& body);
     void UseAddress(const std::string& base);
     int PeerHits(const std::string& action);
     // The i-th body the peer received.
@@ -73,5 +75,6 @@ protected:
     int peerStatus = 200;
     std::string peerBody;
     std::map<std::string, int> peerHits;
+    std::map<std::string, std::string> peerActionBodies;
     std::vector<std::string> peerBodies;
 };

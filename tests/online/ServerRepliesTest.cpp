@@ -114,6 +114,7 @@ TEST_F(ServerReplies, ClassifiesSuccessExpiryCodeAndTransportFailures) {
 
     EncryptWWWForm chunk;
     chunk.EncryptAddField("openId", "nobody");
+    chunk.EncryptAddField("sessionId", Login());
     HttpReply c = Action("getChunk", chunk);
     EXPECT_EQ(c.kind, HttpReplyKind::CodeFailure);
     EXPECT_EQ(c.code, 500);

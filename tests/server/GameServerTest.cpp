@@ -47,6 +47,20 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromOneThread) {
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 404);
 
+    // A cloud save is far more than a small form: a 200 KiB one goes up and comes back whole.
+    const std::string save(200000, 'Q');
+    auto up = http.Post("/air/server/saveChunk",
+                        ServerTestClient::Body({{"bin1", save}, {"bin2", "b"}, {"bin3", "c"}, {"openId", "g-1"},
+                                                {"sessionId", j["sessionId"]}}),
+                        type);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(up->body)["code"], 200);
+    auto down = http.Post("/air/server/getChunk", ServerTestClient::Body({{"openId", "g-1"}, {"sessionId", j["sessionId"]}}),
+                          type);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(nlohmann::json::parse(down->body)["bin1"], save);
+
     // An oversized body is refused: either a 413 or the connection closed before
     // the body was read; in both cases the server goes on serving.
     auto huge = http.Post("/air/server/saveChunk", std::string(17u * 1024 * 1024, 'a'), type);

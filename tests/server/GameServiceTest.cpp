@@ -82,8 +82,8 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code"}},
         {"check18", {{"sessionId", s}, {"id", "11010519491231002X"}, {"name", "\xE5\xBC\xA0\xE4\xB8\x89"}},
          {"code", "result"}},
-        {"saveChunk", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}}, {"code"}},
-        {"getChunk", {{"openId", "g-1"}}, {"bin1", "bin2", "bin3", "code"}},
+        {"saveChunk", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}, {"sessionId", s}}, {"code"}},
+        {"getChunk", {{"openId", "g-1"}, {"sessionId", s}}, {"bin1", "bin2", "bin3", "code"}},
         {"commitData", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", "BQ=="}}, {"code", "time"}},
     };
     for (const auto& k : cases) {
@@ -203,12 +203,12 @@ TEST_F(GameServiceTest, RefusesOversizedRequestsAndFields) {
 
 TEST_F(GameServiceTest, SqlTextInFieldsIsStoredAsData) {
     const std::string evil = "x'); DROP TABLE cloud_saves; --\" OR 1=1";
-    EXPECT_EQ(c.Call("saveChunk", {{"bin1", evil}, {"bin2", "';--"}, {"bin3", "%27"}, {"openId", evil}})["code"], 200);
-    const json back = c.Call("getChunk", {{"openId", evil}});
+    EXPECT_EQ(c.Call("saveChunk", {{"bin1", evil}, {"bin2", "';--"}, {"bin3", "%27"}, {"openId", evil}, {"sessionId", sid}})["code"], 200);
+    const json back = c.Call("getChunk", {{"openId", evil}, {"sessionId", sid}});
     EXPECT_EQ(back["bin1"], evil);
     EXPECT_EQ(back["bin2"], "';--");
     EXPECT_EQ(back["bin3"], "%27");
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "x' OR '1'='1"}})["code"], 500) << "no match by injection";
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "x' OR '1'='1"}, {"sessionId", sid}})["code"], 500) << "no match by injection";
 
     // A login whose id is SQL gets its own account, and every other account survives.
     const std::string other = c.Login("' OR platformUid LIKE '%");
@@ -219,15 +219,48 @@ TEST_F(GameServiceTest, SqlTextInFieldsIsStoredAsData) {
 
 TEST_F(GameServiceTest, CloudSaveRoundTripsAndTheLastUploadWins) {
     const std::string big(200000, 'Q');
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "google-7"}})["code"], 500) << "nothing stored yet";
-    EXPECT_EQ(c.Call("saveChunk", {{"bin1", "old"}, {"bin2", "old"}, {"bin3", "old"}, {"openId", "google-7"}})["code"], 200);
-    EXPECT_EQ(c.Call("saveChunk", {{"bin1", big + "+/="}, {"bin2", ""}, {"bin3", "AA=="}, {"openId", "google-7"}})["code"], 200);
-    const json r = c.Call("getChunk", {{"openId", "google-7"}});
+    auto save = [&](const std::string& b1, const std::string& b2, const std::string& b3, const std::string& openId) {
+        return c.Call("saveChunk", {{"bin1", b1}, {"bin2", b2}, {"bin3", b3}, {"openId", openId}, {"sessionId", sid}});
+    };
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "google-7"}, {"sessionId", sid}})["code"], 500) << "nothing stored yet";
+    EXPECT_EQ(save("old", "old", "old", "google-7")["code"], 200);
+    EXPECT_EQ(save(big + "+/=", "", "AA==", "google-7")["code"], 200);
+    const json r = c.Call("getChunk", {{"openId", "google-7"}, {"sessionId", sid}});
     EXPECT_EQ(r["code"], 200);
     EXPECT_EQ(r["bin1"], big + "+/=");
     EXPECT_EQ(r["bin2"], "") << "empty texts come back as they are";
     EXPECT_EQ(r["bin3"], "AA==");
-    EXPECT_EQ(c.Call("saveChunk", {{"bin1", "a"}, {"bin2", "b"}, {"bin3", "c"}, {"openId", ""}})["code"], 400);
+    EXPECT_EQ(save("a", "b", "c", "")["code"], 400);
+}
+
+// Knowing an identity is not enough to read or overwrite its cloud save.
+TEST_F(GameServiceTest, CloudSaveBelongsToOneAccount) {
+    const FormFields save = {{"bin1", "1"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "g-9"}};
+    auto with = [](FormFields f, const std::string& session) {
+        f.push_back({"sessionId", session});
+        return f;
+    };
+    ASSERT_EQ(c.Call("saveChunk", with(save, sid))["code"], 200) << "the first to store owns an unbound identity";
+    const std::string other = c.Login("device-other");
+    // The channel login "g-5" followed by its channel number owns "g-5" before anyone stores under it.
+    const std::string google = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "g-51"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
+    ASSERT_FALSE(google.empty());
+    struct Case { const char* what; const char* action; FormFields fields; int code; };
+    const Case cases[] = {
+        {"no session", "getChunk", {{"openId", "g-9"}}, 404},
+        {"no session", "saveChunk", save, 404},
+        {"expired or unknown session", "getChunk", {{"openId", "g-9"}, {"sessionId", "nope"}}, 404},
+        {"another account reads", "getChunk", {{"openId", "g-9"}, {"sessionId", other}}, 403},
+        {"another account overwrites", "saveChunk", with(save, other), 403},
+        {"the owner reads", "getChunk", {{"openId", "g-9"}, {"sessionId", sid}}, 200},
+        {"not the login's owner", "saveChunk", with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, sid), 403},
+        {"the login's owner", "saveChunk", with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, google), 200},
+    };
+    for (const auto& k : cases) EXPECT_EQ(c.Call(k.action, k.fields)["code"], k.code) << k.what;
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", sid}})["bin1"], "1") << "the refused upload changed nothing";
+    // A second device of the same account restores.
+    const std::string secondDevice = c.Login();
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", secondDevice}})["code"], 200);
 }
 
 TEST_F(GameServiceTest, MailReadDeleteAndRewardOnce) {
@@ -283,14 +316,17 @@ TEST_F(GameServiceTest, GiftCodesTicketsAndRealNameCheck) {
     EXPECT_EQ(check("110105194902300020")["code"], 400);  // no 30 February
 }
 
-TEST_F(GameServiceTest, ExchangeRefusesDiamondsTheAccountDoesNotHave) {
-    const json r = c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "5"}, {"debt", "0"}});
-    EXPECT_EQ(r["code"], 400) << r.dump();
-    EXPECT_TRUE(r.contains("msg"));
-    EXPECT_FALSE(r.contains("coinData"));
-    const json totals = c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", "0"}, {"money", "0"}});
-    EXPECT_EQ(totals["coinData"]["c"], 0) << "no cash was paid for the refused exchange";
-    EXPECT_EQ(totals["coinData"]["d"], 0);
+// Diamonds are granted on the device, so the server cannot know the balance:
+// it records the exchange and answers with the totals of its own ledger.
+TEST_F(GameServiceTest, ExchangeOfDiamondsGrantedOnTheDeviceIsRecorded) {
+    const json r = c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "5"}, {"debt", "12"}});
+    ASSERT_EQ(r["code"], 200) << r.dump();
+    EXPECT_EQ(r["coinData"]["d"], -5) << "diamonds spent through the server count down from 0";
+    EXPECT_EQ(r["coinData"]["c"], 5000);
+    EXPECT_EQ(r["coinData"]["debt"], 12);
+    for (const auto& [count, debt] : {std::pair{"-1", "0"}, std::pair{"1", "-1"}, std::pair{"x", "0"}})
+        EXPECT_EQ(c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", count}, {"debt", debt}})["code"], 400)
+            << count << " " << debt;
 }
 
 TEST_F(GameServiceTest, PaymentRefusesAShortBalance) {
@@ -314,8 +350,10 @@ TEST(GameServiceStore, ExchangeAndPaymentSpendWhatTheLedgerHolds) {
     EXPECT_EQ(x["coinData"]["d"], 6);
     EXPECT_EQ(x["coinData"]["c"], 4007);
     EXPECT_EQ(x["coinData"]["debt"], 3);
-    EXPECT_EQ(c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "7"}, {"debt", "0"}})["code"], 400)
-        << "one more than is left";
+    const json more = c.Call("diamond2Money", {{"sessionId", sid}, {"diamondCount", "7"}, {"debt", "0"}});
+    EXPECT_EQ(more["code"], 200) << "the device may hold diamonds the ledger never saw";
+    EXPECT_EQ(more["coinData"]["d"], -1);
+    ASSERT_TRUE(store.Sql("UPDATE accounts SET diamond = 6, coin = 4007 WHERE platformUid = 'rich'"));
 
     const json p = c.Call("useMoneyAndDiamond", {{"sessionId", sid}, {"diamond", "6"}, {"money", "4007"}});
     EXPECT_EQ(p["code"], 200) << p.dump();
@@ -357,14 +395,15 @@ TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
         ServerTestClient c(cfg);
         ASSERT_TRUE(c.ok);
         number = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"];
-        c.Call("saveChunk", {{"bin1", "1"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "o"}});
+        const std::string s = c.Login("d");
+        c.Call("saveChunk", {{"bin1", "1"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "o"}, {"sessionId", s}});
     }
     {
         ServerTestClient c(cfg);
         ASSERT_TRUE(c.ok);
         EXPECT_EQ(c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"], number);
-        EXPECT_EQ(c.Call("getChunk", {{"openId", "o"}})["bin3"], "3");
         const std::string s = c.Login("d");
+        EXPECT_EQ(c.Call("getChunk", {{"openId", "o"}, {"sessionId", s}})["bin3"], "3");
         EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", s}, {"channel", "0"}})["mails"].size(), 1u) << "seeded once";
     }
     std::filesystem::remove_all(dir);

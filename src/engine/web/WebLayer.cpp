@@ -59,12 +59,14 @@ bool WebLayer::Send(const std::shared_ptr<WebRequest>& request, double now) {
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    if (r.method_ == WebRequest::Method::Post) {
+    if (r.method_ == WebRequest::Method::Post || r.method_ == WebRequest::Method::Put) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        if (r.method_ == WebRequest::Method::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body_.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body_.data());
         curl_slist* headers = nullptr;
-        if (!r.contentType_.empty()) headers = curl_slist_append(headers, ("Content-Type: " + r.contentType_).c_str());
+        // An empty content type sends none (curl would otherwise add the form type).
+        headers = curl_slist_append(headers, r.contentType_.empty() ? "Content-Type:" : ("Content-Type: " + r.contentType_).c_str());
         headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip for large forms
         r.headers_ = headers;
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);

@@ -21,6 +21,11 @@ float WebRequest::downloadProgress() const {
     return static_cast<float>(std::min<double>(1.0, static_cast<double>(downloaded_) / static_cast<double>(expected_)));
 }
 
+std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, std::string contentType) {
+    return std::shared_ptr<WebRequest>(
+        new WebRequest(Method::Put, std::move(url), std::move(body), std::move(contentType)));
+}
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(Method::Get, std::move(url), {}, {}));
 }

@@ -9,10 +9,12 @@ namespace engine {
 
 class WebRequest {
 public:
-    enum class Method { Get, Post };
+    enum class Method { Get, Post, Put };
 
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
     static std::shared_ptr<WebRequest> Get(std::string url);
+    // An upload of raw bytes; an empty content type sends none.
+    static std::shared_ptr<WebRequest> Put(std::string url, std::string body, std::string contentType);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;

@@ -8,4 +8,6 @@ public:
     explicit FangChenMiFrame(int id = GUIFrameID::IdFangChenMiFrame);
     ~FangChenMiFrame() override;
     static inline FangChenMiFrame* Instance = nullptr;
+    // The real-name reply: the form does nothing with the result.
+    static void OnSubmitInfoDone(int /*result*/) {}
 };

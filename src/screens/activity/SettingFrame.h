@@ -14,4 +14,13 @@ public:
     static void OnBindSuccess() { ++bindSuccesses; }
     static inline int logouts = 0;
     static inline int bindSuccesses = 0;
+
+    // What the gift-code and cloud-save replies call while the screen has no behaviour yet: counted.
+    static void OnUseGiftCodeSuccess() { ++giftCodesUsed; }
+    static void OnUseGiftCodeFailed() { ++giftCodesRefused; }
+    static void OnCouldSaveDone() { ++cloudSavesDone; }
+    static void OnBindChannelSuccess() { ++bindSuccesses; }
+    static inline int giftCodesUsed = 0;
+    static inline int giftCodesRefused = 0;
+    static inline int cloudSavesDone = 0;
 };

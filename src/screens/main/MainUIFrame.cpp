@@ -8,11 +8,13 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/GUIMsgMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "online/AdsMgr.h"
+#include "online/HttpSender.h"
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {
@@ -29,6 +31,13 @@ MainUIFrame::MainUIFrame(int id) : GUIFrame(id) {
 
 MainUIFrame::~MainUIFrame() {
     if (Instance == this) Instance = nullptr;
+}
+
+void MainUIFrame::Active() {
+    GUIFrame::Active();
+    Game* game = App::Game();
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
 }
 
 void MainUIFrame::OnAdv2PowerCompeted() {

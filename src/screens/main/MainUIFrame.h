@@ -7,6 +7,8 @@ class MainUIFrame : public GUIFrame {
 public:
     explicit MainUIFrame(int id = GUIFrameID::MainUIFrame);
     ~MainUIFrame() override;
+    // Asks the server for the campaigns while the player data has none yet.
+    void Active() override;
     static inline MainUIFrame* Instance = nullptr;
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
     static inline bool bShowSpecialGroup = false;
@@ -31,6 +33,11 @@ public:
     static inline int taskBarUpdates = 0;
     static inline int buttonRefreshes = 0;
     static inline int todayAdvManaRefreshes = 0;
+    // What the mail and campaign replies call while the screen has no view: counted.
+    static void RefreshMailRedDots() { ++mailRedDotRefreshes; }
+    static void RefreshCommerisalBtns() { ++commersialBtnRefreshes; }
+    static inline int mailRedDotRefreshes = 0;
+    static inline int commersialBtnRefreshes = 0;
 
     // The money advert's notice, counted until the view exists.
     static void OnMoneyByAdvCompleted() { ++moneyByAdvCompleted; }

@@ -1,0 +1,172 @@
+// Replies of the actions nothing in the game sends (save slots, orders,
+// server-kept cash, notices, guest binding) and the handlers without a sender.
+#include "online/HttpHandler.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "app/LoginState.h"
+#include "assets/StringResMgr.h"
+#include "gui/UIUtil.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "online/HttpOutcome.h"
+#include "screens/activity/LoginFrame.h"
+#include "screens/activity/SettingFrame.h"
+
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr HttpFailRow kSlotMsgRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::MsgDialog, HttpFail::MsgDialog};
+constexpr HttpFailRow kSlotCodeRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::ErrorToast,
+                                   HttpFail::ErrorToast};
+constexpr HttpFailRow kSlotQuietRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::Nothing, HttpFail::Nothing};
+constexpr HttpFailRow kSetCharBinRow{HttpFail::ConnectToast, HttpFail::ReloginDialog, HttpFail::MsgDialog,
+                                     HttpFail::MsgDialog};
+constexpr HttpFailRow kLikeMailChangeRow{HttpFail::ConnectToast, HttpFail::ErrorDialog, HttpFail::SilentLogin,
+                                         HttpFail::ErrorDialog};
+constexpr HttpFailRow kLikeMailRewardRow{HttpFail::ConnectToast, HttpFail::ReloginDialog, HttpFail::SilentLogin,
+                                         HttpFail::ReloginDialog};
+constexpr HttpFailRow kBindRow{HttpFail::ConnectDialog, HttpFail::ErrorToast, HttpFail::MsgDialog, HttpFail::MsgDialog};
+constexpr HttpFailRow kQuietRow{HttpFail::Nothing, HttpFail::Nothing, HttpFail::Nothing, HttpFail::Nothing};
+
+LoginState* RegisteredLoginState() {
+    Game* game = App::Game();
+    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+    return st ? dynamic_cast<LoginState*>(st->GetState(GameStateID::ST_LOGIN)) : nullptr;
+}
+
+std::shared_ptr<DataSysUser> UserSys() { return HttpHandler::UserData(); }
+constexpr auto& Member = HttpReply::Member;
+constexpr auto& IntOf = HttpReply::IntOf;
+constexpr auto& TextOf = HttpReply::TextOf;
+}  // namespace
+
+void HttpHandler::ResponseGetAllChars(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("getAllChars", request, kSlotMsgRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    std::vector<DataSysUser::SaveSlotInfo> slots;
+    const Json& chars = Member(r.Body(), "chars");
+    if (chars.is_array()) {
+        for (const auto& c : chars) {
+            DataSysUser::SaveSlotInfo s;
+            s.charIndex = IntOf(Member(c, "charIndex"));
+            s.charName = TextOf(Member(c, "charName"));
+            s.mana = IntOf(Member(Member(c, "coinData"), "d"));
+            s.coin = IntOf(Member(Member(c, "coinData"), "c"));
+            s.charId = TextOf(Member(c, "charId"));
+            s.bHasBin = IntOf(Member(c, "hasBin")) > 0;
+            slots.push_back(std::move(s));
+        }
+    }
+    if (auto* login = RegisteredLoginState()) login->OnGetAllCharsOk(slots);
+}
+
+void HttpHandler::ResponseGetCharBin(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("getCharBin", request, kSlotCodeRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto* login = RegisteredLoginState())
+        login->OnGetCharBinOk(IntOf(Member(r.Body(), "charIndex")), TextOf(Member(r.Body(), "chunk")));
+}
+
+void HttpHandler::ResponseUpdateCharBin(const engine::WebRequest& request) {
+    if (HttpOutcome::Handle("updateChar", request, kSlotMsgRow).kind == HttpReplyKind::Success)
+        UIUtil::ShowToast(HttpOutcome::Text("sys_uploadCloudSave_Done"));
+}
+
+void HttpHandler::ResponseCreateChar(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("createChar", request, kSlotMsgRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    const Json& coin = Member(r.Body(), "coinData");
+    if (auto* login = RegisteredLoginState())
+        login->OnCreateCharOk(IntOf(Member(r.Body(), "charIndex")), IntOf(Member(coin, "d")), IntOf(Member(coin, "c")));
+}
+
+void HttpHandler::ResponseDeleteChar(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("deleteChar", request, kSlotCodeRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto* login = RegisteredLoginState()) login->OnDeleteCharOk(IntOf(Member(r.Body(), "charIndex")));
+}
+
+void HttpHandler::ResponseSelectChar(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("selectChar", request, kSlotQuietRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto* login = RegisteredLoginState()) login->OnSelectCharOk(IntOf(Member(r.Body(), "charIndex")));
+}
+
+void HttpHandler::ResponseSetCharBin(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("setCharBin", request, kSetCharBinRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto* login = RegisteredLoginState()) login->OnSelectCharOk(IntOf(Member(r.Body(), "charIndex")));
+}
+
+void HttpHandler::ResponsePlayerLog(const engine::WebRequest& request) {
+    HttpOutcome::HandleKeepingOverlay("uploadPlayerLog", request, kQuietRow);
+}
+
+void HttpHandler::ResponseCafeNewRankData(const engine::WebRequest& request) {
+    HttpOutcome::HandleKeepingOverlay("cafeNewRankData", request, kQuietRow);
+}
+
+void HttpHandler::ResponseOrderOpen(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("prePay", request, kLikeMailChangeRow);
+    // The store flow that would take the order is driven by the platform's own report; nothing opens one here.
+    if (r.kind == HttpReplyKind::Success) engine::Log::Info("prePay: an order was opened");
+}
+
+void HttpHandler::ResponseOrderClose(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("orderClose", request, kLikeMailRewardRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto user = UserSys()) user->OnChangeManaDone(IntOf(Member(r.Body(), "diamond")));
+}
+
+void HttpHandler::ResponseCheckOrder(const engine::WebRequest& request) {
+    HttpOutcome::Handle("checkOrder", request, kLikeMailChangeRow);
+}
+
+void HttpHandler::ResponseUseMoney(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("useMoney", request, kLikeMailRewardRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto user = UserSys()) user->OnChangeMoneyDone(IntOf(Member(Member(r.Body(), "coinData"), "c")));
+}
+
+void HttpHandler::ResponseAddMoney(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("addMoney", request, kLikeMailRewardRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto user = UserSys()) user->OnChangeMoneyDone(IntOf(Member(Member(r.Body(), "coinData"), "c")));
+}
+
+void HttpHandler::ResponseUseDiamond(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("useDiamond", request, kLikeMailRewardRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto user = UserSys()) user->OnChangeManaDone(IntOf(Member(Member(r.Body(), "coinData"), "d")));
+}
+
+void HttpHandler::ResponseAddDiamond(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("addDiamond", request, kLikeMailRewardRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    if (auto user = UserSys()) user->OnChangeManaDone(IntOf(Member(Member(r.Body(), "coinData"), "d")));
+}
+
+void HttpHandler::ResponseGetAllNotice(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("getAllNotice", request, kLikeMailChangeRow);
+    if (r.kind != HttpReplyKind::Success) return;
+    const Json& notices = Member(r.Body(), "notices");
+    if (LoginFrame::Instance) {
+        LoginFrame::Instance->allNotices.clear();
+        if (notices.is_array())
+            for (const auto& n : notices)
+                LoginFrame::Instance->allNotices.push_back({TextOf(Member(n, "title")), TextOf(Member(n, "content"))});
+    }
+    LoginFrame::OnGetNoticeDone();
+}
+
+void HttpHandler::ResponseBindGust(const engine::WebRequest& request) {
+    if (HttpOutcome::Handle("bindGuest", request, kBindRow).kind == HttpReplyKind::Success)
+        SettingFrame::OnBindChannelSuccess();
+}

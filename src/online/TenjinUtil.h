@@ -1,0 +1,45 @@
+#pragma once
+// The install-attribution wrapper: named events, events with a value, and
+// purchase transactions. On the desktop the service is the recorder
+// (EventRecorder) beside the platform side.
+#include <string>
+#include <vector>
+
+class TenjinUtil {
+public:
+    // Setting: the service's key.
+    static inline std::string tenjinKey;
+    static inline const std::string event_install = "install";
+    static inline const std::string event_purchase = "purchase";
+
+    static void TenjinConnect();
+    // The pause notice: on resume it connects again; a pause changes nothing.
+    static void OnApplicationPause(bool paused);
+    static void SendEvent(const std::string& eventName);
+    // Always declares Google Play as the store.
+    static void sendEvent(const std::string& eventName, const std::string& value);
+    // The receipt and signature prove a purchase; they are not written with the event.
+    static void Transaction(const std::string& productId, const std::string& currencyCode, int32_t quantity,
+                            double unitPrice, const std::string& transactionId, const std::string& receipt,
+                            const std::string& signature);
+
+    static bool IsConnected() { return connected; }
+    static int Connections() { return connections; }
+    // What was sent this run, in order ("name" or "name=value").
+    static const std::vector<std::string>& Sent() { return sent; }
+    static void Reset() {
+        connected = false;
+        connections = 0;
+        sent.clear();
+    }
+
+    // The former names of the operations, kept while their callers move.
+    static void Connect() { TenjinConnect(); }
+    static void SendEvent(const std::string& eventName, const std::string& value) { sendEvent(eventName, value); }
+    static void OnPause(bool paused) { OnApplicationPause(paused); }
+
+private:
+    static inline bool connected = false;
+    static inline int connections = 0;
+    static inline std::vector<std::string> sent;
+};

@@ -1,0 +1,93 @@
+#include "online/ThinkingDataUtil.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/SysUtil.h"
+#include "design/GameDesignHolder.h"
+#include "design/PeopleConfig.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewEmployee.h"
+#include "model/PBViewUser.h"
+
+#include "engine/core/Config.h"
+
+#include <nlohmann/json.hpp>
+
+void ThinkingDataUtil::init() {
+    const engine::Config& config = engine::Config::Current();
+    appId = config.Get(engine::Config::AnalyticsAppId);
+    serverUrl = config.Get(engine::Config::AnalyticsServerUrl);
+    started = true;
+    EventRecorder::Record("analytics", "init", "init",
+                          {{"appId", appId}, {"serverUrl", serverUrl}, {"mode", int64_t{0}}, {"timeZone", int64_t{0}},
+                           {"enableLog", true}, {"autoTrack", int64_t{kAutoTrackMask}}});
+    // The automatic event of the app's start (mask bit 1).
+    EventRecorder::Record("analytics", "track", "ta_app_start", {});
+}
+
+void ThinkingDataUtil::SetAccountID(const std::string& account) {
+    EventRecorder::Record("analytics", "login", "login", {{"account_id", account}});
+}
+
+void ThinkingDataUtil::SetSuperProperties() {
+    Game* game = App::Game();
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    if (!user || !user->viewUser || !user->viewUser->myCompany) return;
+    const PBViewUser& u = *user->viewUser;
+    const PBViewCompany& c = *u.myCompany;
+    nlohmann::ordered_json staff = nlohmann::ordered_json::array();
+    const GameDesignHolder* design = game->GDHolder();
+    for (const auto& e : c.allEmployees) {
+        if (!e) continue;
+        auto people = design ? design->GetPeopleConfig(e->characterId) : nullptr;
+        staff.push_back({{"type", e->type}, {"id", e->characterId}, {"level", e->level},
+                         {"quality", people ? people->quality : 0}});
+    }
+    Props p;
+    p.emplace_back("channel", SysUtil::GetChannelString());
+    p.emplace_back("device_id", SysUtil::GetDeviceIdentifier());
+    p.emplace_back("tmp_level", int64_t{c.currentLevel});
+    p.emplace_back("tmp_diamond", int64_t{u.mana});
+    p.emplace_back("tmp_cash", int64_t{c.cash});
+    p.emplace_back("riddle_number", int64_t{c.energy});
+    p.emplace_back("routes_number", int64_t{c.allRoutes.Count()});
+    // One value for the key: the airport's decoration score, which the name says.
+    p.emplace_back("Environmental_score", int64_t{c.GetDecorationFromContainerObject()});
+    p.emplace_back("is_passport_activate", u.bSkipAdv);
+    p.emplace_back("manual1_number", int64_t{c.trainBook1Count});
+    p.emplace_back("manual2_number", int64_t{c.trainBook2Count});
+    p.emplace_back("vip", int64_t{u.VipLevel});
+    p.emplace_back("stuff_details", EventRecorder::Json{staff.dump()});
+    superProperties = p;
+    EventRecorder::Record("analytics", "super_properties", "super_properties", std::move(p));
+}
+
+void ThinkingDataUtil::Track(const std::string& eventName) { EventRecorder::Record("analytics", "track", eventName, {}); }
+
+void ThinkingDataUtil::Track(const std::string& eventName, Props properties) {
+    EventRecorder::Record("analytics", "track", eventName, std::move(properties));
+}
+
+void ThinkingDataUtil::Track(const std::string& eventName, const std::string& property, Value value) {
+    EventRecorder::Record("analytics", "track", eventName, {{property, std::move(value)}});
+}
+
+void ThinkingDataUtil::UserSet(const std::string& property, Value value) {
+    EventRecorder::Record("analytics", "user_set", property, {{property, std::move(value)}});
+}
+
+void ThinkingDataUtil::UserSet(Props userData) {
+    EventRecorder::Record("analytics", "user_set", "user_set", std::move(userData));
+}
+
+void ThinkingDataUtil::UserSet() { UserSet("user_name", std::string("TA")); }
+
+void ThinkingDataUtil::UserSetOnce(const std::string& property, Value value) {
+    EventRecorder::Record("analytics", "user_set_once", property, {{property, std::move(value)}});
+}
+
+void ThinkingDataUtil::UserAdd(const std::string& property, double value) {
+    EventRecorder::Record("analytics", "user_add", property, {{property, value}});
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The analytics wrapper: events with properties, user properties and the super
+// properties that travel with every later event. On the desktop the service is
+// the recorder (EventRecorder), one line per call in the data folder's events file.
+#include "online/EventRecorder.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class ThinkingDataUtil {
+public:
+    using Value = EventRecorder::Value;
+    using Props = EventRecorder::Props;
+    // Events with text properties, kept for the tests of the rules that send them.
+    using StringProps = std::vector<std::pair<std::string, std::string>>;
+    struct Event {
+        std::string name;
+        StringProps props;
+    };
+
+    // Settings: the app id and the receiver's address.
+    static inline std::string appId;
+    static inline std::string serverUrl;
+
+    // Configures and starts the service (normal mode, the device's zone, logging
+    // on) with the automatic events of app start, end and install (mask 35).
+    static void init();
+    static bool IsStarted() { return started; }
+    static void SetAccountID(const std::string& account);
+    // The super properties from the player data: company, currencies, staff.
+    static void SetSuperProperties();
+    static const Props& SuperProperties() { return superProperties; }
+
+    static void Track(const std::string& eventName);
+    static void Track(const std::string& eventName, Props properties);
+    static void Track(const std::string& eventName, const std::string& property, Value value);
+    static void UserSet(const std::string& property, Value value);
+    static void UserSet(Props userData);
+    static void UserSet();
+    static void UserSetOnce(const std::string& property, Value value);
+    static void UserAdd(const std::string& property, double value);
+
+    static void LogEvent(const std::string& name, StringProps props) {
+        Props recorded;
+        for (const auto& [k, v] : props) recorded.emplace_back(k, Value(v));
+        EventRecorder::Record("analytics", "track", name, std::move(recorded));
+        events().push_back({name, std::move(props)});
+    }
+    static const std::vector<Event>& Events() { return events(); }
+    static void ClearEvents() { events().clear(); }
+
+    // Mask of the automatic events: app start 1, app end 2, app install 32.
+    static constexpr int kAutoTrackMask = 35;
+    static inline bool started = false;
+
+private:
+    static inline Props superProperties;
+    static std::vector<Event>& events() {
+        static std::vector<Event> e;
+        return e;
+    }
+};

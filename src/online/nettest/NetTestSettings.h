@@ -1,0 +1,13 @@
+#pragma once
+// Development settings of the network test harness: its own test server's
+// addresses and credentials, shared with nothing else.
+#include <string>
+
+struct NetTestSettings {
+    static inline std::string wsUrl = "ws://127.0.0.1:8080/";
+    static inline std::string httpUrl = "http://127.0.0.1:8081/";
+    static inline std::string token = "dev-token";
+    static inline std::string userName = "tester";
+    static inline std::string password = "tester-password";
+    static inline std::string deviceId = "tester-device";
+};

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The server conversation of a new game: the seeded mail and campaigns arrive, the
+# super properties are measured, and a cloud save uploaded by one run is restored by
+# a second run of the same account in another data folder, while a third account's
+# request for it is refused. All three runs share one separately started airline-server.
+set -euo pipefail
+airline="$1"
+server_bin="$(dirname "$airline")/airline-server"
+test -x "$server_bin" || { echo "no airline-server next to $airline"; exit 1; }
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+flat() { tr -d ' \n\t' < "$1"; }
+num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
+text() { grep -o "\"$2\":\"[^\"]*\"" <<<"$(flat "$1")" | head -1 | cut -d'"' -f4; }
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+
+"$server_bin" --port 0 --db "$work/server.db" > server.out 2> server.err &
+pid=$!
+url=""
+for _ in $(seq 1 100); do
+    url="$(grep -o 'http://127\.0\.0\.1:[0-9]*/[^ ]*' server.out | head -1 || true)"
+    [ -n "$url" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "airline-server ended" server.err
+    sleep 0.1
+done
+test -n "$url" || fail "airline-server did not come up" server.err
+
+"$airline" run --data-dir d1 --server "$url" --guide off --game-days 1 --seed 3 \
+    --start-time 2024-03-01T08:00:00Z --report r1.json --cloud-upload e2e-cloud-id > run1.log 2>&1 ||
+    fail "the first run failed" run1.log
+[ "$(num r1.json mails)" = 1 ] || fail "a new player does not receive the one seeded mail" r1.json
+[ "$(num r1.json commersials)" = 2 ] || fail "the two campaigns did not arrive" r1.json
+[ "$(text r1.json cloud)" = uploaded ] || fail "the cloud save was not uploaded" run1.log
+grep -q '"kind":"super_properties"' d1/events.jsonl || fail "no super properties event" d1/events.jsonl
+if grep -q 'not sent yet' run1.log; then fail "an action was left unsent" run1.log; fi
+if grep -q '"sessionId"\|"signv"' d1/events.jsonl; then fail "a secret reached the events file" d1/events.jsonl; fi
+
+# Another data folder of the same account (the guest's device id names the account).
+mkdir -p d2
+cp d1/device-id d2/device-id
+"$airline" run --data-dir d2 --server "$url" --guide off --frames 300 --seed 3 \
+    --start-time 2024-03-05T08:00:00Z --report r2.json --cloud-restore e2e-cloud-id > run2.log 2>&1 ||
+    fail "the second run failed" run2.log
+[ "$(text r2.json cloud)" = restored ] || fail "the second run did not restore the cloud save" run2.log
+[ "$(num r2.json saved_game_minutes)" = "$(num r1.json saved_game_minutes)" ] ||
+    fail "the restored game is not the uploaded one" r2.json
+[ "$(num r2.json cash)" = "$(num r1.json cash)" ] || fail "the restored cash differs" r2.json
+test -s d2/res/guest/0/save/World0/myData.sav || fail "the restored game was not saved" r2.json
+
+# Another account (another seed makes another device id) knows the identity but is not its owner.
+"$airline" run --data-dir d3 --server "$url" --guide off --frames 300 --seed 4 \
+    --start-time 2024-03-05T08:00:00Z --report r3.json --cloud-restore e2e-cloud-id > run3.log 2>&1 ||
+    fail "the third run failed" run3.log
+[ "$(cat d3/device-id)" != "$(cat d1/device-id)" ] || fail "the third run is not another device"
+[ "$(text r3.json cloud)" = refused ] || fail "another account read the cloud save" r3.json
