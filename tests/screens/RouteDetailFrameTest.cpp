@@ -103,7 +103,7 @@ TEST_F(RouteDetail, BuyingAFlightPaysOnceOrIsRefusedWithCashUnchanged) {
         while (route->flights.size() > k.owned) route->flights.RemoveAt(route->flights.size() - 1);
         Company().currentLevel = k.level;
         Company().SetCash(5000);
-        UIUtil::ClearShown();
+        ClearToasts();
         OpenRouteDetail(route);
         EXPECT_EQ(ShownIn("routeDetailUI", "rd_addFlightBtn"), k.owned < 5);
         if (k.owned < 5) Tap(kView + "rd_addFlightBtn");
@@ -174,9 +174,8 @@ TEST_F(RouteDetail, CrewConfirmThroughTheChooserDefersAnOnDutyMove) {
             Tap(kView + "detailGroup1/rd_assignBtn");
             Tap(kView + "crew2ChooseGroup/crew2ChooseGrid/crew0");
             Tap(kView + "crew2ChooseGroup/rd_confirmCrewBtn");
-            ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
-            UIUtil::ConfirmCommonDialog();
-            Pump();
+            ASSERT_TRUE(CommonDialogOpen());
+            ConfirmCommonDialog();
         },
         true);
 }

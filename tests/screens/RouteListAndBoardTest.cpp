@@ -21,17 +21,17 @@ TEST_F(RouteFrameTest, NewRouteIsNegotiatedOnceAndPaidOnce) {
     Open(GUIFrameID::RouteFrame);
     EXPECT_NE(View("routeUI")->Find("routeGrid/route1"), nullptr);
     Tap("routeUI(Clone)/rl_newRouteBtn");
-    ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
-    UIUtil::ConfirmCommonDialog();
-    Pump();
+    ASSERT_TRUE(CommonDialogOpen());
+    ConfirmCommonDialog();
     ASSERT_EQ(Company().newRouteId, next->id);
     const int64_t cash = Company().Cash();
     EXPECT_EQ(cash, 1000);
     // The negotiation row joins the list; asking again while it runs is refused.
     EXPECT_NE(View("routeUI")->Find("routeGrid/route99"), nullptr);
     Tap("routeUI(Clone)/rl_newRouteBtn");
-    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
-    EXPECT_EQ(Toasts(Text("routeNegotiating")), 1);
+    EXPECT_FALSE(CommonDialogOpen());
+    Pump();
+    EXPECT_EQ(Toasts(Text("newRouteInNegotiation")), 1);
     EXPECT_EQ(Company().Cash(), cash);
     // The model itself refuses a second negotiation too.
     User().AddNewRoute(next->id);

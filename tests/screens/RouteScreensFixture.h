@@ -3,6 +3,7 @@
 // (guide off: the first crew and two flights), a clock and the airport state,
 // tapped through the UI camera.
 #include "gui/GuiFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/Clock.h"
 #include "app/GameState.h"
@@ -59,7 +60,7 @@ protected:
         engine::UICamera::ResetInput();
         uiRoot = engine::GameObject::Create("UI Root");
         uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        UIUtil::ClearShown();
+        UIUtil::ResetState();
         auto b1 = GUIFrameFact::BuildFrame<RouteDetailFrame>(GUIFrameID::RouteDetailFrame);
         auto b2 = GUIFrameFact::BuildFrame<RouteFrame>(GUIFrameID::RouteFrame);
         auto b3 = GUIFrameFact::BuildFrame<FlightStatusFrame>(GUIFrameID::FlightStatusFrame);
@@ -111,11 +112,21 @@ protected:
         engine::GameObject* g = viewparts::Child(View(clone), name);
         return g && g->activeInHierarchy();
     }
+    // Toasts on the screen with this text.
     int Toasts(const std::string& text) {
         int n = 0;
-        for (const auto& s : UIUtil::Shown())
-            if (s.kind == "toast" && s.text == text) ++n;
+        for (const auto& t : UITestUtil::Toasts()) n += t == text;
         return n;
+    }
+    void ClearToasts() {
+        UIUtil::KillToast();
+        for (int32_t i = uiRoot->childCount() - 1; i >= 0; --i)
+            if (uiRoot->GetChild(i)->GetComponent<ToastView>()) engine::Object::DestroyImmediate(uiRoot->GetChild(i));
+    }
+    bool CommonDialogOpen() { return UITestUtil::CommonDialogOpen(); }
+    void ConfirmCommonDialog() {
+        UITestUtil::ConfirmCommon();
+        Pump(60);  // the dialog's close effect, which takes taps while it runs
     }
     std::string Text(const std::string& key) { return strings->GetMutiText(key); }
 

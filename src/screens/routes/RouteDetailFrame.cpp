@@ -208,7 +208,7 @@ void RouteDetailFrame::Dispatch(const std::string& n, int param) {
     } else if (n == "ClickMainParameterMsg") {
         CallWapperFunction("ShowExplain", engine::Variant(param));
     } else if (n == "ClickRouteDetailInfoMsg") {
-        UIUtil::ShowNPCDialog(Text("npcDialog_1102"), 0, nullptr);
+        UIUtil::ShowNPCDialog(1102, 0, nullptr, 0, true);
     } else if (n == "SwitchCrewTabMsg") {
         selectedCrewIdx = param;
         CallWapperFunction("SwitchCrewTab");

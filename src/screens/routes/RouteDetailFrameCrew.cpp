@@ -72,7 +72,7 @@ void RouteDetailFrame::ClickEffectExplainMsg() {
     const std::string text = ModelContext::Format(
         Text("safetyExplain"), {std::to_string(CityWeather::WeatherDanger(myRoute->cityWeather)), std::to_string(myRoute->AirplaneDanger()),
                                 std::to_string(pilot->Safety()), std::to_string(myRoute->Safety())});
-    UIUtil::ShowNPCDialog(text, 0, nullptr);
+    UIUtil::ShowNPCDialog(text, 0, nullptr, 0, true);
 }
 
 void RouteDetailFrame::ConfirmCrew2Choose() {
@@ -161,7 +161,7 @@ void RouteDetailFrame::DoTryRecruit() {
     if (selectedChildObjType == 12003) recruitStaffType = 0;
     else if (selectedChildObjType == 12004) recruitStaffType = 1;
     if (!user->CanGetNewEmployee(recruitStaffType, recruitMethod)) {
-        UIUtil::ShowNPCDialog(Text("noMoreResume"), 0, nullptr);
+        UIUtil::ShowNPCDialog(Text("noMoreResume"), 0, nullptr, 0, true);
         return;
     }
     bRecrultByAd = recruitMethod == 1 && !IAPEnabled();
@@ -194,7 +194,7 @@ void RouteDetailFrame::HireStaffMsg() {
     auto cfg = ve ? ve->Cfg() : nullptr;
     if (cfg) {
         if (auto line = GameDesignHolder::Current().GetRandomNPCDialog(cfg->type, 1))
-            UIUtil::ShowNPCDialog(Text(line->text), recruitResultPeopleId, nullptr);
+            UIUtil::ShowNPCDialog(Text(line->text), recruitResultPeopleId, nullptr, 0, true);
         // A user property holds one value: the map goes as its JSON text.
         AnalyticsUtil::UserSet("add_stuff", "{\"type\":" + std::to_string(cfg->type) + ",\"id\":" + std::to_string(recruitResultPeopleId) +
                                                 ",\"level\":" + std::to_string(ve->level) + ",\"quality\":\"" + cfg->Quality() + "\"}");

@@ -85,7 +85,7 @@ void RouteFrame::AddNewRouteMsg() {
     // While a negotiation runs the next route is the one negotiated: asking
     // again would pay for it a second time.
     if (user->Company().newRouteId > 0) {
-        UIUtil::ShowToast(Text("routeNegotiating"));
+        UIUtil::ShowToast(Text("newRouteInNegotiation"));
         return;
     }
     auto next = user->GetNextRouteConfig();
