@@ -89,6 +89,23 @@ void GUIFrame::DeActive() {
     active = false;
 }
 
+void GUIFrame::RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names, MsgDispatch dispatch) {
+    if (!mgr) return;
+    for (const char* name : names) {
+        const std::string n = name;
+        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, n, dispatch](GUIMsg& msg) {
+                                 if (!active) return;
+                                 auto* q = dynamic_cast<QuickParamMsg*>(&msg);
+                                 dispatch(n, q ? q->_int : 0);
+                             }));
+    }
+}
+
+void GUIFrame::UnRegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names) {
+    if (!mgr) return;
+    for (const char* name : names) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+}
+
 void GUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) {
         engine::Log::Info("msg mgr is null");

@@ -11,6 +11,8 @@
 #include "engine/core/Variant.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 class GUIFrameMgr;
@@ -89,6 +91,12 @@ public:
     int initialPanelDepth = 0;
 
 protected:
+    // Each message name of a screen's table, handled by one dispatcher that gets the name and the
+    // message's int; a handler does nothing while the frame is closed.
+    using MsgDispatch = std::function<void(const std::string& name, int param)>;
+    void RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names, MsgDispatch dispatch);
+    void UnRegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names);
+
     // A handler bound to this frame; `op` names it for removal.
     template <class F>
     GUIMsgHandler Handler(const char* op, F&& f) {

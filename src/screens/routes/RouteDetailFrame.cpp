@@ -138,21 +138,12 @@ void RouteDetailFrame::OnRecruiByAdCompleted() { CallWapperFunction("ShowRecruit
 
 void RouteDetailFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const char* name : kMsgs) {
-        const std::string n = name;
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, n](GUIMsg& msg) {
-                                 if (!active) return;
-                                 auto* q = dynamic_cast<QuickParamMsg*>(&msg);
-                                 Dispatch(n, q ? q->_int : 0);
-                             }));
-    }
+    RegisterMsgTable(mgr, kMsgs, [this](const std::string& n, int param) { Dispatch(n, param); });
 }
 
 void RouteDetailFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const char* name : kMsgs) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    UnRegisterMsgTable(mgr, kMsgs);
 }
 
 void RouteDetailFrame::Dispatch(const std::string& n, int param) {

@@ -14,6 +14,7 @@
 #include "design/RouteConfig.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/ModelContext.h"
@@ -193,7 +194,10 @@ void RouteDetailFrame::HireStaffMsg() {
     PlaySound("snd_buyItem");
     auto cfg = ve ? ve->Cfg() : nullptr;
     if (cfg) {
-        if (auto line = GameDesignHolder::Current().GetRandomNPCDialog(cfg->type, 1))
+        // During a newbie guide its own talk leads: a second talk would cover its next target.
+        Game* g = App::Game();
+        const bool guiding = g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
+        if (auto line = guiding ? nullptr : GameDesignHolder::Current().GetRandomNPCDialog(cfg->type, 1))
             UIUtil::ShowNPCDialog(Text(line->text), recruitResultPeopleId, nullptr, 0, true);
         // A user property holds one value: the map goes as its JSON text.
         AnalyticsUtil::UserSet("add_stuff", "{\"type\":" + std::to_string(cfg->type) + ",\"id\":" + std::to_string(recruitResultPeopleId) +
