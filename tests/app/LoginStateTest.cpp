@@ -85,8 +85,34 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
         Settle();
         EXPECT_EQ(PeerHits("tryLogin") - before, c.loginAfterConfirm ? 1 : 0);
         EXPECT_EQ(!LoginState::lastMarketPage.empty(), c.storePage);
-        if (c.storePage) EXPECT_EQ(LoginState::lastMarketPage, "market://details?id=com.zelquan.main");
+        if (c.storePage) { EXPECT_EQ(LoginState::lastMarketPage, "market://details?id=com.zelquan.main"); }
     }
+}
+
+TEST_F(LoginStateTest, AFailedVersionRequestOffersToAskAgainAndTheLoginGoesOn) {
+    game().NewbieGuideMgr()->bNewGameGuideEnable = false;
+    UsePeer(503, "");
+    EnterState(GameStateID::ST_LOGIN);
+    Settle();
+    EXPECT_EQ(PeerHits("getVersion"), 1);
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen()) << "not a toast the player can do nothing about";
+    EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_connectFail"));
+    EXPECT_EQ(Active(), GameStateID::ST_LOGIN);
+
+    // Still failing: the same offer again.
+    UITestUtil::ConfirmCommon();
+    Settle();
+    EXPECT_EQ(PeerHits("getVersion"), 2);
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
+
+    // The server is back: the version arrives and the login runs to its end.
+    UseServer();
+    UITestUtil::ConfirmCommon();
+    Settle();
+    EXPECT_FALSE(UITestUtil::CommonDialogOpen());
+    ASSERT_TRUE(User());
+    EXPECT_FALSE(User()->charId.IsNullOrEmpty());
+    EXPECT_EQ(Active(), GameStateID::ST_LOADING) << "on the way through the scene \"main\"";
 }
 
 TEST_F(LoginStateTest, GuestLoginSendsFreeLoginAndAfterALogoutGoogleOnce) {
@@ -144,8 +170,8 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
         ASSERT_TRUE(SaveLoadMgr::SaveBak());
         User()->Company().cash = 4321;
         ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
-        if (*c.damage) ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage));
-        if (c.bakFails) ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad"));
+        if (*c.damage) { ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage)); }
+        if (c.bakFails) { ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad")); }
         UITestUtil::ResetUI();
         BuildState::bLoadGame = !c.loaded;
         EnterState(GameStateID::ST_LOGIN);
