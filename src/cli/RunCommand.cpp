@@ -24,6 +24,7 @@
 #include "model/DailyInfo.h"
 #include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"
+#include "scene/passengerProcessorObj.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
@@ -177,16 +178,17 @@ void CompanyReport(nlohmann::ordered_json& r) {
     if (company) {
         for (const auto& route : company->allRoutes) {
             if (!route) continue;
-            int flights = 0;
+            int flights = 0, activated = 0;
             for (const auto& f : route->flights) {
                 if (!f) continue;
                 ++flights;
+                if (f->bActivated) ++activated;
                 takeoffs += f->totalTakeOffCount;
                 if (!f->bActivated) continue;
                 const char* name = FlightStatusName(f->status);
                 today[name] = today.value(name, 0) + 1;
             }
-            routes.push_back({{"id", route->type}, {"flights", flights}, {"exploration", route->exploration}, {"city_tile", route->currentCityTile}});
+            routes.push_back({{"id", route->type}, {"flights", flights}, {"exploration", route->exploration}, {"city_tile", route->currentCityTile}, {"activated", activated}});
         }
     }
     r["routes"] = routes;
@@ -220,6 +222,17 @@ void CompanyReport(nlohmann::ordered_json& r) {
         }
     r["income"] = {{"ticket", ticket}, {"shop", shop},     {"adv", adv},          {"offline", offline},
                    {"invest", invest}, {"others", others}, {"paying_passengers", paying}};
+    // The airport objects the company owns, and the built facilities the scene has registered.
+    int64_t owned = 0;
+    if (company)
+        for (const auto& [type, list] : company->allObjects) owned += list.Count();
+    r["facilities"] = owned;
+    int64_t built = 0;
+    if (LevelInfo::instance)
+        for (const auto& [category, list] : LevelInfo::instance->allFacilities)
+            for (const auto& h : list)
+                if (h.Get() && !h.Get()->bLocked) ++built;
+    r["scene_facilities"] = built;
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).

@@ -134,11 +134,8 @@ void PBFlight::ChangeStatus(int32_t newStatus) {
 }
 
 void PBFlight::RaiseStatusChange() {
-    // A subscriber may unsubscribe while it runs; walk a copy.
-    if (OnStatusChange.empty()) return;
-    auto handlers = OnStatusChange;
-    for (auto& h : handlers)
-        if (h) h();
+    // Raise walks a copy: a subscriber may unsubscribe while it runs.
+    OnStatusChange.Raise();
 }
 
 void PBFlight::OnStartTicketSale() {

@@ -40,6 +40,15 @@
 #include "screens/operations/StaffDetailWrapper.h"
 #include "screens/operations/StaffWrapper.h"
 #include "screens/routes/AirPortWrapper.h"
+#include "screens/routes/ChildObjItem.h"
+#include "screens/routes/FlightControlItem.h"
+#include "screens/routes/FlightInfoItem.h"
+#include "screens/routes/FoodSlotItem.h"
+#include "screens/routes/FoodStorageItem.h"
+#include "screens/routes/AirPortItem.h"
+#include "screens/routes/FlightStatusItem.h"
+#include "screens/routes/RouteItem.h"
+#include "screens/routes/crew2ChooseItem.h"
 #include "screens/routes/FlightStatusWrapper.h"
 #include "screens/routes/ObjDetailWrapper.h"
 #include "screens/routes/RouteDetailWrapper.h"
@@ -68,6 +77,15 @@ void RegisterScreenTypes() {
     r.Register<MapWrapper>("MapWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
     r.Register<RouteWrapper>("RouteWrapper");
+    r.Register<ChildObjItem>("ChildObjItem");
+    r.Register<FlightInfoItem>("FlightInfoItem");
+    r.Register<FlightControlItem>("FlightControlItem");
+    r.Register<crew2ChooseItem>("crew2ChooseItem");
+    r.Register<FoodSlotItem>("FoodSlotItem");
+    r.Register<FoodStorageItem>("FoodStorageItem");
+    r.Register<AirPortItem>("AirPortItem");
+    r.Register<FlightStatusItem>("FlightStatusItem");
+    r.Register<RouteItem>("RouteItem");
     r.Register<RouteDetailWrapper>("RouteDetailWrapper");
     r.Register<ReviewWrapper>("ReviewWrapper");
     r.Register<StaffWrapper>("StaffWrapper");

@@ -323,3 +323,33 @@ TEST_F(ContentCheck, LocalisedTemplateLabelsHoldTextKeysOfEveryLanguage) {
     }
     EXPECT_GT(checked, 20);
 }
+// A template's fixed label texts are text keys, in every language.
+TEST_F(ContentCheck, RouteScreenTemplatesLabelTextKeys) {
+    std::vector<std::string> files = {"UI/routeDetailUI", "UI/routeUI", "UI/flightStatusUI", "UI/airPortUI", "UI/ObjDetailUI"};
+    for (const char* row : {"flightInfoItem", "crew2ChooseItem", "foodStorageItem", "routeItem", "flightStatusItem", "airPortItem",
+                            "childObjItem", "paramItem"})
+        files.push_back(std::string("Prefab/routes/") + row);
+    for (const auto& f : files) {
+        std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/" + f + ".json");
+        ASSERT_TRUE(in) << f;
+        std::stringstream text;
+        text << in.rdbuf();
+        const Json root = Json::parse(text.str(), nullptr, false);
+        ASSERT_FALSE(root.is_discarded()) << f;
+        std::vector<const Json*> nodes = {&root};
+        while (!nodes.empty()) {
+            const Json& n = *nodes.back();
+            nodes.pop_back();
+            for (const auto& c : n.value("components", Json::array()))
+                if (c.value("type", "") == "UILabel") {
+                    const std::string key = c.value("props", Json::object()).value("text", "");
+                    if (key.empty()) continue;
+                    const StringUnit* u = strings->stringSS.Find(key);
+                    ASSERT_TRUE(u) << f << ": label text is no text key: " << key;
+                    EXPECT_FALSE(u->en.empty() || u->zh.empty() || u->tw.empty()) << f << ": " << key;
+                }
+            if (n.contains("children"))
+                for (const auto& ch : n["children"]) nodes.push_back(&ch);
+        }
+    }
+}

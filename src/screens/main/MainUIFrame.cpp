@@ -7,6 +7,7 @@
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/QuickParamMsg.h"
 #include "gui/GUIMsgMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysID.h"
@@ -22,6 +23,8 @@
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
 const char* const kClickWorld = "ClickWorldMsg";
+const char* const kClickAirport = "ClickAirportMsg";
+const char* const kClickSceneObj = "ClickSceneObjMsg";
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
@@ -68,6 +71,21 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
                              g->GUIFrameMgr()->DeActive(id);
                              g->GUIFrameMgr()->Active(GUIFrameID::RouteDetailFrame);
                          }));
+    RegisterRouteScreenOpeners(mgr);
+}
+
+void MainUIFrame::RegisterRouteScreenOpeners(GUIMsgMgr* mgr) {
+    // The build list, and the flight board behind the scene's departures board (value 1).
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [this](GUIMsg&) {
+                             Game* g = App::Game();
+                             if (active && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::AirPortFrame);
+                         }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [this](GUIMsg& msg) {
+                             auto* q = dynamic_cast<QuickParamMsg*>(&msg);
+                             Game* g = App::Game();
+                             if (active && q && q->_int == 1 && g && g->GUIFrameMgr())
+                                 g->GUIFrameMgr()->Active(GUIFrameID::FlightStatusFrame);
+                         }));
 }
 
 void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
@@ -76,6 +94,8 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     mgr->UnRegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
 }
 
 // The world map opens once the first route flies more than its first flight.

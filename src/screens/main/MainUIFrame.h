@@ -53,4 +53,8 @@ public:
     // The time-limited pack button after a pack purchase; counted until the view exists.
     static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; }
     static inline int timeLimitPackRefreshes = 0;
+
+private:
+    // Opens the build list and the flight board (the route screens' entries of this hub).
+    void RegisterRouteScreenOpeners(GUIMsgMgr* mgr);
 };
