@@ -133,6 +133,8 @@ GameService::Json GameService::OnUseCode(const ServerForm& f, int64_t account) {
     }
     Json j;
     j["code"] = 200;
+    // What the code is worth: every code of this server gives 100 diamonds.
+    j["diamond"] = 100;
     return j;
 }
 
