@@ -40,6 +40,7 @@ void ActivityFixture::SetUp() {
     engine::UICamera::ResetInput();
     uiRoot = engine::GameObject::Create("UI Root");
     uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    game().GDHolder()->InitGameConfigWithLocalData();
     EnterState(GameStateID::ST_BUILDING);
     HttpSender::SendTryLogin();
     Settle();

@@ -83,7 +83,7 @@ void MainTaskItem::Init(std::shared_ptr<MainTaskConfig> info, TaskWrapper* wrapp
     // The build button builds the task's facility type.
     if (engine::GameObject* b = buildBtn.Get())
         if (auto* send = b->GetComponent<QuickIntMsgItem>()) send->msgData = t.param;
-    auto lv = game->GDHolder() ? game->GDHolder()->GetObjectLevelConfig(t.param, t.count) : nullptr;
+    auto lv = GameDesignHolder::Current().GetObjectLevelConfig(t.param, t.count);
     if (!lv) return;
     if (engine::UILabel* p = price_build.Get()) {
         p->SetText(std::to_string(lv->costMoney));

@@ -103,9 +103,8 @@ void SignInFrame::GetReward() {
         else if (k == 2) user->TryAddMoney(n, GameConfig::CoinWay::cw_signIn);
         UIUtil::ShowUnlockNotification(k, n);
     } else if (type == 19) {
-        Game* game = App::Game();
-        GameDesignHolder* design = game ? game->GDHolder() : nullptr;
-        if (auto person = design ? design->GetPeopleConfig(count) : nullptr) {
+        GameDesignHolder* design = &GameDesignHolder::Current();
+        if (auto person = design->GetPeopleConfig(count)) {
             user->AddNewEmployee(count);
             if (auto line = design->GetRandomNPCDialog(person->type, 1))
                 UIUtil::ShowNPCDialog(StringResMgr::Current().GetMutiText(line->text), count, [] {

@@ -50,8 +50,7 @@ void SignInRewardItem::Init(int32_t d, bool received, bool available, const Rewa
     if (reward.rewardType < 10) {
         if (engine::UISprite* i = sp_icon.Get()) i->spriteName = RewardSprite::Name(reward.rewardType, true);
     } else if (reward.rewardType == 19) {
-        Game* game = App::Game();
-        auto person = game && game->GDHolder() ? game->GDHolder()->GetPeopleConfig(reward.rewardCount) : nullptr;
+        auto person = GameDesignHolder::Current().GetPeopleConfig(reward.rewardCount);
         if (person) {
             if (engine::UISprite* i = sp_icon.Get()) i->spriteName = person->SpriteName();
             const StringResMgr& s = StringResMgr::Current();

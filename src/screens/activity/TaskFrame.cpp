@@ -146,9 +146,8 @@ void TaskFrame::Jump(const MainTaskConfig& info) {
 
 engine::Task<void> TaskFrame::HandleTaskItemMsg(int32_t objType) {
     auto user = CurrentUserDataSys();
-    Game* game = App::Game();
-    GameDesignHolder* design = game ? game->GDHolder() : nullptr;
-    if (!user || !design) co_return;
+    GameDesignHolder* design = &GameDesignHolder::Current();
+    if (!user) co_return;
     const int32_t level = user->GetContainerObjectUnlockedLevel(objType) + 1;
     auto objCfg = design->GetObjectConfig(objType);
     auto lvCfg = design->GetObjectLevelConfig(objType, level);
