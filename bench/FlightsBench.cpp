@@ -23,7 +23,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/VirtualTimeSource.h"
-#include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -137,7 +136,6 @@ void BM_WorldMinute(benchmark::State& state) {
     auto* clock = App::TimeClock();
     for (auto _ : state) {
         w.InFrame([clock] { clock->UpdateGameWorldTime(1); });
-        if (UIUtil::Shown().size() > 10000) UIUtil::ClearShown();
     }
     state.counters["routes"] = static_cast<double>(state.range(0));
 }
@@ -150,7 +148,6 @@ void BM_DayChange(benchmark::State& state) {
             w.user->OnDayChange();
             w.user->viewUser->dailyInfos.RemoveAt(0);
         });
-        if (UIUtil::Shown().size() > 10000) UIUtil::ClearShown();
     }
 }
 BENCHMARK(BM_DayChange)->ArgName("routes")->Arg(20)->Unit(benchmark::kMicrosecond);

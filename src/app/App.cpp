@@ -20,6 +20,8 @@
 #include "scene/input/InputManager.h"
 #include "screens/ScreenTypes.h"
 
+#include "engine/core/Device.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/RegisterUITypes.h"
 
 App::App() {
@@ -30,7 +32,9 @@ App::App() {
     Step("ResMgr()");
     resMgr = std::make_unique<::ResMgr>();
     Step("StringResMgr()");
-    stringMgr = std::make_unique<::StringResMgr>();
+    // The stored choice, else the device's language.
+    stringMgr = std::make_unique<::StringResMgr>(engine::Device::LanguageName(engine::Device::Current().systemLanguage),
+                                                 engine::Prefs::Current().GetInt("language", 0));
     Step("WWWFileMgr()");
     wwwMgr = std::make_unique<::WWWFileMgr>();
     Step("SoundControl()");

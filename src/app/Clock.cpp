@@ -1,5 +1,7 @@
 #include "app/Clock.h"
 
+#include "engine/tween/TweenManager.h"
+
 #include "app/ClockHooks.h"
 #include "app/GameClockHooks.h"
 #include "app/GameStateMgr.h"
@@ -169,9 +171,17 @@ void Clock::SetGameWorldTime(int32_t year, int32_t month, int32_t day, int32_t t
     world_minute = minute;
 }
 
-void Clock::Pause(bool value) {
-    bPause = value;
-    hooks_->OnPauseChanged(value);
+void Clock::Pause(bool value, const std::string& owner) {
+    if (value) pauseOwners.insert(owner);
+    else pauseOwners.erase(owner);
+    const bool paused = !pauseOwners.empty();
+    if (paused != bPause) {
+        // Only the tweens running at the pause resume with the clock.
+        if (paused) engine::TweenManager::PauseAll();
+        else engine::TweenManager::ResumeAll();
+    }
+    bPause = paused;
+    hooks_->OnPauseChanged(paused);
 }
 
 void Clock::ServerDt(const engine::DateTime& value) {

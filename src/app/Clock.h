@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class ClockHooks;
@@ -57,7 +58,13 @@ public:
     // Last server time plus the un-paused local time since.
     engine::DateTime Now() const { return serverDt.AddTicks(timePassed); }
     bool Pause() const { return bPause; }
-    void Pause(bool value);
+    // The unnamed pause (focus, login, loading).
+    void Pause(bool value) { Pause(value, std::string()); }
+    // A pause held by a named owner (the guide, a dialog, an advert, the network): the
+    // clock runs again only when no owner holds a pause, and every tween running when
+    // it stopped resumes with it.
+    void Pause(bool value, const std::string& owner);
+    bool IsPausedBy(const std::string& owner) const { return pauseOwners.count(owner) != 0; }
     const engine::DateTime& ServerDt() const { return serverDt; }
     void ServerDt(const engine::DateTime& value);
     float DeltaTimeSec() const { return deltaTimeSec; }
@@ -97,6 +104,7 @@ public:
     engine::DateTime localStartDt;
     int32_t timeScale = 1;
     bool bPause = false;
+    std::set<std::string> pauseOwners;
     int32_t world_minute = 0;
     int32_t world_hour = 0;
     int32_t world_day = 0;

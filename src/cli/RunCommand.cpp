@@ -14,6 +14,7 @@
 #include "app/BuildState.h"
 #include "app/Main.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
@@ -263,6 +264,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["clock"] = clock;
     GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
     r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
+    r["dialogs_open"] = UIUtil::OpenDialogNames();
     CompanyReport(r);
     nlohmann::ordered_json saves = nlohmann::ordered_json::array();
     if (facts.files) {

@@ -1,11 +1,17 @@
 #include "gui/GUIFrame.h"
 
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
 #include "assets/ResMgr.h"
 #include "gui/GUIFrameID.h"
+#include "design/GameDesignHolder.h"
+#include "gui/FrameHelpGroup.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "gui/UIUtil.h"
 #include "gui/closeFrameEffect.h"
 #include "gui/openFrameEffect.h"
 
@@ -16,6 +22,7 @@
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
 
 #include <functional>
 #include <vector>
@@ -89,8 +96,9 @@ void GUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     }
     mgr->RegisterHandler(SysUtil::StringToHash("SettingUIMsg"),
                          Handler("OnSettingUIMsg", [this](GUIMsg& m) { OnSettingUIMsg(m); }));
-    for (const char* name : kHelpMsgs)
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this](GUIMsg& m) { OnHelpMsg(m); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[0]), Handler(kHelpMsgs[0], [this](GUIMsg&) { OnShowHelpOptions(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[1]), Handler(kHelpMsgs[1], [this](GUIMsg&) { OnHideHelpOptions(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[2]), Handler(kHelpMsgs[2], [this](GUIMsg& m) { OnClickHelpItem(m); }));
 }
 
 void GUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
@@ -167,6 +175,10 @@ engine::Task<void> GUIFrame::AttachResBar(engine::Handle<engine::GameObject> vie
     if (!bar || !parent) co_return;
     if (engine::GameObject* go = bar->Instantiate(parent)) {
         go->transform()->SetLocalPosition(engine::Vector3(0.0f));
+        // Below a notch the bar's widget group comes down by 50.
+        if (UIUtil::IsIOSBangScreen())
+            if (engine::GameObject* group = go->Find("wGroup"))
+                if (auto* w = group->GetComponent<engine::UIWidget>()) w->bottomAnchor.absolute -= 50.0f;
         go->transform()->SetLocalScale(engine::Vector3(1.0f));
     }
 }
@@ -179,6 +191,38 @@ engine::Task<void> GUIFrame::AttachHelpBtn(engine::Handle<engine::GameObject> vi
         go->SetName("btn_help");
         go->transform()->SetLocalPosition(engine::Vector3(210.0f, 422.0f, 0.0f));
         go->transform()->SetLocalScale(engine::Vector3(1.0f));
+        helpGroup = go->GetComponent<FrameHelpGroup>();
+        if (helpGroup) helpGroup->frameId = id;
+    }
+}
+
+bool GUIFrame::HelpLatest() const {
+    return active && helpGroup && owner && owner->IsLatestActived(id);
+}
+
+void GUIFrame::OnShowHelpOptions() {
+    if (!active || !helpGroup) return;
+    if (!HelpLatest()) return;
+    helpGroup->ShowHelp(currentTabIdx);
+}
+
+void GUIFrame::OnHideHelpOptions() {
+    if (HelpLatest()) helpGroup->HideHelp();
+}
+
+void GUIFrame::OnClickHelpItem(GUIMsg& m) {
+    if (!HelpLatest()) return;
+    helpGroup->HideHelp();
+    auto* q = dynamic_cast<QuickParamMsg*>(&m);
+    Game* g = App::Game();
+    auto entry = q && g && g->GDHolder() ? g->GDHolder()->GetUIHelpConfig(q->_int) : nullptr;
+    if (!entry) return;
+    switch (entry->helpType) {
+    case 0: UIUtil::ShowNPCDialog(entry->guideContent, 0, nullptr, 0, false); break;
+    case 2:
+        if (g->NewbieGuideMgr()) g->NewbieGuideMgr()->bEnable = true;
+        break;
+    default: break;  // walkthrough hints come with their own service
     }
 }
 

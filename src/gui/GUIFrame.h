@@ -100,7 +100,10 @@ private:
     engine::Task<void> AttachResBar(engine::Handle<engine::GameObject> view);
     engine::Task<void> AttachHelpBtn(engine::Handle<engine::GameObject> view);
     void OnSettingUIMsg(GUIMsg& msg);
-    void OnHelpMsg(GUIMsg& msg) {}
+    bool HelpLatest() const;
+    void OnShowHelpOptions();
+    void OnHideHelpOptions();
+    void OnClickHelpItem(GUIMsg& msg);
 
     GUIFrameMgr* owner = nullptr;
     bool viewLoading = false;

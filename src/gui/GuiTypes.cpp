@@ -1,6 +1,20 @@
 #include "gui/GuiTypes.h"
 
+#include "gui/CommonDialogWrapper.h"
+#include "gui/CompleteToastView.h"
 #include "gui/GUIFrameWrapper.h"
+#include "gui/FrameHelpGroup.h"
+#include "gui/GameDialogWrapper.h"
+#include "gui/ItemWithData.h"
+#include "gui/LabelItem.h"
+#include "gui/RedDotItem.h"
+#include "gui/RedDotResponder.h"
+#include "gui/localizedLabel.h"
+#include "gui/ScrollScreen.h"
+#include "gui/ScrollScreenMsg.h"
+#include "gui/SideMessageItem.h"
+#include "gui/ToastView.h"
+#include "gui/countDownDlgWrapper.h"
 #include "gui/Hold2SendMsg.h"
 #include "gui/HoldBtn.h"
 #include "gui/QuickIntMsgItem.h"
@@ -37,4 +51,23 @@ void RegisterGuiTypes() {
     r.Register<ScenarioItem>("ScenarioItem");
     r.Register<NBGResponder>("NBGResponder");
     r.Register<CircleScreenClipWrapper>("CircleScreenClipWrapper");
+    r.Register<CommonDialogWrapper>("CommonDialogWrapper");
+    r.Register<countDownDlgWrapper>("countDownDlgWrapper");
+    // The views of the game dialogs share one dialog view until their screens give them their own.
+    for (const char* view : {"OfflineBenefitsWrapper", "newsPaperWrapper", "Adv2CoinWrapper", "Adv2ManaWrapper",
+                             "doubleGetDlgWrapper", "Adv2PromotionWrapper", "Adv2RecoverFatigueWrapper",
+                             "Adv2SaveTimeCardWrapper", "Adv2RaisePriceWrapper", "HarvestFoodProdctionWrapper",
+                             "speedUpWrapper", "flightEventWrapper", "skipAdWrapper"})
+        r.Register<GameDialogWrapper>(view);
+    r.Register<ToastView>("ToastView");
+    r.Register<CompleteToastView>("CompleteToastView");
+    r.Register<SideMessageItem>("SideMessageItem");
+    r.Register<ScrollScreen>("ScrollScreen");
+    r.Register<ScrollScreenMsg>("ScrollScreenMsg");
+    r.Register<RedDotItem>("RedDotItem");
+    r.Register<FrameHelpGroup>("FrameHelpGroup");
+    r.Register<RedDotResponder>("RedDotResponder");
+    r.Register<LabelItem>("LabelItem");
+    r.Register<ItemWithData>("ItemWithData");
+    r.Register<localizedLabel>("localizedLabel");
 }

@@ -1,153 +1,171 @@
+// The busy overlays, the dialog and tap gates, the scene switches and the
+// state the services share.
 #include "gui/UIUtil.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "app/App.h"
+#include "app/Game.h"
+#include "assets/ResMgr.h"
+#include "assets/StringResMgr.h"
+#include "gui/CommonDialogWrapper.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/GameDialogWrapper.h"
+#include "screens/main/MainUIFrame.h"
 
-#include <fmt/format.h>
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 
 namespace {
-struct UIState {
-    std::vector<UIUtil::ShownItem> shown;
-    bool dialogOpen = false;
-    bool networking = false;
-    bool offlineDialogOpen = false;
-    UIUtil::Callback onConfirm;
-    UIUtil::Callback onCancel;
-    UIUtil::Callback onNpcConfirm;
+constexpr const char* kBusy = "同时只能有一个对话框显示";
+
+struct Overlay {
+    engine::Handle<engine::GameObject>& go;
+    bool& during;
+    bool& closePending;
+    const char* path;
+    const char* labelPath;
 };
-UIState& S() {
-    static UIState s;
-    return s;
+Overlay Networking() {
+    return {UIUtil::networkingGo, UIUtil::duringShowNetWorking, UIUtil::needCloseInDuring, "UI/networking", "bg/msg"};
 }
-void Record(std::string kind, std::string text, int type = 0, int64_t count = 0) {
-    S().shown.push_back({std::move(kind), std::move(text), type, count});
+Overlay Purchasing() {
+    return {UIUtil::purchasingGo, UIUtil::duringPurchasing, UIUtil::needClosePurchasingInDuring, "UI/purchasing", "msg"};
+}
+
+void CloseOverlay(Overlay o) {
+    if (engine::GameObject* go = o.go.Get()) {
+        o.go = nullptr;
+        go->SetActive(false);
+        engine::Object::Destroy(go);
+    } else if (o.during) {
+        o.closePending = true;
+    }
+}
+
+engine::Task<void> ShowOverlay(Overlay o, std::string textKey) {
+    if (o.go || o.during) {
+        engine::Log::Info(kBusy);
+        co_return;
+    }
+    o.during = true;
+    std::shared_ptr<engine::Prefab> prefab = co_await UIUtil::LoadPrefab(o.path);
+    engine::GameObject* root = UIUtil::FindUIRoot();
+    engine::GameObject* go = prefab && root ? prefab->Instantiate(root) : nullptr;
+    o.during = false;
+    if (!go) {
+        o.closePending = false;
+        co_return;
+    }
+    go->transform()->SetLocalScale(engine::Vector3(1.0f));
+    go->transform()->SetLocalPosition(engine::Vector3(0.0f));
+    o.go = go;
+    if (o.closePending) {
+        o.closePending = false;
+        CloseOverlay(o);
+        co_return;
+    }
+    engine::GameObject* msg = go->Find(o.labelPath);
+    if (auto* label = msg ? msg->GetComponent<engine::UILabel>() : nullptr)
+        label->SetText(StringResMgr::Current().GetMutiText(textKey));
 }
 }  // namespace
 
-void UIUtil::ShowToast(const std::string& text) { Record("toast", text); }
-void UIUtil::ShowCompeleteToast(const std::string& text) { Record("completeToast", text); }
-
-void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm) {
-    ShowCommonDialog(message, std::move(onConfirm), nullptr);
+engine::Task<std::shared_ptr<engine::Prefab>> UIUtil::LoadPrefab(std::string path) {
+    if (App::Instance() && App::ResourceMgr())
+        co_return co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(path, ResMgr::AssetType::prefab);
+    co_return engine::TemplateLibrary::Load(path);
 }
 
-void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm, Callback onCancel) {
-    auto& s = S();
-    if (s.dialogOpen) {
-        engine::Log::Info("common dialog already shown, dropped: {}", message);
-        return;
+engine::GameObject* UIUtil::FindUIRoot() {
+    return engine::Engine::Current() ? engine::GameObject::FindInScene("UI Root") : nullptr;
+}
+
+std::vector<std::string> UIUtil::OpenDialogNames() {
+    std::vector<std::string> out;
+    engine::GameObject* root = FindUIRoot();
+    for (int32_t i = 0; root && i < root->childCount(); ++i) {
+        engine::GameObject* c = root->GetChild(i);
+        auto* v = c ? c->GetComponent<GameDialogWrapper>() : nullptr;
+        if (v && !v->bClosing && c->activeSelf()) out.push_back(v->kindName);
     }
-    s.dialogOpen = true;
-    s.onConfirm = std::move(onConfirm);
-    s.onCancel = std::move(onCancel);
-    Record("commonDialog", message);
+    return out;
 }
 
-bool UIUtil::IsCommonDialogOpen() { return S().dialogOpen; }
+void UIUtil::ShowNetWorking(const std::string& text) { ShowOverlay(Networking(), text); }
+void UIUtil::CloseNetWorking() { CloseOverlay(Networking()); }
+void UIUtil::ShowPurchasing() { ShowOverlay(Purchasing(), "sys_hint_purchasing"); }
+void UIUtil::ClosePurchasing() { CloseOverlay(Purchasing()); }
 
-void UIUtil::ConfirmCommonDialog() {
-    auto& s = S();
-    if (!s.dialogOpen) return;
-    s.dialogOpen = false;
-    auto cb = std::move(s.onConfirm);
-    s.onConfirm = nullptr;
-    s.onCancel = nullptr;
-    if (cb) cb();
+bool UIUtil::IsAnyDialog() {
+    return skipAdDlgWrapper || speedUpDlgWrapper || offlineDlgWrapper || cmnDlgWrapper || cdDlgWrapper || maidDlgWrapper ||
+           myFlightEventWapper || myHarvestFoodWrapper || adv2CoinWrapper || mana2CoinWrapper || adv2RaisPriceWrapper ||
+           doubleDlgWrapper || adv2PromotionWrapper || adv2SaveTimeCardWrapper || duringOfflineDlgWrapper ||
+           duringadv2CoinWrapper || duringadv2ManaWrapper || duringAdv2SaveTimeCard || duringCmnDlgWrapper ||
+           duringNewRouteDoneWrapper;
 }
 
-void UIUtil::CancelCommonDialog() {
-    auto& s = S();
-    if (!s.dialogOpen) return;
-    s.dialogOpen = false;
-    auto cb = std::move(s.onCancel);
-    s.onConfirm = nullptr;
-    s.onCancel = nullptr;
-    if (cb) cb();
+bool UIUtil::CanResponseClick() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    GUIFrameMgr* mgr = g ? g->GUIFrameMgr() : nullptr;
+    if (mgr) {
+        for (int id : {GUIFrameID::ObjDetailFrame, GUIFrameID::FlightStatusFrame, GUIFrameID::RouteFrame,
+                       GUIFrameID::RouteDetailFrame, GUIFrameID::StaffFrame, GUIFrameID::FoodFrame, GUIFrameID::AirPortFrame,
+                       GUIFrameID::ReviewFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::TaskFrame,
+                       GUIFrameID::DailyInfoFrame, GUIFrameID::LevelPreviewFrame, GUIFrameID::ShopUIFrame,
+                       GUIFrameID::ShopManaFrame, GUIFrameID::SignInRewardFrame})
+            if (mgr->IsActive(id)) return false;
+    }
+    if (IsAnyDialog()) return false;
+    if (mgr && mgr->IsActive(GUIFrameID::MainUIFrame) && MainUIFrame::bShowSpecialGroup) return false;
+    return true;
 }
 
-void UIUtil::ShowNetWorking(const std::string& textKey) {
-    auto& s = S();
-    if (s.networking) return;
-    s.networking = true;
-    Record("networking", textKey);
-}
-void UIUtil::CloseNetWorking() { S().networking = false; }
-bool UIUtil::IsNetWorkingShown() { return S().networking; }
-
-void UIUtil::ShowUnlockNotification(int type, int count) { Record("unlockNotification", "", type, count); }
-void UIUtil::ShowGetRewardVfx(int type, int64_t count) { Record("rewardVfx", "", type, count); }
-void UIUtil::ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm) {
-    S().onNpcConfirm = std::move(onConfirm);
-    Record("npcDialog", text, npcRole);
-}
-void UIUtil::ConfirmNPCDialog() {
-    auto cb = std::move(S().onNpcConfirm);
-    S().onNpcConfirm = nullptr;
-    if (cb) cb();
-}
-void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text) {
-    Record("newRouteDoneDialog", cityName + "|" + text);
-}
-// The news-paper dialog is only recorded so far: nothing on screen to close.
-void UIUtil::CloseNewRouteDoneDialog() {}
-void UIUtil::ShowFireworks(bool bShow) { Record("fireworks", bShow ? "on" : "off"); }
-void UIUtil::SendGuiMessage(const std::string& name) { Record("guiMessage", name); }
-void UIUtil::AddScrollMsg(const std::string& msg, int type) { Record("scrollMsg", msg, type); }
-void UIUtil::ShowSideMsg(const std::string& text, int type) { Record("sideMsg", text, type); }
-void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string&,
-                                 const std::string&, Callback, Callback) {
-    Record("mana2CoinDialog", caption + "|" + msg, 0, coin);
-}
-void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string&,
-                                const std::string&, Callback, Callback) {
-    Record("adv2CoinDialog", caption + "|" + msg, 0, coin);
-}
-void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string&, const std::string&,
-                                Callback, Callback) {
-    Record("adv2ManaDialog", caption + "|" + msg);
-}
-void UIUtil::PlayPendingRewardVfx() { Record("pendingRewardVfx", ""); }
-void UIUtil::RefreshResbarResource() { Record("resbarResource", ""); }
-void UIUtil::RefreshResbarBuyBtn() {}
-
-int UIUtil::GetReviewPassengerIdx() {
-    int i = engine::Random::Shared().Range(1, 81);
-    return i <= 40 ? i : i - 40 + 100;
+void UIUtil::EnableUIBg(bool bEnable) {
+    if (!engine::Engine::Current()) return;
+    if (engine::GameObject* go = engine::GameObject::FindInScene("UI Root/Label"))
+        if (auto* l = go->GetComponent<engine::UILabel>()) l->SetEnabled(bEnable);
+    if (engine::GameObject* go = engine::GameObject::FindInScene("UI Root/Texture"))
+        if (auto* t = go->GetComponent<engine::UITexture>()) t->SetEnabled(bEnable);
 }
 
-bool UIUtil::CanShowOfflineBenefitsDialog() { return !S().offlineDialogOpen; }
-
-void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int money,
-                                       const std::string& strConfirm, const std::string& strSecond, Callback, Callback) {
-    S().offlineDialogOpen = true;
-    Record("offlineBenefitsDialog", caption + "|" + msg + "|" + strConfirm + "|" + strSecond, 0, money);
+void UIUtil::ShowFireworks(bool bShow) {
+    if (!engine::Engine::Current()) return;
+    engine::GameObject* cam = engine::GameObject::FindInScene("CamVfx");
+    if (!cam) return;
+    for (int32_t i = 0; i < cam->childCount(); ++i) {
+        engine::GameObject* c = cam->GetChild(i);
+        if (c && c->name() == "vfx_fireworks ") {
+            c->SetActive(bShow);
+            return;
+        }
+    }
 }
 
-void UIUtil::CloseOfflineBenefitsDialog() { S().offlineDialogOpen = false; }
-
-void UIUtil::ShowOfferDialog(const std::string& kind, const std::string& msg, const std::string& strConfirm,
-                             const std::string& strCancel, Callback, Callback) {
-    Record(kind, msg + "|" + strConfirm + "|" + strCancel);
-}
-
-void UIUtil::ShowSpeedUpDialog(int category, Callback, Callback) { Record("speedUpDialog", "", category); }
-
-std::string UIUtil::GetFlightName(const std::string& prefix, int number) {
-    if (number >= 1 && number <= 9) return prefix + "00" + std::to_string(number);
-    if (number >= 10 && number <= 99) return prefix + "0" + std::to_string(number);
-    return prefix + std::to_string(number);
-}
-
-std::string UIUtil::GetTimeString(int hour, int minute) { return fmt::format("{:02}:{:02}", hour, minute); }
-
-const std::vector<UIUtil::ShownItem>& UIUtil::Shown() { return S().shown; }
-void UIUtil::ClearShown() {
-    auto& s = S();
-    s.shown.clear();
-    s.dialogOpen = false;
-    s.networking = false;
-    s.offlineDialogOpen = false;
-    s.onConfirm = nullptr;
-    s.onCancel = nullptr;
-    s.onNpcConfirm = nullptr;
+void UIUtil::ResetState() {
+    for (auto* slot : {&offlineDlgWrapper, &newRouteDoneWrapper, &mana2CoinWrapper, &adv2CoinWrapper, &adv2ManaWrapper,
+                       &doubleDlgWrapper, &adv2PromotionWrapper, &adv2RecoverFatigueWrapper, &adv2SaveTimeCardWrapper,
+                       &adv2RaisPriceWrapper, &myHarvestFoodWrapper, &speedUpDlgWrapper, &myFlightEventWapper,
+                       &skipAdDlgWrapper, &cdDlgWrapper, &maidDlgWrapper})
+        *slot = nullptr;
+    cmnDlgWrapper = nullptr;
+    for (bool* f : {&duringOfflineDlgWrapper, &duringNewRouteDoneWrapper, &duringadv2CoinWrapper, &duringadv2ManaWrapper,
+                    &duringDoubleGetWrapper, &duringAdv2Promotion, &duringAdv2RecoverFatigue, &duringAdv2SaveTimeCard,
+                    &duringadv2RaisePriceWrapper, &duringmyHarvestFoodWrapper, &duringmyspeedUpDlgWrapper,
+                    &duringmyFlightEventWapper, &duringskipAdDlgWrapper, &duringCmnDlgWrapper, &duringCdDlgWrapper,
+                    &duringMaidDlgWrapper, &duringShowNetWorking, &needCloseInDuring, &duringPurchasing,
+                    &needClosePurchasingInDuring, &bPendingPlayRewardVfx})
+        *f = false;
+    networkingGo = nullptr;
+    purchasingGo = nullptr;
+    toastWrapper = nullptr;
+    completeToastMsgList.clear();
+    sidePanelGo = nullptr;
+    sideMsgList.clear();
+    cmnDlgQueue.clear();
+    HoldCommonDialogQueue(false);
 }

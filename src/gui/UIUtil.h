@@ -1,84 +1,279 @@
 #pragma once
-// Shared UI services the model and the framework call. Until the screens
-// exist, each call is recorded in `UIUtil::Shown()` so tests and the headless
-// run can see what a player would have seen.
+// Shared UI services: the one-of-a-kind game dialogs, the common dialog, the
+// busy overlays, toasts and notices, reward effects and the small text, time
+// and colour helpers. Every dialog, overlay and toast is a copy of its template
+// attached to the scene object "UI Root"; a slot whose copy was destroyed by
+// other means reads as empty.
+#include "gui/CommonDlg.h"
+
+#include "engine/core/Color.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Task.h"
+#include "engine/core/Transform.h"
+
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
+class GameDialogWrapper;
+class CommonDialogWrapper;
+class ToastView;
+class SideMessageItem;
+class PBFlight;
+namespace engine {
+class GameObject;
+class UIWidget;
+class Prefab;
+class UISprite;
+}  // namespace engine
+
 class UIUtil {
 public:
-    using Callback = std::function<void()>;
+    // Every dialog callback is one of the button types of CommonDlg (all the same shape).
+    using Callback = CommonDlg::ProcessConfirm;
 
-    struct ShownItem {
-        std::string kind;  // "toast", "completeToast", "commonDialog", "scrollMsg", "mana2CoinDialog", "resbarResource", ...
-        std::string text;
-        int type = 0;
-        int64_t count = 0;
-    };
+    // ---- Game dialogs (one of a kind; a request while one is shown or loading is dropped) ----
+    static bool CanShowOfflineBenefitsDialog();
+    static void ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int coin,
+                                          const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
+                                          Callback onDouble);
+    static void CloseOfflineBenefitsDialog();
+    static bool IsOfflineBenefitsDialogVisible();
 
-    static void ShowToast(const std::string& text);
-    static void ShowCompeleteToast(const std::string& text);
-    // Only one common dialog at a time: a further request while one is open is logged and dropped.
+    static bool CanShowNewRouteDoneDialog();
+    static void ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content);
+    static void CloseNewRouteDoneDialog();
+    static bool IsNewRouteDoneDialogVisible();
+
+    static bool CanShowManaCoinDialog();
+    static void ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
+                                    const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void CloseShowMana2CoinDialog();
+    static bool IsShowMana2CoinDialogVisible();
+
+    static bool CanShowAdv2CoinDialog();
+    static void ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
+                                   const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void CloseShowAdv2CoinDialog();
+    static bool IsShowAdv2CoinDialogVisible();
+
+    static bool CanShowAdv2ManaDialog();
+    static void ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
+                                   const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void CloseShowAdv2ManaDialog();
+    static bool IsShowAdv2ManaDialogVisible();
+
+    static bool CanShowDoubleGetDialog();
+    static void ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm, const std::string& stCancel,
+                                    Callback onConfirm, Callback onCancel);
+    static void CloseDoubleGetDialog();
+    static bool IsShowDoubleGetDialogVisible();
+
+    static bool CanShowAdv2Promotion();
+    static void ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
+                                  Callback onConfirm, Callback onCancel);
+    static void CloseAdv2Promotion();
+    static bool IsAdv2PromotionVisible();
+
+    static bool CanShowAdv2RecoverFatigue();
+    static void ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
+                                       Callback onConfirm, Callback onCancel);
+    static void CloseAdv2RecoverFatigue();
+    static bool IsAdv2RecoverFatigueVisible();
+
+    static bool CanShowAdv2SaveTimeCard();
+    static void ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
+                                     Callback onConfirm, Callback onCancel);
+    static void CloseAdv2SaveTimeCard();
+    static bool IsAdv2SaveTimeCardVisible();
+
+    static bool CanShowAdv2RaisePriceDialog();
+    static void ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
+                                         const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void CloseShowAdv2RaisePriceDialog();
+    static bool IsShowAdv2RaisePriceDialogVisible();
+
+    static bool CanShowHarvestFoodProductionDialog();
+    static void ShowHarvestFoodProductionDialog(const std::string& caption, const std::string& msg,
+                                                const std::string& strConfirm, const std::string& strDouble,
+                                                const std::string& strMana, Callback onConfirm, Callback onDouble,
+                                                Callback onByMana);
+    static void CloseHarvestFoodProductionDialog();
+
+    static bool CanShowSpeedUpDialog();
+    static void ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble);
+    static void CloseSpeedUpDialog();
+
+    static bool CanShowFlightEventDialog();
+    static void ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm, Callback onCancel);
+    static void ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult);
+    static void CloseFlightEventDialog();
+
+    static bool CanShowSkipAdDialog();
+    static void ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel);
+    static void CloseSkipAdDialog();
+
+    // ---- Common, cost, countdown and maid dialogs ----
+    // A request while a common dialog is shown or loading waits in a queue and is
+    // shown when the open one closes: failure reports are never lost.
     static void ShowCommonDialog(const std::string& message, Callback onConfirm);
     static void ShowCommonDialog(const std::string& message, Callback onConfirm, Callback onCancel);
-    static bool IsCommonDialogOpen();
-    // What the dialog's buttons do; each closes the dialog.
-    static void ConfirmCommonDialog();
-    static void CancelCommonDialog();
+    static void ShowCommonDialog(const std::string& message, const std::string& title, const std::string& strConfirm,
+                                 const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    static void ShowCommonDialogWithTitle(const std::string& message, const std::string& title, Callback onConfirm);
+    static void ShowCostDialog(const std::string& message, const std::string& caption, int coin, int mana,
+                               const std::string& strConfirm, const std::string& strCancel, Callback onConfirm,
+                               Callback onCancel);
+    static void ShowCountDownAdvDialog(const std::string& caption, Callback onConfirm, Callback onCancel);
+    static void ShowMaidDialog(const std::string& message, const std::string& title, const std::string& strConfirm,
+                               const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    static void CloseCommonDialog();
+    static void CloseCountDownDialog();
+    static void CloseMaidDialog();
+    // Common dialog requests waiting for the open one to close.
+    static size_t QueuedCommonDialogs() { return cmnDlgQueue.size(); }
+    // While held (a common dialog's button runs its close and callback), a close does not yet show the next waiting one.
+    static void HoldCommonDialogQueue(bool hold);
 
-    // The busy overlay of server requests: one for all requests; the first reply closes it.
-    static void ShowNetWorking(const std::string& textKey);
+    // ---- Busy overlays and gates ----
+    static void ShowNetWorking(const std::string& text);
     static void CloseNetWorking();
-    static bool IsNetWorkingShown();
-
-    static void ShowUnlockNotification(int type, int count);
-    static void ShowGetRewardVfx(int type, int64_t count);
-    static void AddScrollMsg(const std::string& msg, int type);
-    static void ShowSideMsg(const std::string& text, int type);
-    // Offer dialogs with ready texts; each button runs its callback (may be empty) and closes the dialog.
-    static void ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                                    const std::string& strCancel, Callback onConfirm, Callback onCancel);
-    static void ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                                   const std::string& strCancel, Callback onConfirm, Callback onCancel);
-    static void ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
-                                   const std::string& strCancel, Callback onConfirm, Callback onCancel);
-    // Plays the reward effect queued earlier, once.
-    static void PlayPendingRewardVfx();
-    static void RefreshResbarResource();
-    static void RefreshResbarBuyBtn();
-
-    // A review's passenger avatar: 1 to 40 or 101 to 140.
-    static int GetReviewPassengerIdx();
-    // The welcome-back dialog; only one at a time.
-    static bool CanShowOfflineBenefitsDialog();
-    static void ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int money,
-                                          const std::string& strConfirm, const std::string& strSecond, Callback onConfirm,
-                                          Callback onSecond);
-    static void CloseOfflineBenefitsDialog();
-    // Small offer dialogs with a confirm and a cancel button.
-    static void ShowOfferDialog(const std::string& kind, const std::string& msg, const std::string& strConfirm,
-                                const std::string& strCancel, Callback onConfirm, Callback onCancel);
-    static void ShowSpeedUpDialog(int category, Callback onAdvert, Callback onMana);
-
-    // Text helpers.
-    static std::string GetFlightName(const std::string& prefix, int number);
-    static std::string GetTimeString(int hour, int minute);
-
-    // NPC dialogue box with a ready text; the confirmation runs `onConfirm` (may be empty).
-    static void ShowNPCDialog(const std::string& text, int npcRole, Callback onConfirm);
-    static void ConfirmNPCDialog();
-    static void ShowNewRouteDoneDialog(const std::string& cityName, const std::string& text);
-    static void CloseNewRouteDoneDialog();
+    static void ShowPurchasing();
+    static void ClosePurchasing();
+    static bool IsAnyDialog();
+    static bool CanResponseClick();
+    static void EnableUIBg(bool bEnable);
     static void ShowFireworks(bool bShow);
 
-    // A named message on the GUI message bus (recorded until the bus exists).
-    static void SendGuiMessage(const std::string& name);
+    // ---- Toasts and notices ----
+    static void ShowToast(const std::string& message);
+    static void KillToast();
+    static void HideToast();
+    static void ShowCompeleteToast(const std::string& message);
+    static engine::Task<void> DoShowCompeleteToast(std::string message);
+    static void OnCompeleteToastHide();
+    static void ShowSideMsg(const std::string& text, int type);
+    static void CloseAllSideMsg();
+    static void AddScrollMsg(const std::string& msg, int type);
 
+    // ---- Reward and effect animations ----
+    static void ShowGetRewardVfx(int type, int count, const engine::Vector3& fromPos = engine::Vector3(0.0f),
+                                 bool b3DPos = false);
+    static void PendingPlayRewardVfx(int type, int count, const engine::Vector3& pos);
+    static void PlayPendingRewardVfx();
+    static void FlyUIElement2Pos(engine::UIWidget* element, const engine::Vector3& destPos);
+    static void ShowUnlockNotification(int type, int count);
+    static void ShowNPCDialog(int scenarioID, int npcRoleID, Callback onConfirm, int param1 = 0, bool bShowMainUIWhenDone = false);
+    static void ShowNPCDialog(const std::string& msg, int npcRoleID, Callback onConfirm, int param1 = 0,
+                              bool bShowMainUIWhenDone = false);
+    static void DarkScreenByScreenAnim();
+    static void LightenScreenByScreenAnim();
+    // UI coordinates (origin at the centre, y up, the UI root's design height) of a screen point in pixels.
+    static engine::Vector3 GetUIPosition(const engine::Vector3& screenPoint);
+
+    // ---- Text, time, colour and atlas helpers ----
+    static std::string Num2Time(int v);
+    static std::string GetCashString(int cash);
+    static std::string GetTimeString(int hour, int minute);
+    static std::string GetTimeStringV2(int second);
+    static std::string GetDateTimeString(int year, int month, int day);
+    static std::string SecToStr(float sec);
+    static std::string SecToTimeStr(float sec);
+    static std::string GetTimeLeftString(int64_t tick, int seconds);
+    static std::string GetFlightName(const std::string& prefix, int flightIdx);
+    static std::string GetIdxName(int v);
+    static std::string GetObjName(const std::string& prefix, int Idx);
+    static std::string GetGenderString(int gender);
+    static std::string GetSeasonString(int season);
+    static std::string GetTitleString(int title);
+    static std::string GetServiceTimeString(int start, int end);
+    static std::string GetRoomName(int idx);
+    static std::string GetWeatherString(int weather);
+    // A review's passenger look: 1 to 40 (men) or 101 to 140 (women).
+    static int GetReviewPassengerIdx();
+    static std::string GetReviewPassengerSpriteName(int passenger);
+    static std::string GetStaticChannelName() { return "TapTap"; }
+    static std::string GetRewardSpriteName(int type, bool special);
+    static int GetCharmLevel(int charm);
+    static int GetStrengthLevel(int strength);
+    static std::string GetCharmString(int charm);
+    static std::string GetStrengthString(int strength);
+    static std::string GetMoodString(int moodLevel);
+    static std::string GetAttributeLevelColor(int level);
+    static std::string GetPeopleQuailityColor(int quality);
+    static std::string GetMoodIconName(int level);
+    static engine::Color GetMoodColor(int level);
+    static engine::Color GetRarenessColor(int rareness);
+    // The atlas key of a food's category ("Atlas/food" without a design row).
+    static std::string FoodAtlasKey(int foodId);
+
+    // Tween helpers: the first value is where the tween starts.
+    static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
+                             Callback onFinish = nullptr);
+    static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, Callback onFinish = nullptr);
+    static void DoTweenPosition(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to,
+                                float duration, float keyTime, float keyValue, Callback onFinish = nullptr);
+    static void DoTweenAlpha(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
+                             Callback onFinish = nullptr);
+    static void DoTweenAlpha(engine::GameObject* go, float from, float to, float duration, Callback onFinish = nullptr);
+
+    static bool IsIOSBangScreen();
+    static bool IsIOSHomeBar();
+    static engine::Transform* FindPosIndicator();
+    static engine::Vector3 GetLocalPositionRelavtiveToPanel(engine::GameObject* widget);
+    static void RefreshResbarBuyBtn();
+    static void RefreshResbarResource();
+    static void RrefreshResbarRedDot();
+
+    // A template through the asset loader (or the template library when no application runs).
+    static engine::Task<std::shared_ptr<engine::Prefab>> LoadPrefab(std::string path);
+    // The template names of the dialogs open under "UI Root" (not closing), oldest first.
+    static std::vector<std::string> OpenDialogNames();
+    // The scene object "UI Root", or null.
+    static engine::GameObject* FindUIRoot();
+
+    // ---- State (kept for the run, never saved) ----
+    static inline engine::Handle<GameDialogWrapper> offlineDlgWrapper, newRouteDoneWrapper, mana2CoinWrapper,
+        adv2CoinWrapper, adv2ManaWrapper, doubleDlgWrapper, adv2PromotionWrapper, adv2RecoverFatigueWrapper,
+        adv2SaveTimeCardWrapper, adv2RaisPriceWrapper, myHarvestFoodWrapper, speedUpDlgWrapper, myFlightEventWapper,
+        skipAdDlgWrapper, cdDlgWrapper, maidDlgWrapper;
+    static inline engine::Handle<CommonDialogWrapper> cmnDlgWrapper;
+    static inline bool duringOfflineDlgWrapper = false, duringNewRouteDoneWrapper = false, duringadv2CoinWrapper = false,
+                       duringadv2ManaWrapper = false, duringDoubleGetWrapper = false, duringAdv2Promotion = false,
+                       duringAdv2RecoverFatigue = false, duringAdv2SaveTimeCard = false,
+                       duringadv2RaisePriceWrapper = false, duringmyHarvestFoodWrapper = false,
+                       duringmyspeedUpDlgWrapper = false, duringmyFlightEventWapper = false,
+                       duringskipAdDlgWrapper = false, duringCmnDlgWrapper = false, duringCdDlgWrapper = false,
+                       duringMaidDlgWrapper = false;
+    static inline engine::Handle<engine::GameObject> networkingGo, purchasingGo;
+    static inline bool duringShowNetWorking = false, needCloseInDuring = false, duringPurchasing = false,
+                       needClosePurchasingInDuring = false;
+    static inline engine::Handle<ToastView> toastWrapper;
+    static inline std::list<std::string> completeToastMsgList;
+    static inline engine::Handle<engine::GameObject> sidePanelGo;
+    static inline std::vector<engine::Handle<SideMessageItem>> sideMsgList;
+    static inline bool bPendingPlayRewardVfx = false;
+    static inline int rewardVfxType = 0;
+    static inline int rewardVfxCount = 0;
+    static inline engine::Vector3 rewardVfxSrcPos{0.0f};
+    static inline float saveAreaModifier = 0.0f;
     // The device id stored by an earlier install (0 when none).
     static inline int deviceId = 0;
+    struct QueuedDialog {
+        std::string message;
+        Callback show;
+    };
+    static inline std::deque<QueuedDialog> cmnDlgQueue;
+    // The confirmation of the NPC dialogue last asked for, kept for the NPC dialogue screen.
+    static inline Callback npcDialogConfirm;
 
-    static const std::vector<ShownItem>& Shown();
-    static void ClearShown();
+    // Forgets every slot, flag and queue (a new run in the same process).
+    static void ResetState();
+
+private:
+    static void ShowNextQueuedCommonDialog();
 };

@@ -2,12 +2,15 @@
 // turns of the world hour and day.
 #include "model/DataSysUser.h"
 
+#include "app/App.h"
 #include "app/Clock.h"
+#include "app/Game.h"
 #include "app/GameStateID.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
@@ -53,7 +56,7 @@ void DataSysUser::UpdateAccelerationPower() {
         power -= 1.0f;
         if (power <= 0.0f) {
             power = 0.0f;
-            UIUtil::SendGuiMessage("ReleaseAcceleration");
+            if (Game* game = App::Game(); game && game->GUIFrameMgr()) game->GUIFrameMgr()->GUIMsgMgr()->SendMsg("ReleaseAcceleration");
         }
     } else if (power < max) {
         power = std::min(power + GameConfig::accelerationPowerRecoverSpeed, max);

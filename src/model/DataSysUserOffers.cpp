@@ -135,14 +135,14 @@ bool DataSysUser::IsMoreDiamondAvailable(int32_t idx) const {
 }
 
 void DataSysUser::ShowAdv2PromotionDlg() {
-    UIUtil::ShowOfferDialog("adv2PromotionDialog", WithMinutes(MutiText("promotionByAdv"), offlineMinute), MutiText("get"),
+    UIUtil::ShowAdv2Promotion(WithMinutes(MutiText("promotionByAdv"), offlineMinute), MutiText("get"),
                             MutiText("forgetIt"), [this] { OnConfirmAdv2Promotion(); }, [this] { OnCancelAdv2Promotion(); });
 }
 
 void DataSysUser::OnConfirmAdv2Promotion() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("promotion"); }
 
 void DataSysUser::ShowAdv2RecoverFatigueDlg() {
-    UIUtil::ShowOfferDialog("adv2RecoverFatigueDialog", WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute),
+    UIUtil::ShowAdv2RecoverFatigue(WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute),
                             MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2RecoverFatigue(); }, nullptr);
 }
 
@@ -150,7 +150,7 @@ void DataSysUser::OnConfirmAdv2RecoverFatigue() { if (AdsMgr::instance) AdsMgr::
 
 void DataSysUser::ShowAdv2SaveTimeCardDlg() {
     viewUser->timesLeftForAdv2SaveTimeCard -= 1;
-    UIUtil::ShowOfferDialog("adv2SaveTimeCardDialog", WithMinutes(MutiText("saveTimeCardByAdv"), offlineMinute),
+    UIUtil::ShowAdv2SaveTimeCard(WithMinutes(MutiText("saveTimeCardByAdv"), offlineMinute),
                             MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2SaveTimeCard(); },
                             [this] { OnCancelAdv2SaveTimeCard(); });
 }

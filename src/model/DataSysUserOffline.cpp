@@ -34,9 +34,14 @@ void DataSysUser::CalcOfflinePlayerBenefits(int32_t seconds) {
     const int32_t per = OfflineIncome4RealTimeMinute();
     if (minutes < 5.0f) return;
     const int32_t money = static_cast<int32_t>(std::floor(minutes * static_cast<float>(per)));
-    if (money < 100 || !UIUtil::CanShowOfflineBenefitsDialog()) return;
+    if (money < 100) return;
     auto* game = App::Game();
-    if (game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide()) return;
+    const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
+    if (guiding || !UIUtil::CanShowOfflineBenefitsDialog() || UIUtil::duringOfflineDlgWrapper) {
+        // No offer can be shown for this gap, and the gap is consumed: its plain earnings are paid now.
+        TryAddMoney(money, GameConfig::CoinWay::cw_offline);
+        return;
+    }
     offlineMoney = money;
     offlineMinute = static_cast<int32_t>(minutes);
     const int32_t state = ActiveStateId();

@@ -214,8 +214,7 @@ void AdsMgr::TryShowRewardAd(const std::string& placement) {
     }
     if (u && u->viewUser->skipAdTicket > 0) {
         currentRewardAdTry2Play = placement;
-        UIUtil::ShowOfferDialog("skipAdDialog", Text("useSkipAdTicket"), Text("ok"), Text("cancel"),
-                                [this] { OnConfirmUseSkipAdTicket(); }, [this] { OnCancelUseSkipAdTicket(); });
+        UIUtil::ShowSkipAdDialog(1, [this] { OnConfirmUseSkipAdTicket(); }, [this] { OnCancelUseSkipAdTicket(); });
         return;
     }
     ShowRewardAd(placement);

@@ -8,6 +8,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "support/UITestUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
@@ -57,7 +58,8 @@ struct AppTest : ::testing::Test {
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);
         main = engine::GameObject::Create("Main")->AddComponent<Main>();
-        UIUtil::ClearShown();
+        UITestUtil::EnsureUIRoot();
+        UIUtil::ResetState();
         Main::ClearQuitRequest();
         HttpSender::ResetCounters();
         AttributionUtil::Reset();
@@ -70,7 +72,7 @@ struct AppTest : ::testing::Test {
         App::Destroy();
         server.reset();
         GameStateMgr::DuringEnter = false;
-        UIUtil::ClearShown();
+        UIUtil::ResetState();
         Main::ClearQuitRequest();
         engine::TimeSource::SetCurrent(nullptr);
     }
@@ -204,15 +206,12 @@ TEST_F(AppTest, FrameExceptionShowsOneDialogWhoseConfirmationQuits) {
     engine::Log::SetEcho(true);
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Update Exception: boom "));
-    int dialogs = 0;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == "commonDialog") {
-            ++dialogs;
-            EXPECT_EQ(s.text.rfind("App Update Exception: boom ", 0), 0u);
-        }
-    EXPECT_EQ(dialogs, 1);  // one dialog at a time
+    // One dialog at a time, and the same report again does not pile up behind it.
+    EXPECT_EQ(UITestUtil::OpenDialogs(), (std::vector<std::string>{"commonDlg"}));
+    EXPECT_EQ(UITestUtil::DialogText("commonDlg").rfind("App Update Exception: boom ", 0), 0u);
+    EXPECT_EQ(UIUtil::QueuedCommonDialogs(), 0u);
     EXPECT_FALSE(Main::QuitRequested());
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::Confirm("commonDlg");
     EXPECT_TRUE(Main::QuitRequested());
 }
 
@@ -226,11 +225,10 @@ TEST_F(AppTest, StartExceptionStopsStartUpAndShowsItsDialog) {
     main->Start();
     engine::Log::SetEcho(true);
     EXPECT_EQ(steps.back(), "Clock.Start");  // the steps behind it did not run
-    ASSERT_FALSE(UIUtil::Shown().empty());
-    EXPECT_EQ(UIUtil::Shown().back().kind, "commonDialog");
-    EXPECT_EQ(UIUtil::Shown().back().text, "App Start Exception: no clock ");
+    EXPECT_EQ(UITestUtil::OpenDialogs(), (std::vector<std::string>{"commonDlg"}));
+    EXPECT_EQ(UITestUtil::DialogText("commonDlg"), "App Start Exception: no clock ");
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Start Exception: no clock"));
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::Confirm("commonDlg");
     EXPECT_TRUE(Main::QuitRequested());
 }
 
@@ -245,7 +243,7 @@ TEST_F(AppTest, LateStepExceptionQuitsAtOnceWithoutADialog) {
     engine::Log::SetEcho(true);
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "App Update Exception: late "));
     EXPECT_TRUE(Main::QuitRequested());
-    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+    EXPECT_TRUE(UITestUtil::OpenDialogs().empty());
 }
 
 TEST_F(AppTest, FocusAndPause) {

@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
 #include "app/GameStateID.h"
@@ -68,18 +69,18 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
     Settle();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.server) + (c.force ? " forced" : ""));
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         LoginState::lastMarketPage.clear();
         UsePeer(200, R"({"code":200})");  // the login request, if any, lands here
         const int before = PeerHits("tryLogin");
         login().OnGetVersionOk(c.server, c.force);
         if (*c.dialog) {
-            ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+            ASSERT_TRUE(UITestUtil::CommonDialogOpen());
             EXPECT_EQ(LastShownText("commonDialog"), Text(c.dialog));
             EXPECT_TRUE(login().NewVersion());
             Settle();
             EXPECT_EQ(PeerHits("tryLogin"), before) << "nothing before the confirmation";
-            UIUtil::ConfirmCommonDialog();
+            UITestUtil::ConfirmCommon();
         }
         Settle();
         EXPECT_EQ(PeerHits("tryLogin") - before, c.loginAfterConfirm ? 1 : 0);
@@ -145,22 +146,22 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
         ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
         if (*c.damage) ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage));
         if (c.bakFails) ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad"));
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         BuildState::bLoadGame = !c.loaded;
         EnterState(GameStateID::ST_LOGIN);
         login().OnAllLoginProcessDoneSuccess();  // the server time has arrived
         if (c.dialog) {
-            ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+            ASSERT_TRUE(UITestUtil::CommonDialogOpen());
             EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_saveCorrupt"));
-            if (c.confirm) UIUtil::ConfirmCommonDialog();
-            else UIUtil::CancelCommonDialog();
+            if (c.confirm) UITestUtil::ConfirmCommon();
+            else UITestUtil::CancelCommon();
             if (c.bakFails) {
-                ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+                ASSERT_TRUE(UITestUtil::CommonDialogOpen());
                 EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_LoadBakSaveFailed"));
-                UIUtil::CancelCommonDialog();
+                UITestUtil::CancelCommon();
             }
         }
-        EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+        EXPECT_FALSE(UITestUtil::CommonDialogOpen());
         EXPECT_EQ(BuildState::bLoadGame, c.loaded);
         EXPECT_EQ(User()->Company().cash, c.loaded ? 4321 : 100);
         EXPECT_EQ(Active(), GameStateID::ST_LOADING);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/UITestUtil.h"
 #include "app/DownloadState.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -39,7 +40,7 @@ struct StartStatesTest : ::testing::Test {
         server = std::make_unique<TestGameServer>(source);
         engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("UI Root"));
         engine::GameObject::Create("Main")->AddComponent<Main>();
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         GameStateMgr::DuringEnter = false;
     }
     void TearDown() override {
@@ -47,7 +48,7 @@ struct StartStatesTest : ::testing::Test {
         App::Destroy();
         server.reset();
         GameStateMgr::DuringEnter = false;
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();
     }

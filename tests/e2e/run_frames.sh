@@ -20,6 +20,8 @@ check() {
 }
 check '"frames":600'
 check '"state":5'
+# The dialogs open at the end, by template name (none after a quiet start).
+check '"dialogs_open":\[\]'
 # boot, loading, download, loading, login, loading, airport
 check '"states_entered":\[1,2,4,2,3,2,5\]'
 for key in world_year world_month world_day world_hour world_minute; do

@@ -3,6 +3,7 @@
 // the airport state active, and a small widget panel under "UI Root" whose
 // buttons a guide can name; guides and scenarios are built per test.
 #include "gui/GuiFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/Clock.h"
 #include "app/GameState.h"
@@ -59,7 +60,8 @@ protected:
         engine::UICamera::ResetInput();
         uiRoot = engine::GameObject::Create("UI Root");
         uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        UIUtil::ClearShown();
+        UITestUtil::EnsureUIRoot();  // the services' component types
+        UIUtil::ResetState();
         auto b1 = GUIFrameFact::BuildFrame<NBGuideFrame>(GUIFrameID::NBGuideFrame);
         auto b2 = GUIFrameFact::BuildFrame<NPCDialogFrame>(GUIFrameID::NPCDialogFrame);
         auto b3 = GUIFrameFact::BuildFrame<ScenarioFrame>(GUIFrameID::ScenarioFrame);

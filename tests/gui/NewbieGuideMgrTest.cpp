@@ -1,6 +1,7 @@
 // The newbie guide played the way a player plays it: taps through the UI
 // camera on the overlay's shipped template and a small panel of buttons.
 #include "gui/GuideFixture.h"
+#include "support/UITestUtil.h"
 
 #include "gui/guide/NBGuideWrapper.h"
 #include "model/GameTime.h"
@@ -253,9 +254,7 @@ TEST_F(NewbieGuideMgrTest, FinishingSpecialGuidesMarksTheTrioAndPaysTheHelpBonus
     Guide().ActiveGuides(52046);
     Tap("fixture/btnA");
     EXPECT_EQ(user->Company().cash, cash + 5000);
-    bool dialog = false;
-    for (const auto& s : UIUtil::Shown()) dialog = dialog || s.kind == "commonDialog";
-    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(UITestUtil::CommonDialogOpen());
 }
 
 }  // namespace

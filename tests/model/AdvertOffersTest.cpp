@@ -19,23 +19,26 @@ protected:
 };
 
 TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
-    struct Case { const char* kind; std::function<void()> open; std::function<void()> confirm; const char* placement; };
+    struct Case { const char* kind; std::function<void()> open; const char* placement; };
     auto& u = user();
     const Case cases[] = {
-        {"adv2CoinDialog", [&] { u.ShowAdv2CoinDlg(); }, [&] { u.OnConfirmAdv2Coin(); }, "getMoney"},
-        {"adv2PromotionDialog", [&] { u.ShowAdv2PromotionDlg(); }, [&] { u.OnConfirmAdv2Promotion(); }, "promotion"},
-        {"adv2RecoverFatigueDialog", [&] { u.ShowAdv2RecoverFatigueDlg(); }, [&] { u.OnConfirmAdv2RecoverFatigue(); }, "clearFatigue"},
-        {"adv2SaveTimeCardDialog", [&] { u.ShowAdv2SaveTimeCardDlg(); }, [&] { u.OnConfirmAdv2SaveTimeCard(); }, "saveTimeCard"},
+        {"adv2CoinDlg", [&] { u.ShowAdv2CoinDlg(); }, "getMoney"},
+        {"adv2PromotionDlg", [&] { u.ShowAdv2PromotionDlg(); }, "promotion"},
+        {"adv2RecoverFatigueDlg", [&] { u.ShowAdv2RecoverFatigueDlg(); }, "clearFatigue"},
+        {"adv2SaveTimeCardDlg", [&] { u.ShowAdv2SaveTimeCardDlg(); }, "saveTimeCard"},
     };
     u.viewUser->timesLeftForAdv2SaveTimeCard = 3;
     for (const auto& c : cases) {
         c.open();
         ASSERT_EQ(Shown(c.kind), 1) << c.kind;
-        EXPECT_NE(UIUtil::Shown().back().text.find("|"), std::string::npos);
-        c.confirm();
+        if (std::string(c.kind) == "adv2CoinDlg") EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "1200");
+        EXPECT_FALSE(UITestUtil::DialogText(c.kind).empty()) << c.kind;
+        EXPECT_FALSE(UITestUtil::DialogText(c.kind, "bg/btnConfirm/Label").empty()) << c.kind;
+        // The player takes the offer: the dialog closes and its advert is asked for.
+        UITestUtil::Confirm(c.kind);
+        EXPECT_EQ(Shown(c.kind), 0) << c.kind;
         EXPECT_EQ(LastAdvertAsked(), c.placement);
     }
-    EXPECT_EQ(UIUtil::Shown()[0].count, 1200);
     EXPECT_EQ(u.viewUser->timesLeftForAdv2SaveTimeCard, 2);  // used as the dialog opens
     company().cash = 0;
     u.OnAdv2CoinCompleted();

@@ -298,7 +298,7 @@ TEST_F(CompanyWeekTest, AWeekKeepsStorageAndCrewSoundAndSavesEveryChange) {
             timeSavesAtDayStart = SaveLoadMgr::SaveGameTimeCount();
             producedAtDayStart = produced;
             takeOffsAtDayStart = takeOffs();
-            UIUtil::ClearShown();
+            ClearUI();
             ++day;
             continue;
         }

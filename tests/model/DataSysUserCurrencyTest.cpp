@@ -169,12 +169,12 @@ TEST_F(CurrencyTest, ShortCashOpensTheOfferOfThePurchaseSetting) {
     company().cash = 300;
     game().bIAPEnabled = true;
     EXPECT_FALSE(user().CheckEnoughMoney(1000));
-    ASSERT_EQ(Shown("mana2CoinDialog"), 1);
-    EXPECT_EQ(UIUtil::Shown().back().count, 700);
+    ASSERT_EQ(Shown("mana2CoinDlg"), 1);
+    EXPECT_EQ(UITestUtil::DialogText("mana2CoinDlg", "bg/coin"), "700");
     EXPECT_EQ(user().NotEnoughCoin_coin(), 700);
     game().bIAPEnabled = false;
     EXPECT_FALSE(user().CheckEnoughMoney(1000));
-    EXPECT_EQ(Shown("adv2CoinDialog"), 1);
+    EXPECT_EQ(Shown("adv2CoinDlg"), 1);
     EXPECT_EQ(user().NotEnoughCoin_coin(), 0);
     EXPECT_TRUE(user().CheckEnoughMoney(300));
     EXPECT_EQ(Shown("toast"), 0);
@@ -203,7 +203,7 @@ TEST_F(CurrencyTest, ShortManaLeadsToTheShopTheAdvertOrTheToast) {
         MainUIFrame::bShowSpecialGroup = k.special;
         ClearRecords();
         EXPECT_FALSE(user().CheckEnoughMana(5));
-        std::string what = Shown("toast") ? "toast" : Shown("adv2ManaDialog") ? "advert" : "";
+        std::string what = Shown("toast") ? "toast" : Shown("adv2ManaDlg") ? "advert" : "";
         if (frames.IsActive(GUIFrameID::ShopManaFrame)) what += "shop";
         EXPECT_EQ(what, k.expect);
         EXPECT_EQ(App::SndMgr()->Played().size(), std::string(k.expect) == "toast" ? 1u : 0u);
@@ -219,11 +219,11 @@ TEST_F(CurrencyTest, ManaChangesCompleteWithEffectSaveAndCallbacks) {
     EXPECT_EQ(user().viewUser->mana, 18);
     EXPECT_EQ(user().viewUser->diamondUsedToday, 12);
     EXPECT_EQ(user().viewUser->manaDelta2Confirm, -12);
-    EXPECT_EQ(Shown("pendingRewardVfx"), 0);
+    EXPECT_FALSE(PlayedPendingVfx());
     EXPECT_EQ(Saves(), 1);
     user().TryAddMana(10, GameConfig::ManaWay::mw_dailyTask);
     EXPECT_EQ(user().viewUser->mana, 28);
-    EXPECT_EQ(Shown("pendingRewardVfx"), 1);
+    EXPECT_TRUE(PlayedPendingVfx());
     EXPECT_EQ(user().viewUser->manaDelta2Confirm, 0);
     EXPECT_EQ(Shown("resbarResource"), 2);
     // Direct changes: no callbacks; the cost does not save.
@@ -246,10 +246,10 @@ TEST_F(CurrencyTest, CashCompletionPlaysThePendingEffectOnlyInTheAirport) {
     user().SetMoneyDelta(50);
     EnterState(7);
     user().TryAddMoney(50, CW::cw_adv);
-    EXPECT_EQ(Shown("pendingRewardVfx"), 0);
+    EXPECT_FALSE(PlayedPendingVfx());
     EnterState(5);
     user().TryAddMoney(50, CW::cw_adv);
-    EXPECT_EQ(Shown("pendingRewardVfx"), 1);
+    EXPECT_TRUE(PlayedPendingVfx());
     user().TryMana2Money(10, 500, 40);
     EXPECT_EQ(user().viewUser->manaDelta2Confirm, -10);
     EXPECT_EQ(user().viewUser->moneyDelta2Confirm, 500);
@@ -257,5 +257,5 @@ TEST_F(CurrencyTest, CashCompletionPlaysThePendingEffectOnlyInTheAirport) {
     EXPECT_EQ(company().Cash(), 1100);
     EXPECT_EQ(company().debt, 0);
     EXPECT_EQ(user().viewUser->mana, 90);
-    EXPECT_EQ(Shown("pendingRewardVfx"), 2);
+    EXPECT_TRUE(PlayedPendingVfx());
 }

@@ -10,6 +10,9 @@
 #include "support/CompanyFixture.h"
 #include "support/ModelTestApp.h"
 
+#include "gui/ScrollScreen.h"
+#include "gui/ScrollScreenMsg.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -97,14 +100,15 @@ protected:
     }
     static int Messages(int type) {
         int n = 0;
-        for (const auto& s : UIUtil::Shown())
-            if (s.kind == "scrollMsg" && s.type == type) ++n;
+        if (ScrollScreen* band = ScrollScreen::Instance())
+            for (auto& m : band->msgList) n += m && m->type == type;
         return n;
     }
     static std::string LastMessage(int type) {
         std::string t;
-        for (const auto& s : UIUtil::Shown())
-            if (s.kind == "scrollMsg" && s.type == type) t = s.text;
+        if (ScrollScreen* band = ScrollScreen::Instance())
+            for (auto& m : band->msgList)
+                if (m && m->type == type) t = m->Text();
         return t;
     }
 

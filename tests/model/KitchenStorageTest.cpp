@@ -2,6 +2,7 @@
 #include "RulesFixture.h"
 
 #include "design/FoodConfig.h"
+#include "gui/GUIFrameID.h"
 #include "design/ObjectLevelConfig.h"
 #include "save/SaveLoadMgr.h"
 
@@ -48,6 +49,7 @@ TEST_F(KitchenStorageTest, ATickProducesAfterTheTimeAndAFullLineKeepsCounting) {
     EXPECT_EQ(Saves(), 1);
     l->foodCount = 29;
     l->timeAccumulated = 5.0f;
+    game().GUIFrameMgr()->Active(GUIFrameID::CityDetailFrame);  // side notices show only there
     user().UpdateKitchenTime(0.05f);
     EXPECT_TRUE(l->IsFull());
     EXPECT_TRUE(user().IsAnyKitchenLineFull());

@@ -4,6 +4,8 @@
 #include "app/GameClockHooks.h"
 #include "assets/StringResMgr.h"
 
+#include <optional>
+
 class OfflineEarningsTest : public ProgressTestApp {
 protected:
     void SetUp() override {
@@ -31,10 +33,16 @@ protected:
         }
         ASSERT_EQ(user().OfflineIncome4RealTimeMinute(), perMinute);
     }
-    const UIUtil::ShownItem* Dialog() {
-        for (const auto& s : UIUtil::Shown())
-            if (s.kind == "offlineBenefitsDialog") return &s;
-        return nullptr;
+    // The open welcome-back dialog: its amount and its texts joined by "|".
+    struct Offer {
+        int32_t count;
+        std::string text;
+    };
+    static std::optional<Offer> Dialog() {
+        GameDialogWrapper* v = UITestUtil::Dialog("offlineBenefitsDlg");
+        if (!v) return std::nullopt;
+        return Offer{std::stoi(v->Text("bg/coin")), v->Text("bg/caption") + "|" + v->Text("bg/msg") + "|" +
+                                                       v->Text("bg/btnConfirm/Label") + "|" + v->Text("bg/btnCancel/Label")};
     }
 };
 
@@ -84,10 +92,12 @@ TEST_F(OfflineEarningsTest, LoginStateDefersTheDialogAndOneDialogAtATime) {
     EXPECT_FALSE(BuildState::bPendingShowOfflineBenefits);
     ASSERT_TRUE(Dialog());
     user().CalcOfflinePlayerBenefits(1200);  // the first dialog is still open
-    EXPECT_EQ(Shown("offlineBenefitsDialog"), 1);
+    EXPECT_EQ(Shown("offlineBenefitsDlg"), 1);
     EXPECT_EQ(user().offlineMoney, 300);
+    // The gap that found the dialog open is not lost: its plain earnings are paid at once.
+    EXPECT_EQ(company().Cash(), 600);
     user().OnConfirmGetOfflineBenefits();
-    EXPECT_EQ(company().Cash(), 300 + 3600 * 0 + 0);
+    EXPECT_EQ(company().Cash(), 600 + 300);
     EXPECT_EQ(user().viewUser->tickNotGetOfflineBenifit, App::TimeClock()->ServerDt().Ticks() / 10000);
 }
 
@@ -165,4 +175,19 @@ TEST_F(OfflineEarningsTest, IncomesOfTheEarningPower) {
     user().CalcCityMoveGetFood(type, count);
     EXPECT_EQ(type, 0);
     EXPECT_EQ(count, 0);
+}
+
+// Each return gets its own offer once the earlier one was answered, by a tap on its button.
+TEST_F(OfflineEarningsTest, EachGapGetsItsOfferOnceTheEarlierIsAnswered) {
+    company().cash = 0;
+    for (int gap = 0; gap < 2; ++gap) {
+        user().CalcOfflinePlayerBenefits(600);
+        ASSERT_TRUE(Dialog()) << gap;
+        EXPECT_EQ(Dialog()->count, 300);
+        UITestUtil::Confirm("offlineBenefitsDlg");
+        EXPECT_FALSE(Dialog()) << gap;
+        EXPECT_EQ(company().Cash(), 300 * (gap + 1));
+        // An hour of play later.
+        Frames(1);
+    }
 }

@@ -1,4 +1,5 @@
 #include "support/ProgressTestApp.h"
+#include "support/UITestUtil.h"
 
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
@@ -56,8 +57,7 @@ TEST_F(TencentAuthMgrTest, AnIdentityStartsTheCloudSaveAskedForAndAppleDoesTheSa
 
 TEST_F(TencentAuthMgrTest, SessionFailureAndAndroidTextsAreShown) {
     TencentAuthMgr::QQLoginFailSessionNotValid("expired");
-    EXPECT_EQ(UIUtil::Shown().back().kind, "commonDialog");
-    EXPECT_EQ(UIUtil::Shown().back().text, "QQ登录失效，请重新进入游戏再试");
+    EXPECT_EQ(UITestUtil::DialogText(UITestUtil::OpenCommonDialog()), "QQ登录失效，请重新进入游戏再试");
     TencentAuthMgr::FromAndroid("hello");
     EXPECT_TRUE(Toasted("hello"));
 }
@@ -68,7 +68,7 @@ TEST_F(ThirdPartyLoginMgrTest, BindingAGuestToAChannelWithoutAnAuthorisationIsRe
     login->guestBindNewChannel = -1;
     for (int channel : {1, 3, 4, 5}) {
         login->TryBindGuest(channel);
-        EXPECT_FALSE(UIUtil::IsNetWorkingShown()) << channel;
+        EXPECT_FALSE(UITestUtil::NetworkingShown()) << channel;
         EXPECT_EQ(login->guestBindNewChannel, -1);
     }
     login->TryBindGuest(2);

@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
 #include "app/GameStateID.h"
@@ -64,7 +65,7 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.status) + " " + c.body);
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         HttpSender::tickLastGetUnixTime = 0;
         source->Advance(20000000);  // clear of the time request's throttle
         if (c.via == Via::Refused) UseAddress(refused);
@@ -72,9 +73,9 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
         const int before = PeerHits(c.action);
         const int loginsBefore = PeerHits("tryLogin");
         c.send();
-        EXPECT_TRUE(UIUtil::IsNetWorkingShown());
+        EXPECT_TRUE(UITestUtil::NetworkingShown());
         Settle();
-        EXPECT_FALSE(UIUtil::IsNetWorkingShown()) << "the reply closes the overlay";
+        EXPECT_FALSE(UITestUtil::NetworkingShown()) << "the reply closes the overlay";
         ASSERT_EQ(LastShownText(c.kind), c.text);
         if (c.via == Via::Peer) {
             EXPECT_EQ(PeerHits(c.action), before + 1);
@@ -83,14 +84,14 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
         }
         EXPECT_TRUE(clock().Pause()) << "only a good server time runs the clock";
         if (std::string(c.kind) != "commonDialog") continue;
-        ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+        ASSERT_TRUE(UITestUtil::CommonDialogOpen());
         UsePeer(200, R"({"code":500})");
         const int again = PeerHits(c.action);
         source->Advance(20000000);
-        UIUtil::ConfirmCommonDialog();
+        UITestUtil::ConfirmCommon();
         Settle();
         EXPECT_EQ(PeerHits(c.action) - again, c.confirmResends ? 1 : 0);
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
     }
     ::close(refusedFd);
 }
@@ -102,7 +103,7 @@ TEST_F(OnlineFixture, LoginThenServerTimeSetsTheClockInTheLoginState) {
     EnterState(GameStateID::ST_LOGIN);
     auto* build = dynamic_cast<BuildState*>(game().GameStateMgr()->GetState(GameStateID::ST_BUILDING));
     // The state's entry asks for the version; the version reply starts the login.
-    EXPECT_TRUE(UIUtil::IsNetWorkingShown());
+    EXPECT_TRUE(UITestUtil::NetworkingShown());
     EXPECT_TRUE(HttpSender::sessionId.empty()) << "nothing lands inside the call";
     Settle();
     EXPECT_FALSE(HttpSender::sessionId.empty());
@@ -114,7 +115,7 @@ TEST_F(OnlineFixture, LoginThenServerTimeSetsTheClockInTheLoginState) {
     EXPECT_EQ(clock().ServerDt().ToUniversalTime().Ticks(),
               engine::DateTime::FromUnixSeconds(serverMs->load() / 1000).Ticks());
     EXPECT_FALSE(clock().Pause());
-    EXPECT_FALSE(UIUtil::IsNetWorkingShown());
+    EXPECT_FALSE(UITestUtil::NetworkingShown());
     (void)build;
 }
 
@@ -139,9 +140,9 @@ TEST_F(OnlineFixture, ExpiredSessionLogsInSilentlyAndKeepsThePlayerData) {
     EXPECT_NE(HttpSender::sessionId, first) << "the silent login replaced the session";
     EXPECT_EQ(game().DataMgr()->GetDataSys<DataSysUser>(10), user) << "the running player data is kept";
     EXPECT_TRUE(clock().Pause());
-    ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
     source->Advance(20000000);
-    UIUtil::ConfirmCommonDialog();
+    UITestUtil::ConfirmCommon();
     Settle();
     EXPECT_FALSE(clock().Pause()) << "asked again with the new session";
 }
@@ -152,12 +153,12 @@ TEST_F(OnlineFixture, TimeRequestIsThrottledToOneASecondOfDeviceClock) {
     const Case cases[] = {{999, 0}, {1000, 1}, {-3600 * 1000, 1} /* the clock went back an hour */};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sinceLastMs);
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         clock().Pause(true);
         const int before = PeerHits("getUnixTime");
         HttpSender::tickLastGetUnixTime = HttpSender::NowMillis() - c.sinceLastMs;
         HttpSender::SendGetUnixTime();
-        EXPECT_EQ(UIUtil::IsNetWorkingShown(), c.sent == 1);
+        EXPECT_EQ(UITestUtil::NetworkingShown(), c.sent == 1);
         Settle();
         EXPECT_EQ(PeerHits("getUnixTime") - before, c.sent);
         EXPECT_EQ(clock().Pause(), c.sent == 0) << "a held-back request leaves the clock paused";
@@ -172,7 +173,7 @@ TEST_F(OnlineFixture, UnansweredPostEndsAsTransportFailureInUnscaledEngineSecond
     HttpSender::SendGetVersion();
     const double start = engine::Time::UnscaledTimeAsDouble();
     int frames = 0;
-    while (UIUtil::IsNetWorkingShown() && frames < 600) {
+    while (UITestUtil::NetworkingShown() && frames < 600) {
         Frames(1);
         ++frames;
     }
@@ -189,13 +190,13 @@ TEST_F(OnlineFixture, DestroyedRunnerDropsItsRequestsAndANewOneServes) {
     engine::Object::DestroyImmediate(first->gameObject());
     EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 0u);
     Frames(5);
-    EXPECT_TRUE(UIUtil::IsNetWorkingShown()) << "the dropped request's handler never ran";
+    EXPECT_TRUE(UITestUtil::NetworkingShown()) << "the dropped request's handler never ran";
 
     UIUtil::CloseNetWorking();
     EnterState(GameStateID::ST_LOGIN);
     HttpSender::SendGetVersion();
     EXPECT_NE(WebRequestMgr::Instance(), nullptr);
     Settle();
-    EXPECT_FALSE(UIUtil::IsNetWorkingShown());
+    EXPECT_FALSE(UITestUtil::NetworkingShown());
     EXPECT_EQ(Shown("toast"), 0);
 }

@@ -1,4 +1,5 @@
 #include "support/PlatformTestApp.h"
+#include "support/UITestUtil.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -32,9 +33,11 @@ protected:
     }
     auto& u() { return *user().viewUser; }
     static std::string LastShownText(const std::string& kind) {
-        for (auto it = UIUtil::Shown().rbegin(); it != UIUtil::Shown().rend(); ++it)
-            if (it->kind == kind) return it->text;
-        return "";
+        if (kind == "toast") {
+            auto t = UITestUtil::Toasts();
+            return t.empty() ? "" : t.back();
+        }
+        return UITestUtil::DialogText(kind == "commonDialog" ? UITestUtil::OpenCommonDialog() : kind);
     }
 };
 }  // namespace
@@ -164,7 +167,7 @@ TEST_F(IAPMgrTest, StoreFailuresCancelRefusedAndPending) {
         Play(0.1f);
         EXPECT_EQ(u().mana, mana);
         EXPECT_NE(LastShownText("commonDialog").find("OnPurchaseValidateFailedFromJava"), std::string::npos);
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
     }
     EXPECT_EQ(engine::Prefs::Current().GetInt("firstday_purchasefail_times"), 2);
     EXPECT_EQ(FbEvents(), (std::vector<std::string>{"0day_purchasefail_1", "0day_purchasefail_2"}));

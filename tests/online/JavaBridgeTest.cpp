@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
 #include "engine/core/Device.h"
@@ -178,13 +179,13 @@ TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {
 
     // A remembered id of five characters does not log in at once; one of six does.
     for (const auto& [id, quick] : std::vector<std::pair<std::string, bool>>{{"12345", false}, {"123456", true}}) {
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         mgr->bLoginWithLocalInfo = false;
         prefs.SetString("loginId45", id);
         mgr->TryLogin(5);
         EXPECT_EQ(mgr->currentChannel, 5);
         EXPECT_EQ(mgr->bLoginWithLocalInfo, quick) << id;
-        EXPECT_EQ(UIUtil::IsNetWorkingShown(), !quick) << id;
+        EXPECT_EQ(UITestUtil::NetworkingShown(), !quick) << id;
         if (quick) {
             EXPECT_EQ(mgr->userId3rdParty, id);
         }

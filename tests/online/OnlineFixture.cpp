@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
 #include "app/LoginState.h"
@@ -71,7 +72,8 @@ void OnlineFixture::SetUp() {
     engine::Time::Reset();
     source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
     eng = std::make_unique<engine::Engine>(source);
-    UIUtil::ClearShown();
+    UITestUtil::EnsureUIRoot();
+    UITestUtil::ResetUI();
     HttpSender::sessionId.clear();
     HttpSender::tickLastGetUnixTime = 0;
     HttpSender::ResetCounters();
@@ -122,13 +124,14 @@ void OnlineFixture::SetUp() {
 
 void OnlineFixture::TearDown() {
     eng->Shutdown();
+    UITestUtil::ResetUI();
     eng.reset();
     engine::WebLayer::Shared().AbortAll();
     App::Destroy();
     server->Stop();
     peer->stop();
     peerThread.join();
-    UIUtil::ClearShown();
+    UITestUtil::ResetUI();
     HttpSender::sessionId.clear();
     WebRequestMgr::postTimeoutSeconds = 20.0f;
     platform::AndroidSide::Shared().Reset();
@@ -194,15 +197,16 @@ std::string OnlineFixture::PeerBody(size_t i) {
 }
 
 int OnlineFixture::Shown(const std::string& kind) {
-    int n = 0;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == kind) ++n;
-    return n;
+    if (kind == "toast") return static_cast<int>(UITestUtil::Toasts().size());
+    if (kind == "commonDialog") return UITestUtil::CommonDialogOpen() ? 1 : 0;
+    return UITestUtil::CountOpen(kind);
 }
 
 std::string OnlineFixture::LastShownText(const std::string& kind) {
-    std::string t;
-    for (const auto& s : UIUtil::Shown())
-        if (s.kind == kind) t = s.text;
-    return t;
+    if (kind == "toast") {
+        auto toasts = UITestUtil::Toasts();
+        return toasts.empty() ? std::string() : toasts.back();
+    }
+    if (kind == "commonDialog") return UITestUtil::DialogText(UITestUtil::OpenCommonDialog());
+    return UITestUtil::DialogText(kind);
 }

@@ -2,6 +2,7 @@
 // handler: its effect against the in-process server, then each failure outcome
 // against a scripted peer, then a form the server refuses for its signature.
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
 #include "assets/StringResMgr.h"
@@ -55,7 +56,7 @@ protected:
         SettingFrame::giftCodesUsed = SettingFrame::giftCodesRefused = SettingFrame::cloudSavesDone = 0;
         AdsMgr::Create();  // the switch of the extra adverts lives on it
         SaveLoadMgr::host().cloudUser = nullptr;
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
     }
     void TearDown() override {
         user.reset();
@@ -150,11 +151,11 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
         UseServer();
         HttpSender::SendTryLogin();  // a live session at the server again
         Settle();
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         row.send();
         Settle();
         EXPECT_TRUE(row.done(*user)) << "the effect of a success";
-        EXPECT_FALSE(UIUtil::IsNetWorkingShown());
+        EXPECT_FALSE(UITestUtil::NetworkingShown());
 
         struct Failure { const char* what; int status; const char* body; const Seen& seen; };
         const Failure failures[] = {
@@ -165,13 +166,13 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
         };
         for (const auto& f : failures) {
             SCOPED_TRACE(f.what);
-            UIUtil::ClearShown();
+            UITestUtil::ResetUI();
             if (f.status == 0) UseAddress(refused);
             else UsePeer(f.status, f.body);
             const int logins = PeerHits("tryLogin");
             row.send();
             Settle();
-            EXPECT_FALSE(UIUtil::IsNetWorkingShown()) << "the reply closes the overlay";
+            EXPECT_FALSE(UITestUtil::NetworkingShown()) << "the reply closes the overlay";
             if (std::string(f.seen.kind).empty()) {
                 EXPECT_EQ(Shown("toast") + Shown("commonDialog"), 0);
             } else {
@@ -179,7 +180,7 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
                 EXPECT_EQ(LastShownText(f.seen.kind), f.seen.text);
             }
             if (f.status != 0) EXPECT_EQ(PeerHits("tryLogin") - logins, f.seen.logsIn ? 1 : 0) << "silent login";
-            UIUtil::ClearShown();
+            UITestUtil::ResetUI();
         }
     }
     ::close(refusedFd);
@@ -259,10 +260,10 @@ TEST_F(ServerActions, ReloginAfterAnExpiredSession) {
     *serverMs += 61000;
     user->TryMana2Money(0, 0, 0);
     Settle();
-    ASSERT_TRUE(UIUtil::IsCommonDialogOpen());
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
     EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_serverError") + "404");
     const std::string kept = HttpSender::sessionId;
-    UIUtil::ConfirmCommonDialog();  // runs the relogin
+    UITestUtil::ConfirmCommon();  // runs the relogin
     EXPECT_FALSE(game().DataMgr()->IsRegister(10)) << "the player data was dropped";
     EXPECT_EQ(HttpSender::sessionId, kept) << "a relogin keeps the session until the next login reply";
     EXPECT_EQ(game().GameStateMgr()->ActiveStateId(), GameStateID::ST_LOADING);

@@ -1,6 +1,14 @@
 #include "save/SaveLoadMgr.h"
+#include "support/UITestUtil.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeSource.h"
+#include "engine/core/VirtualTimeSource.h"
+#include "engine/ui/RegisterUITypes.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "gui/GuiTypes.h"
 #include "engine/fs/FileSystem.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
@@ -19,23 +27,38 @@ namespace {
 
 const std::string kSlot = "/d/res/guest/u1/save/World0/";
 
+// Whether a toast, or the open common dialog, shows a text containing `part`.
 bool Shown(const std::string& kind, const std::string& part) {
-    for (auto& s : UIUtil::Shown())
-        if (s.kind == kind && s.text.find(part) != std::string::npos) return true;
-    return false;
+    if (kind == "toast") {
+        for (const auto& t : UITestUtil::Toasts())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    return UITestUtil::DialogText(UITestUtil::OpenCommonDialog()).find(part) != std::string::npos;
 }
+
 
 class SaveLoadMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs = std::make_shared<engine::MemoryFileSystem>();
         engine::FileSystem::SetCurrent(fs);
+        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        eng = std::make_unique<engine::Engine>(source);
+        UITestUtil::CopyContent(*fs, "/content", {"UI/commonDlg", "UI/ToastUI"});
+        engine::TemplateLibrary::SetRoot("/content");
+        engine::TemplateLibrary::ClearCache();
+        UITestUtil::EnsureUIRoot();
         user = savetest::InstallMidGameSave(mgr);
-        UIUtil::ClearShown();
-        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+        UITestUtil::ResetUI();
     }
     void TearDown() override {
-        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+        UITestUtil::ResetUI();
+        eng.reset();
+        engine::TimeSource::SetCurrent(nullptr);
+        engine::Time::Reset();
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        engine::TemplateLibrary::ClearCache();
         engine::FileSystem::SetCurrent(nullptr);
         SaveLoadMgr::host() = SaveLoadMgr::Host{};
     }
@@ -62,6 +85,8 @@ protected:
     }
 
     std::shared_ptr<engine::MemoryFileSystem> fs;
+    std::shared_ptr<engine::VirtualTimeSource> source;
+    std::unique_ptr<engine::Engine> eng;
     DataSysMgr mgr;
     std::shared_ptr<DataSysUser> user;
 };
@@ -145,10 +170,11 @@ TEST_F(SaveLoadMgrTest, FailedWritesKeepThePreviousSave) {
 
     // The passenger file's failure is logged, never thrown or shown.
     fs->faults.failWritesContaining = "passengers";
-    UIUtil::ClearShown();
+    UITestUtil::ResetUI();
     LogCapture log;
     EXPECT_FALSE(SaveLoadMgr::SavePassengerData(0));
-    EXPECT_TRUE(UIUtil::Shown().empty());
+    EXPECT_TRUE(UITestUtil::Toasts().empty());
+    EXPECT_TRUE(UITestUtil::OpenDialogs().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "passenger file not written"));
     fs->faults = {};
 
@@ -221,8 +247,8 @@ TEST_F(SaveLoadMgrTest, PassengerFileRules) {
     // Size limit: 500000 bytes are read (here: found damaged), one more is deleted unread.
     for (int extra : {0, 1}) {
         fs->WriteAll(kSlot + "passengers.sav", std::string(500000 + extra, '\x02'));
-        UIUtil::ClearShown();
-        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+        UITestUtil::ResetUI();
+        if (UITestUtil::CommonDialogOpen()) UITestUtil::CancelCommon();
         LogCapture quiet;
         EXPECT_FALSE(SaveLoadMgr::LoadPassengerData(0));
         EXPECT_EQ(Shown("commonDialog", "LoadPassenger异常: "), extra == 0) << extra;
@@ -460,7 +486,7 @@ TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
     };
     for (const auto& c : cases) {
         c.fault();
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         LogCapture log;
         EXPECT_FALSE(SaveLoadMgr::SaveBak()) << c.what;
         fs->faults = {};

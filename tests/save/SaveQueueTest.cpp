@@ -1,9 +1,11 @@
 // When the save files reach the disk: once at the end of the frame that asked,
 // and on the virtual clock at most every 50 ms of wall time.
 #include "save/SaveQueue.h"
+#include "support/UITestUtil.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/TemplateLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/fs/FileSystem.h"
@@ -54,13 +56,21 @@ protected:
         SaveQueue::Reset();
         SaveQueue::SetWallClock([this] { return wallMs; });
         SaveLoadMgr::ResetCounts();
-        UIUtil::ClearShown();
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
+        // The failure toast is a real one: its template and a UI root.
+        UITestUtil::CopyContent(*fs, "/content", {"UI/ToastUI"});
+        engine::TemplateLibrary::SetRoot("/content");
+        engine::TemplateLibrary::ClearCache();
+        UITestUtil::EnsureUIRoot();
+        UITestUtil::ResetUI();
         changer = engine::GameObject::Create("changer")->AddComponent<Changer>();
     }
     void TearDown() override {
+        UITestUtil::ResetUI();
         eng.reset();
+        engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        engine::TemplateLibrary::ClearCache();
         SaveQueue::Reset();
         engine::FileSystem::SetCurrent(nullptr);
         SaveLoadMgr::host() = SaveLoadMgr::Host{};
@@ -159,8 +169,8 @@ TEST_F(SaveQueueTest, ACrashBetweenWriteAndRenameLeavesThePreviousSaveReadable) 
     ASSERT_EQ(CashOnDisk(), 11);
     fs->faults.failRenames = true;
     FrameSaving(12);
-    EXPECT_TRUE(std::any_of(UIUtil::Shown().begin(), UIUtil::Shown().end(),
-                            [](const auto& s) { return s.kind == "toast" && s.text.find("Exception: ") == 0; }));
+    const auto toasts = UITestUtil::Toasts();
+    EXPECT_TRUE(std::any_of(toasts.begin(), toasts.end(), [](const auto& t) { return t.find("Exception: ") == 0; }));
     fs->faults.failRenames = false;
     // The game that loads finds the last save that was renamed into place.
     user->viewUser = nullptr;

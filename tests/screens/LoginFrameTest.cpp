@@ -1,5 +1,6 @@
 // The login screen as the boot state builds and opens it, from the shipped template.
 #include "gui/GuiFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/Main.h"
 #include "app/SysUtil.h"
@@ -56,7 +57,7 @@ protected:
         uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
         JavaBridge::Reset();
         platform::SystemBrowser::Reset();
-        UIUtil::ClearShown();
+        UITestUtil::ResetUI();
         auto built = GUIFrameFact::BuildUndeadGUI();
         frame = LoginFrame::Instance;
         ASSERT_NE(frame, nullptr);
@@ -234,7 +235,7 @@ TEST_F(LoginScreen, OfflineNoLoginRequestOfItsOwn) {
     EXPECT_EQ(login.currentChannel, 0);
     LoginFrame::OnTryLoginSuccess();
     Pump();
-    EXPECT_FALSE(UIUtil::IsNetWorkingShown());
+    EXPECT_FALSE(UITestUtil::NetworkingShown());
     EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 0);
     App::Instance()->thirdPartyLoginMgr = nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A small application around the player data service for model tests: the
 // game root with its registry, state machine and screen manager, a clock at a
-// fixed server time, the recording UI services and the counting save.
+// fixed server time, an engine with a "UI Root" for the UI services (with a
+// marquee band and a probe that counts resource-bar refreshes) and the
+// counting save.
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -16,6 +18,10 @@
 #include "model/DataSysUser.h"
 #include "online/IAPMgr.h"
 #include "save/SaveLoadMgr.h"
+#include "support/UITestUtil.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/VirtualTimeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +38,24 @@ protected:
     Game& game() { return *App::Game(); }
     DataSysUser& user() { return *user_; }
     PBViewCompany& company() { return *user_->viewUser->myCompany; }
-    // Count of recorded UI items of a kind, and whether a toast with this text was shown.
+    // What the UI shows since the last ClearRecords: "toast" (toasts made), "scrollMsg"
+    // (notices on the marquee), "resbarResource" (resource-bar refreshes), or a dialog
+    // template's name (open dialogs of it).
     static int Shown(const std::string& kind);
     static bool Toasted(const std::string& text);
+    // Whether the stored reward flight was played since the last call; stores a new one.
+    static bool PlayedPendingVfx();
     static int Saves() { return SaveLoadMgr::SaveUserDataCount(); }
+    // Steps the engine (end-of-frame removals, tweens, delayed calls).
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Current()->Step();
+    }
     // Forgets what was shown, played and saved so far.
     static void ClearRecords();
+    // Forgets only what the UI showed.
+    static void ClearUI();
 
     std::shared_ptr<DataSysUser> user_;
+    std::shared_ptr<engine::VirtualTimeSource> source;
+    std::unique_ptr<engine::Engine> eng;
 };

@@ -24,6 +24,9 @@ public:
 
     // Keys are kept sorted by time.
     void AddKey(const Keyframe& k);
+    void RemoveKey(int index) {
+        if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
+    }
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return static_cast<int>(keys_.size()); }
     // 0 when there are no keys; the key's value outside the keyed range.

@@ -1,0 +1,377 @@
+// The one-of-a-kind game dialogs and the common dialog family.
+#include "gui/UIUtil.h"
+
+#include "app/App.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "assets/ResMgr.h"
+#include "assets/StringResMgr.h"
+#include "gui/CommonDialogWrapper.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/GameDialogWrapper.h"
+#include "gui/countDownDlgWrapper.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysID.h"
+#include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Prefab.h"
+
+namespace {
+constexpr const char* kBusy = "同时只能有一个对话框显示";
+// The clock's pause owner of the flight-event question.
+constexpr const char* kFlightEventPause = "flightEventDialog";
+bool g_holdQueue = false;
+
+template <class View>
+bool Busy(const engine::Handle<View>& slot, const bool* loading) {
+    return slot || (loading && *loading);
+}
+
+// The show steps every kind shares: refusal, loading flag, template, copy under "UI Root", slot, fill.
+template <class View>
+engine::Task<void> ShowKind(engine::Handle<View>* slot, bool* loading, std::string path, std::function<void(View&)> fill,
+                            std::function<void()> onFail = nullptr) {
+    if (loading) *loading = true;
+    std::shared_ptr<engine::Prefab> prefab = co_await UIUtil::LoadPrefab(path);
+    engine::GameObject* root = UIUtil::FindUIRoot();
+    engine::GameObject* go = prefab && root ? prefab->Instantiate(root) : nullptr;
+    View* view = go ? go->GetComponent<View>() : nullptr;
+    if (!view) {
+        if (!prefab) engine::Log::Error("load prefab error! {}", path);
+        else engine::Log::Error("error! cannot find UI Root ({})", path);
+        if (go) engine::Object::Destroy(go);
+        if (loading) *loading = false;
+        if (onFail) onFail();
+        co_return;
+    }
+    go->transform()->SetLocalScale(engine::Vector3(1.0f));
+    go->transform()->SetLocalPosition(engine::Vector3(0.0f));
+    go->SetLayer(root->layer());
+    view->kindName = path.substr(path.rfind('/') + 1);
+    *slot = view;
+    fill(*view);
+    if (loading) *loading = false;
+}
+
+// A game dialog of the kinds whose buttons close the kind and then call back.
+void ShowGame(engine::Handle<GameDialogWrapper>& slot, bool* loading, const char* path,
+              std::function<void(GameDialogWrapper&)> fill, UIUtil::Callback close) {
+    if (Busy(slot, loading)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    ShowKind<GameDialogWrapper>(&slot, loading, path, [fill = std::move(fill), close = std::move(close)](GameDialogWrapper& v) {
+        v.closeOp = close;
+        fill(v);
+    });
+}
+
+// Empties the slot and asks the view to leave, animated or at once.
+void CloseKind(engine::Handle<GameDialogWrapper>& slot, bool animated) {
+    GameDialogWrapper* v = slot.Get();
+    slot = nullptr;
+    if (!v) return;
+    if (animated) v->Try2Close();
+    else v->CloseNow();
+}
+
+std::string Coin(int coin) { return std::to_string(coin); }
+
+std::shared_ptr<DataSysUser> User() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    return g && g->DataMgr() ? g->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+}
+
+// A common-family request: shown now, or queued behind the open one. A report whose
+// text is already open or waiting is dropped: a failure repeating every frame waits once.
+void ShowCommonKind(const char* path, const std::string& message, std::function<void(CommonDialogWrapper&)> fill) {
+    if (Busy(UIUtil::cmnDlgWrapper, &UIUtil::duringCmnDlgWrapper)) {
+        engine::Log::Info(kBusy);
+        if (UIUtil::cmnDlgWrapper && UIUtil::cmnDlgWrapper->Text("bg/msg") == message) return;
+        for (const auto& q : UIUtil::cmnDlgQueue)
+            if (q.message == message) return;
+        UIUtil::cmnDlgQueue.push_back({message, [path, message, fill] { ShowCommonKind(path, message, fill); }});
+        return;
+    }
+    ShowKind<CommonDialogWrapper>(
+        &UIUtil::cmnDlgWrapper, &UIUtil::duringCmnDlgWrapper, path,
+        [fill = std::move(fill)](CommonDialogWrapper& v) {
+            v.closeOp = [] { UIUtil::CloseCommonDialog(); };
+            fill(v);
+        },
+        // A waiting request is not held up by one whose template is missing.
+        [] { UIUtil::CloseCommonDialog(); });
+}
+}  // namespace
+
+// ---- offline income ----
+bool UIUtil::CanShowOfflineBenefitsDialog() { return !offlineDlgWrapper; }
+bool UIUtil::IsOfflineBenefitsDialogVisible() { return static_cast<bool>(offlineDlgWrapper); }
+
+void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int coin,
+                                       const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
+                                       Callback onDouble) {
+    if (Busy(offlineDlgWrapper, &duringOfflineDlgWrapper)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) return;
+    const std::string text = "[333333]" + msg + "[-]";
+    ShowGame(offlineDlgWrapper, &duringOfflineDlgWrapper, "UI/offlineBenefitsDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, text, Coin(coin), strConfirm, strDouble, "", onConfirm, onDouble, nullptr); },
+             [] { CloseOfflineBenefitsDialog(); });
+}
+
+void UIUtil::CloseOfflineBenefitsDialog() {
+    CloseKind(offlineDlgWrapper, true);
+    auto user = User();
+    if (!user || !user->viewUser || !user->viewUser->myCompany) return;
+    user->viewUser->myCompany->CheckUpgradeLevel();
+    Game* g = App::Game();
+    if (user->AnySignInRewardAvailable2Get() && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::SignInRewardFrame);
+}
+
+// ---- new route done ----
+bool UIUtil::CanShowNewRouteDoneDialog() { return !newRouteDoneWrapper; }
+bool UIUtil::IsNewRouteDoneDialogVisible() { return static_cast<bool>(newRouteDoneWrapper); }
+void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) {
+    ShowGame(newRouteDoneWrapper, &duringNewRouteDoneWrapper, "UI/newRouteDoneDlg",
+             [=](GameDialogWrapper& v) { v.Fill(cityName, content, "", "", "", "", nullptr, nullptr, nullptr); },
+             [] { CloseNewRouteDoneDialog(); });
+}
+void UIUtil::CloseNewRouteDoneDialog() {
+    const bool shown = static_cast<bool>(newRouteDoneWrapper);
+    CloseKind(newRouteDoneWrapper, false);
+    auto user = User();
+    if (shown && user && user->viewUser && user->viewUser->myCompany) user->viewUser->myCompany->CheckUpgradeLevel();
+}
+
+// ---- money and diamond offers: either money button closes both money kinds ----
+bool UIUtil::CanShowManaCoinDialog() { return !mana2CoinWrapper; }
+bool UIUtil::IsShowMana2CoinDialogVisible() { return static_cast<bool>(mana2CoinWrapper); }
+void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
+                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
+    ShowGame(mana2CoinWrapper, nullptr, "UI/mana2CoinDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, msg, Coin(coin), strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseShowAdv2CoinDialog(); CloseShowMana2CoinDialog(); });
+}
+void UIUtil::CloseShowMana2CoinDialog() { CloseKind(mana2CoinWrapper, true); }
+
+bool UIUtil::CanShowAdv2CoinDialog() { return !adv2CoinWrapper; }
+bool UIUtil::IsShowAdv2CoinDialogVisible() { return static_cast<bool>(adv2CoinWrapper); }
+void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
+                                const std::string& stCancel, Callback onConfirm, Callback onCancel) {
+    ShowGame(adv2CoinWrapper, &duringadv2CoinWrapper, "UI/adv2CoinDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, msg, Coin(coin), strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseShowAdv2CoinDialog(); CloseShowMana2CoinDialog(); });
+}
+void UIUtil::CloseShowAdv2CoinDialog() { CloseKind(adv2CoinWrapper, true); }
+
+bool UIUtil::CanShowAdv2ManaDialog() { return !adv2ManaWrapper; }
+bool UIUtil::IsShowAdv2ManaDialogVisible() { return static_cast<bool>(adv2ManaWrapper); }
+void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
+                                const std::string& stCancel, Callback onConfirm, Callback onCancel) {
+    ShowGame(adv2ManaWrapper, &duringadv2ManaWrapper, "UI/adv2ManaDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseShowAdv2ManaDialog(); });
+}
+void UIUtil::CloseShowAdv2ManaDialog() { CloseKind(adv2ManaWrapper, true); }
+
+// ---- the other advert offers ----
+bool UIUtil::CanShowDoubleGetDialog() { return !doubleDlgWrapper; }
+bool UIUtil::IsShowDoubleGetDialogVisible() { return static_cast<bool>(doubleDlgWrapper); }
+void UIUtil::ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm, const std::string& stCancel,
+                                 Callback onConfirm, Callback onCancel) {
+    ShowGame(doubleDlgWrapper, &duringDoubleGetWrapper, "UI/doubleGetDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, "", "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseDoubleGetDialog(); });
+}
+void UIUtil::CloseDoubleGetDialog() { CloseKind(doubleDlgWrapper, true); }
+
+bool UIUtil::CanShowAdv2Promotion() { return !adv2PromotionWrapper; }
+bool UIUtil::IsAdv2PromotionVisible() { return static_cast<bool>(adv2PromotionWrapper); }
+void UIUtil::ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
+                               Callback onConfirm, Callback onCancel) {
+    ShowGame(adv2PromotionWrapper, &duringAdv2Promotion, "UI/adv2PromotionDlg",
+             [=](GameDialogWrapper& v) { v.Fill("", msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseAdv2Promotion(); });
+}
+void UIUtil::CloseAdv2Promotion() { CloseKind(adv2PromotionWrapper, true); }
+
+bool UIUtil::CanShowAdv2RecoverFatigue() { return !adv2RecoverFatigueWrapper; }
+bool UIUtil::IsAdv2RecoverFatigueVisible() { return static_cast<bool>(adv2RecoverFatigueWrapper); }
+void UIUtil::ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
+                                    Callback onConfirm, Callback onCancel) {
+    ShowGame(adv2RecoverFatigueWrapper, &duringAdv2RecoverFatigue, "UI/adv2RecoverFatigueDlg",
+             [=](GameDialogWrapper& v) { v.Fill("", msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseAdv2RecoverFatigue(); });
+}
+void UIUtil::CloseAdv2RecoverFatigue() { CloseKind(adv2RecoverFatigueWrapper, true); }
+
+bool UIUtil::CanShowAdv2SaveTimeCard() { return !adv2SaveTimeCardWrapper; }
+bool UIUtil::IsAdv2SaveTimeCardVisible() { return static_cast<bool>(adv2SaveTimeCardWrapper); }
+void UIUtil::ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
+                                  Callback onConfirm, Callback onCancel) {
+    ShowGame(adv2SaveTimeCardWrapper, &duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
+             [=](GameDialogWrapper& v) { v.Fill("", msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseAdv2SaveTimeCard(); });
+}
+void UIUtil::CloseAdv2SaveTimeCard() { CloseKind(adv2SaveTimeCardWrapper, true); }
+
+bool UIUtil::CanShowAdv2RaisePriceDialog() { return !adv2RaisPriceWrapper; }
+bool UIUtil::IsShowAdv2RaisePriceDialogVisible() { return static_cast<bool>(adv2RaisPriceWrapper); }
+void UIUtil::ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
+                                      const std::string& stCancel, Callback onConfirm, Callback onCancel) {
+    ShowGame(adv2RaisPriceWrapper, &duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [] { CloseShowAdv2RaisePriceDialog(); });
+}
+void UIUtil::CloseShowAdv2RaisePriceDialog() { CloseKind(adv2RaisPriceWrapper, true); }
+
+bool UIUtil::CanShowHarvestFoodProductionDialog() { return !myHarvestFoodWrapper; }
+void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const std::string& msg,
+                                             const std::string& strConfirm, const std::string& strDouble,
+                                             const std::string& strMana, Callback onConfirm, Callback onDouble,
+                                             Callback onByMana) {
+    const std::string text = "[333333]" + msg + "[-]";
+    ShowGame(myHarvestFoodWrapper, &duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
+             [=](GameDialogWrapper& v) { v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana); },
+             [] { CloseHarvestFoodProductionDialog(); });
+}
+void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper, false); }
+
+bool UIUtil::CanShowSpeedUpDialog() { return !speedUpDlgWrapper; }
+void UIUtil::ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble) {
+    const std::string cat = std::to_string(category);
+    ShowGame(speedUpDlgWrapper, &duringmyspeedUpDlgWrapper, "UI/speedUpDlg",
+             [=](GameDialogWrapper& v) {
+                 v.Fill("", "", "", "", "", "", onConfirm, onDouble, nullptr);
+                 v.SetText("bg/category", cat);
+             },
+             [] { CloseSpeedUpDialog(); });
+}
+void UIUtil::CloseSpeedUpDialog() { CloseKind(speedUpDlgWrapper, true); }
+
+bool UIUtil::CanShowFlightEventDialog() { return !myFlightEventWapper; }
+void UIUtil::ShowFlightEventDialog(const PBFlight*, int category, int result, Callback onConfirm, Callback onCancel) {
+    if (Busy(myFlightEventWapper, &duringmyFlightEventWapper)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    // The question holds the clock under its own name: closing it releases only that pause.
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
+    ShowGame(myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
+             [=](GameDialogWrapper& v) {
+                 v.Fill("", "", "", "", "", "", onConfirm, onCancel, nullptr);
+                 v.SetText("bg/category", std::to_string(category));
+                 v.SetText("bg/result", std::to_string(result));
+             },
+             [] { CloseFlightEventDialog(); });
+    if (!duringmyFlightEventWapper && !myFlightEventWapper && App::Instance() && App::TimeClock())
+        App::TimeClock()->Pause(false, kFlightEventPause);
+}
+void UIUtil::ShowFlightEventDialog(const PBFlight*, int category, int result, Callback onResult) {
+    ShowGame(myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
+             [=](GameDialogWrapper& v) {
+                 v.Fill("", "", "", "", "", "", onResult, nullptr, nullptr);
+                 v.SetText("bg/category", std::to_string(category));
+                 v.SetText("bg/result", std::to_string(result));
+             },
+             [] { CloseFlightEventDialog(); });
+}
+void UIUtil::CloseFlightEventDialog() {
+    if (myFlightEventWapper && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
+    CloseKind(myFlightEventWapper, false);
+}
+
+bool UIUtil::CanShowSkipAdDialog() { return !skipAdDlgWrapper; }
+void UIUtil::ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel) {
+    ShowGame(skipAdDlgWrapper, &duringskipAdDlgWrapper, "UI/skipAdDlg",
+             [=](GameDialogWrapper& v) {
+                 v.Fill("", "", "", "", "", "", onConfirm, onCancel, nullptr);
+                 v.SetText("bg/category", std::to_string(category));
+             },
+             [] { CloseSkipAdDialog(); });
+}
+void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper, true); }
+
+// ---- common family ----
+void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm) {
+    ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) {
+        v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), onConfirm);
+    });
+}
+
+void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm, Callback onCancel) {
+    ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) {
+        v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), onConfirm, onCancel);
+    });
+}
+
+void UIUtil::ShowCommonDialog(const std::string& message, const std::string&, const std::string& strConfirm,
+                              const std::string& strCancel, Callback onConfirm, Callback onCancel) {
+    ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) {
+        v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), strConfirm, strCancel, onConfirm, onCancel);
+    });
+}
+
+void UIUtil::ShowCommonDialogWithTitle(const std::string& message, const std::string& title, Callback onConfirm) {
+    ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) { v.Initialized(message, title, onConfirm); });
+}
+
+void UIUtil::ShowCostDialog(const std::string& message, const std::string& caption, int coin, int mana,
+                            const std::string& strConfirm, const std::string& strCancel, Callback onConfirm,
+                            Callback onCancel) {
+    ShowCommonKind("UI/commonCostDlg", message, [=](CommonDialogWrapper& v) {
+        v.Initialized(message, caption, coin, mana, strConfirm, strCancel, onConfirm, onCancel);
+    });
+}
+
+void UIUtil::ShowMaidDialog(const std::string& message, const std::string&, const std::string& strConfirm,
+                            const std::string& strCancel, Callback onConfirm, Callback onCancel) {
+    const std::string text = "[333333]" + message + "[-]";
+    ShowCommonKind("UI/maidDlg", text, [=](CommonDialogWrapper& v) {
+        v.Initialized(text, StringResMgr::Current().GetMutiText("sys_hint"), strConfirm, strCancel, onConfirm, onCancel);
+    });
+}
+
+void UIUtil::ShowCountDownAdvDialog(const std::string& caption, Callback onConfirm, Callback onCancel) {
+    if (Busy(cdDlgWrapper, &duringCdDlgWrapper)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    ShowKind<GameDialogWrapper>(&cdDlgWrapper, &duringCdDlgWrapper, "UI/coutingDownDlg", [=](GameDialogWrapper& v) {
+        v.closeOp = [] { CloseCountDownDialog(); };
+        if (auto* cd = dynamic_cast<countDownDlgWrapper*>(&v)) cd->Initialized(caption, onConfirm, onCancel);
+    });
+}
+
+void UIUtil::HoldCommonDialogQueue(bool hold) {
+    g_holdQueue = hold;
+    if (!hold) ShowNextQueuedCommonDialog();
+}
+
+void UIUtil::ShowNextQueuedCommonDialog() {
+    if (g_holdQueue || cmnDlgQueue.empty() || Busy(cmnDlgWrapper, &duringCmnDlgWrapper)) return;
+    Callback next = std::move(cmnDlgQueue.front().show);
+    cmnDlgQueue.pop_front();
+    next();
+}
+
+void UIUtil::CloseCommonDialog() {
+    if (CommonDialogWrapper* v = cmnDlgWrapper.Get()) {
+        cmnDlgWrapper = nullptr;
+        v->Try2Close();
+    }
+    ShowNextQueuedCommonDialog();
+}
+
+void UIUtil::CloseCountDownDialog() { CloseKind(cdDlgWrapper, false); }
+void UIUtil::CloseMaidDialog() { CloseKind(maidDlgWrapper, false); }
