@@ -20,6 +20,7 @@
 #include "screens/activity/SettingFrame.h"
 #include "screens/activity/SignInFrame.h"
 #include "screens/activity/TaskFrame.h"
+#include "screens/activity/UnlockNotificationFrame.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RegisterUITypes.h"
@@ -53,9 +54,10 @@ void ActivityFixture::SetUp() {
     auto t2 = GUIFrameFact::BuildFrame<MailFrame>(GUIFrameID::MailFrame);
     auto t3 = GUIFrameFact::BuildFrame<SignInFrame>(GUIFrameID::SignInRewardFrame);
     auto t4 = GUIFrameFact::BuildFrame<TaskFrame>(GUIFrameID::TaskFrame);
+    auto t5 = GUIFrameFact::BuildFrame<UnlockNotificationFrame>(GUIFrameID::UnlockNotification);
     Pump(3);
-    ASSERT_TRUE(SettingFrame::Instance && MailFrame::Instance && SignInFrame::Instance && TaskFrame::Instance);
-    UIUtil::ClearShown();
+    ASSERT_TRUE(SettingFrame::Instance && MailFrame::Instance && SignInFrame::Instance && TaskFrame::Instance &&
+                UnlockNotificationFrame::Instance);
     SaveLoadMgr::ResetCounts();
 }
 
@@ -100,7 +102,7 @@ engine::GameObject* ActivityFixture::Tap(int frameId, const std::string& path) {
     engine::GameObject* target = Find(frameId, path);
     EXPECT_NE(target, nullptr) << path;
     engine::GameObject* hit = target ? engine::UICamera::TapObject(target) : nullptr;
-    EXPECT_EQ(hit, target) << path << " was not the widget tapped";
+    EXPECT_EQ(hit, target) << path << " was not the widget tapped: " << (hit ? hit->Path() : std::string("nothing"));
     Pump(2);
     return hit;
 }

@@ -4,6 +4,7 @@
 // player data, the UI root and the screens built as the download state builds
 // them. Taps go through the UI camera; replies land on the frames stepped.
 #include "online/OnlineFixture.h"
+#include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
 #include "assets/StringResMgr.h"

@@ -45,7 +45,12 @@ protected:
         }
         return m;
     }
-    engine::UISprite* Sprite(const std::string& path) { return Find(kMail, path)->GetComponent<engine::UISprite>(); }
+    engine::UISprite* Sprite(const std::string& path) {
+        engine::GameObject* go = Find(kMail, path);
+        EXPECT_NE(go, nullptr) << path;
+        static engine::UISprite none;
+        return go && go->GetComponent<engine::UISprite>() ? go->GetComponent<engine::UISprite>() : &none;
+    }
 };
 }  // namespace
 
@@ -81,6 +86,9 @@ TEST_F(MailFrameTest, TheSeededMailIsReadAndItsAttachmentsTakenOnce) {
     Settle();
     EXPECT_EQ(Cash() - cash, 5000);
     EXPECT_EQ(record().mana - mana, 20);
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen()) << "the refusal is shown";
+    UIUtil::CloseCommonDialog();
+    Pump(60);  // the dialog's closing effect
 
     // A fresh list from the server shows it taken; reading it again sends no request.
     Close(kMail);

@@ -118,14 +118,14 @@ TEST_F(SettingFrameTest, GiftCodesGrantWhatTheServerReplies) {
     for (const Case& c : cases) {
         Close(kSettings);
         Open(kSettings);  // a new opening forgets the last code
-        UIUtil::ClearShown();
         EnterGiftCode(c.code);
         Tap(kSettings, "content/btn_giftCode");
         Settle();
         expected += c.diamonds;
         EXPECT_EQ(record().mana, expected) << c.code;
         EXPECT_EQ(LastShownText(c.kind), c.text) << c.code;
-        if (UIUtil::IsCommonDialogOpen()) UIUtil::CancelCommonDialog();
+        if (UITestUtil::CommonDialogOpen()) UITestUtil::CancelCommon();
+        Pump(2);
     }
 }
 

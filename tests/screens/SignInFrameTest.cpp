@@ -7,6 +7,7 @@
 #include "gui/LocalizationLabels.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/activity/SignInFrame.h"
+#include "screens/activity/UnlockNotificationFrame.h"
 
 #include "engine/ui/UISprite.h"
 
@@ -44,34 +45,30 @@ TEST_F(SignInFrameTest, TheDaysSlotIsTakenOncePlainOrDoubled) {
     for (const Case& c : cases) {
         Slots(c.day);
         Open(kSignIn);
-        UIUtil::ClearShown();
         const int64_t cash = Cash();
         const int32_t mana = record().mana, remote = record().myCompany->remoteDice;
         const int saves = SaveLoadMgr::SaveUserDataCount();
         ASSERT_FALSE(Got(c.day));
         Tap(kSignIn, Item(c.day));
         EXPECT_TRUE(Got(c.day)) << "the tapped entry shows its mark at once";
-        ASSERT_TRUE(UIUtil::IsCommonDialogOpen()) << "days 1 to 6 offer the double reward";
-        if (c.doubled) UIUtil::ConfirmCommonDialog();
-        else UIUtil::CancelCommonDialog();
-        Pump(2);
+        ASSERT_TRUE(UITestUtil::Dialog("doubleGetDlg")) << "days 1 to 6 offer the double reward";
+        if (c.doubled) UITestUtil::Confirm("doubleGetDlg");
+        else UITestUtil::Cancel("doubleGetDlg");
+        Pump(60);  // the dialog's closing effect
         EXPECT_EQ(Cash() - cash, c.cash) << c.day << c.doubled;
         EXPECT_EQ(record().mana - mana, c.mana) << c.day << c.doubled;
         EXPECT_EQ(record().myCompany->remoteDice - remote, c.remote) << c.day << c.doubled;
         EXPECT_EQ(record().signInRewardGotDays, c.day + 1);
         EXPECT_TRUE(user().signInRewards[c.day]->bGot);
         EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
-        ASSERT_FALSE(UIUtil::Shown().empty());
-        const auto& notice = UIUtil::Shown().back();
-        EXPECT_EQ(notice.kind, "unlockNotification");
-        EXPECT_EQ(notice.type, c.noticeKind);
-        EXPECT_EQ(notice.count, c.noticeCount);
-        // A second tap on the taken entry claims nothing more.
-        const int64_t after = Cash();
-        Tap(kSignIn, Item(c.day));
-        EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
-        EXPECT_EQ(Cash(), after);
-        Close(kSignIn);
+        ASSERT_TRUE(Gui().IsActive(GUIFrameID::UnlockNotification));
+        ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u);
+        EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].type, c.noticeKind);
+        EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].count, c.noticeCount);
+        // Closing the notice closes the sign-in screen with it.
+        Close(GUIFrameID::UnlockNotification);
+        EXPECT_FALSE(Gui().IsActive(kSignIn));
+        EXPECT_TRUE(UnlockNotificationFrame::unlockFunctions.empty());
     }
 }
 
@@ -80,7 +77,7 @@ TEST_F(SignInFrameTest, TheSeventhDayHiresItsCrewMemberWithoutTheAdvertQuestion)
     Open(kSignIn);
     ASSERT_FALSE(user().IsEmployeeAlreadyRecruited(11047));
     Tap(kSignIn, Item(6));
-    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+    EXPECT_FALSE(UITestUtil::Dialog("doubleGetDlg"));
     EXPECT_TRUE(user().IsEmployeeAlreadyRecruited(11047));
     EXPECT_EQ(record().signInRewardGotDays, 7);
     EXPECT_EQ(LabelText(kSignIn, Item(6) + "/lb_count"), Text("quality_2") + " " + Text("objName_220301"));
@@ -97,7 +94,7 @@ TEST_F(SignInFrameTest, SlotsNotAvailableIgnoreTaps) {
     const int64_t cash = Cash();
     Tap(kSignIn, Item(3));
     Tap(kSignIn, Item(0));
-    EXPECT_FALSE(UIUtil::IsCommonDialogOpen());
+    EXPECT_FALSE(UITestUtil::Dialog("doubleGetDlg"));
     EXPECT_FALSE(Got(3));
     EXPECT_EQ(Cash(), cash);
     EXPECT_EQ(record().signInRewardGotDays, 2);

@@ -8,10 +8,10 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
-#include "screens/activity/RewardSprite.h"
 #include "screens/activity/TaskFrame.h"
 #include "screens/activity/TaskWrapper.h"
 #include "gui/QuickIntMsgItem.h"
@@ -57,7 +57,7 @@ void MainTaskItem::Init(std::shared_ptr<MainTaskConfig> info, TaskWrapper* wrapp
     bCanGetReward = user->IsMainTaskDone(t);
     if (engine::UISprite* s = sp_taskType.Get()) s->spriteName = t.IconSpriteName();
     if (engine::UILabel* l = lb_reward.Get()) l->SetText(std::to_string(t.RewardCount()));
-    if (engine::UISprite* s = sp_reward.Get()) s->spriteName = RewardSprite::Name(t.rewardType, false);
+    if (engine::UISprite* s = sp_reward.Get()) s->spriteName = UIUtil::GetRewardSpriteName(t.rewardType, false);
     if (engine::UILabel* d = ahDesc.Get()) d->SetText(t.Desc());
     if (engine::UILabel* n = ahName.Get()) n->SetText(GameConfig::commonTextColorCode + t.Name() + "[-]");
     if (bCanGetReward) {

@@ -63,8 +63,8 @@ void SignInFrame::ClickReward(int32_t day) {
     }
     const StringResMgr& s = StringResMgr::Current();
     // Confirm doubles through the rewarded advert; cancel takes the plain reward.
-    UIUtil::ShowCommonDialog(
-        s.GetMutiText("getReward"),
+    UIUtil::ShowDoubleGetDialog(
+        s.GetMutiText("getReward"), s.GetMutiText("doubleGet"), s.GetMutiText("get"),
         [] {
             if (AdsMgr* ads = AdsMgr::instance) ads->TryShowRewardAd("doubleGetReward");
         },

@@ -9,8 +9,8 @@
 #include "gui/LocalizationLabels.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
+#include "gui/UIUtil.h"
 #include "model/Reward.h"
-#include "screens/activity/RewardSprite.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"
@@ -48,7 +48,7 @@ void SignInRewardItem::Init(int32_t d, bool received, bool available, const Rewa
     }
     if (engine::UILabel* c = lb_count.Get()) c->SetText("X" + std::to_string(reward.rewardCount));
     if (reward.rewardType < 10) {
-        if (engine::UISprite* i = sp_icon.Get()) i->spriteName = RewardSprite::Name(reward.rewardType, true);
+        if (engine::UISprite* i = sp_icon.Get()) i->spriteName = UIUtil::GetRewardSpriteName(reward.rewardType, true);
     } else if (reward.rewardType == 19) {
         auto person = GameDesignHolder::Current().GetPeopleConfig(reward.rewardCount);
         if (person) {
