@@ -5,6 +5,7 @@
 #include "cli/WidgetList.h"
 
 #include "app/App.h"
+#include "assets/StringResMgr.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -198,6 +199,11 @@ void CompanyReport(nlohmann::ordered_json& r) {
         for (const auto& [gid, done] : view->NBGStatusDic)
             if (done) guides.push_back(gid);
     r["guides_done"] = guides;
+    // The activity screens' records: the language in use, sign-in days and task rewards taken.
+    r["language"] = StringResMgr::Current().CurrentLanguage();
+    r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
+    r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
+    r["vip"] = view ? view->VipLevel : 0;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new

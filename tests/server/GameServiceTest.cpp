@@ -79,7 +79,7 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"readUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"getMailRewards", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"delUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
-        {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code"}},
+        {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code", "diamond"}},
         {"check18", {{"sessionId", s}, {"id", "11010519491231002X"}, {"name", "\xE5\xBC\xA0\xE4\xB8\x89"}},
          {"code", "result"}},
         {"saveChunk", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}, {"sessionId", s}}, {"code"}},

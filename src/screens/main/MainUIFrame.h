@@ -37,6 +37,8 @@ public:
     static void RefreshMailRedDots() { ++mailRedDotRefreshes; }
     // Whether the air drop offer shows after the task screen closed; counted until the main screen has it.
     static void Check2ShowAirDrop() { ++airDropChecks; }
+    // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
+    void HandleSignInRewardMsg();
     static inline int airDropChecks = 0;
     static void RefreshCommerisalBtns() { ++commersialBtnRefreshes; }
     static inline int mailRedDotRefreshes = 0;
