@@ -12,6 +12,7 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/GUIMsgMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
@@ -38,7 +39,7 @@ MainUIFrame::~MainUIFrame() {
 void MainUIFrame::Active() {
     GUIFrame::Active();
     Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
     if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
 }
 
