@@ -5,6 +5,7 @@
 #include "cli/WidgetList.h"
 
 #include "app/App.h"
+#include "assets/StringResMgr.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -204,6 +205,11 @@ void CompanyReport(nlohmann::ordered_json& r) {
         for (const auto& [gid, done] : view->NBGStatusDic)
             if (done) guides.push_back(gid);
     r["guides_done"] = guides;
+    // The activity screens' records: the language in use, sign-in days and task rewards taken.
+    r["language"] = StringResMgr::Current().CurrentLanguage();
+    r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
+    r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
+    r["vip"] = view ? view->VipLevel : 0;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     // Passengers of the passenger file that walk again in this run's airport.
     r["passengers_restored"] = LevelInfo::instance ? LevelInfo::instance->passengersRestored : 0;

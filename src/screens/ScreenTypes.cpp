@@ -9,7 +9,11 @@
 #include "screens/activity/FangChenMiWrapper.h"
 #include "screens/activity/LoadingWrapper.h"
 #include "screens/activity/LoginFrameWrapper.h"
+#include "screens/activity/MailItem.h"
 #include "screens/activity/MailWrapper.h"
+#include "screens/activity/MainTaskItem.h"
+#include "screens/activity/SignInRewardItem.h"
+#include "screens/activity/UnlockItem.h"
 #include "screens/activity/SettingWrapper.h"
 #include "screens/activity/SignInWrapper.h"
 #include "screens/activity/SwitchingUIWrapper.h"
@@ -73,6 +77,10 @@ void RegisterScreenTypes() {
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
     r.Register<MailWrapper>("MailWrapper");
+    r.Register<MailItem>("MailItem");
+    r.Register<UnlockItem>("UnlockItem");
+    r.Register<MainTaskItem>("MainTaskItem");
+    r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");
     r.Register<FoodWrapper>("FoodWrapper");

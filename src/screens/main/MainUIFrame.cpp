@@ -5,7 +5,12 @@
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
+#include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
+#include "design/GameDesignHolder.h"
+#include "design/UnlockConfig.h"
+#include "gui/UIUtil.h"
+#include "model/PBViewUser.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/GUIMsgMgr.h"
@@ -61,6 +66,16 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) return;
     mgr->RegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [this](GUIMsg&) { GetPowerByAdv(); }));
     mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
+    // The buttons of the activity screens.
+    mgr->RegisterHandler(SysUtil::StringToHash("BtnMailMsg"), Handler("BtnMailMsg", [this](GUIMsg&) {
+                             if (active && Owner()) Owner()->Active(GUIFrameID::MailFrame);
+                         }));
+    mgr->RegisterHandler(SysUtil::StringToHash("ClickTaskMsg"), Handler("ClickTaskMsg", [this](GUIMsg&) {
+                             if (active && Owner()) Owner()->Active(GUIFrameID::TaskFrame);
+                         }));
+    mgr->RegisterHandler(SysUtil::StringToHash("SignInRewardMsg"), Handler("SignInRewardMsg", [this](GUIMsg&) {
+                             if (active) HandleSignInRewardMsg();
+                         }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -92,6 +107,8 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
     mgr->UnRegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [](GUIMsg&) {}));
+    for (const char* m : {"BtnMailMsg", "ClickTaskMsg", "SignInRewardMsg"})
+        mgr->UnRegisterHandler(SysUtil::StringToHash(m), Handler(m, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
@@ -144,4 +161,19 @@ void MainUIFrame::CheckNiewbieGuide() {
             guide->ActiveGuides(51006);
         }
     }
+}
+
+void MainUIFrame::HandleSignInRewardMsg() {
+    auto user = CurrentUserDataSys();
+    if (!user || !Owner()) return;
+    if (!user->viewUser->bSignIn) {
+        auto row = GameDesignHolder::Current().GetFunctionUnlock(4);
+        const std::string text = StringResMgr::Current().GetMutiText("sys_hint_functionUnlock4Level");
+        const auto at = text.find("{0}");
+        UIUtil::ShowToast(at == std::string::npos ? text
+                                                  : text.substr(0, at) + std::to_string(row ? row->level : 0) + text.substr(at + 3));
+        return;
+    }
+    // The event entrance's first page is the sign-in row: this screen stands for it.
+    Owner()->Active(GUIFrameID::SignInRewardFrame);
 }

@@ -39,6 +39,11 @@ public:
     static inline int todayAdvManaRefreshes = 0;
     // What the mail and campaign replies call while the screen has no view: counted.
     static void RefreshMailRedDots() { ++mailRedDotRefreshes; }
+    // Whether the air drop offer shows after the task screen closed; counted until the main screen has it.
+    static void Check2ShowAirDrop() { ++airDropChecks; }
+    // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
+    void HandleSignInRewardMsg();
+    static inline int airDropChecks = 0;
     static void RefreshCommerisalBtns() { ++commersialBtnRefreshes; }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
