@@ -14,7 +14,7 @@
 
 class DoRiVazuPlayer;
 class diceReplay;
-struct CityConfig;
+class CityConfig;
 struct PBRoute;
 
 class DoRiVazuMgr : public engine::Component {
