@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A player without the newbie guide runs the first route from its detail screen: a sixth
 # flight cannot be bought, the flight plan puts the third flight into service, a pilot is
-# recruited for the second shift, and a toilet is built from the build list. A day later
+# recruited for the second shift (the recruiter's talk tapped through), and a toilet is built from the build list. A day later
 # the third flight has flown and the toilet stands in the airport.
 set -euo pipefail
 airline="$1"
@@ -34,6 +34,18 @@ cat > play.json <<JSON
   {"tap": "$rd/rd_hireBtn"},
   {"wait": {"widget": "UI Root/NPCDialogUI(Clone)/tapArea", "max_frames": 120}},
   {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
+  {"wait": {"frames": 2}},
+  {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
+  {"wait": {"frames": 2}},
+  {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
+  {"wait": {"frames": 2}},
+  {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
+  {"wait": {"frames": 2}},
+  {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
+  {"wait": {"frames": 2}},
+  {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
+  {"wait": {"frames": 2}},
+  {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
   {"wait": {"frames": 30}},
   {"snapshot": "crewed"},
   {"tap": "$rd/rd_closeBtn"},
