@@ -162,3 +162,22 @@ TEST_F(PriceInfoTest, PriceInfoMovesItsIconForThreeDigitsOrMore) {
     // n = 3, font 16, icon 30: 3 - 24 - 15 + 5.
     EXPECT_FLOAT_EQ(p->sp_icon->transform()->localPosition().x, -31.0f);
 }
+
+// The exchange needs no advert: no advert loaded, no skipping bought, no ticket.
+TEST_F(PriceInfoTest, PriceInfoDiamondsForCashConfirmNeedsNoAdvertOrTicket) {
+    Company().cash = 0;
+    Player().mana = 100;
+    Player().skipAdTicket = 0;
+    Player().bSkipAdv = false;
+    auto* p = Make();
+    p->SetText(150, 0, true);
+    User().ShowMana2CoinDlg(150);
+    Pump();
+    ASSERT_EQ(UITestUtil::CountOpen("mana2CoinDlg"), 1);
+    UITestUtil::Confirm("mana2CoinDlg");
+    Pump();
+    EXPECT_EQ(UITestUtil::CountOpen("mana2CoinDlg"), 0);
+    EXPECT_EQ(Company().Cash(), 150);
+    EXPECT_LT(Player().mana, 100);
+    EXPECT_FALSE(Red(*p));
+}
