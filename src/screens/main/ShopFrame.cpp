@@ -116,10 +116,12 @@ void ShopFrame::Try2GetFreeDiamondMsg() {
         u->RefreshResBar();
         CallWapperFunction("RefreshTodyFreeMana", {});
         SaveLoadMgr::SaveUserData(0);
+        ++boughtThisRun.freeDiamonds;
         return;
     }
     if (v.timesLeftForAdv2Mana > 0 && u->CanPlayRewardAd("getDiamond")) {
         if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
+        ++boughtThisRun.adverts;
         CallWapperFunction("RefreshTodyFreeMana", {});
     } else {
         UIUtil::ShowToast(StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
@@ -145,6 +147,7 @@ void ShopFrame::ClickShopItemMsg(int32_t type) {
         default: break;
     }
     if (kind) UIUtil::ShowUnlockNotification(kind, e->count);
+    ++boughtThisRun.goods;
     CallWapperFunction("RefreshItemPrice", {});
     SaveLoadMgr::SaveUserData(0);
     ThinkingDataUtil::Track("shop_buy", {{"itemType", type},
@@ -156,7 +159,10 @@ void ShopFrame::ClickShopItemMsg(int32_t type) {
 
 void ShopFrame::ClickShopDiamondMsg(const std::string& productId) {
     if (!tapGuard.Pass("ClickShopDiamondMsg")) return;
-    if (IAPMgr* iap = Purchases()) iap->Buy(productId);
+    if (IAPMgr* iap = Purchases()) {
+        iap->Buy(productId);
+        ++boughtThisRun.store;
+    }
 }
 
 void ShopFrame::ClickMoneyItemMsg(int32_t index) {
@@ -169,6 +175,7 @@ void ShopFrame::ClickMoneyItemMsg(int32_t index) {
     u->CostMana(e->price);
     const int32_t amount = u->MoneyCountOfAdv() * e->type;
     u->TryAddMoney(amount, GameConfig::CoinWay::cw_diamond);
+    ++boughtThisRun.cash;
     UIUtil::ShowGetRewardVfx(1, amount);
 }
 

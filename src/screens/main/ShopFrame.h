@@ -31,6 +31,11 @@ public:
     static inline int refreshes = 0;
     // The person (people id) the shop offers for the crew product; 0 when none is chosen.
     static inline int32_t currentCrew2Buy = 0;
+    // Purchases the shop's buttons made this run, by kind (the run report).
+    struct Bought {
+        int goods, cash, freeDiamonds, adverts, store;
+    };
+    static inline Bought boughtThisRun{0, 0, 0, 0, 0};
 
     void CloseMsg();
     void Try2GetFreeDiamondMsg();
