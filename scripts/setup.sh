@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libcpp-httplib-dev libcli11-dev libspdlog-dev libfmt-dev
   libsdl2-dev libimgui-dev libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb clang libclang-rt-14-dev
+  xvfb clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -43,7 +43,8 @@ namespace {
 constexpr int32_t kCheckInDesk = 10001;
 constexpr int32_t kAirplane = 12001;
 
-GameStateMgr* States() {
+// The state machine, for the building rules that read it.
+[[maybe_unused]] GameStateMgr* States() {
     Game* game = App::Game();
     return game ? game->GameStateMgr() : nullptr;
 }

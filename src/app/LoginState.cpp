@@ -1,4 +1,5 @@
 #include "app/LoginState.h"
+#include "save/LoadUserDataResult.h"
 
 #include "app/App.h"
 #include "app/BuildState.h"
@@ -134,14 +135,14 @@ void LoginState::OnAllLoginProcessDoneSuccess() {
     Logger::Log("### all login done, prepare to start game !");
     LoginFrame::OnTryLoginSuccess();
     if (Game* game = App::Game(); game && game->PurchaseMgr()) game->PurchaseMgr()->Initialize();
-    int32_t errCode = 0;
+    int32_t errCode = LoadUserDataResult::Loaded;
     LoadExistGame(errCode);
-    if (errCode == 0) {
+    if (errCode == LoadUserDataResult::Loaded) {
         BuildState::bLoadGame = true;
         SwitchToMainFrame();
         return;
     }
-    if (errCode == 1 && !SaveLoadMgr::HasBakSave()) {
+    if (errCode == LoadUserDataResult::NoPlayerFile && !SaveLoadMgr::HasBakSave()) {
         StartNewGame();
         return;
     }

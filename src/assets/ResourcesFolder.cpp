@@ -2,19 +2,49 @@
 
 #include "engine/fs/FileSystem.h"
 
-#ifndef AIRLINE_CONTENT_DIR
-#define AIRLINE_CONTENT_DIR "content"
-#endif
+#include <filesystem>
+#include <system_error>
 
 namespace {
+std::string ExecutableDir() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.parent_path().string();
+}
+
 std::string& RootRef() {
-    static std::string root = AIRLINE_CONTENT_DIR;
+    // Found once, where the executable is; "content" in the working folder when nothing is found.
+    static std::string root = [] {
+        std::string found = ResourcesFolder::Locate(ExecutableDir());
+        return found.empty() ? std::string("content") : found;
+    }();
     return root;
 }
 }  // namespace
 
 void ResourcesFolder::SetRoot(const std::string& root) { RootRef() = root; }
 const std::string& ResourcesFolder::Root() { return RootRef(); }
+
+std::vector<std::string> ResourcesFolder::Candidates(const std::string& exeDir) {
+    if (exeDir.empty()) return {};
+    return {engine::PathJoin(exeDir, "content"), engine::PathJoin(exeDir, "../share/airline/content")};
+}
+
+bool ResourcesFolder::HoldsContent(const std::string& dir) {
+    // The installation, not the player's data: the disk itself, whatever the current file system is.
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(dir) / "Json", ec);
+}
+
+std::string ResourcesFolder::Locate(const std::string& exeDir) {
+    for (const auto& dir : Candidates(exeDir)) {
+        if (!HoldsContent(dir)) continue;
+        std::error_code ec;
+        const auto canonical = std::filesystem::weakly_canonical(dir, ec);
+        return ec ? dir : canonical.string();
+    }
+    return {};
+}
 
 std::string ResourcesFolder::FilePath(const std::string& resourcePath) {
     return engine::PathJoin(RootRef(), resourcePath + ".json");

@@ -257,6 +257,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     Game* game = App::Game();
     GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
     r["state"] = st ? st->ActiveStateId() : 0;
+    r["state_name"] = GameStateID::Name(st ? st->ActiveStateId() : 0);
     r["states_entered"] = st ? st->StatesEntered() : std::vector<int>{};
     nlohmann::ordered_json clock = nlohmann::ordered_json::object();
     if (App::Instance() && App::TimeClock()) {
@@ -339,7 +340,26 @@ int RunGame(const RunOptions& o) {
             std::cerr << "--start-time: not an ISO 8601 date-time: " << o.startTime << "\n";
             return 2;
         }
+        using VTS = engine::VirtualTimeSource;
+        if (!VTS::Representable(t.ToUniversalTime().Ticks())) {
+            std::cerr << "--start-time: must be from " << VTS::Earliest().ToIso8601() << " to "
+                      << VTS::Latest().ToIso8601() << ", not " << o.startTime << "\n";
+            return 2;
+        }
+        if (o.awaySeconds > static_cast<double>((VTS::Latest().Ticks() - t.ToUniversalTime().Ticks()) / 10000000)) {
+            std::cerr << "--away: the run would start after " << VTS::Latest().ToIso8601()
+                      << ", later than the game can represent\n";
+            return 2;
+        }
         start = t;
+    }
+    if (!o.contentDir.empty()) ResourcesFolder::SetRoot(o.contentDir);
+    if (!ResourcesFolder::HoldsContent(ResourcesFolder::Root())) {
+        std::cerr << (o.contentDir.empty() ? "cannot find the game's content beside the executable or in "
+                                             "../share/airline/content; give --content-dir"
+                                           : "--content-dir: no game content (Json/) in " + o.contentDir)
+                  << "\n";
+        return 2;
     }
     // A script is read whole before the game starts, so a malformed one plays nothing.
     std::vector<ScriptStep> steps;
@@ -365,6 +385,11 @@ int RunGame(const RunOptions& o) {
         source = std::make_shared<engine::WallClockTimeSource>();
     } else {
         virtualSource = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
+        if (!virtualSource) {
+            std::cerr << "--away: the run would start after " << engine::VirtualTimeSource::Latest().ToIso8601()
+                      << ", later than the game can represent\n";
+            return 2;
+        }
         source = virtualSource;
     }
     engine::Time::Reset();

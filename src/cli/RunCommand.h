@@ -6,6 +6,8 @@
 
 struct RunOptions {
     std::string dataDir;
+    // The game's content; empty: beside the executable, else in the install prefix.
+    std::string contentDir;
     int64_t frames = 600;
     // True when --frames was given: with a game-time goal it is then the frame cap.
     bool framesGiven = false;

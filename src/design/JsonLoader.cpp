@@ -39,12 +39,40 @@ bool ParseDecimal(const std::string& s, double& out) {
     return r.ec == std::errc() && r.ptr == s.data() + e && std::isfinite(out);
 }
 
-double AsDouble(const Json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_string()) {
-        double d = 0.0;
-        if (ParseDecimal(v.get_ref<const std::string&>(), d)) return d;
+// The row being read, so a field of the wrong type can be named with its table and row.
+struct RowContext {
+    const char* message = nullptr;
+    const std::string* path = nullptr;
+    const std::string* where = nullptr;
+};
+RowContext& CurrentRow() {
+    static RowContext row;
+    return row;
+}
+
+void RefuseField(const char* key, const Json& v, const char* expected, const char* readAs) {
+    const RowContext& row = CurrentRow();
+    if (!row.path) return;
+    engine::Log::Warning("{}: table {} row {} field {}: {} is not {}; read as {}", row.message, *row.path, *row.where,
+                         key, v.type_name(), expected, readAs);
+}
+
+// A number, or a decimal number written as text; false for anything else.
+bool TryDouble(const Json& v, double& out) {
+    if (v.is_number()) {
+        out = v.get<double>();
+        return true;
     }
+    if (v.is_string()) return ParseDecimal(v.get_ref<const std::string&>(), out);
+    return false;
+}
+
+// The number of a field, reporting a value that is no number.
+double FieldDouble(const Json& v, const char* key) {
+    double d = 0.0;
+    if (TryDouble(v, d)) return d;
+    // An empty text is how the tables leave a number out.
+    if (!(v.is_string() && v.get_ref<const std::string&>().empty())) RefuseField(key, v, "a number", "0");
     return 0.0;
 }
 
@@ -53,8 +81,6 @@ const Json* Member(const Json& row, const char* key) {
     if (it == row.end() || it->is_null()) return nullptr;
     return &*it;
 }
-
-int32_t ToInt(const Json& v) { return SaturateToInt(AsDouble(v)); }
 
 std::string ToText(const Json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -70,16 +96,17 @@ std::string ToText(const Json& v) {
 
 int32_t ReadInt(const Json& row, const char* key) {
     const Json* v = Member(row, key);
-    return v ? ToInt(*v) : 0;
+    return v ? SaturateToInt(FieldDouble(*v, key)) : 0;
 }
 
 float ReadFloat(const Json& row, const char* key) {
     const Json* v = Member(row, key);
-    return v ? static_cast<float>(AsDouble(*v)) : 0.0f;
+    return v ? static_cast<float>(FieldDouble(*v, key)) : 0.0f;
 }
 
 std::string ReadText(const Json& row, const char* key) {
     const Json* v = Member(row, key);
+    if (v && (v->is_array() || v->is_object())) RefuseField(key, *v, "a text", "empty");
     return v ? ToText(*v) : std::string();
 }
 
@@ -104,18 +131,23 @@ bool ReadFlag(const Json& row, const char* key) { return ReadInt(row, key) > 0; 
 std::vector<int32_t> ReadIntList(const Json& row, const char* key) {
     std::vector<int32_t> out;
     const Json* v = Member(row, key);
+    if (v && !v->is_array()) RefuseField(key, *v, "a list", "empty");
     if (!v || !v->is_array()) return out;
     out.reserve(v->size());
-    for (const auto& e : *v) out.push_back(ToInt(e));
+    for (const auto& e : *v) out.push_back(SaturateToInt(FieldDouble(e, key)));
     return out;
 }
 
 std::vector<std::string> ReadTextList(const Json& row, const char* key) {
     std::vector<std::string> out;
     const Json* v = Member(row, key);
+    if (v && !v->is_array()) RefuseField(key, *v, "a list", "empty");
     if (!v || !v->is_array()) return out;
     out.reserve(v->size());
-    for (const auto& e : *v) out.push_back(ToText(e));
+    for (const auto& e : *v) {
+        if (e.is_array() || e.is_object()) RefuseField(key, e, "a text", "empty");
+        out.push_back(ToText(e));
+    }
     return out;
 }
 
@@ -148,8 +180,13 @@ void ForEachRow(const Json& root, const std::string& path, const char* message, 
             engine::Log::Error("{}: table {} row {} is not an object; skipped", message, path, where);
             return;
         }
+        struct Reading {
+            Reading(RowContext row) { CurrentRow() = row; }
+            ~Reading() { CurrentRow() = RowContext{}; }
+        } reading(RowContext{message, &path, &where});
         f(row);
     };
+    if (root.empty()) engine::Log::Error("{}: table {} holds no rows", message, path);
     if (root.is_array()) {
         std::size_t i = 0;
         for (const auto& row : root) one(row, std::to_string(i++));

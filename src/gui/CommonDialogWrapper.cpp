@@ -4,16 +4,17 @@
 #include "gui/UIUtil.h"
 
 namespace {
-std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
+// Not "Text": the base class reads a widget's text under that name.
+std::string Localised(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
 
 void CommonDialogWrapper::Initialized(const std::string& message, const std::string& caption, Callback onConfirm) {
-    Fill(caption, message, "", Text("confirm"), "", "", std::move(onConfirm), nullptr, nullptr);
+    Fill(caption, message, "", Localised("confirm"), "", "", std::move(onConfirm), nullptr, nullptr);
 }
 
 void CommonDialogWrapper::Initialized(const std::string& message, const std::string& caption, Callback onConfirm,
                                       Callback onCancel) {
-    Fill(caption, message, "", Text("confirm"), Text("cancel"), "", std::move(onConfirm), std::move(onCancel), nullptr);
+    Fill(caption, message, "", Localised("confirm"), Localised("cancel"), "", std::move(onConfirm), std::move(onCancel), nullptr);
     // A two-button question keeps its cancel button even without a callback.
     ShowButton("bg/btnCancel", true);
 }

@@ -2,6 +2,7 @@
 // Done operations (resource bar, pending reward effect, one-shot callbacks, save).
 #include "model/DataSysUser.h"
 
+#include "app/GameStateID.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/UIUtil.h"
@@ -128,7 +129,7 @@ void DataSysUser::SetMoneyDelta(int32_t delta) { viewUser->moneyDelta2Confirm = 
 void DataSysUser::OnChangeMoneyDone(int64_t totalMoney) {
     Company().SetCash(totalMoney);
     RefreshResBar();
-    if (ActiveStateId() == 5 && viewUser->moneyDelta2Confirm > 0) UIUtil::PlayPendingRewardVfx();
+    if (ActiveStateId() == GameStateID::ST_BUILDING && viewUser->moneyDelta2Confirm > 0) UIUtil::PlayPendingRewardVfx();
     DoAndClearAllDataChangeEvent();
     SaveUser();
 }
@@ -211,7 +212,7 @@ void DataSysUser::OnChangeManaDone(int32_t totalMana) {
     viewUser->mana = totalMana;
     RefreshResBar();
     int32_t state = ActiveStateId();
-    if ((state == 5 || state == 7) && viewUser->manaDelta2Confirm > 0) {
+    if ((state == GameStateID::ST_BUILDING || state == GameStateID::ST_MAP) && viewUser->manaDelta2Confirm > 0) {
         UIUtil::PlayPendingRewardVfx();
         viewUser->manaDelta2Confirm = 0;
     }

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/GameStateID.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "online/AnalyticsUtil.h"
@@ -19,7 +20,7 @@ void DataSysUser::OnCompanyLevelUp() {
             LevelPreviewFrame::ResetPage();
         } else {
             auto* game = App::Game();
-            if (ActiveStateId() == 5 && game && game->GUIFrameMgr()) {
+            if (ActiveStateId() == GameStateID::ST_BUILDING && game && game->GUIFrameMgr()) {
                 for (int id : {GUIFrameID::TaskFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::RouteFrame,
                                GUIFrameID::RouteDetailFrame})
                     if (game->GUIFrameMgr()->IsActive(id)) game->GUIFrameMgr()->DeActive(id);

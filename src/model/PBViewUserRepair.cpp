@@ -8,6 +8,7 @@
 #include "design/GameDesignHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 
@@ -104,7 +105,7 @@ void PBViewUser::CheckMemberParameters() {
 
     auto* game = App::Game();
     std::shared_ptr<DataSysUser> service;
-    if (game && game->DataMgr()) service = game->DataMgr()->GetDataSys<DataSysUser>(10);
+    if (game && game->DataMgr()) service = game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER);
     bool ownService = service && service->viewUser.get() == this;
 
     // Step 2.

@@ -36,7 +36,9 @@ std::string EventRecorder::ToJsonLine(const Event& e) {
     j["kind"] = e.kind;
     j["name"] = e.name;
     nlohmann::ordered_json props = nlohmann::ordered_json::object();
-    for (const auto& [k, v] : e.props)
+    // clang 14 lets no lambda capture a structured binding: name the key first.
+    for (const auto& [key, v] : e.props) {
+        const std::string& k = key;
         std::visit(
             [&](const auto& x) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Json>)
@@ -45,6 +47,7 @@ std::string EventRecorder::ToJsonLine(const Event& e) {
                     props[k] = x;
             },
             v);
+    }
     j["properties"] = std::move(props);
     return j.dump();
 }

@@ -9,6 +9,7 @@
 #include "app/SysUtil.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/MailData.h"
@@ -69,7 +70,7 @@ void HttpHandler::ResponseGetAlMail(const engine::WebRequest& request) {
     const auto it = r.Body().find("mails");
     if (it == r.Body().end() || !it->is_array()) return;
     Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
     if (!user) return;
     std::vector<std::shared_ptr<MailData>> mails;
     for (const auto& m : *it)

@@ -11,6 +11,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "online/EncryptWWWForm.h"
@@ -73,7 +74,7 @@ std::string OsName() {
 
 std::shared_ptr<DataSysUser> UserSys() {
     Game* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
 }
 
 bool OfflineMode() {

@@ -5,6 +5,7 @@
 #include "app/SysUtil.h"
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
@@ -33,7 +34,7 @@ void ThinkingDataUtil::SetAccountID(const std::string& account) {
 
 void ThinkingDataUtil::SetSuperProperties() {
     Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const PBViewUser& u = *user->viewUser;
     const PBViewCompany& c = *u.myCompany;

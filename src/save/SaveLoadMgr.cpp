@@ -1,4 +1,5 @@
 #include "save/SaveLoadMgr.h"
+#include "save/LoadUserDataResult.h"
 
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
@@ -273,35 +274,35 @@ bool SaveLoadMgr::LoadUserData(int32_t worldSaveSlot, int32_t& errCode) {
     const std::string folder = root + "/World" + std::to_string(worldSaveSlot) + "/";
     const std::string path = folder + "myData.sav";
     if (root.empty() || !Fs().Exists(path)) {
-        errCode = 1;
+        errCode = LoadUserDataResult::NoPlayerFile;
         return false;
     }
     std::shared_ptr<PBViewUser> user;
     std::string error;
     if (!ReadRecord(path, user, error)) {
         engine::Log::Error("LoadUserData: {}", error);
-        errCode = 2;
+        errCode = LoadUserDataResult::PlayerFileUnreadable;
         return false;
     }
     if (!user) {
-        errCode = 3;
+        errCode = LoadUserDataResult::Incomplete;
         return false;
     }
     auto sys = UserSys();
     if (!sys) {
         engine::Log::Error("LoadUserData: no player data service");
-        errCode = 3;
+        errCode = LoadUserDataResult::Incomplete;
         return false;
     }
     sys->viewUser = user;
     UserOnGameLoaded(*sys);
     OnUserDataLoaded(worldSaveSlot);
     if (!LoadGameTime(worldSaveSlot)) {
-        errCode = 3;
+        errCode = LoadUserDataResult::Incomplete;
         return false;
     }
     LoadPassengerData(worldSaveSlot);
-    errCode = 0;
+    errCode = LoadUserDataResult::Loaded;
     return true;
 }
 
@@ -332,7 +333,9 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     const std::string root = GetLocalDataPath(true, true);
     const std::string path = root + "/World" + std::to_string(worldSaveSlot) + "/passengers.sav";
     if (root.empty() || !Fs().Exists(path)) return false;
-    if (PBPassengers::IsFileTooLarge(Fs().FileSize(path))) {
+    if (const auto size = Fs().FileSize(path); PBPassengers::IsFileTooLarge(size)) {
+        engine::Log::Warning("LoadPassenger: {} holds {} bytes, over its limit; deleted, the airport starts empty",
+                             path, size);
         Fs().Remove(path);
         return false;
     }

@@ -43,8 +43,7 @@ public:
     // deleted, and at a run's end, a state change and a pause.
     static void WritePendingSaves();
 
-    // errCode: 0 loaded, 1 no player file, 2 player file unreadable, 3 a null
-    // record or a missing or unreadable time file.
+    // errCode: one of LoadUserDataResult.
     static bool LoadUserData(int32_t worldSaveSlot, int32_t& errCode);
     static bool LoadGameTime(int32_t worldSaveSlot);
     static bool LoadPassengerData(int32_t worldSaveSlot);

@@ -50,7 +50,10 @@ engine::Task<engine::GameObject*> LevelInfo::CreateContainerObject(std::shared_p
                                                                    std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock,
                                                                    bool bCanBuild) {
     if (!cfg || !lvCfg) co_return nullptr;
-    const std::string path = "Prefab/objects/" + (unlock ? lvCfg->prefabName : cfg->lockedPrefab);
+    const std::string& name = unlock ? lvCfg->prefabName : cfg->lockedPrefab;
+    // A locked facility without a locked look has no prefab to name or load.
+    if (name.empty() && !unlock) co_return nullptr;
+    const std::string path = "Prefab/objects/" + name;
     engine::Log::Info("which one:{}", path);
     auto prefab = co_await LoadPrefab(path);
     if (!prefab) {

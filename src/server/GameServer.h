@@ -1,6 +1,7 @@
 #pragma once
 // The local game server: the game-server protocol over HTTP on loopback,
-// served from one thread of its own, with a clean start and stop. The game
+// read and written by one thread of its own while a small pool runs the
+// actions, with a clean start and stop. The game
 // starts one in-process when no server address is configured.
 #include "server/ServerConfig.h"
 

@@ -34,6 +34,13 @@ struct ServerConfig {
     size_t maxTextFieldBytes = 4096;              // every other field
     size_t maxFields = 32;
 
+    // The transport: a small pool runs the actions while one thread reads and
+    // writes every connection without waiting on any, so a slow client delays
+    // nobody. A request must arrive and its reply leave within the time-out.
+    int workerThreads = 3;
+    size_t maxConnections = 64;  // when full, the oldest idle connection is dropped
+    int64_t requestTimeoutMs = 10000;
+
     // The seeded world: the newest application version the server announces.
     std::string seedVersion = "1.0.0";
     bool seedForceUpdate = false;

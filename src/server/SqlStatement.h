@@ -33,7 +33,7 @@ public:
     bool IsNull(int column) const;
 
 private:
-    sqlite3* db_ = nullptr;
+    [[maybe_unused]] sqlite3* db_ = nullptr;  // the connection the statement belongs to
     sqlite3_stmt* stmt_ = nullptr;
     bool failed_ = false;
 };

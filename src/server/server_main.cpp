@@ -1,3 +1,4 @@
+#include "cli/OptionChecks.h"
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
 
@@ -11,13 +12,14 @@ int main(int argc, char** argv) {
     ServerConfig config;
     config.deferLog = false;  // the server's thread is the only one that logs
     int64_t sessionMinutes = config.sessionLifetimeMs / 60000;
-    app.add_option("--port", config.port, "port to listen on (0: any free port)");
+    app.add_option("--port", config.port, "port to listen on (0: any free port)")
+        ->check(OptionChecks::WholeNumber(0, 65535));
     app.add_option("--db", config.dbPath, "SQLite database file")->required();
     app.add_option("--host", config.host, "address to bind")->capture_default_str();
     app.add_option("--salt", config.salt, "signature salt shared with the game (12 lower-case letters)");
     app.add_option("--definition", config.definition, "extra-advert value shared with the game");
     app.add_option("--session-minutes", sessionMinutes, "minutes a session lives after its last use")
-        ->check(CLI::PositiveNumber);
+        ->check(OptionChecks::WholeNumber(1, INT64_MAX / 60000));
     app.add_option("--version-announced", config.seedVersion, "newest version a new database announces");
     CLI11_PARSE(app, argc, argv);
     config.sessionLifetimeMs = sessionMinutes * 60000;

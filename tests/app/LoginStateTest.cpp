@@ -85,7 +85,7 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
         Settle();
         EXPECT_EQ(PeerHits("tryLogin") - before, c.loginAfterConfirm ? 1 : 0);
         EXPECT_EQ(!LoginState::lastMarketPage.empty(), c.storePage);
-        if (c.storePage) EXPECT_EQ(LoginState::lastMarketPage, "market://details?id=com.zelquan.main");
+        if (c.storePage) { EXPECT_EQ(LoginState::lastMarketPage, "market://details?id=com.zelquan.main"); }
     }
 }
 
@@ -144,8 +144,8 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
         ASSERT_TRUE(SaveLoadMgr::SaveBak());
         User()->Company().cash = 4321;
         ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
-        if (*c.damage) ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage));
-        if (c.bakFails) ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad"));
+        if (*c.damage) { ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage)); }
+        if (c.bakFails) { ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad")); }
         UITestUtil::ResetUI();
         BuildState::bLoadGame = !c.loaded;
         EnterState(GameStateID::ST_LOGIN);

@@ -132,7 +132,7 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
         EXPECT_EQ(o->children.size(), o->childrenInitLevel.size()) << id;
     }
     for (const auto& l : h.Cfg->allObjectLevels)
-        if (l->prevObjId) EXPECT_TRUE(h.GetObjectLevelConfig(l->prevObjId, l->prevObjLv)) << "level row " << l->id;
+        if (l->prevObjId) { EXPECT_TRUE(h.GetObjectLevelConfig(l->prevObjId, l->prevObjLv)) << "level row " << l->id; }
     for (int32_t id : {10001, 10002, 10003, 10006, 10008, 12001, 12002, 12006, 13001, 13002, 13003, 13004, 14001, 14002,
                        14003, 14004, 15001, 15002, 15003, 16001, 19001})
         EXPECT_TRUE(h.GetObjectLevelConfig(id, 1)) << id;
@@ -141,7 +141,7 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
     for (const auto& s : h.Cfg->skills) skillTypes.insert(s->type);
     for (const auto& p : h.Cfg->peoples) {
         for (int32_t s : p->skills) EXPECT_TRUE(skillTypes.count(s)) << "person " << p->id << " skill " << s;
-        if (p->coupleId) EXPECT_TRUE(h.GetPeopleConfig(p->coupleId)) << "person " << p->id;
+        if (p->coupleId) { EXPECT_TRUE(h.GetPeopleConfig(p->coupleId)) << "person " << p->id; }
         EXPECT_GT(p->baseSalary, 0) << p->id;
     }
     for (int32_t id : {11001, 12001, 11010, 12029, 11002, 12009, 11021, 12025, 11047, 11007, 12035, 11040, 12036, 11041,
@@ -158,10 +158,10 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
     for (const auto& r : h.Cfg->allReviews) {
         EXPECT_GE(r->objectId, 12001);
         EXPECT_LE(r->objectId, 12006);
-        if (r->objectId == 12005 && r->bGood) EXPECT_TRUE(h.GetFoodById(r->objectLv)) << "review " << r->id;
+        if (r->objectId == 12005 && r->bGood) { EXPECT_TRUE(h.GetFoodById(r->objectLv)) << "review " << r->id; }
     }
     for (const auto& t : h.mainTasks) {
-        if (t->prevId) EXPECT_TRUE(h.GetMainTaskConfig(t->prevId)) << t->id;
+        if (t->prevId) { EXPECT_TRUE(h.GetMainTaskConfig(t->prevId)) << t->id; }
         switch (t->category) {
             case 1: EXPECT_TRUE(h.GetObjectLevelConfig(t->param, t->count)) << t->id; break;
             case 3: case 10: case 11: case 14: case 15: case 16: case 17: case 20: case 21: case 22: case 23: case 30: case 31:
@@ -175,7 +175,7 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
     for (const auto& s : h.Cfg->plots) pks.insert(s->pk);
     // A step without a talk names scenario 0.
     for (const auto& g : h.Cfg->nbGuideDetails)
-        if (g->scenarioId != 0) EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid;
+        if (g->scenarioId != 0) { EXPECT_TRUE(pks.count(g->scenarioId)) << "guide " << g->guideGid; }
     for (int32_t c = 1; c <= 10; ++c) EXPECT_TRUE(h.GetCityFood(c)) << "city " << c;
 }
 

@@ -55,7 +55,7 @@ TEST_F(GameDesignHolderTest, FirstRowWinsAndMapsKeepFirstAppearance) {
     LogCapture log;
     h.InitGameConfigWithLocalData();
     for (const auto& l : log.Lines())
-        if (l.level == LogLevel::Error) EXPECT_TRUE(l.text.find("missing") != std::string::npos) << l.text;
+        if (l.level == LogLevel::Error) { EXPECT_TRUE(l.text.find("missing") != std::string::npos) << l.text; }
 
     EXPECT_EQ(h.GetCityById(1)->name, "");  // not "second"
     EXPECT_EQ(h.allCityDic.Count(), 2);

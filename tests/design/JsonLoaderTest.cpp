@@ -36,7 +36,7 @@ TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
         ASSERT_EQ(objects.size(), 1u) << c.value;
         EXPECT_EQ(routes[0]->distance, c.asInt) << c.value;
         EXPECT_FLOAT_EQ(objects[0]->serviceTime, c.asFloat) << c.value;
-        if (std::string(c.value) != "1e12") EXPECT_EQ(objects[0]->desc, c.asText) << c.value;
+        if (std::string(c.value) != "1e12") { EXPECT_EQ(objects[0]->desc, c.asText) << c.value; }
     }
 }
 
@@ -176,6 +176,46 @@ TEST_F(JsonLoaderTest, BadTablesKeepTheListAndAreReported) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "row 1"));
     ASSERT_EQ(cities.size(), 2u);
     EXPECT_EQ(cities[1]->id, 2);
+}
+
+TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
+    struct Case {
+        const char* table;
+        const char* text;
+        const char* logged;  // empty: nothing is logged
+    };
+    const Case cases[] = {
+        {"routes", "[]", "table Json/routes holds no rows"},
+        {"routes", "{}", "table Json/routes holds no rows"},
+        {"routes", R"([{"id":1},{"id":2,"distance":"far"}])", "table Json/routes row 1 field distance: string is not a number"},
+        {"routes", R"([{"id":1,"distance":true}])", "row 0 field distance: boolean is not a number; read as 0"},
+        {"routes", R"([{"id":1,"distance":[3]}])", "row 0 field distance: array is not a number"},
+        {"routes", R"([{"id":1,"flightCost":7}])", "row 0 field flightCost: number is not a list"},
+        {"routes", R"([{"id":1,"flightCost":[1,{}]}])", "row 0 field flightCost: object is not a number"},
+        {"objects", R"({"lamp":{"id":1,"serviceTime":{}}})", "row \"lamp\" field serviceTime: object is not a number"},
+        {"objects", R"([{"id":1,"desc":{"en":"x"}}])", "row 0 field desc: object is not a text"},
+        {"city", R"([{"id":1,"spots":["a",[1]]}])", "row 0 field spots: array is not a text"},
+        // What the tables are allowed to hold is read in silence.
+        {"routes", R"([{"id":"3","distance":" 2.5 ","desc":12,"flightCost":["1",2],"moneyCost":""}])", ""},
+        {"routes", R"([{"id":1,"distance":null}])", ""},
+    };
+    for (const auto& c : cases) {
+        Table(c.table, c.text);
+        LogCapture log;
+        DesignList<RouteConfig> routes;
+        DesignList<ObjectConfig> objects;
+        DesignList<CityConfig> cities;
+        const std::string table = c.table;
+        if (table == "routes") JsonLoader::loadRoutes(routes);
+        if (table == "objects") JsonLoader::loadObjects(objects);
+        if (table == "city") JsonLoader::loadCities(cities);
+        if (*c.logged == 0) {
+            EXPECT_TRUE(log.Lines().empty()) << c.text << ": " << log.Lines()[0].text;
+        } else {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged) || log.Contains(LogLevel::Error, c.logged))
+                << c.text << (log.Lines().empty() ? std::string(": nothing logged") : ": " + log.Lines()[0].text);
+        }
+    }
 }
 
 TEST_F(JsonLoaderTest, LocalizationVariantsAndDuplicates) {

@@ -20,6 +20,7 @@ check() {
 }
 check '"frames":600'
 check '"state":5'
+check '"state_name":"ST_BUILDING"'
 # The dialogs open at the end, by template name (none after a quiet start).
 check '"dialogs_open":\[\]'
 # boot, loading, download, loading, login, loading, airport

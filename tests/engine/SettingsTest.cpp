@@ -176,6 +176,18 @@ TEST(Config, LayersOverrideInOrder) {
     EXPECT_EQ(d.Get(Config::SignatureSalt), "abcdefghijkl");
 }
 
+TEST(Config, ASettingsPathThatIsNoFileIsReported) {
+    MemoryFileSystem fs;
+    fs.CreateDirectories("/c");
+    fs.WriteAll("/c/config.json", R"({"server_url": "shipped"})");
+    fs.CreateDirectories("/d/config.json");
+    Quiet q;
+    LogCapture log;
+    Config c = Config::Load(fs, "/c/config.json", "/d/config.json", {});
+    EXPECT_EQ(c.Get(Config::ServerUrl), "shipped");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "/d/config.json is a folder"));
+}
+
 TEST(Config, ShippedDefaultsAreComplete) {
     std::string here = __FILE__;
     const std::string root = here.substr(0, here.rfind("/tests/engine/"));

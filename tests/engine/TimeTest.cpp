@@ -123,3 +123,49 @@ TEST_F(TimeTest, FailedRunEndWriteKeepsTheOldEnd) {
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->Year(), 2990);
 }
+
+TEST_F(TimeTest, DamagedOrImpossibleRunEndIsSetAside) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "{\"utc_ticks\": "},
+        {"ticks as text", "{\"utc_ticks\": \"soon\"}"},
+        {"before the earliest", "{\"utc_ticks\": 5}"},
+        {"saturated", "{\"utc_ticks\": " + std::to_string(DateTime::MaxTicks) + "}"},
+        {"beyond 64 bits", "{\"utc_ticks\": 18446744073709551615}"},
+    };
+    for (const auto& c : cases) {
+        MemoryFileSystem fs;
+        fs.CreateDirectories("/data");
+        fs.WriteAll("/data/virtual-clock.json", c.text);
+        LogCapture log;
+        Log::SetEcho(false);
+        auto src = VirtualTimeSource::ForRun(fs, "/data", std::nullopt, 0.0);
+        Log::SetEcho(true);
+        ASSERT_TRUE(src) << c.what;
+        EXPECT_TRUE(VirtualTimeSource::Representable(src->UtcNowTicks())) << c.what;
+        EXPECT_FALSE(fs.Exists("/data/virtual-clock.json")) << c.what;
+        std::string kept;
+        EXPECT_TRUE(fs.ReadAll("/data/virtual-clock.json.damaged", kept) && kept == c.text) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept as")) << c.what;
+    }
+}
+
+TEST_F(TimeTest, FarFutureTimesAreNeitherStartedNorRecorded) {
+    MemoryFileSystem fs;
+    LogCapture log;
+    Log::SetEcho(false);
+    const DateTime latest = VirtualTimeSource::Latest();
+    EXPECT_FALSE(VirtualTimeSource::ForRun(fs, "/d", latest.AddSeconds(1), 0.0));
+    EXPECT_FALSE(VirtualTimeSource::ForRun(fs, "/d", latest.AddSeconds(-10), 11.0));
+    EXPECT_TRUE(VirtualTimeSource::ForRun(fs, "/d", latest.AddSeconds(-10), 10.0));
+
+    // A run that crosses the latest instant does not record where it ended.
+    VirtualTimeSource late(latest.AddSeconds(-1));
+    for (int i = 0; i < 120; ++i) late.StepFrame();
+    EXPECT_FALSE(late.SaveRunEnd(fs, "/d"));
+    Log::SetEcho(true);
+    EXPECT_FALSE(fs.Exists("/d/virtual-clock.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot represent"));
+}

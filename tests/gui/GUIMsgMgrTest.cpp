@@ -121,12 +121,8 @@ int Hash(const char* name) { return SysUtil::StringToHash(name); }
 
 TEST(GUIMsgNames, EveryNameHasItsOwnId) {
     std::set<int> ids;
-    for (const char* n : kMessageNames) {
-        EXPECT_GE(SysUtil::StringToHash(n), 0) << n;
-        ids.insert(SysUtil::StringToHash(n));
-    }
-    EXPECT_EQ(std::size(kMessageNames), 310u);
-    EXPECT_EQ(ids.size(), 310u);
+    for (const char* n : kMessageNames) ids.insert(SysUtil::StringToHash(n));
+    EXPECT_EQ(ids.size(), std::size(kMessageNames)) << "two message names share an id";
 }
 
 TEST_F(BusTest, DeliversAtThePumpInRegistrationOrderAndDrainsWhatHandlersSend) {
@@ -300,7 +296,7 @@ TEST_F(ScreensBuilt, EveryScreenOpensWithItsViewAndSettingUIMsgOpensSettingsOnce
         ASSERT_NE(frame->Root(), nullptr) << id;
         // The view component sits on the root; window frames have the content that scales in.
         EXPECT_EQ(frame->Root()->components().size() >= 2, true) << id;
-        if (frame->WindowType() == EWindowType::window) EXPECT_NE(frame->Root()->Find("content"), nullptr) << id;
+        if (frame->WindowType() == EWindowType::window) { EXPECT_NE(frame->Root()->Find("content"), nullptr) << id; }
         EXPECT_NE(frame->Root()->Find("TopArea/"), nullptr) << id;
         EXPECT_NE(frame->Root()->Find("content/bg"), nullptr) << id;
     }

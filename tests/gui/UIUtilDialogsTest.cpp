@@ -54,7 +54,9 @@ TEST_F(CommonDialogWrapperTest, EachButtonRunsItsCallbackOnceAfterTheClose) {
         for (int i = 0; i < c.taps; ++i) engine::UICamera::TapObject(button);
         EXPECT_EQ(confirms, c.confirms);
         EXPECT_EQ(cancels, c.cancels);
-        if (c.confirms) EXPECT_TRUE(slotEmptyInCallback);
+        if (c.confirms) {
+            EXPECT_TRUE(slotEmptyInCallback);
+        }
         EXPECT_TRUE(OpenDialogs().empty());
         // The close shrinks and fades for 0.2 s, then the copy is gone.
         Frames(20);

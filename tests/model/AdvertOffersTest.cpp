@@ -31,7 +31,9 @@ TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
     for (const auto& c : cases) {
         c.open();
         ASSERT_EQ(Shown(c.kind), 1) << c.kind;
-        if (std::string(c.kind) == "adv2CoinDlg") EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "1200");
+        if (std::string(c.kind) == "adv2CoinDlg") {
+            EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "1200");
+        }
         EXPECT_FALSE(UITestUtil::DialogText(c.kind).empty()) << c.kind;
         EXPECT_FALSE(UITestUtil::DialogText(c.kind, "bg/btnConfirm/Label").empty()) << c.kind;
         // The player takes the offer: the dialog closes and its advert is asked for.

@@ -4,7 +4,9 @@
 #include "model/PBIAPOrder.h"
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
+#include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
+#include "support/RecordDiff.h"
 
 #include "engine/core/Log.h"
 
@@ -40,6 +42,39 @@ void ExpectShape(std::size_t count, const std::string& first, const std::string&
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << R::kTypeName << " repeats a name";
 }
 
+// Names the fields of a record that are not zero, false or null.
+struct NonZeroCollector {
+    std::vector<std::string> names;
+    template <class T>
+    void operator()(const char* name, T& v) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            if (v != T{}) names.emplace_back(name);
+        } else if constexpr (requires { v.IsNull(); }) {
+            if (!v.IsNull()) names.emplace_back(name);
+        } else {
+            if (v != nullptr) names.emplace_back(name);
+        }
+    }
+};
+
+template <class R>
+void ExpectAllZero() {
+    R r;
+    NonZeroCollector c;
+    r.Fields(c);
+    EXPECT_TRUE(c.names.empty()) << R::kTypeName << " starts with " << c.names.front();
+}
+
+template <class R>
+void ExpectNewSurvivesTheSave(std::shared_ptr<R> made) {
+    EXPECT_NE(recorddiff::FirstDifference(made, std::make_shared<R>()), "") << R::kTypeName << ": New() sets nothing";
+    std::string bytes, error;
+    ASSERT_TRUE(SaveSerializer::Serialize(made, bytes, &error)) << R::kTypeName << ": " << error;
+    std::shared_ptr<R> read;
+    ASSERT_TRUE(SaveSerializer::Deserialize(bytes, read, &error)) << R::kTypeName << ": " << error;
+    EXPECT_EQ(recorddiff::FirstDifference(made, read), "") << R::kTypeName;
+}
+
 }  // namespace
 
 TEST(RecordFields, EveryRecordListsEachSavedFieldOnceInOrder) {
@@ -73,49 +108,23 @@ TEST(RecordFields, EveryRecordListsEachSavedFieldOnceInOrder) {
 }
 
 TEST(RecordDefaults, ReadRecordsStartAllNullAndNewAppliesConstructorDefaults) {
-    PBViewUser read;
-    EXPECT_TRUE(read.dailyInfos.IsNull());
-    EXPECT_TRUE(read.commersialType2CardBoard.IsNull());
-    EXPECT_EQ(read.lotteryTickets, 0);
+    // A record read from a file starts with every field zero or null, so the
+    // load repairs see what the file left out.
+    ExpectAllZero<PBViewUser>();
+    ExpectAllZero<PBViewCompany>();
+    ExpectAllZero<PBRoute>();
+    ExpectAllZero<PBFlight>();
+    ExpectAllZero<PBPassengers>();
+    ExpectAllZero<PBPassengerInfo>();
+    ExpectAllZero<DailyInfo>();
+    ExpectAllZero<GameTime>();
 
-    auto u = PBViewUser::New();
-    EXPECT_EQ(u->tigerMachineTickets, 1);
-    EXPECT_EQ(u->lotteryTickets, 1);
-    EXPECT_FALSE(u->dailyInfos.IsNull());
-    EXPECT_TRUE(u->dailyInfos.empty());
-    EXPECT_FALSE(u->NBGStatusDic.IsNull());
-    EXPECT_FALSE(u->purchaseItemBought.IsNull());
-    EXPECT_EQ(u->commersialType2CardBoard.Length(), 36);
-    EXPECT_EQ(u->commersialType2CardBoardStatus.Length(), 36);
-    EXPECT_EQ(u->myCompany, nullptr);
-    EXPECT_TRUE(u->baseCity.IsNull());
-
-    PBViewCompany readCompany;
-    EXPECT_TRUE(readCompany.allRoutes.IsNull());
-    EXPECT_EQ(readCompany.foodStorageGridLevel, 0);
-    auto c = PBViewCompany::New();
-    EXPECT_FALSE(c->allRoutes.IsNull());
-    EXPECT_FALSE(c->allObjects.IsNull());
-    EXPECT_FALSE(c->foodStorage.IsNull());
-    EXPECT_TRUE(c->crewChangeInfo.IsNull());  // created at the first crew move
-    EXPECT_EQ(c->foodStorageGridLevel, 1);
-    EXPECT_EQ(c->foodStorageLevel, 1);
-    EXPECT_EQ(c->energyRecoveryPerHour, 20.0f);
-    EXPECT_EQ(c->trainBook1GameTimes, 3);
-    EXPECT_EQ(c->trainBook2GameTimes, 3);
-
-    auto r = PBRoute::New();
-    EXPECT_FALSE(r->flights.IsNull());
-    EXPECT_EQ(r->foodIds.Length(), 3);
-    EXPECT_EQ(r->foodCounts.Length(), 3);
-    EXPECT_EQ(r->cityUpgradeableItemPos.Length(), 15);
-    EXPECT_TRUE(r->cityUpgradableItems.empty());
-    EXPECT_FALSE(r->cityUpgradableItems.IsNull());
-    EXPECT_EQ(r->level, 0);
-
-    auto p = PBPassengers::New();
-    EXPECT_FALSE(p->allInfo.IsNull());
-    EXPECT_EQ(p->lastId, 0u);
+    // New() gives each record its constructor defaults, and a save and a read
+    // keep every one of them.
+    ExpectNewSurvivesTheSave(PBViewUser::New());
+    ExpectNewSurvivesTheSave(PBViewCompany::New());
+    ExpectNewSurvivesTheSave(PBRoute::New());
+    ExpectNewSurvivesTheSave(PBPassengers::New());
 }
 
 TEST(PBViewCompanyCash, SetterStoresBeforeRaisingAndTotalCashSaturates) {

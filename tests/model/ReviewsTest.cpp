@@ -62,8 +62,8 @@ TEST_F(ReviewsTest, SeededDrawsFollowTheChanceOfServiceAgainstRival) {
         }
         ASSERT_GT(all, 0) << c.rival;
         const double rate = static_cast<double>(good) / all;
-        if (c.chance == 100) EXPECT_EQ(rate, 1.0);
-        else if (c.chance == 0) EXPECT_EQ(good, 0);
+        if (c.chance == 100) { EXPECT_EQ(rate, 1.0); }
+        else if (c.chance == 0) { EXPECT_EQ(good, 0); }
         else EXPECT_NEAR(rate, c.chance / 100.0, 0.2) << c.rival;
     }
 }

@@ -179,7 +179,7 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
                 EXPECT_EQ(Shown(f.seen.kind), 1);
                 EXPECT_EQ(LastShownText(f.seen.kind), f.seen.text);
             }
-            if (f.status != 0) EXPECT_EQ(PeerHits("tryLogin") - logins, f.seen.logsIn ? 1 : 0) << "silent login";
+            if (f.status != 0) { EXPECT_EQ(PeerHits("tryLogin") - logins, f.seen.logsIn ? 1 : 0) << "silent login"; }
             UITestUtil::ResetUI();
         }
     }

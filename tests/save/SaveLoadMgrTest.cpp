@@ -252,6 +252,7 @@ TEST_F(SaveLoadMgrTest, PassengerFileRules) {
         LogCapture quiet;
         EXPECT_FALSE(SaveLoadMgr::LoadPassengerData(0));
         EXPECT_EQ(Shown("commonDialog", "LoadPassenger异常: "), extra == 0) << extra;
+        EXPECT_EQ(quiet.Contains(LogLevel::Warning, "over its limit; deleted"), extra == 1) << extra;
         EXPECT_FALSE(fs->Exists(kSlot + "passengers.sav"));
     }
 }

@@ -23,7 +23,7 @@ TEST_F(FacilityQueueTest, PlacesAreReservedWhenSentAndFlaggedOnArrival) {
     } steps[] = {{0, 0}, {1, 1}, {2, 2}, {3, -1}};
     for (const auto& s : steps) {
         EXPECT_EQ(desk->GetIdleQueuePointIdx(p[s.who]), s.expectIdle) << s.who;
-        if (s.expectIdle >= 0) EXPECT_NE(desk->Go2QueuePoint(s.expectIdle, p[s.who]), nullptr);
+        if (s.expectIdle >= 0) { EXPECT_NE(desk->Go2QueuePoint(s.expectIdle, p[s.who]), nullptr); }
     }
     EXPECT_EQ(desk->GetIdleQueuePointIdx(p[1]), 1) << "a passenger's own place counts as free for it";
     EXPECT_EQ(desk->Go2QueuePoint(3, p[3]), nullptr) << "outside the open points";
@@ -76,7 +76,7 @@ TEST_F(FacilityQueueTest, OvertakingOnlyADawdlerStillOnItsWay) {
         EXPECT_EQ(slow->currentDestObjQueueIdx, c.swap ? 1 : 0) << c.what;
         EXPECT_EQ(head.bArrivedQueuePoint, c.swap || c.slowerArrived) << c.what;
         EXPECT_EQ(second.bArrivedQueuePoint, !c.swap) << c.what;
-        if (c.swap) EXPECT_TRUE(slow->pathfinding_motar->hasDestination()) << "the dawdler walks to the second point";
+        if (c.swap) { EXPECT_TRUE(slow->pathfinding_motar->hasDestination()) << "the dawdler walks to the second point"; }
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(FacilityQueueTest, TheHeadIsCalledAndTheRowMovesUp) {
         EXPECT_EQ(q.people.Get(), want[i].people) << i;
         EXPECT_EQ(q.bOccupied, want[i].people != nullptr) << i;
         EXPECT_EQ(q.bArrivedQueuePoint, want[i].arrived) << i;
-        if (want[i].people) EXPECT_EQ(want[i].people->currentDestObjQueueIdx, want[i].idx) << i;
+        if (want[i].people) { EXPECT_EQ(want[i].people->currentDestObjQueueIdx, want[i].idx) << i; }
     }
 
     // The head walks in, is served, walks out; then the next one is called.

@@ -4,6 +4,7 @@
 #include "gui/GuideFixture.h"
 
 #include "app/BuildState.h"
+#include "model/DataSysID.h"
 #include "gui/GUIFrameMgr.h"
 #include "online/IAPMgr.h"
 #include "screens/main/MainUIFrame.h"
@@ -36,7 +37,7 @@ protected:
         MainUIFrame::bShowSpecialGroup = false;
         GuideTest::TearDown();
     }
-    DataSysUser& User() { return *App::Game()->DataMgr()->GetDataSys<DataSysUser>(10); }
+    DataSysUser& User() { return *App::Game()->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER); }
     PBViewCompany& Company() { return User().Company(); }
     void OpenAirport() {
         Gui().Active(GUIFrameID::ResBar);

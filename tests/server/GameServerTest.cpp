@@ -4,7 +4,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 namespace {
 size_t ThreadCount() {
@@ -12,14 +21,113 @@ size_t ThreadCount() {
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
     return n;
 }
+// A raw client on loopback, for clients that misbehave on purpose.
+struct RawClient {
+    int fd = -1;
+    explicit RawClient(int port) {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0) {
+            close(fd);
+            fd = -1;
+        }
+        timeval limit{30, 0};  // generous: a closed connection is seen long before
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
+    }
+    ~RawClient() {
+        if (fd >= 0) close(fd);
+    }
+    bool Send(std::string_view bytes) const { return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+    // True while the server keeps the connection open and has said nothing.
+    bool Open() const {
+        char c;
+        const ssize_t n = recv(fd, &c, 1, MSG_DONTWAIT | MSG_PEEK);
+        return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    // Blocks until the server closes the connection (or the generous limit passes).
+    bool ClosedByServer() const {
+        char c[256];
+        for (;;) {
+            const ssize_t n = recv(fd, c, sizeof(c), 0);
+            if (n == 0 || (n < 0 && errno == ECONNRESET)) return true;
+            if (n < 0) return false;
+        }
+    }
+};
+
+const char* kFormType = "application/x-www-form-urlencoded";
 }  // namespace
 
-TEST(GameServer, ServesSignedFormsOnLoopbackFromOneThread) {
+TEST(GameServer, SlowClientsDelayNobody) {
+    auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+    ServerConfig config = ServerTestClient::Config(clock);
+    config.requestTimeoutMs = 120000;  // the slow clients must outlast the test
+    GameServer server(config);
+    ASSERT_TRUE(server.Start());
+
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (int i = 0; i < 50; ++i) {
+        slow.push_back(std::make_unique<RawClient>(server.Port()));
+        ASSERT_GE(slow.back()->fd, 0);
+    }
+    const std::string trickle = "POST /air/server/getVersion HTTP/1.1\r\n";
+    httplib::Client http("127.0.0.1", server.Port());
+    http.set_read_timeout(30, 0);
+    // Each second every slow client sends one more byte; the normal client is
+    // answered in between, every time.
+    for (size_t round = 0; round < 3; ++round) {
+        const auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        for (auto& c : slow) ASSERT_TRUE(c->Send(trickle.substr(round, 1)));
+        auto r = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
+        ASSERT_TRUE(r) << "round " << round;
+        EXPECT_EQ(r->status, 200);
+        std::this_thread::sleep_until(next);
+    }
+    for (auto& c : slow) EXPECT_TRUE(c->Open());
+}
+
+TEST(GameServer, DropsTheOldestIdleConnectionWhenFullAndTimesOutSlowRequests) {
+    auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+    ServerConfig config = ServerTestClient::Config(clock);
+    config.maxConnections = 3;
+    GameServer server(config);
+    ASSERT_TRUE(server.Start());
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(std::make_unique<RawClient>(server.Port()));
+        ASSERT_TRUE(idle.back()->Send("P"));
+        // Wait until the server has the connection, so the order of arrival is known.
+        httplib::Client probe("127.0.0.1", server.Port());
+        if (i < 2) { ASSERT_TRUE(probe.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType)); }
+    }
+    // The new client is served; the first idle connection made room for it.
+    httplib::Client http("127.0.0.1", server.Port());
+    auto r = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_TRUE(idle[0]->ClosedByServer());
+    server.Stop();
+
+    // A request that does not arrive whole in time is dropped.
+    config.maxConnections = 64;
+    config.requestTimeoutMs = 200;
+    GameServer quick(config);
+    ASSERT_TRUE(quick.Start());
+    RawClient late(quick.Port());
+    ASSERT_TRUE(late.Send("POST /air/server/getVersion HTTP/1.1\r\n"));
+    EXPECT_TRUE(late.ClosedByServer());
+}
+
+TEST(GameServer, ServesSignedFormsOnLoopbackFromItsOwnThreads) {
     auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
     const size_t before = ThreadCount();
-    GameServer server(ServerTestClient::Config(clock));
+    ServerConfig config = ServerTestClient::Config(clock);
+    GameServer server(config);
     ASSERT_TRUE(server.Start());
-    EXPECT_EQ(ThreadCount(), before + 1) << "the server is exactly one thread";
+    EXPECT_EQ(ThreadCount(), before + 1 + config.workerThreads) << "the loop and the pool, nothing more";
     ASSERT_GT(server.Port(), 0);
     EXPECT_EQ(server.BaseUrl(), "http://127.0.0.1:" + std::to_string(server.Port()) + "/air/server/");
 
@@ -64,7 +172,7 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromOneThread) {
     // An oversized body is refused: either a 413 or the connection closed before
     // the body was read; in both cases the server goes on serving.
     auto huge = http.Post("/air/server/saveChunk", std::string(17u * 1024 * 1024, 'a'), type);
-    if (huge) EXPECT_EQ(huge->status, 413);
+    if (huge) { EXPECT_EQ(huge->status, 413); }
     auto after = http.Post("/air/server/getUnixTime", ServerTestClient::Body({{"sessionId", j["sessionId"]}}), type);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->status, 200);

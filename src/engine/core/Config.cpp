@@ -38,7 +38,10 @@ Config Config::Load(FileSystem& fs, const std::string& defaultsPath, const std::
     Config c;
     if (!c.LoadFile(fs, defaultsPath, Layer::Defaults))
         Log::Error("Config: the shipped defaults {} could not be read", defaultsPath);
-    if (!dataConfigPath.empty() && fs.Exists(dataConfigPath)) c.LoadFile(fs, dataConfigPath, Layer::DataFolder);
+    if (!dataConfigPath.empty() && fs.DirectoryExists(dataConfigPath))
+        Log::Error("Config: {} is a folder, not a settings file; ignored", dataConfigPath);
+    else if (!dataConfigPath.empty() && fs.Exists(dataConfigPath))
+        c.LoadFile(fs, dataConfigPath, Layer::DataFolder);
     for (auto& o : overrides) c.ApplyArgument(o);
     const std::string salt = c.Get(SignatureSalt);
     if (salt.size() != 12) Log::Warning("Config: the signature salt is not 12 characters long");
@@ -47,7 +50,11 @@ Config Config::Load(FileSystem& fs, const std::string& defaultsPath, const std::
 
 bool Config::LoadFile(FileSystem& fs, const std::string& path, Layer layer) {
     std::string text;
-    if (!fs.ReadAll(path, text)) return false;
+    if (!fs.ReadAll(path, text)) {
+        // The shipped defaults' caller reports its own failure.
+        if (layer != Layer::Defaults) Log::Error("Config: {} could not be read; its settings are ignored", path);
+        return false;
+    }
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Log::Error("Config: {} is damaged; its settings are ignored", path);

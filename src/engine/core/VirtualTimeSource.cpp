@@ -22,20 +22,29 @@ std::optional<DateTime> VirtualTimeSource::ReadRunEnd(FileSystem& fs, const std:
         Log::Warning("Virtual clock: cannot read {}", path);
         return std::nullopt;
     }
+    // Kept aside rather than read again by every later run.
+    auto setAside = [&](const char* what) {
+        const std::string aside = path + ".damaged";
+        if (fs.Exists(aside)) fs.Remove(aside);
+        const bool moved = fs.Rename(path, aside);
+        Log::Warning("Virtual clock: {} {}; {}", path, what, moved ? "kept as " + aside : std::string("ignored"));
+        return std::nullopt;
+    };
     auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("utc_ticks") || !j["utc_ticks"].is_number_integer()) {
-        Log::Warning("Virtual clock: {} is damaged; ignored", path);
-        return std::nullopt;
-    }
-    const int64_t t = j["utc_ticks"].get<int64_t>();
-    if (t < 0 || t > DateTime::MaxTicks) {
-        Log::Warning("Virtual clock: {} holds an impossible time; ignored", path);
-        return std::nullopt;
-    }
-    return DateTime(t, DateTimeKind::Utc);
+    if (j.is_discarded() || !j.is_object() || !j.contains("utc_ticks") || !j["utc_ticks"].is_number_integer())
+        return setAside("is damaged");
+    const auto& ticks = j["utc_ticks"];
+    const bool impossible = (ticks.is_number_unsigned() && ticks.get<uint64_t>() > uint64_t(INT64_MAX)) ||
+                            !Representable(ticks.get<int64_t>());
+    if (impossible) return setAside("holds an impossible time");
+    return DateTime(ticks.get<int64_t>(), DateTimeKind::Utc);
 }
 
 bool VirtualTimeSource::SaveRunEnd(FileSystem& fs, const std::string& dataDir) const {
+    if (!Representable(UtcNowTicks())) {
+        Log::Error("Virtual clock: the run ended at a time the game cannot represent; not recorded");
+        return false;
+    }
     nlohmann::json j;
     j["utc_ticks"] = UtcNowTicks();
     j["utc"] = DateTime(UtcNowTicks(), DateTimeKind::Utc).ToIso8601();
@@ -59,6 +68,12 @@ std::shared_ptr<VirtualTimeSource> VirtualTimeSource::ForRun(FileSystem& fs, con
     if (!(awaySeconds >= 0.0)) {
         Log::Warning("Virtual clock: time away {} is not a positive number; ignored", awaySeconds);
         awaySeconds = 0.0;
+    }
+    if (!Representable(begin.Ticks()) ||
+        awaySeconds > static_cast<double>((Latest().Ticks() - begin.Ticks()) / 10000000)) {
+        Log::Error("Virtual clock: the run would start after {}, later than the game can represent",
+                   Latest().ToIso8601());
+        return nullptr;
     }
     begin = begin.AddSeconds(awaySeconds);
     return std::make_shared<VirtualTimeSource>(begin);

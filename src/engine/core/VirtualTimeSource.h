@@ -18,13 +18,27 @@ public:
 
     explicit VirtualTimeSource(DateTime startUtc);
 
+    // The instants a run may start at and record as its end. The server's time
+    // reaches the game as Unix seconds, and the game schedules days ahead and
+    // shifts by time zones, so far-future times would saturate the clock.
+    static DateTime Earliest() { return DateTime(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc); }
+    static DateTime Latest() { return DateTime(9000, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc); }
+    static bool Representable(int64_t utcTicks) {
+        return utcTicks >= Earliest().Ticks() && utcTicks <= Latest().Ticks();
+    }
+    // The longest time away a run can play: the whole representable span.
+    static int64_t MaxAwaySeconds() { return (Latest().Ticks() - Earliest().Ticks()) / 10000000; }
+
     // The start of a run: `start` when given, else the later of the wall clock and
     // where the previous run on `dataDir` ended; then `awaySeconds` later.
-    // A damaged end file is reported and ignored.
+    // A damaged or impossible end file is reported and set aside as
+    // "virtual-clock.json.damaged". Null (with an error logged) when the start
+    // would not be representable.
     static std::shared_ptr<VirtualTimeSource> ForRun(FileSystem& fs, const std::string& dataDir,
                                                      std::optional<DateTime> start, double awaySeconds);
     static std::optional<DateTime> ReadRunEnd(FileSystem& fs, const std::string& dataDir);
-    // Records the current instant as the end of this run; false when the write failed.
+    // Records the current instant as the end of this run; false when the write
+    // failed or the instant is not representable (nothing is written then).
     bool SaveRunEnd(FileSystem& fs, const std::string& dataDir) const;
 
     int64_t UtcNowTicks() const override { return startTicks_ + elapsedTicks_; }

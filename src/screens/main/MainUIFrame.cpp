@@ -11,6 +11,7 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/GUIMsgMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
@@ -176,7 +177,7 @@ void MainUIFrame::OnActivated() {
     UIUtil::RefreshResbarBuyBtn();
     CheckNiewbieGuide();
     Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(10) : nullptr;
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
     if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
     if (GuideRunning() || !user || !user->viewUser) return;
     if (BuildState::bPendingShowOfflineBenefits) {
