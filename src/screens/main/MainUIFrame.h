@@ -80,6 +80,8 @@ public:
     // The power advert: the acceleration power is full again.
     static void OnAdv2PowerCompeted();
     // The time-limited pack button after a pack purchase; counted until the view exists.
+    // The discount offer's button re-decides whether it shows.
+    static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
     static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; CallOpen("RefreshTimeLimitPackBtn"); }
     static inline int timeLimitPackRefreshes = 0;
 

@@ -61,7 +61,7 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
     for (const char* op : {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots",
                            "RefreshCommerisalBtns", "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot",
-                           "ShowGetMoneyByAdvBtn", "Check2ActivateNBG", "CloseTutorial"})
+                           "ShowGetMoneyByAdvBtn", "Check2ActivateNBG", "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
         ExposeOperation(op, none);
 }
 
