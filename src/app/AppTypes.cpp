@@ -8,6 +8,7 @@
 #include "app/Immortal.h"
 #include "app/KeepLayer.h"
 #include "app/Main.h"
+#include "assets/PlayBtnSound.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -21,4 +22,5 @@ void RegisterAppTypes() {
     r.Register<Immortal>("Immortal");
     r.Register<KeepLayer>("KeepLayer");
     r.Register<FPSCounter>("FPSCounter");
+    r.Register<PlayBtnSound>("PlayBtnSound");
 }

@@ -1,5 +1,8 @@
 #include "app/AutomaticAdaptation.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIRoot.h"
+
 #include <cmath>
 
 int32_t AutomaticAdaptation::DesignHeight(int32_t w, int32_t h, int32_t mw, int32_t mh) {
@@ -14,6 +17,7 @@ int32_t AutomaticAdaptation::DesignHeight(int32_t w, int32_t h, int32_t mw, int3
 }
 
 void AutomaticAdaptation::Awake() {
-    // The root widget takes the height once the UI toolkit exists; the value is kept here.
+    _UIRoot = gameObject() ? gameObject()->GetComponent<engine::UIRoot>() : nullptr;
     rootManualHeight = DesignHeight(screenWidth, screenHeight, ManualWidth, ManualHeight);
+    if (_UIRoot) _UIRoot->manualHeight = rootManualHeight;
 }

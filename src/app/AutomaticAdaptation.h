@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class UIRoot;
+}
+
 // Fits the UI root's design height to screens taller than the design aspect.
 class AutomaticAdaptation : public engine::Component {
 public:
@@ -15,6 +19,8 @@ public:
     int32_t ManualWidth = 1080;
     int32_t ManualHeight = 1920;
     int32_t rootManualHeight = 0;
+    // The UI root on the same object, when there is one.
+    engine::UIRoot* _UIRoot = nullptr;
     // The screen size read at wake; the engine's screen supplies it.
     static inline int32_t screenWidth = 1080;
     static inline int32_t screenHeight = 1920;

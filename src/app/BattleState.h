@@ -1,12 +1,71 @@
 #pragma once
 #include "app/GameState.h"
 
-// A small scene state; only a path no code reaches leads here.
+#include <array>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+// Placeholders of the battle's manager and statistics, which hold nothing yet.
+class BattleMgr {};
+class LevelStatics {};
+
+// A small scene state entered through the switching state; only the airport's battle
+// switch, which nothing starts, leads here.
 class BattleState : public GameState {
 public:
-    BattleState();
+    enum class BattleType { BattleType_Challenge = 0, BattleType_Daily = 1, BattleType_Daily_ReEnter = 2, BattleType_Train = 3 };
 
-    static inline BattleState* Instance = nullptr;
+    BattleState();
+    engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
+    void Exit() override;
+    void Update() override;
+
+    void InitBattleEngine();
+    // The scene is ready: the switching mask may go, the camera is placed and the screen lightens.
+    void ReadyToShow();
+    void InitCam();
+    engine::GameObject* FindMainCameraGo();
+
+    void PauseGame();
+    void PauseGame(bool bPause);
+    void TryPauseGame();
+    void TryResumeGame();
+    bool IsPause() const { return bPaused; }
+
+    BattleMgr* MyBattleMgr() const { return myBattleMgr.get(); }
+    LevelStatics* MyStatics() const { return myStatics.get(); }
+
+    void OnStart() {}
+    void OnFinish() { IsPlayingPlayBack = false; }
+    void PrepareBattle() {}
+    void AddEventListener() {}
+    void RemoveEventListener() {}
+
+    float LoadTime = 0.0f;
+    engine::GameObject* MainCamGo = nullptr;
+    std::unique_ptr<BattleMgr> myBattleMgr;
+    std::unique_ptr<LevelStatics> myStatics;
+    bool bPaused = false;
+    bool bPreviousPauseState = false;
+    float lastFrameRealTime = 0.0f;
     bool bFirstFight = true;
     float CurrentBattleSpeed = 1.0f;
+
+    static inline BattleType currentBattleType = BattleType::BattleType_Challenge;
+    static inline bool bTutorialModeQuitAsked = false;
+    static inline std::array<bool, 5> currentCardItemId{};
+    static inline std::array<int32_t, 5> currentCardItemTarget{};
+    static inline std::string dailyReEnterInstance_name;
+    static inline int32_t challengeInstanceID = 0;
+    static inline int32_t trainDishID = 0;
+    static inline bool IsPlayingPlayBack = false;
+    static inline int32_t CurSeed = 0;
+    static inline BattleState* Instance = nullptr;
+
+private:
+    void SetPaused(bool value);
 };

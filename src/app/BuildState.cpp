@@ -6,7 +6,9 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
+#include "app/SwitchingState.h"
 #include "app/SwitchingStateParam.h"
+#include "app/Logger.h"
 #include "app/SysUtil.h"
 #include "app/UIDebugger.h"
 #include "assets/SoundControl.h"
@@ -31,6 +33,7 @@
 #include "scene/LevelInfo.h"
 #include "scene/LogicSceneMgr.h"
 #include "scene/input/BuildOperationMgr.h"
+#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Device.h"
@@ -38,6 +41,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
+
+#include <exception>
 
 namespace {
 constexpr int32_t kCheckInDesk = 10001;
@@ -57,6 +63,8 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
     user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
     if (game && game->LogicSceneMgr()) game->LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
     UIDebugger::UpdateUIDebugString("", 1);
+    engine::RenderSettings::fog = false;
+    UIUtil::EnableUIBg(true);
     InitCam();
     GetCams();
     const int from = mgr ? mgr->OldNoneLoadActiveState() : 0;
@@ -152,7 +160,7 @@ void BuildState::Update() {
     if (bGUIShown) return;
     Game* game = App::Game();
     if (game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(GUIFrameID::SettingsUIFrame)) return;
-    if (user && user->existingPassengers && user->existingPassengers->allInfo.Count() > 0) {
+    if (!bRestoreFailed && user && user->existingPassengers && user->existingPassengers->allInfo.Count() > 0) {
         LevelInfo* scene = LevelInfo::instance;
         if (!scene || !scene->IsAllExistingPeopleSpawned(user->existingPassengers->ValidPassengerCount())) return;
     }
@@ -162,14 +170,30 @@ void BuildState::Update() {
 void BuildState::InitPassengers() {
     if (LevelInfo::instance) LevelInfo::instance->RefreshAStarGraph();
     if (!bLoadGame || (mgr && mgr->OldActiveState() == GameStateID::ST_MAP)) return;
-    if (user && user->viewUser && user->viewUser->myCompany) user->Company().OnGameSceneInitialized();
-    if (user && user->existingPassengers) user->existingPassengers->OnGameSceneInitialized();
+    // A restore that fails must not hold the airport: the passengers it could not place
+    // would never report spawned, the main screen would never open and the clock would
+    // stay paused.
+    try {
+        if (!RestoreSceneParts()) bRestoreFailed = true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("restoring the airport's passengers failed: {}", e.what());
+        bRestoreFailed = true;
+    }
     Game* game = App::Game();
     const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
     if (!guiding && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
 }
 
-void BuildState::ReadyToShow() { InitGUI(); }
+bool BuildState::RestoreSceneParts() {
+    if (user && user->viewUser && user->viewUser->myCompany) user->Company().OnGameSceneInitialized();
+    return !user || !user->existingPassengers || user->existingPassengers->OnGameSceneInitialized();
+}
+
+void BuildState::ReadyToShow() {
+    if (mgr)
+        if (auto* switching = dynamic_cast<SwitchingState*>(mgr->GetState(GameStateID::ST_SWITCHING))) switching->ManulCloseDone();
+    InitGUI();
+}
 
 void BuildState::InitGUI() {
     if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd("getMoney");
@@ -180,6 +204,7 @@ void BuildState::InitGUI() {
     if (!game->bNeedCG) {
         gui.DeActive(GUIFrameID::loginFrame);
         gui.Active(GUIFrameID::MainUIFrame);
+        if (MainUIFrame::Instance) MainUIFrame::Instance->NormalState();
     }
     if (gui.IsActive(GUIFrameID::ResBar)) UIUtil::RefreshResbarBuyBtn();
     else gui.Active(GUIFrameID::ResBar);
@@ -194,7 +219,51 @@ void BuildState::Exit() {
 
 void BuildState::Release() {
     bGUIShown = false;
+    bRestoreFailed = false;
     loadTimePassengers = 0.5f;
 }
 
-void BuildState::SwitchToBattleState() { engine::Log::Info("the battle state is not reachable from the airport"); }
+void BuildState::SwitchToBattleState() {
+    if (!mgr) return;
+    auto param = std::make_shared<SwitchingStateParam>();
+    param->TargetSceneGameStateID = GameStateID::ST_BATTLE;
+    param->TargetSceneName = "ShopLevelType";
+    param->TargetSceneParam = std::make_shared<BattleStateParam>();
+    param->Style = SwitchingStateParam::SwitchingStyle::Fan;
+    param->bManualClose = true;
+    mgr->SwitchTo(GameStateID::ST_SWITCHING, param);
+}
+
+engine::GameObject* BuildState::GetCamSlots() {
+    camSlotsTrans = engine::GameObject::FindInScene("CamSlots");
+    return camSlotsTrans;
+}
+
+engine::GameObject* BuildState::GetCamSlot(int index) {
+    engine::GameObject* slots = GetCamSlots();
+    return slots ? slots->Find("slot" + std::to_string(index)) : nullptr;
+}
+
+engine::GameObject* BuildState::FindCgCameraGo() { return engine::GameObject::FindInScene("CGCamera"); }
+
+void BuildState::CreatePlayerCharacter() {
+    if (!engine::GameObject::FindInScene("CharacterSlot")) Logger::Log("create player character failed!");
+}
+
+void BuildState::RefreshPlayerCharacter() { CreatePlayerCharacter(); }
+
+void BuildState::AdjustCamPos4Devices() {
+    engine::GameObject* cam = engine::GameObject::FindInScene("Main Camera");
+    if (!cam) return;
+    const auto& d = engine::Device::Current();
+    const float r = d.screenWidth > 0 ? static_cast<float>(d.screenHeight) / static_cast<float>(d.screenWidth) : 0.0f;
+    float y = 6.8f, z = 3.0f;
+    if (r >= 2.0f) {
+        y = 7.05f;
+        z = -1.6f;
+    } else if (r < 1.4f) {
+        y = 6.4f;
+        z = -5.16f;
+    }
+    cam->transform()->SetPosition(engine::Vector3{0.2f, y, z});
+}

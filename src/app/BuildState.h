@@ -29,6 +29,14 @@ public:
     void InitGUI();
     void OnGetAllMailDone();
     void SwitchToBattleState();
+    // Scene helpers nothing calls: the camera slots, the cut-scene camera, the player
+    // character's slot and a camera placement by the screen's ratio.
+    engine::GameObject* GetCamSlots();
+    engine::GameObject* GetCamSlot(int index);
+    engine::GameObject* FindCgCameraGo();
+    void CreatePlayerCharacter();
+    void RefreshPlayerCharacter();
+    void AdjustCamPos4Devices();
 
     // True when the login loaded a save or a backup, false for a new game.
     static inline bool bLoadGame = false;
@@ -43,9 +51,17 @@ public:
     bool NeedSaveLocalBuildingData = true;
     bool bGUIShown = false;
     engine::GameObject* MainCamGo = nullptr;
+    engine::GameObject* camSlotsTrans = nullptr;
     // Where the airport camera moves once the objects are built (the last unlocked check-in desk).
     float camStart[3] = {0.0f, 0.0f, 0.0f};
 
+protected:
+    // Lets the company and the saved passenger registry restore their scene parts; false when a
+    // part could not be restored (the registry reports an error it caught).
+    virtual bool RestoreSceneParts();
+
 private:
     std::shared_ptr<DataSysUser> user;
+    // The passengers could not all be restored: the screens open without waiting for them.
+    bool bRestoreFailed = false;
 };

@@ -1,14 +1,30 @@
 #pragma once
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <string>
 
-// The frame-rate debug overlay: counts frames over half-second intervals.
-// Its texts are drawn by the window build.
+// The frame-rate debug overlay: counts frames over half-second intervals, and a chain of three
+// debug steps (toasts a second apart) that a touch release hurries on. The window draws its texts.
 class FPSCounter : public engine::Component {
 public:
+    struct testClass {
+        int32_t d1 = 0;
+    };
+
+    FPSCounter();
     void Start() override;
     void Update() override;
+    // The GUI pass of the window build: the frame rate with two decimals.
+    void OnGUI();
+
+    void Step1();
+    void Step2();
+    void Step3();
+    // The debug upload: a form post to the debug host; true once started.
+    bool DoUpload();
+    // The pause button's label, as the overlay draws it.
+    static std::string PauseButtonText();
 
     float updateInterval = 0.5f;
     double lastInterval = 0.0;
@@ -17,4 +33,9 @@ public:
     int idx = 0;
     static inline std::string debugString;
     static inline std::string debugString2;
+    // The overlay's texts of the last GUI pass.
+    std::string fpsText;
+
+private:
+    int64_t releasesSeen = 0;
 };

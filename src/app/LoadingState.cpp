@@ -6,6 +6,7 @@
 #include "app/GameStateMgr.h"
 #include "assets/LevelMgr.h"
 #include "scene/LogicSceneMgr.h"
+#include "screens/activity/LoadingFrame.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -32,7 +33,7 @@ engine::Task<void> LoadingState::Enter(std::shared_ptr<GameStateParam> param) {
     } else {
         totalTime = 0.1f;
     }
-    // The loading screen receives the parameter once it exists.
+    if (LoadingFrame::instance) LoadingFrame::instance->param = lsParam;
     return engine::Task<void>::CompletedTask();
 }
 

@@ -18,7 +18,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OnlineServices.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/PropertyBag.h"
+#include "engine/core/DateTime.h"
+#include "assets/StringResMgr.h"
 
 #include <exception>
 
@@ -48,22 +53,52 @@ std::string Main::ExceptionText(const char* prefix, const std::string& message) 
 
 void Main::Start() {
     engine::Time::targetFrameRate = 60;
-    networkStatus = 0;
+    engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
+    // The desktop reaches the network through its local network.
+    networkStatus = 2;
     HttpSender::sessionId = "";
     if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
     ThinkingDataUtil::init();
+    StartUp();
+}
+
+// Runs on after the first await while the frame loop already runs.
+engine::Task<void> Main::StartUp() {
+    std::string failure;
     try {
         if (!App::Instance()) {
             App::Create();
             App::Instance()->Start();
-            // The fonts go to the string manager once it takes them.
+            App::StringResCtrl()->mainFont = mainFont;
+            App::StringResCtrl()->thaiFont = thaiFont;
         }
-        if (usingOnlineServices) engine::Log::Info("online services started for the environment \"production\"");
+        if (usingOnlineServices) co_await engine::OnlineServices::InitializeAsync("production");
     } catch (...) {
-        std::string text = ExceptionText("App Start Exception: ", Describe(std::current_exception()));
-        engine::Log::Error("{}", text);
-        UIUtil::ShowCommonDialog(text, [] { quitRequested = true; });
+        failure = ExceptionText("App Start Exception: ", Describe(std::current_exception()));
     }
+    if (failure.empty()) co_return;
+    engine::Log::Error("{}", failure);
+    UIUtil::ShowCommonDialog(failure, [] { quitRequested = true; });
+}
+
+void Main::ReadProps(const engine::PropertyBag& p) {
+    mainFont = p.GetString("mainFont", mainFont);
+    thaiFont = p.GetString("thaiFont", thaiFont);
+    usingOnlineServices = p.GetBool("usingOnlineServices", usingOnlineServices);
+}
+
+bool Main::CheckNetworkTimeOut() {
+    Game* game = App::Game();
+    if (HttpSender::sessionId.empty() || !game || game->bOfflineMode) return false;
+    const int64_t last = HttpSender::lastReplyMs;
+    const int64_t now = engine::DateTime::Now().Ticks() / 10000;
+    constexpr int64_t kLimitMs = 24LL * 60 * 1000;
+    // Whole minutes: 24 minutes and some seconds are not yet more than 24.
+    const bool timedOut = last < 0 || now < last || (now - last) / 60000 * 60000 > kLimitMs;
+    if (!timedOut) return false;
+    const std::string text = App::StringResCtrl()->GetMutiText("sys_hint_reconnect");
+    UIUtil::ShowCommonDialog(text, [this] { OnConfirmRelogin(); });
+    return true;
 }
 
 void Main::Update() {
@@ -71,6 +106,7 @@ void Main::Update() {
     if (!app) return;
     try {
         app->Update();
+        AskOwedServerTime();
     } catch (...) {
         std::string text = ExceptionText("App Update Exception: ", Describe(std::current_exception()));
         engine::Log::Error("{}", text);
@@ -89,9 +125,29 @@ void Main::LateUpdate() {
     }
 }
 
+namespace {
+bool InPlayState(GameStateMgr* st) {
+    const int id = st ? st->ActiveStateId() : 0;
+    return id == GameStateID::ST_BUILDING || id == GameStateID::ST_MAP;
+}
+}  // namespace
+
 void Main::AskServerTimeInPlayStates() {
-    int st = StateMgr()->ActiveStateId();
-    if (st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP) HttpSender::SendGetUnixTime();
+    if (InPlayState(StateMgr())) HttpSender::SendGetUnixTime();
+    else if (App::TimeClock() && App::TimeClock()->Pause()) bServerTimeOwed = true;
+}
+
+void Main::AskOwedServerTime() {
+    if (!bServerTimeOwed || GameStateMgr::DuringEnter || !InPlayState(StateMgr())) return;
+    // A server time that arrived meanwhile (the login's own request) has ended the pause already.
+    if (!App::TimeClock() || !App::TimeClock()->Pause()) {
+        bServerTimeOwed = false;
+        return;
+    }
+    // A request right after another one is dropped; it stays owed until one goes out.
+    const int64_t before = HttpSender::tickLastGetUnixTime;
+    HttpSender::SendGetUnixTime();
+    if (HttpSender::tickLastGetUnixTime != before) bServerTimeOwed = false;
 }
 
 void Main::OnApplicationFocus(bool hasFocus) {

@@ -2,6 +2,7 @@
 // The persistent scene component of the first scene: creates the App and
 // forwards the engine's start, frame, late, focus and pause notices to it.
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 
 #include <string>
 
@@ -17,8 +18,19 @@ public:
     // Unregisters the data systems, closes the screens and goes back to the login state.
     void OnConfirmRelogin();
 
+    // "mainFont", "thaiFont", "usingOnlineServices", as the scene sets them.
+    void ReadProps(const engine::PropertyBag& props) override;
+    // The network time-out check nothing calls: true (and the reconnect dialog, whose
+    // confirmation logs in again) when a live session has had no server reply for more
+    // than 24 minutes; always false while the game runs offline.
+    bool CheckNetworkTimeOut();
+
+    // Font assets set in the scene, handed to the string manager at start.
+    std::string mainFont;
+    std::string thaiFont;
     // Set in the scene: start-up also starts the engine's online services.
     bool usingOnlineServices = false;
+    // The network reachability read at start (0 not reachable, 1 by carrier, 2 by local network).
     int networkStatus = 0;
 
     // Set when the player confirmed an exception dialog, or the late step failed:
@@ -31,7 +43,14 @@ public:
     // "<prefix><message> <stack>": the text of the exception dialogs.
     static std::string ExceptionText(const char* prefix, const std::string& message);
 
+    // Set when focus came back while the clock was paused outside the airport and the world
+    // map (a scene loading, the login): nothing there asks the server time that ends the pause,
+    // so it is asked once the airport or the world map is entered.
+    static inline bool bServerTimeOwed = false;
+
 private:
+    engine::Task<void> StartUp();
     void AskServerTimeInPlayStates();
+    void AskOwedServerTime();
     static inline bool quitRequested = false;
 };

@@ -1,5 +1,7 @@
 #include "assets/ResMgr.h"
 
+#include "engine/core/Config.h"
+
 #include "assets/BundleListener.h"
 #include "assets/BundleMgr.h"
 #include "assets/ResourcesFolder.h"
@@ -42,6 +44,9 @@ void ResMgr::Initiate() {
     // The engine presents itself as an Android phone: the persistent data folder.
     LocalBundlePath = engine::DataFolder::Current().persistentDataPath() + "/";
     locaResPath = LocalBundlePath + "record/" + "Setting";
+    // The bundle server is a setting; without one the built-in test address stays.
+    const std::string remote = engine::Config::Current().Get(engine::Config::BundleServerUrl);
+    if (!remote.empty()) RemoteBundlePath = remote;
 }
 
 void ResMgr::ShutDown() { listeners.clear(); }

@@ -23,7 +23,7 @@ class GameDialogWrapper;
 class CommonDialogWrapper;
 class ToastView;
 class SideMessageItem;
-class PBFlight;
+struct PBFlight;
 namespace engine {
 class GameObject;
 class UIWidget;

@@ -35,14 +35,16 @@ int32_t PBPassengers::ValidPassengerCount() const {
     return n;
 }
 
-void PBPassengers::OnGameSceneInitialized() {
-    if (!LevelInfo::instance) return;
+bool PBPassengers::OnGameSceneInitialized() {
+    if (!LevelInfo::instance) return false;
     try {
         for (const auto& [id, info] : allInfo)
             if (info) LevelInfo::instance->SpawnExistingPeople(*info);
     } catch (const std::exception& e) {
         UIUtil::ShowCommonDialog(std::string("异常: ") + e.what() + " ", nullptr);
+        return false;
     }
+    return true;
 }
 
 void PBPassengers::CorrectLoaded(DataSysUser& user) {

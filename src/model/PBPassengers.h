@@ -31,7 +31,8 @@ struct PBPassengers {
     void AddPassenger(const std::shared_ptr<PBPassengerInfo>& info);
     void RemovePassenger(const PBPassengerInfo& info);
     int32_t ValidPassengerCount() const;
-    void OnGameSceneInitialized();
+    // False when no scene takes them or an error stopped the restore (shown in the common dialog).
+    bool OnGameSceneInitialized();
 
     // A passenger file above this size is runaway growth: it is deleted unread.
     static constexpr int64_t kMaxFileBytes = 500000;

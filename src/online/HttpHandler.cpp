@@ -22,6 +22,7 @@
 #include "save/SaveLoadMgr.h"
 #include "screens/activity/LoginFrame.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -70,12 +71,19 @@ void HttpHandler::SilentLogin() {
 }
 
 void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
-    const HttpReply r = HttpOutcome::Handle(
-        "getVersion", request, {HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::ErrorToast, HttpFail::ErrorToast});
+    // Nothing else moves the login on: a toast alone would leave the player on the login
+    // screen for good, so every failure offers to ask again, as a failed login does.
+    auto again = [] { HttpSender::SendGetVersion(); };
+    constexpr HttpFail kAgain = HttpFail::ConnectDialogAgain;
+    const HttpReply r = HttpOutcome::Handle("getVersion", request, {kAgain, kAgain, kAgain, kAgain}, again);
     if (r.kind != HttpReplyKind::Success) return;
     const auto& body = r.Body();
     const auto v = body.find("version");
-    if (v == body.end() || !v->is_string()) return;
+    if (v == body.end() || !v->is_string()) {
+        engine::Log::Error("getVersion: reply without a version");
+        HttpOutcome::Show(HttpFail::ConnectDialogAgain, r, again);
+        return;
+    }
     const auto f = body.find("force");
     const bool force = f != body.end() && f->is_boolean() && f->get<bool>();
     if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnGetVersionOk(v->get<std::string>(), force);
@@ -100,6 +108,7 @@ void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
         return;
     }
     HttpSender::sessionId = sid->get<std::string>();
+    HttpSender::lastReplyMs = engine::DateTime::Now().Ticks() / 10000;
     const std::string accountId = body.value("accountId", std::string());
     const std::string accountIdLong = body.value("accountIdLong", std::string());
 
@@ -135,6 +144,7 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
         return;
     }
     const int64_t seconds = t->get<int64_t>();
+    HttpSender::lastReplyMs = engine::DateTime::Now().Ticks() / 10000;
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     if (!clock) return;
     clock->ServerDt(Clock::t1970.ToLocalTime().AddTicks(seconds * 10000000LL));

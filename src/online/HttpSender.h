@@ -15,6 +15,8 @@ public:
     static inline std::string sessionId;
     // Device milliseconds of the last "getUnixTime" request; 0 before the first.
     static inline int64_t tickLastGetUnixTime = 0;
+    // Local milliseconds of the last login or server-time reply; -1 before the first.
+    static inline int64_t lastReplyMs = -1;
 
     // Login, version and time.
     static void SendGetVersion();

@@ -109,6 +109,7 @@ public:
     static Host& host();
 
 private:
+    friend class ProcessUploadedSave;
     // Folders of the save root may have been moved or deleted: check them again.
     static void ForgetKnownFolders();
     static bool HasApplication();

@@ -8,6 +8,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "support/UITestUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
@@ -21,6 +22,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OnlineServices.h"
+#include "engine/core/Screen.h"
+#include "assets/StringResMgr.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
@@ -61,6 +65,7 @@ struct AppTest : ::testing::Test {
         UITestUtil::EnsureUIRoot();
         UIUtil::ResetState();
         Main::ClearQuitRequest();
+        Main::bServerTimeOwed = false;
         HttpSender::ResetCounters();
         AttributionUtil::Reset();
         GameStateMgr::DuringEnter = false;
@@ -109,6 +114,7 @@ const std::vector<std::string> kFrame = {
     "LogicSceneMgr.LateUpdate",
 };
 
+using MainTest = AppTest;
 }  // namespace
 
 TEST_F(AppTest, StartUpOrder) {
@@ -288,4 +294,88 @@ TEST_F(AppTest, ReloginGoesBackThroughLoading) {
     EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);  // login, then "main" again
     const auto& ids = States()->StatesEntered();
     EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{2, 3, 2, 5}));
+}
+
+TEST_F(MainTest, FocusLostWhileTheAirportSceneLoadsForANewGameDoesNotKeepTheClockPaused) {
+    const std::vector<int> untilMainLoads = {1, 2, 4, 2, 3, 2};
+    for (int i = 0; i < 400; ++i) {
+        Frame();
+        App::Game()->NewbieGuideMgr()->bNewGameGuideEnable = false;
+        if (States()->StatesEntered() == untilMainLoads) break;
+    }
+    ASSERT_EQ(States()->StatesEntered(), untilMainLoads) << "on the way from the login into \"main\"";
+    ASSERT_FALSE(BuildState::bLoadGame) << "a new game";
+    ASSERT_FALSE(App::TimeClock()->Pause()) << "the login's server time started the clock";
+    HttpSender::ResetCounters();
+    eng->SetApplicationFocus(false);
+    eng->SetApplicationFocus(true);
+    EXPECT_TRUE(App::TimeClock()->Pause());
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0) << "nothing asked while the scene loads";
+    for (int i = 0; i < 120; ++i) Frame();
+    ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    EXPECT_GE(HttpSender::GetUnixTimeRequests(), 1) << "asked once the airport is entered";
+    EXPECT_FALSE(App::TimeClock()->Pause()) << "the reply ended the pause";
+    EXPECT_TRUE(App::Game()->GUIFrameMgr()->IsOpen(GUIFrameID::MainUIFrame));
+
+    // Focus back while the clock runs owes nothing.
+    HttpSender::ResetCounters();
+    States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
+    eng->SetApplicationFocus(true);
+    States()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
+}
+
+TEST_F(MainTest, StartKeepsTheScreenAwakeHandsOverTheFontsAndStartsTheOnlineServices) {
+    engine::OnlineServices::Reset();
+    engine::Screen::sleepTimeout = engine::SleepTimeout::SystemSetting;
+    main->mainFont = "Fonts/main";
+    main->thaiFont = "Fonts/thai";
+    main->usingOnlineServices = true;
+    main->Start();
+    EXPECT_EQ(engine::Screen::sleepTimeout, engine::SleepTimeout::NeverSleep);
+    EXPECT_EQ(App::StringResCtrl()->mainFont, "Fonts/main");
+    EXPECT_EQ(App::StringResCtrl()->thaiFont, "Fonts/thai");
+    EXPECT_FALSE(engine::OnlineServices::IsInitialized()) << "their start is awaited over frames";
+    Frame();
+    Frame();
+    EXPECT_TRUE(engine::OnlineServices::IsInitialized());
+    EXPECT_EQ(engine::OnlineServices::Environment(), "production");
+    engine::OnlineServices::Reset();
+}
+
+TEST_F(MainTest, NetworkTimeOutCheckOffersTheReloginAfterTwentyFourWholeMinutes) {
+    Frame();
+    struct Case {
+        bool offline;
+        const char* session;
+        int64_t silentSeconds;  // since the last reply; -1 none ever
+        bool timedOut;
+    };
+    const Case cases[] = {
+        {true, "s", 3600, false},  // the game runs offline: never
+        {false, "", 3600, false},  // no session
+        {false, "s", 24 * 60 + 59, false},
+        {false, "s", 25 * 60, true},
+        {false, "s", -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.silentSeconds) + (c.offline ? " offline" : ""));
+        UITestUtil::ResetUI();
+        App::Game()->bOfflineMode = c.offline;
+        HttpSender::sessionId = c.session;
+        const int64_t now = engine::DateTime::Now().Ticks() / 10000;
+        HttpSender::lastReplyMs = c.silentSeconds < 0 ? -1 : now - c.silentSeconds * 1000;
+        EXPECT_EQ(main->CheckNetworkTimeOut(), c.timedOut);
+        EXPECT_EQ(UITestUtil::CommonDialogOpen(), c.timedOut);
+        if (c.timedOut) {
+            EXPECT_EQ(UITestUtil::DialogText("commonDlg"), App::StringResCtrl()->GetMutiText("sys_hint_reconnect"));
+        }
+    }
+    // Its confirmation logs in again through the loading state.
+    ASSERT_TRUE(UITestUtil::ConfirmCommon());
+    EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_LOADING);
+    App::Game()->bOfflineMode = true;
+    HttpSender::sessionId.clear();
+    HttpSender::lastReplyMs = -1;
 }

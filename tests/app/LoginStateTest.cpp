@@ -89,6 +89,32 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
     }
 }
 
+TEST_F(LoginStateTest, AFailedVersionRequestOffersToAskAgainAndTheLoginGoesOn) {
+    game().NewbieGuideMgr()->bNewGameGuideEnable = false;
+    UsePeer(503, "");
+    EnterState(GameStateID::ST_LOGIN);
+    Settle();
+    EXPECT_EQ(PeerHits("getVersion"), 1);
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen()) << "not a toast the player can do nothing about";
+    EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_connectFail"));
+    EXPECT_EQ(Active(), GameStateID::ST_LOGIN);
+
+    // Still failing: the same offer again.
+    UITestUtil::ConfirmCommon();
+    Settle();
+    EXPECT_EQ(PeerHits("getVersion"), 2);
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
+
+    // The server is back: the version arrives and the login runs to its end.
+    UseServer();
+    UITestUtil::ConfirmCommon();
+    Settle();
+    EXPECT_FALSE(UITestUtil::CommonDialogOpen());
+    ASSERT_TRUE(User());
+    EXPECT_FALSE(User()->charId.IsNullOrEmpty());
+    EXPECT_EQ(Active(), GameStateID::ST_LOADING) << "on the way through the scene \"main\"";
+}
+
 TEST_F(LoginStateTest, GuestLoginSendsFreeLoginAndAfterALogoutGoogleOnce) {
     JavaBridge::Reset();
     engine::Prefs::Current().SetInt("justLogout", 1);

@@ -1,4 +1,10 @@
 #include "app/AppTypes.h"
+#include "app/CommonFunc.h"
+#include "gui/UIUtil.h"
+#include "support/UITestUtil.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/UICamera.h"
 #include "app/AutomaticAdaptation.h"
 #include "app/CustomUpdater.h"
 #include "app/DeActiveAfterStart.h"
@@ -21,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,7 +165,7 @@ TEST(UIDebugger, OnlyLabelsOneToThree) {
 TEST(AppTypes, ScenesCanNameTheComponents) {
     RegisterAppTypes();
     for (const char* n : {"Main", "AutomaticAdaptation", "CustomUpdater", "DeactiveAfterTime", "DeActiveAfterStart",
-                          "Immortal", "KeepLayer"})
+                          "Immortal", "KeepLayer", "FPSCounter", "PlayBtnSound"})
         EXPECT_TRUE(engine::TypeRegistry::Components().Has(n)) << n;
 }
 
@@ -175,4 +182,71 @@ TEST_F(SceneHelpersTest, ScreenManagerReadsTheAdaptedHeight) {
     GUIFrameMgr gui;
     EXPECT_EQ(gui.adjuestedScreenHeight, 2340);
     AutomaticAdaptation::screenHeight = 1920;
+}
+
+TEST_F(SceneHelpersTest, CommonFuncFindsByNameInTheWholeTreeAndBindsClicks) {
+    auto* root = engine::GameObject::Create("root");
+    auto* a = engine::GameObject::Create("btn_a", root);
+    auto* hidden = engine::GameObject::Create("btn_b", a);
+    hidden->SetActive(false);
+    engine::GameObject::Create("label", root);
+    EXPECT_EQ(CommonFunc::GetGameObjectByName(root, "root"), root) << "the root itself counts";
+    EXPECT_EQ(CommonFunc::GetGameObjectByName(root, "btn_b"), hidden) << "inactive objects count";
+    EXPECT_EQ(CommonFunc::GetGameObjectByName(root, "none"), nullptr);
+    EXPECT_EQ(CommonFunc::GetGameObjectByName(nullptr, "root"), nullptr);
+    EXPECT_EQ(CommonFunc::GetGameObjectsByName(root, "btn_"), (std::vector<engine::GameObject*>{a, hidden}));
+
+    auto* m1 = CommonFunc::AddSingleComponent<Marker>(hidden);
+    EXPECT_EQ(CommonFunc::AddSingleComponent<Marker>(hidden), m1) << "added once";
+    EXPECT_EQ(CommonFunc::GetComponentByName<Marker>(root, "btn_b"), m1);
+    EXPECT_EQ(CommonFunc::GetComponentByName<Marker>(root, "label"), nullptr);
+    EXPECT_EQ(CommonFunc::GetComponentsByName<Marker>(root).size(), 1u);
+
+    auto* btn = a->AddComponent<engine::UIButton>();
+    int old = 0;
+    std::vector<engine::GameObject*> clicked;
+    btn->onClickActions.push_back([&] { ++old; });
+    CommonFunc::UAddBtnMsg(a, [&](engine::GameObject* go) { clicked.push_back(go); });
+    CommonFunc::UAddBtnMsg(root, [&](engine::GameObject*) { FAIL() << "no button there"; });
+    a->SendMessage("OnClick");
+    EXPECT_EQ(old, 0) << "the old listeners are gone";
+    EXPECT_EQ(clicked, std::vector<engine::GameObject*>{a});
+}
+
+TEST_F(SceneHelpersTest, FPSCounterStepsFollowEachOtherAndATouchHurriesThem) {
+    engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);  // the toast's template
+    UITestUtil::EnsureUIRoot();
+    UITestUtil::ResetUI();
+    std::vector<std::string> shown;  // each toast text once, in order
+    auto collect = [&] {
+        for (const auto& t : UITestUtil::Toasts())
+            if (std::find(shown.begin(), shown.end(), t) == shown.end()) shown.push_back(t);
+    };
+    auto* fps = engine::GameObject::Create("fps")->AddComponent<FPSCounter>();
+    eng->Step();
+    engine::UICamera::Release(engine::Vector2{0.0f});
+    eng->Step();
+    EXPECT_EQ(fps->idx, 0) << "nothing schedules the first step";
+    fps->Step1();
+    collect();
+    EXPECT_EQ(fps->idx, 1);
+    const int waited = StepUntil([&] {
+        collect();
+        return fps->idx == 2;
+    });
+    collect();
+    EXPECT_GE(waited, 59);
+    EXPECT_LE(waited, 62);
+    engine::UICamera::Release(engine::Vector2{0.0f});  // a touch comes up: step 3 at once
+    eng->Step();
+    collect();
+    EXPECT_EQ(fps->idx, 3);
+    StepUntil([&] {
+        collect();
+        return false;
+    }, 90);
+    EXPECT_EQ(shown, (std::vector<std::string>{"step 1", "step 2", "step 3"})) << "each step once";
+    fps->OnGUI();
+    EXPECT_EQ(fps->fpsText.find('.'), fps->fpsText.size() - 3) << "two decimals";
+    UITestUtil::ResetUI();
 }

@@ -9,6 +9,8 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingFrame.h"
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
@@ -64,6 +66,7 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
     std::vector<int> entered;
     std::vector<size_t> builtAtEntry;
     std::vector<float> loadingWaits;
+    std::vector<int> loadingScreenNext;  // the next state the loading screen was handed
     bool loginOpenAtAirport = false;
     engine::GameObject* loginRootParent = nullptr;
     for (int frame = 0; frame < 400; ++frame) {
@@ -74,7 +77,11 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
             entered.push_back(st->StatesEntered()[i]);
             builtAtEntry.push_back(App::Game()->GUIFrameMgr()->BuildOrder().size());
             if (entered.back() == GameStateID::ST_LOADING)
+            {
                 loadingWaits.push_back(static_cast<LoadingState*>(st->GetState(GameStateID::ST_LOADING))->totalTime);
+                auto* screen = LoadingFrame::instance;
+                loadingScreenNext.push_back(screen && screen->param ? screen->param->nextState : -1);
+            }
             if (entered.back() == GameStateID::ST_BUILDING) {
                 GUIFrame* f = App::Game()->GUIFrameMgr()->GetFrame(GUIFrameID::loginFrame);
                 loginOpenAtAirport = f && f->IsActive();
@@ -97,6 +104,8 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
     EXPECT_FLOAT_EQ(loadingWaits[0], 0.1f);
     EXPECT_FLOAT_EQ(loadingWaits[1], 0.1f);
     EXPECT_FLOAT_EQ(loadingWaits[2], 0.0f);
+    // Each loading entry hands its parameter to the loading screen, which chooses its look by it.
+    EXPECT_EQ(loadingScreenNext, (std::vector<int>{GameStateID::ST_DOWNLOAD, GameStateID::ST_LOGIN, GameStateID::ST_BUILDING}));
     // The login screen, opened by the boot state, kept its view through the scene loads
     // until the airport state shows its own screens.
     EXPECT_TRUE(loginOpenAtAirport);

@@ -1,4 +1,8 @@
 #include "app/SysUtil.h"
+#include "app/RandomND.h"
+#include "app/SysUtilSerialize.h"
+#include "model/PBPassengerInfo.h"
+#include "model/PBPassengers.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -6,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 TEST(SysUtil, StringToHashKnownValues) {
@@ -112,4 +117,112 @@ TEST(SysUtil, DeviceIdentityComesFromTheEngine) {
     EXPECT_EQ(SysUtil::GetCountry(), "TW");
     EXPECT_EQ(SysUtil::GetChannelString(), "");
     engine::Device::SetCurrent(saved);
+}
+
+TEST(SysUtil, TextAndNumberHelpers) {
+    struct TimeCase { int64_t seconds; const char* clock; const char* compact; };
+    for (auto c : {TimeCase{0, "00:00:00", "0"}, TimeCase{61, "00:01:01", "11"}, TimeCase{3600, "01:00:00", "1"},
+                   TimeCase{3661, "01:01:01", "11"}, TimeCase{3605, "01:00:05", "15"}, TimeCase{360000, "100:00:00", "100"}}) {
+        EXPECT_EQ(SysUtil::ParseSecondsToTime(c.seconds), c.clock) << c.seconds;
+        EXPECT_EQ(SysUtil::SecToStr(c.seconds), c.compact) << c.seconds;
+    }
+    struct DigitsCase { int32_t v; const char* text; };
+    for (auto c : {DigitsCase{0, "0000"}, DigitsCase{7, "0007"}, DigitsCase{9999, "9999"}, DigitsCase{10000, ""}, DigitsCase{-1, ""}})
+        EXPECT_EQ(SysUtil::GetFourDigitsString(c.v), c.text) << c.v;
+    EXPECT_EQ(SysUtil::GetPureStr("  Air-Line\tOne "), "air_line_one");
+    EXPECT_TRUE(SysUtil::StrPureEqual("Air Line", "air-line"));
+    EXPECT_EQ(SysUtil::IntListToString({1, -2, 3}), "1,-2,3");
+    EXPECT_EQ(SysUtil::StringToIntList("1,-2,3"), (std::vector<int32_t>{1, -2, 3}));
+    EXPECT_TRUE(SysUtil::StringToIntList("").empty());
+    engine::Log::SetEcho(false);
+    EXPECT_EQ(SysUtil::StringToLongList("5,x,6000000000"), (std::vector<int64_t>{5, 6000000000LL})) << "a bad piece is left out";
+    engine::Log::SetEcho(true);
+    EXPECT_EQ(SysUtil::LongListToString({6000000000LL}), "6000000000");
+    EXPECT_FLOAT_EQ(SysUtil::ParseStringToFloat("-2.5"), -2.5f);
+    EXPECT_EQ(SysUtil::ParseStringToVector3("1,2,3"), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(SysUtil::ParseStringToVector3("1,2"), engine::Vector3{0.0f});
+    struct IntCase { const char* text; bool ok; int32_t v; };
+    for (auto c : {IntCase{"42", true, 42}, IntCase{"2.5", true, 2}, IntCase{"3.5", true, 4}, IntCase{"-0.5", true, 0},
+                   IntCase{"abc", false, 0}, IntCase{"", false, 0}}) {
+        int32_t v = 0;
+        EXPECT_EQ(SysUtil::TryParseIntValue(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.v) << c.text;
+        }
+    }
+    EXPECT_TRUE(SysUtil::DetectEnterKeyInStr("a\n"));
+    EXPECT_FALSE(SysUtil::DetectEnterKeyInStr(""));
+    EXPECT_EQ(SysUtil::RmEnterKeyInStr("abc\r\n\n"), "abc");
+    EXPECT_EQ(SysUtil::FpsToMilliSec(0), 0);
+    EXPECT_EQ(SysUtil::FpsToMilliSec(60), 16);
+    EXPECT_EQ(SysUtil::MilliSecToFps(20), 50);
+    EXPECT_EQ(SysUtil::SecToMilliSec(1.5f), 1500);
+    EXPECT_EQ(SysUtil::GetAddr("10.0.0.1", 80), "10.0.0.1:80");
+}
+
+TEST(SysUtil, PatternsDigestsAndEncodings) {
+    struct MailCase { const char* text; bool ok; };
+    for (auto c : {MailCase{"pilot.one@air-line.com", true}, MailCase{"a@[10.0.0.1]", true}, MailCase{"no-at.com", false},
+                   MailCase{"a@b", false}, MailCase{"a@b.toolong", false}})
+        EXPECT_EQ(SysUtil::CheckEmailFormat(c.text), c.ok) << c.text;
+    EXPECT_TRUE(SysUtil::isValidPassword("abc123"));
+    EXPECT_FALSE(SysUtil::isValidPassword("123abc"));
+    EXPECT_EQ(SysUtil::GetMD5Str("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    const std::string guid = SysUtil::CreateGUID();
+    EXPECT_EQ(guid.size(), 32u);
+    EXPECT_EQ(guid.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(SysUtil::Base64Code("airline"), "YWlybGluZQ==");
+    EXPECT_EQ(SysUtil::Base64Decode("YWlybGluZQ=="), "airline");
+    EXPECT_EQ(SysUtil::Base64Decode("not base64!"), "");
+    const int32_t id = SysUtil::GenFakeServerID();
+    EXPECT_EQ(SysUtil::GenFakeServerID(), id + 1);
+}
+
+TEST(SysUtil, Colours) {
+    EXPECT_EQ(SysUtil::HSL2RGB(0.3f, 0.0f, 0.2f), engine::Color(1, 1, 1, 1)) << "no saturation gives white";
+    const engine::Color red = SysUtil::HSL2RGB(0.0f, 1.0f, 0.5f);
+    EXPECT_FLOAT_EQ(red.r, 1.0f);
+    EXPECT_NEAR(red.g, 0.0f, 1e-5f);
+    EXPECT_NEAR(red.b, 0.0f, 1e-5f);
+    const engine::Color green = SysUtil::HSV2RGB(120.0f / 360.0f, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(green.g, 1.0f);
+    EXPECT_NEAR(green.r, 0.0f, 1e-5f);
+    EXPECT_EQ(SysUtil::HSV2RGB(1.5f, 1.0f, 1.0f), engine::Color(1, 1, 1, 1)) << "outside the six sectors";
+}
+
+TEST(SysUtil, RecordsTravelAsBase64InTheSaveFormat) {
+    auto passengers = PBPassengers::New();
+    auto p = std::make_shared<PBPassengerInfo>();
+    p->id = 3;
+    p->flightId = 9;
+    passengers->allInfo.Add(p->id, p);
+    const std::string text = SysUtil::Serialize(passengers);
+    ASSERT_FALSE(text.empty());
+    auto back = SysUtil::Desrialize<PBPassengers>(text);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->allInfo.Count(), 1);
+    engine::Log::SetEcho(false);
+    EXPECT_EQ(SysUtil::Desrialize<PBPassengers>("AAAA"), nullptr) << "not a whole record: null, no crash";
+    engine::Log::SetEcho(true);
+}
+
+TEST(RandomND, ValuesCenterOnAHalfWithATwelfthsSpread) {
+    Sandbox::RandomND nd;
+    EXPECT_EQ(Sandbox::RandomND::instance, &nd);
+    nd.r1 = std::make_unique<engine::Random>(1);
+    nd.r2 = std::make_unique<engine::Random>(2);
+    double sum = 0, sq = 0;
+    const int n = 4000;
+    for (int i = 0; i < n; ++i) {
+        const double v = nd.Next();
+        sum += v;
+        sq += v * v;
+    }
+    const double mean = sum / n;
+    EXPECT_NEAR(mean, 0.5, 0.01);
+    EXPECT_NEAR(std::sqrt(sq / n - mean * mean), 1.0 / 12.0, 0.01);
+    const int32_t r = nd.Range(10, 20);
+    EXPECT_GE(r, 10);
+    EXPECT_LT(r, 20);
+    Sandbox::RandomND::instance = nullptr;
 }

@@ -1,6 +1,11 @@
 #include "gui/GuiFixture.h"
 
 #include "assets/SoundControl.h"
+#include "app/AppTypes.h"
+#include "assets/PlayBtnSound.h"
+
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/UICamera.h"
 
 namespace {
 
@@ -32,6 +37,7 @@ protected:
     SoundControl* snd = nullptr;
 };
 
+using SoundControlTest = SoundTest;
 }  // namespace
 
 TEST_F(SoundTest, AnEffectDoesNotOverlapItselfAndReusesItsSource) {
@@ -108,4 +114,21 @@ TEST_F(SoundTest, MusicSwitchesFadeInAndSurviveEffectsOff) {
     EXPECT_FALSE(now->isPlaying());
     snd->MusicEnable(true);
     EXPECT_TRUE(now->isPlaying());
+}
+
+TEST_F(SoundControlTest, AButtonSoundPlaysItsNameOrTheClickOnEveryTap) {
+    RegisterAppTypes();
+    Add("UI/soundBtn", R"({"name": "soundBtn", "children": [
+        {"name": "plain", "components": [{"type": "BoxCollider", "props": {"size": [100, 100, 0]}}, {"type": "PlayBtnSound"}]},
+        {"name": "named", "pos": [300, 0, 0], "components": [{"type": "BoxCollider", "props": {"size": [100, 100, 0]}},
+            {"type": "PlayBtnSound", "props": {"sndName": "snd_openwindow"}}]}]})");
+    auto prefab = engine::TemplateLibrary::Load("UI/soundBtn");
+    ASSERT_TRUE(prefab);
+    engine::GameObject* root = prefab->Instantiate(engine::GameObject::FindInScene("UI Root"));
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(engine::UICamera::TapObject(root->Find("plain")));
+    Run(15);
+    ASSERT_TRUE(engine::UICamera::TapObject(root->Find("named")));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"snd_click", "snd_openwindow"}));
+    EXPECT_EQ(root->Find("plain")->GetComponent<PlayBtnSound>()->sndName, "snd_click");
 }

@@ -45,12 +45,14 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
         const char* confirmSends;  // or this other action
     };
     const std::string err = Text("sys_hint_serverError");
+    // Every failed version request offers to ask again: nothing else moves the login on.
     const Case cases[] = {
-        {"getVersion", &HttpSender::SendGetVersion, Via::Refused, 0, "", "toast", Text("sys_hint_connectFail"), false, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 302, "", "toast", err + "302", false, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":404})", "toast", err + "404", false, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":500})", "toast", err + "500", false, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, "not json", "toast", err + "0", false, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 302, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":404})", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":500})", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, "not json", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":200})", "commonDialog", Text("sys_hint_connectFail"), true, ""},
         {"tryLogin", &HttpSender::SendTryLogin, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
         {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 204, "", "toast", err + "204", false, ""},
         {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":404,"msg":"gone"})", "commonDialog", "gone", false, ""},
@@ -179,7 +181,7 @@ TEST_F(OnlineFixture, UnansweredPostEndsAsTransportFailureInUnscaledEngineSecond
     }
     engine::Time::timeScale = 1.0f;
     EXPECT_NEAR(engine::Time::UnscaledTimeAsDouble() - start, 1.0, 0.05);
-    EXPECT_EQ(LastShownText("toast"), Text("sys_hint_connectFail"));
+    EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_connectFail")) << "a version request offers to ask again";
     ::close(silentFd);
 }
 

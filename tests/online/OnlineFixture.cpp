@@ -133,6 +133,9 @@ void OnlineFixture::TearDown() {
     peerThread.join();
     UITestUtil::ResetUI();
     HttpSender::sessionId.clear();
+    // The next test's clock starts at the same instant: a request time left here would throttle its own.
+    HttpSender::tickLastGetUnixTime = 0;
+    HttpSender::lastReplyMs = -1;
     WebRequestMgr::postTimeoutSeconds = 20.0f;
     platform::AndroidSide::Shared().Reset();
     engine::Prefs::SetCurrent(nullptr);

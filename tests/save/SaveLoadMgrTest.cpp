@@ -1,4 +1,5 @@
 #include "save/SaveLoadMgr.h"
+#include "save/ProcessUploadedSave.h"
 #include "support/UITestUtil.h"
 
 #include "engine/core/Engine.h"
@@ -583,4 +584,28 @@ TEST_F(SaveLoadMgrTest, SaveFoldersAreCheckedOnceAndMadeAgainWhenGone) {
     fs->RemoveDirectory("/d/res/guest/u1/save");
     EXPECT_TRUE(SaveLoadMgr::SaveUserData(0));
     EXPECT_TRUE(fs->Exists(kSlot + "myData.sav"));
+}
+
+TEST_F(SaveLoadMgrTest, TheUploadedSaveToolTurnsBase64TextsBackIntoSaveFiles) {
+    const std::string bytes("\x00\x01\x02save", 7);
+    const std::string good = ProcessUploadedSave::UploadedPath("myData");
+    EXPECT_EQ(good, "/d/res/uploaded/myData.sav");
+    ASSERT_TRUE(fs->CreateDirectories("/d/res/uploaded"));
+    ASSERT_TRUE(fs->WriteAll(good, SaveLoadMgr::ToBase64(bytes)));
+    ASSERT_TRUE(fs->WriteAll(ProcessUploadedSave::UploadedPath("passengers"), "not base64!"));
+    engine::Log::SetEcho(false);
+    engine::LogCapture cap;
+    EXPECT_TRUE(ProcessUploadedSave::Process("myData"));
+    EXPECT_FALSE(ProcessUploadedSave::Process("myTime"));
+    EXPECT_FALSE(ProcessUploadedSave::Process("passengers"));
+    engine::Log::SetEcho(true);
+    std::string s;
+    ASSERT_TRUE(fs->ReadAll(good, s));
+    EXPECT_EQ(s, bytes);
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Info, "done!"));
+    EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "/d/res/uploaded/myTime.sav not exist"));
+    ASSERT_TRUE(fs->ReadAll(ProcessUploadedSave::UploadedPath("passengers"), s));
+    EXPECT_EQ(s, "not base64!") << "a text that is not Base64 is left as it was";
+    ASSERT_EQ(ProcessUploadedSave::Buttons().size(), 3u);
+    EXPECT_EQ(ProcessUploadedSave::Buttons()[2].rect, (engine::Rect{50, 170, 150, 50}));
 }

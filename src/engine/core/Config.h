@@ -24,6 +24,7 @@ public:
     static constexpr const char* StoreUrlIos = "store_url_ios";
     static constexpr const char* StoreUrlIosCn = "store_url_ios_cn";
     static constexpr const char* BundleServerUrl = "bundle_server_url";
+    static constexpr const char* DebugUploadUrl = "debug_upload_url";
     static constexpr const char* ExtraAdvertValue = "extra_advert_value";
 
     enum class Layer { None, Defaults, DataFolder, CommandLine };

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -99,6 +101,29 @@ AssetRef AssetCatalogue::LoadNow(const std::string& address, std::type_index typ
         r.object = std::make_shared<TextAsset>(BaseName(address), std::move(text));
     }
     return r;
+}
+
+
+
+std::vector<std::string> AssetCatalogue::Locations(const std::vector<std::string>& keys) const {
+    std::vector<std::string> out;
+    auto add = [&out](std::string a) {
+        if (std::find(out.begin(), out.end(), a) == out.end()) out.push_back(std::move(a));
+    };
+    const FileSystem& fs = FileSystem::Current();
+    for (const auto& key : keys) {
+        if (fs.Exists(FileOf(root_, key))) add(key);
+        const std::string dir = PathJoin(root_, key);
+        if (!fs.DirectoryExists(dir)) continue;
+        auto names = fs.List(dir);
+        std::sort(names.begin(), names.end());
+        for (const auto& n : names) {
+            const size_t dot = n.rfind('.');
+            if (dot == std::string::npos || n.substr(dot) != ".json") continue;
+            add(key + "/" + n.substr(0, dot));
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <typeindex>
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     // An empty reference when the catalogue holds nothing of that type at the address.
     Task<AssetRef> LoadAsync(std::string address, std::type_index type);
     AssetRef LoadNow(const std::string& address, std::type_index type);
+    // The addresses a key stands for: the asset at that address, or every asset file directly
+    // in the folder of that name (extension dropped); the union for several keys, in order.
+    std::vector<std::string> Locations(const std::vector<std::string>& keys) const;
     // How many loads reached the catalogue (the loader's cache keeps the rest away).
     int32_t LoadCount() const { return loads_; }
     // Forgets the clip list, so a changed one is read again.

@@ -1,5 +1,7 @@
 #include "engine/ui/RegisterUITypes.h"
 
+#include "engine/render/Animation.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/TweenAlpha.h"
@@ -30,6 +32,7 @@ namespace engine {
 void RegisterUITypes() {
     TypeRegistry& r = TypeRegistry::Components();
     r.Register<UIRoot>("UIRoot");
+    r.Register<Animation>("Animation");
     r.Register<UIPanel>("UIPanel");
     r.Register<UIWidget>("UIWidget");
     r.Register<UILabel>("UILabel");

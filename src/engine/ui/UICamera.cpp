@@ -159,6 +159,7 @@ void UICamera::Move(Vector2 screen) {
 }
 
 void UICamera::Release(Vector2 screen) {
+    ++releaseCount;
     TouchState& t = T();
     if (!t.down) return;
     if (screen != t.last) Move(screen);

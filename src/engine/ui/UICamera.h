@@ -57,6 +57,8 @@ public:
     static void Press(Vector2 screen);
     static void Move(Vector2 screen);
     static void Release(Vector2 screen);
+    // Touches released so far; a component compares it to see a release in this frame.
+    static inline int64_t releaseCount = 0;
     static void Scroll(Vector2 screen, float delta);
     // Press and release at one point; the object clicked, or null.
     static GameObject* Tap(Vector2 screen);

@@ -1,9 +1,17 @@
 #pragma once
-// The loading screen shown while a scene loads (modal).
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
+#include <memory>
+
+class LoadingStateParam;
+
+// The full-screen cover of a scene change; its view reads the loading state's parameter.
 class LoadingFrame : public GUIFrame {
 public:
     explicit LoadingFrame(int id = GUIFrameID::LoadingFrame);
+    ~LoadingFrame() override;
+    static inline LoadingFrame* instance = nullptr;
+    // The parameter of the current loading-state entry.
+    std::shared_ptr<LoadingStateParam> param;
 };

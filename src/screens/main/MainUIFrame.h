@@ -25,6 +25,8 @@ public:
     void DeActive() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    // The airport shows the screen in its normal state; the screen has no other state.
+    void NormalState() {}
     // Starts the newbie guide that fits the company's progress.
     void CheckNiewbieGuide();
 

@@ -1,0 +1,26 @@
+#pragma once
+// The engine's online services. The game only starts them for an environment and awaits the
+// start; they serve nothing else on a desktop.
+#include "engine/core/Task.h"
+
+#include <string>
+
+namespace engine {
+
+class OnlineServices {
+public:
+    // Completes on a later frame, as the start of a remote service does.
+    static Task<void> InitializeAsync(std::string environment);
+    static bool IsInitialized() { return initialized_; }
+    static const std::string& Environment() { return environment_; }
+    static void Reset() {
+        initialized_ = false;
+        environment_.clear();
+    }
+
+private:
+    static inline bool initialized_ = false;
+    static inline std::string environment_;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The screen's settings the game sets at start.
+#include <cstdint>
+
+namespace engine {
+
+struct SleepTimeout {
+    static constexpr int32_t NeverSleep = -1;
+    static constexpr int32_t SystemSetting = -2;
+};
+
+struct Screen {
+    // Whether the screen dims and sleeps when the player does not touch it.
+    static inline int32_t sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+}  // namespace engine
