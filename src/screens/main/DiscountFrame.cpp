@@ -1,5 +1,7 @@
 #include "screens/main/DiscountFrame.h"
 
+#include "screens/main/FrameCommands.h"
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -30,8 +32,8 @@ DiscountFrame::~DiscountFrame() {
     if (Instance == this) Instance = nullptr;
 }
 
-const std::vector<std::pair<const char*, DiscountFrame::Command>>& DiscountFrame::Commands() {
-    static const std::vector<std::pair<const char*, Command>> table = {
+const FrameCommandTable<DiscountFrame>& DiscountFrame::Commands() {
+    static const FrameCommandTable<DiscountFrame> table = {
         {"CloseDiscountlMsg", [](DiscountFrame& f, GUIMsg&) { f.CloseDiscountlMsg(); }},
         {"CloseRecruitMsg", [](DiscountFrame& f, GUIMsg&) { f.CloseRecruitMsg(); }},
         {"HireStaffMsg", [](DiscountFrame& f, GUIMsg&) { f.HireStaffMsg(); }},
@@ -41,20 +43,12 @@ const std::vector<std::pair<const char*, DiscountFrame::Command>>& DiscountFrame
 
 void DiscountFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const auto& [name, fn] : Commands()) {
-        auto f = fn;
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, f](GUIMsg& m) {
-                                 if (active) f(*this, m);
-                             }));
-    }
+    RegisterFrameCommands(*this, mgr, Commands());
 }
 
 void DiscountFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const auto& [name, fn] : Commands())
-        mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    UnRegisterFrameCommands(*this, mgr, Commands());
 }
 
 void DiscountFrame::OnAdv2RecruitDone() {

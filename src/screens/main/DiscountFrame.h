@@ -33,6 +33,5 @@ public:
     TapGuard tapGuard;
 
 private:
-    using Command = void (*)(DiscountFrame&, GUIMsg&);
-    static const std::vector<std::pair<const char*, Command>>& Commands();
+    static const std::vector<std::pair<const char*, void (*)(DiscountFrame&, GUIMsg&)>>& Commands();
 };

@@ -20,6 +20,7 @@
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
 #include "screens/routes/RouteDetailFrame.h"
+#include "screens/main/FrameCommands.h"
 #include "app/BuildState.h"
 #include "app/Clock.h"
 #include "design/GameDesignHolder.h"
@@ -191,10 +192,7 @@ void MainUIFrame::OnActivated() {
 void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
-    for (const auto& [name, fn] : Commands()) {
-        auto f = fn;
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, f](GUIMsg& m) { f(*this, m); }));
-    }
+    RegisterFrameCommands(*this, mgr, Commands());
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -210,8 +208,7 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
 void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
-    for (const auto& [name, fn] : Commands())
-        mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    UnRegisterFrameCommands(*this, mgr, Commands());
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
 }
 
@@ -221,8 +218,8 @@ void MainUIFrame::GetPowerByAdv() {
     CallWapperFunction("HideAd2RecoverAccelerationPower", {});
 }
 
-const std::vector<std::pair<const char*, MainUIFrame::Command>>& MainUIFrame::Commands() {
-    static const std::vector<std::pair<const char*, Command>> table = {
+const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
+    static const FrameCommandTable<MainUIFrame> table = {
         {"BuyManaMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleBuyManaMsgMsg(); }},
         {"BuyIAPItemMsg", [](MainUIFrame& f, GUIMsg& m) { f.HandleBuyIAPItemMsgMsg(IntOf(m)); }},
         {"HoldAcceleration", [](MainUIFrame& f, GUIMsg&) { f.HoldAcceleration(); }},

@@ -88,9 +88,8 @@ public:
     static inline int timeLimitPackRefreshes = 0;
 
 private:
-    using Command = void (*)(MainUIFrame&, GUIMsg&);
     // The screen's messages and their handlers, registered in this order.
-    static const std::vector<std::pair<const char*, Command>>& Commands();
+    static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
     // The view operation on the one main screen, while it is open.
     static void CallOpen(const char* op);
 };

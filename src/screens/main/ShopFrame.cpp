@@ -1,5 +1,7 @@
 #include "screens/main/ShopFrame.h"
 
+#include "screens/main/FrameCommands.h"
+
 #include "app/App.h"
 #include "assets/StringResMgr.h"
 #include "app/Game.h"
@@ -57,8 +59,8 @@ void ShopFrame::RefreshRedDot() {
     if (Instance && Instance->active) Instance->CallWapperFunction("RefreshRedDot", {});
 }
 
-const std::vector<std::pair<const char*, ShopFrame::Command>>& ShopFrame::Commands() {
-    static const std::vector<std::pair<const char*, Command>> table = {
+const FrameCommandTable<ShopFrame>& ShopFrame::Commands() {
+    static const FrameCommandTable<ShopFrame> table = {
         {"CloseShopMsg", [](ShopFrame& f, GUIMsg&) { f.CloseMsg(); }},
         {"Try2GetFreeDiamondMsg1", [](ShopFrame& f, GUIMsg&) { f.Try2GetFreeDiamondMsg(); }},
         {"ClickShopItemMsg", [](ShopFrame& f, GUIMsg& m) {
@@ -79,20 +81,12 @@ const std::vector<std::pair<const char*, ShopFrame::Command>>& ShopFrame::Comman
 
 void ShopFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const auto& [name, fn] : Commands()) {
-        auto f = fn;
-        mgr->RegisterHandler(SysUtil::StringToHash(name), Handler(name, [this, f](GUIMsg& m) {
-                                 if (active) f(*this, m);
-                             }));
-    }
+    RegisterFrameCommands(*this, mgr, Commands());
 }
 
 void ShopFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
-    if (!mgr) return;
-    for (const auto& [name, fn] : Commands())
-        mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    UnRegisterFrameCommands(*this, mgr, Commands());
 }
 
 void ShopFrame::CloseMsg() {

@@ -49,6 +49,5 @@ public:
     TapGuard tapGuard;
 
 private:
-    using Command = void (*)(ShopFrame&, GUIMsg&);
-    static const std::vector<std::pair<const char*, Command>>& Commands();
+    static const std::vector<std::pair<const char*, void (*)(ShopFrame&, GUIMsg&)>>& Commands();
 };
