@@ -48,6 +48,7 @@
 #include "assets/ResourcesFolder.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
+#include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
 #include "model/GameTime.h"
@@ -282,6 +283,11 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
     r["purchases"] = {{"granted", iap ? iap->grantsThisRun : 0},
                       {"orders", view ? view->iapOrders.Count() : 0},
                       {"iap_times", view ? view->iapTimes : 0}};
+    const ShopFrame::Bought& b = ShopFrame::boughtThisRun;
+    r["shop_bought"] = {{"goods", b.goods}, {"cash", b.cash}, {"free_diamonds", b.freeDiamonds},
+                        {"adverts", b.adverts}, {"store", b.store}};
+    Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
+    r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {

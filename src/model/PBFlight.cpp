@@ -182,7 +182,7 @@ void PBFlight::OnBoardingCompleted() {
 void PBFlight::TakingOff() {
     auto route = MyRoute();
     if (route && MainUIFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
-        MainUIFrame::Instance->PlayTakeOffAnim(route->airplaneLevel);
+        MainUIFrame::Instance->ShowAirplaneAnimation(route->airplaneLevel);
 }
 
 void PBFlight::OnTakeOff() {

@@ -22,7 +22,9 @@
 #include "screens/main/DiscountWrapper.h"
 #include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/MsgBoxFrameWrapper.h"
+#include "screens/main/ResBar.h"
 #include "screens/main/ResBarWrapper.h"
+#include "screens/main/priceInfo.h"
 #include "screens/main/ShopManaWrapper.h"
 #include "screens/main/ShopWrapper.h"
 #include "screens/map/BargainWrapper.h"
@@ -74,6 +76,8 @@ void RegisterScreenTypes() {
     r.Register<ShopWrapper>("ShopWrapper");
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
+    r.Register<ResBar>("ResBar");
+    r.Register<priceInfo>("priceInfo");
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
     r.Register<MailWrapper>("MailWrapper");
