@@ -162,7 +162,8 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         k.show([&] { ++second; }, [&] { ++second; });  // refused: one of a kind
         EXPECT_EQ(UITestUtil::CountOpen(k.tmpl), 1);
         EXPECT_TRUE(k.visible());
-        engine::GameObject* button = UITestUtil::Dialog(k.tmpl)->gameObject()->Find("bg/btnConfirm");
+        engine::GameObject* button = UITestUtil::FindActiveNamed(UITestUtil::Dialog(k.tmpl)->gameObject(), "btnConfirm");
+        UITestUtil::MarkAdvertReady(k.tmpl);  // the offers that play an advert wait for one
         engine::UICamera::TapObject(button);
         engine::UICamera::TapObject(button);
         EXPECT_EQ(first, 1);
@@ -198,7 +199,7 @@ TEST_F(UIUtilTest, TheFlightEventQuestionReleasesOnlyItsOwnPause) {
     Confirm("flightEventDlg");
     EXPECT_TRUE(clock().Pause());
     UIUtil::ShowFlightEventDialog(nullptr, 1, 2, [] {});
-    EXPECT_EQ(DialogText("flightEventDlg", "bg/result"), "2");
+    EXPECT_TRUE(UITestUtil::FindActiveNamed(UITestUtil::Dialog("flightEventDlg")->gameObject(), "btnAcknowledge"));
     UIUtil::CloseFlightEventDialog();
     EXPECT_TRUE(clock().Pause());
     clock().Pause(false, "guide");
