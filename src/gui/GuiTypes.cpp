@@ -7,6 +7,10 @@
 #include "gui/Adv2RecoverFatigueWrapper.h"
 #include "gui/Adv2SaveTimeCardWrapper.h"
 #include "gui/AutoAdjustWidthByLabelText.h"
+#include "gui/OfflineBenefitsWrapper.h"
+#include "gui/closeNewsPaperDlg.h"
+#include "gui/newsPaperWrapper.h"
+#include "gui/skipAdWrapper.h"
 #include "gui/CommonDialogWrapper.h"
 #include "gui/DynamicFontFix.h"
 #include "gui/clickShowHint.h"
@@ -77,8 +81,12 @@ void RegisterGuiTypes() {
     r.Register<Adv2RecoverFatigueWrapper>("Adv2RecoverFatigueWrapper");
     r.Register<Adv2SaveTimeCardWrapper>("Adv2SaveTimeCardWrapper");
     r.Register<Adv2RaisePriceWrapper>("Adv2RaisePriceWrapper");
-    for (const char* view : {"OfflineBenefitsWrapper", "newsPaperWrapper", "doubleGetDlgWrapper",
-                             "HarvestFoodProdctionWrapper", "skipAdWrapper"})
+    r.Register<OfflineBenefitsWrapper>("OfflineBenefitsWrapper");
+    r.Register<newsPaperWrapper>("newsPaperWrapper");
+    r.Register<closeNewsPaperDlg>("closeNewsPaperDlg");
+    r.Register<skipAdWrapper>("skipAdWrapper");
+    // The plain two-button shape is the whole of these views.
+    for (const char* view : {"doubleGetDlgWrapper", "HarvestFoodProdctionWrapper"})
         r.Register<GameDialogWrapper>(view);
     r.Register<ToastView>("ToastView");
     r.Register<CompleteToastView>("CompleteToastView");

@@ -16,7 +16,10 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/OfflineBenefitsWrapper.h"
 #include "gui/countDownDlgWrapper.h"
+#include "gui/newsPaperWrapper.h"
+#include "gui/skipAdWrapper.h"
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"
 #include "gui/guide/NewbieGuideMgr.h"
@@ -97,8 +100,6 @@ void CloseKind(engine::Handle<GameDialogWrapper>& slot, bool animated) {
     else v->CloseNow();
 }
 
-std::string Coin(int coin) { return std::to_string(coin); }
-
 std::shared_ptr<DataSysUser> User() {
     Game* g = App::Instance() ? App::Game() : nullptr;
     return g && g->DataMgr() ? g->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
@@ -141,7 +142,9 @@ void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::st
     if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) return;
     const std::string text = "[333333]" + msg + "[-]";
     ShowGame(offlineDlgWrapper, &duringOfflineDlgWrapper, "UI/offlineBenefitsDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, text, Coin(coin), strConfirm, strDouble, "", onConfirm, onDouble, nullptr); },
+             [=](GameDialogWrapper& v) {
+                 if (auto* d = As<OfflineBenefitsWrapper>(v)) d->Initialized(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble);
+             },
              [] { CloseOfflineBenefitsDialog(); });
 }
 
@@ -159,7 +162,7 @@ bool UIUtil::CanShowNewRouteDoneDialog() { return !newRouteDoneWrapper; }
 bool UIUtil::IsNewRouteDoneDialogVisible() { return static_cast<bool>(newRouteDoneWrapper); }
 void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) {
     ShowGame(newRouteDoneWrapper, &duringNewRouteDoneWrapper, "UI/newRouteDoneDlg",
-             [=](GameDialogWrapper& v) { v.Fill(cityName, content, "", "", "", "", nullptr, nullptr, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<newsPaperWrapper>(v)) d->Initialized(content, cityName); },
              [] { CloseNewRouteDoneDialog(); });
 }
 void UIUtil::CloseNewRouteDoneDialog() {
@@ -305,10 +308,7 @@ void UIUtil::CloseFlightEventDialog() {
 bool UIUtil::CanShowSkipAdDialog() { return !skipAdDlgWrapper; }
 void UIUtil::ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel) {
     ShowGame(skipAdDlgWrapper, &duringskipAdDlgWrapper, "UI/skipAdDlg",
-             [=](GameDialogWrapper& v) {
-                 v.Fill("", "", "", "", "", "", onConfirm, onCancel, nullptr);
-                 v.SetText("bg/category", std::to_string(category));
-             },
+             [=](GameDialogWrapper& v) { if (auto* d = As<skipAdWrapper>(v)) d->Initialized(category, onConfirm, onCancel); },
              [] { CloseSkipAdDialog(); });
 }
 void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper, true); }

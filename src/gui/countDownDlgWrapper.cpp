@@ -18,5 +18,6 @@ void countDownDlgWrapper::Update() {
         OnCancel();
         return;
     }
-    SetText("bg/count", std::to_string(static_cast<int>(std::ceil(timeLeft))));
+    // Rounded down: the last second reads 0.
+    SetText("bg/count", std::to_string(static_cast<int>(std::floor(timeLeft))));
 }

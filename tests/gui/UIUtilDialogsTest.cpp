@@ -171,6 +171,7 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         EXPECT_FALSE(k.visible());
         // Once answered, the kind shows again, and its cancel runs the cancel callback.
         k.show(nullptr, [&] { ++cancelled; });
+        UITestUtil::MarkAdvertReady(k.tmpl);  // the welcome-back offer multiplies by an advert
         Cancel(k.tmpl);
         EXPECT_EQ(cancelled, 1);
         Frames(20);

@@ -3,6 +3,7 @@
 // "UI Root", and taps on it through the UI camera.
 #include "gui/Adv2CoinWrapper.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/OfflineBenefitsWrapper.h"
 #include "gui/GuiTypes.h"
 #include "gui/ScrollScreen.h"
 #include "gui/ScrollScreenMsg.h"
@@ -94,6 +95,7 @@ inline engine::GameObject* TapDialog(const std::string& name, const std::string&
 // An advert offer learns that an advert can be played (as when one has loaded).
 inline void MarkAdvertReady(const std::string& name) {
     if (auto* v = dynamic_cast<Adv2CoinWrapper*>(Dialog(name))) v->bAdLoaed = true;
+    if (auto* v = dynamic_cast<OfflineBenefitsWrapper*>(Dialog(name))) v->bAdLoaed = true;
 }
 inline engine::GameObject* Confirm(const std::string& name) { return TapDialog(name, "bg/btnConfirm"); }
 inline engine::GameObject* Cancel(const std::string& name) { return TapDialog(name, "bg/btnCancel"); }
