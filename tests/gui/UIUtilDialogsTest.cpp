@@ -10,6 +10,7 @@
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/UISprite.h"
 
 #include <functional>
 #include <string>
@@ -286,4 +287,44 @@ TEST_F(UIUtilTest, ACloseDuringTheOverlaysLoadMeansItIsNeverSeen) {
     }
     EXPECT_FALSE(UIUtil::duringShowNetWorking);
     EXPECT_FALSE(UIUtil::needCloseInDuring);
+}
+
+TEST_F(CommonDialogWrapperTest, CommonDialogWrapperSizesItsBackgroundByTheMessageLength) {
+    // The shipped window keeps its size; a template with a "dialogBg" follows the message.
+    Add("UI/commonDlg", R"({"name": "commonDlg", "components": [{"type": "CommonDialogWrapper"}],
+        "children": [{"name": "bg", "children": [
+            {"name": "dialogBg", "components": [{"type": "UISprite", "props": {"size": [600, 300]}}]},
+            {"name": "msg", "components": [{"type": "UILabel", "props": {"fontSize": 30}}]},
+            {"name": "btnConfirm", "components": [{"type": "UIWidget", "props": {"size": [200, 80]}}, {"type": "BoxCollider"},
+                {"type": "UIButton", "props": {"onClick": {"call": {"target": "", "op": "OnConfirm"}}}}]}]}]})");
+    struct Case {
+        std::string message;
+        int32_t height;
+    };
+    const Case cases[] = {
+        {std::string(99, 'a'), 250},
+        {std::string(100, 'a'), 500},
+        {std::string(299, 'a'), 500},
+        {std::string(300, 'a'), 700},
+        {[] { std::string s; for (int i = 0; i < 99; ++i) s += "航"; return s; }(), 250},  // counted in characters, not bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.size());
+        UIUtil::ShowCommonDialog(c.message, nullptr);
+        auto* v = dynamic_cast<CommonDialogWrapper*>(UITestUtil::Dialog("commonDlg"));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->dialogBg->height(), c.height);
+        EXPECT_EQ(v->lb_Message->fontSize, 20);
+        Confirm("commonDlg");
+        Frames(20);
+    }
+}
+
+TEST_F(CommonDialogWrapperTest, CommonDialogWrapperHidesACostOfNothing) {
+    UIUtil::ShowCostDialog("Buy?", "Shop", 0, 25, "Buy", "No", nullptr, nullptr);
+    auto* v = dynamic_cast<CommonDialogWrapper*>(UITestUtil::Dialog("commonCostDlg"));
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(v->lb_coin->gameObject()->activeSelf());
+    EXPECT_TRUE(v->lb_mana->gameObject()->activeSelf());
+    EXPECT_EQ(v->lb_mana->text(), "25");
 }
