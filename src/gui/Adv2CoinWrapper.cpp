@@ -87,7 +87,7 @@ void Adv2CoinWrapper::Update() { CheckAdvertReady(); }
 void Adv2CoinWrapper::Press(Callback& cb) {
     if (bClosing) return;
     const std::string placement = Placement();
-    if (&cb == &onConfirm_ && !placement.empty() && !bAdLoaed &&
+    if (&cb == &proccessConfirm && !placement.empty() && !bAdLoaed &&
         !(AdsMgr::instance && AdsMgr::instance->IsAdLoaded(placement))) {
         UIUtil::ShowToast(StringResMgr::Current().GetMutiText("sys_hint_advNotLoaded"));
         return;

@@ -13,8 +13,8 @@ void skipAdWrapper::Awake() {
 }
 
 void skipAdWrapper::Initialized(int32_t, Callback onConfirm, Callback onCancel) {
-    onConfirm_ = std::move(onConfirm);
-    onCancel_ = std::move(onCancel);
+    proccessConfirm = std::move(onConfirm);
+    proccessCancel = std::move(onCancel);
     auto user = CurrentUserDataSys();
     const int32_t tickets = user && user->viewUser ? user->viewUser->skipAdTicket : 0;
     if (lb_ticketCount) lb_ticketCount->SetText("X" + std::to_string(tickets));

@@ -77,8 +77,8 @@ void speedUpWrapper::Awake() {
 
 void speedUpWrapper::Initialized(int32_t cat, Callback onConfirm, Callback onDouble) {
     ds_user = CurrentUserDataSys();
-    onConfirm_ = std::move(onConfirm);
-    onCancel_ = std::move(onDouble);
+    proccessConfirm = std::move(onConfirm);
+    proccessCancel = std::move(onDouble);
     category = cat;
     const std::string color = GameConfig::commonTextColorCode;
     std::string name;

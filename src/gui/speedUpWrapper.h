@@ -24,7 +24,7 @@ public:
 
     void Initialized(int32_t category, Callback onConfirm, Callback onDouble);
     // By diamonds; the close button runs no callback.
-    void OnDouble() { Press(onCancel_); }
+    void OnDouble() { Press(proccessCancel); }
     void OnClose();
 
     // The job's seconds left (negative once it ran out); 0 for an unknown kind.
