@@ -21,8 +21,9 @@
 #include "screens/main/ResBarWrapper.h"
 #include "screens/main/ShopManaWrapper.h"
 #include "screens/main/ShopWrapper.h"
-#include "screens/map/BargainWrapper.h"
+#include "screens/map/BargainFrameWrapper.h"
 #include "screens/map/CardGameWrapper.h"
+#include "screens/map/cardGameItem.h"
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/EscapeGameWrapper.h"
 #include "screens/map/LotteryWrapper.h"
@@ -77,8 +78,9 @@ void RegisterScreenTypes() {
     r.Register<CityDetailWrapper>("CityDetailWrapper");
     r.Register<DailyInfoWrapper>("DailyInfoWrapper");
     r.Register<StaffDetailWrapper>("StaffDetailWrapper");
-    r.Register<BargainWrapper>("BargainWrapper");
+    r.Register<BargainFrameWrapper>("BargainFrameWrapper");
     r.Register<CardGameWrapper>("CardGameWrapper");
+    r.Register<cardGameItem>("cardGameItem");
     r.Register<EscapeGameWrapper>("EscapeGameWrapper");
     r.Register<PromotionGameWrapper>("PromotionGameWrapper");
     r.Register<UnlockNotificationWrapper>("UnlockNotificationWrapper");
