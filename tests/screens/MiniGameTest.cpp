@@ -8,6 +8,8 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "screens/map/CityDetailFrame.h"
+#include "screens/map/BargainFrame.h"
+#include "screens/map/BargainFrameWrapper.h"
 #include "screens/map/CardGameFrame.h"
 #include "screens/map/CardGameWrapper.h"
 #include "screens/map/EscapeGameFrame.h"
@@ -17,12 +19,17 @@
 #include "screens/map/PromotionGameFrame.h"
 #include "screens/map/PromotionGameWrapper.h"
 #include "screens/map/cardGameItem.h"
+#include "assets/SoundControl.h"
 #include "model/ModelContext.h"
+#include "screens/operations/StaffFrame.h"
+
 #include "online/AdsMgr.h"
 
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -36,6 +43,7 @@ protected:
     void SetUp() override {
         WorldMapTestApp::SetUp();
         AdsMgr::Create();
+        if (!App::Instance()->soundMgr) App::Instance()->soundMgr = std::make_unique<SoundControl>();
     }
     void TearDown() override {
         AdsMgr::Destroy();
@@ -56,6 +64,11 @@ protected:
         ASSERT_TRUE(CityDetailFrame::Instance->IsActive());
         ASSERT_EQ(CityDetailFrame::Instance->selectedCityRoute, user->GetRoute(20001));
     }
+    static int Heard(const std::string& clip) {
+        int n = 0;
+        for (const auto& e : App::SndMgr()->Played()) n += e == clip;
+        return n;
+    }
     // Lets closing dialogs and screens finish, then clears what the UI still shows.
     void Settle() {
         PumpSeconds(1.0f);
@@ -71,6 +84,8 @@ protected:
 using LotteryTest = MiniGameTest;
 using EscapeGameTest = MiniGameTest;
 using PromotionGameTest = MiniGameTest;
+
+using BargainTest = MiniGameTest;
 
 class CardGameTest : public MiniGameTest {
 protected:
@@ -388,6 +403,86 @@ TEST_F(CardGameTest, GivingUpBeforeTheFirstTapClosesAtOnce) {
     Tap("cardGameUI(Clone)/giveupBtn");
     EXPECT_FALSE(f->IsActive());
     EXPECT_EQ(Company().Cash(), cash);
+}
+
+TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
+    Open(GUIFrameID::StaffFrame);
+    StaffFrame* staff = StaffFrame::Instance;
+    // which columns hold only goal tiles -> result, sound
+    const struct {
+        std::array<bool, 3> goalColumns;
+        int result;
+        const char* sound;
+    } cases[] = {{{true, true, true}, 3, "snd_win"}, {{false, true, false}, 1, "snd_goal_completed"}, {{false, false, false}, 0, "snd_error"}};
+    for (const auto& c : cases) {
+        Company().trainBook1GameTimes = 3;
+        Company().trainBook1GamesDone = 0;
+        staff->bWaiting4BargainResult = true;
+        const int results = staff->bargainResults;
+        App::SndMgr()->ClearPlayed();
+        BargainFrame::instance->goalId = 12003;
+        Open(GUIFrameID::BargainFrame);
+        auto* view = BargainFrame::instance->Root()->GetComponent<BargainFrameWrapper>();
+        EXPECT_EQ(view->goalIcon->spriteName, "icon_12003");
+        EXPECT_EQ(view->tileData[0][2], 12003) << "the goal tile of the first column";
+        Tap("BargainUI(Clone)/btn_go");
+        EXPECT_EQ(Company().trainBook1GameTimes, 2) << "a play is used at the start";
+        EXPECT_EQ(Company().trainBook1GamesDone, 1);
+        EXPECT_EQ(view->btnLabel->text(), Text("bargain_stop"));
+        for (int col = 0; col < 3; ++col)
+            for (auto& id : view->tileData[static_cast<size_t>(col)]) id = c.goalColumns[static_cast<size_t>(col)] ? 12003 : 13001;
+        for (int col = 0; col < 3; ++col) {
+            PumpSeconds(0.3f);
+            Tap("BargainUI(Clone)/btn_go");
+            EXPECT_EQ(view->curIdx, col + 1);
+            PumpSeconds(0.5f);
+            EXPECT_FALSE(view->isMoving[static_cast<size_t>(col)]) << col;
+            if (col < 2) EXPECT_TRUE(view->isMoving[static_cast<size_t>(col) + 1]) << "columns stop one per press";
+            EXPECT_TRUE(view->resultIcon[static_cast<size_t>(col)]->gameObject()->activeSelf());
+            // The tile that stopped the column rests on the bottom of the band.
+            bool onBottom = false;
+            for (auto& t : view->Tiles(col))
+                onBottom = onBottom || std::abs(t->transform()->localPosition().y - BargainFrameWrapper::kBottom) < 0.01f;
+            EXPECT_TRUE(onBottom) << col;
+        }
+        Tap("BargainUI(Clone)/btn_go");  // after the third stop: nothing
+        EXPECT_EQ(view->curIdx, 3);
+        PumpSeconds(1.2f);
+        EXPECT_EQ(BargainFrame::instance->result, c.result);
+        EXPECT_EQ(Heard(c.sound), 1) << c.result;
+        EXPECT_FALSE(BargainFrame::instance->IsActive());
+        EXPECT_EQ(staff->bargainResults, results + 1) << "the result reaches the staff screen";
+    }
+}
+
+TEST_F(BargainTest, ClosingBeforeTheStartUsesNothingAfterItAsksToGiveUp) {
+    Open(GUIFrameID::StaffFrame);
+    StaffFrame* staff = StaffFrame::Instance;
+    Company().trainBook2GameTimes = 1;
+    Company().trainBook2GameCoolDownStartTick = 0;
+    BargainFrame::instance->goalId = 12004;
+    const int refreshes = staff->trainRefreshes;
+    Open(GUIFrameID::BargainFrame);
+    Tap("BargainUI(Clone)/btn_close");
+    EXPECT_FALSE(BargainFrame::instance->IsActive());
+    EXPECT_EQ(Company().trainBook2GameTimes, 1);
+    EXPECT_EQ(staff->trainRefreshes, refreshes) << "no result without a start";
+    Settle();
+    Open(GUIFrameID::BargainFrame);
+    Tap("BargainUI(Clone)/btn_go");
+    // The day's last play starts the cool-down from the start of the game.
+    EXPECT_EQ(Company().trainBook2GameTimes, 0);
+    EXPECT_EQ(Company().trainBook2GameCoolDownStartTick, App::Instance()->clock->Now().Ticks());
+    EXPECT_EQ(Company().trainBook2GameCoolDownSeconds, GameConfig::maxTrainBookGameCoolDownDuration);
+    Tap("BargainUI(Clone)/btn_close");
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
+    EXPECT_EQ(UITestUtil::DialogText(UITestUtil::OpenCommonDialog()), Text("hint_giveup"));
+    EXPECT_TRUE(BargainFrame::instance->IsActive());
+    UITestUtil::ConfirmCommon();
+    Pump(2);
+    EXPECT_FALSE(BargainFrame::instance->IsActive());
+    EXPECT_EQ(Company().trainBook2GameTimes, 0) << "the play stays used";
+    EXPECT_EQ(staff->trainRefreshes, refreshes + 1);
 }
 
 }  // namespace

@@ -45,9 +45,7 @@ GameStateMgr* States() {
     Game* g = App::Game();
     return g ? g->GameStateMgr() : nullptr;
 }
-void PlaySound(const std::string& name) {
-    if (App::Instance() && App::SndMgr()) App::SndMgr()->Play(name, false, 1.0f, false);
-}
+void PlaySound(const std::string& name) { SoundControl::PlayEffect(name); }
 int32_t Slot() {
     Game* g = App::Game();
     return g ? g->currentSaveSlotId : 0;
