@@ -35,6 +35,9 @@
 #include "screens/map/MapWrapper.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
+#include "screens/map/pairMatchMgr.h"
+#include "screens/map/pairMatchPlate.h"
+#include "screens/map/pairPatternItem.h"
 #include "screens/operations/FoodWrapper.h"
 #include "screens/operations/LevelPreviewWrapper.h"
 #include "screens/operations/ReviewWrapper.h"
@@ -86,6 +89,9 @@ void RegisterScreenTypes() {
     r.Register<UnlockNotificationWrapper>("UnlockNotificationWrapper");
     r.Register<LotteryWrapper>("LotteryWrapper");
     r.Register<PairMatchGameWrapper>("PairMatchGameWrapper");
+    r.Register<pairPatternItem>("pairPatternItem");
+    r.Register<pairMatchMgr>("pairMatchMgr");
+    r.Register<pairMatchPlate>("pairMatchPlate");
     r.Register<DiscountWrapper>("DiscountWrapper");
     r.Register<Commersial1Wrapper>("Commersial1Wrapper");
     r.Register<Commersial2Wrapper>("Commersial2Wrapper");
