@@ -38,6 +38,12 @@
 #include "screens/map/pairMatchMgr.h"
 #include "screens/map/pairMatchPlate.h"
 #include "screens/map/pairPatternItem.h"
+#include "screens/map/proto/DraggableObj.h"
+#include "screens/map/proto/ExamHoldBtn.h"
+#include "screens/map/proto/ExamTeacher.h"
+#include "screens/map/proto/ExamTempUI.h"
+#include "screens/map/proto/ExamTester.h"
+#include "screens/map/proto/SceneSlot.h"
 #include "screens/operations/FoodWrapper.h"
 #include "screens/operations/LevelPreviewWrapper.h"
 #include "screens/operations/ReviewWrapper.h"
@@ -92,6 +98,12 @@ void RegisterScreenTypes() {
     r.Register<pairPatternItem>("pairPatternItem");
     r.Register<pairMatchMgr>("pairMatchMgr");
     r.Register<pairMatchPlate>("pairMatchPlate");
+    r.Register<SceneSlot>("SceneSlot");
+    r.Register<DraggableObj>("DraggableObj");
+    r.Register<ExamTester>("ExamTester");
+    r.Register<ExamTempUI>("ExamTempUI");
+    r.Register<ExamHoldBtn>("ExamHoldBtn");
+    r.Register<ExamTeacher>("ExamTeacher");
     r.Register<DiscountWrapper>("DiscountWrapper");
     r.Register<Commersial1Wrapper>("Commersial1Wrapper");
     r.Register<Commersial2Wrapper>("Commersial2Wrapper");
