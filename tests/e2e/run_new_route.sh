@@ -12,6 +12,8 @@ cd "$work"
 flat() { tr -d ' \n\t' < "$1"; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+# A field of a route in a snapshot ("-" when the company has no such route).
+route() { flat "$1" | python3 -c "import json,sys; r=[x for x in json.load(sys.stdin)['snapshots']['$2']['routes'] if x['id']==$3]; print(r[0]['$4'] if r else '-')"; }
 map='UI Root/MapUI(Clone)'
 city='UI Root/cityDetailUI(Clone)'
 
@@ -257,14 +259,14 @@ has r.json '"state":7' || fail "the run did not end on the world map" r.json
 [ "$(snap r.json earned new_route)" = 0 ] || fail "a negotiation before the tap" r.json
 [ "$(snap r.json negotiating new_route)" = 20002 ] || fail "the negotiation did not start" r.json
 [ $(( $(snap r.json earned cash) - $(snap r.json negotiating cash) )) = 2000 ] || fail "the negotiation did not cost 2000" r.json
-[ "$(snap r.json negotiating routes)" = '[{"id": 20001, "flights": 5, "exploration": 0, "city_tile": 0}]' ] \
-    || fail "the route opened before its time" r.json
+[ "$(route r.json negotiating 20002 id)" = - ] || fail "the route opened before its time" r.json
 # After the negotiation's ten minutes the route is the company's, with its five flights.
 [ "$(snap r.json route_done new_route)" = 0 ] || fail "the negotiation did not end" r.json
-has r.json '"id":20002,"flights":5' || fail "the new route has no flights" r.json
+[ "$(route r.json route_done 20002 flights)" = 5 ] || fail "the new route has no flights" r.json
 [ "$(snap r.json flown state)" = 5 ] || fail "the map did not return to the airport" r.json
 # The new city's board: one throw one tile-walk, the second into the escape tile 12.
 [ "$(snap r.json one_throw energy)" = 39 ] || fail "a throw did not cost one energy" r.json
-[ "$(snap r.json escape routes)" = '[{"id": 20001, "flights": 5, "exploration": 0, "city_tile": 0}, {"id": 20002, "flights": 5, "exploration": 2, "city_tile": 12}]' ] \
-    || fail "the second throw did not reach the escape tile" r.json
+[ "$(route r.json one_throw 20002 city_tile)" = 6 ] || fail "the first throw did not walk six tiles" r.json
+[ "$(route r.json escape 20002 city_tile)" = 12 ] || fail "the second throw did not reach the escape tile" r.json
+[ "$(route r.json escape 20002 exploration)" = 2 ] || fail "two throws did not count two explorations" r.json
 echo "new route e2e passed"

@@ -1,7 +1,7 @@
 // The board's small games played through their buttons: the lottery wheel,
 // the escape game, the promotion, the cards and the bargain reels, their rules
 // and prizes.
-#include "support/WorldMapTestApp.h"
+#include "support/MiniGameTestApp.h"
 
 #include "design/GameConfig.h"
 #include "design/RouteConfig.h"
@@ -38,17 +38,8 @@
 
 namespace {
 
-class MiniGameTest : public WorldMapTestApp {
+class MiniGameTest : public MiniGameTestApp {
 protected:
-    void SetUp() override {
-        WorldMapTestApp::SetUp();
-        AdsMgr::Create();
-        if (!App::Instance()->soundMgr) App::Instance()->soundMgr = std::make_unique<SoundControl>();
-    }
-    void TearDown() override {
-        AdsMgr::Destroy();
-        WorldMapTestApp::TearDown();
-    }
     void Open(int id) {
         Gui().Active(id);
         Pump(4);
@@ -63,11 +54,6 @@ protected:
         Pump(4);
         ASSERT_TRUE(CityDetailFrame::Instance->IsActive());
         ASSERT_EQ(CityDetailFrame::Instance->selectedCityRoute, user->GetRoute(20001));
-    }
-    static int Heard(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : App::SndMgr()->Played()) n += e == clip;
-        return n;
     }
     // Lets closing dialogs and screens finish, then clears what the UI still shows.
     void Settle() {

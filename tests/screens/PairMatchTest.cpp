@@ -1,7 +1,7 @@
 // The pair-match training game as the staff screen opens it: plates fall in
 // on the playground, taps through the screen reach them through the
 // playground's camera, and pairs taken count to train books.
-#include "support/WorldMapTestApp.h"
+#include "support/MiniGameTestApp.h"
 
 #include "assets/SoundControl.h"
 #include "design/GameConfig.h"
@@ -23,17 +23,8 @@
 
 namespace {
 
-class PairMatchTest : public WorldMapTestApp {
+class PairMatchTest : public MiniGameTestApp {
 protected:
-    void SetUp() override {
-        WorldMapTestApp::SetUp();
-        AdsMgr::Create();
-        if (!App::Instance()->soundMgr) App::Instance()->soundMgr = std::make_unique<SoundControl>();
-    }
-    void TearDown() override {
-        AdsMgr::Destroy();
-        WorldMapTestApp::TearDown();
-    }
     // The staff screen's way in: the kind, then the playground shown.
     void OpenGame(int kind) {
         PairMatchGameFrame::Instance->gameType = kind;
@@ -90,11 +81,6 @@ protected:
             TapPlate(it->second[1]);
             ASSERT_EQ(mgr->MatchedPairCount(), before + 1) << "picture " << it->first;
         }
-    }
-    static int Heard(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : App::SndMgr()->Played()) n += e == clip;
-        return n;
     }
     pairMatchMgr* mgr = nullptr;
     PairMatchGameWrapper* view = nullptr;

@@ -9,8 +9,8 @@
 #include "gui/ViewRefs.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
-#include "online/AdsMgr.h"
 #include "screens/map/CardGameFrame.h"
+#include "screens/map/MiniGameExit.h"
 #include "screens/map/cardGameItem.h"
 
 #include "engine/core/GameObject.h"
@@ -38,14 +38,7 @@ CardGameWrapper::CardGameWrapper() {
     ExposeOperation("OnGameCompleted", [this](const engine::Variant&) { OnGameCompleted(); });
     ExposeOperation("StartRewardAnimation", [this](const engine::Variant& v) { StartRewardAnimation(v.AsInt()); });
     ExposeOperation("OnGetReward", [this](const engine::Variant&) { OnGetReward(); });
-    ExposeOperation("DoClose", [](const engine::Variant&) {
-        Game* g = App::Game();
-        if (!g || !g->GUIFrameMgr() || !CardGameFrame::Instance || !CardGameFrame::Instance->IsActive()) return;
-        g->GUIFrameMgr()->DeActive(GUIFrameID::CardGameFrame);
-        auto user = CurrentUserDataSys();
-        if (StringResMgr::Current().IsTier3Market() && user && user->GetPlayerLevel4FunctionalityOpen() > 3 && AdsMgr::instance)
-            AdsMgr::instance->TryShowInterstitialAd();
-    });
+    ExposeOperation("DoClose", [](const engine::Variant&) { MiniGameExit::CloseWithInterstitial(GUIFrameID::CardGameFrame); });
 }
 
 void CardGameWrapper::ReadProps(const engine::PropertyBag& p) {
