@@ -32,7 +32,7 @@ engine::Task<void> BattleState::Enter(std::shared_ptr<GameStateParam>) {
 
 void BattleState::InitBattleEngine() {
     if (!myBattleMgr) myBattleMgr = std::make_unique<BattleMgr>();
-    myStatics = std::make_unique<LevelStatics>();
+    myStatics = std::make_unique<LevelStatics>(myBattleMgr.get());
 }
 
 void BattleState::Update() {

@@ -9,9 +9,19 @@ namespace engine {
 class GameObject;
 }
 
-// Placeholders of the battle's manager and statistics, which hold nothing yet.
-class BattleMgr {};
-class LevelStatics {};
+// The battle's manager and statistics: their operations have no effect.
+class BattleMgr {
+public:
+    void Update(float) {}
+    void Exit() {}
+    void Pause(bool) {}
+};
+class LevelStatics {
+public:
+    explicit LevelStatics(BattleMgr* mgr = nullptr) : battleMgr(mgr) {}
+    void Clear() {}
+    BattleMgr* battleMgr = nullptr;
+};
 
 // A small scene state entered through the switching state; only the airport's battle
 // switch, which nothing starts, leads here.

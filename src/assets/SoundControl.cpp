@@ -334,3 +334,7 @@ void SoundControl::PlayLoop(const std::string& name, Rule rule, float volume,
     auto loop = std::make_unique<SoundLoop>();
     if (loop->Load(audioGo.Get(), name, volume, clip)) loops[name] = std::move(loop);
 }
+
+void SoundControl::PlayEffect(const std::string& name) {
+    if (App::Instance() && App::SndMgr()) App::SndMgr()->Play(name, false, 1.0f, false);
+}

@@ -49,6 +49,8 @@ public:
     void ClearStopedSounds();
 
     void Play(const std::string& name, bool loop = false, float volume = 1.0f, bool onceAtATime = false);
+    // A one-shot effect on the application's sound control, when there is one.
+    static void PlayEffect(const std::string& name);
     void PlayContinuous(const std::string& name, bool loop, float volume, bool onceAtATime);
     void PlayWithShield(const std::string& name);
     void PlayAnyWay(const std::string& name, bool loop, float volume, bool onceAtATime);

@@ -16,6 +16,7 @@
 #include "gui/widgets/ShowAndFly.h"
 #include "gui/widgets/UIVfxTexture.h"
 #include "design/GameDesignHolder.h"
+#include "screens/map/PairMatchGameFrame.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -122,7 +123,11 @@ engine::Task<void> PatternVfx(int type, int idx, engine::Vector3 from) {
     engine::GameObject* go = Attach(prefab, root);
     if (!go) co_return;
     SetLayerDeep(go, 8);
-    Fly(go, from, to, 1.0f)->Idx = idx;
+    BezierVFX2D* fly = Fly(go, from, to, 1.0f);
+    fly->Idx = idx;
+    fly->OnFlyComplete.push_back([](int32_t id) {
+        if (PairMatchGameFrame::Instance) PairMatchGameFrame::Instance->OnPairPatternVFXFlyComplete(id);
+    });
     if (auto* tex = go->GetComponent<UIVfxTexture>()) tex->Init(idx, type);
 }
 

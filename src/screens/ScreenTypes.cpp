@@ -27,8 +27,9 @@
 #include "screens/main/priceInfo.h"
 #include "screens/main/ShopManaWrapper.h"
 #include "screens/main/ShopWrapper.h"
-#include "screens/map/BargainWrapper.h"
+#include "screens/map/BargainFrameWrapper.h"
 #include "screens/map/CardGameWrapper.h"
+#include "screens/map/cardGameItem.h"
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/EscapeGameWrapper.h"
 #include "screens/map/LotteryWrapper.h"
@@ -40,6 +41,15 @@
 #include "screens/map/MapWrapper.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
+#include "screens/map/pairMatchMgr.h"
+#include "screens/map/pairMatchPlate.h"
+#include "screens/map/pairPatternItem.h"
+#include "screens/map/proto/DraggableObj.h"
+#include "screens/map/proto/ExamHoldBtn.h"
+#include "screens/map/proto/ExamTeacher.h"
+#include "screens/map/proto/ExamTempUI.h"
+#include "screens/map/proto/ExamTester.h"
+#include "screens/map/proto/SceneSlot.h"
 #include "screens/operations/FoodWrapper.h"
 #include "screens/operations/LevelPreviewWrapper.h"
 #include "screens/operations/ReviewWrapper.h"
@@ -107,13 +117,23 @@ void RegisterScreenTypes() {
     r.Register<CityDetailWrapper>("CityDetailWrapper");
     r.Register<DailyInfoWrapper>("DailyInfoWrapper");
     r.Register<StaffDetailWrapper>("StaffDetailWrapper");
-    r.Register<BargainWrapper>("BargainWrapper");
+    r.Register<BargainFrameWrapper>("BargainFrameWrapper");
     r.Register<CardGameWrapper>("CardGameWrapper");
+    r.Register<cardGameItem>("cardGameItem");
     r.Register<EscapeGameWrapper>("EscapeGameWrapper");
     r.Register<PromotionGameWrapper>("PromotionGameWrapper");
     r.Register<UnlockNotificationWrapper>("UnlockNotificationWrapper");
     r.Register<LotteryWrapper>("LotteryWrapper");
     r.Register<PairMatchGameWrapper>("PairMatchGameWrapper");
+    r.Register<pairPatternItem>("pairPatternItem");
+    r.Register<pairMatchMgr>("pairMatchMgr");
+    r.Register<pairMatchPlate>("pairMatchPlate");
+    r.Register<SceneSlot>("SceneSlot");
+    r.Register<DraggableObj>("DraggableObj");
+    r.Register<ExamTester>("ExamTester");
+    r.Register<ExamTempUI>("ExamTempUI");
+    r.Register<ExamHoldBtn>("ExamHoldBtn");
+    r.Register<ExamTeacher>("ExamTeacher");
     r.Register<DiscountWrapper>("DiscountWrapper");
     r.Register<Commersial1Wrapper>("Commersial1Wrapper");
     r.Register<Commersial2Wrapper>("Commersial2Wrapper");

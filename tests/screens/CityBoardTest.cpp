@@ -13,6 +13,7 @@
 #include "screens/map/diceReplay.h"
 
 #include "engine/fs/FileSystem.h"
+#include "engine/ui/UISprite.h"
 
 #include <cmath>
 #include <vector>
@@ -189,6 +190,33 @@ TEST_F(CityDetailTest, ArrivalCountsExplorationUnlocksSpotsAndPaysOrdinaryReward
     board->TryStartGo(1);
     WalkToTheEnd();
     EXPECT_GT(Company().Cash(), cash);
+}
+
+TEST_F(CityDetailTest, ArrivalsOfferThePromotionAdvertFromLevelThreeWhileARouteIsCold) {
+    // company level, route hotness -> the offer may show
+    const struct {
+        int level, hotness;
+        bool offered;
+    } cases[] = {{2, 0, false}, {3, 2, false}, {3, 0, true}};
+    for (const auto& c : cases) {
+        Company().currentLevel = c.level;
+        for (auto& r : Company().allRoutes) r->hotnessStatus = c.hotness;
+        int shown = 0;
+        for (int k = 0; k < 8; ++k) {
+            View()->promotionByAdvBtn->SetActive(false);
+            StandOn(0, 8);  // a plain tile ahead, below the next threshold
+            board->TryStartGo(1);
+            for (int i = 0; i < 600 && route->currentCityTile == 0; ++i) Pump(1);  // the die rolls, then the token sets off
+            ASSERT_TRUE(View()->goBtn->GetComponent<engine::UISprite>()->color == View()->goBtnDisableColor) << "greyed while walking";
+            WalkToTheEnd();
+            EXPECT_TRUE(View()->goBtn->GetComponent<engine::UISprite>()->color == View()->goBtnColor);
+            shown += View()->promotionByAdvBtn->activeSelf();
+        }
+        // About half the arrivals offer it when it may show at all.
+        if (c.offered) EXPECT_GT(shown, 0) << c.level << "/" << c.hotness;
+        else EXPECT_EQ(shown, 0) << c.level << "/" << c.hotness;
+        if (c.offered) EXPECT_LT(shown, 8);
+    }
 }
 
 TEST_F(CityDetailTest, AMiniGameTileWithASpotThresholdUnlocksWhenTheGameCloses) {

@@ -1,5 +1,7 @@
 #include "scene/input/BattleOperationMgr.h"
 
+#include "screens/map/proto/DraggableObj.h"
+
 #include "app/App.h"
 #include "app/BattleState.h"
 #include "app/Game.h"
@@ -92,9 +94,15 @@ void BattleOperationMgr::UpdateDraggingDishPos(engine::Vector2 screenPos) {
 void BattleOperationMgr::ClearDishDragging(bool bResetPos, bool bHide) {
     engine::GameObject* go = objDragging.Get();
     if (!go) return;
+    objDragging = nullptr;
+    // A draggable of the battle scene puts itself back and hides its body.
+    if (auto* d = go->GetComponent<DraggableObj>()) {
+        if (bResetPos) d->ResetPos();
+        if (bHide) d->Show(false);
+        return;
+    }
     go->SetLayer(9);
     Logger::Log("设置layer为9");
     if (bHide) go->SetActive(false);
     if (bResetPos) go->transform()->SetPosition(objDraggingStart);
-    objDragging = nullptr;
 }

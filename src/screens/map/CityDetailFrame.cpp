@@ -45,9 +45,7 @@ GameStateMgr* States() {
     Game* g = App::Game();
     return g ? g->GameStateMgr() : nullptr;
 }
-void PlaySound(const std::string& name) {
-    if (App::Instance() && App::SndMgr()) App::SndMgr()->Play(name, false, 1.0f, false);
-}
+void PlaySound(const std::string& name) { SoundControl::PlayEffect(name); }
 int32_t Slot() {
     Game* g = App::Game();
     return g ? g->currentSaveSlotId : 0;
@@ -248,6 +246,7 @@ void CityDetailFrame::OnPlayerGoDone() {
     DoRiVazuMgr* board = DoRiVazuMgr::instance;
     const bool handled = HandlePlayerStopAtTile(board ? board->currentPlayerTile : 0);
     bPendingUnlockSpotEvent = false;
+    Check2ShowPromotionByAdv();
     if (!handled) {
         if (s1 > s0) {
             UnlockSpot(s0);
@@ -359,10 +358,28 @@ void CityDetailFrame::UnlockSpot(int32_t spot) {
     PlaySound("snd_upgrade");
     View("ShowSpotDetail", engine::Variant(spot));
     View("RefreshStatics");
-    if (auto user = CurrentUserDataSys()) user->TryAddMana(GameConfig::manaGotCitySpotUnlock, GameConfig::ManaWay::mw_achivement);
+    if (auto user = CurrentUserDataSys()) {
+        user->AddDataChanged([] {
+            if (CityDetailFrame::Instance) CityDetailFrame::Instance->OnAddManaDone();
+        });
+        user->TryAddMana(GameConfig::manaGotCitySpotUnlock, GameConfig::ManaWay::mw_achivement);
+    }
     bPendingUnlockSpotEvent = false;
     spotJustUnlocked = true;
     if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetSpotTexture(spot);
+}
+
+void CityDetailFrame::OnAddManaDone() {
+    if (active) UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotCitySpotUnlock, engine::Vector3(0.0f), false);
+}
+
+// Now and then, after an arrival, the board offers an advert that promotes a route which is not hot.
+void CityDetailFrame::Check2ShowPromotionByAdv() {
+    auto user = CurrentUserDataSys();
+    if (!user || user->Company().Level() < 3) return;
+    bool anyCold = false;
+    for (const auto& r : user->Company().allRoutes) anyCold = anyCold || (r && r->hotnessStatus == 0);
+    if (anyCold && SysUtil::Dice(50)) View("ShowPromotionByAdvBtn", engine::Variant(user->CanPlayRewardAd("promotion")));
 }
 
 void CityDetailFrame::GetResource(int32_t kind, int32_t amount, int32_t param) {

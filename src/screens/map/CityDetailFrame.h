@@ -36,6 +36,8 @@ public:
     void OnPlayerGoDone();
     // A tile event has ended: the spot unlock that waited for it, else the next automatic throw.
     void CheckPendingUnlockSpot();
+    void OnAddManaDone();
+    void Check2ShowPromotionByAdv();
     void UnlockSpot(int32_t spot);
     // Opens the stop tile's panel or game; true when one opened.
     bool HandlePlayerStopAtTile(int32_t tile);

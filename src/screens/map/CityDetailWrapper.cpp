@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UILabel.h"
 
 namespace {
@@ -111,6 +112,8 @@ void CityDetailWrapper::ReadProps(const engine::PropertyBag& p) {
                           {"lb_exploration", &lb_exploration}, {"lb_energy", &lb_energy}, {"lb_energyRecovery", &lb_energyRecovery},
                           {"lb_go", &lb_go}, {"lb_statics", &lb_statics}, {"lb_remoteCount", &lb_remoteCount}, {"lb_spotName", &lb_spotName}})
         if (p.Has(key)) *h = p.Get<engine::UILabel>(key);
+    goBtnColor = p.GetColor("goBtnColor", goBtnColor);
+    goBtnDisableColor = p.GetColor("goBtnDisableColor", goBtnDisableColor);
     for (auto [key, h] : {std::pair{"goBtn", &goBtn}, {"autoLabel", &autoLabel}, {"investDetailGroup", &investDetailGroup},
                           {"SpotDetailGroup", &SpotDetailGroup}, {"cityItemDetailGroup", &cityItemDetailGroup},
                           {"adv2EngeryGroup", &adv2EngeryGroup}, {"remoteInfoGroup", &remoteInfoGroup},
@@ -168,7 +171,9 @@ void CityDetailWrapper::RefreshRemoteDice() {
 }
 
 void CityDetailWrapper::EnableGoBtn(bool on) {
-    if (auto* g = goBtn.Get())
+    if (auto* g = goBtn.Get()) {
         if (auto* c = g->GetComponent<engine::BoxCollider>()) c->SetEnabled(on || bAutoMove);
+        if (auto* sp = g->GetComponent<engine::UISprite>()) sp->color = on || bAutoMove ? goBtnColor : goBtnDisableColor;
+    }
     if (!bAutoMove) SetText(lb_go, Text(on ? "cityGo" : "cityGoing"));
 }

@@ -7,8 +7,8 @@
 #include "gui/ViewRefs.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
-#include "online/AdsMgr.h"
 #include "screens/map/EscapeGameFrame.h"
+#include "screens/map/MiniGameExit.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -28,14 +28,7 @@ EscapeGameWrapper::EscapeGameWrapper() {
     ExposeOperation("RefreshStatus", [this](const engine::Variant&) { RefreshStatus(); });
     ExposeOperation("OnGameDone", [this](const engine::Variant& v) { OnGameDone(v.AsBool()); });
     ExposeOperation("Check", [this](const engine::Variant&) { Check(); });
-    ExposeOperation("AutoClose", [](const engine::Variant&) {
-        Game* g = App::Game();
-        if (!g || !g->GUIFrameMgr() || !EscapeGameFrame::Instance || !EscapeGameFrame::Instance->IsActive()) return;
-        g->GUIFrameMgr()->DeActive(GUIFrameID::EscapeGameFrame);
-        auto user = CurrentUserDataSys();
-        if (StringResMgr::Current().IsTier3Market() && user && user->GetPlayerLevel4FunctionalityOpen() > 3 && AdsMgr::instance)
-            AdsMgr::instance->TryShowInterstitialAd();
-    });
+    ExposeOperation("AutoClose", [](const engine::Variant&) { MiniGameExit::CloseWithInterstitial(GUIFrameID::EscapeGameFrame); });
 }
 
 void EscapeGameWrapper::ReadProps(const engine::PropertyBag& p) {

@@ -37,9 +37,7 @@ GUIFrameMgr* Frames() {
     Game* g = App::Game();
     return g ? g->GUIFrameMgr() : nullptr;
 }
-void PlaySound(const std::string& name) {
-    if (App::Instance() && App::SndMgr()) App::SndMgr()->Play(name, false, 1.0f, false);
-}
+void PlaySound(const std::string& name) { SoundControl::PlayEffect(name); }
 GameStateMgr* States() {
     Game* g = App::Game();
     return g ? g->GameStateMgr() : nullptr;

@@ -1,0 +1,31 @@
+#include "screens/map/proto/DraggableObj.h"
+
+#include "screens/map/proto/SceneSlot.h"
+
+#include "engine/core/GameObject.h"
+
+void DraggableObj::Awake() {
+    if (!trans_body) trans_body = gameObject()->Find("body");
+}
+
+void DraggableObj::DoStart() { startPos = transform()->position(); }
+
+void DraggableObj::ResetPos() {
+    gameObject()->SetLayer(kLayer);
+    transform()->SetPosition(startPos);
+}
+
+bool DraggableObj::Show() const {
+    engine::GameObject* body = trans_body.Get();
+    return body && body->activeSelf();
+}
+
+void DraggableObj::Show(bool value) {
+    if (engine::GameObject* body = trans_body.Get()) body->SetActive(value);
+}
+
+void DraggableObj::MySlot(SceneSlot* slot) {
+    if (slot) slot->bTaken = true;
+    else if (SceneSlot* old = mySlot.Get()) old->bTaken = false;
+    mySlot = slot;
+}

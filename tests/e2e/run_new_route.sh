@@ -1,0 +1,272 @@
+#!/usr/bin/env bash
+# A new route opened from the world map and its new city's board: a day of the
+# airport's income pays the negotiation of the second route; after the
+# negotiation's time the route is open with its flights, the finished-route
+# dialogue and news are read, the airport is back; then the new city's board
+# is walked throw by throw into an escape game, played to its end.
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+flat() { tr -d ' \n\t' < "$1"; }
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+# A field of a route in a snapshot ("-" when the company has no such route).
+route() { flat "$1" | python3 -c "import json,sys; r=[x for x in json.load(sys.stdin)['snapshots']['$2']['routes'] if x['id']==$3]; print(r[0]['$4'] if r else '-')"; }
+map='UI Root/MapUI(Clone)'
+city='UI Root/cityDetailUI(Clone)'
+
+cat > play.json <<JSON
+[
+ {
+  "wait": {
+   "state": 5
+  }
+ },
+ {
+  "wait": {
+   "open": "MainUIFrame"
+  }
+ },
+ {
+  "wait": {
+   "game_minutes": 1440,
+   "max_frames": 100000
+  }
+ },
+ {
+  "snapshot": "earned"
+ },
+ {
+  "tap": "UI Root/mainUI(Clone)/mf_worldBtn"
+ },
+ {
+  "wait": {
+   "state": 7,
+   "max_frames": 120
+  }
+ },
+ {
+  "wait": {
+   "open": "MapFrame"
+  }
+ },
+ {
+  "tap": "$map/newRouteGroup/btn_newRoute"
+ },
+ {
+  "wait": {
+   "widget": "$map/selectedCityPanel/lockedCityInfo/btn_confirm",
+   "max_frames": 60
+  }
+ },
+ {
+  "tap": "$map/selectedCityPanel/lockedCityInfo/btn_confirm"
+ },
+ {
+  "wait": {
+   "frames": 2
+  }
+ },
+ {
+  "snapshot": "negotiating"
+ },
+ {
+  "message": "ClickMarkMsg",
+  "param": 1
+ },
+ {
+  "wait": {
+   "open": "CityDetailFrame",
+   "max_frames": 60
+  }
+ },
+ {
+  "snapshot": "city_detail"
+ },
+ {
+  "tap": "$city/TopArea/btn_close"
+ },
+ {
+  "wait": {
+   "open": "MapFrame",
+   "max_frames": 60
+  }
+ },
+ {
+  "wait": {
+   "seconds": 610,
+   "max_frames": 60000
+  }
+ },
+ {
+  "snapshot": "route_done"
+ },
+ {
+  "wait": {
+   "widget": "UI Root/NPCDialogUI(Clone)/tapArea",
+   "max_frames": 120
+  }
+ },
+ {
+  "tap": "UI Root/NPCDialogUI(Clone)/tapArea"
+ },
+ {
+  "wait": {
+   "seconds": 1
+  }
+ },
+ {
+  "wait": {
+   "widget": "UI Root/newRouteDoneDlg(Clone)/bg/btnConfirm",
+   "max_frames": 120
+  }
+ },
+ {
+  "tap": "UI Root/newRouteDoneDlg(Clone)/bg/btnConfirm"
+ },
+ {
+  "wait": {
+   "seconds": 1
+  }
+ },
+ {
+  "wait": {
+   "seconds": 1
+  }
+ },
+ {
+  "tap": "$map/TopArea/btn_close"
+ },
+ {
+  "wait": {
+   "state": 5,
+   "max_frames": 900
+  }
+ },
+ {
+  "wait": {
+   "open": "MainUIFrame",
+   "max_frames": 600
+  }
+ },
+ {
+  "wait": {
+   "game_minutes": 240,
+   "max_frames": 100000
+  }
+ },
+ {
+  "snapshot": "flown"
+ },
+ {
+  "tap": "UI Root/mainUI(Clone)/mf_worldBtn"
+ },
+ {
+  "wait": {
+   "state": 7,
+   "max_frames": 600
+  }
+ },
+ {
+  "wait": {
+   "open": "MapFrame"
+  }
+ },
+ {
+  "message": "ClickMarkMsg",
+  "param": 2
+ },
+ {
+  "wait": {
+   "open": "CityDetailFrame",
+   "max_frames": 60
+  }
+ },
+ {
+  "snapshot": "new_city"
+ },
+ {
+  "tap": "$city/BottomArea/btn_go"
+ },
+ {
+  "wait": {
+   "seconds": 9
+  }
+ },
+ {
+  "snapshot": "one_throw"
+ },
+ {
+  "tap": "$city/BottomArea/btn_go"
+ },
+ {
+  "wait": {
+   "seconds": 9
+  }
+ },
+ {
+  "snapshot": "throw2"
+ },
+ {
+  "wait": {
+   "open": "EscapeGameFrame",
+   "max_frames": 600
+  }
+ },
+ {
+  "snapshot": "escape"
+ },
+ {
+  "tap": "UI Root/escapeGameUI(Clone)/btn_go"
+ },
+ {
+  "wait": {
+   "seconds": 0.4
+  }
+ },
+ {
+  "tap": "UI Root/escapeGameUI(Clone)/btn_go"
+ },
+ {
+  "wait": {
+   "closed": "EscapeGameFrame",
+   "max_frames": 400
+  }
+ },
+ {
+  "snapshot": "after_escape"
+ },
+ {
+  "tap": "$city/TopArea/btn_close"
+ },
+ {
+  "wait": {
+   "open": "MapFrame",
+   "max_frames": 60
+  }
+ }
+]
+JSON
+"$airline" run --data-dir "$work/data" --script play.json --start-time 2024-03-01T08:00:00Z --seed 5 --guide off \
+    --report r.json > run.log 2>&1 || fail "the script failed" r.json
+has() { grep -q -- "$2" <<<"$(flat "$1")"; }
+has r.json '"script_steps_done":52' || fail "not every step was done" r.json
+has r.json '"state":7' || fail "the run did not end on the world map" r.json
+# A new game's 100 cash grows with a day of flights until the 2000 of the second route are there.
+[ "$(snap r.json earned cash)" -ge 2000 ] || fail "a day did not earn the route's price" r.json
+[ "$(snap r.json earned new_route)" = 0 ] || fail "a negotiation before the tap" r.json
+[ "$(snap r.json negotiating new_route)" = 20002 ] || fail "the negotiation did not start" r.json
+[ $(( $(snap r.json earned cash) - $(snap r.json negotiating cash) )) = 2000 ] || fail "the negotiation did not cost 2000" r.json
+[ "$(route r.json negotiating 20002 id)" = - ] || fail "the route opened before its time" r.json
+# After the negotiation's ten minutes the route is the company's, with its five flights.
+[ "$(snap r.json route_done new_route)" = 0 ] || fail "the negotiation did not end" r.json
+[ "$(route r.json route_done 20002 flights)" = 5 ] || fail "the new route has no flights" r.json
+[ "$(snap r.json flown state)" = 5 ] || fail "the map did not return to the airport" r.json
+# The new city's board: one throw one tile-walk, the second into the escape tile 12.
+[ "$(snap r.json one_throw energy)" = 39 ] || fail "a throw did not cost one energy" r.json
+[ "$(route r.json one_throw 20002 city_tile)" = 6 ] || fail "the first throw did not walk six tiles" r.json
+[ "$(route r.json escape 20002 city_tile)" = 12 ] || fail "the second throw did not reach the escape tile" r.json
+[ "$(route r.json escape 20002 exploration)" = 2 ] || fail "two throws did not count two explorations" r.json
+echo "new route e2e passed"
