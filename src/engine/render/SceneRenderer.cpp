@@ -1,0 +1,95 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+// World size of an object drawn by its look alone: a walker, or a box such as a car.
+constexpr float kFigureHeight = 1.8f, kFigureWidth = 0.7f, kMarkerSize = 2.0f;
+
+Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+}  // namespace
+
+PixelRect SceneRenderer::Project(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const Vector3 s = cam.WorldToScreenPoint(p);
+        if (s.z <= 0.0f) return {};
+        x0 = std::min(x0, s.x);
+        x1 = std::max(x1, s.x);
+        y0 = std::min(y0, s.y);
+        y1 = std::max(y1, s.y);
+    }
+    const int32_t left = static_cast<int32_t>(std::floor(x0)), right = static_cast<int32_t>(std::ceil(x1));
+    const int32_t top = canvasHeight - static_cast<int32_t>(std::ceil(y1));
+    const int32_t bottom = canvasHeight - static_cast<int32_t>(std::floor(y0));
+    return {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+}
+
+void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) const {
+    if (!go->activeSelf() || go->GetComponent<UIRoot>()) return;
+    const bool seen = (cam.cullingMask & (1 << (go->layer() & 31))) != 0;
+    std::optional<Look> look = looks_.Scene(go->name());
+    const Vector3 camPos = cam.transform()->position();
+    if (seen && !(look && look->shape == Look::Shape::Hidden)) {
+        bool drawn = false;
+        for (Collider* c : go->GetComponents<Collider>()) {
+            if (!c->enabled()) continue;
+            const Bounds b = c->bounds();
+            Item item{glm::length(b.center - camPos), Project(cam, b.min(), b.max(), canvasHeight), {}};
+            if (look) item.look = *look;
+            else {
+                // A collider without a look of its own takes its owner's name colour.
+                const GameObject* named = go->parent() && go->parent()->parent() ? go->parent() : go;
+                item.look.fill = LookTable::ColorOf(named->name());
+                item.look.outline = Shade(item.look.fill, 0.6f);
+            }
+            if (!item.rect.empty()) out.push_back(item);
+            drawn = true;
+        }
+        if (!drawn && look) {
+            const Vector3 p = go->transform()->position();
+            const bool figure = look->shape == Look::Shape::Figure;
+            const float hw = (figure ? kFigureWidth : kMarkerSize) * 0.5f;
+            const float h = figure ? kFigureHeight : kMarkerSize * 0.5f;
+            Item item{glm::length(p - camPos), Project(cam, p - Vector3(hw, 0, hw), p + Vector3(hw, h, hw), canvasHeight),
+                      *look};
+            if (!item.rect.empty()) out.push_back(item);
+        }
+    }
+    for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out);
+}
+
+void SceneRenderer::Draw(Canvas& canvas) {
+    canvas.Clear(sky);
+    Engine* eng = Engine::Current();
+    Camera* cam = Camera::main();
+    if (!eng || !cam || !cam->gameObject()->activeInHierarchy()) return;
+    items_.clear();
+    for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    const PixelRect all = canvas.bounds();
+    for (const Item& i : items_) {
+        if (i.look.shape == Look::Shape::Figure) {
+            // A head over a body.
+            const int32_t head = std::max(2, i.rect.h / 3);
+            canvas.FillEllipse({i.rect.x + (i.rect.w - head) / 2, i.rect.y, head, head}, Shade(i.look.fill, 1.1f), all);
+            canvas.FillRect({i.rect.x, i.rect.y + head, i.rect.w, i.rect.h - head}, i.look.fill, all);
+        } else if (i.look.shape == Look::Shape::Ellipse) {
+            canvas.FillEllipse(i.rect, i.look.fill, all);
+        } else {
+            canvas.FillRect(i.rect, i.look.fill, all);
+            if (i.look.outline) canvas.StrokeRect(i.rect, *i.look.outline, 1, all);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Draws the scene through the main camera into a canvas: the sky, then every
+// collider's box (the ground, the facilities) and every object with a look of
+// its own (walkers as figures, cars and planes as boxes), farthest first.
+// Colours come from the look table by object name. It reads the scene and
+// never changes it.
+#include "engine/core/Transform.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/LookTable.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class GameObject;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(const LookTable& looks) : looks_(looks) {}
+
+    void Draw(Canvas& canvas);
+    // The canvas rectangle around a world box seen through a camera; empty when any corner is behind it.
+    static PixelRect Project(const Camera& cam, const Vector3& min, const Vector3& max, int32_t canvasHeight);
+    // Sky colour before anything else is drawn.
+    static inline Color sky{0.55f, 0.72f, 0.86f, 1.0f};
+
+private:
+    struct Item {
+        float distance;
+        PixelRect rect;
+        Look look;
+    };
+    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) const;
+
+    const LookTable& looks_;
+    std::vector<Item> items_;
+};
+
+}  // namespace engine
