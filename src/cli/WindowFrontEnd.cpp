@@ -29,6 +29,20 @@ void WindowFrontEnd::Resize(int32_t width, int32_t height) {
         if (auto* a = root->gameObject()->GetComponent<AutomaticAdaptation>()) a->Adapt();
 }
 
+std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
+    engine::LookTable looks;
+    std::string why;
+    if (!looks.Load(engine::FileSystem::Current(), ResourcesFolder::Root() + "/Looks/looks.json", &why))
+        engine::Log::Warning("the window's look table: {}; every look is made from its name", why);
+    std::unique_ptr<engine::GlyphSource> glyphs;
+#if AIRLINE_HAS_WINDOW
+    auto ttf = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
+    if (ttf->ok()) glyphs = std::move(ttf);
+#endif
+    if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
+    return std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
+}
+
 bool WindowFrontEnd::Open() {
 #if AIRLINE_HAS_WINDOW
     window_ = std::make_unique<engine::SdlWindow>();
@@ -38,15 +52,7 @@ bool WindowFrontEnd::Open() {
         return false;
     }
     input_ = std::make_unique<engine::WindowInput>();
-    engine::LookTable looks;
-    std::string why;
-    if (!looks.Load(engine::FileSystem::Current(), ResourcesFolder::Root() + "/Looks/looks.json", &why))
-        engine::Log::Warning("the window's look table: {}; every look is made from its name", why);
-    auto ttf = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
-    std::unique_ptr<engine::GlyphSource> glyphs;
-    if (ttf->ok()) glyphs = std::move(ttf);
-    else engine::Log::Warning("no font found: labels show as blocks");
-    renderer_ = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
+    renderer_ = MakeRenderer();
     Resize(window_->width(), window_->height());
     window_->onResize = [](int32_t w, int32_t h) { Resize(w, h); };
     return true;

@@ -31,6 +31,9 @@ public:
     void AfterFrame(int64_t frames) override;
     bool Finish() override;
 
+    // The window's renderer: the content's look table and the system's fonts
+    // (blocks for text where the build has no window or no font is found).
+    static std::unique_ptr<engine::FrameRenderer> MakeRenderer();
     // The screen changed size: the UI root's adaptation and the touch screen follow.
     static void Resize(int32_t width, int32_t height);
 

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 // World size of an object drawn by its look alone: a walker, or a box such as a car.
 constexpr float kFigureHeight = 1.8f, kFigureWidth = 0.7f, kMarkerSize = 2.0f;
+// A collider lower than this is ground-like.
+constexpr float kFlatHeight = 0.25f;
 
 Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 }  // namespace
@@ -44,7 +46,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
         for (Collider* c : go->GetComponents<Collider>()) {
             if (!c->enabled()) continue;
             const Bounds b = c->bounds();
-            Item item{glm::length(b.center - camPos), Project(cam, b.min(), b.max(), canvasHeight), {}};
+            Item item{b.size().y < kFlatHeight, glm::length(b.center - camPos), Project(cam, b.min(), b.max(), canvasHeight), {}};
             if (look) item.look = *look;
             else {
                 // A collider without a look of its own takes its owner's name colour.
@@ -60,7 +62,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             const bool figure = look->shape == Look::Shape::Figure;
             const float hw = (figure ? kFigureWidth : kMarkerSize) * 0.5f;
             const float h = figure ? kFigureHeight : kMarkerSize * 0.5f;
-            Item item{glm::length(p - camPos), Project(cam, p - Vector3(hw, 0, hw), p + Vector3(hw, h, hw), canvasHeight),
+            Item item{false, glm::length(p - camPos), Project(cam, p - Vector3(hw, 0, hw), p + Vector3(hw, h, hw), canvasHeight),
                       *look};
             if (!item.rect.empty()) out.push_back(item);
         }
@@ -75,7 +77,10 @@ void SceneRenderer::Draw(Canvas& canvas) {
     if (!eng || !cam || !cam->gameObject()->activeInHierarchy()) return;
     items_.clear();
     for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.flat != b.flat) return a.flat;
+        return a.distance > b.distance;
+    });
     const PixelRect all = canvas.bounds();
     for (const Item& i : items_) {
         if (i.look.shape == Look::Shape::Figure) {

@@ -27,6 +27,8 @@ public:
 
 private:
     struct Item {
+        // Flat boxes (the ground, roads) lie under everything standing on them.
+        bool flat;
         float distance;
         PixelRect rect;
         Look look;

@@ -23,10 +23,12 @@ std::vector<std::string> TtfGlyphSource::DefaultFontFiles() {
 }
 
 TtfGlyphSource::TtfGlyphSource(std::vector<std::string> fontFiles) {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // Counted: each source that initialised quits once.
+    if (TTF_Init() != 0) {
         Log::Warning("no TrueType text: {}", TTF_GetError());
         return;
     }
+    initialised_ = true;
     for (auto& f : fontFiles) {
         std::error_code ec;
         if (std::filesystem::exists(f, ec)) files_.push_back(std::move(f));
@@ -36,7 +38,7 @@ TtfGlyphSource::TtfGlyphSource(std::vector<std::string> fontFiles) {
 
 TtfGlyphSource::~TtfGlyphSource() {
     fonts_.clear();
-    if (TTF_WasInit()) TTF_Quit();
+    if (initialised_) TTF_Quit();
 }
 
 TtfGlyphSource::Font* TtfGlyphSource::FontAt(size_t file, int32_t size) {

@@ -25,6 +25,7 @@ public:
 private:
     struct Font;
     Font* FontAt(size_t file, int32_t size);
+    bool initialised_ = false;
     std::vector<std::string> files_;
     std::map<std::pair<size_t, int32_t>, std::unique_ptr<Font>> fonts_;
 };
