@@ -238,3 +238,21 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
     EXPECT_EQ(sizeAt, std::size(sizes));
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }
+
+#if AIRLINE_HAS_WINDOW
+#include "engine/render/window/TtfGlyphSource.h"
+
+// Without a font that has them, CJK code points all print as the same missing-glyph box.
+TEST(TtfGlyphSourceTest, ChineseGlyphsComeFromTheCjkFontAndDifferFromEachOther) {
+    engine::TtfGlyphSource fonts(engine::TtfGlyphSource::DefaultFontFiles());
+    ASSERT_TRUE(fonts.ok());
+    const engine::CoverageMask a = fonts.Render("中", 32), b = fonts.Render("口", 32), latin = fonts.Render("Ab", 32);
+    ASSERT_GT(a.width, 20);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_NE(a.alpha, b.alpha);
+    // Mixed text is one run whose width is the sum of its pieces.
+    const engine::CoverageMask mixed = fonts.Render("Ab中", 32);
+    EXPECT_GE(mixed.width, latin.width + a.width - 2);
+    EXPECT_GT(latin.width, 0);
+}
+#endif
