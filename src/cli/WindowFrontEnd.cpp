@@ -2,6 +2,8 @@
 
 #include "app/AutomaticAdaptation.h"
 #include "assets/ResourcesFolder.h"
+#include "design/ObjectLevelConfig.h"
+#include "scene/passengerProcessorObj.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -40,7 +42,14 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     if (ttf->ok()) glyphs = std::move(ttf);
 #endif
     if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
-    return std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
+    auto renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
+    renderer->scene().captionOf = FacilityCaption;
+    return renderer;
+}
+
+std::string WindowFrontEnd::FacilityCaption(const engine::GameObject* go) {
+    const auto* f = go ? go->GetComponentInParent<passengerProcessorObj>() : nullptr;
+    return f && f->lvCfg && f->lvCfg->level > 0 ? std::to_string(f->lvCfg->level) : std::string();
 }
 
 bool WindowFrontEnd::Open() {

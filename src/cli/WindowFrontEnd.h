@@ -10,6 +10,7 @@
 
 namespace engine {
 class FrameRenderer;
+class GameObject;
 class SdlWindow;
 class WindowInput;
 }  // namespace engine
@@ -34,6 +35,8 @@ public:
     // The window's renderer: the content's look table and the system's fonts
     // (blocks for text where the build has no window or no font is found).
     static std::unique_ptr<engine::FrameRenderer> MakeRenderer();
+    // The level drawn on a facility's box: of the facility the object belongs to, else empty.
+    static std::string FacilityCaption(const engine::GameObject* go);
     // The screen changed size: the UI root's adaptation and the touch screen follow.
     static void Resize(int32_t width, int32_t height);
 

@@ -173,7 +173,7 @@ TEST_F(WindowFrontEndTest, AMouseClickOnTheAgeButtonOpensTheAgeDetails) {
 TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScreenInside) {
     TestFrontEnd front;
     int64_t inAirport = -1;
-    int facilities = 0, drawn = 0;
+    int facilities = 0, drawn = 0, captioned = 0;
     std::vector<std::string> outside;
     struct Size {
         int32_t w, h;
@@ -201,6 +201,7 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
                 const int32_t x = static_cast<int32_t>(s.x), y = scene.height() - 1 - static_cast<int32_t>(s.y);
                 if (x < 0 || y < 0 || x >= scene.width() || y >= scene.height()) continue;
                 ++facilities;
+                if (!WindowFrontEnd::FacilityCaption(go).empty()) ++captioned;
                 const engine::Color p = scene.PixelColor(x, y);
                 auto near = [&](const engine::Color& a) {
                     return std::abs(a.r - p.r) < 0.02f && std::abs(a.g - p.g) < 0.02f && std::abs(a.b - p.b) < 0.02f;
@@ -235,6 +236,7 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
     ASSERT_GE(inAirport, 0) << "the game never reached the airport";
     EXPECT_GT(facilities, 0);
     EXPECT_EQ(drawn, facilities) << "facilities not drawn at their projected centres";
+    EXPECT_EQ(captioned, facilities) << "facilities without their level";
     EXPECT_EQ(sizeAt, std::size(sizes));
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }

@@ -7,7 +7,7 @@ namespace engine {
 FrameRenderer::FrameRenderer(LookTable looks, std::unique_ptr<GlyphSource> glyphs)
     : looks_(std::move(looks)),
       glyphs_(glyphs ? std::move(glyphs) : std::make_unique<BlockGlyphSource>()),
-      scene_(looks_),
+      scene_(looks_, glyphs_.get()),
       ui_(looks_, *glyphs_) {}
 
 void FrameRenderer::Draw() {

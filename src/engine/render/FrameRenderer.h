@@ -19,6 +19,7 @@ public:
     void Draw();
     const Canvas& canvas() const { return canvas_; }
     const LookTable& looks() const { return looks_; }
+    SceneRenderer& scene() { return scene_; }
 
 private:
     LookTable looks_;

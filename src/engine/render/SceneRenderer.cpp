@@ -46,7 +46,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
         for (Collider* c : go->GetComponents<Collider>()) {
             if (!c->enabled()) continue;
             const Bounds b = c->bounds();
-            Item item{b.size().y < kFlatHeight, glm::length(b.center - camPos), Project(cam, b.min(), b.max(), canvasHeight), {}};
+            Item item{b.size().y < kFlatHeight, glm::length(b.center - camPos), Project(cam, b.min(), b.max(), canvasHeight), {}, {}};
             if (look) item.look = *look;
             else {
                 // A collider without a look of its own takes its owner's name colour.
@@ -54,6 +54,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                 item.look.fill = LookTable::ColorOf(named->name());
                 item.look.outline = Shade(item.look.fill, 0.6f);
             }
+            if (captionOf && !item.flat) item.caption = captionOf(go);
             if (!item.rect.empty()) out.push_back(item);
             drawn = true;
         }
@@ -63,7 +64,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             const float hw = (figure ? kFigureWidth : kMarkerSize) * 0.5f;
             const float h = figure ? kFigureHeight : kMarkerSize * 0.5f;
             Item item{false, glm::length(p - camPos), Project(cam, p - Vector3(hw, 0, hw), p + Vector3(hw, h, hw), canvasHeight),
-                      *look};
+                      *look, {}};
             if (!item.rect.empty()) out.push_back(item);
         }
     }
@@ -76,6 +77,7 @@ void SceneRenderer::Draw(Canvas& canvas) {
     Camera* cam = Camera::main();
     if (!eng || !cam || !cam->gameObject()->activeInHierarchy()) return;
     items_.clear();
+    if (captions_.size() > 512) captions_.clear();
     for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.flat != b.flat) return a.flat;
@@ -93,6 +95,16 @@ void SceneRenderer::Draw(Canvas& canvas) {
         } else {
             canvas.FillRect(i.rect, i.look.fill, all);
             if (i.look.outline) canvas.StrokeRect(i.rect, *i.look.outline, 1, all);
+        }
+        if (!i.caption.empty() && glyphs_) {
+            const int32_t size = std::clamp(i.rect.h / 2, 8, 24);
+            auto key = std::make_pair(i.caption, size);
+            auto it = captions_.find(key);
+            if (it == captions_.end()) it = captions_.emplace(key, glyphs_->Render(i.caption, size)).first;
+            const CoverageMask& m = it->second;
+            const int32_t x = i.rect.x + (i.rect.w - m.width) / 2, y = i.rect.y + (i.rect.h - m.height) / 2;
+            canvas.DrawMask(x + 1, y + 1, m, Color(0, 0, 0, 0.7f), all);
+            canvas.DrawMask(x, y, m, Color::White(), all);
         }
     }
 }

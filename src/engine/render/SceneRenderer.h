@@ -6,8 +6,12 @@
 // never changes it.
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/GlyphSource.h"
 #include "engine/render/LookTable.h"
 
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,7 +21,10 @@ class GameObject;
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(const LookTable& looks) : looks_(looks) {}
+    explicit SceneRenderer(const LookTable& looks, GlyphSource* glyphs = nullptr) : looks_(looks), glyphs_(glyphs) {}
+
+    // A short text drawn on a collider's box (a facility's level); empty for none.
+    std::function<std::string(const GameObject*)> captionOf;
 
     void Draw(Canvas& canvas);
     // The canvas rectangle around a world box seen through a camera; empty when any corner is behind it.
@@ -32,11 +39,14 @@ private:
         float distance;
         PixelRect rect;
         Look look;
+        std::string caption;
     };
     void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) const;
 
     const LookTable& looks_;
+    GlyphSource* glyphs_;
     std::vector<Item> items_;
+    std::map<std::pair<std::string, int32_t>, CoverageMask> captions_;
 };
 
 }  // namespace engine
