@@ -166,10 +166,16 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
         canvas.FillRect({area.x + k, area.y, area.w - 2 * k, area.h}, fill, clip);
         canvas.FillRect({area.x, area.y + k, k, area.h - 2 * k}, fill, clip);
         canvas.FillRect({area.x + area.w - k, area.y + k, k, area.h - 2 * k}, fill, clip);
+        // A quarter circle in each corner, each pixel blended once.
+        for (const auto& [cx, cy] : {std::pair{area.x, area.y}, std::pair{area.x + area.w - k, area.y},
+                                     std::pair{area.x, area.y + area.h - k}, std::pair{area.x + area.w - k, area.y + area.h - k}}) {
+            const int32_t ex = cx == area.x ? cx : cx - k, ey = cy == area.y ? cy : cy - k;
+            canvas.FillEllipse({ex, ey, 2 * k, 2 * k}, fill, clip.Intersect({cx, cy, k, k}));
+        }
     } else {
         canvas.FillRect(area, fill, clip);
     }
-    if (look.outline && look.shape != Look::Shape::Ellipse) {
+    if (look.outline && look.shape == Look::Shape::Rect) {
         Color o = *look.outline;
         o.a *= alpha;
         canvas.StrokeRect(area, o, std::max(1, std::min(area.w, area.h) / 24), clip);
