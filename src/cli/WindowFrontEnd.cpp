@@ -3,6 +3,7 @@
 #include "app/AutomaticAdaptation.h"
 #include "assets/ResourcesFolder.h"
 #include "design/ObjectLevelConfig.h"
+#include "scene/LevelInfo.h"
 #include "scene/passengerProcessorObj.h"
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/render/window/TtfGlyphSource.h"
 #endif
 
+#include <algorithm>
 #include <iostream>
 
 WindowFrontEnd::WindowFrontEnd(Options options) : options_(std::move(options)) {}
@@ -44,7 +46,14 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
     auto renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
     renderer->scene().captionOf = FacilityCaption;
+    renderer->scene().daylight = Daylight;
     return renderer;
+}
+
+float WindowFrontEnd::Daylight() {
+    // The airport's main light runs from its night to its day intensity; day is full light.
+    const LevelInfo* scene = LevelInfo::instance;
+    return scene ? std::min(1.0f, scene->mainLightIntensity / LevelInfo::kDayLightIntensity) : 1.0f;
 }
 
 std::string WindowFrontEnd::FacilityCaption(const engine::GameObject* go) {

@@ -7,6 +7,8 @@
 #include "engine/render/GlyphSource.h"
 #include "engine/render/LookTable.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/UIRenderer.h"
 #include "engine/render/WindowInput.h"
 #include "engine/ui/TemplateLibrary.h"
@@ -253,5 +255,36 @@ TEST_F(WindowInputTest, AWheelNotchIsAPinchAboutThePointerOverAFewFrames) {
         EXPECT_EQ(t[0].phase, TouchPhase::Ended);
         EXPECT_TRUE(Next().empty());
         EXPECT_FALSE(in.pinching());
+    }
+}
+
+class SceneRendererTest : public UITest {};
+
+TEST_F(SceneRendererTest, ABoxShowsAtItsProjectedPlaceInItsLookDimmedByTheDaylight) {
+    UIRoot::SetScreenSize(100, 100);
+    AddTemplate("Scenes/Box", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "crate", "pos": [2.5, 0, 0], "components": [{"type": "BoxCollider", "props": {"size": [2, 2, 2]}}]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Box"), nullptr);
+    Frames(1);
+    LookTable looks;
+    ASSERT_TRUE(looks.Parse(R"({"scene": {"crate": {"fill": "FF0000"}}})"));
+    struct Case {
+        float daylight;
+        uint32_t crate;  // 0xAABBGGRR
+    };
+    const Case cases[] = {{1.0f, 0xff0000ffu}, {0.5f, 0xff000080u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.daylight);
+        SceneRenderer scene(looks);
+        scene.daylight = [&] { return c.daylight; };
+        Canvas cv(100, 100);
+        scene.Draw(cv);
+        // 10 pixels a unit: the crate spans x 65..85 around the centre row.
+        EXPECT_EQ(cv.Pixel(75, 50), c.crate);
+        EXPECT_NE(cv.Pixel(62, 50), c.crate);
+        EXPECT_NE(cv.Pixel(88, 50), c.crate);
     }
 }

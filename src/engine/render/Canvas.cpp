@@ -15,6 +15,21 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+void ScreenBounds::Add(float x, float y) {
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+}
+
+PixelRect ScreenBounds::ToPixels(int32_t canvasHeight, int32_t minSize) const {
+    if (x1 < x0 || y1 < y0) return {};
+    const int32_t left = static_cast<int32_t>(std::floor(x0)), right = static_cast<int32_t>(std::ceil(x1));
+    const int32_t top = canvasHeight - static_cast<int32_t>(std::ceil(y1));
+    const int32_t bottom = canvasHeight - static_cast<int32_t>(std::floor(y0));
+    return {left, top, std::max(right - left, minSize), std::max(bottom - top, minSize)};
+}
+
 Canvas::Canvas(int32_t width, int32_t height) { Resize(width, height); }
 
 void Canvas::Resize(int32_t width, int32_t height) {

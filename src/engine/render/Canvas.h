@@ -17,6 +17,14 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The box around screen points (pixels from the bottom-left, y up), as canvas pixels.
+struct ScreenBounds {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(float x, float y);
+    // Rows counted from the top; at least `minSize` pixels each way.
+    PixelRect ToPixels(int32_t canvasHeight, int32_t minSize = 0) const;
+};
+
 // Coverage 0..255 per pixel, row by row (a glyph run's shape).
 struct CoverageMask {
     int32_t width = 0, height = 0;

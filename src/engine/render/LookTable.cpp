@@ -11,21 +11,15 @@ bool ReadLook(const nlohmann::json& j, Look& out, std::string& why) {
         why = "a look is not an object";
         return false;
     }
-    if (j.contains("fill")) {
-        auto c = j["fill"].is_string() ? Color::FromHex(j["fill"].get<std::string>()) : std::nullopt;
+    for (const char* key : {"fill", "outline"}) {
+        if (!j.contains(key)) continue;
+        auto c = j[key].is_string() ? Color::FromHex(j[key].get<std::string>()) : std::nullopt;
         if (!c) {
-            why = "fill is not a colour";
+            why = std::string(key) + " is not a colour";
             return false;
         }
-        out.fill = *c;
-    }
-    if (j.contains("outline")) {
-        auto c = j["outline"].is_string() ? Color::FromHex(j["outline"].get<std::string>()) : std::nullopt;
-        if (!c) {
-            why = "outline is not a colour";
-            return false;
-        }
-        out.outline = *c;
+        if (key[0] == 'f') out.fill = *c;
+        else out.outline = *c;
     }
     if (j.contains("shape")) {
         const std::string s = j["shape"].is_string() ? j["shape"].get<std::string>() : "";

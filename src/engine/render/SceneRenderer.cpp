@@ -20,20 +20,14 @@ Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; 
 }  // namespace
 
 PixelRect SceneRenderer::Project(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    ScreenBounds b;
     for (int i = 0; i < 8; ++i) {
         const Vector3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
         const Vector3 s = cam.WorldToScreenPoint(p);
         if (s.z <= 0.0f) return {};
-        x0 = std::min(x0, s.x);
-        x1 = std::max(x1, s.x);
-        y0 = std::min(y0, s.y);
-        y1 = std::max(y1, s.y);
+        b.Add(s.x, s.y);
     }
-    const int32_t left = static_cast<int32_t>(std::floor(x0)), right = static_cast<int32_t>(std::ceil(x1));
-    const int32_t top = canvasHeight - static_cast<int32_t>(std::ceil(y1));
-    const int32_t bottom = canvasHeight - static_cast<int32_t>(std::floor(y0));
-    return {left, top, std::max(right - left, 1), std::max(bottom - top, 1)};
+    return b.ToPixels(canvasHeight, 1);
 }
 
 void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) const {
@@ -72,7 +66,8 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
 }
 
 void SceneRenderer::Draw(Canvas& canvas) {
-    canvas.Clear(sky);
+    const float light = daylight ? std::clamp(daylight(), 0.0f, 1.0f) : 1.0f;
+    canvas.Clear(Shade(sky, light));
     Engine* eng = Engine::Current();
     Camera* cam = Camera::main();
     if (!eng || !cam || !cam->gameObject()->activeInHierarchy()) return;
@@ -84,7 +79,9 @@ void SceneRenderer::Draw(Canvas& canvas) {
         return a.distance > b.distance;
     });
     const PixelRect all = canvas.bounds();
-    for (const Item& i : items_) {
+    for (Item& i : items_) {
+        i.look.fill = Shade(i.look.fill, light);
+        if (i.look.outline) i.look.outline = Shade(*i.look.outline, light);
         if (i.look.shape == Look::Shape::Figure) {
             // A head over a body.
             const int32_t head = std::max(2, i.rect.h / 3);

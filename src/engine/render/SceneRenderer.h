@@ -25,6 +25,8 @@ public:
 
     // A short text drawn on a collider's box (a facility's level); empty for none.
     std::function<std::string(const GameObject*)> captionOf;
+    // The day's light, 0 (dark) to 1 (full day), read each frame; none: full day.
+    std::function<float()> daylight;
 
     void Draw(Canvas& canvas);
     // The canvas rectangle around a world box seen through a camera; empty when any corner is behind it.

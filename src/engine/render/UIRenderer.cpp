@@ -18,7 +18,7 @@ constexpr size_t kGlyphCacheLimit = 4096;
 
 // Corners (world) to the canvas rectangle around them.
 PixelRect CornersToPixels(const UIRoot* root, const std::array<Vector3, 4>& corners, int32_t canvasHeight) {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    ScreenBounds b;
     for (const Vector3& c : corners) {
         Vector2 s;
         if (root) {
@@ -27,16 +27,9 @@ PixelRect CornersToPixels(const UIRoot* root, const std::array<Vector3, 4>& corn
         } else {
             s = Vector2(c.x, c.y) + UIRoot::ScreenSize() * 0.5f;
         }
-        x0 = std::min(x0, s.x);
-        x1 = std::max(x1, s.x);
-        y0 = std::min(y0, s.y);
-        y1 = std::max(y1, s.y);
+        b.Add(s.x, s.y);
     }
-    // Screen y grows upwards; canvas rows downwards.
-    const int32_t left = static_cast<int32_t>(std::floor(x0)), right = static_cast<int32_t>(std::ceil(x1));
-    const int32_t top = canvasHeight - static_cast<int32_t>(std::ceil(y1));
-    const int32_t bottom = canvasHeight - static_cast<int32_t>(std::floor(y0));
-    return {left, top, right - left, bottom - top};
+    return b.ToPixels(canvasHeight);
 }
 
 // The region the clipping panels at and above the widget leave visible.
