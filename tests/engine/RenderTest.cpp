@@ -125,7 +125,8 @@ TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {
     EXPECT_EQ(t.Scene("ground")->fill, kBlue);
     EXPECT_FALSE(t.Scene("groundling"));
     std::string why;
-    for (const char* bad : {"[]", "{\"sprites\": {\"a\": {\"fill\": \"red\"}}}", "{\"scene\": {\"a\": {\"shape\": \"star\"}}}", "{"}) {
+    for (const char* bad : {"[]", "{\"sprites\": {\"a\": {\"fill\": \"red\"}}}", "{\"scene\": {\"a\": {\"shape\": \"star\"}}}",
+                            "{\"scene\": {\"a\": {\"size\": [1, 2]}}}", "{"}) {
         EXPECT_FALSE(t.Parse(bad, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }

@@ -21,6 +21,14 @@ bool ReadLook(const nlohmann::json& j, Look& out, std::string& why) {
         if (key[0] == 'f') out.fill = *c;
         else out.outline = *c;
     }
+    if (j.contains("size")) {
+        const auto& v = j["size"];
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+            why = "size is not three numbers";
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) out.size[i] = v[i].get<float>();
+    }
     if (j.contains("shape")) {
         const std::string s = j["shape"].is_string() ? j["shape"].get<std::string>() : "";
         if (s == "rect") out.shape = Look::Shape::Rect;

@@ -20,9 +20,14 @@ Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; 
 }  // namespace
 
 PixelRect SceneRenderer::Project(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight) {
+    Vector3 corners[8];
+    for (int i = 0; i < 8; ++i) corners[i] = Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    return Project(cam, corners, canvasHeight);
+}
+
+PixelRect SceneRenderer::Project(const Camera& cam, const Vector3 (&corners)[8], int32_t canvasHeight) {
     ScreenBounds b;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    for (const Vector3& p : corners) {
         const Vector3 s = cam.WorldToScreenPoint(p);
         if (s.z <= 0.0f) return {};
         b.Add(s.x, s.y);
@@ -53,12 +58,17 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             drawn = true;
         }
         if (!drawn && look) {
-            const Vector3 p = go->transform()->position();
+            // A box standing on the object's origin, turned and scaled with it.
             const bool figure = look->shape == Look::Shape::Figure;
-            const float hw = (figure ? kFigureWidth : kMarkerSize) * 0.5f;
-            const float h = figure ? kFigureHeight : kMarkerSize * 0.5f;
-            Item item{false, glm::length(p - camPos), Project(cam, p - Vector3(hw, 0, hw), p + Vector3(hw, h, hw), canvasHeight),
-                      *look, {}};
+            const float sx = look->size[0] > 0 ? look->size[0] : (figure ? kFigureWidth : kMarkerSize);
+            const float sy = look->size[1] > 0 ? look->size[1] : (figure ? kFigureHeight : kMarkerSize * 0.5f);
+            const float sz = look->size[2] > 0 ? look->size[2] : sx;
+            const Transform* t = go->transform();
+            Vector3 corners[8];
+            for (int i = 0; i < 8; ++i)
+                corners[i] = t->TransformPoint(Vector3((i & 1) ? sx * 0.5f : -sx * 0.5f, (i & 2) ? sy : 0.0f,
+                                                       (i & 4) ? sz * 0.5f : -sz * 0.5f));
+            Item item{false, glm::length(t->position() - camPos), Project(cam, corners, canvasHeight), *look, {}};
             if (!item.rect.empty()) out.push_back(item);
         }
     }

@@ -31,6 +31,8 @@ public:
     void Draw(Canvas& canvas);
     // The canvas rectangle around a world box seen through a camera; empty when any corner is behind it.
     static PixelRect Project(const Camera& cam, const Vector3& min, const Vector3& max, int32_t canvasHeight);
+    // The same around any eight world points (a turned box's corners).
+    static PixelRect Project(const Camera& cam, const Vector3 (&corners)[8], int32_t canvasHeight);
     // Sky colour before anything else is drawn.
     static inline Color sky{0.55f, 0.72f, 0.86f, 1.0f};
 
