@@ -26,6 +26,8 @@
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/fs/FileSystem.h"
 #include "engine/nav/NavGraphHost.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
@@ -182,6 +184,36 @@ void Step(benchmark::State& state, bool saves) {
 void BM_AirportStep(benchmark::State& state) { Step(state, false); }
 void BM_AirportStepWithSaves(benchmark::State& state) { Step(state, true); }
 
+// The window's whole frame over the airport with 1,000 passengers: the logic
+// step, then the scene and the main screen drawn into a 720 x 1280 canvas by
+// the software renderer (labels as blocks: the font source lives in the window build).
+void BM_AirportFrameDrawn(benchmark::State& state) {
+    AirportWorld w(1000, 150, 1, false);
+    if (!w.scene || w.scene->PassengerCount() != 1000) {
+        state.SkipWithError("the airport did not fill");
+        return;
+    }
+    engine::UIRoot::SetScreenSize(720, 1280);
+    auto* root = engine::GameObject::Create("UI Root");
+    root->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) || !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
+        state.SkipWithError("the main screen's templates did not load");
+        return;
+    }
+    engine::LookTable looks;
+    engine::DiskFileSystem disk;
+    looks.Load(disk, std::string(AIRLINE_CONTENT_DIR) + "/Looks/looks.json");
+    engine::FrameRenderer renderer(std::move(looks), nullptr);
+    w.eng->Step();
+    for (auto _ : state) {
+        w.eng->Step();
+        renderer.Draw();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
+}
+
+BENCHMARK(BM_AirportFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AirportStep)
     ->ArgNames({"passengers", "facilities", "scale"})
     ->Args({200, 60, 1})

@@ -18,6 +18,10 @@ int32_t AutomaticAdaptation::DesignHeight(int32_t w, int32_t h, int32_t mw, int3
 
 void AutomaticAdaptation::Awake() {
     _UIRoot = gameObject() ? gameObject()->GetComponent<engine::UIRoot>() : nullptr;
+    Adapt();
+}
+
+void AutomaticAdaptation::Adapt() {
     rootManualHeight = DesignHeight(screenWidth, screenHeight, ManualWidth, ManualHeight);
     if (_UIRoot) _UIRoot->manualHeight = rootManualHeight;
 }

@@ -11,6 +11,8 @@ class UIRoot;
 class AutomaticAdaptation : public engine::Component {
 public:
     void Awake() override;
+    // Sets the root's design height for the current screen size (at wake, and when the window resizes).
+    void Adapt();
     // The design height for a screen: the width-fitted height on a taller
     // screen (rounded half to even), else ManualHeight.
     static int32_t DesignHeight(int32_t screenWidth, int32_t screenHeight, int32_t manualWidth, int32_t manualHeight);

@@ -1,5 +1,7 @@
 #include "cli/RunCommand.h"
 
+#include "cli/GameFrontEnd.h"
+
 #include "cli/ScriptParser.h"
 #include "cli/ScriptPlayer.h"
 #include "cli/WidgetList.h"
@@ -354,7 +356,7 @@ bool LoadScript(const RunOptions& o, std::vector<ScriptStep>& steps) {
 }
 }  // namespace
 
-int RunGame(const RunOptions& o) {
+int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     const auto wallStart = std::chrono::steady_clock::now();
     if (o.frames < 0 || o.gameMinutes < 0 || o.gameDays < 0) {
         std::cerr << "--frames, --game-minutes and --game-days must not be negative\n";
@@ -467,6 +469,10 @@ int RunGame(const RunOptions& o) {
     GameConfig::officalServerURL = serverUrl;
     engine::Log::Info("game server {}", serverUrl);
 
+    if (frontEnd && !frontEnd->Open()) {
+        if (server) server->Stop();
+        return 1;
+    }
     // The first scene: the persistent objects Main, the platform bridge, the UI root and the audio host.
     JavaBridge::Create();
     engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
@@ -500,6 +506,7 @@ int RunGame(const RunOptions& o) {
     std::optional<int64_t> scriptEndFrame;
     auto nextFrame = std::chrono::steady_clock::now();
     while (frames < frameCap) {
+        if (frontEnd && !frontEnd->BeforeFrame()) break;
         if (o.realtime) {
             // Real time paces the frames; replies land whenever they arrive.
             nextFrame += std::chrono::microseconds(1000000 / engine::VirtualTimeSource::EffectiveFrameRate());
@@ -515,6 +522,7 @@ int RunGame(const RunOptions& o) {
         now->store(utcMs());
         if (server) server->FlushLog();
         ++frames;
+        if (frontEnd) frontEnd->AfterFrame(frames);
         Game* game = App::Game();
         if (!guideSet && game && game->NewbieGuideMgr()) {
             // The login state copies this into the guide's switch before it creates a new game.
@@ -569,6 +577,7 @@ int RunGame(const RunOptions& o) {
     }
 
     int rc = 0;
+    if (frontEnd && !frontEnd->Finish()) rc = 1;
     if (player && player->Failed()) {
         const ScriptError& e = *player->Error();
         std::cerr << "--script " << o.scriptFile << ": step " << e.step << ": " << e.reason << "\n";

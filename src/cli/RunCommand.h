@@ -46,5 +46,8 @@ int64_t GameTimeFrameCap(int64_t worldMinutes);
 // The data folder when none is given: $XDG_DATA_HOME/airline, else ~/.local/share/airline.
 std::string DefaultDataDir();
 
-// Runs the game; returns the process exit code.
-int RunGame(const RunOptions& options);
+class GameFrontEnd;
+
+// Runs the game; returns the process exit code. With a front end (the window)
+// it opens before the first scene, sees every frame and may end the run.
+int RunGame(const RunOptions& options, GameFrontEnd* frontEnd = nullptr);

@@ -1,4 +1,5 @@
 #include "cli/OptionChecks.h"
+#include "cli/PlayCommand.h"
 #include "cli/RunCommand.h"
 #include "engine/core/VirtualTimeSource.h"
 
@@ -37,11 +38,28 @@ int main(int argc, char** argv) {
                     "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");
     cmd->add_flag("--list-widgets", run.listWidgets, "Write the widgets on screen at the end to the report (widgets)");
 
+    PlayOptions play;
+    auto* playCmd = app.add_subcommand("play", "Play in a desktop window on the wall clock, with the mouse as the finger");
+    playCmd->add_option("--window", play.window, "Window size WIDTHxHEIGHT (default 720x1280, scaled to fit the screen)");
+    playCmd->add_option("--frames", play.frames, "Play N frames, then end (default: until the window is closed)")
+        ->check(OptionChecks::WholeNumber(0, INT64_MAX));
+    playCmd->add_option("--screenshot", play.screenshot, "With --frames: write the window's picture after the last frame (PNG)");
+    playCmd->add_option("--data-dir", play.run.dataDir, "Data folder (as for run)");
+    playCmd->add_option("--content-dir", play.run.contentDir, "The game's content (as for run)");
+    playCmd->add_option("--guide", play.run.guide, "Whether a new game starts with the newbie guide (on|off)")
+        ->check(CLI::IsMember({"on", "off"}));
+    playCmd->add_option("--seed", play.run.seed, "Seed of the random source")->check(OptionChecks::Unsigned64());
+    playCmd->add_option("--server", play.run.serverUrl, "Game server base address (as for run)");
+    playCmd->add_option("--script", play.run.scriptFile, "Play the steps of this JSON script (as for run), then go on");
+    playCmd->add_option("--report", play.run.reportFile, "Write run's JSON report to this file at the end");
+
     const char* footer =
         "Commands:\n"
         "  run [--data-dir DIR] [--content-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] [--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
         "      [--script FILE] [--list-widgets]\n"
+        "  play [--window WxH] [--frames N [--screenshot FILE.png]] [--data-dir DIR] [--content-dir DIR]\n"
+        "      [--guide on|off] [--seed N] [--server URL] [--script FILE] [--report FILE]\n"
         "\n"
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
         "Report keys: frames, state, state_name, states_entered, clock, frames_built, cash, mana, level,\n"
@@ -64,5 +82,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     run.framesGiven = frames->count() > 0;
     if (cmd->parsed()) return RunGame(run);
+    if (playCmd->parsed()) return PlayGame(play);
     return 0;
 }

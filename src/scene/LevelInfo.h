@@ -175,9 +175,11 @@ public:
     bool allMapMarkCreated = false;
     bool bNight = false;
     bool bSSAO = false;
+    // The main light's intensity by day (the night's is lower).
+    static constexpr float kDayLightIntensity = 0.8f;
     // The sun: its intensity (tweened over 10 s at 06:00 and 18:00), whether it turns,
     // and the camera glow factor (-1 while the scene has no glow effect).
-    float mainLightIntensity = 0.8f;
+    float mainLightIntensity = kDayLightIntensity;
     float lightTweenTarget = 0.8f;
     float lightTweenLeft = 0.0f;
     bool bLightRotating = true;

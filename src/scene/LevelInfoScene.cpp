@@ -16,7 +16,7 @@
 #include "engine/core/Time.h"
 
 namespace {
-constexpr float kDayLight = 0.8f, kNightLight = 0.3f;
+constexpr float kDayLight = LevelInfo::kDayLightIntensity, kNightLight = 0.3f;
 constexpr float kDayGlow = 0.3f, kNightGlow = 0.8f;
 }  // namespace
 

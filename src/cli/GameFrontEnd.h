@@ -1,0 +1,17 @@
+#pragma once
+// What shows the game and feeds it the player's input while RunGame plays it:
+// the window of `airline play`. Headless runs have none.
+#include <cstdint>
+
+class GameFrontEnd {
+public:
+    virtual ~GameFrontEnd() = default;
+    // Before the first scene; false: nothing can be shown, and the run ends with exit code 1.
+    virtual bool Open() = 0;
+    // Before each frame's step; false once the player has closed the window.
+    virtual bool BeforeFrame() = 0;
+    // After each frame's step, with the frames done so far.
+    virtual void AfterFrame(int64_t frames) = 0;
+    // After the last frame; false when what it had to write failed.
+    virtual bool Finish() { return true; }
+};

@@ -1,0 +1,43 @@
+#include "cli/PlayCommand.h"
+
+#include "cli/WindowFrontEnd.h"
+
+#include <charconv>
+#include <climits>
+#include <iostream>
+
+bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto number = [](std::string_view s, int32_t& out) {
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 64 && out <= 8192;
+    };
+    const std::string_view all(text);
+    return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
+
+int PlayGame(const PlayOptions& o) {
+    WindowFrontEnd::Options w;
+    if (!ParseWindowSize(o.window, w.width, w.height)) {
+        std::cerr << "--window: WIDTHxHEIGHT, each 64 to 8192, not " << o.window << "\n";
+        return 2;
+    }
+    if (o.frames < 0) {
+        std::cerr << "--frames must not be negative\n";
+        return 2;
+    }
+    if (!o.screenshot.empty() && o.frames == 0) {
+        std::cerr << "--screenshot needs --frames N: the picture is taken after frame N\n";
+        return 2;
+    }
+    w.screenshotFrame = o.screenshot.empty() ? 0 : o.frames;
+    w.screenshotFile = o.screenshot;
+    RunOptions run = o.run;
+    run.realtime = true;
+    // The window stays open after a script's last step, until it is closed or the frames are done.
+    run.framesGiven = true;
+    run.frames = o.frames > 0 ? o.frames : INT64_MAX;
+    WindowFrontEnd front(w);
+    return RunGame(run, &front);
+}

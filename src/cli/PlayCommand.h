@@ -1,0 +1,23 @@
+#pragma once
+// `airline play`: the game in a desktop window on the wall clock, with the
+// game options and script of `airline run`.
+#include "cli/RunCommand.h"
+
+#include <cstdint>
+#include <string>
+
+struct PlayOptions {
+    // The game options; the clock is always the wall clock.
+    RunOptions run;
+    std::string window = "720x1280";
+    // Frames to play, then end (0: until the window is closed).
+    int64_t frames = 0;
+    // With frames: the picture after the last frame, as a PNG.
+    std::string screenshot;
+};
+
+// "WxH" to a size of at least 64 x 64 and at most 8192 x 8192; false for anything else.
+bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height);
+
+// Plays the game in the window; returns the process exit code.
+int PlayGame(const PlayOptions& options);

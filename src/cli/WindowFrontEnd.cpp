@@ -1,0 +1,115 @@
+#include "cli/WindowFrontEnd.h"
+
+#include "app/AutomaticAdaptation.h"
+#include "assets/ResourcesFolder.h"
+#include "design/ObjectLevelConfig.h"
+#include "scene/LevelInfo.h"
+#include "scene/passengerProcessorObj.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/WindowInput.h"
+#include "engine/ui/UIRoot.h"
+
+#if AIRLINE_HAS_WINDOW
+#include "engine/render/window/SdlWindow.h"
+#include "engine/render/window/TtfGlyphSource.h"
+#endif
+
+#include <algorithm>
+#include <iostream>
+
+WindowFrontEnd::WindowFrontEnd(Options options) : options_(std::move(options)) {}
+WindowFrontEnd::~WindowFrontEnd() = default;
+
+void WindowFrontEnd::Resize(int32_t width, int32_t height) {
+    engine::UIRoot::SetScreenSize(width, height);
+    AutomaticAdaptation::screenWidth = width;
+    AutomaticAdaptation::screenHeight = height;
+    for (engine::UIRoot* root : engine::UIRoot::list())
+        if (auto* a = root->gameObject()->GetComponent<AutomaticAdaptation>()) a->Adapt();
+}
+
+std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
+    engine::LookTable looks;
+    std::string why;
+    if (!looks.Load(engine::FileSystem::Current(), ResourcesFolder::Root() + "/Looks/looks.json", &why))
+        engine::Log::Warning("the window's look table: {}; every look is made from its name", why);
+    std::unique_ptr<engine::GlyphSource> glyphs;
+#if AIRLINE_HAS_WINDOW
+    auto ttf = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
+    if (ttf->ok()) glyphs = std::move(ttf);
+#endif
+    if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
+    auto renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
+    renderer->scene().captionOf = FacilityCaption;
+    renderer->scene().daylight = Daylight;
+    return renderer;
+}
+
+float WindowFrontEnd::Daylight() {
+    // The airport's main light runs from its night to its day intensity; day is full light.
+    const LevelInfo* scene = LevelInfo::instance;
+    return scene ? std::min(1.0f, scene->mainLightIntensity / LevelInfo::kDayLightIntensity) : 1.0f;
+}
+
+std::string WindowFrontEnd::FacilityCaption(const engine::GameObject* go) {
+    const auto* f = go ? go->GetComponentInParent<passengerProcessorObj>() : nullptr;
+    return f && f->lvCfg && f->lvCfg->level > 0 ? std::to_string(f->lvCfg->level) : std::string();
+}
+
+bool WindowFrontEnd::Open() {
+#if AIRLINE_HAS_WINDOW
+    window_ = std::make_unique<engine::SdlWindow>();
+    std::string error;
+    if (!window_->Open("airline", options_.width, options_.height, error)) {
+        std::cerr << error << "\n";
+        return false;
+    }
+    input_ = std::make_unique<engine::WindowInput>();
+    renderer_ = MakeRenderer();
+    Resize(window_->width(), window_->height());
+    window_->onResize = [](int32_t w, int32_t h) { Resize(w, h); };
+    return true;
+#else
+    std::cerr << "this build has no window (SDL2 and SDL2_ttf were missing); use airline run\n";
+    return false;
+#endif
+}
+
+bool WindowFrontEnd::BeforeFrame() {
+#if AIRLINE_HAS_WINDOW
+    if (!window_->Pump(*input_)) return false;
+    input_->BeforeFrame();
+#endif
+    return true;
+}
+
+void WindowFrontEnd::AfterFrame(int64_t frames) {
+#if AIRLINE_HAS_WINDOW
+    renderer_->Draw();
+    window_->Present(renderer_->canvas());
+    if (options_.screenshotFrame > 0 && frames == options_.screenshotFrame) WriteScreenshot();
+#else
+    (void)frames;
+#endif
+}
+
+bool WindowFrontEnd::WriteScreenshot() {
+    shotWritten_ = true;
+    if (!engine::PngWriter::Write(engine::FileSystem::Current(), options_.screenshotFile, renderer_->canvas())) {
+        engine::Log::Error("cannot write the screenshot {}", options_.screenshotFile);
+        shotFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool WindowFrontEnd::Finish() {
+    // A run that ended before its frame (the window closed, the script failed) still leaves its last picture.
+    if (!options_.screenshotFile.empty() && !shotWritten_ && renderer_) WriteScreenshot();
+    return !shotFailed_;
+}

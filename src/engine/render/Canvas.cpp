@@ -1,0 +1,134 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    const int32_t x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const int32_t x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void ScreenBounds::Add(float x, float y) {
+    x0 = std::min(x0, x);
+    x1 = std::max(x1, x);
+    y0 = std::min(y0, y);
+    y1 = std::max(y1, y);
+}
+
+PixelRect ScreenBounds::ToPixels(int32_t canvasHeight, int32_t minSize) const {
+    if (x1 < x0 || y1 < y0) return {};
+    const int32_t left = static_cast<int32_t>(std::floor(x0)), right = static_cast<int32_t>(std::ceil(x1));
+    const int32_t top = canvasHeight - static_cast<int32_t>(std::ceil(y1));
+    const int32_t bottom = canvasHeight - static_cast<int32_t>(std::floor(y0));
+    return {left, top, std::max(right - left, minSize), std::max(bottom - top, minSize)};
+}
+
+Canvas::Canvas(int32_t width, int32_t height) { Resize(width, height); }
+
+void Canvas::Resize(int32_t width, int32_t height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xff000000u);
+}
+
+void Canvas::Clear(const Color& c) {
+    const uint32_t p = Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | 0xff000000u;
+    std::fill(pixels_.begin(), pixels_.end(), p);
+}
+
+void Canvas::Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const {
+    if (a == 0) return;
+    if (a >= 255) {
+        dst = r | g << 8 | b << 16 | 0xff000000u;
+        return;
+    }
+    const uint32_t inv = 255 - a;
+    const uint32_t dr = dst & 0xff, dg = dst >> 8 & 0xff, db = dst >> 16 & 0xff;
+    const uint32_t nr = (r * a + dr * inv + 127) / 255;
+    const uint32_t ng = (g * a + dg * inv + 127) / 255;
+    const uint32_t nb = (b * a + db * inv + 127) / 255;
+    dst = nr | ng << 8 | nb << 16 | 0xff000000u;
+}
+
+void Canvas::FillRect(const PixelRect& r, const Color& c, const PixelRect& clip) {
+    const PixelRect d = r.Intersect(clip).Intersect(bounds());
+    if (d.empty()) return;
+    const uint32_t cr = Channel(c.r), cg = Channel(c.g), cb = Channel(c.b), ca = Channel(c.a);
+    if (ca == 0) return;
+    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        for (int32_t x = d.x; x < d.x + d.w; ++x) Blend(row[x], cr, cg, cb, ca);
+    }
+}
+
+void Canvas::StrokeRect(const PixelRect& r, const Color& c, int32_t t, const PixelRect& clip) {
+    if (r.empty() || t <= 0) return;
+    t = std::min({t, (r.w + 1) / 2, (r.h + 1) / 2});
+    FillRect({r.x, r.y, r.w, t}, c, clip);
+    FillRect({r.x, r.y + r.h - t, r.w, t}, c, clip);
+    FillRect({r.x, r.y + t, t, r.h - 2 * t}, c, clip);
+    FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c, clip);
+}
+
+void Canvas::FillEllipse(const PixelRect& r, const Color& c, const PixelRect& clip) {
+    const PixelRect d = r.Intersect(clip).Intersect(bounds());
+    if (d.empty()) return;
+    const uint32_t cr = Channel(c.r), cg = Channel(c.g), cb = Channel(c.b), ca = Channel(c.a);
+    const float cx = static_cast<float>(r.x) + static_cast<float>(r.w) * 0.5f;
+    const float cy = static_cast<float>(r.y) + static_cast<float>(r.h) * 0.5f;
+    const float rx = static_cast<float>(r.w) * 0.5f, ry = static_cast<float>(r.h) * 0.5f;
+    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+        const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        for (int32_t x = d.x; x < d.x + d.w; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
+            if (dx * dx + dy * dy <= 1.0f) Blend(row[x], cr, cg, cb, ca);
+        }
+    }
+}
+
+void Canvas::DrawMask(int32_t x, int32_t y, const CoverageMask& m, const Color& c, const PixelRect& clip) {
+    const PixelRect d = PixelRect{x, y, m.width, m.height}.Intersect(clip).Intersect(bounds());
+    if (d.empty() || m.alpha.size() < static_cast<size_t>(m.width) * static_cast<size_t>(m.height)) return;
+    const uint32_t cr = Channel(c.r), cg = Channel(c.g), cb = Channel(c.b), ca = Channel(c.a);
+    for (int32_t py = d.y; py < d.y + d.h; ++py) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(py) * width_;
+        const uint8_t* src = m.alpha.data() + static_cast<size_t>(py - y) * m.width;
+        for (int32_t px = d.x; px < d.x + d.w; ++px) {
+            const uint32_t cov = src[px - x];
+            if (cov) Blend(row[px], cr, cg, cb, (cov * ca + 127) / 255);
+        }
+    }
+}
+
+uint32_t Canvas::Pixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+Color Canvas::PixelColor(int32_t x, int32_t y) const {
+    const uint32_t p = Pixel(x, y);
+    return {static_cast<float>(p & 0xff) / 255.0f, static_cast<float>(p >> 8 & 0xff) / 255.0f,
+            static_cast<float>(p >> 16 & 0xff) / 255.0f, static_cast<float>(p >> 24 & 0xff) / 255.0f};
+}
+
+std::vector<uint8_t> Canvas::RgbaBytes() const {
+    std::vector<uint8_t> out(pixels_.size() * 4);
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        const uint32_t p = pixels_[i];
+        out[i * 4] = static_cast<uint8_t>(p);
+        out[i * 4 + 1] = static_cast<uint8_t>(p >> 8);
+        out[i * 4 + 2] = static_cast<uint8_t>(p >> 16);
+        out[i * 4 + 3] = static_cast<uint8_t>(p >> 24);
+    }
+    return out;
+}
+
+}  // namespace engine

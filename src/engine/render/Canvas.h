@@ -1,0 +1,66 @@
+#pragma once
+// A picture in memory: RGBA pixels, row 0 at the top, drawn with flat fills,
+// outlines and coverage masks (text), every call clipped to a rectangle. The
+// window shows it and screenshots write it, so tests can read what a player sees.
+#include "engine/core/Color.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Pixels from the picture's top-left corner; right and bottom are exclusive.
+struct PixelRect {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    PixelRect Intersect(const PixelRect& o) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+// The box around screen points (pixels from the bottom-left, y up), as canvas pixels.
+struct ScreenBounds {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(float x, float y);
+    // Rows counted from the top; at least `minSize` pixels each way.
+    PixelRect ToPixels(int32_t canvasHeight, int32_t minSize = 0) const;
+};
+
+// Coverage 0..255 per pixel, row by row (a glyph run's shape).
+struct CoverageMask {
+    int32_t width = 0, height = 0;
+    std::vector<uint8_t> alpha;
+};
+
+class Canvas {
+public:
+    Canvas(int32_t width = 1, int32_t height = 1);
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
+    void Resize(int32_t width, int32_t height);
+
+    void Clear(const Color& c);
+    // Alpha-blends a colour over the rectangle's pixels within the clip.
+    void FillRect(const PixelRect& r, const Color& c, const PixelRect& clip);
+    // A frame `thickness` pixels wide just inside the rectangle.
+    void StrokeRect(const PixelRect& r, const Color& c, int32_t thickness, const PixelRect& clip);
+    // A filled ellipse inside the rectangle.
+    void FillEllipse(const PixelRect& r, const Color& c, const PixelRect& clip);
+    // The mask's coverage times the colour's alpha, with its top-left corner at x, y.
+    void DrawMask(int32_t x, int32_t y, const CoverageMask& m, const Color& c, const PixelRect& clip);
+
+    // Packed 0xAABBGGRR: bytes R, G, B, A in memory order on a little-endian machine.
+    uint32_t Pixel(int32_t x, int32_t y) const;
+    Color PixelColor(int32_t x, int32_t y) const;
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // The pixels as bytes R, G, B, A row by row.
+    std::vector<uint8_t> RgbaBytes() const;
+
+private:
+    void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
+    int32_t width_ = 1, height_ = 1;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/render/UIRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Utf8.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr size_t kGlyphCacheLimit = 4096;
+
+// Corners (world) to the canvas rectangle around them.
+PixelRect CornersToPixels(const UIRoot* root, const std::array<Vector3, 4>& corners, int32_t canvasHeight) {
+    ScreenBounds b;
+    for (const Vector3& c : corners) {
+        Vector2 s;
+        if (root) {
+            const Vector3 l = root->transform()->InverseTransformPoint(c);
+            s = root->LocalToScreen(Vector2(l.x, l.y));
+        } else {
+            s = Vector2(c.x, c.y) + UIRoot::ScreenSize() * 0.5f;
+        }
+        b.Add(s.x, s.y);
+    }
+    return b.ToPixels(canvasHeight);
+}
+
+// The region the clipping panels at and above the widget leave visible.
+PixelRect ClipOf(const UIWidget* w, const UIRoot* root, const PixelRect& screen, int32_t canvasHeight) {
+    PixelRect clip = screen;
+    for (GameObject* g = w->gameObject(); g; g = g->parent())
+        for (UIPanel* p : g->GetComponents<UIPanel>())
+            if (p->enabled() && p->hasClipping()) clip = clip.Intersect(CornersToPixels(root, p->worldCorners(), canvasHeight));
+    return clip;
+}
+
+
+// The printed text's code points with the colour each is printed in ("[rrggbb]" ... "[-]").
+void ColourRuns(const std::string& text, bool encoding, std::u32string& chars, std::vector<Color>& colours) {
+    std::vector<Color> stack{Color::White()};
+    size_t i = 0;
+    const std::string& t = text;
+    while (i < t.size()) {
+        if (encoding && t[i] == '[') {
+            const size_t close = t.find(']', i);
+            if (close != std::string::npos) {
+                const std::string code = t.substr(i + 1, close - i - 1);
+                if (code == "-") {
+                    if (stack.size() > 1) stack.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+                if ((code.size() == 6 || code.size() == 8) && Color::FromHex(code)) {
+                    stack.push_back(*Color::FromHex(code));
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        // One code point.
+        size_t n = 1;
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c >= 0xf0) n = 4;
+        else if (c >= 0xe0) n = 3;
+        else if (c >= 0xc0) n = 2;
+        std::u32string cp;
+        if (Utf8Decode(std::string_view(t).substr(i, n), cp) && !cp.empty()) {
+            chars += cp;
+            colours.push_back(stack.back());
+        }
+        i += n;
+    }
+}
+}  // namespace
+
+PixelRect UIRenderer::ScreenRect(const UIWidget* w, int32_t canvasHeight) {
+    return CornersToPixels(w->gameObject()->GetComponentInParent<UIRoot>(), w->worldCorners(), canvasHeight);
+}
+
+std::vector<const UIWidget*> UIRenderer::DrawOrder() {
+    struct Item {
+        int32_t panelDepth, depth;
+        size_t order;
+        const UIWidget* w;
+    };
+    std::vector<Item> items;
+    for (UIRoot* root : UIRoot::list()) {
+        if (!root->enabled() || !root->gameObject()->activeInHierarchy()) continue;
+        std::vector<UIWidget*> ws;
+        root->gameObject()->GetComponentsInChildren<UIWidget>(ws);
+        for (UIWidget* w : ws) {
+            if (!w->enabled()) continue;
+            const UIPanel* p = w->panel();
+            items.push_back({p ? p->depth : 0, w->depth, items.size(), w});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+    std::vector<const UIWidget*> out;
+    out.reserve(items.size());
+    for (const Item& i : items) out.push_back(i.w);
+    return out;
+}
+
+void UIRenderer::Draw(Canvas& canvas) {
+    for (const UIWidget* w : DrawOrder()) DrawWidget(canvas, w);
+    if (cache_.size() > kGlyphCacheLimit) cache_.clear();
+}
+
+void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
+    const float alpha = w->finalAlpha();
+    if (alpha <= 0.001f) return;
+    const UIRoot* root = w->gameObject()->GetComponentInParent<UIRoot>();
+    const PixelRect r = ScreenRect(w, canvas.height());
+    const PixelRect clip = ClipOf(w, root, canvas.bounds(), canvas.height());
+    if (r.Intersect(clip).empty()) return;
+    if (const auto* l = dynamic_cast<const UILabel*>(w)) {
+        const float scale = root ? 1.0f / root->pixelSizeAdjustment() : 1.0f;
+        DrawLabel(canvas, l, r, clip, alpha, scale);
+        return;
+    }
+    Look look;
+    PixelRect area = r;
+    if (const auto* s = dynamic_cast<const UISprite*>(w)) {
+        look = looks_.Sprite(s->spriteName);
+        if (s->type == UISprite::Type::Filled) {
+            // Radial fills show as the share of a horizontal fill.
+            const float f = std::clamp(s->fillAmount, 0.0f, 1.0f);
+            if (s->fillDirection == UISprite::FillDirection::Vertical) {
+                const int32_t h = static_cast<int32_t>(std::lround(static_cast<float>(r.h) * f));
+                area = s->invert ? PixelRect{r.x, r.y, r.w, h} : PixelRect{r.x, r.y + r.h - h, r.w, h};
+            } else {
+                const int32_t wd = static_cast<int32_t>(std::lround(static_cast<float>(r.w) * f));
+                area = s->invert ? PixelRect{r.x + r.w - wd, r.y, wd, r.h} : PixelRect{r.x, r.y, wd, r.h};
+            }
+        }
+    } else if (const auto* t = dynamic_cast<const UITexture*>(w)) {
+        look = looks_.Texture(t->mainTexture);
+    } else {
+        return;  // a bare rectangle: a container, nothing to see
+    }
+    if (look.shape == Look::Shape::Hidden || area.empty()) return;
+    Color fill = look.fill * w->color;
+    fill.a = look.fill.a * alpha;
+    if (look.shape == Look::Shape::Ellipse || look.shape == Look::Shape::Figure) {
+        canvas.FillEllipse(area, fill, clip);
+    } else if (look.shape == Look::Shape::Rounded && area.w > 8 && area.h > 8) {
+        const int32_t k = std::min(area.w, area.h) / 6;
+        canvas.FillRect({area.x + k, area.y, area.w - 2 * k, area.h}, fill, clip);
+        canvas.FillRect({area.x, area.y + k, k, area.h - 2 * k}, fill, clip);
+        canvas.FillRect({area.x + area.w - k, area.y + k, k, area.h - 2 * k}, fill, clip);
+        // A quarter circle in each corner, each pixel blended once.
+        for (const auto& [cx, cy] : {std::pair{area.x, area.y}, std::pair{area.x + area.w - k, area.y},
+                                     std::pair{area.x, area.y + area.h - k}, std::pair{area.x + area.w - k, area.y + area.h - k}}) {
+            const int32_t ex = cx == area.x ? cx : cx - k, ey = cy == area.y ? cy : cy - k;
+            canvas.FillEllipse({ex, ey, 2 * k, 2 * k}, fill, clip.Intersect({cx, cy, k, k}));
+        }
+    } else {
+        canvas.FillRect(area, fill, clip);
+    }
+    if (look.outline && look.shape == Look::Shape::Rect) {
+        Color o = *look.outline;
+        o.a *= alpha;
+        canvas.StrokeRect(area, o, std::max(1, std::min(area.w, area.h) / 24), clip);
+    }
+}
+
+const CoverageMask& UIRenderer::Glyphs(const std::string& text, int32_t size) {
+    auto key = std::make_pair(text, size);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    return cache_.emplace(std::move(key), glyphs_.Render(text, size)).first->second;
+}
+
+void UIRenderer::DrawLabel(Canvas& canvas, const UILabel* l, const PixelRect& r, const PixelRect& clip, float alpha,
+                           float scale) {
+    const auto& lines = l->printedLines();
+    if (lines.empty()) return;
+    const int32_t size = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(l->finalFontSize()) * scale)));
+    const int32_t lineStep = size + static_cast<int32_t>(std::lround(static_cast<float>(l->spacingY) * scale));
+    std::u32string chars;
+    std::vector<Color> colours;
+    ColourRuns(l->text(), l->supportEncoding, chars, colours);
+    // Vertical placement follows the pivot, as the toolkit prints.
+    const int32_t total = lineStep * static_cast<int32_t>(lines.size()) - (lineStep - size);
+    const Vector2 pv = l->pivotOffset();
+    int32_t y = pv.y >= 0.99f ? r.y : (pv.y <= 0.01f ? r.y + r.h - total : r.y + (r.h - total) / 2);
+    UILabel::Alignment align = l->alignment;
+    if (align == UILabel::Alignment::Automatic)
+        align = pv.x <= 0.01f ? UILabel::Alignment::Left
+                              : (pv.x >= 0.99f ? UILabel::Alignment::Right : UILabel::Alignment::Center);
+    size_t at = 0;  // where the next line's first code point is looked for in `chars`
+    for (const std::string& line : lines) {
+        std::u32string lc;
+        Utf8Decode(line, lc);
+        // Colour runs of this line, matched against the printed code points in order.
+        std::vector<std::pair<std::string, Color>> runs;
+        for (char32_t c : lc) {
+            Color col = Color::White();
+            for (size_t k = at; k < chars.size(); ++k)
+                if (chars[k] == c) {
+                    col = colours[k];
+                    at = k + 1;
+                    break;
+                }
+            if (runs.empty() || !(runs.back().second == col)) runs.emplace_back(std::string(), col);
+            runs.back().first += Utf8Encode(c);
+        }
+        int32_t width = 0;
+        for (const auto& run : runs) width += Glyphs(run.first, size).width;
+        int32_t x = align == UILabel::Alignment::Left ? r.x
+                    : align == UILabel::Alignment::Right ? r.x + r.w - width
+                                                          : r.x + (r.w - width) / 2;
+        for (const auto& [text, col] : runs) {
+            const CoverageMask& m = Glyphs(text, size);
+            Color c = col * l->color;
+            c.a = col.a * alpha;
+            canvas.DrawMask(x, y, m, c, clip);
+            x += m.width;
+        }
+        y += lineStep;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/render/window/SdlWindow.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+SdlWindow::~SdlWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!SDL_WasInit(SDL_INIT_EVERYTHING)) SDL_Quit();
+}
+
+bool SdlWindow::Open(const std::string& title, int32_t width, int32_t height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no video: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Keep the aspect; leave room for the window's frame.
+        const float fit = std::min({1.0f, static_cast<float>(usable.w) * 0.95f / static_cast<float>(width),
+                                    static_cast<float>(usable.h) * 0.92f / static_cast<float>(height)});
+        width = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(width) * fit)));
+        height = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(height) * fit)));
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // The picture is drawn on the CPU; without a display (the offscreen and dummy
+    // drivers) nothing is gained by loading a GPU driver for showing it.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy") renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GetWindowSize(window_, &width_, &height_);
+    return true;
+}
+
+bool SdlWindow::Pump(WindowInput& input) {
+    input.SetWindowHeight(height_);
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) input.MouseDown(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                input.MouseMove(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.MouseUp(e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEWHEEL: {
+                int32_t x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                input.Wheel(x, y, static_cast<float>(e.wheel.y));
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0 && onBack) onBack();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    width_ = std::max(1, e.window.data1);
+                    height_ = std::max(1, e.window.data2);
+                    input.SetWindowHeight(height_);
+                    if (onResize) onResize(width_, height_);
+                }
+                break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+void SdlWindow::Present(const Canvas& canvas) {
+    if (!renderer_) return;
+    if (!texture_ || textureW_ != canvas.width() || textureH_ != canvas.height()) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        // The canvas keeps bytes R, G, B, A in memory order.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, canvas.width(),
+                                     canvas.height());
+        textureW_ = canvas.width();
+        textureH_ = canvas.height();
+        if (!texture_) {
+            Log::Warning("cannot make the window's picture: {}", SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

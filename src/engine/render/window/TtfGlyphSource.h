@@ -1,0 +1,33 @@
+#pragma once
+// Glyphs from TrueType fonts through SDL2_ttf: a Latin font first, then a CJK
+// font for the code points the first lacks, so Chinese text shows.
+#include "engine/render/GlyphSource.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class TtfGlyphSource : public GlyphSource {
+public:
+    // Font files tried in order; the ones that open are used.
+    explicit TtfGlyphSource(std::vector<std::string> fontFiles);
+    ~TtfGlyphSource() override;
+    // The system's fonts (the Latin and the Chinese one the setup installs).
+    static std::vector<std::string> DefaultFontFiles();
+    // True when at least one font opened.
+    bool ok() const { return !files_.empty(); }
+
+    CoverageMask Render(std::string_view utf8, int32_t pixelSize) override;
+
+private:
+    struct Font;
+    Font* FontAt(size_t file, int32_t size);
+    bool initialised_ = false;
+    std::vector<std::string> files_;
+    std::map<std::pair<size_t, int32_t>, std::unique_ptr<Font>> fonts_;
+};
+
+}  // namespace engine

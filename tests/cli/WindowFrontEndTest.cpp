@@ -1,0 +1,260 @@
+// The window's drawing and mouse, on the real game booted by RunGame on the
+// virtual clock: a test front end draws each frame into the window's canvas
+// (no display needed) and clicks through the window's input as the mouse does.
+#include "cli/GameFrontEnd.h"
+#include "cli/RunCommand.h"
+#include "cli/WindowFrontEnd.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/render/WindowInput.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Draws every frame and hands it to the test, which says when the run may end.
+class TestFrontEnd : public GameFrontEnd {
+public:
+    std::function<bool(int64_t)> onFrame;  // false: end the run
+    int32_t width = 720, height = 1280;
+    std::unique_ptr<engine::FrameRenderer> renderer;
+    engine::WindowInput input;
+
+    bool Open() override {
+        WindowFrontEnd::Resize(width, height);
+        renderer = WindowFrontEnd::MakeRenderer();
+        return true;
+    }
+    bool BeforeFrame() override {
+        input.SetWindowHeight(static_cast<int32_t>(engine::UIRoot::ScreenSize().y));
+        input.BeforeFrame();
+        return !done;
+    }
+    void AfterFrame(int64_t frames) override {
+        renderer->Draw();
+        if (!done && onFrame && !onFrame(frames)) done = true;
+    }
+    const engine::Canvas& canvas() const { return renderer->canvas(); }
+    bool done = false;
+};
+
+class WindowFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("airline-window-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        ::unsetenv("AIRLINE_LANGUAGE");
+        std::filesystem::remove_all(dir);
+    }
+    // Boots the game (guide off, a fixed start) and plays until the front end says stop or the frame cap.
+    int Play(TestFrontEnd& front, int64_t frames = 3000) {
+        RunOptions o;
+        o.dataDir = (dir / "data").string();
+        o.startTime = "2024-03-01T08:00:00Z";
+        o.guide = "off";
+        o.frames = frames;
+        o.framesGiven = true;
+        return RunGame(o, &front);
+    }
+    static int State() {
+        Game* g = App::Game();
+        return g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
+    }
+    // Pixels in the rectangle that differ from the colour most of its pixels have.
+    static int InkPixels(const engine::Canvas& c, const engine::PixelRect& r) {
+        std::map<uint32_t, int> counts;
+        const engine::PixelRect in = r.Intersect(c.bounds());
+        for (int32_t y = in.y; y < in.y + in.h; ++y)
+            for (int32_t x = in.x; x < in.x + in.w; ++x) ++counts[c.Pixel(x, y)];
+        int most = 0, all = 0;
+        for (const auto& [p, n] : counts) {
+            most = std::max(most, n);
+            all += n;
+        }
+        return all - most;
+    }
+    std::filesystem::path dir;
+};
+
+const char* kLogin = "UI Root/loginUI(Clone)/content/";
+
+}  // namespace
+
+TEST_F(WindowFrontEndTest, TheLoginScreenShowsItsLabelsInTheirRectanglesInEachLanguage) {
+    struct Case {
+        const char* language;
+        const char* firstWord;  // the start of the health advice's text in that language
+    };
+    const Case cases[] = {{"en", "Play"}, {"zh-CN", "适度"}, {"zh-TW", "適度"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ::setenv("AIRLINE_LANGUAGE", c.language, 1);
+        std::filesystem::remove_all(dir / "data");
+        TestFrontEnd front;
+        std::string text;
+        int ink = 0, inkAge = 0, outside = -1;
+        front.onFrame = [&](int64_t) {
+            auto* advice = engine::GameObject::FindInScene(std::string(kLogin) + "lb_healthAdvice");
+            auto* label = advice ? advice->GetComponent<engine::UILabel>() : nullptr;
+            if (!label || !advice->activeInHierarchy() || label->printedText().empty()) return true;
+            text = label->printedText();
+            const engine::Canvas& cv = front.canvas();
+            const engine::PixelRect r = engine::UIRenderer::ScreenRect(label, cv.height());
+            ink = InkPixels(cv, r);
+            auto* age = engine::GameObject::FindInScene(std::string(kLogin) + "lb_ageTip")->GetComponent<engine::UILabel>();
+            inkAge = InkPixels(cv, engine::UIRenderer::ScreenRect(age, cv.height()));
+            // Just below the advice's rectangle the window's background is plain.
+            outside = InkPixels(cv, {r.x + r.w / 4, r.y + r.h + 2, r.w / 2, 6});
+            return false;
+        };
+        Play(front, 600);
+        ASSERT_FALSE(text.empty()) << "the login screen never showed its advice";
+        EXPECT_EQ(text.rfind(c.firstWord, 0), 0u) << text;
+        EXPECT_GT(ink, 200) << "no text drawn in the advice's rectangle";
+        EXPECT_GT(inkAge, 20) << "no text drawn in the age tip's rectangle";
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+TEST_F(WindowFrontEndTest, AMouseClickOnTheAgeButtonOpensTheAgeDetails) {
+    TestFrontEnd front;
+    bool clicked = false, opened = false;
+    int64_t clickFrame = 0;
+    front.onFrame = [&](int64_t frames) {
+        auto* button = engine::GameObject::FindInScene(std::string(kLogin) + "btn_age");
+        auto* content = engine::GameObject::FindInScene("UI Root/loginUI(Clone)/content");
+        auto* details = content ? content->Find("ageDetailGroup") : nullptr;
+        if (!button || !button->activeInHierarchy()) return !clicked;
+        if (!clicked) {
+            EXPECT_FALSE(details && details->activeInHierarchy());
+            const engine::PixelRect r =
+                engine::UIRenderer::ScreenRect(button->GetComponent<engine::UIWidget>(), front.canvas().height());
+            // Window pixels: from the top-left corner, as the canvas.
+            front.input.MouseDown(r.x + r.w / 2, r.y + r.h / 2);
+            front.input.MouseMove(r.x + r.w / 2 + 3, r.y + r.h / 2);
+            front.input.MouseUp(r.x + r.w / 2 + 3, r.y + r.h / 2);
+            clicked = true;
+            clickFrame = frames;
+            return true;
+        }
+        if (details && details->activeInHierarchy()) opened = true;
+        return !opened && frames < clickFrame + 30;
+    };
+    Play(front, 600);
+    ASSERT_TRUE(clicked) << "the login screen's age button never showed";
+    EXPECT_TRUE(opened) << "the click did not open the age details";
+}
+
+TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScreenInside) {
+    TestFrontEnd front;
+    int64_t inAirport = -1;
+    int facilities = 0, drawn = 0, captioned = 0;
+    std::vector<std::string> outside;
+    struct Size {
+        int32_t w, h;
+    };
+    const Size sizes[] = {{720, 1280}, {360, 640}, {720, 1600}, {1000, 1280}, {1280, 720}};
+    size_t sizeAt = 0;
+    int64_t resizedAt = 0;
+    front.onFrame = [&](int64_t frames) {
+        if (inAirport < 0) {
+            if (State() == GameStateID::ST_BUILDING && engine::GameObject::FindInScene("UI Root/mainUI(Clone)")) inAirport = frames;
+            return true;
+        }
+        if (frames == inAirport + 60) {
+            // The scene alone: each facility's collider centre shows its box, not the ground or the sky.
+            engine::Canvas scene(front.canvas().width(), front.canvas().height());
+            engine::SceneRenderer(front.renderer->looks()).Draw(scene);
+            const engine::Camera* cam = engine::Camera::main();
+            const engine::Color ground = front.renderer->looks().Scene("ground")->fill;
+            for (engine::Collider* c : engine::Collider::All()) {
+                const engine::GameObject* go = c->gameObject();
+                const engine::GameObject* owner = go->parent();
+                const bool facility = go->name().rfind("objName_", 0) == 0 || (owner && owner->name().rfind("objName_", 0) == 0);
+                if (!facility || !go->activeInHierarchy()) continue;
+                const engine::Vector3 s = cam->WorldToScreenPoint(c->bounds().center);
+                const int32_t x = static_cast<int32_t>(s.x), y = scene.height() - 1 - static_cast<int32_t>(s.y);
+                if (x < 0 || y < 0 || x >= scene.width() || y >= scene.height()) continue;
+                ++facilities;
+                if (!WindowFrontEnd::FacilityCaption(go).empty()) ++captioned;
+                const engine::Color p = scene.PixelColor(x, y);
+                auto near = [&](const engine::Color& a) {
+                    return std::abs(a.r - p.r) < 0.02f && std::abs(a.g - p.g) < 0.02f && std::abs(a.b - p.b) < 0.02f;
+                };
+                if (!near(ground) && !near(engine::SceneRenderer::sky)) ++drawn;
+            }
+            return true;
+        }
+        if (frames < inAirport + 60) return true;
+        if (sizeAt >= std::size(sizes)) return false;
+        if (resizedAt == 0) {
+            WindowFrontEnd::Resize(sizes[sizeAt].w, sizes[sizeAt].h);
+            resizedAt = frames;
+            return true;
+        }
+        if (frames < resizedAt + 5) return true;
+        // After a few frames at the new size every button of the main screen lies inside the window.
+        const engine::Canvas& cv = front.canvas();
+        EXPECT_EQ(cv.width(), sizes[sizeAt].w);
+        for (const engine::UIWidget* w : engine::UIRenderer::DrawOrder()) {
+            if (!w->gameObject()->GetComponent<engine::BoxCollider>()) continue;
+            const engine::PixelRect r = engine::UIRenderer::ScreenRect(w, cv.height());
+            if (r.Intersect(cv.bounds()) != r)
+                outside.push_back(std::to_string(sizes[sizeAt].w) + "x" + std::to_string(sizes[sizeAt].h) + " " +
+                                  w->gameObject()->Path());
+        }
+        ++sizeAt;
+        resizedAt = 0;
+        return true;
+    };
+    Play(front, 4000);
+    ASSERT_GE(inAirport, 0) << "the game never reached the airport";
+    EXPECT_GT(facilities, 0);
+    EXPECT_EQ(drawn, facilities) << "facilities not drawn at their projected centres";
+    EXPECT_EQ(captioned, facilities) << "facilities without their level";
+    EXPECT_EQ(sizeAt, std::size(sizes));
+    EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
+}
+
+#if AIRLINE_HAS_WINDOW
+#include "engine/render/window/TtfGlyphSource.h"
+
+// Without a font that has them, CJK code points all print as the same missing-glyph box.
+TEST(TtfGlyphSourceTest, ChineseGlyphsComeFromTheCjkFontAndDifferFromEachOther) {
+    engine::TtfGlyphSource fonts(engine::TtfGlyphSource::DefaultFontFiles());
+    ASSERT_TRUE(fonts.ok());
+    const engine::CoverageMask a = fonts.Render("中", 32), b = fonts.Render("口", 32), latin = fonts.Render("Ab", 32);
+    ASSERT_GT(a.width, 20);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_NE(a.alpha, b.alpha);
+    // Mixed text is one run whose width is the sum of its pieces.
+    const engine::CoverageMask mixed = fonts.Render("Ab中", 32);
+    EXPECT_GE(mixed.width, latin.width + a.width - 2);
+    EXPECT_GT(latin.width, 0);
+}
+#endif

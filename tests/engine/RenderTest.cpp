@@ -1,0 +1,291 @@
+// The window's drawing without a window: canvases, PNG files, the look table,
+// the widget trees drawn by panel and widget depth, and the mouse as a touch.
+#include "UIFixture.h"
+
+#include "engine/core/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/GlyphSource.h"
+#include "engine/render/LookTable.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RegisterRenderTypes.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/UIRenderer.h"
+#include "engine/render/WindowInput.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+uint32_t Be32(const std::string& s, size_t at) {
+    return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 | static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8 | static_cast<uint8_t>(s[at + 3]);
+}
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack = Color::Black();
+}  // namespace
+
+TEST(PngWriterTest, ChecksumsMatchTheirKnownValues) {
+    const std::string digits = "123456789", wiki = "Wikipedia";
+    EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
+    EXPECT_EQ(PngWriter::Adler32(reinterpret_cast<const uint8_t*>(wiki.data()), wiki.size()), 0x11E60398u);
+}
+
+TEST(PngWriterTest, TheFileHoldsTheCanvasPixelsInValidChunks) {
+    // Wide enough that the image data spans more than one stored block.
+    for (auto [w, h] : {std::pair{3, 2}, std::pair{200, 120}}) {
+        SCOPED_TRACE(w);
+        Canvas c(w, h);
+        c.Clear(kBlue);
+        c.FillRect({1, 1, 1, 1}, kRed, c.bounds());
+        const std::string png = PngWriter::Encode(c);
+        ASSERT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+        std::string idat;
+        std::vector<std::string> types;
+        for (size_t at = 8; at + 12 <= png.size();) {
+            const uint32_t len = Be32(png, at);
+            ASSERT_LE(at + 12 + len, png.size());
+            const std::string type = png.substr(at + 4, 4);
+            types.push_back(type);
+            EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const uint8_t*>(png.data() + at + 4), len + 4), Be32(png, at + 8 + len))
+                << type;
+            if (type == "IHDR") {
+                EXPECT_EQ(Be32(png, at + 8), static_cast<uint32_t>(w));
+                EXPECT_EQ(Be32(png, at + 12), static_cast<uint32_t>(h));
+            }
+            if (type == "IDAT") idat += png.substr(at + 8, len);
+            at += 12 + len;
+        }
+        EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
+        // Stored blocks: a header byte, LEN, NLEN, then LEN bytes; the Adler-32 after the last.
+        ASSERT_GE(idat.size(), 6u);
+        std::string raw;
+        size_t at = 2;
+        bool last = false;
+        while (!last) {
+            ASSERT_LE(at + 5, idat.size());
+            last = idat[at] & 1;
+            const size_t len = static_cast<uint8_t>(idat[at + 1]) | static_cast<uint8_t>(idat[at + 2]) << 8;
+            const size_t nlen = static_cast<uint8_t>(idat[at + 3]) | static_cast<uint8_t>(idat[at + 4]) << 8;
+            EXPECT_EQ(len ^ 0xffff, nlen);
+            raw += idat.substr(at + 5, len);
+            at += 5 + len;
+        }
+        EXPECT_EQ(Be32(idat, at), PngWriter::Adler32(reinterpret_cast<const uint8_t*>(raw.data()), raw.size()));
+        const std::vector<uint8_t> rgba = c.RgbaBytes();
+        ASSERT_EQ(raw.size(), static_cast<size_t>(h) * (w * 4 + 1));
+        for (int y = 0; y < h; ++y) {
+            EXPECT_EQ(raw[y * (w * 4 + 1)], 0) << "filter of row " << y;
+            EXPECT_EQ(0, std::memcmp(raw.data() + y * (w * 4 + 1) + 1, rgba.data() + y * w * 4, w * 4)) << "row " << y;
+        }
+    }
+}
+
+TEST(CanvasTest, FillsBlendByAlphaWithinTheClipAndTheCanvas) {
+    struct Case {
+        PixelRect rect, clip;
+        Color colour;
+        int x, y;
+        uint32_t expected;  // 0xAABBGGRR
+    };
+    const PixelRect all{0, 0, 10, 10};
+    const Case cases[] = {
+        {{2, 2, 3, 3}, all, kRed, 2, 2, 0xff0000ffu},                 // inside
+        {{2, 2, 3, 3}, all, kRed, 5, 5, 0xff000000u},                 // right and bottom are exclusive
+        {{2, 2, 3, 3}, {0, 0, 3, 10}, kRed, 3, 3, 0xff000000u},       // clipped away
+        {{-5, -5, 8, 8}, all, kRed, 0, 0, 0xff0000ffu},               // partly off the canvas
+        {{0, 0, 10, 10}, all, Color(1, 1, 1, 0.5f), 4, 4, 0xff808080u},  // half over black
+        {{0, 0, 10, 10}, all, Color(1, 1, 1, 0.0f), 4, 4, 0xff000000u},  // invisible
+    };
+    for (const Case& c : cases) {
+        Canvas cv(10, 10);
+        cv.Clear(kBlack);
+        cv.FillRect(c.rect, c.colour, c.clip);
+        EXPECT_EQ(cv.Pixel(c.x, c.y), c.expected) << c.rect.x << "," << c.rect.y << " at " << c.x << "," << c.y;
+    }
+    Canvas cv(10, 10);
+    cv.Clear(kBlack);
+    cv.FillRect({0, 0, 100, 100}, kRed, {-50, -50, 500, 500});  // no write outside the pixels
+    EXPECT_EQ(cv.Pixel(9, 9), 0xff0000ffu);
+}
+
+TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {
+    LookTable t;
+    ASSERT_TRUE(t.Parse(R"({"sprites": {"btn": {"fill": "FF0000", "shape": "ellipse"}},
+                           "scene": {"car*": {"fill": "00FF00"}, "car_red*": {"fill": "FF0000"}, "ground": {"fill": "0000FF"}}})"));
+    EXPECT_EQ(t.Sprite("btn").fill, kRed);
+    EXPECT_EQ(t.Sprite("btn").shape, Look::Shape::Ellipse);
+    EXPECT_EQ(t.Sprite("other").fill, LookTable::ColorOf("other"));
+    EXPECT_EQ(t.Scene("car(Clone)")->fill, Color(0, 1, 0, 1));
+    EXPECT_EQ(t.Scene("car_red(Clone)")->fill, kRed);  // the longest prefix
+    EXPECT_EQ(t.Scene("ground")->fill, kBlue);
+    EXPECT_FALSE(t.Scene("groundling"));
+    std::string why;
+    for (const char* bad : {"[]", "{\"sprites\": {\"a\": {\"fill\": \"red\"}}}", "{\"scene\": {\"a\": {\"shape\": \"star\"}}}",
+                            "{\"scene\": {\"a\": {\"size\": [1, 2]}}}", "{"}) {
+        EXPECT_FALSE(t.Parse(bad, &why)) << bad;
+        EXPECT_FALSE(why.empty());
+    }
+    EXPECT_EQ(t.Sprite("btn").fill, kRed);
+}
+
+namespace {
+// A 200 x 200 screen under a root 200 high: one unit is one pixel, the origin at the centre.
+const char* kTree = R"({"name": "UIRoot", "components": [{"type": "UIRoot", "props": {"manualHeight": 200}}],
+  "children": [
+    {"name": "front", "components": [{"type": "UIPanel", "props": {"depth": 5}}], "children": [
+      {"name": "red", "components": [{"type": "UISprite", "props": {"spriteName": "red", "size": [40, 40], "depth": 0}}]}]},
+    {"name": "back", "components": [{"type": "UIPanel", "props": {"depth": 1}}], "children": [
+      {"name": "blue", "components": [{"type": "UISprite", "props": {"spriteName": "blue", "size": [60, 60], "depth": 9}}]},
+      {"name": "faded", "pos": [-70, 70], "components": [{"type": "UISprite", "props": {"spriteName": "white", "size": [20, 20], "alpha": 0.5}}]}]},
+    {"name": "clip", "pos": [60, -60], "components": [{"type": "UIPanel", "props": {"depth": 7, "clipping": "SoftClip", "clipRegion": [0, 0, 20, 20]}}],
+     "children": [
+      {"name": "wide", "components": [{"type": "UISprite", "props": {"spriteName": "red", "size": [60, 60]}}]},
+      {"name": "text", "pos": [-60, 0], "components": [{"type": "UILabel", "props": {"text": "[0000FF]A[-]B", "size": [80, 20], "fontSize": 20}}]}]},
+    {"name": "label", "pos": [-50, -60], "components": [{"type": "UILabel", "props": {"text": "[0000FF]A[-]B", "size": [80, 20], "fontSize": 20}}]}
+  ]})";
+}  // namespace
+
+class UIRendererTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        UIRoot::SetScreenSize(200, 200);
+        AddTemplate("UI/Tree", kTree);
+        ASSERT_NE(TemplateLibrary::Instantiate("UI/Tree"), nullptr);
+        Frames(1);
+        ASSERT_TRUE(looks.Parse(R"({"sprites": {"red": {"fill": "FF0000"}, "blue": {"fill": "0000FF"}, "white": {"fill": "FFFFFF"}}})"));
+        canvas.Resize(200, 200);
+        canvas.Clear(kBlack);
+        UIRenderer(looks, glyphs).Draw(canvas);
+    }
+    LookTable looks;
+    BlockGlyphSource glyphs;
+    Canvas canvas{200, 200};
+};
+
+TEST_F(UIRendererTest, PanelsByDepthThenWidgetsClippedFadedAndLabelsInTheirCodedColours) {
+    struct Case {
+        const char* what;
+        int x, y;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"the front panel's sprite over the back panel's deeper one", 100, 100, 0xff0000ffu},
+        {"the back sprite around it", 75, 75, 0xffff0000u},
+        {"half white over black", 30, 30, 0xff808080u},
+        {"a clipping panel's child inside the clip", 160, 160, 0xff0000ffu},
+        {"outside the clip stays black", 145, 160, 0xff000000u},
+        {"the label's first glyph in its code's colour", 45, 165, 0xffff0000u},
+        {"the label's second glyph in the label's own white", 55, 165, 0xffffffffu},
+    };
+    for (const Case& c : cases) EXPECT_EQ(canvas.Pixel(c.x, c.y), c.expected) << c.what;
+    // The clipped label lies wholly outside its panel's clip region: nothing of it shows.
+    for (int x = 80; x < 140; ++x) EXPECT_EQ(canvas.Pixel(x, 160), 0xff000000u) << x;
+}
+
+class WindowInputTest : public UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        Input::Reset();
+        UICamera::ResetInput();
+        in.SetWindowHeight(100);
+    }
+    void TearDown() override {
+        Input::Reset();
+        UITest::TearDown();
+    }
+    std::vector<Touch> Next() {
+        in.BeforeFrame();
+        Input::BeginFrame();
+        std::vector<Touch> t;
+        for (int i = 0; i < Input::touchCount(); ++i) t.push_back(Input::GetTouch(i));
+        return t;
+    }
+    WindowInput in;
+};
+
+TEST_F(WindowInputTest, ThePressedMouseIsOneTouchWithTheScreensYUp) {
+    in.MouseMove(5, 5);  // not pressed: no touch
+    EXPECT_TRUE(Next().empty());
+    in.MouseDown(10, 20);
+    auto t = Next();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].phase, TouchPhase::Began);
+    EXPECT_EQ(t[0].position, Vector2(10, 80));
+    in.MouseMove(30, 20);
+    t = Next();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(t[0].position, Vector2(30, 80));
+    in.MouseUp(30, 20);
+    t = Next();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].phase, TouchPhase::Ended);
+    EXPECT_TRUE(Next().empty());
+}
+
+TEST_F(WindowInputTest, AWheelNotchIsAPinchAboutThePointerOverAFewFrames) {
+    struct Case {
+        float notches;
+        bool apart;
+    };
+    for (const Case c : {Case{1.0f, true}, Case{-1.0f, false}}) {
+        SCOPED_TRACE(c.notches);
+        in.Wheel(50, 50, c.notches);
+        in.MouseDown(1, 1);  // ignored while pinching
+        auto t = Next();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].phase, TouchPhase::Began);
+        const float start = glm::length(t[0].position - t[1].position);
+        EXPECT_EQ((t[0].position + t[1].position) * 0.5f, Vector2(50, 50));
+        float last = start;
+        for (int i = 1; i < WindowInput::kPinchSteps; ++i) {
+            t = Next();
+            ASSERT_EQ(t.size(), 2u);
+            last = glm::length(t[0].position - t[1].position);
+        }
+        EXPECT_EQ(last > start, c.apart);
+        t = Next();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].phase, TouchPhase::Ended);
+        EXPECT_TRUE(Next().empty());
+        EXPECT_FALSE(in.pinching());
+    }
+}
+
+class SceneRendererTest : public UITest {};
+
+TEST_F(SceneRendererTest, ABoxShowsAtItsProjectedPlaceInItsLookDimmedByTheDaylight) {
+    UIRoot::SetScreenSize(100, 100);
+    AddTemplate("Scenes/Box", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "crate", "pos": [2.5, 0, 0], "components": [{"type": "BoxCollider", "props": {"size": [2, 2, 2]}}]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Box"), nullptr);
+    Frames(1);
+    LookTable looks;
+    ASSERT_TRUE(looks.Parse(R"({"scene": {"crate": {"fill": "FF0000"}}})"));
+    struct Case {
+        float daylight;
+        uint32_t crate;  // 0xAABBGGRR
+    };
+    const Case cases[] = {{1.0f, 0xff0000ffu}, {0.5f, 0xff000080u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.daylight);
+        SceneRenderer scene(looks);
+        scene.daylight = [&] { return c.daylight; };
+        Canvas cv(100, 100);
+        scene.Draw(cv);
+        // 10 pixels a unit: the crate spans x 65..85 around the centre row.
+        EXPECT_EQ(cv.Pixel(75, 50), c.crate);
+        EXPECT_NE(cv.Pixel(62, 50), c.crate);
+        EXPECT_NE(cv.Pixel(88, 50), c.crate);
+    }
+}
