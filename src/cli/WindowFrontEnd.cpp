@@ -17,6 +17,11 @@
 #if AIRLINE_HAS_WINDOW
 #include "engine/render/window/SdlWindow.h"
 #include "engine/render/window/TtfGlyphSource.h"
+#else
+// Without SDL2 there is no window: the front end only reports that it cannot open one.
+namespace engine {
+class SdlWindow {};
+}  // namespace engine
 #endif
 
 #include <algorithm>
