@@ -9,6 +9,7 @@
 #include "gui/GUIFrameWrapper.h"
 #include "gui/FrameHelpGroup.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/HarvestFoodProdctionWrapper.h"
 #include "gui/ItemWithData.h"
 #include "gui/LabelItem.h"
 #include "gui/RedDotItem.h"
@@ -60,9 +61,10 @@ void RegisterGuiTypes() {
     // The views of the game dialogs share one dialog view until their screens give them their own.
     for (const char* view : {"OfflineBenefitsWrapper", "newsPaperWrapper", "Adv2CoinWrapper", "Adv2ManaWrapper",
                              "doubleGetDlgWrapper", "Adv2PromotionWrapper", "Adv2RecoverFatigueWrapper",
-                             "Adv2SaveTimeCardWrapper", "Adv2RaisePriceWrapper", "HarvestFoodProdctionWrapper",
+                             "Adv2SaveTimeCardWrapper", "Adv2RaisePriceWrapper",
                              "speedUpWrapper", "flightEventWrapper", "skipAdWrapper"})
         r.Register<GameDialogWrapper>(view);
+    r.Register<HarvestFoodProdctionWrapper>("HarvestFoodProdctionWrapper");
     r.Register<ToastView>("ToastView");
     r.Register<CompleteToastView>("CompleteToastView");
     r.Register<SideMessageItem>("SideMessageItem");

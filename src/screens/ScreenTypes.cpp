@@ -34,7 +34,14 @@
 #include "screens/map/MapWrapper.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
+#include "screens/main/priceInfo.h"
+#include "screens/operations/FoodItem.h"
+#include "screens/operations/FoodOnKitchenLine.h"
+#include "screens/operations/FoodStorageItem.h"
 #include "screens/operations/FoodWrapper.h"
+#include "screens/operations/KitchenLineItem.h"
+#include "screens/operations/Recipe2ProduceItem.h"
+#include "screens/operations/RouteItem4FoodStorage.h"
 #include "screens/operations/LevelPreviewWrapper.h"
 #include "screens/operations/ReviewWrapper.h"
 #include "screens/operations/StaffDetailWrapper.h"
@@ -67,6 +74,13 @@ void RegisterScreenTypes() {
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
+    r.Register<FoodItem>("FoodItem");
+    r.Register<FoodStorageItem>("FoodStorageItem");
+    r.Register<KitchenLineItem>("KitchenLineItem");
+    r.Register<FoodOnKitchenLine>("FoodOnKitchenLine");
+    r.Register<RouteItem4FoodStorage>("RouteItem4FoodStorage");
+    r.Register<Recipe2ProduceItem>("Recipe2ProduceItem");
+    r.Register<priceInfo>("priceInfo");
     r.Register<RouteWrapper>("RouteWrapper");
     r.Register<RouteDetailWrapper>("RouteDetailWrapper");
     r.Register<ReviewWrapper>("ReviewWrapper");

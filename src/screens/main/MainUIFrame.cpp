@@ -5,6 +5,10 @@
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
+#include "assets/StringResMgr.h"
+#include "design/GameDesignHolder.h"
+#include "gui/UIUtil.h"
+#include "model/ModelContext.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/GUIMsgMgr.h"
@@ -17,11 +21,14 @@
 #include "model/PBViewCompany.h"
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
+#include "screens/operations/FoodFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
 const char* const kClickWorld = "ClickWorldMsg";
+const char* const kClickFood = "ClickFoodMsg";
+constexpr int32_t kFoodFunction = 13;
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
@@ -58,6 +65,7 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) return;
     mgr->RegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [this](GUIMsg&) { GetPowerByAdv(); }));
     mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickFood), Handler(kClickFood, [this](GUIMsg&) { ClickFoodMsg(); }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -76,6 +84,7 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     mgr->UnRegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickFood), Handler(kClickFood, [](GUIMsg&) {}));
 }
 
 // The world map opens once the first route flies more than its first flight.
@@ -87,6 +96,23 @@ void MainUIFrame::ClickWorldMsg() {
     auto first = user->GetRoute(kFirstRoute);
     if (user->Company().Level() == 1 && first && first->ActivatedFlightCount() <= 1) return;
     g->GameStateMgr()->SwitchTo(GameStateID::ST_MAP, nullptr);
+}
+
+void MainUIFrame::ClickFoodMsg() {
+    if (!active) return;
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    if (!user || !g || !g->GUIFrameMgr()) return;
+    if (!user->viewUser->bFood) {
+        const auto& design = GameDesignHolder::Current();
+        UIUtil::ShowToast("【" + StringResMgr::Current().GetMutiText("unlockFunc") + std::to_string(kFoodFunction) + "】" +
+                          ModelContext::Format(StringResMgr::Current().GetMutiText("needLevel"),
+                                               {std::to_string(design.GetFunctionUnlockLevel(kFoodFunction)),
+                                                std::to_string(user->Company().Level())}));
+        return;
+    }
+    if (FoodFrame::Instance) FoodFrame::Instance->startPageIndex = 0;
+    g->GUIFrameMgr()->Active(GUIFrameID::FoodFrame);
 }
 
 void MainUIFrame::GetPowerByAdv() {

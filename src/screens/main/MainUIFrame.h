@@ -53,4 +53,11 @@ public:
     // The time-limited pack button after a pack purchase; counted until the view exists.
     static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; }
     static inline int timeLimitPackRefreshes = 0;
+    // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
+    void ClickFoodMsg();
+    // The food red dot and the air drop, counted until the view has them.
+    static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
+    static void Check2ShowAirDrop() { ++airDropChecks; }
+    static inline int foodRedDotRefreshes = 0;
+    static inline int airDropChecks = 0;
 };

@@ -24,6 +24,12 @@ public:
 
     // Puts the employee into the route's first crew slot of the selected item (12003 pilot, 12004 hostess).
     void ConfirmRouteCrew(int characterId);
+    // The route's food slots and ticket price after the food screen closed over this screen.
+    void RefreshSelectedFood() {
+        if (!active) return;
+        CallWapperFunction("RefreshSelectedFood");
+        CallWapperFunction("RefreshTicketPrice");
+    }
 
     // The route shown and its item chosen (for the crew slot or the free upgrade).
     std::shared_ptr<PBRoute> myRoute;

@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers the food screen's views share: children by path, texts by key,
+// colours, and the food icon.
+#include "assets/StringResMgr.h"
+#include "design/GameConfig.h"
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+
+namespace engine {
+class UILabel;
+class UISprite;
+class UIWidget;
+}  // namespace engine
+
+namespace FoodView {
+
+// The component of a child by path, or null.
+template <class T>
+T* At(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* go = root ? (path.empty() ? root : root->Find(path)) : nullptr;
+    return go ? go->GetComponent<T>() : nullptr;
+}
+inline engine::GameObject* Child(engine::GameObject* root, const std::string& path) { return root ? root->Find(path) : nullptr; }
+
+inline std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
+inline engine::Color ToColor(const GameConfig::RGBA& c) { return engine::Color(c.r, c.g, c.b, c.a); }
+
+void Show(engine::GameObject* go, bool on);
+template <class H>
+void Show(const H& h, bool on) {
+    Show(h.Get() ? h->gameObject() : nullptr, on);
+}
+inline void Show(const engine::Handle<engine::GameObject>& h, bool on) { Show(h.Get(), on); }
+bool Shown(engine::GameObject* go);
+void SetText(const engine::Handle<engine::UILabel>& l, const std::string& text);
+void SetColor(engine::UIWidget* w, const engine::Color& c);
+// The sprite "Dish_" + id from the atlas of the food's category, fitted to a square of `size`
+// once the atlas is there (atlases without the sprite leave the size as it is).
+void SetFoodIcon(engine::UISprite* sprite, int32_t foodId, int32_t size);
+// Destroys every child of a grid at once.
+void ClearChildren(engine::GameObject* parent);
+// Places a top-anchored grid at y = the clip offset + (view height / 2 - cell height / 2) - margin,
+// resets the panel's clip offset and lays the grid out again.
+void ScrollGridToTop(engine::GameObject* grid, float margin);
+// "hh:mm:ss" of a span of seconds (whole days not shown).
+std::string Hms(int64_t seconds);
+
+}  // namespace FoodView
