@@ -34,7 +34,7 @@ std::string OneDecimal(float v) {
 
 void FoodWrapper::ReadKitchen() {
     engine::GameObject* r = gameObject();
-    kitchenGrid = Child(r, "page1/lines");
+    kitchenGrid = Child(r, "page1/linePanel/lines");
     allKitchenLines.clear();
     if (engine::GameObject* g = kitchenGrid.Get())
         for (int32_t i = 0; i < g->childCount(); ++i)
