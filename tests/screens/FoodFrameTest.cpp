@@ -132,6 +132,25 @@ TEST_F(FoodFrameTest, ACategoryAboveTheCompanyLevelIsGreyAndRefusedWithBothLevel
 using KitchenLineTest = FoodFrameTest;
 using FoodStorageTest = FoodFrameTest;
 
+TEST_F(KitchenLineTest, TheSpeedUpAdvertClosesItsPanelAndCannotBeStackedWhileItRuns) {
+    // Advert removal bought: the grant comes at once.
+    App::Game()->bIAPEnabled = true;
+    user->viewUser->bSkipAdv = true;
+    const int32_t left = user->viewUser->timesLeftForAdv2SpeedUpFoodProduction;
+    OpenFood();
+    Tap(kFood + "tabs/tab1");
+    EXPECT_EQ(Label("page1/btn_speedUp/lb_speedUpProduction"), Text("speedUpFoodProduction"));
+    Tap(kFood + "page1/btn_speedUp");
+    ASSERT_TRUE(Shown("page1/speedUpGroup"));
+    Tap(kFood + "page1/speedUpGroup/btn_confirm");
+    EXPECT_TRUE(user->IsSpeedUpFoodProduction());
+    EXPECT_EQ(user->viewUser->timesLeftForAdv2SpeedUpFoodProduction, std::max(0, left - 1));
+    EXPECT_FALSE(Shown("page1/speedUpGroup")) << "the grant closes the panel";
+    EXPECT_EQ(Label("page1/btn_speedUp/lb_speedUpProduction"), UIUtil::GetTimeStringV2(300));
+    Tap(kFood + "page1/btn_speedUp");
+    EXPECT_FALSE(Shown("page1/speedUpGroup"));
+}
+
 TEST_F(KitchenLineTest, AChosenFoodIsMadeOnTheBeltIntoTheCartAndHarvestedIntoTheGrid) {
     Company().foodsResearched.Add(kNoodles);
     OpenFood();
