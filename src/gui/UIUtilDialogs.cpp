@@ -244,8 +244,10 @@ void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const s
     const std::string text = "[333333]" + msg + "[-]";
     ShowGame(myHarvestFoodWrapper, &duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
              [=](GameDialogWrapper& v) {
-                 v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
-                 if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v)) h->ListFoods();
+                 if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
+                     h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+                 else
+                     v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
              },
              [] { CloseHarvestFoodProductionDialog(); });
 }
