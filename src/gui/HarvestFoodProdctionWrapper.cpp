@@ -66,12 +66,8 @@ void HarvestFoodProdctionWrapper::ListFoods() {
     for (const auto& line : user->Company().kitchenLines) {
         auto food = line ? GameDesignHolder::Current().GetFoodById(line->foodId) : nullptr;
         if (!food) continue;
-        engine::GameObject* go = engine::TemplateLibrary::Instantiate(foodItemTemplate, grid);
-        auto* item = go ? go->GetComponent<FoodItem>() : nullptr;
-        if (!item) continue;
-        go->SetName("food_" + std::to_string(food->id));
-        go->transform()->SetLocalScale(engine::Vector3(1.0f));
-        item->Initialize4Harvest(food, line->foodCount);
+        if (auto* item = FoodView::AddEntry<FoodItem>(foodItemTemplate, grid, "food_" + std::to_string(food->id)))
+            item->Initialize4Harvest(food, line->foodCount);
     }
     FoodView::ScrollGridToTop(grid, 0.0f);
 }

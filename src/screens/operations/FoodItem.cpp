@@ -97,10 +97,7 @@ void FoodItem::OnClick() {
         if (!user) return;
         if (!user->IsFoodReady2Research(data->id) && !user->IsResearchingFood(data->id) && !user->IsFoodResearched(data->id)) return;
     }
-    if (engine::GameObject* parent = gameObject()->parent())
-        for (int32_t i = 0; i < parent->childCount(); ++i)
-            if (auto* sib = parent->GetChild(i)->GetComponent<FoodItem>()) sib->OnDeselected();
-    OnSelected();
+    SelectAmongSiblings(*this);
     auto msg = std::make_shared<QuickParamMsg>(msgName);
     msg->_int = FoodId();
     MsgSender::Send(msg);

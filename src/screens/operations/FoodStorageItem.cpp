@@ -71,10 +71,7 @@ void FoodStorageItem::RefreshCount() {
 }
 
 void FoodStorageItem::OnClick() {
-    if (engine::GameObject* parent = gameObject()->parent())
-        for (int32_t i = 0; i < parent->childCount(); ++i)
-            if (auto* sib = parent->GetChild(i)->GetComponent<FoodStorageItem>()) sib->OnDeselected();
-    OnSelected();
+    SelectAmongSiblings(*this);
     auto msg = std::make_shared<QuickParamMsg>(msgName);
     msg->_int = data ? data->id : 0;
     MsgSender::Send(msg);

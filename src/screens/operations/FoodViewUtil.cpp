@@ -4,6 +4,7 @@
 #include "design/GameDesignHolder.h"
 #include "gui/UIUtil.h"
 
+#include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -31,6 +32,14 @@ void SetFoodIcon(engine::UISprite* sprite, int32_t foodId, int32_t) {
     auto food = GameDesignHolder::Current().GetFoodById(foodId);
     sprite->atlas = UIUtil::FoodAtlasKey(foodId);
     sprite->spriteName = food ? food->SpriteName() : std::string();
+}
+
+engine::GameObject* MakeEntry(const std::string& templ, engine::GameObject* grid, const std::string& name) {
+    engine::GameObject* go = engine::TemplateLibrary::Instantiate(templ, grid);
+    if (!go) return nullptr;
+    if (!name.empty()) go->SetName(name);
+    go->transform()->SetLocalScale(engine::Vector3(1.0f));
+    return go;
 }
 
 void ClearChildren(engine::GameObject* parent) {

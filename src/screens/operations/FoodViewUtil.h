@@ -41,6 +41,21 @@ void SetColor(engine::UIWidget* w, const engine::Color& c);
 // The sprite "Dish_" + id from the atlas of the food's category, fitted to a square of `size`
 // once the atlas is there (atlases without the sprite leave the size as it is).
 void SetFoodIcon(engine::UISprite* sprite, int32_t foodId, int32_t size);
+// A list entry made from its template under a grid, at scale 1, renamed when a name is given; its component T.
+engine::GameObject* MakeEntry(const std::string& templ, engine::GameObject* grid, const std::string& name);
+template <class T>
+T* AddEntry(const std::string& templ, engine::GameObject* grid, const std::string& name) {
+    engine::GameObject* go = MakeEntry(templ, grid, name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+// Deselects every sibling entry of the same kind, then selects this one.
+template <class T>
+void SelectAmongSiblings(T& self) {
+    if (engine::GameObject* parent = self.gameObject()->parent())
+        for (int32_t i = 0; i < parent->childCount(); ++i)
+            if (auto* sib = parent->GetChild(i)->template GetComponent<T>()) sib->OnDeselected();
+    self.OnSelected();
+}
 // Destroys every child of a grid at once.
 void ClearChildren(engine::GameObject* parent);
 // Places a top-anchored grid at y = the clip offset + (view height / 2 - cell height / 2) - margin,

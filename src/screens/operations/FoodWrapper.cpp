@@ -213,11 +213,8 @@ void FoodWrapper::InitPage1() {
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return FoodConfig::Compare(*a, *b) < 0; });
     for (const auto& f : rows) {
         if (f->IsCitySpeical()) continue;
-        engine::GameObject* go = engine::TemplateLibrary::Instantiate(foodItemTemplate, researchGrid.Get());
-        auto* item = go ? go->GetComponent<FoodItem>() : nullptr;
+        auto* item = AddEntry<FoodItem>(foodItemTemplate, researchGrid.Get(), "food_" + std::to_string(f->id));
         if (!item) continue;
-        go->SetName("food_" + std::to_string(f->id));
-        go->transform()->SetLocalScale(engine::Vector3(1.0f));
         foodRecipeList.emplace_back(item);
         item->Initialize(f, user && user->IsFoodResearched(f->id));
     }

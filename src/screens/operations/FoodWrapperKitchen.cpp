@@ -138,12 +138,8 @@ void FoodWrapper::ShowAvailableRecipe2Produce(int category) {
     }
     Show(lb_noAvailableRecipe2Produce, false);
     auto add = [&](std::shared_ptr<FoodConfig> f) {
-        engine::GameObject* go = engine::TemplateLibrary::Instantiate(food2ChooseTemplate, grid);
-        auto* item = go ? go->GetComponent<FoodItem>() : nullptr;
-        if (!item) return;
-        go->SetName("food2Choose_" + std::to_string(f ? f->id : 0));
-        go->transform()->SetLocalScale(engine::Vector3(1.0f));
-        item->Initialize4Produce(f);
+        if (auto* item = AddEntry<FoodItem>(food2ChooseTemplate, grid, "food2Choose_" + std::to_string(f ? f->id : 0)))
+            item->Initialize4Produce(f);
     };
     add(nullptr);
     for (int32_t id : researched)

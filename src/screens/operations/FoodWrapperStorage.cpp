@@ -32,14 +32,6 @@ std::string Number(float v) {
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
     return buf;
 }
-template <class T>
-T* AddEntry(const std::string& templ, engine::GameObject* grid, const std::string& name) {
-    engine::GameObject* go = engine::TemplateLibrary::Instantiate(templ, grid);
-    if (!go) return nullptr;
-    if (!name.empty()) go->SetName(name);
-    go->transform()->SetLocalScale(engine::Vector3(1.0f));
-    return go->GetComponent<T>();
-}
 }  // namespace
 
 void FoodWrapper::ReadStorage() {
