@@ -28,9 +28,12 @@ void FoodStorageItem::ReadProps(const engine::PropertyBag& p) {
 void FoodStorageItem::Awake() {
     engine::GameObject* r = gameObject();
     lb_name = At<engine::UILabel>(r, "lb_name");
+    // The route detail screen's cell keeps its count and icon at the top level.
     lb_count = At<engine::UILabel>(r, "countLine/lb_count");
+    if (!lb_count.Get()) lb_count = At<engine::UILabel>(r, "lb_count");
     lb_effect = At<engine::UILabel>(r, "lb_effect");
     sp_icon = At<engine::UISprite>(r, "icon");
+    if (!sp_icon.Get()) sp_icon = At<engine::UISprite>(r, "sp_icon");
     sp_bg = At<engine::UISprite>(r, "bg");
     countLine = Child(r, "countLine");
 }
