@@ -4,6 +4,7 @@
 #include "support/WorldMapTestApp.h"
 
 #include "design/FoodConfig.h"
+#include "gui/guide/NPCDialogFrame.h"
 #include "model/CommersialInfo.h"
 #include "model/ModelContext.h"
 #include "model/PBKitchenLine.h"
@@ -127,6 +128,32 @@ TEST_F(FoodFrameTest, ACategoryAboveTheCompanyLevelIsGreyAndRefusedWithBothLevel
     EXPECT_EQ(FoodFrame::Instance->selectedFoodFilterPage1, 2);
     EXPECT_TRUE(Find("page0/scroll/grid/food_30201"));
     EXPECT_FALSE(Find("page0/scroll/grid/food_30101"));
+}
+
+TEST_F(FoodFrameTest, OpeningNamesTheFoodsRunningLowOnceAndClearsTheCount) {
+    // grid counts -> whether the notice shows (below 60 is low)
+    const struct {
+        int a, b;
+        bool notice;
+    } cases[] = {{10, 59, true}, {60, 200, false}};
+    for (const auto& c : cases) {
+        auto& s = Company().foodStorage;
+        s[0]->foodId = kNoodles, s[0]->count = c.a;
+        s[1]->foodId = kDrink, s[1]->count = c.b;
+        user->SetLowStorageFoodTypeCount(2);
+        OpenFood();
+        const std::string expected =
+            GameConfig::speciaColorCodeInNPCDialog + FoodName(kNoodles) + "," + FoodName(kDrink) + "[-]" + FoodFrame::kLowStorageSentence;
+        if (c.notice) {
+            EXPECT_EQ(NPCDialogFrame::Instance->messageStr, expected);
+            EXPECT_EQ(user->LowStorageFoodTypeCount(), 0);
+        } else {
+            EXPECT_EQ(user->LowStorageFoodTypeCount(), 2) << "nothing low: the count stays";
+        }
+        Gui().DeActive(GUIFrameID::FoodFrame);
+        Gui().DeActive(GUIFrameID::NPCDialogFrame);
+        Pump(30);
+    }
 }
 
 using KitchenLineTest = FoodFrameTest;
