@@ -61,6 +61,12 @@ void ScrollGridToTop(engine::GameObject* gridGo, float margin) {
     grid->Reposition();
 }
 
+std::string Decimal(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
 std::string Hms(int64_t seconds) {
     if (seconds < 0) seconds = 0;
     char buf[32];

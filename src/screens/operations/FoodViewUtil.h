@@ -61,6 +61,8 @@ void ClearChildren(engine::GameObject* parent);
 // Places a top-anchored grid at y = the clip offset + (view height / 2 - cell height / 2) - margin,
 // resets the panel's clip offset and lays the grid out again.
 void ScrollGridToTop(engine::GameObject* grid, float margin);
+// A decimal number as short as it reads ("5", "2.5").
+std::string Decimal(float v);
 // "hh:mm:ss" of a span of seconds (whole days not shown).
 std::string Hms(int64_t seconds);
 

@@ -280,9 +280,7 @@ void FoodWrapper::ShowFoodDetail() {
     }
     SetText(lb_selectedName, food->Name());
     SetText(lb_selectedDesc, food->Desc());
-    char speed[32];
-    std::snprintf(speed, sizeof speed, "%g", static_cast<double>(food->produceTime));
-    SetText(lb_selectedCost, GameConfig::commonTextColorCode + ModelContext::Format(Text("initialSpeed"), {speed}));
+    SetText(lb_selectedCost, GameConfig::commonTextColorCode + ModelContext::Format(Text("initialSpeed"), {Decimal(food->produceTime)}));
     SetText(lb_selectedEffect, "+" + std::to_string(food->effect) + Text("service"));
     SetFoodIcon(sp_selectedIcon.Get(), id, 80);
     if (food->IsCitySpeical()) {

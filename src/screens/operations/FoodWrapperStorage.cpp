@@ -22,17 +22,8 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
-#include <cstdio>
-
 using namespace FoodView;
 
-namespace {
-std::string Number(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
-}  // namespace
 
 void FoodWrapper::ReadStorage() {
     engine::GameObject* r = gameObject();
@@ -102,7 +93,7 @@ void FoodWrapper::RefreshFliterColorPage3() {
 void FoodWrapper::RefreshFoodStorageCapacity() {
     auto user = CurrentUserDataSys();
     auto row = user ? GameDesignHolder::Current().GetObjectLevelConfig(14002, user->Company().foodStorageLevel) : nullptr;
-    if (row) SetText(lb_storageInfo, Text("oneShelfCapacity") + Number(row->effectParam));
+    if (row) SetText(lb_storageInfo, Text("oneShelfCapacity") + Decimal(row->effectParam));
 }
 
 void FoodWrapper::RefreshFoodStorage(int foodId) {
@@ -136,9 +127,9 @@ void FoodWrapper::RefreshUpgradeFoodStorage() {
     SetText(lb_upgradeFoodStorageGridCount, std::to_string(c.GetUnlockedStorageGridCount()));
     auto now = design.GetObjectLevelConfig(14002, c.foodStorageLevel);
     auto next = design.GetObjectLevelConfig(14002, c.foodStorageLevel + 1);
-    SetText(lb_upgradeFoodStorageCapacityCurrent, now ? Number(now->effectParam) : "");
+    SetText(lb_upgradeFoodStorageCapacityCurrent, now ? Decimal(now->effectParam) : "");
     if (next) {
-        SetText(lb_upgradeFoodStorageCapacityNext, Number(next->effectParam));
+        SetText(lb_upgradeFoodStorageCapacityNext, Decimal(next->effectParam));
         if (auto* p = price_upgradeFoodStorage.Get()) p->SetText(next->costMoney, 0, true);
         Show(sp_upgradeFoodStorageIcon, true);
     } else {

@@ -36,11 +36,6 @@
 using namespace FoodView;
 
 namespace {
-std::string Decimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-    return buf;
-}
 // A full line of a VIP player harvests itself when drawn; a refused harvest
 // (no shelf left) must not draw and harvest again from inside itself.
 bool g_autoHarvesting = false;
