@@ -48,11 +48,10 @@ void HarvestFoodProdctionWrapper::Initialized(const std::string& message, const 
                                               const std::string& strConfirm, const std::string& strDouble,
                                               const std::string& strByMana, Callback onConfirm, Callback onDouble,
                                               Callback onByMana) {
-    proccessConfirm = std::move(onConfirm);
     proccessDouble = std::move(onDouble);
     processDoubleByMana = std::move(onByMana);
     // The buttons run copies: a button may close, and so release, this view before its callback runs.
-    Fill(caption, message, "", strConfirm, strDouble, strByMana, proccessConfirm, proccessDouble, processDoubleByMana);
+    Fill(caption, message, "", strConfirm, strDouble, strByMana, std::move(onConfirm), proccessDouble, processDoubleByMana);
     LocalizeLabels(lb_localizations);
     if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd(kPlacement);
     ListFoods();

@@ -30,7 +30,8 @@ public:
 
     engine::Handle<engine::UILabel> lb_Caption, lb_Message, lb_Confirm, lb_Double, lb_manaCost;
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
-    Callback proccessConfirm, proccessDouble, processDoubleByMana;
+    // The confirm callback is the dialog family's `proccessConfirm`.
+    Callback proccessDouble, processDoubleByMana;
     std::string foodItemTemplate = "UI/foodItem";
     static constexpr const char* kPlacement = "doubleHarvestFood";
 };
