@@ -249,6 +249,10 @@ void CompanyReport(nlohmann::ordered_json& r) {
     // The server's mails received by the last mail list, and the campaigns it reported.
     r["mails"] = user ? user->allMails.Count() : 0;
     r["commersials"] = user ? user->availableCommersials.Count() : 0;
+    // The recipe research running (food 0 when none) and the foods researched so far.
+    r["research"] = {{"food", company ? company->newFoodId : 0},
+                     {"seconds", company ? company->newFoodTotalSeconds : 0},
+                     {"researched", company ? company->foodsResearched.Count() : 0}};
 }
 
 // "uploaded", "restored", "refused" or "" (not asked for) after the run's cloud step.

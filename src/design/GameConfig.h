@@ -25,6 +25,8 @@ public:
     static inline const int32_t manaCost4Recruit2 = 10;
     static inline const int32_t manaCost4Speedup = 10;
     static inline const int32_t manaCostForStorageGrid = 10;
+    // The diamond price of a doubled harvest of the kitchen lines: the same whatever the lines hold.
+    static int32_t GetHarvestFoodByManaCost(int32_t foodCount) { return 20; }
     static inline const int32_t manaCostForTigerMachineTicket = 5;
     static inline const int32_t manaCostForTigerMachineTicketIAP = 5;
     static inline const int32_t skipAdTicketPrice = 50;

@@ -19,6 +19,7 @@
 #include "gui/GUIFrameWrapper.h"
 #include "gui/FrameHelpGroup.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/HarvestFoodProdctionWrapper.h"
 #include "gui/ItemWithData.h"
 #include "gui/LabelItem.h"
 #include "gui/RedDotItem.h"
@@ -86,8 +87,9 @@ void RegisterGuiTypes() {
     r.Register<closeNewsPaperDlg>("closeNewsPaperDlg");
     r.Register<skipAdWrapper>("skipAdWrapper");
     // The plain two-button shape is the whole of these views.
-    for (const char* view : {"doubleGetDlgWrapper", "HarvestFoodProdctionWrapper"})
+    for (const char* view : {"doubleGetDlgWrapper"})
         r.Register<GameDialogWrapper>(view);
+    r.Register<HarvestFoodProdctionWrapper>("HarvestFoodProdctionWrapper");
     r.Register<ToastView>("ToastView");
     r.Register<CompleteToastView>("CompleteToastView");
     r.Register<SideMessageItem>("SideMessageItem");

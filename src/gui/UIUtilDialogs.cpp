@@ -1,5 +1,6 @@
 // The one-of-a-kind game dialogs and the common dialog family.
 #include "gui/UIUtil.h"
+#include "gui/HarvestFoodProdctionWrapper.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -261,7 +262,12 @@ void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const s
                                              Callback onByMana) {
     const std::string text = "[333333]" + msg + "[-]";
     ShowGame(myHarvestFoodWrapper, &duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana); },
+             [=](GameDialogWrapper& v) {
+                 if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
+                     h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+                 else
+                     v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+             },
              [] { CloseHarvestFoodProductionDialog(); });
 }
 void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper, false); }

@@ -206,7 +206,7 @@ void DataSysUser::OnResearchFoodCompleted() {
         c.newFoodStartTick = 0;
         c.newFoodTotalSeconds = 0;
         c.newFoodId = 0;
-        if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshResearch();
+        if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->Refresh();
         auto food = GameDesignHolder::Current().GetFoodById(foodId);
         UIUtil::ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
                               [this] { OnConfirmFoodCompletedDialog(); });
@@ -228,7 +228,10 @@ void DataSysUser::OnConfirmFoodCompletedDialog() {
 void DataSysUser::StartSpeedUpFoodProduction() {
     Company().speedUPFoodProductionStartTick = NowTicks();
     viewUser->timesLeftForAdv2SpeedUpFoodProduction = std::max(0, viewUser->timesLeftForAdv2SpeedUpFoodProduction - 1);
-    if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLines();
+    if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) {
+        FoodFrame::Instance->CloseSpeedUpGroup();
+        FoodFrame::Instance->RefreshKitchenLines();
+    }
 }
 
 int32_t DataSysUser::GetSpeedUpFoodProductionLeftTime() const {

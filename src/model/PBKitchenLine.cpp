@@ -96,9 +96,9 @@ void PBKitchenLine::ProduceOne() {
                                                       {std::to_string(id)});
         UIUtil::ShowToast(text);
         UIUtil::ShowSideMsg(text, 0);
-    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance && FoodFrame::Instance->currentPage == 1)) {
+    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance && FoodFrame::Instance->startPageIndex == 1)) {
         Transfer2Storage(2);
-        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLine(id);
+        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLineFoodCount(id);
         UIUtil::ShowToast(ModelContext::Text("autoHarvestedFood"));
     }
 }

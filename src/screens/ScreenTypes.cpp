@@ -50,7 +50,13 @@
 #include "screens/map/proto/ExamTempUI.h"
 #include "screens/map/proto/ExamTester.h"
 #include "screens/map/proto/SceneSlot.h"
+#include "screens/operations/FoodItem.h"
+#include "screens/operations/FoodOnKitchenLine.h"
+#include "screens/operations/FoodStorageItem.h"
 #include "screens/operations/FoodWrapper.h"
+#include "screens/operations/KitchenLineItem.h"
+#include "screens/operations/Recipe2ProduceItem.h"
+#include "screens/operations/RouteItem4FoodStorage.h"
 #include "screens/operations/LevelPreviewWrapper.h"
 #include "screens/operations/ReviewWrapper.h"
 #include "screens/operations/StaffDetailWrapper.h"
@@ -60,7 +66,6 @@
 #include "screens/routes/FlightControlItem.h"
 #include "screens/routes/FlightInfoItem.h"
 #include "screens/routes/FoodSlotItem.h"
-#include "screens/routes/FoodStorageItem.h"
 #include "screens/routes/AirPortItem.h"
 #include "screens/routes/FlightStatusItem.h"
 #include "screens/routes/RouteItem.h"
@@ -98,13 +103,18 @@ void RegisterScreenTypes() {
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
+    r.Register<FoodItem>("FoodItem");
+    r.Register<FoodStorageItem>("FoodStorageItem");
+    r.Register<KitchenLineItem>("KitchenLineItem");
+    r.Register<FoodOnKitchenLine>("FoodOnKitchenLine");
+    r.Register<RouteItem4FoodStorage>("RouteItem4FoodStorage");
+    r.Register<Recipe2ProduceItem>("Recipe2ProduceItem");
     r.Register<RouteWrapper>("RouteWrapper");
     r.Register<ChildObjItem>("ChildObjItem");
     r.Register<FlightInfoItem>("FlightInfoItem");
     r.Register<FlightControlItem>("FlightControlItem");
     r.Register<crew2ChooseItem>("crew2ChooseItem");
     r.Register<FoodSlotItem>("FoodSlotItem");
-    r.Register<FoodStorageItem>("FoodStorageItem");
     r.Register<AirPortItem>("AirPortItem");
     r.Register<FlightStatusItem>("FlightStatusItem");
     r.Register<RouteItem>("RouteItem");

@@ -131,6 +131,8 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         const char* tmpl;
         std::function<void(UIUtil::Callback, UIUtil::Callback)> show;
         std::function<bool()> visible;
+        // The button that answers the second callback.
+        const char* second = "bg/btnCancel";
     };
     using CB = UIUtil::Callback;
     const Kind kinds[] = {
@@ -152,9 +154,10 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
          [] { return UIUtil::IsShowAdv2RaisePriceDialogVisible(); }},
         {"speedUpDlg", [](CB a, CB b) { UIUtil::ShowSpeedUpDialog(1, a, b); }, [] { return !UIUtil::CanShowSpeedUpDialog(); }},
         {"skipAdDlg", [](CB a, CB b) { UIUtil::ShowSkipAdDialog(1, a, b); }, [] { return !UIUtil::CanShowSkipAdDialog(); }},
+        // Its doubling button waits for an advert; the diamond button answers at once.
         {"harvestFoodProdctionDlg",
-         [](CB a, CB b) { UIUtil::ShowHarvestFoodProductionDialog("Harvest", "30", "Get", "x2", "Diamonds", a, b, nullptr); },
-         [] { return !UIUtil::CanShowHarvestFoodProductionDialog(); }},
+         [](CB a, CB b) { UIUtil::ShowHarvestFoodProductionDialog("Harvest", "30", "Get", "x2", "Diamonds", a, nullptr, b); },
+         [] { return !UIUtil::CanShowHarvestFoodProductionDialog(); }, "bg/btnThird"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.tmpl);
@@ -173,7 +176,7 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         // Once answered, the kind shows again, and its cancel runs the cancel callback.
         k.show(nullptr, [&] { ++cancelled; });
         UITestUtil::MarkAdvertReady(k.tmpl);  // the welcome-back offer multiplies by an advert
-        Cancel(k.tmpl);
+        UITestUtil::TapDialog(k.tmpl, k.second);
         EXPECT_EQ(cancelled, 1);
         Frames(20);
     }

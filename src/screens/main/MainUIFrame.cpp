@@ -26,6 +26,8 @@
 #include "model/PBViewCompany.h"
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
+#include "model/ModelContext.h"
+#include "screens/operations/FoodFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/main/FrameCommands.h"
 #include "app/BuildState.h"
@@ -279,6 +281,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
         {"SignInRewardMsg", [](MainUIFrame& f, GUIMsg&) {
              if (f.active) f.HandleSignInRewardMsg();
          }},
+        {"ClickFoodMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickFoodMsg(); }},
         {"ClickOfflineBenifitBtn", [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;
              if (auto u = CurrentUserDataSys()) u->ShowOfflineBenefitsDlg();
@@ -339,6 +342,22 @@ void MainUIFrame::CheckNiewbieGuide() {
             guide->ActiveGuides(51006);
         }
     }
+}
+
+void MainUIFrame::ClickFoodMsg() {
+    constexpr int32_t kFoodFunction = 13;
+    auto user = CurrentUserDataSys();
+    if (!active || !user || !Owner()) return;
+    if (!user->viewUser->bFood) {
+        const auto& design = GameDesignHolder::Current();
+        UIUtil::ShowToast("【" + StringResMgr::Current().GetMutiText("unlockFunc") + std::to_string(kFoodFunction) + "】" +
+                          ModelContext::Format(StringResMgr::Current().GetMutiText("needLevel"),
+                                               {std::to_string(design.GetFunctionUnlockLevel(kFoodFunction)),
+                                                std::to_string(user->Company().Level())}));
+        return;
+    }
+    if (FoodFrame::Instance) FoodFrame::Instance->startPageIndex = 0;
+    Owner()->Active(GUIFrameID::FoodFrame);
 }
 
 void MainUIFrame::HandleSignInRewardMsg() {

@@ -93,6 +93,11 @@ public:
     static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
     static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; CallOpen("RefreshTimeLimitPackBtn"); }
     static inline int timeLimitPackRefreshes = 0;
+    // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
+    void ClickFoodMsg();
+    // The food red dot after the food screen closed; counted until the view has it.
+    static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
+    static inline int foodRedDotRefreshes = 0;
 
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).

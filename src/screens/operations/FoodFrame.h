@@ -1,7 +1,12 @@
 #pragma once
-// The food screen (a window).
+// The food screen (a window): recipe research, kitchen lines and the food
+// storage grid on three tabs. Its handlers stay registered and do nothing
+// while the screen is closed; so do the refreshes the company model calls.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+
+#include <cstdint>
+#include <vector>
 
 class FoodFrame : public GUIFrame {
 public:
@@ -9,22 +14,48 @@ public:
     ~FoodFrame() override;
     static inline FoodFrame* Instance = nullptr;
 
-    // What the company model and the online client call while the screen has no behaviour yet.
-    // 0 research, 1 kitchen lines, 2 storage.
-    int currentPage = 0;
-    // Redraws one kitchen line's count.
-    void RefreshKitchenLine(int lineId) { ++lineRefreshes; }
-    // Redraws every kitchen line.
-    void RefreshKitchenLines() { ++linesRefreshes; }
-    // Redraws the research page.
-    void RefreshResearch() { ++researchRefreshes; }
-    int lineRefreshes = 0;
-    int linesRefreshes = 0;
-    int researchRefreshes = 0;
+    void Active() override;
+    void OnActivated() override;
+    void DeActive() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
-    // The storage advert: one more storage grid.
-    static void OnAdv2AddMoreFoodStorageGridCompeted();
-    // The harvest advert: the harvest with the double yield, counted until the view exists.
-    static void DoHarvestByAd() { ++harvestsByAd; }
+    // The tab the view opens on, then the tab last chosen: 0 research, 1 kitchen lines, 2 storage.
+    int32_t startPageIndex = 0;
+    int32_t selectedFoodId = 0;
+    int32_t selectedFoodFilterPage1 = 1;
+    int32_t selectedFoodFilterPage3 = 0;
+    int32_t kitchenLineId2Upgrade = 0;
+    int32_t kitchenLineId2ChooseFoodRecipe2Produce = 0;
+    int32_t selectedFoodRecipe2ProduceFilter = -1;
+    // -1 nothing picked, 0 the "none" choice, else a food id.
+    int32_t selectedFoodRecipe2Produce = -1;
+    int32_t kitchenLineId2Harvest = 0;
+    int32_t selectedFoodStorege = -1;
+    std::vector<int32_t> route2UseStorageList;
+
+    // What the company model calls; each does nothing while the screen is closed.
+    void Refresh();
+    void RefreshKitchenLineFoodCount(int32_t lineId);
+    void RefreshKitchenLines();
+    void CloseSpeedUpGroup();
+    void OnHarvestDone();
+    // The doubled-harvest advert's grant; counted, for the advert service's checks.
+    static void DoHarvestByAd();
     static inline int harvestsByAd = 0;
+    // The storage advert (or its diamond price): one more grid level.
+    static void OnAdv2AddMoreFoodStorageGridCompeted();
+    void OnConfirmDiscardFood();
+    // The cash price of one more grid level; no button leads here.
+    void TryAddMoreFoodStorageGrid();
+
+    // The fixed sentence after the names in the low-storage notice.
+    static constexpr const char* kLowStorageSentence = " are running low in the food storage. Make more in the kitchen.";
+
+private:
+    void Handle(const std::string& name, GUIMsg& msg);
+    void View(const std::string& op, const engine::Variant& arg = {});
+    void ShowLowStorageNotice();
+    void ConfirmAssignStorage();
+    int tokenStorage = 0, tokenProduce = 0, tokenCash = 0;
 };

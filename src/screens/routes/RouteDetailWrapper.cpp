@@ -23,7 +23,7 @@
 #include "screens/routes/FlightControlItem.h"
 #include "screens/routes/FlightInfoItem.h"
 #include "screens/routes/FoodSlotItem.h"
-#include "screens/routes/FoodStorageItem.h"
+#include "screens/operations/FoodStorageItem.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/routes/ViewParts.h"
 #include "screens/routes/crew2ChooseItem.h"
@@ -485,7 +485,7 @@ void RouteDetailWrapper::ShowFoodStorage2Choose() {
         if (!go) return;
         go->SetName("food" + std::to_string(row));
         go->transform()->SetLocalPosition(engine::Vector3(0.0f, -90.0f * static_cast<float>(row++), 0.0f));
-        if (auto* item = go->GetComponent<FoodStorageItem>()) item->Init(food, count);
+        if (auto* item = go->GetComponent<FoodStorageItem>()) item->Initialize(food, count, true);
     };
     bool any = false;
     for (const auto& g : user->Company().foodStorage) {
