@@ -253,17 +253,10 @@ void CompanyReport(nlohmann::ordered_json& r) {
 std::string g_cloudOutcome;
 
 // What the settings screen's confirmation of a downloaded cloud save does: the
-// three records replace the player's and are written as the save files.
+// three records replace the player's (the local save kept as the backup) and are written as the save files.
 bool TakeOverCloudSave() {
     auto& h = SaveLoadMgr::host();
-    auto user = CurrentUserDataSys();
-    Game* game = App::Game();
-    if (!h.cloudUser || !h.cloudTime || !user || !game) return false;
-    user->viewUser = h.cloudUser;
-    user->gameTimeSaved = h.cloudTime;
-    if (h.cloudPassengers) user->existingPassengers = h.cloudPassengers;
-    const int32_t slot = game->currentSaveSlotId;
-    return SaveLoadMgr::SaveUserData(slot) && SaveLoadMgr::SaveGameTime(slot) && SaveLoadMgr::SavePassengerData(slot);
+    return SettingFrame::InstallCloudSave(h.cloudUser, h.cloudTime, h.cloudPassengers);
 }
 
 // What the advert network played and the store sold, and what the game granted of it.
