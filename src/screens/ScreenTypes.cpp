@@ -12,6 +12,7 @@
 #include "screens/activity/MailItem.h"
 #include "screens/activity/MailWrapper.h"
 #include "screens/activity/MainTaskItem.h"
+#include "screens/activity/NBLoginRewardItem.h"
 #include "screens/activity/SignInRewardItem.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/activity/SettingWrapper.h"
@@ -82,6 +83,7 @@ void RegisterScreenTypes() {
     r.Register<ShopManaWrapper>("ShopManaWrapper");
     r.Register<MailWrapper>("MailWrapper");
     r.Register<MailItem>("MailItem");
+    r.Register<NBLoginRewardItem>("NBLoginRewardItem");
     r.Register<UnlockItem>("UnlockItem");
     r.Register<MainTaskItem>("MainTaskItem");
     r.Register<SignInRewardItem>("SignInRewardItem");
