@@ -5,6 +5,9 @@
 #include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "save/SaveLoadMgr.h"
+#include "assets/StringResMgr.h"
+#include "gui/UIUtil.h"
+#include "online/HttpSender.h"
 
 Commersial1Frame::Commersial1Frame(int id) : GUIFrame(id) {
     windowType = EWindowType::window;
@@ -27,3 +30,28 @@ bool Commersial1Frame::IsAvaialble() {
     }
     return true;
 }
+
+int32_t Commersial1Frame::TicketSurfix() {
+    auto user = CurrentUserDataSys();
+    auto info = user ? user->GetCommersialByCategory(1) : nullptr;
+    const int32_t n = info ? info->subType % 4 : 0;
+    return n == 0 ? 4 : n;
+}
+
+int32_t Commersial1Frame::TicketCount() {
+    auto user = CurrentUserDataSys();
+    auto info = user ? user->GetCommersialByCategory(1) : nullptr;
+    return info ? info->ticketCount : 0;
+}
+
+bool Commersial1Frame::UseTicket(int32_t cost, std::function<void()> grant) {
+    if (TicketCount() < cost) {
+        UIUtil::ShowToast(StringResMgr::Current().GetMutiText("commersialUI5"));
+        return false;
+    }
+    // The count is lowered by the server's reply, and the goods follow it.
+    HttpSender::UseCommersialTicket(1, cost, std::move(grant));
+    return true;
+}
+
+void Commersial1Frame::GetTicket(int32_t taskId) { HttpSender::AddCommersialTicket(1, 0, taskId); }
