@@ -67,7 +67,9 @@ void RegisterScreenTypes() {
     auto& r = engine::TypeRegistry::Components();
     r.Register<MsgBoxFrameWrapper>("MsgBoxFrameWrapper");
     r.Register<LoadingWrapper>("LoadingWrapper");
+    r.Register<LoadingFrameWrapper>("LoadingFrameWrapper");
     r.Register<SwitchingUIWrapper>("SwitchingUIWrapper");
+    r.Register<SwitchingUIFrameWrapper>("SwitchingUIFrameWrapper");
     r.Register<MainUIFrameWrapper>("MainUIFrameWrapper");
     r.Register<MapMark3D>("MapMark3D");
     r.Register<DoRiVazuMgr>("DoRiVazuMgr");
