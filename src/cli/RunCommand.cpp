@@ -211,6 +211,8 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
     r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
     r["vip"] = view ? view->VipLevel : 0;
+    // Cloud saves the settings screen's upload stored at the server in this run.
+    r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     // Passengers of the passenger file that walk again in this run's airport.
     r["passengers_restored"] = LevelInfo::instance ? LevelInfo::instance->passengersRestored : 0;
