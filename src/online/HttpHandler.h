@@ -60,7 +60,7 @@ public:
     static void ResponseUseDiamond(const engine::WebRequest& request);
     static void ResponseAddDiamond(const engine::WebRequest& request);
     static void ResponseGetAllNotice(const engine::WebRequest& request);
-    static void ResponseBindGust(const engine::WebRequest& request);
+    static void ResponseBindGuest(const engine::WebRequest& request);
     static void ResponseCafeNewRankData(const engine::WebRequest& request);
 
     // After an expired session: a new login with the current identity; the

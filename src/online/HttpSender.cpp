@@ -381,7 +381,7 @@ void HttpSender::BindGust(int32_t channelId, const std::string& param) {
     form.EncryptAddField("channel", channelId);
     form.EncryptAddField("platformUid", param);
     form.EncryptAddField("os", ThirdPartyLoginMgr::GetInstance()->currentOS);
-    Post("bindGuest", form, &HttpHandler::ResponseBindGust, "sys_networking");
+    Post("bindGuest", form, &HttpHandler::ResponseBindGuest, "sys_networking");
 }
 
 void HttpSender::Flip4Commersial2(int32_t, int32_t) {}

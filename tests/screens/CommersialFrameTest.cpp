@@ -4,6 +4,7 @@
 #include "screens/ActivityFixture.h"
 
 #include "model/CommersialInfo.h"
+#include "model/PurchasableItem.h"
 #include "online/HttpSender.h"
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/Commersial2Frame.h"
@@ -91,4 +92,38 @@ TEST_F(Commersial1FrameTest, TicketIconNumberReplacesZeroWithFour) {
         c->subType = subType;
         EXPECT_EQ(Commersial1Frame::TicketSurfix(), icon) << subType;
     }
+}
+
+TEST_F(Commersial1FrameTest, ShopItemIsPaidAfterTheTicketsAreAgreed) {
+    UseServer();
+    HttpSender::GetCommersial();
+    Settle();
+    Commersial1Frame::GetTicket(23004);  // ten tickets
+    Settle();
+    auto info = user().GetCommersialByCategory(1);
+    ASSERT_TRUE(info);
+    const int32_t held = info->ticketCount;
+    ASSERT_GE(held, 10);
+    const int32_t books = record().myCompany->trainBook1Count;
+
+    const PurchasableItem book{5, 4, 1, false};
+    EXPECT_TRUE(Commersial1Frame::BuyShopItem(1, book));
+    EXPECT_EQ(record().myCompany->trainBook1Count, books) << "nothing before the server agrees";
+    Settle();
+    EXPECT_EQ(record().myCompany->trainBook1Count, books + 1);
+    EXPECT_EQ(info->ticketCount, held - 5);
+
+    // Tickets the server does not hold buy nothing.
+    info->ticketCount = 100000;
+    EXPECT_TRUE(Commersial1Frame::BuyShopItem(1, PurchasableItem{50000, 4, 1, false}));
+    Settle();
+    EXPECT_EQ(record().myCompany->trainBook1Count, books + 1);
+
+    // A crew member already employed is refused before anything is sent.
+    ASSERT_TRUE(user().AddNewEmployee(11001));
+    const int32_t employed = 11001;
+    const int asked = HttpSender::RequestsAsked("useTickets");
+    EXPECT_FALSE(Commersial1Frame::BuyShopItem(1, PurchasableItem{1, 19, employed, false}));
+    EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
+    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
 }

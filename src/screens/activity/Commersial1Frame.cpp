@@ -5,6 +5,10 @@
 #include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "save/SaveLoadMgr.h"
+#include "design/GameDesignHolder.h"
+#include "design/NPCDialog.h"
+#include "design/PeopleConfig.h"
+#include "model/PurchasableItem.h"
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
 #include "online/HttpSender.h"
@@ -55,3 +59,46 @@ bool Commersial1Frame::UseTicket(int32_t cost, std::function<void()> grant) {
 }
 
 void Commersial1Frame::GetTicket(int32_t taskId) { HttpSender::AddCommersialTicket(1, 0, taskId); }
+
+bool Commersial1Frame::BuyShopItem(int32_t category, const PurchasableItem& item) {
+    auto user = CurrentUserDataSys();
+    if (!user) return false;
+    const StringResMgr& strings = StringResMgr::Current();
+    if (item.rewardType == 19 && user->IsEmployeeAlreadyRecruited(item.rewardCount)) {
+        UIUtil::ShowToast(strings.GetMutiText("commersialUI4"));
+        return false;
+    }
+    auto info = user->GetCommersialByCategory(category);
+    if (!info || info->ticketCount < item.price) {
+        UIUtil::ShowToast(strings.GetMutiText("commersialUI5"));
+        return false;
+    }
+    HttpSender::UseCommersialTicket(category, item.price, [item] {
+        GrantShopItem(item);
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
+    });
+    return true;
+}
+
+void Commersial1Frame::GrantShopItem(const PurchasableItem& item) {
+    auto user = CurrentUserDataSys();
+    if (!user) return;
+    const int32_t n = item.rewardCount;
+    switch (item.rewardType) {
+        case 4: user->AddTrainBook(n, 1); break;
+        case 5: user->AddTrainBook(n, 2); break;
+        case 6: user->AddSteminaDrink(n); break;
+        case 7: user->IncreaseEnergy(n, false); break;
+        case 8: user->ChangeRemoteDice(n); break;
+        case 10: user->GetSaveTimeCard(); break;
+        case 19: {
+            if (!user->AddNewEmployee(n)) return;
+            auto person = GameDesignHolder::Current().GetPeopleConfig(n);
+            if (auto line = person ? GameDesignHolder::Current().GetRandomNPCDialog(person->type, 1) : nullptr)
+                UIUtil::ShowNPCDialog(StringResMgr::Current().GetMutiText(line->text), n, nullptr);
+            return;
+        }
+        default: return;
+    }
+    UIUtil::ShowUnlockNotification(item.rewardType, n);
+}
