@@ -82,6 +82,7 @@ void RegisterScreenTypes() {
     r.Register<ResBar>("ResBar");
     r.Register<priceInfo>("priceInfo");
     r.Register<SettingWrapper>("SettingWrapper");
+    r.Register<SettingFrameWrapper>("SettingFrameWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
     r.Register<MailWrapper>("MailWrapper");
     r.Register<MailItem>("MailItem");

@@ -54,3 +54,6 @@ public:
 private:
     static void DrawSwitch(engine::UITweener* position, engine::UITweener* colour, bool on);
 };
+
+// The same view under the name the settings' account functions call it by.
+using SettingFrameWrapper = SettingWrapper;
