@@ -213,6 +213,8 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
     r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
     r["vip"] = view ? view->VipLevel : 0;
+    // Cloud saves the settings screen's upload stored at the server in this run.
+    r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     // Passengers of the passenger file that walk again in this run's airport.
     r["passengers_restored"] = LevelInfo::instance ? LevelInfo::instance->passengersRestored : 0;
@@ -259,17 +261,10 @@ void CompanyReport(nlohmann::ordered_json& r) {
 std::string g_cloudOutcome;
 
 // What the settings screen's confirmation of a downloaded cloud save does: the
-// three records replace the player's and are written as the save files.
+// three records replace the player's (the local save kept as the backup) and are written as the save files.
 bool TakeOverCloudSave() {
     auto& h = SaveLoadMgr::host();
-    auto user = CurrentUserDataSys();
-    Game* game = App::Game();
-    if (!h.cloudUser || !h.cloudTime || !user || !game) return false;
-    user->viewUser = h.cloudUser;
-    user->gameTimeSaved = h.cloudTime;
-    if (h.cloudPassengers) user->existingPassengers = h.cloudPassengers;
-    const int32_t slot = game->currentSaveSlotId;
-    return SaveLoadMgr::SaveUserData(slot) && SaveLoadMgr::SaveGameTime(slot) && SaveLoadMgr::SavePassengerData(slot);
+    return SettingFrame::InstallCloudSave(h.cloudUser, h.cloudTime, h.cloudPassengers);
 }
 
 // What the advert network played and the store sold, and what the game granted of it.

@@ -27,8 +27,9 @@ public:
 
     // Campaigns, currency and advert settings.
     static void ResponseGetCommersial(const engine::WebRequest& request);
-    static void ResponseUseCommersialTicket(const engine::WebRequest& request);
-    static void ResponseAddCommersialTicket(const engine::WebRequest& request);
+    // True when the server agreed (the totals are then the server's).
+    static bool ResponseUseCommersialTicket(const engine::WebRequest& request);
+    static bool ResponseAddCommersialTicket(const engine::WebRequest& request);
     static void ResponseUseCommersialParam(const engine::WebRequest& request);
     static void ResponseAddCommersialParam(const engine::WebRequest& request);
     static void ResponseDiamond2Money(const engine::WebRequest& request);
@@ -59,7 +60,7 @@ public:
     static void ResponseUseDiamond(const engine::WebRequest& request);
     static void ResponseAddDiamond(const engine::WebRequest& request);
     static void ResponseGetAllNotice(const engine::WebRequest& request);
-    static void ResponseBindGust(const engine::WebRequest& request);
+    static void ResponseBindGuest(const engine::WebRequest& request);
     static void ResponseCafeNewRankData(const engine::WebRequest& request);
 
     // After an expired session: a new login with the current identity; the

@@ -111,11 +111,15 @@ void HttpHandler::ResponseGetCommersial(const engine::WebRequest& request) {
         MainUIFrame::RefreshCommerisalBtns();
 }
 
-void HttpHandler::ResponseUseCommersialTicket(const engine::WebRequest& request) {
-    ApplyTickets(HttpOutcome::Handle("useTickets", request, kCommersialRow), false);
+bool HttpHandler::ResponseUseCommersialTicket(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("useTickets", request, kCommersialRow);
+    ApplyTickets(r, false);
+    return r.kind == HttpReplyKind::Success;
 }
-void HttpHandler::ResponseAddCommersialTicket(const engine::WebRequest& request) {
-    ApplyTickets(HttpOutcome::Handle("addTickets", request, kCommersialRow), false);
+bool HttpHandler::ResponseAddCommersialTicket(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("addTickets", request, kCommersialRow);
+    ApplyTickets(r, false);
+    return r.kind == HttpReplyKind::Success;
 }
 void HttpHandler::ResponseUseCommersialParam(const engine::WebRequest& request) {
     ApplyTickets(HttpOutcome::Handle("useTickets", request, kCommersialRow), true);

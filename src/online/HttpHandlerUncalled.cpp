@@ -166,7 +166,7 @@ void HttpHandler::ResponseGetAllNotice(const engine::WebRequest& request) {
     LoginFrame::OnGetNoticeDone();
 }
 
-void HttpHandler::ResponseBindGust(const engine::WebRequest& request) {
+void HttpHandler::ResponseBindGuest(const engine::WebRequest& request) {
     if (HttpOutcome::Handle("bindGuest", request, kBindRow).kind == HttpReplyKind::Success)
         SettingFrame::OnBindChannelSuccess();
 }

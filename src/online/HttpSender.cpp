@@ -174,13 +174,25 @@ std::string HttpSender::CommersialParamType(int32_t commersialType, int32_t para
     return letter + std::to_string(commersialType);
 }
 
-void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count) {
-    PostTickets("useTickets", "t" + std::to_string(commersialType), count, &HttpHandler::ResponseUseCommersialTicket,
-                "sys_networking");
+namespace {
+// The reply handler of a ticket exchange, then what it pays when the server agreed.
+WebRequestMgr::ActionResult AndThen(bool (*handler)(const engine::WebRequest&), std::function<void()> grant) {
+    return [handler, grant = std::move(grant)](const engine::WebRequest& request) {
+        if (handler(request) && grant) grant();
+    };
 }
-void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count) {
-    PostTickets("addTickets", "t" + std::to_string(commersialType), count, &HttpHandler::ResponseAddCommersialTicket,
-                "sys_networking");
+}  // namespace
+
+void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std::function<void()> grant) {
+    PostTickets("useTickets", "t" + std::to_string(commersialType), count,
+                AndThen(&HttpHandler::ResponseUseCommersialTicket, std::move(grant)), "sys_networking");
+}
+void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId, std::function<void()> grant) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("count", count);
+    form.EncryptAddField("type", "t" + std::to_string(commersialType));
+    if (taskId != 0) form.EncryptAddField("taskId", taskId);
+    Post("addTickets", form, AndThen(&HttpHandler::ResponseAddCommersialTicket, std::move(grant)), "sys_networking");
 }
 void HttpSender::UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count) {
     PostTickets("useTickets", CommersialParamType(commersialType, paramType), count,
@@ -369,7 +381,7 @@ void HttpSender::BindGust(int32_t channelId, const std::string& param) {
     form.EncryptAddField("channel", channelId);
     form.EncryptAddField("platformUid", param);
     form.EncryptAddField("os", ThirdPartyLoginMgr::GetInstance()->currentOS);
-    Post("bindGuest", form, &HttpHandler::ResponseBindGust, "sys_networking");
+    Post("bindGuest", form, &HttpHandler::ResponseBindGuest, "sys_networking");
 }
 
 void HttpSender::Flip4Commersial2(int32_t, int32_t) {}

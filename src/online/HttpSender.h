@@ -3,6 +3,7 @@
 // busy overlay, hands the form to the request runner and returns; the reply
 // reaches the action's handler in HttpHandler on a later frame.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,12 @@ public:
 
     // Campaigns: "t" + category for tickets, the counter letter + category for counters.
     static void GetCommersial();
-    static void UseCommersialTicket(int32_t commersialType, int32_t count);
-    static void AddCommersialTicket(int32_t commersialType, int32_t count);
+    // `grant` runs when the server agrees to the exchange, never before.
+    static void UseCommersialTicket(int32_t commersialType, int32_t count, std::function<void()> grant = {});
+    // The server pays a task's tickets at its own count (`taskId`, once a day); `count` is
+    // what a board card paid, for campaign 2.
+    static void AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId = 0,
+                                    std::function<void()> grant = {});
     static void UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count);
     static void AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count);
     // "q" for 2, "r" for 3, "p" for anything else; then the category.

@@ -11,7 +11,9 @@
 #include "model/DataSysFact.h"
 #include "online/TencentAuthMgr.h"
 #include "scene/LevelInfo.h"
+#include "online/HttpSender.h"
 #include "screens/activity/LoginFrame.h"
+#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -92,8 +94,9 @@ void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param)
     if (status == 1) {
         userId3rdParty = param;
         if (bBindingChannel) {
-            // The binding request belongs to the settings screen's account binding.
-            engine::Log::Info("QQ identity for binding the guest account received");
+            // The settings screen stores this identity once the server agrees and the save has moved.
+            if (SettingFrame::Instance) SettingFrame::Instance->identifierOfBindingChannel = param;
+            HttpSender::BindGust(guestBindNewChannel, param);
             return;
         }
         SetStoredId(currentChannel, param);

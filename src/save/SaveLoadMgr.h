@@ -59,13 +59,19 @@ public:
     // Moves a folder tree, replacing files of the same name; false with the
     // reason in `error`, leaving what was moved in place and what was not whole.
     static bool MoveFolderTo(const std::string& sourcePath, const std::string& destPath, std::string& error);
-    // Moves the guest save to the channel's folder; refused when that folder already holds a save.
-    static void CopyGuestSave2NewPath(int32_t channelId);
+    // Moves the guest save to the folder of the channel (and of `newUid`, when given):
+    // copied, read back, then the guest's folder goes. False with the reason, the guest's
+    // save untouched, when that folder already holds a save or the copy is not whole.
+    static bool CopyGuestSave2NewPath(int32_t channelId, const std::string& newUid, std::string& error);
     static bool IsChannelSaveExist(int32_t channelId);
     static void ClearSaveSlot(int32_t worldSaveSlot);
 
     static void SaveOnCloud(const std::string& openId);
+    // Decodes and checks a downloaded cloud save; nothing on the device changes until
+    // the player confirms it in the settings screen.
     static void LoadCloudSave(const std::string& bin1, const std::string& bin2, const std::string& bin3);
+    // The longest Base64 text of one part of a cloud save the reader takes.
+    static constexpr std::size_t kMaxCloudSaveText = 32u << 20;
     static void UploadUserSave(int32_t worldSaveSlot);
 
     static std::string LZ4Encode(const std::string& input, int32_t& maxLength);

@@ -5,6 +5,7 @@
 #include "engine/fs/FileSystem.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
+#include "model/PBViewUser.h"
 #include "save/SaveSerializer.h"
 
 #include <lz4.h>
@@ -59,6 +60,13 @@ void SaveLoadMgr::SaveOnCloud(const std::string& openId) {
 }
 
 void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
+    // The texts come from the network: a reply beyond any real save is refused before it is decoded.
+    for (const std::string* b : {&bin1, &bin2, &bin3})
+        if (b->size() > kMaxCloudSaveText) {
+            engine::Log::Error("LoadCloudSave: a part of {} bytes is beyond the limit", b->size());
+            UIUtil::ShowCommonDialog("加载异常: the cloud save is too large", nullptr);
+            return;
+        }
     std::string d1, d2, d3, error = "not Base64 text";
     std::shared_ptr<PBViewUser> user;
     std::shared_ptr<GameTime> time;
@@ -70,8 +78,10 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
         return;
     }
     // The confirmation would install a null player record or time stamp.
-    if (!user || !time) {
-        error = !user ? "the cloud save holds no player record" : "the cloud save holds no time record";
+    if (!user || !time || !user->myCompany) {
+        error = !user ? "the cloud save holds no player record"
+                : !time ? "the cloud save holds no time record"
+                        : "the cloud save holds no company";
         engine::Log::Error("LoadCloudSave: {}", error);
         UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
         return;

@@ -63,26 +63,70 @@ void SaveLoadMgr::CheckSaveFolder() {
     ForgetKnownFolders();
 }
 
-void SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId) {
+namespace {
+// Copies a folder tree file by file and reads every copy back: false with the reason
+// at the first file that did not arrive whole.
+bool CopyTreeVerified(const std::string& from, const std::string& to, std::string& error) {
+    if (!Fs().DirectoryExists(to) && !Fs().CreateDirectories(to)) {
+        error = "cannot create " + to;
+        return false;
+    }
+    for (const auto& name : Fs().List(from)) {
+        const std::string a = engine::PathJoin(from, name), b = engine::PathJoin(to, name);
+        if (Fs().DirectoryExists(a)) {
+            if (!CopyTreeVerified(a, b, error)) return false;
+            continue;
+        }
+        std::string original, copy;
+        if (!Fs().ReadAll(a, original) || !Fs().Copy(a, b) || !Fs().ReadAll(b, copy) || copy != original) {
+            error = "cannot copy " + a;
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId, const std::string& newUid, std::string& error) {
+    WritePendingSaves();
     const engine::Text uid = UserId3rdParty();
-    const std::string dest = GetLocalDataPathStr(channelId);
-    if (!UserIdUsable(uid) || dest.empty()) return;  // refused user id, logged
-    if (IsChannelSaveExist(channelId)) {
+    // The bound identity's own folder, where the login with that channel looks.
+    const std::string dest = newUid.empty() ? GetLocalDataPathStr(channelId)
+                                            : GetLocalDataPathStrWithChannelAndUID(channelId, newUid);
+    if (!UserIdUsable(uid) || dest.empty()) {
+        error = "the user id is not usable";
+        return false;
+    }
+    bool destHasSave = false;
+    for (int slot = 0; slot <= 3 && !destHasSave; ++slot)
+        destHasSave = Fs().Exists(dest + "World" + std::to_string(slot) + "/myData.sav");
+    if (destHasSave) {
         // A binding is only offered to a channel without a save; should one be
         // there by now, it is kept rather than replaced by the guest's.
-        engine::Log::Error("guest save not moved: {} already holds a save", dest);
-        UIUtil::ShowCommonDialog("异常！" + dest + " already holds a save", nullptr);
-        return;
+        error = dest + " already holds a save";
+        engine::Log::Error("guest save not moved: {}", error);
+        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        return false;
     }
     const std::string source = DataRoot() + "guest/" + uid.str() + "/" + "save/";
-    engine::Log::Info("move guest save {} to {}", source, dest);
-    std::string error;
-    if (!MoveFolderTo(source, dest, error)) {
+    if (!Fs().Exists(source + "World0/myData.sav")) {
+        error = "the guest has no save to move";
         UIUtil::ShowCommonDialog("异常！" + error, nullptr);
-        return;
+        return false;
     }
-    if (Fs().DirectoryExists(source)) Fs().RemoveDirectory(source);
+    engine::Log::Info("move guest save {} to {}", source, dest);
+    // Copied and read back first; the guest's files go only once the copy is whole,
+    // so a failure leaves the guest's save as it was.
+    if (!CopyTreeVerified(source, dest, error)) {
+        engine::Log::Error("guest save not moved: {}", error);
+        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        if (Fs().DirectoryExists(dest)) Fs().RemoveDirectory(dest);
+        ForgetKnownFolders();
+        return false;
+    }
+    Fs().RemoveDirectory(source);
     ForgetKnownFolders();
+    return true;
 }
 
 bool SaveLoadMgr::IsChannelSaveExist(int32_t channelId) {

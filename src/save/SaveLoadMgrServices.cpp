@@ -4,6 +4,7 @@
 // the settings store and the server senders. With the application running,
 // its own pieces answer; without it, the values of `host()` stand in.
 #include "online/HttpSender.h"
+#include "screens/activity/SettingFrame.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -16,6 +17,7 @@
 #include "model/DataSysUser.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "save/SaveLoadMgr.h"
+#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -128,7 +130,8 @@ void SaveLoadMgr::HttpSendSaveFile(const std::string& bin1, const std::string& b
 // SettingFrame.DownloadCloudSaveCompleted: keeps the records for the confirmation.
 void SaveLoadMgr::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, std::shared_ptr<GameTime> time,
                                              std::shared_ptr<PBPassengers> passengers) {
-    host().cloudUser = std::move(user);
-    host().cloudTime = std::move(time);
-    host().cloudPassengers = std::move(passengers);
+    host().cloudUser = user;
+    host().cloudTime = time;
+    host().cloudPassengers = passengers;
+    if (HasApplication()) SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
 }

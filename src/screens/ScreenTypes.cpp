@@ -12,6 +12,7 @@
 #include "screens/activity/MailItem.h"
 #include "screens/activity/MailWrapper.h"
 #include "screens/activity/MainTaskItem.h"
+#include "screens/activity/NBLoginRewardItem.h"
 #include "screens/activity/SignInRewardItem.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/activity/SettingWrapper.h"
@@ -81,7 +82,9 @@ void RegisterScreenTypes() {
     auto& r = engine::TypeRegistry::Components();
     r.Register<MsgBoxFrameWrapper>("MsgBoxFrameWrapper");
     r.Register<LoadingWrapper>("LoadingWrapper");
+    r.Register<LoadingFrameWrapper>("LoadingFrameWrapper");
     r.Register<SwitchingUIWrapper>("SwitchingUIWrapper");
+    r.Register<SwitchingUIFrameWrapper>("SwitchingUIFrameWrapper");
     r.Register<MainUIFrameWrapper>("MainUIFrameWrapper");
     r.Register<MapMark3D>("MapMark3D");
     r.Register<DoRiVazuMgr>("DoRiVazuMgr");
@@ -94,9 +97,11 @@ void RegisterScreenTypes() {
     r.Register<ResBar>("ResBar");
     r.Register<priceInfo>("priceInfo");
     r.Register<SettingWrapper>("SettingWrapper");
+    r.Register<SettingFrameWrapper>("SettingFrameWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
     r.Register<MailWrapper>("MailWrapper");
     r.Register<MailItem>("MailItem");
+    r.Register<NBLoginRewardItem>("NBLoginRewardItem");
     r.Register<UnlockItem>("UnlockItem");
     r.Register<MainTaskItem>("MainTaskItem");
     r.Register<SignInRewardItem>("SignInRewardItem");

@@ -15,7 +15,7 @@ const std::set<std::string_view, std::less<>>& Actions() {
         "getVersion",  "tryLogin",   "getUnixTime",    "getEcpm",        "getMailsByGame", "getDefinition",
         "getAdTime",   "getCommersial", "useTickets",  "addTickets",     "diamond2Money",  "useMoneyAndDiamond",
         "getMailRewards", "delUserMail", "readUserMail", "useCode",      "check18",        "commitData",
-        "saveChunk",   "getChunk"};
+        "saveChunk",   "getChunk",   "bindGuest"};
     return kActions;
 }
 
@@ -140,6 +140,7 @@ GameService::Json GameService::Dispatch(std::string_view action, const ServerFor
     if (account == 0) return Fail(404, "session expired");
     if (action == "saveChunk") return OnSaveChunk(f, account);
     if (action == "getChunk") return OnGetChunk(f, account);
+    if (action == "bindGuest") return OnBindGuest(f, account);
     if (action == "getUnixTime") return OnGetUnixTime(f, account);
     if (action == "getMailsByGame") return OnGetMails(f, account);
     if (action == "getMailRewards" || action == "delUserMail" || action == "readUserMail")

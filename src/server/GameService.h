@@ -77,6 +77,8 @@ private:
     Json OnCommitData(const ServerForm& f);
     Json OnSaveChunk(const ServerForm& f, int64_t account);
     Json OnGetChunk(const ServerForm& f, int64_t account);
+    // The session's guest account takes a channel's identity, which logs in to it from then on.
+    Json OnBindGuest(const ServerForm& f, int64_t account);
     // The account a cloud identity belongs to: the one it was bound to, else the
     // one whose login id it is; 0 when nobody owns it yet.
     int64_t CloudOwner(const std::string& openId);

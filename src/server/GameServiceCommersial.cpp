@@ -12,6 +12,19 @@ bool ValidTicketType(const std::string& t) {
     return t.size() == 2 && (t[0] == 't' || t[0] == 'p' || t[0] == 'q' || t[0] == 'r') && (t[1] == '1' || t[1] == '2');
 }
 constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
+
+// The campaign-1 daily tasks and the tickets each pays: the server, not the client,
+// says how many tickets a task is worth.
+int64_t Campaign1TaskTickets(int64_t taskId) {
+    static const std::pair<int64_t, int64_t> kTasks[] = {{23001, 1}, {23002, 8}, {23003, 8}, {23004, 10}, {23005, 10},
+                                                         {23006, 3}, {23007, 3}, {23008, 5}, {23010, 5},  {23011, 5}};
+    for (const auto& [id, tickets] : kTasks)
+        if (id == taskId) return tickets;
+    return 0;
+}
+// What a turned card of the campaign-2 board pays in campaign tickets.
+bool Campaign2BoardTickets(int64_t count) { return count == 10 || count == 15 || count == 20 || count == 50; }
+constexpr int64_t kDayMs = 24 * 3600 * 1000;
 }  // namespace
 
 int64_t GameService::TicketCount(int64_t account, std::string_view type) {
@@ -56,6 +69,16 @@ GameService::Json GameService::OnTickets(bool use, const ServerForm& f, int64_t 
     int64_t count = 0;
     if (!ValidTicketType(type)) return Fail(400, "bad type");
     if (!f.Int("count", count) || count < 0 || count > kMaxCount) return Fail(400, "bad count");
+    int64_t taskId = 0;
+    if (!use && type == "t1") {
+        // Campaign tickets are earned by a task, once a day each, at the task's own count.
+        if (!f.Int("taskId", taskId) || (count = Campaign1TaskTickets(taskId)) == 0) return Fail(400, "no such task");
+        auto q = db_.Prepare("SELECT 1 FROM ticket_claims WHERE account = ? AND type = ? AND taskId = ? AND day = ?");
+        q.Bind(1, account).Bind(2, type).Bind(3, taskId).Bind(4, NowMs() / kDayMs);
+        if (q.Step()) return Fail(400, "this task's tickets were already taken today");
+    } else if (!use && type == "t2" && !Campaign2BoardTickets(count)) {
+        return Fail(400, "count not allowed");
+    }
     const int64_t have = TicketCount(account, type);
     const int64_t next = use ? have - count : have + count;
     if (next < 0) return Fail(400, "not enough tickets");
@@ -67,6 +90,13 @@ GameService::Json GameService::OnTickets(bool use, const ServerForm& f, int64_t 
              .Bind(3, next)
              .Run())
         return Fail(500, "cannot store tickets");
+    if (taskId != 0)
+        db_.Prepare("INSERT OR IGNORE INTO ticket_claims(account, type, taskId, day) VALUES(?, ?, ?, ?)")
+            .Bind(1, account)
+            .Bind(2, type)
+            .Bind(3, taskId)
+            .Bind(4, NowMs() / kDayMs)
+            .Run();
     Json data;
     if (type[0] == 't') {
         for (const char* t : {"t1", "t2"}) data[t] = TicketCount(account, t);

@@ -75,3 +75,32 @@ GameService::Json GameService::OnGetUnixTime(const ServerForm&, int64_t) {
     j["time"] = s;
     return j;
 }
+
+GameService::Json GameService::OnBindGuest(const ServerForm& f, int64_t account) {
+    int64_t channel = 0;
+    const std::string uid = f.Text("platformUid");
+    if (!f.Int("channel", channel) || channel <= 0 || channel > 6) return Fail(400, "bad channel");
+    if (uid.empty() || uid.size() > 128) return Fail(400, "bad platformUid");
+    {
+        auto q = db_.Prepare("SELECT platformType FROM accounts WHERE id = ?");
+        q.Bind(1, account);
+        if (!q.Step()) return Fail(500, "no account");
+        if (q.Int(0) != 0) return Fail(400, "only a guest account can be bound");
+    }
+    {
+        // An identity that already has its own game keeps it.
+        auto q = db_.Prepare("SELECT id FROM accounts WHERE platformType = ? AND platformUid = ?");
+        q.Bind(1, channel).Bind(2, uid);
+        if (q.Step()) return Fail(400, "this account already has a game");
+    }
+    if (!db_.Prepare("UPDATE accounts SET platformType = ?, platformUid = ?, channel = ? WHERE id = ?")
+             .Bind(1, channel)
+             .Bind(2, uid)
+             .Bind(3, channel)
+             .Bind(4, account)
+             .Run())
+        return Fail(500, "cannot bind");
+    Json j;
+    j["code"] = 200;
+    return j;
+}

@@ -2,7 +2,8 @@
 # The activity screens played by a script: the mail screen opens and the seeded
 # mail's attachments are taken, the sign-in button answers, the task screen opens
 # and a finished task's reward is claimed when one is listed, and the settings
-# switch the language to Traditional Chinese. The report shows the grants and the language.
+# switch the language to Traditional Chinese, and the game is uploaded to the cloud
+# under the player's Google identity. The report shows the grants, the language and the upload.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
@@ -48,19 +49,28 @@ cat > play.json <<JSON
   {"wait": {"widget": "$set_/languageGroup/lang_3", "max_frames": 60}},
   {"tap": "$set_/languageGroup/lang_3"},
   {"wait": {"frames": 5}},
-  {"snapshot": "switched"}
+  {"snapshot": "switched"},
+  {"tap": "$set_/content/btn_cloudSave"},
+  {"wait": {"widget": "$set_/cloudSaveGroup/btn_upload", "max_frames": 60}},
+  {"tap": "$set_/cloudSaveGroup/btn_upload"},
+  {"wait": {"widget": "$set_/cloudSaveLoginChannelGroup/googleLoginBtn", "max_frames": 60}},
+  {"tap": "$set_/cloudSaveLoginChannelGroup/googleLoginBtn"},
+  {"wait": {"frames": 60}},
+  {"snapshot": "uploaded"}
 ]
 JSON
 "$airline" run --data-dir "$work/data" --script play.json "${game[@]}" --report r.json > run.log 2>&1 ||
     fail "the script failed" run.log
 start="$(snap r.json start mail_taken)"
 taken="$(snap r.json mail_taken tasks)"
-lang="$(snap r.json switched)"
-[ -n "$start" ] && [ -n "$taken" ] && [ -n "$lang" ] || fail "a snapshot is missing" r.json
+lang="$(snap r.json switched uploaded)"
+uploaded="$(snap r.json uploaded)"
+[ -n "$start" ] && [ -n "$taken" ] && [ -n "$lang" ] && [ -n "$uploaded" ] || fail "a snapshot is missing" r.json
 # The seeded mail holds 5000 cash and 20 diamonds.
 [ "$(( $(num "$taken" cash) - $(num "$start" cash) ))" -ge 5000 ] || fail "the mail's cash was not granted" r.json
 [ "$(( $(num "$taken" mana) - $(num "$start" mana) ))" = 20 ] || fail "the mail's diamonds were not granted" r.json
 [ "$(num "$start" language)" = 1 ] || fail "the game did not start in English" r.json
 [ "$(num "$lang" language)" = 3 ] || fail "the language did not switch to Traditional Chinese" r.json
 grep -q '"language":3' <<<"$(flat r.json)" || fail "the report does not show the language" r.json
+[ "$(num "$uploaded" cloud_saves_uploaded)" = 1 ] || fail "the settings' cloud upload did not reach the server" r.json
 echo "activity screens: mail granted, language $(num "$lang" language)"

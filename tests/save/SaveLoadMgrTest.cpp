@@ -319,7 +319,8 @@ TEST_F(SaveLoadMgrTest, PathsAndFolderMoves) {
     // Binding the guest to a channel moves its save there.
     SaveAll();
     EXPECT_FALSE(SaveLoadMgr::IsChannelSaveExist(1));
-    SaveLoadMgr::CopyGuestSave2NewPath(1);
+    std::string error;
+    EXPECT_TRUE(SaveLoadMgr::CopyGuestSave2NewPath(1, "", error)) << error;
     EXPECT_TRUE(fs->Exists("/d/res/google/u1/save/World0/myData.sav"));
     EXPECT_FALSE(fs->Exists(kSlot + "myData.sav"));
     EXPECT_TRUE(SaveLoadMgr::IsChannelSaveExist(1));
@@ -409,7 +410,8 @@ TEST_F(SaveLoadMgrTest, AUserIdThatIsNotAPlainNameGetsNoSaveFolder) {
         EXPECT_FALSE(SaveLoadMgr::LoadBakSave());
         EXPECT_FALSE(SaveLoadMgr::IsChannelSaveExist(0));
         SaveLoadMgr::ClearSaveSlot(0);
-        SaveLoadMgr::CopyGuestSave2NewPath(1);
+        std::string error;
+        EXPECT_FALSE(SaveLoadMgr::CopyGuestSave2NewPath(1, "", error));
         SaveLoadMgr::CheckSaveFolder();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "not a plain folder name")) << bad;
     }
@@ -458,7 +460,8 @@ TEST_F(SaveLoadMgrTest, BindingAGuestKeepsASaveTheChannelAlreadyHas) {
     fs->CreateDirectories(engine::PathParent(theirs));
     fs->WriteAll(theirs, "theirs");
     LogCapture log;
-    SaveLoadMgr::CopyGuestSave2NewPath(1);
+    std::string error;
+    EXPECT_FALSE(SaveLoadMgr::CopyGuestSave2NewPath(1, "", error));
     std::string s;
     ASSERT_TRUE(fs->ReadAll(theirs, s));
     EXPECT_EQ(s, "theirs");
@@ -608,4 +611,23 @@ TEST_F(SaveLoadMgrTest, TheUploadedSaveToolTurnsBase64TextsBackIntoSaveFiles) {
     EXPECT_EQ(s, "not base64!") << "a text that is not Base64 is left as it was";
     ASSERT_EQ(ProcessUploadedSave::Buttons().size(), 3u);
     EXPECT_EQ(ProcessUploadedSave::Buttons()[2].rect, (engine::Rect{50, 170, 150, 50}));
+}
+
+TEST_F(SaveLoadMgrTest, BindingAGuestThatCannotCopyKeepsTheGuestSaveWhole) {
+    SaveAll();
+    const auto guestFiles = fs->Files();
+    std::string error;
+    fs->faults.failCopies = true;
+    EXPECT_FALSE(SaveLoadMgr::CopyGuestSave2NewPath(2, "qq-open-id", error));
+    EXPECT_NE(error.find("cannot copy"), std::string::npos) << error;
+    EXPECT_EQ(fs->Files(), guestFiles) << "nothing is left half-copied and the guest keeps every file";
+    EXPECT_TRUE(Shown("commonDialog", "异常！"));
+
+    // The bound identity's folder takes the save once copying works.
+    fs->faults = {};
+    ASSERT_TRUE(SaveLoadMgr::CopyGuestSave2NewPath(2, "qq-open-id", error)) << error;
+    std::string moved;
+    EXPECT_TRUE(fs->ReadAll(SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(2, "qq-open-id") + "World0/myData.sav", moved));
+    EXPECT_EQ(moved, guestFiles.at(kSlot + "myData.sav"));
+    EXPECT_FALSE(fs->Exists(kSlot + "myData.sav"));
 }

@@ -16,6 +16,7 @@
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/ScreenTypes.h"
+#include "screens/activity/DailyInfoFrame.h"
 #include "screens/activity/MailFrame.h"
 #include "screens/activity/SettingFrame.h"
 #include "screens/activity/SignInFrame.h"
@@ -55,6 +56,7 @@ void ActivityFixture::SetUp() {
     auto t3 = GUIFrameFact::BuildFrame<SignInFrame>(GUIFrameID::SignInRewardFrame);
     auto t4 = GUIFrameFact::BuildFrame<TaskFrame>(GUIFrameID::TaskFrame);
     auto t5 = GUIFrameFact::BuildFrame<UnlockNotificationFrame>(GUIFrameID::UnlockNotification);
+    auto t6 = GUIFrameFact::BuildFrame<DailyInfoFrame>(GUIFrameID::DailyInfoFrame);
     Pump(3);
     ASSERT_TRUE(SettingFrame::Instance && MailFrame::Instance && SignInFrame::Instance && TaskFrame::Instance &&
                 UnlockNotificationFrame::Instance);

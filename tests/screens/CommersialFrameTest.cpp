@@ -4,6 +4,8 @@
 #include "screens/ActivityFixture.h"
 
 #include "model/CommersialInfo.h"
+#include "model/PurchasableItem.h"
+#include "online/HttpSender.h"
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/Commersial2Frame.h"
 
@@ -40,4 +42,88 @@ TEST_F(Commersial1FrameTest, AvailabilityTurnsFalseAtTheEndWithinASession) {
         EXPECT_FALSE(available[category - 1]()) << category << " at its end, in the same session";
         clock().ServerDt(start);
     }
+}
+
+// Goods bought with campaign tickets arrive only when the server agrees to the
+// tickets, and a task's tickets are the server's count.
+TEST_F(Commersial1FrameTest, ShopGoodsArriveOnlyOnTheServersAgreement) {
+    UseServer();
+    HttpSender::GetCommersial();
+    Settle();
+    auto info = user().GetCommersialByCategory(1);
+    ASSERT_TRUE(info);
+    const int32_t held = Commersial1Frame::TicketCount();
+    int granted = 0;
+    auto grant = [&granted] { ++granted; };
+    const int asked = HttpSender::RequestsAsked("useTickets");
+
+    EXPECT_FALSE(Commersial1Frame::UseTicket(held + 1, grant));
+    EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
+    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
+
+    // A task pays its own 8 tickets once a day, whatever was asked before.
+    for (int i = 0; i < 2; ++i) {
+        Commersial1Frame::GetTicket(23002);
+        Settle();
+        EXPECT_EQ(Commersial1Frame::TicketCount(), held + 8) << i;
+        Pump(2);
+    }
+
+    // The device believes in more tickets than the server holds: the server refuses, nothing is paid.
+    info->ticketCount = held + 100;
+    EXPECT_TRUE(Commersial1Frame::UseTicket(held + 50, grant));
+    EXPECT_EQ(granted, 0) << "nothing before the reply";
+    Settle();
+    EXPECT_EQ(granted, 0);
+
+    EXPECT_TRUE(Commersial1Frame::UseTicket(2, grant));
+    EXPECT_EQ(granted, 0);
+    Settle();
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(Commersial1Frame::TicketCount(), held + 6) << "the server's total";
+}
+
+TEST_F(Commersial1FrameTest, TicketIconNumberReplacesZeroWithFour) {
+    auto c = std::make_shared<CommersialInfo>();
+    c->category = 1;
+    user().availableCommersials = decltype(user().availableCommersials)::Empty();
+    user().availableCommersials.Add(c);
+    for (const auto& [subType, icon] : {std::pair{1, 1}, {3, 3}, {4, 4}, {8, 4}, {5, 1}}) {
+        c->subType = subType;
+        EXPECT_EQ(Commersial1Frame::TicketSurfix(), icon) << subType;
+    }
+}
+
+TEST_F(Commersial1FrameTest, ShopItemIsPaidAfterTheTicketsAreAgreed) {
+    UseServer();
+    HttpSender::GetCommersial();
+    Settle();
+    Commersial1Frame::GetTicket(23004);  // ten tickets
+    Settle();
+    auto info = user().GetCommersialByCategory(1);
+    ASSERT_TRUE(info);
+    const int32_t held = info->ticketCount;
+    ASSERT_GE(held, 10);
+    const int32_t books = record().myCompany->trainBook1Count;
+
+    const PurchasableItem book{5, 4, 1, false};
+    EXPECT_TRUE(Commersial1Frame::BuyShopItem(1, book));
+    EXPECT_EQ(record().myCompany->trainBook1Count, books) << "nothing before the server agrees";
+    Settle();
+    EXPECT_EQ(record().myCompany->trainBook1Count, books + 1);
+    EXPECT_EQ(info->ticketCount, held - 5);
+
+    // Tickets the server does not hold buy nothing.
+    info->ticketCount = 100000;
+    EXPECT_TRUE(Commersial1Frame::BuyShopItem(1, PurchasableItem{50000, 4, 1, false}));
+    Settle();
+    EXPECT_EQ(record().myCompany->trainBook1Count, books + 1);
+
+    // A crew member already employed is refused before anything is sent.
+    ASSERT_TRUE(user().AddNewEmployee(11001));
+    const int32_t employed = 11001;
+    const int asked = HttpSender::RequestsAsked("useTickets");
+    EXPECT_FALSE(Commersial1Frame::BuyShopItem(1, PurchasableItem{1, 19, employed, false}));
+    EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
+    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
 }

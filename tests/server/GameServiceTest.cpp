@@ -316,6 +316,38 @@ TEST_F(GameServiceTest, GiftCodesTicketsAndRealNameCheck) {
     EXPECT_EQ(check("110105194902300020")["code"], 400);  // no 30 February
 }
 
+// Campaign tickets are worth what the server says: a task's own count, once a day;
+// a board card only one of the board's amounts.
+TEST_F(GameServiceTest, CampaignTicketsAreGrantedAtTheServersCount) {
+    auto add = [&](const char* type, const char* count, const char* taskId) {
+        protocol::FormFields f{{"sessionId", sid}, {"count", count}, {"type", type}};
+        if (taskId) f.push_back({"taskId", taskId});
+        return c.Call("addTickets", f);
+    };
+    const int64_t start = c.Call("getCommersial", {{"sessionId", sid}})["ticketsData"]["t1"];
+    struct Case {
+        const char* type;
+        const char* count;
+        const char* taskId;
+        int code;
+        int64_t t1Gain;  // over the start, after the call
+    };
+    const Case cases[] = {
+        {"t1", "999", nullptr, 400, 0},  // no task: the client cannot name a count
+        {"t1", "999", "23009", 400, 0},  // there is no task 23009
+        {"t1", "999", "23002", 200, 8},  // the task's own 8, whatever the client asks
+        {"t1", "8", "23002", 400, 8},    // once a day
+        {"t1", "1", "23001", 200, 9},
+        {"t2", "999", nullptr, 400, 9},
+        {"t2", "20", nullptr, 200, 9},
+    };
+    for (const Case& k : cases) {
+        const json r = add(k.type, k.count, k.taskId);
+        EXPECT_EQ(r["code"], k.code) << k.type << " " << k.count << " " << (k.taskId ? k.taskId : "-");
+        EXPECT_EQ(c.Call("getCommersial", {{"sessionId", sid}})["ticketsData"]["t1"].get<int64_t>() - start, k.t1Gain);
+    }
+}
+
 // Diamonds are granted on the device, so the server cannot know the balance:
 // it records the exchange and answers with the totals of its own ledger.
 TEST_F(GameServiceTest, ExchangeOfDiamondsGrantedOnTheDeviceIsRecorded) {

@@ -1,5 +1,5 @@
 #pragma once
-// The daily finance screen (a window).
+// The daily finance screen (a window): one kept game day's money report at a time.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -8,4 +8,12 @@ public:
     explicit DailyInfoFrame(int id = GUIFrameID::DailyInfoFrame);
     ~DailyInfoFrame() override;
     static inline DailyInfoFrame* Instance = nullptr;
+
+    void Active() override;
+    void DeActive() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    // The shown record's index in the player's kept days, 0 for the newest.
+    int32_t currentPageIdx = 0;
 };

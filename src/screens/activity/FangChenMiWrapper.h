@@ -1,5 +1,22 @@
 #pragma once
-// The view of screen 499: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The view of the real-name form: the two inputs, checked as each is completed.
+#include "gui/LocalizationLabels.h"
 
-class FangChenMiWrapper : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class UIInput;
+}
+
+class FangChenMiWrapper : public engine::Component {
+public:
+    FangChenMiWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+    void Start() override { localization.Apply(); }
+    void OnNameInputComplete();
+    void OnIdInputComplete();
+
+    engine::Handle<engine::UIInput> idInput, nameInput;
+    LocalizationLabels localization;
+};

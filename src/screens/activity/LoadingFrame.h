@@ -14,4 +14,8 @@ public:
     static inline LoadingFrame* instance = nullptr;
     // The parameter of the current loading-state entry.
     std::shared_ptr<LoadingStateParam> param;
+
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    void HandleXMessage() {}
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The view of screen 2: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The loading screen's view under the type name older templates use.
+#include "screens/activity/LoadingFrameWrapper.h"
 
-class LoadingWrapper : public engine::Component {};
+using LoadingWrapper = LoadingFrameWrapper;

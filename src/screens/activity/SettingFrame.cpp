@@ -78,6 +78,22 @@ const Entry kPlain[] = {
     {"LanguageGroupMsg", &SettingFrame::LanguageGroupMsg},
     {"PrivacyMsg", &SettingFrame::PrivacyMsg},
     {"ClickDebugMsg", &SettingFrame::ClickDebugMsg},
+    {"TryAccountGroup", &SettingFrame::TryAccountGroup},
+    {"TryLogoutGroup", &SettingFrame::TryLogoutGroup},
+    {"ShowBindChannelMsg", &SettingFrame::HandleShowBindChannelMsg},
+    {"ShowCloudSaveMenu", &SettingFrame::ShowCloudSaveMenu},
+    {"HideCloudSaveMenu", &SettingFrame::HideCloudSaveMenu},
+    {"CloseChooseChannelMsg", &SettingFrame::CloseChooseChannelMsg},
+};
+struct IntEntry {
+    const char* msg;
+    void (SettingFrame::*op)(int32_t);
+};
+const IntEntry kWithInt[] = {
+    {"ClickLanguageOptionMsg", &SettingFrame::ClickLanguageOptionMsg},
+    {"ClickBindChannelMsg", &SettingFrame::HandleClickBindChannelMsg},
+    {"ShowChooseChannelMsg", &SettingFrame::ShowChooseChannelMsg},
+    {"ClickCloudSaveChannelMsg", &SettingFrame::ClickCloudSaveChannelMsg},
 };
 }  // namespace
 
@@ -91,17 +107,19 @@ void SettingFrame::RegisterHandlers(GUIMsgMgr* mgr) {
                                  if (always || IsActive()) (this->*op)();
                              }));
     }
-    mgr->RegisterHandler(SysUtil::StringToHash("ClickLanguageOptionMsg"),
-                         Handler("ClickLanguageOptionMsg", [this](GUIMsg& m) {
-                             if (IsActive()) if (auto* q = dynamic_cast<QuickParamMsg*>(&m)) ClickLanguageOptionMsg(q->_int);
-                         }));
+    for (const IntEntry& e : kWithInt) {
+        const auto op = e.op;
+        mgr->RegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [this, op](GUIMsg& m) {
+                                 if (IsActive()) if (auto* q = dynamic_cast<QuickParamMsg*>(&m)) (this->*op)(q->_int);
+                             }));
+    }
 }
 
 void SettingFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
     for (const Entry& e : kPlain) mgr->UnRegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [](GUIMsg&) {}));
-    mgr->UnRegisterHandler(SysUtil::StringToHash("ClickLanguageOptionMsg"), Handler("ClickLanguageOptionMsg", [](GUIMsg&) {}));
+    for (const IntEntry& e : kWithInt) mgr->UnRegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [](GUIMsg&) {}));
 }
 
 void SettingFrame::HandleCloseMessage() {

@@ -5,7 +5,12 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
+#include <memory>
 #include <string>
+
+struct GameTime;
+struct PBPassengers;
+struct PBViewUser;
 
 class SettingFrame : public GUIFrame {
 public:
@@ -18,15 +23,39 @@ public:
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
-    // What the company model and the platform bridge call (account binding and logout):
-    // counted until the account functions exist.
-    static void OnLogout() { ++logouts; }
-    static void OnBindSuccess() { ++bindSuccesses; }
-    static void OnBindChannelSuccess() { ++bindSuccesses; }
-    static void OnCouldSaveDone() { ++cloudSavesDone; }
+    // What the platform bridge and the server's replies call (account binding, logout, cloud save).
+    static void OnLogout();
+    static void OnBindSuccess();
+    // The server agreed to bind the guest: the save moves to the new channel's folder
+    // and is verified there before that channel's identity is stored.
+    static void OnBindChannelSuccess();
+    static void OnCouldSaveDone();
+    // The three records of a downloaded cloud save, decoded and checked.
+    static void DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> vu, std::shared_ptr<GameTime> gt,
+                                           std::shared_ptr<PBPassengers> p);
+    // The downloaded records replace the player's and are written to slot 0, after the
+    // local save has been backed up; false (and nothing replaced) when they are unusable.
+    static bool InstallCloudSave(std::shared_ptr<PBViewUser> vu, std::shared_ptr<GameTime> gt,
+                                 std::shared_ptr<PBPassengers> p);
     static inline int logouts = 0;
     static inline int bindSuccesses = 0;
+    static inline int bindFailures = 0;
     static inline int cloudSavesDone = 0;
+
+    void TryAccountGroup();
+    void TryLogoutGroup();
+    void HandleShowBindChannelMsg();
+    void HandleClickBindChannelMsg(int32_t channel);
+    void OnConfirmBind();
+    void ShowCloudSaveMenu();
+    void HideCloudSaveMenu();
+    void ShowChooseChannelMsg(int32_t direction);
+    void CloseChooseChannelMsg();
+    void ClickCloudSaveChannelMsg(int32_t button);
+    void OnConfirmCouldSaveDone();
+    void OnConfirmLoadCloudSave();
+    // Closes the main screen and this one, then logs out.
+    void TryLogout();
 
     // The gift-code reply: the server agreed and grants `diamonds`; or refused the code.
     static void OnUseGiftCodeSuccess(int32_t diamonds);
@@ -68,6 +97,9 @@ public:
     std::string giftCodeEntered;
     int32_t clickTimes4Debug = 0;
     int32_t cloudSave = 0;
+    std::shared_ptr<PBViewUser> cloudVu;
+    std::shared_ptr<GameTime> cloudGt;
+    std::shared_ptr<PBPassengers> cloudPs;
 
 private:
     void CallView(const std::string& name, const engine::Variant& arg = {});

@@ -1,7 +1,13 @@
 #include "screens/activity/SettingWrapper.h"
 
 #include "app/App.h"
+#include "app/Clock.h"
+#include "app/Game.h"
 #include "app/SysUtil.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+#include "online/ThirdPartyLoginMgr.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "model/DataSysUser.h"
@@ -25,6 +31,14 @@ SettingWrapper::SettingWrapper() {
     ExposeOperation("RefreshLanguage", [this](const engine::Variant&) { RefreshLanguage(); });
     ExposeOperation("ShowLanguageGroup", [this](const engine::Variant&) { ShowLanguageGroup(); });
     ExposeOperation("OnGiftCodeInputComplete", [this](const engine::Variant&) { OnGiftCodeInputComplete(); });
+    ExposeOperation("ShowSupportedChannels", [this](const engine::Variant&) { ShowSupportedChannels(); });
+    ExposeOperation("ShowCloudSaveGroup", [this](const engine::Variant&) { ShowCloudSaveGroup(true); });
+    ExposeOperation("HideCloudSaveGroup", [this](const engine::Variant&) { ShowCloudSaveGroup(false); });
+    ExposeOperation("ShowChooseChannel", [this](const engine::Variant&) { ShowChooseChannel(); });
+    ExposeOperation("CloseChooseChannel", [this](const engine::Variant&) { CloseChooseChannel(); });
+    ExposeOperation("OnCloudSaveLoaded", [this](const engine::Variant&) { OnCloudSaveLoaded(); });
+    ExposeOperation("OnBindSuccess", [this](const engine::Variant&) { OnBindSuccess(); });
+    ExposeOperation("PendingLogout", [this](const engine::Variant&) { PendingLogout(); });
 }
 
 void SettingWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -42,6 +56,15 @@ void SettingWrapper::ReadProps(const engine::PropertyBag& p) {
     lb_currentLanguage = p.Get<engine::UILabel>("lb_currentLanguage");
     languageGroup = p.GetObject("languageGroup");
     giftCodeInput = p.Get<engine::UIInput>("giftCodeInput");
+    cloudSaveGroup = p.GetObject("cloudSaveGroup");
+    cloudSaveLoginChannelGroup = p.GetObject("cloudSaveLoginChannelGroup");
+    qqLoginBtn = p.GetObject("qqLoginBtn");
+    appleLoginBtn = p.GetObject("appleLoginBtn");
+    googleLoginBtn = p.GetObject("googleLoginBtn");
+    channelGroupGroup = p.GetObject("channelGroupGroup");
+    BindChannelGO.clear();
+    if (const engine::PropertyValue* v = p.Raw("BindChannelGO"))
+        for (const auto& item : v->items) BindChannelGO.emplace_back(p.ResolveObject(item));
 }
 
 void SettingWrapper::Awake() {
@@ -93,4 +116,46 @@ void SettingWrapper::ShowLanguageGroup() {
 
 void SettingWrapper::OnGiftCodeInputComplete() {
     if (SettingFrame::Instance && giftCodeInput) SettingFrame::Instance->giftCodeEntered = giftCodeInput->value();
+}
+
+namespace {
+void SetShown(engine::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+}  // namespace
+
+void SettingWrapper::ShowSupportedChannels() {
+    engine::GameObject* g = channelGroupGroup.Get();
+    if (!g) return;
+    const bool shown = !g->activeSelf();
+    g->SetActive(shown);
+    if (!BindChannelGO.empty()) SetShown(BindChannelGO.front().Get(), shown);
+}
+
+void SettingWrapper::ShowCloudSaveGroup(bool show) { SetShown(cloudSaveGroup.Get(), show); }
+
+void SettingWrapper::ShowChooseChannel() {
+    SetShown(cloudSaveLoginChannelGroup.Get(), true);
+    // Only the Google identity serves the cloud save on this platform.
+    SetShown(googleLoginBtn.Get(), true);
+    SetShown(qqLoginBtn.Get(), false);
+    SetShown(appleLoginBtn.Get(), false);
+}
+
+void SettingWrapper::CloseChooseChannel() { SetShown(cloudSaveLoginChannelGroup.Get(), false); }
+
+void SettingWrapper::OnCloudSaveLoaded() { Invoke("PendingLogout", 1.0f); }
+
+void SettingWrapper::OnBindSuccess() {
+    UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("bindUserDone"), [self = engine::Handle<SettingWrapper>(this)] {
+        if (SettingWrapper* w = self.Get()) w->PendingLogout();
+    });
+}
+
+void SettingWrapper::PendingLogout() {
+    if (!App::Instance()) return;
+    Game* game = App::Game();
+    if (game && game->GUIFrameMgr()) game->GUIFrameMgr()->DeActive(GUIFrameID::SettingsUIFrame);
+    if (App::TimeClock()) App::TimeClock()->Pause(false);
+    ThirdPartyLoginMgr::GetInstance()->TryLogout();
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+#include <vector>
+
 namespace engine {
 class UILabel;
 class UIInput;
@@ -26,6 +28,15 @@ public:
     void RefreshLanguage();
     void ShowLanguageGroup();
     void OnGiftCodeInputComplete();
+    // The account panels: the guest binding's channels and the cloud save's two panels.
+    void ShowSupportedChannels();
+    void ShowCloudSaveGroup(bool show);
+    void ShowChooseChannel();
+    void CloseChooseChannel();
+    void OnCloudSaveLoaded();
+    void OnBindSuccess();
+    // Closes the screen, lets the clock run again and logs out.
+    void PendingLogout();
 
     engine::Handle<engine::UILabel> lb_version;
     engine::Handle<engine::UILabel> lb_charId;
@@ -36,7 +47,13 @@ public:
     engine::Handle<engine::UILabel> lb_currentLanguage;
     engine::Handle<engine::GameObject> languageGroup;
     engine::Handle<engine::UIInput> giftCodeInput;
+    engine::Handle<engine::GameObject> cloudSaveGroup, cloudSaveLoginChannelGroup, qqLoginBtn, appleLoginBtn, googleLoginBtn,
+        channelGroupGroup;
+    std::vector<engine::Handle<engine::GameObject>> BindChannelGO;
 
 private:
     static void DrawSwitch(engine::UITweener* position, engine::UITweener* colour, bool on);
 };
+
+// The same view under the name the settings' account functions call it by.
+using SettingFrameWrapper = SettingWrapper;

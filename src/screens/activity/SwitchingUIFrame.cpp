@@ -1,6 +1,7 @@
 #include "screens/activity/SwitchingUIFrame.h"
 
 SwitchingUIFrame::SwitchingUIFrame(int id) : GUIFrame(id) {
+    needBlurScene = false;
     Instance = this;
 }
 

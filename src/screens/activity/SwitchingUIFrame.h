@@ -8,4 +8,7 @@ public:
     explicit SwitchingUIFrame(int id = GUIFrameID::SwitchingFrame);
     ~SwitchingUIFrame() override;
     static inline SwitchingUIFrame* Instance = nullptr;
+    // The transition's fades: the view's operations of these names.
+    void FadeIn() { CallWapperFunction("FadeIn"); }
+    void FadeOut() { CallWapperFunction("FadeOut"); }
 };

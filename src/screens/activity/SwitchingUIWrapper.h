@@ -1,5 +1,5 @@
 #pragma once
-// The view of screen 3: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The switching screen's view under the type name older templates use.
+#include "screens/activity/SwitchingUIFrameWrapper.h"
 
-class SwitchingUIWrapper : public engine::Component {};
+using SwitchingUIWrapper = SwitchingUIFrameWrapper;
