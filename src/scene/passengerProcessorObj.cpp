@@ -1,5 +1,7 @@
 #include "scene/passengerProcessorObj.h"
 
+#include "screens/routes/ObjDetailFrame.h"
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/Logger.h"
@@ -23,6 +25,7 @@
 #include "scene/LogicSceneMgr.h"
 #include "scene/camera/NormalCamAI.h"
 #include "scene/input/SceneInput.h"
+#include "screens/routes/ObjDetailFrame.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -434,16 +437,18 @@ bool passengerProcessorObj::GuideRunning() {
     return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
 }
 
-void passengerProcessorObj::FocusCamera() {
+bool passengerProcessorObj::FocusCamera() {
     Game* g = App::Instance() ? App::Game() : nullptr;
     GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
     auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr;
-    if (!ai || !cam->camera()) return;
+    if (!ai || !cam->camera()) return false;
     engine::Transform* t = cam->camera()->transform();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(engine::Ray(t->position(), t->forward()), hit, engine::Physics::Infinity, 1 << 7)) return;
+    if (!engine::Physics::Raycast(engine::Ray(t->position(), t->forward()), hit, engine::Physics::Infinity, 1 << 7))
+        return false;
     const engine::Vector3 at = transform()->position();
     ai->AutoMoveAndZoom(engine::Vector2(at.x - hit.point.x, at.z - hit.point.z), 5.0f);
+    return true;
 }
 
 void passengerProcessorObj::OnClickUnlockedObj() {
@@ -458,7 +463,9 @@ void passengerProcessorObj::DoClick() {
         OnClickUnlockedObj();
         return;
     }
-    FocusCamera();
+    // Without the ground under the camera's centre there is nowhere to glide from.
+    if (!FocusCamera()) return;
+    if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
     if (GUIFrameMgr* f = Frames()) {
         f->DeActive(GUIFrameID::MainUIFrame);
         f->Active(GUIFrameID::ObjDetailFrame);
