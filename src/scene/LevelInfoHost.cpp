@@ -6,6 +6,8 @@
 #include "scene/camera/KeepCamOSize.h"
 #include "scene/camera/TweenableCamera.h"
 #include "scene/GridPlaceHolder.h"
+#include "scene/GroundMotorInTown.h"
+#include "scene/BuildableItem.h"
 #include "scene/WaypointManager.h"
 #include "scene/SpriteUVAnimation.h"
 
@@ -88,6 +90,8 @@ void RegisterSceneTypes() {
     r.Register<TweenableCamera>("TweenableCamera");
     r.Register<WaypointManager>("WaypointManager");
     r.Register<GridPlaceHolder>("GridPlaceHolder");
+    r.Register<BuildableItem>("BuildableItem");
+    r.Register<GroundMotorInTown>("GroundMotorInTown");
     r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");
     r.Register<SecurityCheckObj>("SecurityCheckObj");

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class BuildableItem;
+
 class WaypointManager : public engine::Component {
 public:
     ~WaypointManager() override;
@@ -61,6 +63,7 @@ public:
     int32_t LogicGridY() const { return maxLogicGridY; }
 
 private:
+    void SortFootprint(BuildableItem& item) const;
     Waypoint* Cell(int32_t x, int32_t y);
     const Waypoint* Cell(int32_t x, int32_t y) const;
 };
