@@ -8,6 +8,13 @@
 #include "scene/GridPlaceHolder.h"
 #include "scene/GroundMotorInTown.h"
 #include "scene/BuildableItem.h"
+#include "scene/effects/FastBlur.h"
+#include "scene/effects/TweenLightIntensity.h"
+#include "scene/effects/TweenLightRange.h"
+#include "scene/effects/glowEffect.h"
+#include "scene/effects/glowRTCam.h"
+#include "scene/effects/heightFog.h"
+#include "scene/effects/verticalFogUtil.h"
 #include "scene/WaypointManager.h"
 #include "scene/SpriteUVAnimation.h"
 
@@ -91,6 +98,13 @@ void RegisterSceneTypes() {
     r.Register<WaypointManager>("WaypointManager");
     r.Register<GridPlaceHolder>("GridPlaceHolder");
     r.Register<BuildableItem>("BuildableItem");
+    r.Register<FastBlur>("FastBlur");
+    r.Register<glowEffect>("glowEffect");
+    r.Register<glowRTCam>("glowRTCam");
+    r.Register<heightFog>("heightFog");
+    r.Register<verticalFogUtil>("verticalFogUtil");
+    r.Register<TweenLightIntensity>("TweenLightIntensity");
+    r.Register<TweenLightRange>("TweenLightRange");
     r.Register<GroundMotorInTown>("GroundMotorInTown");
     r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");

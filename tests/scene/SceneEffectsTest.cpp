@@ -1,0 +1,134 @@
+// The camera image effects and light tweens as the parameters a renderer reads.
+#include "scene/effects/FastBlur.h"
+#include "scene/effects/TweenLightIntensity.h"
+#include "scene/effects/TweenLightRange.h"
+#include "scene/effects/glowEffect.h"
+#include "scene/effects/glowRTCam.h"
+#include "scene/effects/verticalFogUtil.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeSource.h"
+#include "engine/core/VirtualTimeSource.h"
+#include "engine/render/RenderSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class SceneEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        eng = std::make_unique<engine::Engine>(source);
+    }
+    void TearDown() override {
+        eng.reset();
+        engine::TimeSource::SetCurrent(nullptr);
+        engine::Time::Reset();
+        engine::RenderSettings::supportsImageEffects = true;
+        engine::RenderSettings::globalColors.clear();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng->Step();
+    }
+    std::shared_ptr<engine::VirtualTimeSource> source;
+    std::unique_ptr<engine::Engine> eng;
+};
+
+TEST_F(SceneEffectsTest, FastBlurHoldsItsRadiusAndFeedsItsMaterial) {
+    auto* blur = engine::GameObject::Create("cam")->AddComponent<FastBlur>();
+    EXPECT_FALSE(blur->OnRenderImage()) << "without a shader the image passes unchanged";
+    EXPECT_EQ(blur->curMaterial, nullptr);
+    blur->curShader = "blur";
+    for (auto [set, held] : {std::pair{70.0f, 50.0f}, {-3.0f, 0.0f}, {20.0f, 20.0f}}) {
+        blur->SetBlurRadius(set);
+        Frames(1);
+        EXPECT_FLOAT_EQ(blur->blurRadius, held) << set;
+        EXPECT_FLOAT_EQ(blur->curMaterial->floats.at("_BlurRadius"), held);
+    }
+    EXPECT_FLOAT_EQ(blur->curMaterial->floats.at("_fSampleStrength"), 2.2f);
+    blur->SetEnabled(false);
+    EXPECT_EQ(blur->curMaterial, nullptr) << "released when disabled";
+
+    engine::RenderSettings::supportsImageEffects = false;
+    auto* off = engine::GameObject::Create("old phone")->AddComponent<FastBlur>();
+    off->curShader = "blur";
+    Frames(1);
+    EXPECT_FALSE(off->enabled());
+    EXPECT_EQ(off->curMaterial, nullptr) << "the image is never touched";
+}
+
+TEST_F(SceneEffectsTest, TweenLightIntensityAndRangeBlendHeldAndLandAtOnceWithoutTime) {
+    EXPECT_FLOAT_EQ(TweenLightIntensity::Blend(0.2f, 0.6f, 1.3f), 0.6f);
+    EXPECT_FLOAT_EQ(TweenLightIntensity::Blend(0.2f, 0.6f, -0.2f), 0.2f);
+    auto* go = engine::GameObject::Create("lamp");
+    auto* light = engine::GameObject::Create("bulb", go)->AddComponent<engine::Light>();
+    light->intensity = 0.8f;
+    light->range = 10.0f;
+    TweenLightIntensity* now = TweenLightIntensity::Begin(go, 0.0f, 0.3f);
+    EXPECT_FLOAT_EQ(light->intensity, 0.3f) << "the light among the children takes the target at once";
+    EXPECT_FALSE(now->enabled());
+    TweenLightRange* range = TweenLightRange::Begin(go, 2.0f, 4.0f);
+    EXPECT_FLOAT_EQ(range->from, 10.0f);
+    Frames(60);
+    EXPECT_NEAR(light->range, 7.0f, 0.2f);
+    Frames(70);
+    EXPECT_FLOAT_EQ(light->range, 4.0f);
+    light->range = 6.0f;
+    range->SetEndToCurrentValue();
+    EXPECT_FLOAT_EQ(range->to, 6.0f);
+}
+
+TEST_F(SceneEffectsTest, GlowEffectHoldsItsFactorOrPulses) {
+    auto* steady = engine::GameObject::Create("cam")->AddComponent<glowEffect>();
+    EXPECT_FLOAT_EQ(steady->GlowFactor(), 1.0f) << "enabled without pulsing: the upper factor";
+    steady->UpdateFadeIn(0.3f);
+    EXPECT_FLOAT_EQ(steady->glowMat.floats.at("_GlowFactor"), 0.3f);
+
+    auto* go = engine::GameObject::Create("pulse");
+    go->SetActive(false);
+    auto* pulse = go->AddComponent<glowEffect>();
+    pulse->bBlink = true;
+    go->SetActive(true);
+    Frames(1);
+    pulse->UpdateFadeIn(0.0f);
+    Frames(1);
+    EXPECT_GE(pulse->GlowFactor(), 0.5f) << "the pulse overwrites an explicit factor";
+    Frames(59);
+    EXPECT_NEAR(pulse->GlowFactor(), 1.0f, 0.05f);
+    Frames(60);
+    EXPECT_NEAR(pulse->GlowFactor(), 0.5f, 0.05f);
+}
+
+TEST_F(SceneEffectsTest, FogCornerRaysAndTheGlowCamera) {
+    auto* go = engine::GameObject::Create("cam");
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->fieldOfView = 90.0f;
+    cam->nearClipPlane = 1.0f;
+    cam->farClipPlane = 10.0f;
+    auto* fog = go->AddComponent<verticalFogUtil>();
+    Frames(1);
+    EXPECT_EQ(cam->depthTextureMode & verticalFogUtil::kDepthMode, verticalFogUtil::kDepthMode);
+    const glm::mat4 m = fog->fogMat.matrices.at("_FrustumCornersWS");
+    const float a = cam->aspect();
+    // Looking along +z: each corner ray reaches the far distance along its own direction.
+    const float rows[4][3] = {{-a, 1, 1}, {a, 1, 1}, {a, -1, 1}, {-a, -1, 1}};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        for (int col = 0; col < 3; ++col) EXPECT_NEAR(m[col][row], rows[row][col] * 10.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(m[3][row], 0.0f);
+    }
+
+    auto* rt = engine::GameObject::Create("glowCam");
+    auto* rtCam = rt->AddComponent<engine::Camera>();
+    rtCam->targetTextureHeight = 512;
+    auto* glow = rt->AddComponent<glowRTCam>();
+    glow->bAdjustRatio = true;
+    glow->glowColor = engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
+    Frames(1);
+    EXPECT_EQ(rtCam->targetTextureWidth, 288) << "fitted to the 1080 by 1920 screen";
+    EXPECT_EQ(rtCam->replacementShader, glowRTCam::kShader);
+    EXPECT_FLOAT_EQ(engine::RenderSettings::globalColors.at("_CustomGlowColor").g, 0.5f);
+}
