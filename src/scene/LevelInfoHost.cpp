@@ -9,6 +9,12 @@
 #include "scene/GroundMotorInTown.h"
 #include "scene/BuildableItem.h"
 #include "scene/effects/FastBlur.h"
+#include "scene/effects/GradiantColorChange.h"
+#include "scene/effects/HideAfterTime.h"
+#include "scene/effects/ObjectShine.h"
+#include "scene/effects/SpriteTweenAlpha.h"
+#include "scene/effects/SpriteTweenColor.h"
+#include "scene/effects/textScroll.h"
 #include "scene/effects/TweenLightIntensity.h"
 #include "scene/effects/TweenLightRange.h"
 #include "scene/effects/glowEffect.h"
@@ -105,6 +111,12 @@ void RegisterSceneTypes() {
     r.Register<verticalFogUtil>("verticalFogUtil");
     r.Register<TweenLightIntensity>("TweenLightIntensity");
     r.Register<TweenLightRange>("TweenLightRange");
+    r.Register<SpriteTweenAlpha>("SpriteTweenAlpha");
+    r.Register<SpriteTweenColor>("SpriteTweenColor");
+    r.Register<ObjectShine>("ObjectShine");
+    r.Register<GradiantColorChange>("GradiantColorChange");
+    r.Register<HideAfterTime>("HideAfterTime");
+    r.Register<textScroll>("textScroll");
     r.Register<GroundMotorInTown>("GroundMotorInTown");
     r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");

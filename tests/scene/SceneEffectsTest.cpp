@@ -1,5 +1,10 @@
 // The camera image effects and light tweens as the parameters a renderer reads.
 #include "scene/effects/FastBlur.h"
+#include "scene/effects/GradiantColorChange.h"
+#include "scene/effects/HideAfterTime.h"
+#include "scene/effects/ObjectShine.h"
+#include "scene/effects/SpriteTweenAlpha.h"
+#include "scene/effects/SpriteTweenColor.h"
 #include "scene/effects/TweenLightIntensity.h"
 #include "scene/effects/TweenLightRange.h"
 #include "scene/effects/glowEffect.h"
@@ -11,7 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/TweenAlpha.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +138,82 @@ TEST_F(SceneEffectsTest, FogCornerRaysAndTheGlowCamera) {
     EXPECT_EQ(rtCam->targetTextureWidth, 288) << "fitted to the 1080 by 1920 screen";
     EXPECT_EQ(rtCam->replacementShader, glowRTCam::kShader);
     EXPECT_FLOAT_EQ(engine::RenderSettings::globalColors.at("_CustomGlowColor").g, 0.5f);
+}
+
+TEST_F(SceneEffectsTest, SpriteTweensDriveTheirRenderersOwnColour) {
+    auto* go = engine::GameObject::Create("sign");
+    auto* mesh = engine::GameObject::Create("quad", go)->AddComponent<engine::MeshRenderer>();
+    mesh->material.colors["_Color"] = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
+    SpriteTweenAlpha* fade = SpriteTweenAlpha::Begin(go, 0.0f, 0.25f);
+    EXPECT_FALSE(fade->enabled());
+    const engine::Color c = mesh->material.colors.at("_Color");
+    EXPECT_EQ(c, engine::Color(0.2f, 0.4f, 0.6f, 0.25f)) << "the alpha alone changes";
+    EXPECT_EQ(SpriteTweenColor::Blend(engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 1.4f), engine::Color(1, 1, 1, 1));
+    SpriteTweenColor* tint = SpriteTweenColor::Begin(go, 1.0f, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(tint->from, c);
+    Frames(70);
+    EXPECT_EQ(mesh->material.colors.at("_Color"), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+TEST_F(SceneEffectsTest, ObjectShineSweepsItsCountThenStops) {
+    struct Case {
+        float t, factor;
+    } cases[] = {{0.0f, -2.0f}, {0.25f, -1.0f}, {0.5f, 0.0f}, {1.0f, 1.5f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(ObjectShine::SweepFactor(c.t), c.factor) << c.t;
+    auto* go = engine::GameObject::Create("plane");
+    auto* mesh = go->AddComponent<engine::MeshRenderer>();
+    auto* shine = go->AddComponent<ObjectShine>();
+    shine->f_duration = 0.5f;
+    shine->f_interval = 1.0f;
+    shine->RequestShine(2);
+    Frames(15);  // half-way through the first sweep
+    EXPECT_NEAR(mesh->material.floats.at("_percent"), 0.0f, 0.1f);
+    Frames(60);  // past the sweep: parked beyond its range
+    EXPECT_FLOAT_EQ(mesh->material.floats.at("_percent"), 3.0f);
+    Frames(6 * 60);
+    EXPECT_EQ(shine->shine_times, 2);
+    EXPECT_TRUE(shine->Stopped()) << "two sweeps asked, two shown";
+    const float parked = mesh->material.floats.at("_percent");
+    Frames(60);
+    EXPECT_FLOAT_EQ(mesh->material.floats.at("_percent"), parked) << "a stopped sweep leaves its last values";
+    shine->RequestShine(0);
+    EXPECT_TRUE(shine->Stopped()) << "0 sweeps means off";
+}
+
+TEST_F(SceneEffectsTest, GradiantColorChangeMovesOneChannelPerPhase) {
+    auto* go = engine::GameObject::Create("sky");
+    auto* mesh = go->AddComponent<engine::MeshRenderer>();
+    mesh->material.colors["_Color1"] = engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    auto* drift = go->AddComponent<GradiantColorChange>();
+    drift->startColor = engine::Color(0.5f, 0.8f, 0.9f, 1.0f);  // the lowest channel sets the span
+    Frames(1);
+    EXPECT_FLOAT_EQ(drift->minChannelValue, 0.5f);
+    Frames(59);  // about a second of the first phase: blue up by a quarter
+    const engine::Color c = mesh->material.colors.at("_Color1");
+    EXPECT_NEAR(c.b, 0.75f, 0.02f);
+    EXPECT_FLOAT_EQ(c.r, 0.5f);
+    EXPECT_FLOAT_EQ(c.g, 0.5f);
+    Frames(90);  // into the second phase: red down
+    EXPECT_EQ(drift->currentChannel, 1);
+    EXPECT_LT(mesh->material.colors.at("_Color1").r, 0.5f);
+}
+
+TEST_F(SceneEffectsTest, HideAfterTimeFadesThenRemovesItsObject) {
+    auto* go = engine::GameObject::Create("toast");
+    go->SetActive(false);
+    auto* fade = go->AddComponent<engine::TweenAlpha>();
+    fade->duration = 0.5f;
+    auto* hide = go->AddComponent<HideAfterTime>();
+    hide->duration = 1.0f;
+    hide->ta = fade;
+    engine::Handle<engine::GameObject> alive(go);
+    go->SetActive(true);
+    EXPECT_FALSE(fade->enabled()) << "the fade waits";
+    Frames(30);
+    EXPECT_TRUE(alive);
+    EXPECT_FALSE(fade->enabled());
+    Frames(40);
+    EXPECT_TRUE(fade->enabled()) << "fading after its second";
+    Frames(40);
+    EXPECT_FALSE(alive) << "gone once faded";
 }
