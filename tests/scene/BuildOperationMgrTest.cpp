@@ -2,6 +2,8 @@
 
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "scene/DraggableObj.h"
+#include "scene/input/BattleOperationMgr.h"
 #include "scene/input/BuildOperationMgr.h"
 #include "scene/input/MapOperationMgr.h"
 #include "screens/routes/ObjDetailFrame.h"
@@ -163,4 +165,19 @@ TEST_F(OperationMgrTest, MapOperationMgrDragsMoveTheGroundWithTheFingerUnlessASc
     Drag(from, to, 5);
     Frame(60);
     EXPECT_LT(glm::length(gameCam().Position() - held), 1e-4f);
+}
+
+TEST_F(OperationMgrTest, BattleOperationMgrClearingADragPutsTheDishBack) {
+    auto* go = engine::GameObject::Create("dish");
+    go->transform()->SetPosition(engine::Vector3(1.0f, 0.0f, 2.0f));
+    auto* dish = go->AddComponent<DraggableObj>();
+    go->transform()->SetPosition(engine::Vector3(5.0f, 0.0f, 5.0f));
+    go->SetLayer(0);
+    BattleOperationMgr battle;
+    battle.objDragging = dish;
+    battle.ClearDishDragging(true, true);
+    EXPECT_EQ(go->layer(), 9);
+    EXPECT_FALSE(dish->Show());
+    EXPECT_EQ(go->transform()->position(), engine::Vector3(1.0f, 0.0f, 2.0f));
+    EXPECT_FALSE(battle.objDragging);
 }
