@@ -179,7 +179,7 @@ TEST_F(LevelInfoTest, LightFollowsTheWorldHour) {
         scene->UpdateLight();
         EXPECT_EQ(scene->bNight, c.night) << "hour " << c.hour;
         EXPECT_EQ(car->bLightOn, c.night) << "hour " << c.hour;
-        EXPECT_EQ(sun->bPlaying, !(c.hour < 7 || c.hour > 17)) << "the sun turns by day only: " << c.hour;
+        EXPECT_EQ(!sun->IsPaused(), !(c.hour < 7 || c.hour > 17)) << "the sun turns by day only: " << c.hour;
     }
     clock().WorldHour(7);
     clock().WorldMinute(0);

@@ -1,4 +1,5 @@
 // The camera image effects and light tweens as the parameters a renderer reads.
+#include "scene/AutoRotate.h"
 #include "scene/effects/FastBlur.h"
 #include "scene/effects/GradiantColorChange.h"
 #include "scene/effects/HideAfterTime.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/TweenAlpha.h"
@@ -216,4 +218,35 @@ TEST_F(SceneEffectsTest, HideAfterTimeFadesThenRemovesItsObject) {
     EXPECT_TRUE(fade->enabled()) << "fading after its second";
     Frames(40);
     EXPECT_FALSE(alive) << "gone once faded";
+}
+
+TEST_F(SceneEffectsTest, AutoRotateSpinsPulsesOrDrivesItsRigidBody) {
+    auto* spin = engine::GameObject::Create("sun")->AddComponent<AutoRotate>();
+    spin->speed = 30.0f;
+    Frames(61);  // one second after its start
+    EXPECT_NEAR(spin->transform()->eulerAngles().y, 30.0f, 1.0f);
+    spin->Stop();
+    Frames(30);
+    EXPECT_NEAR(spin->transform()->eulerAngles().y, 30.0f, 1.0f) << "paused";
+    spin->Play();
+    spin->OnPlayerPass();
+    EXPECT_FLOAT_EQ(spin->speed, 150.0f);
+    Frames(95);
+    EXPECT_FLOAT_EQ(spin->speed, 30.0f) << "back to its speed after 1.5 s";
+
+    auto* pulse = engine::GameObject::Create("tile")->AddComponent<AutoRotate>();
+    pulse->bPulseRotate = true;
+    Frames(3 * 60);
+    EXPECT_NEAR(pulse->transform()->eulerAngles().y, 0.0f, 1e-3f) << "not yet 3 s";
+    Frames(3);
+    EXPECT_NEAR(pulse->transform()->eulerAngles().y, 180.0f, 1e-2f);
+    EXPECT_LT(pulse->timeSinceLastMove, 0.1f);
+
+    auto* go = engine::GameObject::Create("wheel");
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    auto* wheel = go->AddComponent<AutoRotate>();
+    wheel->bRigidBody = true;
+    wheel->speed = 2.0f;
+    Frames(2);
+    EXPECT_EQ(body->angularVelocity, engine::Vector3(0.0f, 2.0f, 0.0f));
 }
