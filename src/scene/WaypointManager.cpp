@@ -4,6 +4,7 @@
 #include "scene/BuildableItem.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "engine/ui/PropertyBag.h"
 
@@ -31,8 +32,30 @@ void WaypointManager::Awake() {
     gridsList.assign(static_cast<std::size_t>(gridX) * static_cast<std::size_t>(gridY), Waypoint{});
     for (int32_t x = 0; x < gridX; ++x)
         for (int32_t y = 0; y < gridY; ++y) Cell(x, y)->coordinate = Vector2(static_cast<float>(x), static_cast<float>(y));
+    BuildGridMesh();
     ExposeOperation("CreateTestPeople", [this](const engine::Variant&) { CreateTestPeople(); });
     Invoke("CreateTestPeople", 1.0f);
+}
+
+void WaypointManager::BuildGridMesh() {
+    const float w = gridSize * static_cast<float>(maxLogicGridX), h = gridSize * static_cast<float>(maxLogicGridY);
+    const float minX = StartX, maxX = StartX + 2.0f * w, minZ = StartY + h - w, maxZ = StartY + h + w;
+    const float n = static_cast<float>(maxLogicGridX);
+    gridMesh.vertices = {Vector3(maxX, 0.05f, maxZ), Vector3(minX, 0.05f, maxZ), Vector3(maxX, 0.05f, minZ), Vector3(minX, 0.05f, minZ)};
+    gridMesh.uv = {Vector2(0.0f, 0.0f), Vector2(n, 0.0f), Vector2(0.0f, n), Vector2(n, n)};
+    gridMesh.triangles = {0, 3, 1, 0, 2, 3};
+    gridMesh.empty = false;
+    mat_shape.SetTextureOffset("_MainTex", Vector2(0.0f));
+    mat_shape.colors["_Color"] = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+    auto* r = gameObject()->GetComponent<engine::MeshRenderer>();
+    if (!r) r = gameObject()->AddComponent<engine::MeshRenderer>();
+    r->material = mat_shape;
+    r->SetEnabled(false);
+}
+
+void WaypointManager::ShowGridMesh(bool show) {
+    gridMeshShown = show;
+    if (auto* r = gameObject()->GetComponent<engine::MeshRenderer>()) r->SetEnabled(show);
 }
 
 Waypoint* WaypointManager::Cell(int32_t x, int32_t y) {

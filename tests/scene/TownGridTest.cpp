@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeSource.h"
 #include "engine/core/VirtualTimeSource.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -41,6 +42,16 @@ TEST_F(TownGridTest, TownGridCellsAndTheWorld) {
     EXPECT_EQ(g->ConvertToPosition(engine::Vector3(0.5f, 0.0f, -49.2f)), engine::Vector2(50.0f, 0.0f));
     EXPECT_EQ(g->ConvertToPosition(engine::Vector3(80.0f, 0.0f, 0.0f)).x, 99.0f) << "capped at the grid's edge";
     EXPECT_EQ(g->Get3DCoordinateOfPosition({50.0f, 0.0f}), engine::Vector3(0.5f, 0.0f, -49.5f));
+    // The overlay quad, hidden until asked for, its texture repeated once per logic cell.
+    auto* overlay = g->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->enabled());
+    EXPECT_EQ(g->gridMesh.vertices[0], engine::Vector3(150.0f, 0.05f, 150.0f));
+    EXPECT_EQ(g->gridMesh.vertices[3], engine::Vector3(-50.0f, 0.05f, -50.0f));
+    EXPECT_EQ(g->gridMesh.uv[3], engine::Vector2(100.0f, 100.0f));
+    EXPECT_FLOAT_EQ(overlay->material.colors.at("_Color").a, 0.5f);
+    g->ShowGridMesh(true);
+    EXPECT_TRUE(overlay->enabled());
     struct Case {
         engine::Vector2 cell;
         int32_t index;
