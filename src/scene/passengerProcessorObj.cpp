@@ -1,7 +1,5 @@
 #include "scene/passengerProcessorObj.h"
 
-#include "screens/routes/ObjDetailFrame.h"
-
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/Logger.h"
@@ -25,11 +23,11 @@
 #include "scene/LogicSceneMgr.h"
 #include "scene/camera/NormalCamAI.h"
 #include "scene/input/SceneInput.h"
-#include "screens/routes/ObjDetailFrame.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
+#include "screens/routes/ObjDetailFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -465,8 +463,8 @@ void passengerProcessorObj::DoClick() {
     }
     // Without the ground under the camera's centre there is nowhere to glide from.
     if (!FocusCamera()) return;
-    if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
     if (GUIFrameMgr* f = Frames()) {
+        if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
         f->DeActive(GUIFrameID::MainUIFrame);
         f->Active(GUIFrameID::ObjDetailFrame);
     }

@@ -1,5 +1,9 @@
 #pragma once
-// The facility detail screen.
+// The facility detail screen: a built facility's name, the routes it serves
+// and its upgradable parts.
+#include <cstdint>
+#include <string>
+
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -13,6 +17,19 @@ public:
     ~ObjDetailFrame() override;
     static inline ObjDetailFrame* Instance = nullptr;
 
-    // The facility whose detail shows; empty once its object is gone.
+    void Active() override;
+    void DeActive() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    void OnCashChange();
+    void SelectChildObject(int32_t type);
+
+    // The facility shown, set by its tap before opening; empty once its object is gone.
     engine::Handle<passengerProcessorObj> myObj;
+    int32_t selectedChildObjType = 0;
+
+private:
+    void Dispatch(const std::string& name, int param);
+    void UpgradeChildObj();
+    int cashToken = 0;
 };
