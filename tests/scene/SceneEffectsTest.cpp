@@ -1,4 +1,6 @@
 // The camera image effects and light tweens as the parameters a renderer reads.
+#include "support/EngineFrameTest.h"
+
 #include "scene/AutoRotate.h"
 #include "scene/effects/FastBlur.h"
 #include "scene/effects/GradiantColorChange.h"
@@ -12,11 +14,7 @@
 #include "scene/effects/glowRTCam.h"
 #include "scene/effects/verticalFogUtil.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/TimeSource.h"
-#include "engine/core/VirtualTimeSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -24,26 +22,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-class SceneEffectsTest : public ::testing::Test {
+class SceneEffectsTest : public EngineFrameTest {
 protected:
-    void SetUp() override {
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
-        eng = std::make_unique<engine::Engine>(source);
-    }
     void TearDown() override {
-        eng.reset();
-        engine::TimeSource::SetCurrent(nullptr);
-        engine::Time::Reset();
+        EngineFrameTest::TearDown();
         engine::RenderSettings::supportsImageEffects = true;
         engine::RenderSettings::globalColors.clear();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) eng->Step();
-    }
-    std::shared_ptr<engine::VirtualTimeSource> source;
-    std::unique_ptr<engine::Engine> eng;
 };
 
 TEST_F(SceneEffectsTest, FastBlurHoldsItsRadiusAndFeedsItsMaterial) {

@@ -1,14 +1,12 @@
+#include "support/EngineFrameTest.h"
+
 #include "scene/BuildableItem.h"
 #include "scene/Direction3.h"
 #include "scene/GridPlaceHolder.h"
 #include "scene/GroundMotorInTown.h"
 #include "scene/WaypointManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/core/TimeSource.h"
-#include "engine/core/VirtualTimeSource.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <glm/geometric.hpp>
@@ -17,21 +15,13 @@
 #include <cmath>
 #include <memory>
 
-class TownGridTest : public ::testing::Test {
+class TownGridTest : public EngineFrameTest {
 protected:
-    void SetUp() override {
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
-        eng = std::make_unique<engine::Engine>(source);
-    }
     void TearDown() override {
-        eng.reset();
-        engine::TimeSource::SetCurrent(nullptr);
-        engine::Time::Reset();
+        EngineFrameTest::TearDown();
         WaypointManager::instance = nullptr;
     }
     WaypointManager* Grid() { return engine::GameObject::Create("wayPointMgr")->AddComponent<WaypointManager>(); }
-    std::shared_ptr<engine::VirtualTimeSource> source;
-    std::unique_ptr<engine::Engine> eng;
 };
 
 TEST_F(TownGridTest, TownGridCellsAndTheWorld) {
