@@ -38,7 +38,8 @@ rc=0
 has r2.json '"reason":"tap_scenenoSuchObject:nosuchsceneobject"' || fail "the reason is not reported" r2.json
 
 # Level 2 by play: the first day's tickets pay route 20002 on the world map, the map stays
-# until its negotiation ends, the route's dialogs and the level-up screen are closed, and
+# until its negotiation ends, the route's dialogs (the news sheet takes a tap after two
+# seconds) and the level-up screen are closed, and
 # back in the airport the desk's tap opens its detail in place of the main screen.
 map='UI Root/MapUI(Clone)'
 cat > grown.json <<JSON
@@ -55,8 +56,9 @@ cat > grown.json <<JSON
   {"wait": {"widget": "UI Root/NPCDialogUI(Clone)/tapArea", "max_frames": 40000}},
   {"wait": {"seconds": 3}},
   {"tap": "UI Root/NPCDialogUI(Clone)/tapArea"},
-  {"wait": {"widget": "UI Root/newRouteDoneDlg(Clone)/bg/btnConfirm", "max_frames": 120}},
-  {"tap": "UI Root/newRouteDoneDlg(Clone)/bg/btnConfirm"},
+  {"wait": {"widget": "UI Root/newRouteDoneDlg(Clone)/blocker", "max_frames": 120}},
+  {"wait": {"seconds": 3}},
+  {"tap": "UI Root/newRouteDoneDlg(Clone)/blocker"},
   {"wait": {"widget": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close", "max_frames": 120}},
   {"snapshot": "level_up"},
   {"tap": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close"},
@@ -72,7 +74,7 @@ cat > grown.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data3" --script grown.json "${game[@]}" --list-widgets --report r3.json > run3.log 2>&1 \
     || fail "the grown company's scene tap failed" r3.json
-has r3.json '"script_steps_done":25' || fail "not every step was done" r3.json
+has r3.json '"script_steps_done":26' || fail "not every step was done" r3.json
 level_up="$(flat r3.json | sed 's/.*"level_up"://; s/"detail":.*//')"
 grep -q '"level":2' <<<"$level_up" || fail "the second route did not raise the level" r3.json
 detail="$(flat r3.json | sed 's/.*"detail"://')"
