@@ -184,6 +184,8 @@ public:
     float lightTweenLeft = 0.0f;
     bool bLightRotating = true;
     float glowFactor = -1.0f;
+    // The glow factor, also on the main camera's glow pass when it has one.
+    void SetGlow(float factor);
     bool bHasGlowEffect = false;
     // The two section signs: their texts, and the font each uses (an index into tmp_fontAsset:
     // 0 the main font, 1 the Thai one).

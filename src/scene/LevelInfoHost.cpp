@@ -6,6 +6,21 @@
 #include "scene/camera/KeepCamOSize.h"
 #include "scene/camera/TweenableCamera.h"
 #include "scene/GridPlaceHolder.h"
+#include "scene/GroundMotorInTown.h"
+#include "scene/BuildableItem.h"
+#include "scene/effects/FastBlur.h"
+#include "scene/effects/GradiantColorChange.h"
+#include "scene/effects/HideAfterTime.h"
+#include "scene/effects/ObjectShine.h"
+#include "scene/effects/SpriteTweenAlpha.h"
+#include "scene/effects/SpriteTweenColor.h"
+#include "scene/effects/textScroll.h"
+#include "scene/effects/TweenLightIntensity.h"
+#include "scene/effects/TweenLightRange.h"
+#include "scene/effects/glowEffect.h"
+#include "scene/effects/glowRTCam.h"
+#include "scene/effects/heightFog.h"
+#include "scene/effects/verticalFogUtil.h"
 #include "scene/WaypointManager.h"
 #include "scene/SpriteUVAnimation.h"
 
@@ -88,6 +103,21 @@ void RegisterSceneTypes() {
     r.Register<TweenableCamera>("TweenableCamera");
     r.Register<WaypointManager>("WaypointManager");
     r.Register<GridPlaceHolder>("GridPlaceHolder");
+    r.Register<BuildableItem>("BuildableItem");
+    r.Register<FastBlur>("FastBlur");
+    r.Register<glowEffect>("glowEffect");
+    r.Register<glowRTCam>("glowRTCam");
+    r.Register<heightFog>("heightFog");
+    r.Register<verticalFogUtil>("verticalFogUtil");
+    r.Register<TweenLightIntensity>("TweenLightIntensity");
+    r.Register<TweenLightRange>("TweenLightRange");
+    r.Register<SpriteTweenAlpha>("SpriteTweenAlpha");
+    r.Register<SpriteTweenColor>("SpriteTweenColor");
+    r.Register<ObjectShine>("ObjectShine");
+    r.Register<GradiantColorChange>("GradiantColorChange");
+    r.Register<HideAfterTime>("HideAfterTime");
+    r.Register<textScroll>("textScroll");
+    r.Register<GroundMotorInTown>("GroundMotorInTown");
     r.Register<SpriteUVAnimation>("SpriteUVAnimation");
     r.Register<passengerProcessorObj>("passengerProcessorObj");
     r.Register<SecurityCheckObj>("SecurityCheckObj");

@@ -10,10 +10,14 @@
 #include "model/PBViewUser.h"
 #include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
+#include "scene/effects/TweenLightIntensity.h"
+#include "scene/effects/glowEffect.h"
 #include "screens/map/DoRiVazuMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 
 namespace {
 constexpr float kDayLight = LevelInfo::kDayLightIntensity, kNightLight = 0.3f;
@@ -72,7 +76,15 @@ void LevelInfo::SetInitialLight() {
     const bool night = hour < 6 || hour > 18;
     mainLightIntensity = lightTweenTarget = night ? kNightLight : kDayLight;
     lightTweenLeft = 0.0f;
-    if (bHasGlowEffect) glowFactor = night ? kNightGlow : kDayGlow;
+    if (engine::GameObject* sun = mainLight.Get())
+        if (auto* l = sun->GetComponentInChildren<engine::Light>()) l->intensity = mainLightIntensity;
+    if (bHasGlowEffect) SetGlow(night ? kNightGlow : kDayGlow);
+}
+
+void LevelInfo::SetGlow(float factor) {
+    glowFactor = factor;
+    if (engine::Camera* cam = engine::Camera::main())
+        if (auto* g = cam->gameObject()->GetComponent<glowEffect>()) g->UpdateFadeIn(factor);
 }
 
 void LevelInfo::UpdateLight() {
@@ -83,6 +95,8 @@ void LevelInfo::UpdateLight() {
     if (minute == 0 && (hour == 6 || hour == 18)) {
         lightTweenTarget = hour == 6 ? kDayLight : kNightLight;
         lightTweenLeft = 10.0f;
+        if (engine::GameObject* sun = mainLight.Get(); sun && sun->GetComponentInChildren<engine::Light>())
+            TweenLightIntensity::Begin(sun, lightTweenLeft, lightTweenTarget);
     }
     if (lightTweenLeft > 0.0f) {
         const float dt = std::min(engine::Time::deltaTime, lightTweenLeft);
@@ -95,7 +109,7 @@ void LevelInfo::UpdateLight() {
         if (!bNight) {
             bNight = true;
             ShowCarLight(true);
-            if (bHasGlowEffect) glowFactor = kNightGlow;
+            if (bHasGlowEffect) SetGlow(kNightGlow);
         }
     } else {
         bLightRotating = true;
@@ -103,7 +117,7 @@ void LevelInfo::UpdateLight() {
         if (bNight) {
             bNight = false;
             ShowCarLight(false);
-            if (bHasGlowEffect) glowFactor = kDayGlow;
+            if (bHasGlowEffect) SetGlow(kDayGlow);
         }
     }
 }

@@ -1,6 +1,10 @@
 #include "scene/WaypointManager.h"
 
 #include "app/Logger.h"
+#include "scene/BuildableItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 #include "engine/ui/PropertyBag.h"
 
@@ -28,7 +32,30 @@ void WaypointManager::Awake() {
     gridsList.assign(static_cast<std::size_t>(gridX) * static_cast<std::size_t>(gridY), Waypoint{});
     for (int32_t x = 0; x < gridX; ++x)
         for (int32_t y = 0; y < gridY; ++y) Cell(x, y)->coordinate = Vector2(static_cast<float>(x), static_cast<float>(y));
+    BuildGridMesh();
+    ExposeOperation("CreateTestPeople", [this](const engine::Variant&) { CreateTestPeople(); });
     Invoke("CreateTestPeople", 1.0f);
+}
+
+void WaypointManager::BuildGridMesh() {
+    const float w = gridSize * static_cast<float>(maxLogicGridX), h = gridSize * static_cast<float>(maxLogicGridY);
+    const float minX = StartX, maxX = StartX + 2.0f * w, minZ = StartY + h - w, maxZ = StartY + h + w;
+    const float n = static_cast<float>(maxLogicGridX);
+    gridMesh.vertices = {Vector3(maxX, 0.05f, maxZ), Vector3(minX, 0.05f, maxZ), Vector3(maxX, 0.05f, minZ), Vector3(minX, 0.05f, minZ)};
+    gridMesh.uv = {Vector2(0.0f, 0.0f), Vector2(n, 0.0f), Vector2(0.0f, n), Vector2(n, n)};
+    gridMesh.triangles = {0, 3, 1, 0, 2, 3};
+    gridMesh.empty = false;
+    mat_shape.SetTextureOffset("_MainTex", Vector2(0.0f));
+    mat_shape.colors["_Color"] = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+    auto* r = gameObject()->GetComponent<engine::MeshRenderer>();
+    if (!r) r = gameObject()->AddComponent<engine::MeshRenderer>();
+    r->material = mat_shape;
+    r->SetEnabled(false);
+}
+
+void WaypointManager::ShowGridMesh(bool show) {
+    gridMeshShown = show;
+    if (auto* r = gameObject()->GetComponent<engine::MeshRenderer>()) r->SetEnabled(show);
 }
 
 Waypoint* WaypointManager::Cell(int32_t x, int32_t y) {
@@ -98,12 +125,16 @@ void WaypointManager::OccupyGrid(engine::GameObject* owner, Vector2 pos, Vector2
     }
     if (pos.x < 0.0f || pos.y < 0.0f || (size.x == 0.0f && size.y == 0.0f)) return;
     const int32_t x0 = Trunc(2.0f * pos.x), y0 = Trunc(2.0f * pos.y), w = Trunc(2.0f * size.x), h = Trunc(2.0f * size.y);
+    BuildableItem* item = occupy ? owner->GetComponent<BuildableItem>() : nullptr;
+    std::size_t written = 0;
     for (int32_t i = 0; i < w; ++i) {
         for (int32_t j = 0; j < h; ++j) {
             Waypoint* c = Cell(x0 + i, y0 + j);
             if (!c) continue;
             c->bOccupied = occupy;
             c->Owner = occupy ? owner : nullptr;
+            if (item && written < item->GridsOccupied.size())
+                item->GridsOccupied[written++] = Vector2(static_cast<float>(x0 + i), static_cast<float>(y0 + j));
             for (int32_t a = -2; a <= 2; ++a)
                 for (int32_t b = -2; b <= 2; ++b)
                     if (Waypoint* n = Cell(x0 + i + a, y0 + j + b)) n->nAffacted += occupy ? 1 : -1;
@@ -122,6 +153,31 @@ void WaypointManager::BlockGrid(engine::GameObject* owner, Vector2 pos, Vector2 
     for (int32_t i = 0; i < w; ++i)
         for (int32_t j = 0; j < h; ++j)
             if (Waypoint* c = Cell(x0 + i, y0 + j)) c->bBlocked = block;
+    if (block)
+        if (BuildableItem* item = owner->GetComponent<BuildableItem>()) SortFootprint(*item);
+}
+
+// The building's occupied cells split into blocked and walkable ones, and the wander
+// cells along two edges from the walkable corner.
+void WaypointManager::SortFootprint(BuildableItem& item) const {
+    std::size_t nb = 0, nu = 0;
+    Vector2 corner(1000.0f);
+    for (const Vector2& c : item.GridsOccupied) {
+        const bool blocked = IsPositionBlocked(c);
+        auto& list = blocked ? item.GridsBlocked : item.GridUnblocked;
+        std::size_t& n = blocked ? nb : nu;
+        if (n >= list.size()) {
+            Logger::Log("Error, exceed bound " + std::to_string(n) + "/" + std::to_string(list.size()) + " of " +
+                        item.gameObject()->name());
+            break;
+        }
+        list[n++] = c;
+        if (!blocked && (c.x < corner.x || c.y < corner.y)) corner = c;
+    }
+    for (std::size_t k = 0; k < item.GridForWander.size(); ++k) {
+        const float step = static_cast<float>((k + 1) / 2);
+        item.GridForWander[k] = k == 0 ? corner : (k % 2 ? corner + Vector2(step, 0.0f) : corner + Vector2(0.0f, step));
+    }
 }
 
 bool WaypointManager::IsCollided(engine::GameObject* owner, Vector2 pos, Vector2 size) const {

@@ -6,8 +6,13 @@
 #include "scene/Waypoint.h"
 
 #include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+#include <array>
 
 #include <vector>
+
+class BuildableItem;
 
 class WaypointManager : public engine::Component {
 public:
@@ -26,6 +31,15 @@ public:
     float gridSize = 1.0f;
     std::vector<Waypoint> gridsList;  // cell (x, y) at y + x * gridY
     bool gridMeshShown = false;
+    // The overlay that shows the cells: one quad whose texture repeats once per logic cell.
+    struct GridMesh {
+        std::array<engine::Vector3, 4> vertices{};
+        std::array<engine::Vector2, 4> uv{};
+        std::array<int32_t, 6> triangles{};
+        bool empty = true;
+    };
+    engine::Material mat_shape;
+    GridMesh gridMesh;
 
     void Awake() override;
     void ReadProps(const engine::PropertyBag& p) override;
@@ -46,8 +60,8 @@ public:
     bool IsCollided(engine::GameObject* owner, engine::Vector2 pos, engine::Vector2 size) const;
     bool IsPositionCanNotBeDeploy(engine::Vector2 pos) const;
     void Reset();
-    void ShowGridMesh(bool show) { gridMeshShown = show; }
-    void ClearShape() {}
+    void ShowGridMesh(bool show);
+    void ClearShape() { gridMesh = GridMesh{}; }
     void CreateTestPeople() {}
 
     static engine::Vector2 ConverToLogicPosition(const engine::Vector3& world);
@@ -61,6 +75,8 @@ public:
     int32_t LogicGridY() const { return maxLogicGridY; }
 
 private:
+    void BuildGridMesh();
+    void SortFootprint(BuildableItem& item) const;
     Waypoint* Cell(int32_t x, int32_t y);
     const Waypoint* Cell(int32_t x, int32_t y) const;
 };

@@ -435,16 +435,18 @@ bool passengerProcessorObj::GuideRunning() {
     return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
 }
 
-void passengerProcessorObj::FocusCamera() {
+bool passengerProcessorObj::FocusCamera() {
     Game* g = App::Instance() ? App::Game() : nullptr;
     GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
     auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr;
-    if (!ai || !cam->camera()) return;
+    if (!ai || !cam->camera()) return false;
     engine::Transform* t = cam->camera()->transform();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(engine::Ray(t->position(), t->forward()), hit, engine::Physics::Infinity, 1 << 7)) return;
+    if (!engine::Physics::Raycast(engine::Ray(t->position(), t->forward()), hit, engine::Physics::Infinity, 1 << 7))
+        return false;
     const engine::Vector3 at = transform()->position();
     ai->AutoMoveAndZoom(engine::Vector2(at.x - hit.point.x, at.z - hit.point.z), 5.0f);
+    return true;
 }
 
 void passengerProcessorObj::OnClickUnlockedObj() {
@@ -459,7 +461,8 @@ void passengerProcessorObj::DoClick() {
         OnClickUnlockedObj();
         return;
     }
-    FocusCamera();
+    // Without the ground under the camera's centre there is nowhere to glide from.
+    if (!FocusCamera()) return;
     if (GUIFrameMgr* f = Frames()) {
         if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
         f->DeActive(GUIFrameID::MainUIFrame);

@@ -147,7 +147,7 @@ protected:
     bool ClickRefused() const;
     static bool GuideRunning();
     // Glides and zooms the camera onto the facility.
-    void FocusCamera();
+    bool FocusCamera();
 
 public:
     void OnDestray() {}

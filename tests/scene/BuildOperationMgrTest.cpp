@@ -2,8 +2,11 @@
 
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "screens/map/proto/DraggableObj.h"
+#include "scene/input/BattleOperationMgr.h"
 #include "scene/input/BuildOperationMgr.h"
 #include "scene/input/MapOperationMgr.h"
+#include "screens/routes/ObjDetailFrame.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -12,7 +15,7 @@ class OperationMgrTest : public SceneCameraTest {
 protected:
     void SetUp() override {
         SceneCameraTest::SetUp();
-        game().GUIFrameMgr()->RegisterFrame(GUIFrameID::ObjDetailFrame);
+        game().GUIFrameMgr()->Register(std::make_unique<ObjDetailFrame>());
         company().currentLevel = 2;  // past the first level, the facilities' buttons show
     }
     void Tap(engine::Vector2 at) {
@@ -49,18 +52,31 @@ protected:
 
 TEST_F(OperationMgrTest, BuildOperationMgrTapOnAFacilityGlidesToItAndOpensItsDetailAfterTheDelay) {
     const engine::Vector3 at(4.0f, 0.0f, 6.0f);
-    Desk(at);
+    auto* desk = Desk(at);
     game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
     Tap(ScreenOf(at + engine::Vector3(0.0f, 0.5f, 0.0f)));
     EXPECT_FALSE(DetailOpen()) << "the click waits 0.2 s";
     EXPECT_FALSE(ai().AutoMoveFlag);
     Frame(13);  // just past 0.2 s
     EXPECT_TRUE(DetailOpen());
+    EXPECT_EQ(ObjDetailFrame::Instance->myObj.Get(), desk) << "the detail shows the tapped facility";
     EXPECT_TRUE(ai().AutoMoveFlag) << "the camera glides to the facility";
     Frame(60);
     EXPECT_FALSE(ai().AutoMoveFlag);
     EXPECT_LT(glm::length(ai().GetCameraLookAt() - at), 1e-3f);
     EXPECT_FLOAT_EQ(gameCam().OrthographicSize(), 5.0f);
+}
+
+TEST_F(OperationMgrTest, BuildOperationMgrTapWithoutGroundUnderTheCameraCentreOpensNothing) {
+    const engine::Vector3 at(4.0f, 0.0f, 6.0f);
+    Desk(at);
+    engine::GameObject::FindInScene("ground")->SetLayer(0);
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
+    Tap(ScreenOf(at + engine::Vector3(0.0f, 0.5f, 0.0f)));
+    Frame(30);
+    EXPECT_FALSE(DetailOpen()) << "with nowhere to glide from, the tap is dropped whole";
+    EXPECT_FALSE(ai().AutoMoveFlag);
+    EXPECT_FALSE(ObjDetailFrame::Instance->myObj);
 }
 
 TEST_F(OperationMgrTest, BuildOperationMgrTapsThatReachNoFacilityDoNothing) {
@@ -149,4 +165,19 @@ TEST_F(OperationMgrTest, MapOperationMgrDragsMoveTheGroundWithTheFingerUnlessASc
     Drag(from, to, 5);
     Frame(60);
     EXPECT_LT(glm::length(gameCam().Position() - held), 1e-4f);
+}
+
+TEST_F(OperationMgrTest, BattleOperationMgrClearingADragPutsTheDishBack) {
+    auto* go = engine::GameObject::Create("dish");
+    go->transform()->SetPosition(engine::Vector3(1.0f, 0.0f, 2.0f));
+    auto* dish = go->AddComponent<DraggableObj>();
+    go->transform()->SetPosition(engine::Vector3(5.0f, 0.0f, 5.0f));
+    go->SetLayer(0);
+    BattleOperationMgr battle;
+    battle.objDragging = dish;
+    battle.ClearDishDragging(true, true);
+    EXPECT_EQ(go->layer(), 9);
+    EXPECT_FALSE(dish->Show());
+    EXPECT_EQ(go->transform()->position(), engine::Vector3(1.0f, 0.0f, 2.0f));
+    EXPECT_FALSE(battle.objDragging);
 }

@@ -2,6 +2,8 @@
 
 #include "scene/input/InputActionMgr.h"
 
+#include "engine/core/Device.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,128 @@ TEST_F(InputPipelineTest, InputPipelineDragEndingOverAWidgetThenATapGivesAClick)
     Play({{{Ev::Down, 0, 540, 960}}, {{Ev::Up, 0, 540, 960}}});
     InputManager::ForceUIPenerate = false;
     EXPECT_EQ(ids, (std::vector<int32_t>{InputActionID::IA_ONEPOINT_PRESS, InputActionID::IA_ONEPOINT_CLICK}));
+}
+
+// A desktop's mouse: the left button plays one finger, the right one two fingers at one point.
+class InputPipelineMouseTest : public InputPipelineTest {
+protected:
+    struct M {
+        enum { Pos, Down, Up } kind;
+        int button;
+        float x, y;
+    };
+    void SetUp() override {
+        InputPipelineTest::SetUp();
+        saved = engine::Device::Current();
+        engine::Device desk = saved;
+        desk.platform = engine::RuntimePlatform::LinuxPlayer;
+        engine::Device::SetCurrent(desk);
+    }
+    void TearDown() override {
+        engine::Device::SetCurrent(saved);
+        InputPipelineTest::TearDown();
+    }
+    // Each inner list is one frame's mouse events; a few quiet frames end it.
+    void PlayMouse(const std::vector<std::vector<M>>& frames) {
+        for (const auto& f : frames) {
+            for (const M& e : f) {
+                if (e.kind == M::Pos) engine::Input::SetMousePosition({e.x, e.y});
+                else if (e.kind == M::Down) engine::Input::PressMouseButton(e.button);
+                else engine::Input::ReleaseMouseButton(e.button);
+            }
+            Frame();
+        }
+        Frame(4);
+    }
+    engine::Device saved;
+};
+
+TEST_F(InputPipelineMouseTest, InputPipelineTurnsMouseButtonsIntoActions) {
+    using I = InputActionID;
+    constexpr int L = InputManager::BUTTON_LEFT, R = InputManager::BUTTON_RIGHT;
+    struct Case {
+        const char* name;
+        std::vector<std::vector<M>> frames;
+        std::vector<int32_t> actions;
+    } cases[] = {
+        {"a left click is reported after its short wait",
+         {{{M::Pos, 0, 100, 100}}, {{M::Down, L, 0, 0}}, {{M::Up, L, 0, 0}}},
+         {I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_CLICK}},
+        {"a second release within the wait is a double click",
+         {{{M::Pos, 0, 100, 100}}, {{M::Down, L, 0, 0}}, {{M::Up, L, 0, 0}}, {{M::Down, L, 0, 0}, {M::Up, L, 0, 0}}},
+         {I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_DOUBLECLICK}},
+        {"a left drag reports each move and its end, and no click",
+         {{{M::Pos, 0, 100, 100}},
+          {{M::Down, L, 0, 0}},
+          {{M::Pos, 0, 130, 100}},
+          {{M::Pos, 0, 160, 100}},
+          {{M::Up, L, 0, 0}}},
+         {I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_DRAG, I::IA_ONEPOINT_DRAG, I::IA_ONEPOINT_DRAG_EXIT}},
+        {"a right click is a two-point click", {{{M::Pos, 0, 100, 100}}, {{M::Down, R, 0, 0}}, {{M::Up, R, 0, 0}}},
+         {I::IA_TWOPOINT_CLICK}},
+        {"a right drag is a two-point drag",
+         {{{M::Pos, 0, 100, 100}}, {{M::Down, R, 0, 0}}, {{M::Pos, 0, 100, 140}}, {{M::Up, R, 0, 0}}},
+         {I::IA_TWOPOINT_DRAG, I::IA_TWOPOINT_DRAG_EXIT, I::IA_TWOPOINT_CLICK}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ids.clear();
+        Frame(30);
+        PlayMouse(c.frames);
+        EXPECT_EQ(ids, c.actions);
+    }
+    // Without pointer focus the mouse is not read.
+    App::InputMgr()->msfocus = false;
+    ids.clear();
+    PlayMouse({{{M::Pos, 0, 200, 100}}, {{M::Down, L, 0, 0}}, {{M::Up, L, 0, 0}}});
+    App::InputMgr()->msfocus = true;
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(InputPipelineMouseTest, InputPipelineMouseDragReleasedOverAWidgetThenAClickGivesAClick) {
+    constexpr int L = InputManager::BUTTON_LEFT;
+    Widget();
+    PlayMouse({{{M::Pos, 0, 540, 400}}, {{M::Down, L, 0, 0}}, {{M::Pos, 0, 540, 700}}, {{M::Pos, 0, 540, 960}}, {{M::Up, L, 0, 0}}});
+    EXPECT_EQ(ids, (std::vector<int32_t>{InputActionID::IA_ONEPOINT_PRESS, InputActionID::IA_ONEPOINT_DRAG}));
+    ids.clear();
+    PlayMouse({{{M::Pos, 0, 540, 300}}, {{M::Down, L, 0, 0}}, {{M::Up, L, 0, 0}}});
+    EXPECT_EQ(ids, (std::vector<int32_t>{InputActionID::IA_ONEPOINT_PRESS, InputActionID::IA_ONEPOINT_CLICK}));
+}
+
+TEST_F(InputPipelineMouseTest, InputPipelineKeyMapAndMouseQueries) {
+    InputManager& in = *App::InputMgr();
+    const std::map<int32_t, int32_t> keys{{1, 32}, {2, 27}};
+    in.SetKeyMap(&keys);
+    in.SetKeyMap(nullptr);  // ignored
+    in.SetKeyCode(2, 13);
+    EXPECT_EQ(in.GetKeyCode(2), 13);
+    EXPECT_EQ(in.GetKeyCode(9), 0);
+    engine::Input::PressKey(32);
+    engine::Input::ScrollMouse(0.5f);
+    engine::Input::PressMouseButton(InputManager::BUTTON_MIDDLE);
+    Frame();
+    EXPECT_TRUE(in.GetKey(1));
+    EXPECT_TRUE(in.GetKeyDown(1));
+    EXPECT_FALSE(in.GetKey(2));
+    EXPECT_FALSE(in.GetKey(9)) << "an unmapped key";
+    EXPECT_TRUE(in.AnyKey());
+    EXPECT_TRUE(in.AnyKeyDown());
+    EXPECT_FLOAT_EQ(in.GetMouseAxis(), 0.5f);
+    EXPECT_TRUE(in.MouseButtonDown(InputManager::BUTTON_MIDDLE));
+    in.SetKeyBoardFocus(false);
+    in.SetMouseFocus(false);
+    EXPECT_FALSE(in.GetKey(1));
+    EXPECT_FALSE(in.MouseButton(InputManager::BUTTON_MIDDLE));
+    EXPECT_FLOAT_EQ(in.GetMouseAxis(), 0.0f);
+    in.SetKeyBoardFocus(true);
+    in.SetMouseFocus(true);
+    engine::Input::ReleaseKey(32);
+    Frame();
+    EXPECT_TRUE(in.GetKeyUp(1));
+    EXPECT_FALSE(in.GetKeyDown(1));
+    EXPECT_FLOAT_EQ(in.GetMouseAxis(), 0.0f) << "a scroll lasts one frame";
+    in.RemoveKeyCode(1);
+    EXPECT_FALSE(in.ContainsKey(1));
 }
 
 TEST_F(InputPipelineTest, InputPipelineDispatchesByPriorityUntilAnActionIsUsed) {

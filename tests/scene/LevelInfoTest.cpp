@@ -9,8 +9,12 @@
 #include "model/PBViewCompany.h"
 #include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
+#include "scene/effects/TweenLightIntensity.h"
+#include "scene/effects/glowEffect.h"
 
 #include "engine/nav/NavGraphHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 
 using FT = passengerProcessorObj;
 using engine::Vector3;
@@ -175,7 +179,7 @@ TEST_F(LevelInfoTest, LightFollowsTheWorldHour) {
         scene->UpdateLight();
         EXPECT_EQ(scene->bNight, c.night) << "hour " << c.hour;
         EXPECT_EQ(car->bLightOn, c.night) << "hour " << c.hour;
-        EXPECT_EQ(sun->bPlaying, !(c.hour < 7 || c.hour > 17)) << "the sun turns by day only: " << c.hour;
+        EXPECT_EQ(!sun->IsPaused(), !(c.hour < 7 || c.hour > 17)) << "the sun turns by day only: " << c.hour;
     }
     clock().WorldHour(7);
     clock().WorldMinute(0);
@@ -188,4 +192,40 @@ TEST_F(LevelInfoTest, LightFollowsTheWorldHour) {
     scene->UpdateLight();
     EXPECT_FLOAT_EQ(scene->lightTweenTarget, 0.3f);
     EXPECT_FLOAT_EQ(scene->lightTweenLeft, 10.0f);
+}
+
+TEST_F(LevelInfoTest, LightDrivesTheMainLightAndTheGlowPassByTheWorldHour) {
+    auto* sun = engine::GameObject::Create("sun");
+    auto* bulb = engine::GameObject::Create("bulb", sun)->AddComponent<engine::Light>();
+    scene->mainLight = sun;
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->AddComponent<engine::Camera>();
+    auto* glow = camGo->AddComponent<glowEffect>();
+    scene->bHasGlowEffect = true;
+    struct Case {
+        int hour;
+        float intensity, glow;
+    } cases[] = {{20, 0.3f, 0.8f}, {7, 0.8f, 0.3f}};
+    for (const auto& c : cases) {
+        clock().WorldHour(c.hour);
+        clock().WorldMinute(0);
+        scene->SetInitialLight();
+        EXPECT_FLOAT_EQ(bulb->intensity, c.intensity) << c.hour;
+        EXPECT_FLOAT_EQ(glow->GlowFactor(), c.glow) << c.hour;
+    }
+    // Dusk: the light's own tween dims it over 10 s.
+    clock().WorldHour(18);
+    scene->UpdateLight();
+    auto* tween = sun->GetComponent<TweenLightIntensity>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_FLOAT_EQ(tween->from, 0.8f);
+    EXPECT_FLOAT_EQ(tween->to, 0.3f);
+    clock().WorldHour(19);
+    Frames(5 * 60);
+    EXPECT_GT(bulb->intensity, 0.3f);
+    EXPECT_LT(bulb->intensity, 0.8f);
+    Frames(6 * 60);
+    EXPECT_FLOAT_EQ(bulb->intensity, 0.3f);
+    EXPECT_FLOAT_EQ(glow->GlowFactor(), 0.8f) << "night glow";
 }

@@ -33,6 +33,27 @@ public:
     static void MoveTouch(int32_t fingerId, Vector2 position);
     static void EndTouch(int32_t fingerId, Vector2 position);
 
+    // The mouse and the keyboard of a desktop, queued like the touches. Buttons are
+    // 0 left, 1 right, 2 middle; keys are key codes, 0 none.
+    static void SetMousePosition(Vector2 position);
+    static void PressMouseButton(int32_t button);
+    static void ReleaseMouseButton(int32_t button);
+    static void ScrollMouse(float amount);
+    static void PressKey(int32_t keyCode);
+    static void ReleaseKey(int32_t keyCode);
+
+    static Vector2 mousePosition();
+    static bool GetMouseButton(int32_t button);
+    static bool GetMouseButtonDown(int32_t button);
+    static bool GetMouseButtonUp(int32_t button);
+    // "Mouse ScrollWheel": this frame's scroll; any other axis reads 0.
+    static float GetAxis(const char* axisName);
+    static bool GetKey(int32_t keyCode);
+    static bool GetKeyDown(int32_t keyCode);
+    static bool GetKeyUp(int32_t keyCode);
+    static bool anyKey();
+    static bool anyKeyDown();
+
     // The engine's frame start: applies what was queued.
     static void BeginFrame();
     // Forgets every touch and queued event (between tests).

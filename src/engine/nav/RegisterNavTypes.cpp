@@ -4,6 +4,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraphHost.h"
 #include "engine/nav/ObjectPool.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterNavTypes() {
     r.Register<NavAgent>("NavAgent");
     r.Register<ObjectPool>("ObjectPool");
     r.Register<SphereCollider>("SphereCollider");
+    r.Register<Rigidbody>("Rigidbody");
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Ray.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,12 @@ public:
     float farClipPlane = 1000.0f;
     float depth = 0.0f;
     int32_t cullingMask = -1;
+    // Depth-texture modes asked of this camera (bit 1: depth), and the size of the texture it
+    // renders into (0: the screen); a replacement shader it renders with once, then clears.
+    int32_t depthTextureMode = 0;
+    int32_t targetTextureWidth = 0;
+    int32_t targetTextureHeight = 0;
+    std::string replacementShader;
     // The camera's rectangle on screen in pixels; empty means the whole screen.
     Rect pixelRect{0.0f, 0.0f, 0.0f, 0.0f};
 

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
 
+#include <glm/mat4x4.hpp>
 #include <map>
 #include <string>
 
@@ -20,6 +21,7 @@ struct Material {
     std::map<std::string, Color> colors;
     std::map<std::string, glm::vec4> vectors;
     std::map<std::string, float> floats;
+    std::map<std::string, glm::mat4> matrices;
 
     void SetTexture(const std::string& name, const std::string& key) { textures[name].key = key; }
     void SetTextureScale(const std::string& name, Vector2 s) { textures[name].scale = s; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterRenderTypes() {
     TypeRegistry::Components().Register<Camera>("Camera");
     TypeRegistry::Components().Register<MeshRenderer>("MeshRenderer");
+    TypeRegistry::Components().Register<Light>("Light");
 }
 
 }  // namespace engine

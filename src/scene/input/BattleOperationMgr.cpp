@@ -83,8 +83,9 @@ bool BattleOperationMgr::FindObjectClickedAt(engine::Vector2 screenPos) {
 }
 
 void BattleOperationMgr::UpdateDraggingDishPos(engine::Vector2 screenPos) {
-    engine::GameObject* go = objDragging.Get();
-    if (!go) return;
+    DraggableObj* obj = objDragging.Get();
+    if (!obj) return;
+    engine::GameObject* go = obj->gameObject();
     engine::RaycastHit hit;
     if (!CastMain(screenPos, kDishGround, hit)) return;
     go->transform()->SetPosition(hit.point);
@@ -92,17 +93,11 @@ void BattleOperationMgr::UpdateDraggingDishPos(engine::Vector2 screenPos) {
 }
 
 void BattleOperationMgr::ClearDishDragging(bool bResetPos, bool bHide) {
-    engine::GameObject* go = objDragging.Get();
-    if (!go) return;
-    objDragging = nullptr;
-    // A draggable of the battle scene puts itself back and hides its body.
-    if (auto* d = go->GetComponent<DraggableObj>()) {
-        if (bResetPos) d->ResetPos();
-        if (bHide) d->Show(false);
-        return;
-    }
-    go->SetLayer(9);
+    DraggableObj* obj = objDragging.Get();
+    if (!obj) return;
+    obj->gameObject()->SetLayer(9);
     Logger::Log("设置layer为9");
-    if (bHide) go->SetActive(false);
-    if (bResetPos) go->transform()->SetPosition(objDraggingStart);
+    if (bHide) obj->Show(false);
+    if (bResetPos) obj->ResetPos();
+    objDragging = nullptr;
 }

@@ -9,6 +9,8 @@ namespace engine {
 class GameObject;
 }
 
+class DraggableObj;
+
 class BattleOperationMgr : public OperationMgr {
 public:
     using OperationMgr::OperationMgr;
@@ -24,7 +26,6 @@ public:
     engine::Vector3 startClickPos{0.0f};
     engine::Vector3 pressHitPos{0.0f};
     int32_t lastInputActionID = 0;
-    engine::Handle<engine::GameObject> objDragging;
-    engine::Vector3 objDraggingStart{0.0f};
+    engine::Handle<DraggableObj> objDragging;
     bool bDragFinished = true;
 };

@@ -9,6 +9,10 @@ public:
     ~LevelPreviewFrame() override;
     static inline LevelPreviewFrame* Instance = nullptr;
 
+    void DeActive() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
     // What the company model calls while the screen has no behaviour yet.
     // The screen shows a level-up rather than a preview.
     static inline bool bUpgrading = false;

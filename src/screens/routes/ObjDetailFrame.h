@@ -7,6 +7,8 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
+#include "engine/core/Handle.h"
+
 class passengerProcessorObj;
 
 class ObjDetailFrame : public GUIFrame {
@@ -22,8 +24,8 @@ public:
     void OnCashChange();
     void SelectChildObject(int32_t type);
 
-    // The facility shown, set by its tap before opening.
-    passengerProcessorObj* myObj = nullptr;
+    // The facility shown, set by its tap before opening; empty once its object is gone.
+    engine::Handle<passengerProcessorObj> myObj;
     int32_t selectedChildObjType = 0;
 
 private:

@@ -20,7 +20,7 @@
 using namespace viewparts;
 
 namespace {
-passengerProcessorObj* Obj() { return ObjDetailFrame::Instance ? ObjDetailFrame::Instance->myObj : nullptr; }
+passengerProcessorObj* Obj() { return ObjDetailFrame::Instance ? ObjDetailFrame::Instance->myObj.Get() : nullptr; }
 }  // namespace
 
 ObjDetailWrapper::ObjDetailWrapper() {

@@ -4,8 +4,10 @@
 
 #include "engine/core/GameObject.h"
 
+// The start is known from the moment the object exists, and taken again when it starts.
 void DraggableObj::Awake() {
     if (!trans_body) trans_body = gameObject()->Find("body");
+    startPos = transform()->position();
 }
 
 void DraggableObj::DoStart() { startPos = transform()->position(); }

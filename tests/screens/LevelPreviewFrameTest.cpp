@@ -1,0 +1,54 @@
+// The company-level screen's close: after a level-up it writes the backup and, in the
+// airport, brings the main screen back; a plain preview only closes.
+#include "support/WorldMapTestApp.h"
+
+#include "gui/GUIFrameMgr.h"
+#include "save/SaveLoadMgr.h"
+#include "screens/operations/LevelPreviewFrame.h"
+
+namespace {
+
+class LevelPreviewFrameTest : public WorldMapTestApp {
+protected:
+    void EnterAirport() {
+        App::Game()->GameStateMgr()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
+        Pump(3);
+    }
+    GUIFrameMgr& FramesMgr() { return *App::Game()->GUIFrameMgr(); }
+    bool Open(int id) { return FramesMgr().IsActive(id); }
+};
+
+TEST_F(LevelPreviewFrameTest, LevelPreviewFrameCloseAfterALevelUpBacksUpAndReturnsToTheMainScreen) {
+    EnterAirport();
+    FramesMgr().DeActive(GUIFrameID::MainUIFrame);
+    for (auto& [id, row] : App::Game()->GDHolder()->allComplayLevels)
+        if (id == 2) row->standards.clear(), row->values.clear();  // met at once
+    ASSERT_TRUE(Company().CheckUpgradeLevel());
+    ASSERT_EQ(Company().Level(), 2);
+    Pump(3);
+    ASSERT_TRUE(Open(GUIFrameID::LevelPreviewFrame));
+    const int backups = SaveLoadMgr::SaveBakCount();
+    Tap("levelPreviewUI(Clone)/TopArea/btn_close");
+    Pump(3);
+    EXPECT_FALSE(Open(GUIFrameID::LevelPreviewFrame));
+    EXPECT_FALSE(LevelPreviewFrame::bUpgrading);
+    EXPECT_GT(SaveLoadMgr::SaveBakCount(), backups);
+    EXPECT_TRUE(Open(GUIFrameID::MainUIFrame));
+}
+
+TEST_F(LevelPreviewFrameTest, LevelPreviewFramePlainCloseOnlyCloses) {
+    EnterAirport();
+    FramesMgr().DeActive(GUIFrameID::MainUIFrame);
+    LevelPreviewFrame::bUpgrading = false;
+    FramesMgr().Active(GUIFrameID::LevelPreviewFrame);
+    Pump(3);
+    ASSERT_TRUE(Open(GUIFrameID::LevelPreviewFrame));
+    const int backups = SaveLoadMgr::SaveBakCount();
+    Tap("levelPreviewUI(Clone)/TopArea/btn_close");
+    Pump(3);
+    EXPECT_FALSE(Open(GUIFrameID::LevelPreviewFrame));
+    EXPECT_EQ(SaveLoadMgr::SaveBakCount(), backups);
+    EXPECT_FALSE(Open(GUIFrameID::MainUIFrame));
+}
+
+}  // namespace
