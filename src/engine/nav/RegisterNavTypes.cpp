@@ -4,6 +4,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraphHost.h"
 #include "engine/nav/ObjectPool.h"
+#include "engine/nav/PathCreator.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ void RegisterNavTypes() {
     r.Register<NavGraphHost>("NavGraphHost");
     r.Register<NavAgent>("NavAgent");
     r.Register<ObjectPool>("ObjectPool");
+    r.Register<PathCreator>("PathCreator");
     r.Register<SphereCollider>("SphereCollider");
 }
 

@@ -48,6 +48,10 @@ void MainUIFrame::OnAdv2PowerCompeted() {
     if (Instance) Instance->RefreshAccleration();
 }
 
+void MainUIFrame::ShowBtns(bool show) {
+    if (active) CallWapperFunction("ShowBtns", engine::Variant(show));
+}
+
 void MainUIFrame::OnActivated() {
     GUIFrame::OnActivated();
     CheckNiewbieGuide();

@@ -23,6 +23,8 @@ public:
     // The world button: to the world map.
     void ClickWorldMsg();
 
+    // Hides or shows the main button group while the screen is open (its view's "ShowBtns").
+    void ShowBtns(bool show);
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
     // Redraws the acceleration bar.
