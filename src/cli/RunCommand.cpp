@@ -5,6 +5,7 @@
 #include "cli/WidgetList.h"
 
 #include "app/App.h"
+#include "assets/StringResMgr.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -24,6 +25,7 @@
 #include "model/DailyInfo.h"
 #include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"
+#include "scene/passengerProcessorObj.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
@@ -46,6 +48,7 @@
 #include "assets/ResourcesFolder.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
+#include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
 #include "model/GameTime.h"
@@ -177,16 +180,17 @@ void CompanyReport(nlohmann::ordered_json& r) {
     if (company) {
         for (const auto& route : company->allRoutes) {
             if (!route) continue;
-            int flights = 0;
+            int flights = 0, activated = 0;
             for (const auto& f : route->flights) {
                 if (!f) continue;
                 ++flights;
+                if (f->bActivated) ++activated;
                 takeoffs += f->totalTakeOffCount;
                 if (!f->bActivated) continue;
                 const char* name = FlightStatusName(f->status);
                 today[name] = today.value(name, 0) + 1;
             }
-            routes.push_back({{"id", route->type}, {"flights", flights}, {"exploration", route->exploration}, {"city_tile", route->currentCityTile}});
+            routes.push_back({{"id", route->type}, {"flights", flights}, {"exploration", route->exploration}, {"city_tile", route->currentCityTile}, {"activated", activated}});
         }
     }
     r["routes"] = routes;
@@ -202,6 +206,11 @@ void CompanyReport(nlohmann::ordered_json& r) {
         for (const auto& [gid, done] : view->NBGStatusDic)
             if (done) guides.push_back(gid);
     r["guides_done"] = guides;
+    // The activity screens' records: the language in use, sign-in days and task rewards taken.
+    r["language"] = StringResMgr::Current().CurrentLanguage();
+    r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
+    r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
+    r["vip"] = view ? view->VipLevel : 0;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     // Passengers of the passenger file that walk again in this run's airport.
     r["passengers_restored"] = LevelInfo::instance ? LevelInfo::instance->passengersRestored : 0;
@@ -220,6 +229,17 @@ void CompanyReport(nlohmann::ordered_json& r) {
         }
     r["income"] = {{"ticket", ticket}, {"shop", shop},     {"adv", adv},          {"offline", offline},
                    {"invest", invest}, {"others", others}, {"paying_passengers", paying}};
+    // The airport objects the company owns, and the built facilities the scene has registered.
+    int64_t owned = 0;
+    if (company)
+        for (const auto& [type, list] : company->allObjects) owned += list.Count();
+    r["facilities"] = owned;
+    int64_t built = 0;
+    if (LevelInfo::instance)
+        for (const auto& [category, list] : LevelInfo::instance->allFacilities)
+            for (const auto& h : list)
+                if (h.Get() && !h.Get()->bLocked) ++built;
+    r["scene_facilities"] = built;
     r["loaded_save"] = BuildState::bLoadGame;
     // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
     // game's running clock, which starts at 03:30 while the count starts at 03:00).
@@ -263,6 +283,11 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
     r["purchases"] = {{"granted", iap ? iap->grantsThisRun : 0},
                       {"orders", view ? view->iapOrders.Count() : 0},
                       {"iap_times", view ? view->iapTimes : 0}};
+    const ShopFrame::Bought& b = ShopFrame::boughtThisRun;
+    r["shop_bought"] = {{"goods", b.goods}, {"cash", b.cash}, {"free_diamonds", b.freeDiamonds},
+                        {"adverts", b.adverts}, {"store", b.store}};
+    Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
+    r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {

@@ -44,6 +44,8 @@ bool IsClickAnywhere(int t) { return t == 1 || t == 5; }
 constexpr const char* kScenarioCollider = "ScenarioFrame(Clone)/Container/collider";
 // A guide target that cannot be tapped may be on its way (a view still opening): it is tried this long.
 constexpr int64_t kFollowPatienceFrames = 60;
+// A target still hidden may wait on a timed step of its screen (a recruit is drawn for three seconds).
+constexpr int64_t kFollowHiddenPatienceFrames = 300;
 // A step that talks takes a tap per line: its target is tapped again at this pace while it stays.
 constexpr int64_t kTalkTapFrames = 30;
 
@@ -392,7 +394,8 @@ void ScriptPlayer::FollowGuide() {
     if (!why.empty() && IsClickAnywhere(block.PassType) && go->activeInHierarchy() && why.rfind("a blocker", 0) == 0)
         why.clear();
     if (!why.empty()) {
-        if (++followRefusedFrames >= kFollowPatienceFrames) Fail(followStep, stepName + ": " + why);
+        const int64_t patience = go->activeInHierarchy() ? kFollowPatienceFrames : kFollowHiddenPatienceFrames;
+        if (++followRefusedFrames >= patience) Fail(followStep, stepName + ": " + why);
         return;
     }
     followRefusedFrames = 0;

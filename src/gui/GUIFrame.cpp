@@ -92,6 +92,13 @@ void GUIFrame::DeActive() {
     active = false;
 }
 
+void GUIFrame::RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names, MsgDispatch dispatch) {
+    RegisterMsgTable(mgr, names, [dispatch](const std::string& name, GUIMsg& msg) {
+        auto* q = dynamic_cast<QuickParamMsg*>(&msg);
+        dispatch(name, q ? q->_int : 0);
+    });
+}
+
 void GUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) {
         engine::Log::Info("msg mgr is null");

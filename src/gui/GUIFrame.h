@@ -95,6 +95,10 @@ protected:
     void RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names,
                           std::function<void(const std::string&, GUIMsg&)> handle);
     void UnRegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names);
+    // The same table with a dispatcher that gets the name and the message's int.
+    using MsgDispatch = std::function<void(const std::string& name, int param)>;
+    void RegisterMsgTable(GUIMsgMgr* mgr, std::span<const char* const> names, MsgDispatch dispatch);
+
     // A handler bound to this frame; `op` names it for removal.
     template <class F>
     GUIMsgHandler Handler(const char* op, F&& f) {

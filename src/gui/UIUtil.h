@@ -183,6 +183,8 @@ public:
     // ---- Text, time, colour and atlas helpers ----
     static std::string Num2Time(int v);
     static std::string GetCashString(int cash);
+    // The whole 64-bit total: large companies hold more than an int.
+    static std::string GetCashString(int64_t cash);
     static std::string GetTimeString(int hour, int minute);
     static std::string GetTimeStringV2(int second);
     static std::string GetDateTimeString(int year, int month, int day);

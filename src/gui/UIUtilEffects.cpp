@@ -1,5 +1,7 @@
 // Reward flights, effect copies and the entries to the unlock notice, NPC dialogue and circle transition.
 #include "gui/UIUtil.h"
+#include "assets/StringResMgr.h"
+#include "screens/activity/UnlockNotificationFrame.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -204,8 +206,12 @@ engine::Vector3 UIUtil::GetUIPosition(const engine::Vector3& s) {
 
 void UIUtil::ShowUnlockNotification(int type, int count) {
     Game* g = App::Instance() ? App::Game() : nullptr;
-    (void)type;
-    (void)count;
+    // The notice shows one entry: a later request before it closes replaces it.
+    UnlockConfig entry;
+    entry.type = type;
+    entry.name = StringResMgr::Current().GetMutiText("stenimaDrink");
+    entry.count = count;
+    UnlockNotificationFrame::unlockFunctions = {entry};
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::UnlockNotification);
 }
 

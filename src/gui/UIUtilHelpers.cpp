@@ -56,6 +56,7 @@ void DoTween(engine::GameObject* go, const V& from, const V& to, float duration,
 
 std::string UIUtil::Num2Time(int v) { return v > 9 ? std::to_string(v) : "0" + std::to_string(v); }
 std::string UIUtil::GetCashString(int cash) { return std::to_string(cash); }
+std::string UIUtil::GetCashString(int64_t cash) { return std::to_string(cash); }
 std::string UIUtil::GetTimeString(int hour, int minute) {
     return (hour < 10 ? "0" : "") + std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
 }

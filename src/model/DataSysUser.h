@@ -416,11 +416,13 @@ private:
 public:
     // ---- end of the progress block.
 
+    // The world save slot in play (the screens save the record into it).
+    static int32_t CurrentSaveSlot();
+
 private:
     // What the service asks of the application around it (DataSysUserServices.cpp).
     static bool IAPEnabled();
     static int32_t ActiveStateId();
-    static int32_t CurrentSaveSlot();
     static int64_t NowTicks();
     static std::string MutiText(const std::string& key);
     static void PlaySound(const std::string& name);

@@ -70,6 +70,8 @@ std::shared_ptr<PBFlight> DataSysUser::GetFlightById(int32_t id) const {
 
 void DataSysUser::AddNewRoute(int32_t routeType) {
     auto cfg = GameDesignHolder::Current().GetRouteConfig(routeType);
+    // One negotiation at a time: a second would pay again for the same route.
+    if (Company().newRouteId > 0) return;
     if (!cfg || !CheckEnoughMoney(cfg->moneyCost)) return;
     TryUseMoney(cfg->moneyCost, GameConfig::CoinCostWay::ccw_newRoute, false);
     auto& c = Company();

@@ -15,7 +15,10 @@
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
+#include "app/GameStateMgr.h"
+#include "engine/core/GameObject.h"
 #include "screens/main/MainUIFrame.h"
+#include "screens/main/ResBar.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/operations/StaffFrame.h"
 
@@ -133,13 +136,32 @@ void DataSysUser::UpdateGameWorldTime() {
     }
 }
 
+namespace {
+// The hour's income pops up on every resource bar, in the states that show one.
+template <class F>
+void OnEveryResBar(F&& f) {
+    Game* g = App::Game();
+    const int st = g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
+    if (st != GameStateID::ST_BUILDING && st != GameStateID::ST_MAP) return;
+    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
+        if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) f(*bar);
+}
+}  // namespace
+
 void DataSysUser::OnHourChange() {
     const int32_t level = GetContainerObjectUnlockedLevel(16001);
     if (auto row = GameDesignHolder::Current().GetObjectLevelConfig(16001, level)) {
         const auto amount = static_cast<int32_t>(row->effectParam);
-        if (amount > 0) TryAddMoney(amount, GameConfig::CoinWay::cw_airportAdv);
+        if (amount > 0) {
+            TryAddMoney(amount, GameConfig::CoinWay::cw_airportAdv);
+            OnEveryResBar([amount](ResBar& b) { b.ShowIncome(amount, GameConfig::CoinWay::cw_airportAdv); });
+        }
     }
-    if (totalInvestIncomePerHour > 0) TryAddMoney(totalInvestIncomePerHour, GameConfig::CoinWay::cw_city_investIncome);
+    if (totalInvestIncomePerHour > 0) {
+        const int32_t invest = totalInvestIncomePerHour;
+        TryAddMoney(invest, GameConfig::CoinWay::cw_city_investIncome);
+        OnEveryResBar([invest](ResBar& b) { b.ShowIncome2(invest, GameConfig::CoinWay::cw_city_investIncome); });
+    }
 }
 
 void DataSysUser::OnDayChange() {

@@ -9,6 +9,7 @@
 #include "online/AdsMgr.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/main/MainUIFrame.h"
+#include "screens/main/priceInfo.h"
 
 #include <algorithm>
 #include <climits>
@@ -47,6 +48,8 @@ void DataSysUser::OnConfirmMana2Coin() {
     TryUseMana(notEnoughCoin_mana);
     AddDataChanged([this] { OnAddMoneyDone4GetMoney(); });
     TryAddMoney(notEnoughCoin_coin, GameConfig::CoinWay::cw_adv);
+    // The price that sent the player here may be affordable now.
+    if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
 }
 
 void DataSysUser::OnAddMoneyDone4GetMoney() { UIUtil::ShowGetRewardVfx(1, notEnoughCoin_coin); }
@@ -66,6 +69,7 @@ void DataSysUser::OnAdv2CoinCompleted() {
         UIUtil::ShowGetRewardVfx(1, amount);
     });
     TryAddMoney(amount, GameConfig::CoinWay::cw_adv);
+    if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
 }
 
 void DataSysUser::ShowAdv2ManaDlg() {

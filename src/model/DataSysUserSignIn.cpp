@@ -237,8 +237,9 @@ std::shared_ptr<CommersialInfo> DataSysUser::GetCommersialByCategory(int32_t cat
 bool DataSysUser::IsCommersialAvailable(int32_t category) const {
     auto c = GetCommersialByCategory(category);
     if (!c) return false;
-    // Campaign times are Unix seconds; the server date-time is local.
-    const int64_t now = engine::DateTime(serverDt, engine::DateTimeKind::Local).ToUnixSeconds();
+    // Campaign times are Unix seconds read in local time. The game clock, not the server
+    // time taken at login: a campaign that ends during the session ends then.
+    const int64_t now = engine::DateTime(NowTicks(), engine::DateTimeKind::Local).ToUnixSeconds();
     return c->startTick <= now && now < c->endTick;
 }
 

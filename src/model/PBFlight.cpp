@@ -134,11 +134,8 @@ void PBFlight::ChangeStatus(int32_t newStatus) {
 }
 
 void PBFlight::RaiseStatusChange() {
-    // A subscriber may unsubscribe while it runs; walk a copy.
-    if (OnStatusChange.empty()) return;
-    auto handlers = OnStatusChange;
-    for (auto& h : handlers)
-        if (h) h();
+    // Raise walks a copy: a subscriber may unsubscribe while it runs.
+    OnStatusChange.Raise();
 }
 
 void PBFlight::OnStartTicketSale() {
@@ -185,7 +182,7 @@ void PBFlight::OnBoardingCompleted() {
 void PBFlight::TakingOff() {
     auto route = MyRoute();
     if (route && MainUIFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
-        MainUIFrame::Instance->PlayTakeOffAnim(route->airplaneLevel);
+        MainUIFrame::Instance->ShowAirplaneAnimation(route->airplaneLevel);
 }
 
 void PBFlight::OnTakeOff() {

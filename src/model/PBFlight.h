@@ -1,6 +1,7 @@
 #pragma once
 // One daily flight of a route.
 #include "engine/core/Containers.h"
+#include "model/ModelEvent.h"
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +49,7 @@ struct PBFlight {
     bool bActivated = false;
 
     // Raised after every status change; not saved.
-    std::vector<std::function<void()>> OnStatusChange;
+    ModelEvent<> OnStatusChange;
 
     template <class A>
     void Fields(A& a) {

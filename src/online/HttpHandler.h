@@ -18,7 +18,8 @@ public:
 
     // Mail, gift code and the real-name check.
     static void ResponseGetAlMail(const engine::WebRequest& request);
-    static void ResponseGetMailAttachment(const engine::WebRequest& request);
+    // `mailId`: the mail the request named; the grant goes to it, whatever is selected by then.
+    static void ResponseGetMailAttachment(const engine::WebRequest& request, int32_t mailId);
     static void ResponseDeleteMail(const engine::WebRequest& request);
     static void ResponseReadMail(const engine::WebRequest& request);
     static void ResponseUseGiftCode(const engine::WebRequest& request);

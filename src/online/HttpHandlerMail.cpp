@@ -84,9 +84,9 @@ void HttpHandler::ResponseGetAlMail(const engine::WebRequest& request) {
         if (auto* build = dynamic_cast<BuildState*>(st->ActiveState())) build->OnGetAllMailDone();
 }
 
-void HttpHandler::ResponseGetMailAttachment(const engine::WebRequest& request) {
+void HttpHandler::ResponseGetMailAttachment(const engine::WebRequest& request, int32_t mailId) {
     if (HttpOutcome::Handle("getMailRewards", request, kMailRewardRow).kind == HttpReplyKind::Success)
-        MailFrame::OnMailAttachmentGot();
+        MailFrame::OnMailAttachmentGot(mailId);
 }
 
 void HttpHandler::ResponseDeleteMail(const engine::WebRequest& request) {
@@ -102,7 +102,7 @@ void HttpHandler::ResponseReadMail(const engine::WebRequest& request) {
 void HttpHandler::ResponseUseGiftCode(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("useCode", request, kGiftCodeRow);
     if (r.kind == HttpReplyKind::Success) {
-        SettingFrame::OnUseGiftCodeSuccess();
+        SettingFrame::OnUseGiftCodeSuccess(HttpReply::IntOf(HttpReply::Member(r.Body(), "diamond")));
     } else if (r.kind == HttpReplyKind::CodeFailure) {
         // 500 is an invalid code, with its own toast; any other refusal shows the server's text.
         if (r.code == 500) SettingFrame::OnUseGiftCodeFailed();

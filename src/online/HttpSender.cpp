@@ -143,7 +143,8 @@ void HttpSender::GetAllMail() {
 }
 
 void HttpSender::GetMailAttachment(int32_t mailId) {
-    PostMailAction("getMailRewards", mailId, &HttpHandler::ResponseGetMailAttachment);
+    PostMailAction("getMailRewards", mailId,
+                   [mailId](const engine::WebRequest& r) { HttpHandler::ResponseGetMailAttachment(r, mailId); });
 }
 void HttpSender::DeleteMail(int32_t mailId) { PostMailAction("delUserMail", mailId, &HttpHandler::ResponseDeleteMail); }
 void HttpSender::ReadMail(int32_t mailId) { PostMailAction("readUserMail", mailId, &HttpHandler::ResponseReadMail); }

@@ -27,6 +27,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UICamera.h"
+#include "screens/routes/ObjDetailFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -460,6 +461,7 @@ void passengerProcessorObj::DoClick() {
     }
     FocusCamera();
     if (GUIFrameMgr* f = Frames()) {
+        if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
         f->DeActive(GUIFrameID::MainUIFrame);
         f->Active(GUIFrameID::ObjDetailFrame);
     }

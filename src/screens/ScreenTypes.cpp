@@ -9,7 +9,11 @@
 #include "screens/activity/FangChenMiWrapper.h"
 #include "screens/activity/LoadingWrapper.h"
 #include "screens/activity/LoginFrameWrapper.h"
+#include "screens/activity/MailItem.h"
 #include "screens/activity/MailWrapper.h"
+#include "screens/activity/MainTaskItem.h"
+#include "screens/activity/SignInRewardItem.h"
+#include "screens/activity/UnlockItem.h"
 #include "screens/activity/SettingWrapper.h"
 #include "screens/activity/SignInWrapper.h"
 #include "screens/activity/SwitchingUIWrapper.h"
@@ -18,7 +22,9 @@
 #include "screens/main/DiscountWrapper.h"
 #include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/MsgBoxFrameWrapper.h"
+#include "screens/main/ResBar.h"
 #include "screens/main/ResBarWrapper.h"
+#include "screens/main/priceInfo.h"
 #include "screens/main/ShopManaWrapper.h"
 #include "screens/main/ShopWrapper.h"
 #include "screens/map/BargainWrapper.h"
@@ -40,6 +46,15 @@
 #include "screens/operations/StaffDetailWrapper.h"
 #include "screens/operations/StaffWrapper.h"
 #include "screens/routes/AirPortWrapper.h"
+#include "screens/routes/ChildObjItem.h"
+#include "screens/routes/FlightControlItem.h"
+#include "screens/routes/FlightInfoItem.h"
+#include "screens/routes/FoodSlotItem.h"
+#include "screens/routes/FoodStorageItem.h"
+#include "screens/routes/AirPortItem.h"
+#include "screens/routes/FlightStatusItem.h"
+#include "screens/routes/RouteItem.h"
+#include "screens/routes/crew2ChooseItem.h"
 #include "screens/routes/FlightStatusWrapper.h"
 #include "screens/routes/ObjDetailWrapper.h"
 #include "screens/routes/RouteDetailWrapper.h"
@@ -61,13 +76,28 @@ void RegisterScreenTypes() {
     r.Register<ShopWrapper>("ShopWrapper");
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
+    r.Register<ResBar>("ResBar");
+    r.Register<priceInfo>("priceInfo");
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
     r.Register<MailWrapper>("MailWrapper");
+    r.Register<MailItem>("MailItem");
+    r.Register<UnlockItem>("UnlockItem");
+    r.Register<MainTaskItem>("MainTaskItem");
+    r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
     r.Register<RouteWrapper>("RouteWrapper");
+    r.Register<ChildObjItem>("ChildObjItem");
+    r.Register<FlightInfoItem>("FlightInfoItem");
+    r.Register<FlightControlItem>("FlightControlItem");
+    r.Register<crew2ChooseItem>("crew2ChooseItem");
+    r.Register<FoodSlotItem>("FoodSlotItem");
+    r.Register<FoodStorageItem>("FoodStorageItem");
+    r.Register<AirPortItem>("AirPortItem");
+    r.Register<FlightStatusItem>("FlightStatusItem");
+    r.Register<RouteItem>("RouteItem");
     r.Register<RouteDetailWrapper>("RouteDetailWrapper");
     r.Register<ReviewWrapper>("ReviewWrapper");
     r.Register<StaffWrapper>("StaffWrapper");

@@ -56,8 +56,9 @@ GameService::Json GameService::OnGetMails(const ServerForm&, int64_t account) {
         m["content"] = q.Text(2);
         m["charId"] = charId;
         m["minVersion"] = q.Text(3);
-        // 1 once the attachments were taken, so a fetched list does not offer them again.
-        m["status"] = q.Int(8) != 0 ? 1 : 0;
+        // The game's meaning: 1 the attachments wait, 2 they were taken, so a fetched
+        // list does not offer them again.
+        m["status"] = q.Int(8) != 0 ? 2 : 1;
         m["attachments"] = q.Text(4);
         m["fromTime"] = q.Int(5);
         m["endTime"] = q.Int(6);
@@ -133,6 +134,8 @@ GameService::Json GameService::OnUseCode(const ServerForm& f, int64_t account) {
     }
     Json j;
     j["code"] = 200;
+    // What the code is worth: every code of this server gives 100 diamonds.
+    j["diamond"] = 100;
     return j;
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -263,6 +264,59 @@ TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
     }
 }
 
+// Every label a template names in "lb_localizations" holds a text key of all three languages:
+// its view replaces the text by the key's text when it starts.
+TEST_F(ContentCheck, TemplateLabelKeysExistInEveryLanguage) {
+    using json = nlohmann::json;
+    std::map<std::string, std::string> missing;  // key -> template
+    int checked = 0;
+    for (const char* dir : {"UI", "Prefab"}) {
+        const std::filesystem::path root = std::filesystem::path(AIRLINE_CONTENT_DIR) / dir;
+        if (!std::filesystem::exists(root)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            const json t = json::parse(in, nullptr, false);
+            if (t.is_discarded()) continue;
+            auto at = [&](const std::string& path) -> const json* {
+                const json* n = &t;
+                std::stringstream parts(path);
+                for (std::string part; std::getline(parts, part, '/');) {
+                    if (part.empty()) continue;
+                    const json* next = nullptr;
+                    if (n->contains("children"))
+                        for (const auto& c : n->at("children"))
+                            if (c.value("name", "") == part) next = &c;
+                    if (!next) return nullptr;
+                    n = next;
+                }
+                return n;
+            };
+            std::function<void(const json&)> walk = [&](const json& n) {
+                for (const auto& c : n.value("components", json::array())) {
+                    const json props = c.value("props", json::object());
+                    for (const auto& r : props.value("lb_localizations", json::array())) {
+                        const json* label = r.contains("ref") ? at(r["ref"].get<std::string>()) : nullptr;
+                        if (!label) continue;
+                        for (const auto& lc : label->value("components", json::array()))
+                            if (lc.value("type", "") == "UILabel") {
+                                const std::string key = lc.value("props", json::object()).value("text", "");
+                                const StringUnit* u = strings->stringSS.Find(key);
+                                ++checked;
+                                if (!u || u->en.empty() || u->zh.empty() || u->tw.empty())
+                                    missing[key] = entry.path().filename().string();
+                            }
+                    }
+                }
+                for (const auto& ch : n.value("children", json::array())) walk(ch);
+            };
+            walk(t);
+        }
+    }
+    EXPECT_GT(checked, 20);
+    for (const auto& [key, file] : missing) ADD_FAILURE() << file << ": text key \"" << key << "\" missing in a language";
+}
+
 }  // namespace
 
 namespace {
@@ -322,4 +376,34 @@ TEST_F(ContentCheck, LocalisedTemplateLabelsHoldTextKeysOfEveryLanguage) {
         }
     }
     EXPECT_GT(checked, 20);
+}
+// A template's fixed label texts are text keys, in every language.
+TEST_F(ContentCheck, RouteScreenTemplatesLabelTextKeys) {
+    std::vector<std::string> files = {"UI/routeDetailUI", "UI/routeUI", "UI/flightStatusUI", "UI/airPortUI", "UI/ObjDetailUI"};
+    for (const char* row : {"flightInfoItem", "crew2ChooseItem", "foodStorageItem", "routeItem", "flightStatusItem", "airPortItem",
+                            "childObjItem", "paramItem"})
+        files.push_back(std::string("Prefab/routes/") + row);
+    for (const auto& f : files) {
+        std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/" + f + ".json");
+        ASSERT_TRUE(in) << f;
+        std::stringstream text;
+        text << in.rdbuf();
+        const Json root = Json::parse(text.str(), nullptr, false);
+        ASSERT_FALSE(root.is_discarded()) << f;
+        std::vector<const Json*> nodes = {&root};
+        while (!nodes.empty()) {
+            const Json& n = *nodes.back();
+            nodes.pop_back();
+            for (const auto& c : n.value("components", Json::array()))
+                if (c.value("type", "") == "UILabel") {
+                    const std::string key = c.value("props", Json::object()).value("text", "");
+                    if (key.empty()) continue;
+                    const StringUnit* u = strings->stringSS.Find(key);
+                    ASSERT_TRUE(u) << f << ": label text is no text key: " << key;
+                    EXPECT_FALSE(u->en.empty() || u->zh.empty() || u->tw.empty()) << f << ": " << key;
+                }
+            if (n.contains("children"))
+                for (const auto& ch : n["children"]) nodes.push_back(&ch);
+        }
+    }
 }

@@ -63,10 +63,10 @@ has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
 # The first throw of the first route is a six: one energy, one arrival, tile 6.
 [ "$(snap r1.json city energy)" = 40 ] || fail "the board did not start with full energy" r1.json
 [ "$(snap r1.json one_throw energy)" = 39 ] || fail "a throw did not cost one energy" r1.json
-[ "$(snap r1.json one_throw routes)" = '[{"id": 20001, "flights": 5, "exploration": 1, "city_tile": 6}]' ] \
+[ "$(snap r1.json one_throw routes)" = '[{"id": 20001, "flights": 5, "exploration": 1, "city_tile": 6, "activated": 2}]' ] \
     || fail "the first throw did not walk six tiles" r1.json
 # Four throws reach the luck tile 18; the first spin ever is a guaranteed one (diamonds or 20 energy).
-[ "$(snap r1.json lottery routes)" = '[{"id": 20001, "flights": 5, "exploration": 4, "city_tile": 18}]' ] \
+[ "$(snap r1.json lottery routes)" = '[{"id": 20001, "flights": 5, "exploration": 4, "city_tile": 18, "activated": 2}]' ] \
     || fail "the fourth throw did not reach the luck tile" r1.json
 before=$(( $(snap r1.json lottery energy) + $(snap r1.json lottery mana) ))
 after=$(( $(snap r1.json after_lottery energy) + $(snap r1.json after_lottery mana) ))

@@ -79,7 +79,7 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"readUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"getMailRewards", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"delUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
-        {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code"}},
+        {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code", "diamond"}},
         {"check18", {{"sessionId", s}, {"id", "11010519491231002X"}, {"name", "\xE5\xBC\xA0\xE4\xB8\x89"}},
          {"code", "result"}},
         {"saveChunk", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}, {"sessionId", s}}, {"code"}},
@@ -269,7 +269,7 @@ TEST_F(GameServiceTest, MailReadDeleteAndRewardOnce) {
     const std::string id = std::to_string(mail["id"].get<int64_t>());
     EXPECT_EQ(mail["attachments"], "coin:5000,diamond:20");
     EXPECT_EQ(mail["readState"], 0);
-    EXPECT_EQ(mail["status"], 0);
+    EXPECT_EQ(mail["status"], 1) << "attachments waiting";
 
     EXPECT_EQ(c.Call("readUserMail", {{"sessionId", sid}, {"mailId", id}})["code"], 200);
     EXPECT_EQ(list()[0]["readState"], 1);
@@ -278,7 +278,7 @@ TEST_F(GameServiceTest, MailReadDeleteAndRewardOnce) {
     const json again = c.Call("getMailRewards", {{"sessionId", sid}, {"mailId", id}});
     EXPECT_NE(again["code"], 200) << "attachments are granted once";
     EXPECT_TRUE(again.contains("msg"));
-    EXPECT_EQ(list()[0]["status"], 1);
+    EXPECT_EQ(list()[0]["status"], 2) << "attachments taken";
 
     // Another account still has its own untouched copy.
     const std::string other = c.Login("device-2");

@@ -9,6 +9,10 @@ public:
     ~Commersial2Frame() override;
     static inline Commersial2Frame* Instance = nullptr;
 
+    // The server's campaign of this kind runs now (the game clock); a new edition first
+    // forgets the tasks rewarded in the last one.
+    static bool IsAvaialble();
+
     // Lottery tickets bought in the store, counted until the screen's view exists.
     static void GetTicket(int count) { ticketsBought += count; }
     static inline int ticketsBought = 0;

@@ -1,7 +1,12 @@
 #pragma once
-// The mail screen (a window).
+// The mail screen (a window): the server's mails, one open in the detail
+// panel, its attachments taken and the mail deleted through the server.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+
+#include <memory>
+
+struct MailData;
 
 class MailFrame : public GUIFrame {
 public:
@@ -9,13 +14,30 @@ public:
     ~MailFrame() override;
     static inline MailFrame* Instance = nullptr;
 
-    // What the mail replies call while the screen has no behaviour yet: counted.
-    static void RefreshMailList() { ++mailListRefreshes; }
-    static void OnMailAttachmentGot() { ++attachmentsGot; }
-    static void OnSingleMailDeleted() { ++mailsDeleted; }
-    static void OnSingleMailRead() { ++mailsRead; }
+    void Active() override;
+    void DeActive() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    // Reply entry points of the server client.
+    static void RefreshMailList();
+    // The server gave the attachments of mail `mailId`: granted to that mail, once.
+    static void OnMailAttachmentGot(int32_t mailId);
+    static void OnSingleMailDeleted();
+    static void OnSingleMailRead();
+    // Calls of the replies, counted (what tests of the server client read).
     static inline int mailListRefreshes = 0;
     static inline int attachmentsGot = 0;
     static inline int mailsDeleted = 0;
     static inline int mailsRead = 0;
+
+    // Opens a mail in the detail panel (the entries call it).
+    void ShowMailContent(const std::shared_ptr<MailData>& mail);
+
+    int32_t selectedMailId = -1;
+    std::shared_ptr<MailData> selectedMail;
+
+private:
+    void HandleHideMailDetail();
+    void CallView(const std::string& name, const engine::Variant& arg = {});
 };

@@ -1,5 +1,42 @@
 #pragma once
-// The view of screen 10: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The view of the settings screen: the four switches, the language name and
+// list, the gift-code input and the localised labels.
+#include "gui/LocalizationLabels.h"
 
-class SettingWrapper : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class UILabel;
+class UIInput;
+class UITweener;
+}  // namespace engine
+
+class SettingWrapper : public engine::Component {
+public:
+    SettingWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+    void Awake() override;
+
+    void RefreshMusicSetting();
+    void RefreshSoundSetting();
+    void RefreshHighQuality();
+    void RefreshFlightStatus();
+    void InitLocalizationLabels() { localization.Apply(); }
+    void RefreshLanguage();
+    void ShowLanguageGroup();
+    void OnGiftCodeInputComplete();
+
+    engine::Handle<engine::UILabel> lb_version;
+    engine::Handle<engine::UILabel> lb_charId;
+    LocalizationLabels localization;
+    // A switch is drawn by a position and a colour tween: forward is off, backward on.
+    engine::Handle<engine::UITweener> tp_music, tc_music, tp_sound, tc_sound, tp_quality, tc_quality, tp_flightStatus,
+        tc_flightStatus;
+    engine::Handle<engine::UILabel> lb_currentLanguage;
+    engine::Handle<engine::GameObject> languageGroup;
+    engine::Handle<engine::UIInput> giftCodeInput;
+
+private:
+    static void DrawSwitch(engine::UITweener* position, engine::UITweener* colour, bool on);
+};

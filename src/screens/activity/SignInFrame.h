@@ -1,5 +1,6 @@
 #pragma once
-// The sign-in reward screen (a window).
+// The sign-in reward screen (a window): seven daily slots, the one of the day
+// taken once, optionally doubled by a rewarded advert.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -9,7 +10,18 @@ public:
     ~SignInFrame() override;
     static inline SignInFrame* Instance = nullptr;
 
-    // The double-reward advert's grant; counted until the screen's view exists.
-    static void GetRewardDouble() { ++doubleRewards; }
+    void OnActivated() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    // The double-reward advert completed: the claim of `day2Get`, doubled.
+    static void GetRewardDouble();
     static inline int doubleRewards = 0;
+
+    // Starts the claim of slot `day` (the seventh at once, the others after the double question).
+    void ClickReward(int32_t day);
+    void GetReward();
+
+    int32_t day2Get = 0;
+    int32_t coef = 1;
 };

@@ -1,5 +1,21 @@
 #pragma once
-// The view of screen 103: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The view of the sign-in screen: seven entries placed in the template, drawn from the model's slots.
+#include "gui/LocalizationLabels.h"
 
-class SignInWrapper : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+class SignInRewardItem;
+
+class SignInWrapper : public engine::Component {
+public:
+    SignInWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+    void Start() override { localization.Apply(); }
+    void Refresh();
+
+    std::vector<engine::Handle<SignInRewardItem>> items;
+    LocalizationLabels localization;
+};

@@ -1,7 +1,12 @@
 #pragma once
-// The task screen (a window).
+// The task screen (a window): the current main tasks, their jumps and claims,
+// and the bar towards the reward of every tenth claim.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+
+#include "engine/core/Task.h"
+
+class MainTaskConfig;
 
 class TaskFrame : public GUIFrame {
 public:
@@ -9,8 +14,16 @@ public:
     ~TaskFrame() override;
     static inline TaskFrame* Instance = nullptr;
 
-    // What the company model calls while the screen has no behaviour yet.
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
     // Redraws the bonus of every tenth reward; nothing while the screen is closed.
-    static void RefreshAccumulateReward() { ++accumulateRefreshes; }
+    static void RefreshAccumulateReward();
     static inline int accumulateRefreshes = 0;
+
+    // Builds the next instance of facility type `objType`, under the build list's own checks.
+    engine::Task<void> HandleTaskItemMsg(int32_t objType);
+    // The claim of a done task's reward, and the jump to where a task is done.
+    void GetReward(const MainTaskConfig& info, const engine::Vector3& iconPos);
+    void Jump(const MainTaskConfig& info);
 };

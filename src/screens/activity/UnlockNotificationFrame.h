@@ -1,5 +1,7 @@
 #pragma once
-// The unlock notice.
+// The unlock notice: what the player has just received, one entry per line.
+// It is opened with its list filled in advance and empties it when it closes.
+#include "design/UnlockConfig.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -9,8 +11,18 @@ class UnlockNotificationFrame : public GUIFrame {
 public:
     explicit UnlockNotificationFrame(int id = GUIFrameID::UnlockNotification);
     ~UnlockNotificationFrame() override;
+    // The first notice frame built stays the instance.
     static inline UnlockNotificationFrame* Instance = nullptr;
 
-    // The functions whose notices are queued; a purchase starts a fresh list.
-    static inline std::vector<int> unlockedFunctions;
+    void OnActivated() override;
+    void DeActive() override;
+    void Update() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    // The entries of the next (or open) notice; a purchase starts a fresh list.
+    static inline std::vector<UnlockConfig> unlockFunctions;
+    float timeSinceAcitivated = 0.0f;
+    bool bPendingReturn = false;
+    bool bFlyItemWhenClose = false;
 };

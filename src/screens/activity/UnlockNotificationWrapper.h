@@ -1,5 +1,25 @@
 #pragma once
-// The view of screen 64: the component on its template's root, whose operations the frame calls by name.
-#include "engine/core/Component.h"
+// The view of the unlock notice: one UnlockItem per entry of the frame's list.
+#include "gui/LocalizationLabels.h"
 
-class UnlockNotificationWrapper : public engine::Component {};
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <string>
+
+namespace engine {
+class UIGrid;
+class UILabel;
+}  // namespace engine
+
+class UnlockNotificationWrapper : public engine::Component {
+public:
+    UnlockNotificationWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
+    void Start() override;
+
+    engine::Handle<engine::UIGrid> itemGrid;
+    std::string itemPrefab = "Prefab/UnlockItem";
+    engine::Handle<engine::UILabel> caption;
+    LocalizationLabels localization;
+};

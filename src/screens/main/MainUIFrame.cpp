@@ -1,12 +1,21 @@
 #include "screens/main/MainUIFrame.h"
 
 #include "app/App.h"
+#include "assets/StringResMgr.h"
+
+#include <algorithm>
+#include <fmt/format.h>
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
+#include "design/GameDesignHolder.h"
+#include "design/UnlockConfig.h"
+#include "gui/UIUtil.h"
+#include "model/PBViewUser.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/QuickParamMsg.h"
 #include "gui/GUIMsgMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysID.h"
@@ -18,10 +27,22 @@
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
 #include "screens/routes/RouteDetailFrame.h"
+#include "screens/main/FrameCommands.h"
+#include "app/BuildState.h"
+#include "app/Clock.h"
+#include "design/GameDesignHolder.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/UIUtil.h"
+#include "model/PBViewUser.h"
+#include "save/SaveLoadMgr.h"
+
+#include "engine/core/Log.h"
 
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
 const char* const kClickWorld = "ClickWorldMsg";
+const char* const kClickAirport = "ClickAirportMsg";
+const char* const kClickSceneObj = "ClickSceneObjMsg";
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
@@ -36,9 +57,121 @@ MainUIFrame::~MainUIFrame() {
 
 void MainUIFrame::Active() {
     GUIFrame::Active();
-    Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
-    if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
+    itemId4PlayerAttribute = 0;
+    bShouldPlayVfx4ChangeAttribute = false;
+}
+
+void MainUIFrame::DeActive() {
+    GUIFrame::DeActive();
+    UIUtil::RefreshResbarBuyBtn();
+}
+
+void MainUIFrame::CallOpen(const char* op) {
+    if (Instance && Instance->active) Instance->CallWapperFunction(op, {});
+}
+
+void MainUIFrame::ShowAirplaneAnimation(int airplaneLevel) {
+    ++takeOffAnims;
+    if (active) CallWapperFunction("ShowAirplaneAnimation", engine::Variant(airplaneLevel));
+}
+void MainUIFrame::RefreshAccleration() {
+    ++accelerationRefreshes;
+    if (active) CallWapperFunction("RefreshAccleration", {});
+}
+void MainUIFrame::RefreshIapShopRedDot() {
+    if (active) CallWapperFunction("RefreshIapShopRedDot", {});
+}
+void MainUIFrame::ShowBtns(bool show) {
+    if (active) CallWapperFunction("ShowBtns", engine::Variant(show));
+}
+void MainUIFrame::ShowOfflineBenifitBtn(bool show) {
+    if (active) CallWapperFunction("ShowOfflineBenifitBtn", engine::Variant(show));
+}
+
+void MainUIFrame::OnMoneyByAdvCompleted() {
+    ++moneyByAdvCompleted;
+    auto user = CurrentUserDataSys();
+    if (!Instance || !Instance->active || !user || !user->viewUser) return;
+    auto& u = *user->viewUser;
+    u.timesLeftForAdv2Money = std::max(0, u.timesLeftForAdv2Money - 1);
+    if (Clock* c = App::TimeClock()) u.lastRewardAd4MoneyPlayTick = c->Now().Ticks();
+    Instance->CallWapperFunction("ShowGetMoneyByAdvBtn", engine::Variant(false));
+}
+
+namespace {
+int32_t IntOf(GUIMsg& m) {
+    auto* q = dynamic_cast<QuickParamMsg*>(&m);
+    return q ? q->_int : 0;
+}
+bool GuideRunning() {
+    Game* g = App::Game();
+    return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
+}
+void SetTimeScale(int32_t scale) {
+    if (Clock* c = App::TimeClock()) c->TimeScale(scale);
+}
+}  // namespace
+
+void MainUIFrame::HoldAcceleration() {
+    if (!active || GuideRunning()) return;
+    SetTimeScale(4);
+    CallWapperFunction("ShowAccelerationEffect", {});
+}
+
+void MainUIFrame::ReleaseAcceleration() {
+    if (!active || GuideRunning()) return;
+    SetTimeScale(1);
+    CallWapperFunction("HideAccelerationEffect", {});
+    auto user = CurrentUserDataSys();
+    if (user && user->viewUser && user->viewUser->accelerationPowerLeft == 0.0f)
+        CallWapperFunction("ShowAd2RecoverAccelerationPower", {});
+}
+
+void MainUIFrame::ClickAcceleration() {
+    if (!active) return;
+    auto user = CurrentUserDataSys();
+    if (user && user->viewUser && user->viewUser->accelerationPowerLeft < 0.3f * GameConfig::accelerationPowerMax)
+        CallWapperFunction("ShowAd2RecoverAccelerationPower", {});
+}
+
+void MainUIFrame::HandleBuyManaMsgMsg() {
+    if (!active || GuideRunning()) return;
+    Game* g = App::Game();
+    NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+    if (guide && guide->bEnable && !guide->IsGuideDone(51003)) return;
+    if (!g || !g->IsIAPEnabled()) {
+        bShowSpecialGroup = true;
+        CallWapperFunction("ShowAdvShopGroup", {});
+        return;
+    }
+    startPageIndex = 0;
+    if (!g->GUIFrameMgr()) return;
+    g->GUIFrameMgr()->Active(GUIFrameID::ShopUIFrame);
+    g->GUIFrameMgr()->DeActive(id);
+}
+
+void MainUIFrame::HandleBuyIAPItemMsgMsg(int32_t row) {
+    if (!active) return;
+    const auto& items = GameDesignHolder::Current().GetAllIAPItems();
+    if (row < 1 || row > static_cast<int32_t>(items.size())) return;
+    const auto& it = items[static_cast<size_t>(row - 1)];
+    buyType4IAP = it.category;
+    buyCost4IAP = it.mana;
+    buyCount4IAP = it.coins;
+    if (it.category != 1) return;
+    UIUtil::ShowCommonDialog(fmt::format(fmt::runtime(StringResMgr::Current().GetMutiText("sys_hint_buyCoin")), buyCost4IAP, buyCount4IAP),
+                             [this] { OnConfirmBuyCoin(); });
+}
+
+void MainUIFrame::OnConfirmBuyCoin() {
+    // The dialog's confirm may arrive twice from a double tap before it closes.
+    if (!tapGuard.Pass("OnConfirmBuyCoin")) return;
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser || !user->CheckEnoughMana(buyCost4IAP)) return;
+    user->TryMana2Money(buyCost4IAP, buyCount4IAP, user->Company().debt);
+    UIUtil::ShowToast(StringResMgr::Current().GetMutiText("sys_hint_exchangeDone"));
+    UIUtil::ShowGetRewardVfx(1, buyCount4IAP);
+    SaveLoadMgr::SaveUserData(0);
 }
 
 void MainUIFrame::OnAdv2PowerCompeted() {
@@ -48,19 +181,28 @@ void MainUIFrame::OnAdv2PowerCompeted() {
     if (Instance) Instance->RefreshAccleration();
 }
 
-void MainUIFrame::ShowBtns(bool show) {
-    if (active) CallWapperFunction("ShowBtns", engine::Variant(show));
-}
-
+// The first dialogs come in this order: a guide, else the offline income, else the sign-in.
 void MainUIFrame::OnActivated() {
     GUIFrame::OnActivated();
+    CallWapperFunction("Initialize", {});
+    UIUtil::RefreshResbarBuyBtn();
     CheckNiewbieGuide();
+    Game* game = App::Game();
+    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
+    if (GuideRunning() || !user || !user->viewUser) return;
+    if (BuildState::bPendingShowOfflineBenefits) {
+        user->ShowOfflineBenefitsDlg();
+        BuildState::bPendingShowOfflineBenefits = false;
+    } else if (user->AnySignInRewardAvailable2Get() && game->GUIFrameMgr()) {
+        game->GUIFrameMgr()->Active(GUIFrameID::SignInRewardFrame);
+    }
 }
 
 void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
-    mgr->RegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [this](GUIMsg&) { GetPowerByAdv(); }));
+    RegisterFrameCommands(*this, mgr, Commands());
     mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
@@ -72,14 +214,31 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
                              g->GUIFrameMgr()->DeActive(id);
                              g->GUIFrameMgr()->Active(GUIFrameID::RouteDetailFrame);
                          }));
+    RegisterRouteScreenOpeners(mgr);
+}
+
+void MainUIFrame::RegisterRouteScreenOpeners(GUIMsgMgr* mgr) {
+    // The build list, and the flight board behind the scene's departures board (value 1).
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [this](GUIMsg&) {
+                             Game* g = App::Game();
+                             if (active && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::AirPortFrame);
+                         }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [this](GUIMsg& msg) {
+                             auto* q = dynamic_cast<QuickParamMsg*>(&msg);
+                             Game* g = App::Game();
+                             if (active && q && q->_int == 1 && g && g->GUIFrameMgr())
+                                 g->GUIFrameMgr()->Active(GUIFrameID::FlightStatusFrame);
+                         }));
 }
 
 void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
-    mgr->UnRegisterHandler(SysUtil::StringToHash("GetPowerByAdvMsg"), Handler("GetPowerByAdvMsg", [](GUIMsg&) {}));
+    UnRegisterFrameCommands(*this, mgr, Commands());
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
 }
 
 // The world map opens once the first route flies more than its first flight.
@@ -96,6 +255,37 @@ void MainUIFrame::ClickWorldMsg() {
 void MainUIFrame::GetPowerByAdv() {
     if (!IsActive()) return;
     if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("recoverPower");
+    CallWapperFunction("HideAd2RecoverAccelerationPower", {});
+}
+
+const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
+    static const FrameCommandTable<MainUIFrame> table = {
+        {"BuyManaMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleBuyManaMsgMsg(); }},
+        {"BuyIAPItemMsg", [](MainUIFrame& f, GUIMsg& m) { f.HandleBuyIAPItemMsgMsg(IntOf(m)); }},
+        {"HoldAcceleration", [](MainUIFrame& f, GUIMsg&) { f.HoldAcceleration(); }},
+        {"ReleaseAcceleration", [](MainUIFrame& f, GUIMsg&) { f.ReleaseAcceleration(); }},
+        {"ClickAcceleration", [](MainUIFrame& f, GUIMsg&) { f.ClickAcceleration(); }},
+        {"CloseGetPowerMsg", [](MainUIFrame& f, GUIMsg&) {
+             if (f.active) f.CallWapperFunction("HideAd2RecoverAccelerationPower", {});
+         }},
+        {"GetPowerByAdvMsg", [](MainUIFrame& f, GUIMsg&) { f.GetPowerByAdv(); }},
+        // The buttons of the activity screens.
+        {"BtnMailMsg", [](MainUIFrame& f, GUIMsg&) {
+             if (f.active && f.Owner()) f.Owner()->Active(GUIFrameID::MailFrame);
+         }},
+        {"ClickTaskMsg", [](MainUIFrame& f, GUIMsg&) {
+             if (f.active && f.Owner()) f.Owner()->Active(GUIFrameID::TaskFrame);
+         }},
+        {"SignInRewardMsg", [](MainUIFrame& f, GUIMsg&) {
+             if (f.active) f.HandleSignInRewardMsg();
+         }},
+        {"ClickOfflineBenifitBtn", [](MainUIFrame& f, GUIMsg&) {
+             if (!f.active) return;
+             if (auto u = CurrentUserDataSys()) u->ShowOfflineBenefitsDlg();
+             f.ShowOfflineBenifitBtn(false);
+         }},
+    };
+    return table;
 }
 
 // The level-1 chapters: crew for the first route, then its flights. The
@@ -105,8 +295,29 @@ void MainUIFrame::CheckNiewbieGuide() {
     Game* g = App::Game();
     NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
     auto user = CurrentUserDataSys();
-    if (!guide || !user || !user->viewUser || guide->IsDoingGuide()) return;
-    if (user->Company().Level() > 1) return;
+    if (!guide || !user || !user->viewUser || UIUtil::IsAnyDialog()) return;
+    CallWapperFunction("Check2ActivateNBG", {});
+    if (guide->IsDoingGuide()) return;
+    const int32_t level = user->Company().Level();
+    if (level == 2) {
+        auto r2 = user->GetRoute(kSecondRoute);
+        if (r2 && r2->ActivatedFlightCount() == 0) {
+            if (!guide->IsGuideDone(51011)) guide->ActiveGuides(51011);
+        } else if (!user->GetContainerObject(16001, 1)) {
+            guide->ActiveGuides(51005);
+        }
+    } else if (level == 3) {
+        Game* gm = App::Game();
+        const bool signInOpen = gm && gm->GUIFrameMgr() && gm->GUIFrameMgr()->IsActive(GUIFrameID::SignInRewardFrame);
+        if (guide->IsGuideDone(52008) && !signInOpen) guide->ActiveGuides(51004);
+    }
+    if (level != 1) {
+        if (guide->IsDoingGuide()) {
+            CallWapperFunction("CloseTutorial", {});
+            CallWapperFunction("HideAdvShopGroup", {});
+        }
+        return;
+    }
     if (auto r = user->GetRoute(kFirstRoute)) {
         const int32_t f = r->ActivatedFlightCount();
         const bool pilot = r->pilot != nullptr, hostess = r->hostress != nullptr;
@@ -128,4 +339,19 @@ void MainUIFrame::CheckNiewbieGuide() {
             guide->ActiveGuides(51006);
         }
     }
+}
+
+void MainUIFrame::HandleSignInRewardMsg() {
+    auto user = CurrentUserDataSys();
+    if (!user || !Owner()) return;
+    if (!user->viewUser->bSignIn) {
+        auto row = GameDesignHolder::Current().GetFunctionUnlock(4);
+        const std::string text = StringResMgr::Current().GetMutiText("sys_hint_functionUnlock4Level");
+        const auto at = text.find("{0}");
+        UIUtil::ShowToast(at == std::string::npos ? text
+                                                  : text.substr(0, at) + std::to_string(row ? row->level : 0) + text.substr(at + 3));
+        return;
+    }
+    // The event entrance's first page is the sign-in row: this screen stands for it.
+    Owner()->Active(GUIFrameID::SignInRewardFrame);
 }

@@ -2,6 +2,14 @@
 // The main screen, the hub of the airport.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+#include "screens/main/TapGuard.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GUIMsg;
 
 class MainUIFrame : public GUIFrame {
 public:
@@ -14,6 +22,7 @@ public:
     static inline bool bShowSpecialGroup = false;
 
     void OnActivated() override;
+    void DeActive() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
     // The airport shows the screen in its normal state; the screen has no other state.
@@ -23,36 +32,73 @@ public:
     // The world button: to the world map.
     void ClickWorldMsg();
 
-    // Hides or shows the main button group while the screen is open (its view's "ShowBtns").
-    void ShowBtns(bool show);
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
-    void PlayTakeOffAnim(int airplaneLevel) { ++takeOffAnims; }
-    // Redraws the acceleration bar.
-    void RefreshAccleration() { ++accelerationRefreshes; }
+    void ShowAirplaneAnimation(int airplaneLevel);
+    // Redraws the acceleration power ring.
+    void RefreshAccleration();
+    void RefreshIapShopRedDot();
+    void ShowBtns(bool show);
+    void ShowOfflineBenifitBtn(bool show);
+
+    // The accelerate button: four-fold time while held.
+    void HoldAcceleration();
+    void ReleaseAcceleration();
+    void ClickAcceleration();
+    // The diamond shop entry and the diamonds-for-cash exchange (1-based row).
+    void HandleBuyManaMsgMsg();
+    void HandleBuyIAPItemMsgMsg(int32_t row);
+    void OnConfirmBuyCoin();
+
+    int32_t startPageIndex = 2;
+    int32_t buyCost4IAP = 0;
+    int32_t buyCount4IAP = 0;
+    int32_t buyType4IAP = 0;
+    int32_t currentTaskId = 0;
+    int32_t currentTaskType = 0;
+    int32_t itemId4PlayerAttribute = 0;
+    bool bShouldPlayVfx4ChangeAttribute = false;
+    std::string purchaseItemType;
+    bool bShowOfflineBenefits = false;
+    TapGuard tapGuard;
     int takeOffAnims = 0;
     int accelerationRefreshes = 0;
 
     // Refreshes the company model asks for; counted until the screen's view exists.
-    static void UpdateTaskBar() { ++taskBarUpdates; }
-    static void RefreshButtons() { ++buttonRefreshes; }
-    static void RefreshTodayAdvMana() { ++todayAdvManaRefreshes; }
+    static void UpdateTaskBar() { ++taskBarUpdates; CallOpen("UpdateTaskBar"); }
+    static void RefreshButtons() { ++buttonRefreshes; CallOpen("RefreshButtons"); }
+    static void RefreshTodayAdvMana() { ++todayAdvManaRefreshes; CallOpen("RefreshTodayAdvMana"); }
     static inline int taskBarUpdates = 0;
     static inline int buttonRefreshes = 0;
     static inline int todayAdvManaRefreshes = 0;
     // What the mail and campaign replies call while the screen has no view: counted.
-    static void RefreshMailRedDots() { ++mailRedDotRefreshes; }
-    static void RefreshCommerisalBtns() { ++commersialBtnRefreshes; }
+    static void RefreshMailRedDots() { ++mailRedDotRefreshes; CallOpen("RefreshMailRedDots"); }
+    // Whether the air drop offer shows after the task screen closed; counted until the main screen has it.
+    static void Check2ShowAirDrop() { ++airDropChecks; }
+    // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
+    void HandleSignInRewardMsg();
+    static inline int airDropChecks = 0;
+    static void RefreshCommerisalBtns() { ++commersialBtnRefreshes; CallOpen("RefreshCommerisalBtns"); }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
 
     // The money advert's notice, counted until the view exists.
-    static void OnMoneyByAdvCompleted() { ++moneyByAdvCompleted; }
+    static void OnMoneyByAdvCompleted();
     static inline int moneyByAdvCompleted = 0;
     // "GetPowerByAdvMsg": the acceleration-power advert; the rest of the screen's messages come with its view.
     void GetPowerByAdv();
     // The power advert: the acceleration power is full again.
     static void OnAdv2PowerCompeted();
     // The time-limited pack button after a pack purchase; counted until the view exists.
-    static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; }
+    // The discount offer's button re-decides whether it shows.
+    static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
+    static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; CallOpen("RefreshTimeLimitPackBtn"); }
     static inline int timeLimitPackRefreshes = 0;
+
+private:
+    // Opens the build list and the flight board (the route screens' entries of this hub).
+    void RegisterRouteScreenOpeners(GUIMsgMgr* mgr);
+    // The screen's messages and their handlers, registered in this order.
+    static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
+    // The view operation on the one main screen, while it is open.
+    static void CallOpen(const char* op);
 };

@@ -1,9 +1,16 @@
 #pragma once
-// The shop.
+// The shop: goods for diamonds, diamonds for cash, the daily free diamonds and
+// the diamond advert, the store's diamond packs.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+#include "screens/main/TapGuard.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GUIMsg;
 
 class ShopFrame : public GUIFrame {
 public:
@@ -11,13 +18,36 @@ public:
     ~ShopFrame() override;
     static inline ShopFrame* Instance = nullptr;
 
-    // The advert grants and the purchase refreshes the shop owns; counted until its view exists.
+    void OnActivated() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
+    // The advert grants and the purchase refreshes the shop owns.
     static void OnAdv2RecruitDone() { ++adv2RecruitDone; }
-    static void RefreshRedDot() { ++redDotRefreshes; }
-    static void Refresh() { ++refreshes; }
+    static void RefreshRedDot();
+    static void Refresh();
     static inline int adv2RecruitDone = 0;
     static inline int redDotRefreshes = 0;
     static inline int refreshes = 0;
     // The person (people id) the shop offers for the crew product; 0 when none is chosen.
     static inline int32_t currentCrew2Buy = 0;
+    // Purchases the shop's buttons made this run, by kind (the run report).
+    struct Bought {
+        int goods, cash, freeDiamonds, adverts, store;
+    };
+    static inline Bought boughtThisRun{0, 0, 0, 0, 0};
+
+    void CloseMsg();
+    void Try2GetFreeDiamondMsg();
+    void ClickShopItemMsg(int32_t type);
+    void ClickShopDiamondMsg(const std::string& productId);
+    void ClickMoneyItemMsg(int32_t index);
+    void ShowHintMsg(int32_t type);
+
+    int32_t startPageIndex = 0;
+    bool bShowItemGroupAtStart = false;
+    TapGuard tapGuard;
+
+private:
+    static const std::vector<std::pair<const char*, void (*)(ShopFrame&, GUIMsg&)>>& Commands();
 };

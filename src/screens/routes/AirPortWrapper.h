@@ -1,5 +1,19 @@
 #pragma once
-// The view of screen 29: the component on its template's root, whose operations the frame calls by name.
+// The view of the facility build list: one entry per facility the player may build next.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 
-class AirPortWrapper : public engine::Component {};
+class AirPortItem;
+
+class AirPortWrapper : public engine::Component {
+public:
+    AirPortWrapper();
+    void Awake() override;
+    void Start() override;
+    void InitItems();
+    void AddItem(int32_t type, int32_t level, bool bAllDone);
+
+    std::vector<AirPortItem*> items;
+};

@@ -1,5 +1,16 @@
 #pragma once
-// The view of screen 28: the component on its template's root, whose operations the frame calls by name.
+// The view of the flight board: one row per scheduled flight.
+#include <vector>
+
 #include "engine/core/Component.h"
 
-class FlightStatusWrapper : public engine::Component {};
+class FlightStatusItem;
+
+class FlightStatusWrapper : public engine::Component {
+public:
+    FlightStatusWrapper();
+    void Awake() override;
+    void Init();
+
+    std::vector<FlightStatusItem*> allFlgihtItems;
+};

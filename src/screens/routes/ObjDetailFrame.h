@@ -1,11 +1,33 @@
 #pragma once
-// The facility detail screen.
+// The facility detail screen: a built facility's name, the routes it serves
+// and its upgradable parts.
+#include <cstdint>
+#include <string>
+
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+
+class passengerProcessorObj;
 
 class ObjDetailFrame : public GUIFrame {
 public:
     explicit ObjDetailFrame(int id = GUIFrameID::ObjDetailFrame);
     ~ObjDetailFrame() override;
     static inline ObjDetailFrame* Instance = nullptr;
+
+    void Active() override;
+    void DeActive() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+    void OnCashChange();
+    void SelectChildObject(int32_t type);
+
+    // The facility shown, set by its tap before opening.
+    passengerProcessorObj* myObj = nullptr;
+    int32_t selectedChildObjType = 0;
+
+private:
+    void Dispatch(const std::string& name, int param);
+    void UpgradeChildObj();
+    int cashToken = 0;
 };

@@ -1,5 +1,23 @@
 #pragma once
-// The view of screen 21: the component on its template's root, whose operations the frame calls by name.
+// The view of the facility detail screen: the facility, its served routes and its parts.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 
-class ObjDetailWrapper : public engine::Component {};
+class ChildObjItem;
+
+class ObjDetailWrapper : public engine::Component {
+public:
+    ObjDetailWrapper();
+    void Awake() override;
+    void Init();
+    void SelectChild(int32_t type);
+
+    std::vector<ChildObjItem*> allChildrenItem;
+    int32_t upgradePrice = -1;
+
+private:
+    ChildObjItem* Entry(int32_t type) const;
+    void RefreshPrice();
+};

@@ -1,14 +1,18 @@
 #pragma once
-// The route detail screen (a window). So far it carries what the newbie
-// guide's first chapters lead the player through: choosing the pilot or
-// hostess item, recruiting and hiring for it, adding flights and closing.
+// The route detail screen (a window): one route's flights, its levelled
+// items, its two crews and its food slots. The view is driven by operation
+// name; every change to the company goes through the player data service.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
 struct PBRoute;
+struct PBFlight;
+struct PBViewEmployee;
 
 class RouteDetailFrame : public GUIFrame {
 public:
@@ -16,24 +20,69 @@ public:
     ~RouteDetailFrame() override;
     static inline RouteDetailFrame* Instance = nullptr;
 
-    // The free-upgrade advert's grant: the selected item's next level without its price.
-    void OnFreeUpgradeVideoCompleted();
+    void PreActive() override;
+    void Active() override;
+    void OnActivated() override;
     void DeActive() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
-    // Puts the employee into the route's first crew slot of the selected item (12003 pilot, 12004 hostess).
+    // Called by other screens; each does nothing while this screen is closed.
     void ConfirmRouteCrew(int characterId);
+    void RefreshSelectedCrew();
+    void RefreshSelectedFood();
+    // The free-upgrade advert's grant: the selected item's next level without its price.
+    void OnFreeUpgradeVideoCompleted();
+    void OnRecruiByAdCompleted();
 
-    // The route shown and its item chosen (for the crew slot or the free upgrade).
+    void OnCashChange();
+    void OnFlightStatusChange();
+    void OnFoodStorageChange(int foodId);
+
     std::shared_ptr<PBRoute> myRoute;
     int selectedChildObjType = 0;
+    bool bNewFlightAdded = false;
+    int selectedFoodCategory = 0;
+    int selectedFoodStorageFilterType = 0;
+    int selectedFoodStorage = 0;
+    int selectedCrew = 0;
     int recruitStaffType = 0;
     int recruitResultPeopleId = 0;
+    bool bRecrultByAd = false;
     int recruitMethod = 0;
+    int selectedCrewIdx = 0;
+    std::vector<bool> flightsStatusAdjust;
 
 private:
-    void TryRecruitStaffMsg();
-    void HireStaffMsg();
+    void Dispatch(const std::string& name, int param);
+    void LinkEvent();
+    void DelinkEvent();
+    void AskIfSpeedUpRepair();
+    void StackOverCityDetail(bool onlyAtInitialDepth);
+
     void AddNewFlightMsg();
+    void CheckCityDetailMsg();
+    void UpgradeChildObj();
+    void SwitchRoute(int step);
+    void AdjustFlightsMsg();
+    void ConfirmAdjustFlightsMsg();
+
+    // Crew, recruiting and food (RouteDetailFrameCrew.cpp).
+    void DetailStaffMsg();
+    void ClickEffectExplainMsg();
+    void ConfirmCrew2Choose();
+    void ContinueConfirmCrew();
+    void TryRecruitStaffMsg();
+    void DoTryRecruit();
+    void HireStaffMsg();
+    void ChangeRouteFood(int slot);
+    void ConfirmFoodStorage2Choose();
+    void LinkEventFoodChange();
+    void DelinkEventFoodChange();
+    std::shared_ptr<PBViewEmployee> ShownSlot(bool pilot) const;
+
+    // Flights listened to, with their tokens, so exactly these are released.
+    std::vector<std::pair<std::weak_ptr<PBFlight>, int>> flightTokens;
+    int cashToken = 0;
+    int foodToken = 0;
 };

@@ -1,5 +1,9 @@
 #pragma once
-// The route list.
+// The route list: a row per route of the company, a row for the route under
+// negotiation, the day's route income; opens a route's detail and starts the
+// negotiation of the next route.
+#include <string>
+
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -9,11 +13,19 @@ public:
     ~RouteFrame() override;
     static inline RouteFrame* Instance = nullptr;
 
-    // What the company model and the online client call while the screen has no behaviour yet.
+    void Active() override;
+    void RegisterHandlers(GUIMsgMgr* mgr) override;
+    void UnRegisterHandlers(GUIMsgMgr* mgr) override;
+
     // Redraws the route list, from scratch with bReset.
-    void Refresh(bool bReset) { ++refreshes; }
+    void Refresh(bool bReset);
+    void RefreshOneRoute(int routeId);
     // Redraws the list after the ticket-price raise ended.
-    void OnRaisePriceCompleted() { ++raisePriceCompleted; }
-    int refreshes = 0;
-    int raisePriceCompleted = 0;
+    void OnRaisePriceCompleted();
+    // The negotiation dialog's confirmation.
+    void OnConfirmNewRoute();
+
+private:
+    void Dispatch(const std::string& name, int param);
+    void AddNewRouteMsg();
 };

@@ -1,5 +1,19 @@
 #pragma once
-// The view of screen 24: the component on its template's root, whose operations the frame calls by name.
+// The view of the route list: its rows, the route count and the income block.
+#include <vector>
+
 #include "engine/core/Component.h"
 
-class RouteWrapper : public engine::Component {};
+class RouteItem;
+
+class RouteWrapper : public engine::Component {
+public:
+    RouteWrapper();
+    void Awake() override;
+    void Update() override;
+
+    void Init();
+    void RefreshStatics();
+
+    std::vector<RouteItem*> routeItemList;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The system clipboard. The headless desktop keeps the text in the process.
+#include <string>
+
+namespace platform {
+
+class Clipboard {
+public:
+    static void SetText(const std::string& text) { Value() = text; }
+    static const std::string& Text() { return Value(); }
+
+private:
+    static std::string& Value() {
+        static std::string v;
+        return v;
+    }
+};
+
+}  // namespace platform

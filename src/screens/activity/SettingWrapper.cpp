@@ -1,0 +1,96 @@
+#include "screens/activity/SettingWrapper.h"
+
+#include "app/App.h"
+#include "app/SysUtil.h"
+#include "assets/SoundControl.h"
+#include "assets/StringResMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
+#include "model/PBViewUser.h"
+#include "screens/activity/SettingFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/PropertyBag.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITweener.h"
+
+SettingWrapper::SettingWrapper() {
+    ExposeOperation("RefreshUI", [](const engine::Variant&) {});
+    ExposeOperation("RefreshMusicSetting", [this](const engine::Variant&) { RefreshMusicSetting(); });
+    ExposeOperation("RefreshSoundSetting", [this](const engine::Variant&) { RefreshSoundSetting(); });
+    ExposeOperation("RefreshHighQuality", [this](const engine::Variant&) { RefreshHighQuality(); });
+    ExposeOperation("RefreshFlightStatus", [this](const engine::Variant&) { RefreshFlightStatus(); });
+    ExposeOperation("InitLocalizationLabels", [this](const engine::Variant&) { InitLocalizationLabels(); });
+    ExposeOperation("RefreshLanguage", [this](const engine::Variant&) { RefreshLanguage(); });
+    ExposeOperation("ShowLanguageGroup", [this](const engine::Variant&) { ShowLanguageGroup(); });
+    ExposeOperation("OnGiftCodeInputComplete", [this](const engine::Variant&) { OnGiftCodeInputComplete(); });
+}
+
+void SettingWrapper::ReadProps(const engine::PropertyBag& p) {
+    localization.Read(p);
+    lb_version = p.Get<engine::UILabel>("lb_version");
+    lb_charId = p.Get<engine::UILabel>("lb_charId");
+    tp_music = p.Get<engine::UITweener>("tp_music");
+    tc_music = p.Get<engine::UITweener>("tc_music");
+    tp_sound = p.Get<engine::UITweener>("tp_sound");
+    tc_sound = p.Get<engine::UITweener>("tc_sound");
+    tp_quality = p.Get<engine::UITweener>("tp_quality");
+    tc_quality = p.Get<engine::UITweener>("tc_quality");
+    tp_flightStatus = p.Get<engine::UITweener>("tp_flightStatus");
+    tc_flightStatus = p.Get<engine::UITweener>("tc_flightStatus");
+    lb_currentLanguage = p.Get<engine::UILabel>("lb_currentLanguage");
+    languageGroup = p.GetObject("languageGroup");
+    giftCodeInput = p.Get<engine::UIInput>("giftCodeInput");
+}
+
+void SettingWrapper::Awake() {
+    if (engine::UILabel* v = lb_version.Get()) v->SetText(SysUtil::appVersion);
+    auto user = CurrentUserDataSys();
+    if (engine::UILabel* c = lb_charId.Get()) c->SetText(user ? user->charId.str() : std::string());
+    InitLocalizationLabels();
+    RefreshMusicSetting();
+    RefreshSoundSetting();
+    RefreshHighQuality();
+    RefreshFlightStatus();
+    RefreshLanguage();
+}
+
+void SettingWrapper::DrawSwitch(engine::UITweener* position, engine::UITweener* colour, bool on) {
+    for (engine::UITweener* t : {position, colour})
+        if (t) t->Play(!on);
+}
+
+void SettingWrapper::RefreshMusicSetting() {
+    SoundControl* snd = App::Instance() ? App::SndMgr() : nullptr;
+    DrawSwitch(tp_music.Get(), tc_music.Get(), snd && snd->MusicEnable());
+}
+
+void SettingWrapper::RefreshSoundSetting() {
+    SoundControl* snd = App::Instance() ? App::SndMgr() : nullptr;
+    DrawSwitch(tp_sound.Get(), tc_sound.Get(), snd && snd->SoundEnable());
+}
+
+void SettingWrapper::RefreshHighQuality() {
+    auto user = CurrentUserDataSys();
+    DrawSwitch(tp_quality.Get(), tc_quality.Get(), user && user->viewUser->bHighQuality);
+}
+
+void SettingWrapper::RefreshFlightStatus() {
+    auto user = CurrentUserDataSys();
+    DrawSwitch(tp_flightStatus.Get(), tc_flightStatus.Get(), user && user->viewUser->bEnegryMode);
+}
+
+void SettingWrapper::RefreshLanguage() {
+    const StringResMgr& strings = StringResMgr::Current();
+    if (engine::UILabel* l = lb_currentLanguage.Get())
+        l->SetText(strings.GetMutiText("lang_" + std::to_string(strings.CurrentLanguage())));
+}
+
+void SettingWrapper::ShowLanguageGroup() {
+    if (engine::GameObject* g = languageGroup.Get()) g->SetActive(!g->activeSelf());
+}
+
+void SettingWrapper::OnGiftCodeInputComplete() {
+    if (SettingFrame::Instance && giftCodeInput) SettingFrame::Instance->giftCodeEntered = giftCodeInput->value();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// An icon entry of a reward or an unlock: a line of the unlock notice and an
+// attachment of the mail detail.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class UILabel;
+class UISprite;
+}  // namespace engine
+struct Reward;
+
+class UnlockItem : public engine::Component {
+public:
+    void ReadProps(const engine::PropertyBag& p) override;
+    // A notice line of an entry kind (the kinds of the unlock notice) and its count.
+    void Init(int32_t type, const std::string& name, int32_t count);
+    // A mail attachment.
+    void InitRewardItem(const Reward& reward);
+
+    engine::Handle<engine::UILabel> lb_name;
+    engine::Handle<engine::UISprite> sp_icon;
+    engine::Handle<engine::UILabel> lb_count;
+};

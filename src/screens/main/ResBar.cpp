@@ -1,0 +1,210 @@
+#include "screens/main/ResBar.h"
+
+#include "app/App.h"
+#include "assets/StringResMgr.h"
+#include "app/Clock.h"
+#include "app/Game.h"
+#include "design/GameConfig.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "gui/RedDotItem.h"
+#include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "screens/main/MainUIFrame.h"
+#include "screens/main/ShopFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+bool Open(int id) {
+    Game* g = App::Game();
+    return g && g->GUIFrameMgr() && g->GUIFrameMgr()->IsActive(id);
+}
+template <class T>
+T* At(engine::GameObject* root, const char* path) {
+    engine::GameObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}
+int64_t TotalCashNow() {
+    auto u = CurrentUserDataSys();
+    return u && u->viewUser ? u->Company().Cash() : 0;
+}
+int32_t ManaNow() {
+    auto u = CurrentUserDataSys();
+    return u && u->viewUser ? u->viewUser->mana : 0;
+}
+}  // namespace
+
+ResBar::ResBar() {
+    ExposeOperation("RefreshBuyBtn", [this](const engine::Variant&) { RefreshBuyBtn(); });
+    ExposeOperation("Refresh", [this](const engine::Variant&) { Refresh(); });
+    ExposeOperation("RrefreshRedDot", [this](const engine::Variant&) { RrefreshRedDot(); });
+    ExposeOperation("ClickLevel", [this](const engine::Variant&) { ClickLevel(); });
+    ExposeOperation("ShowTimeAccelerationEffect", [this](const engine::Variant&) { ShowTimeAccelerationEffect(); });
+    ExposeOperation("HideTimeAccelerationEffect", [this](const engine::Variant&) { HideTimeAccelerationEffect(); });
+    ExposeOperation("HideIncome", [this](const engine::Variant&) {
+        if (getIncomeGroup) getIncomeGroup->SetActive(false);
+    });
+    ExposeOperation("HideIncome2", [this](const engine::Variant&) {
+        if (getIncomeGroup2) getIncomeGroup2->SetActive(false);
+    });
+}
+
+void ResBar::Awake() {
+    engine::GameObject* r = gameObject();
+    dateTimeLabel = At<engine::UILabel>(r, "bar_bg/bg/lb_time");
+    playerCashLabel = At<engine::UILabel>(r, "bar_bg/bg/coinGroup/lb_cash");
+    playerDiamondLabel = At<engine::UILabel>(r, "bar_bg/bg/manaGroup/lb_mana");
+    sp_buyCoin = At<engine::UISprite>(r, "bar_bg/bg/coinGroup/btn_buyCoin");
+    collider_buyCoin = At<engine::BoxCollider>(r, "bar_bg/bg/coinGroup/btn_buyCoin");
+    sp_buyMana = At<engine::UISprite>(r, "bar_bg/bg/manaGroup/btn_buyMana");
+    collider_buyMana = At<engine::BoxCollider>(r, "bar_bg/bg/manaGroup/btn_buyMana");
+    lb_lv = At<engine::UILabel>(r, "bar_bg/bg/lvBg/lb_lv");
+    lb_VIP = At<engine::UILabel>(r, "bar_bg/bg/lb_VIP");
+    getIncomeGroup = r->Find("getIncomeGroup");
+    lb_incomeCount = At<engine::UILabel>(r, "getIncomeGroup/lb_incomeCount");
+    lb_incomeType = At<engine::UILabel>(r, "getIncomeGroup/lb_incomeType");
+    getIncomeGroup2 = r->Find("getIncomeGroup2");
+    lb_incomeCount2 = At<engine::UILabel>(r, "getIncomeGroup2/lb_incomeCount");
+    lb_incomeType2 = At<engine::UILabel>(r, "getIncomeGroup2/lb_incomeType");
+    timeAccelerationEffect = r->Find("timeAccelerationEffect");
+    freeManaRedDot = At<RedDotItem>(r, "bar_bg/bg/manaGroup/freeManaRedDot");
+}
+
+void ResBar::Start() {
+    const int64_t cash = TotalCashNow();
+    lastCash = static_cast<double>(cash);
+    lastDiamond = ManaNow();
+    if (playerCashLabel) playerCashLabel->SetText(UIUtil::GetCashString(cash));
+    if (playerDiamondLabel) playerDiamondLabel->SetText(std::to_string(ManaNow()));
+    RefreshBuyBtn();
+    Refresh();
+}
+
+int64_t ResBar::CashSpeed(int64_t d) {
+    const int64_t a = d < 0 ? -d : d;
+    const int64_t s = a < 100 ? 50 : a < 1000 ? 500 : a < 10000 ? 5000 : a < 100000 ? 50000 : 500000;
+    return d < 0 ? -s : s;
+}
+
+int32_t ResBar::ManaSpeed(int64_t d) {
+    const int64_t a = d < 0 ? -d : d;
+    const int32_t s = a < 100 ? 50 : a < 1000 ? 500 : 5000;
+    return d < 0 ? -s : s;
+}
+
+void ResBar::RefreshBuyBtn() {
+    Game* g = App::Game();
+    const bool iap = g && g->IsIAPEnabled();
+    bool usable = iap ? (Open(GUIFrameID::CityDetailFrame) || Open(GUIFrameID::MainUIFrame)) : Open(GUIFrameID::MainUIFrame);
+    NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+    if (guide && guide->IsDoingGuide()) usable = false;
+    if (Open(GUIFrameID::EventEntranceFrame) || Open(GUIFrameID::IAPShopFrame)) usable = false;
+    if (guide && guide->bEnable && !guide->IsGuideDone(51003)) usable = false;
+    bValid4Buy = usable;
+    for (engine::Component* c : {static_cast<engine::Component*>(sp_buyCoin), static_cast<engine::Component*>(collider_buyCoin),
+                                 static_cast<engine::Component*>(sp_buyMana), static_cast<engine::Component*>(collider_buyMana)})
+        if (c) c->SetEnabled(usable);
+}
+
+void ResBar::Refresh() {
+    const int64_t cash = TotalCashNow();
+    if (lastCash != static_cast<double>(cash)) {
+        bCashChanged = true;
+        destCash = cash;
+        numberDeltaPerSec = CashSpeed(static_cast<int64_t>(static_cast<double>(cash) - lastCash));
+    }
+    const int32_t mana = ManaNow();
+    if (lastDiamond != mana) {
+        destMana = mana;
+        bManaChanged = true;
+        numberDeltaPerSecForMana = ManaSpeed(static_cast<int64_t>(mana - lastDiamond));
+    }
+    auto u = CurrentUserDataSys();
+    if (u && u->viewUser) {
+        if (lb_lv) lb_lv->SetText(std::to_string(u->Company().Level()));
+        if (lb_VIP && u->viewUser->VipLevel > 0) lb_VIP->SetEnabled(true);
+    }
+    if (bValid4Buy) RrefreshRedDot();
+}
+
+void ResBar::RrefreshRedDot() {
+    if (freeManaRedDot) freeManaRedDot->RefreshNumber(0);
+    if (Open(GUIFrameID::MainUIFrame) && MainUIFrame::Instance) MainUIFrame::Instance->RefreshIapShopRedDot();
+    if (Open(GUIFrameID::ShopUIFrame)) ShopFrame::RefreshRedDot();
+}
+
+void ResBar::Update() {
+    if (dateTimeLabel)
+        if (Clock* c = App::TimeClock()) dateTimeLabel->SetText(UIUtil::Num2Time(c->WorldHour()) + ": " + UIUtil::Num2Time(c->WorldMinute()));
+    // The counters run in real time, whatever the game clock's speed.
+    const double dt = engine::Time::unscaledDeltaTime;
+    if (bCashChanged) {
+        lastCash += dt * static_cast<double>(numberDeltaPerSec);
+        const double dest = static_cast<double>(destCash);
+        if (numberDeltaPerSec <= 0 ? lastCash <= dest : lastCash >= dest) {
+            lastCash = dest;
+            bCashChanged = false;
+        }
+        if (playerCashLabel) playerCashLabel->SetText(UIUtil::GetCashString(static_cast<int64_t>(std::trunc(lastCash))));
+    }
+    if (bManaChanged) {
+        lastDiamond += dt * numberDeltaPerSecForMana;
+        if (numberDeltaPerSecForMana <= 0 ? lastDiamond <= destMana : lastDiamond >= destMana) {
+            lastDiamond = destMana;
+            bManaChanged = false;
+        }
+        if (playerDiamondLabel) playerDiamondLabel->SetText(std::to_string(static_cast<int64_t>(std::trunc(lastDiamond))));
+    }
+}
+
+void ResBar::ClickLevel() {
+    Game* g = App::Game();
+    NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+    auto u = CurrentUserDataSys();
+    const int32_t level = u && u->viewUser ? u->Company().Level() : 0;
+    if (guide && guide->bEnable && level == 1 && !guide->IsDoingGuide()) return;
+    if (guide) guide->CheckNewBieGuide("lvBg");
+    if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::LevelPreviewFrame);
+}
+
+void ResBar::ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel, int32_t count,
+                          int32_t type, const char* hideOp) {
+    if (!group) return;
+    group->SetActive(true);
+    if (countLabel) countLabel->SetText("+" + std::to_string(count));
+    if (typeLabel)
+        typeLabel->SetText(StringResMgr::Current().GetMutiText(type == GameConfig::CoinWay::cw_airportAdv ? "advRent" : "investIncome"));
+    if (auto* tw = group->GetComponent<engine::UITweener>()) {
+        tw->ResetToBeginning();
+        tw->PlayForward();
+    }
+    CancelInvoke(hideOp);
+    Invoke(hideOp, 2.0f);
+}
+
+void ResBar::ShowIncome(int32_t count, int32_t type) {
+    ShowIncomeIn(getIncomeGroup, lb_incomeCount, lb_incomeType, count, type, "HideIncome");
+}
+void ResBar::ShowIncome2(int32_t count, int32_t type) {
+    ShowIncomeIn(getIncomeGroup2, lb_incomeCount2, lb_incomeType2, count, type, "HideIncome2");
+}
+
+void ResBar::ShowTimeAccelerationEffect() {
+    if (timeAccelerationEffect) timeAccelerationEffect->SetActive(true);
+}
+void ResBar::HideTimeAccelerationEffect() {
+    if (timeAccelerationEffect) timeAccelerationEffect->SetActive(false);
+}

@@ -1,0 +1,51 @@
+#include "screens/routes/FlightStatusWrapper.h"
+
+#include "assets/StringResMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
+#include "model/PBFlight.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "screens/routes/FlightStatusItem.h"
+#include "screens/routes/ViewParts.h"
+
+#include <algorithm>
+
+using namespace viewparts;
+
+FlightStatusWrapper::FlightStatusWrapper() {
+    ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
+    ExposeOperation("RefreshFlight", [this](const engine::Variant&) {
+        for (auto* item : allFlgihtItems) item->Refresh();
+    });
+}
+
+void FlightStatusWrapper::Awake() {
+    LocalizeLabels(gameObject());
+}
+
+void FlightStatusWrapper::Init() {
+    engine::GameObject* grid = Child(gameObject(), "flightGrid");
+    auto user = CurrentUserDataSys();
+    if (!grid || !user || !user->viewUser || !user->viewUser->myCompany) return;
+    ClearChildren(grid);
+    allFlgihtItems.clear();
+    std::vector<std::shared_ptr<PBFlight>> flights;
+    for (const auto& r : user->Company().allRoutes)
+        if (r)
+            for (const auto& f : r->flights)
+                if (f && f->bActivated) flights.push_back(f);
+    std::stable_sort(flights.begin(), flights.end(), [](const auto& a, const auto& b) { return PBFlight::CompareTime(*a, *b) < 0; });
+    int idx = 0;
+    for (const auto& f : flights) {
+        engine::GameObject* go = AddEntry("Prefab/routes/flightStatusItem", grid);
+        if (!go) continue;
+        go->SetName("flight" + std::to_string(idx));
+        go->transform()->SetLocalPosition(engine::Vector3(0.0f, -60.0f * static_cast<float>(idx), 0.0f));
+        if (auto* item = go->GetComponent<FlightStatusItem>()) {
+            item->Init(f, idx);
+            allFlgihtItems.push_back(item);
+        }
+        ++idx;
+    }
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# A new game without the guide: the player opens the shop from the main screen, takes the
+# day's free diamonds and buys cash with them, closes the shop and holds the accelerate button for two
+# game seconds; afterwards time runs at its normal speed again.
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+flat() { tr -d ' \n\t' < "$1"; }
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+
+main="UI Root/mainUI(Clone)"
+page="UI Root/shopUI(Clone)/tagPages/page0"
+cat > play.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "MainUIFrame"}},
+  {"wait": {"widget": "$main/leftBtnGroup/mf_shopBtn"}},
+  {"tap": "$main/leftBtnGroup/mf_shopBtn"},
+  {"wait": {"open": "ShopFrame", "max_frames": 120}},
+  {"snapshot": "before"},
+  {"tap": "$page/btn_freeMana"},
+  {"wait": {"seconds": 1}},
+  {"tap": "$page/moneyGroup/moneyItem0"},
+  {"snapshot": "bought"},
+  {"tap": "UI Root/shopUI(Clone)/btn_close"},
+  {"wait": {"open": "MainUIFrame", "max_frames": 120}},
+  {"wait": {"widget": "$main/rightGroup/mf_accelerateBtn"}},
+  {"tap": "$main/rightGroup/mf_accelerateBtn", "hold_seconds": 2},
+  {"wait": {"frames": 5}}
+]
+JSON
+"$airline" run --data-dir "$work/data" --guide off --script play.json \
+    --start-time 2024-03-01T08:00:00Z --seed 5 --report r.json > run.log 2>&1 || fail "run failed" run.log
+report="$(flat r.json)"
+! grep -q '"script_error"' <<<"$report" || fail "the script could not be played" r.json
+first() { grep -o "\"$1\":-\?[0-9]*" | head -1 | cut -d: -f2; }
+before="$(sed 's/.*"snapshots":{"before"://; s/,"bought":.*//' <<<"$report")"
+bought="$(sed 's/.*"snapshots":{.*"bought"://' <<<"$report")"
+grep -q '"shop_bought":{"goods":0,"cash":1,"free_diamonds":1' <<<"$bought" || fail "the shop did not sell" r.json
+[ "$(first mana <<<"$bought")" = "$(first mana <<<"$before")" ] || fail "the free diamonds were not spent on the cash" r.json
+[ "$(first cash <<<"$bought")" -gt "$(first cash <<<"$before")" ] || fail "no cash was bought" r.json
+last="$(sed 's/"snapshots":.*//' <<<"$report")"
+grep -q '"time_scale":1' <<<"$last" || fail "time did not come back to normal speed" r.json

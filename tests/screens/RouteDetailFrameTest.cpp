@@ -1,0 +1,265 @@
+// The route detail screen as a player taps it: buying flights, upgrading,
+// switching routes, seating crews, filling food slots and recruiting.
+#include "screens/RouteScreensFixture.h"
+
+#include "design/GameConfig.h"
+#include "design/RouteConfig.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
+#include "model/ModelContext.h"
+#include "model/PBViewEmployee.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const std::string kView = "routeDetailUI(Clone)/";
+
+class RouteDetail : public RouteScreensTest {
+protected:
+    void Send(const std::string& name, int value = 0) {
+        auto msg = std::make_shared<QuickParamMsg>(name);
+        msg->_int = value;
+        MsgSender::Send(std::move(msg));
+        Pump();
+    }
+    std::shared_ptr<PBRoute> AddRoute(int type) {
+        auto r = PBRoute::New();
+        r->type = type;
+        r->level = 1;
+        r->airplaneLevel = 1;
+        r->seatLeve = 1;
+        Company().allRoutes.Add(r);
+        return r;
+    }
+    std::shared_ptr<PBViewEmployee> Hire(int peopleId) {
+        EXPECT_TRUE(User().AddNewEmployee(peopleId));
+        return User().GetEmployeeByPeopleId(peopleId);
+    }
+    // Every employee sits in at most one slot, and its route is the one holding it (0 for none).
+    void ExpectEveryoneInOneSlot() {
+        std::map<const PBViewEmployee*, int> seats;
+        std::map<const PBViewEmployee*, int> holder;
+        for (const auto& r : Company().allRoutes)
+            for (const auto* slot : {&r->pilot, &r->pilot2, &r->hostress, &r->hostress2})
+                if (*slot) {
+                    ++seats[slot->get()];
+                    holder[slot->get()] = r->type;
+                }
+        for (const auto& e : Company().allEmployees) {
+            EXPECT_LE(seats[e.get()], 1) << e->characterId;
+            EXPECT_EQ(e->routeId, holder.count(e.get()) ? holder[e.get()] : 0) << e->characterId;
+        }
+    }
+    // Pilot B flies the second shift of another route; `confirm` puts B into the first
+    // route's first shift, whose pilot is on duty. Afterwards (and after the day change
+    // when the moves wait for it) B holds that one slot and nobody keeps a stale route.
+    void SeatPilotOfAnotherRoute(const std::function<void(int)>& confirm, bool deferred) {
+        auto first = Route();
+        auto other = AddRoute(20002);
+        auto oldPilot = first->pilot;
+        ASSERT_TRUE(oldPilot);
+        auto b = Hire(11002);
+        ASSERT_TRUE(User().AssignPilot2Route(b, other, 1, false));
+        OpenRouteDetail(first);
+        confirm(b->characterId);
+        if (deferred) {
+            EXPECT_EQ(first->pilot, oldPilot);
+            User().ApplyCrewChanges();
+        }
+        EXPECT_EQ(first->pilot, b);
+        EXPECT_EQ(b->routeId, 20001);
+        EXPECT_EQ(other->pilot2, nullptr);
+        ExpectEveryoneInOneSlot();
+    }
+};
+
+TEST_F(RouteDetail, BuyingAFlightPaysOnceOrIsRefusedWithCashUnchanged) {
+    auto cfg = GameDesignHolder::Current().GetRouteConfig(20001);
+    const auto savedCost = cfg->flightCost;
+    const auto savedLevels = cfg->requiredMainLv4Flights;
+    struct Case {
+        const char* name;
+        size_t owned;      // flights the route owns
+        size_t listed;     // entries of the design lists
+        int32_t level;     // company level
+        bool added;
+        bool levelToast;
+    };
+    const Case cases[] = {
+        {"fourth flight bought", 3, 5, 3, true, false},
+        {"level below the fourth flight's", 3, 5, 2, false, true},
+        {"past the design lists", 3, 3, 9, false, false},
+        {"past five flights", 5, 5, 9, false, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        cfg->flightCost = {0, 0, 0, 700, 900};
+        cfg->requiredMainLv4Flights = {1, 1, 2, 3, 5};
+        cfg->flightCost.resize(k.listed);
+        cfg->requiredMainLv4Flights.resize(k.listed);
+        auto route = Route();
+        while (route->flights.size() > k.owned) route->flights.RemoveAt(route->flights.size() - 1);
+        Company().currentLevel = k.level;
+        Company().SetCash(5000);
+        ClearToasts();
+        OpenRouteDetail(route);
+        EXPECT_EQ(ShownIn("routeDetailUI", "rd_addFlightBtn"), k.owned < 5);
+        if (k.owned < 5) Tap(kView + "rd_addFlightBtn");
+        else Send("AddNewFlightMsg");
+        EXPECT_EQ(route->flights.size(), k.added ? k.owned + 1 : k.owned);
+        EXPECT_EQ(Company().Cash(), k.added ? 5000 - 700 : 5000);
+        if (k.added) EXPECT_FALSE(route->flights[route->flights.size() - 1]->bActivated);
+        EXPECT_EQ(Toasts(ModelContext::Format(Text("needLevel"), {"3", "2"})), k.levelToast ? 1 : 0);
+        Close(GUIFrameID::RouteDetailFrame);
+        // The next case starts from the route's five flights again.
+        while (route->flights.size() < 5) route->flights.Add(User().GetNewFlightPreview(*route));
+    }
+    cfg->flightCost = savedCost;
+    cfg->requiredMainLv4Flights = savedLevels;
+}
+
+TEST_F(RouteDetail, UpgradeBelowItsLevelGivesTheToastAndKeepsTheLevel) {
+    Company().currentLevel = 1;
+    Company().SetCash(100000);
+    OpenRouteDetail(Route());
+    Tap(kView + "rd_item12001");
+    EXPECT_EQ(RouteDetailFrame::Instance->selectedChildObjType, 12001);
+    Tap(kView + "detailGroup0/chiildUpgradeBtn");
+    EXPECT_EQ(Route()->airplaneLevel, 1);
+    EXPECT_EQ(Company().Cash(), 100000);
+    EXPECT_EQ(Toasts(ModelContext::Format(Text("needLevel"), {"2", "1"})), 1);
+
+    Company().currentLevel = 2;
+    Tap(kView + "detailGroup0/chiildUpgradeBtn");
+    EXPECT_EQ(Route()->airplaneLevel, 2);
+    EXPECT_EQ(Company().Cash(), 100000 - 5000);
+    EXPECT_EQ(Toasts(Text("upgradeDone")), 1);
+}
+
+TEST_F(RouteDetail, PreviousAndNextWrapAroundTheRouteList) {
+    AddRoute(20002);
+    AddRoute(20003);
+    const auto& routes = Company().allRoutes;
+    struct Case {
+        size_t from;
+        const char* button;
+        size_t to;
+    };
+    for (const Case& k : {Case{0, "rd_prevBtn", 2}, Case{2, "rd_nextBtn", 0}, Case{0, "rd_nextBtn", 1}, Case{1, "rd_prevBtn", 0}}) {
+        SCOPED_TRACE(std::string(k.button) + " from " + std::to_string(k.from));
+        OpenRouteDetail(routes[k.from]);
+        Tap(kView + k.button);
+        EXPECT_EQ(RouteDetailFrame::Instance->myRoute, routes[k.to]);
+        EXPECT_EQ(LabelOf("routeDetailUI", "lb_name"), routes[k.to]->Name());
+        Close(GUIFrameID::RouteDetailFrame);
+    }
+}
+
+TEST_F(RouteDetail, CrewConfirmFromTheStaffListSeatsThroughTheCompany) {
+    SeatPilotOfAnotherRoute(
+        [this](int id) {
+            Tap(kView + "rd_item12003");
+            RouteDetailFrame::Instance->ConfirmRouteCrew(id);
+        },
+        false);
+    EXPECT_EQ(Toasts(Text("assignDone")), 1);
+}
+
+TEST_F(RouteDetail, CrewConfirmThroughTheChooserDefersAnOnDutyMove) {
+    SeatPilotOfAnotherRoute(
+        [this](int) {
+            Tap(kView + "rd_item12003");
+            Tap(kView + "detailGroup1/rd_assignBtn");
+            Tap(kView + "crew2ChooseGroup/crew2ChooseGrid/crew0");
+            Tap(kView + "crew2ChooseGroup/rd_confirmCrewBtn");
+            ASSERT_TRUE(CommonDialogOpen());
+            ConfirmCommonDialog();
+        },
+        true);
+}
+
+TEST_F(RouteDetail, FoodSlotsTakeFoodsOfTheirOwnCategoryOnly) {
+    User().viewUser->bFood = true;
+    Company().currentLevel = 5;
+    auto grid = [&](size_t i, int food, int count) {
+        Company().foodStorage[i]->foodId = food;
+        Company().foodStorage[i]->count = count;
+    };
+    grid(0, 30101, 5);  // category 1
+    grid(1, 30201, 3);  // category 2
+    grid(2, 30102, 2);  // category 1
+    OpenRouteDetail(Route());
+    Tap(kView + "rd_item12005");
+    Tap(kView + "detailGroup2/foodSlot1");
+    engine::GameObject* list = viewparts::Child(View("routeDetailUI"), "foodStorage2ChooseGrid");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->childCount(), 3);  // two foods of category 1 and the empty entry
+    Tap(kView + "foodStorage2ChooseGroup/foodStorage2ChooseGrid/food1");
+    Tap(kView + "foodStorage2ChooseGroup/rd_confirmFoodBtn");
+    EXPECT_EQ(Route()->foodIds[0], 30102);
+
+    // A category-1 food for slot 2 is not taken, whatever the message says.
+    Tap(kView + "detailGroup2/foodSlot2");
+    EXPECT_EQ(list->childCount(), 2);
+    Send("ClickFoodStorage2ChooseMsg", 30101);
+    Tap(kView + "foodStorage2ChooseGroup/rd_confirmFoodBtn");
+    EXPECT_EQ(Route()->foodIds[1], 0);
+
+    // The empty entry empties the slot.
+    Tap(kView + "detailGroup2/foodSlot1");
+    Tap(kView + "foodStorage2ChooseGroup/foodStorage2ChooseGrid/food2");
+    Tap(kView + "foodStorage2ChooseGroup/rd_confirmFoodBtn");
+    EXPECT_EQ(Route()->foodIds[0], 0);
+}
+
+TEST_F(RouteDetail, DiamondRecruitWithPurchasesOffShowsTheCardItPaidFor) {
+    for (int type : {20002, 20003, 20004}) AddRoute(type);
+    User().viewUser->mana = 500;
+    OpenRouteDetail(Route());
+    Tap(kView + "rd_item12003");
+    Tap(kView + "rd_recruitBtn");
+    ASSERT_TRUE(ShownIn("routeDetailUI", "recruitOptionsGroup"));
+    Tap(kView + "recruitOptionsGroup/rd_recruitM1");
+    EXPECT_EQ(User().viewUser->mana, 500 - GameConfig::manaCost4Recruit2);
+    EXPECT_FALSE(ShownIn("routeDetailUI", "rd_hireBtn"));
+    Pump(200);  // the three-second draw
+    ASSERT_TRUE(ShownIn("routeDetailUI", "rd_hireBtn"));
+    const int drawn = RouteDetailFrame::Instance->recruitResultPeopleId;
+    ASSERT_GT(drawn, 0);
+    const size_t before = Company().allEmployees.size();
+    Tap(kView + "rd_hireBtn");
+    EXPECT_EQ(Company().allEmployees.size(), before + 1);
+    EXPECT_TRUE(User().IsEmployeeAlreadyRecruited(drawn));
+}
+
+TEST_F(RouteDetail, HandlersDoNothingWhileClosed) {
+    auto route = Route();
+    Company().SetCash(5000);
+    const size_t flights = route->flights.size();
+    RouteDetailFrame::Instance->myRoute = route;
+    for (const char* msg : {"AddNewFlightMsg", "NextRouteDetailMsg", "UpgradeConfigChildObjMsg", "ConfirmAdjustFlightsMsg"}) Send(msg);
+    EXPECT_EQ(route->flights.size(), flights);
+    EXPECT_EQ(Company().Cash(), 5000);
+    EXPECT_EQ(RouteDetailFrame::Instance->myRoute, route);
+}
+
+TEST_F(RouteDetail, FlightPlanSwitchesFlightsOnlyWhenConfirmed) {
+    auto route = Route();
+    Company().currentLevel = 2;  // the third flight's level
+    OpenRouteDetail(route);
+    ASSERT_FALSE(route->flights[2]->bActivated);
+    Tap(kView + "rd_adjustFlightsBtn");
+    Tap(kView + "rd_flight2");
+    Tap(kView + "adjustFlightsGroup/rd_closeAdjustBtn");
+    EXPECT_FALSE(route->flights[2]->bActivated);
+    Tap(kView + "rd_adjustFlightsBtn");
+    Tap(kView + "rd_flight2");
+    Tap(kView + "rd_confirmAdjustBtn");
+    EXPECT_TRUE(route->flights[2]->bActivated);
+    engine::GameObject* list = viewparts::Child(View("routeDetailUI"), "flightGrid");
+    EXPECT_EQ(list->childCount(), 3);
+}
+
+}  // namespace

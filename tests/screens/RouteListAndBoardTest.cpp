@@ -1,0 +1,106 @@
+// The route list, the flight board and the facility build list, tapped on their templates.
+#include "screens/RouteScreensFixture.h"
+
+#include "design/ObjectLevelConfig.h"
+#include "model/ModelContext.h"
+#include "scene/LevelInfo.h"
+#include "scene/LevelInfoHost.h"
+
+#include "engine/fs/AssetCatalogue.h"
+
+namespace {
+
+using RouteFrameTest = RouteScreensTest;
+using FlightStatusTest = RouteScreensTest;
+using AirPortFrameTest = RouteScreensTest;
+
+TEST_F(RouteFrameTest, NewRouteIsNegotiatedOnceAndPaidOnce) {
+    auto next = User().GetNextRouteConfig();
+    ASSERT_TRUE(next);
+    Company().SetCash(next->moneyCost + 1000);
+    Open(GUIFrameID::RouteFrame);
+    EXPECT_NE(View("routeUI")->Find("routeGrid/route1"), nullptr);
+    Tap("routeUI(Clone)/rl_newRouteBtn");
+    ASSERT_TRUE(CommonDialogOpen());
+    ConfirmCommonDialog();
+    ASSERT_EQ(Company().newRouteId, next->id);
+    const int64_t cash = Company().Cash();
+    EXPECT_EQ(cash, 1000);
+    // The negotiation row joins the list; asking again while it runs is refused.
+    EXPECT_NE(View("routeUI")->Find("routeGrid/route99"), nullptr);
+    Tap("routeUI(Clone)/rl_newRouteBtn");
+    EXPECT_FALSE(CommonDialogOpen());
+    Pump();
+    EXPECT_EQ(Toasts(Text("newRouteInNegotiation")), 1);
+    EXPECT_EQ(Company().Cash(), cash);
+    // The model itself refuses a second negotiation too.
+    User().AddNewRoute(next->id);
+    EXPECT_EQ(Company().Cash(), cash);
+}
+
+TEST_F(RouteFrameTest, RowsShowFlightsAndOpenTheRouteDetail) {
+    Open(GUIFrameID::RouteFrame);
+    EXPECT_EQ(LabelOf("routeUI", "lb_flightCount"), "2 / 5");
+    for (const auto& f : Route()->flights) f->bActivated = false;
+    RouteFrame::Instance->Refresh(true);
+    Pump();
+    EXPECT_EQ(LabelOf("routeUI", "lb_flightCount"), "[FF0000]0 / 5[-]");
+    Tap("routeUI(Clone)/routeGrid/route1");
+    Pump(2);
+    EXPECT_TRUE(RouteDetailFrame::Instance->IsActive());
+    EXPECT_EQ(RouteDetailFrame::Instance->myRoute, Route());
+    EXPECT_TRUE(RouteFrame::Instance->IsActive());
+}
+
+TEST_F(FlightStatusTest, RowsFollowStatusesAndDropASwitchedOffFlight) {
+    auto route = Route();
+    auto early = route->flights[1];  // 10:00
+    auto late = route->flights[0];
+    late->takeOffHour = 15;
+    Open(GUIFrameID::FlightStatusFrame);
+    engine::GameObject* grid = viewparts::Child(View("flightStatusUI"), "flightGrid");
+    ASSERT_EQ(grid->childCount(), 2);
+    EXPECT_EQ(viewparts::LabelText(grid->Find("flight0"), "lb_code"), early->name.str());
+    EXPECT_EQ(viewparts::LabelText(grid->Find("flight1"), "lb_code"), late->name.str());
+    EXPECT_EQ(viewparts::LabelText(grid->Find("flight0"), "lb_passengers"), "");
+
+    early->status = 4;
+    early->passengerOnBoard = 12;
+    early->OnStatusChange.Raise();
+    EXPECT_EQ(viewparts::LabelText(grid->Find("flight0"), "lb_status"), PBFlight::GetStatusName(4));
+    EXPECT_EQ(viewparts::LabelText(grid->Find("flight0"), "lb_passengers"), Text("passengerCount") + "12");
+
+    // Switched off while the board is open: closing releases it all the same.
+    late->bActivated = false;
+    Tap("flightStatusUI(Clone)/fs_closeBtn");
+    Pump(60);
+    EXPECT_FALSE(FlightStatusFrame::Instance->IsActive());
+    EXPECT_EQ(late->OnStatusChange.Count(), 0);
+    EXPECT_EQ(early->OnStatusChange.Count(), 0);
+    Open(GUIFrameID::FlightStatusFrame);
+    EXPECT_EQ(viewparts::Child(View("flightStatusUI"), "flightGrid")->childCount(), 1);
+}
+
+TEST_F(AirPortFrameTest, ADoubleTapBuysOneFacility) {
+    engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
+    Company().SetCash(1000000);
+    Company().currentLevel = 9;
+    Open(GUIFrameID::AirPortFrame);
+    engine::GameObject* grid = viewparts::Child(View("airPortUI"), "itemGrid");
+    ASSERT_GT(grid->childCount(), 0);
+    const std::string entry = grid->GetChild(0)->name();
+    int type = 0, level = 0;
+    ASSERT_EQ(std::sscanf(entry.c_str(), "item_%d_lv_%d", &type, &level), 2) << entry;
+    const int cost = GameDesignHolder::Current().GetObjectLevelConfig(type, level)->costMoney;
+    // The scene's template arrives a few frames later: the second tap comes while the first build waits.
+    engine::AssetCatalogue::Current().SetLatencyFrames(4);
+    Tap("airPortUI(Clone)/itemGrid/" + entry);
+    Tap("airPortUI(Clone)/itemGrid/" + entry);
+    Pump(12);
+    EXPECT_EQ(User().GetContainerObjectUnlockedLevel(type), level);
+    EXPECT_EQ(Company().Cash(), 1000000 - cost);
+    EXPECT_FALSE(AirPortFrame::Instance->IsActive());
+    LevelInfo::instance = nullptr;
+}
+
+}  // namespace
