@@ -3,6 +3,11 @@
 // and cancel buttons, optionally with a money and diamond cost.
 #include "gui/GameDialogWrapper.h"
 
+namespace engine {
+class UILabel;
+class UISprite;
+}  // namespace engine
+
 class CommonDialogWrapper : public GameDialogWrapper {
 public:
     // One-button form.
@@ -15,6 +20,18 @@ public:
     // Two-button form with the cost group.
     void Initialized(const std::string& message, const std::string& caption, int coin, int mana,
                      const std::string& strConfirm, const std::string& strCancel, Callback onConfirm, Callback onCancel);
+
+    void Awake() override;
+    // The background's height follows the message's length; only templates with a "dialogBg".
+    void CalcSize(const std::string& message);
+
+    engine::GameObject* oneBtnGrp = nullptr;
+    engine::GameObject* twoBtnGrp = nullptr;
+    engine::UISprite* dialogBg = nullptr;
+    engine::GameObject* costGroup = nullptr;
+    engine::UILabel* lb_Message = nullptr;
+    engine::UILabel* lb_coin = nullptr;
+    engine::UILabel* lb_mana = nullptr;
 
 protected:
     // The service holds its queue of waiting dialogs until the callback has run.

@@ -31,8 +31,8 @@ void GameDialogWrapper::ShowButton(const char* path, bool show) {
 void GameDialogWrapper::Fill(const std::string& caption, const std::string& msg, const std::string& coin,
                              const std::string& strConfirm, const std::string& strCancel, const std::string& strThird,
                              Callback onConfirm, Callback onCancel, Callback onThird) {
-    onConfirm_ = std::move(onConfirm);
-    onCancel_ = std::move(onCancel);
+    proccessConfirm = std::move(onConfirm);
+    proccessCancel = std::move(onCancel);
     onThird_ = std::move(onThird);
     SetText("bg/caption", caption);
     SetText("bg/msg", msg);
@@ -42,7 +42,7 @@ void GameDialogWrapper::Fill(const std::string& caption, const std::string& msg,
     if (!strCancel.empty()) SetText("bg/btnCancel/Label", strCancel);
     if (!strThird.empty()) SetText("bg/btnThird/Label", strThird);
     // Confirm is always there; the others only when the caller gave them a text or a callback.
-    ShowButton("bg/btnCancel", !strCancel.empty() || onCancel_ != nullptr);
+    ShowButton("bg/btnCancel", !strCancel.empty() || proccessCancel != nullptr);
     ShowButton("bg/btnThird", !strThird.empty() || onThird_ != nullptr);
 }
 
@@ -51,7 +51,7 @@ void GameDialogWrapper::Press(Callback& cb) {
     bClosing = true;
     // Taken before the close: the close may release this view.
     Callback callback = std::move(cb);
-    onConfirm_ = onCancel_ = onThird_ = nullptr;
+    proccessConfirm = proccessCancel = onThird_ = nullptr;
     Callback close = closeOp;
     if (close) close();
     if (callback) callback();

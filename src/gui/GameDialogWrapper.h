@@ -23,8 +23,8 @@ public:
     void SetText(const std::string& path, const std::string& text);
     std::string Text(const std::string& path) const;
 
-    void OnConfirm() { Press(onConfirm_); }
-    void OnCancel() { Press(onCancel_); }
+    void OnConfirm() { Press(proccessConfirm); }
+    void OnCancel() { Press(proccessCancel); }
     void OnThird() { Press(onThird_); }
     // Shrinks and fades for 0.2 s, then destroys the dialog.
     void Try2Close();
@@ -41,5 +41,6 @@ protected:
     virtual void Press(Callback& cb);
     void ShowButton(const char* path, bool show);
 
-    Callback onConfirm_, onCancel_, onThird_;
+    // The confirm and cancel callbacks (the second button's: by diamonds, multiply, ...).
+    Callback proccessConfirm, proccessCancel, onThird_;
 };

@@ -1,6 +1,16 @@
 #include "gui/GuiTypes.h"
 
+#include "gui/Adv2CoinWrapper.h"
+#include "gui/Adv2ManaWrapper.h"
+#include "gui/Adv2PromotionWrapper.h"
+#include "gui/Adv2RaisePriceWrapper.h"
+#include "gui/Adv2RecoverFatigueWrapper.h"
+#include "gui/Adv2SaveTimeCardWrapper.h"
 #include "gui/AutoAdjustWidthByLabelText.h"
+#include "gui/OfflineBenefitsWrapper.h"
+#include "gui/closeNewsPaperDlg.h"
+#include "gui/newsPaperWrapper.h"
+#include "gui/skipAdWrapper.h"
 #include "gui/CommonDialogWrapper.h"
 #include "gui/DynamicFontFix.h"
 #include "gui/clickShowHint.h"
@@ -19,6 +29,9 @@
 #include "gui/SideMessageItem.h"
 #include "gui/ToastView.h"
 #include "gui/countDownDlgWrapper.h"
+#include "gui/flightEventWrapper.h"
+#include "gui/speedUpWrapper.h"
+#include "screens/main/priceInfo.h"
 #include "gui/Hold2SendMsg.h"
 #include "gui/HoldBtn.h"
 #include "gui/QuickIntMsgItem.h"
@@ -57,11 +70,23 @@ void RegisterGuiTypes() {
     r.Register<CircleScreenClipWrapper>("CircleScreenClipWrapper");
     r.Register<CommonDialogWrapper>("CommonDialogWrapper");
     r.Register<countDownDlgWrapper>("countDownDlgWrapper");
+    r.Register<speedUpWrapper>("speedUpWrapper");
+    r.Register<flightEventWrapper>("flightEventWrapper");
+    // The dialogs show their prices with the price label of every screen.
+    r.Register<priceInfo>("priceInfo");
     // The views of the game dialogs share one dialog view until their screens give them their own.
-    for (const char* view : {"OfflineBenefitsWrapper", "newsPaperWrapper", "Adv2CoinWrapper", "Adv2ManaWrapper",
-                             "doubleGetDlgWrapper", "Adv2PromotionWrapper", "Adv2RecoverFatigueWrapper",
-                             "Adv2SaveTimeCardWrapper", "Adv2RaisePriceWrapper", "HarvestFoodProdctionWrapper",
-                             "speedUpWrapper", "flightEventWrapper", "skipAdWrapper"})
+    r.Register<Adv2CoinWrapper>("Adv2CoinWrapper");
+    r.Register<Adv2ManaWrapper>("Adv2ManaWrapper");
+    r.Register<Adv2PromotionWrapper>("Adv2PromotionWrapper");
+    r.Register<Adv2RecoverFatigueWrapper>("Adv2RecoverFatigueWrapper");
+    r.Register<Adv2SaveTimeCardWrapper>("Adv2SaveTimeCardWrapper");
+    r.Register<Adv2RaisePriceWrapper>("Adv2RaisePriceWrapper");
+    r.Register<OfflineBenefitsWrapper>("OfflineBenefitsWrapper");
+    r.Register<newsPaperWrapper>("newsPaperWrapper");
+    r.Register<closeNewsPaperDlg>("closeNewsPaperDlg");
+    r.Register<skipAdWrapper>("skipAdWrapper");
+    // The plain two-button shape is the whole of these views.
+    for (const char* view : {"doubleGetDlgWrapper", "HarvestFoodProdctionWrapper"})
         r.Register<GameDialogWrapper>(view);
     r.Register<ToastView>("ToastView");
     r.Register<CompleteToastView>("CompleteToastView");

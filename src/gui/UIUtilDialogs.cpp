@@ -6,11 +6,22 @@
 #include "app/Game.h"
 #include "assets/ResMgr.h"
 #include "assets/StringResMgr.h"
+#include "gui/Adv2CoinWrapper.h"
+#include "gui/Adv2ManaWrapper.h"
+#include "gui/Adv2PromotionWrapper.h"
+#include "gui/Adv2RaisePriceWrapper.h"
+#include "gui/Adv2RecoverFatigueWrapper.h"
+#include "gui/Adv2SaveTimeCardWrapper.h"
 #include "gui/CommonDialogWrapper.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/OfflineBenefitsWrapper.h"
 #include "gui/countDownDlgWrapper.h"
+#include "gui/newsPaperWrapper.h"
+#include "gui/skipAdWrapper.h"
+#include "gui/flightEventWrapper.h"
+#include "gui/speedUpWrapper.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
@@ -59,6 +70,14 @@ engine::Task<void> ShowKind(engine::Handle<View>* slot, bool* loading, std::stri
     if (loading) *loading = false;
 }
 
+// The kind's own view, or null (logged) when the template carries another one.
+template <class V>
+V* As(GameDialogWrapper& v) {
+    auto* own = dynamic_cast<V*>(&v);
+    if (!own) engine::Log::Error("dialog {} lacks its view", v.kindName);
+    return own;
+}
+
 // A game dialog of the kinds whose buttons close the kind and then call back.
 void ShowGame(engine::Handle<GameDialogWrapper>& slot, bool* loading, const char* path,
               std::function<void(GameDialogWrapper&)> fill, UIUtil::Callback close) {
@@ -80,8 +99,6 @@ void CloseKind(engine::Handle<GameDialogWrapper>& slot, bool animated) {
     if (animated) v->Try2Close();
     else v->CloseNow();
 }
-
-std::string Coin(int coin) { return std::to_string(coin); }
 
 std::shared_ptr<DataSysUser> User() {
     Game* g = App::Instance() ? App::Game() : nullptr;
@@ -125,7 +142,9 @@ void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::st
     if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) return;
     const std::string text = "[333333]" + msg + "[-]";
     ShowGame(offlineDlgWrapper, &duringOfflineDlgWrapper, "UI/offlineBenefitsDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, text, Coin(coin), strConfirm, strDouble, "", onConfirm, onDouble, nullptr); },
+             [=](GameDialogWrapper& v) {
+                 if (auto* d = As<OfflineBenefitsWrapper>(v)) d->Initialized(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble);
+             },
              [] { CloseOfflineBenefitsDialog(); });
 }
 
@@ -143,7 +162,7 @@ bool UIUtil::CanShowNewRouteDoneDialog() { return !newRouteDoneWrapper; }
 bool UIUtil::IsNewRouteDoneDialogVisible() { return static_cast<bool>(newRouteDoneWrapper); }
 void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) {
     ShowGame(newRouteDoneWrapper, &duringNewRouteDoneWrapper, "UI/newRouteDoneDlg",
-             [=](GameDialogWrapper& v) { v.Fill(cityName, content, "", "", "", "", nullptr, nullptr, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<newsPaperWrapper>(v)) d->Initialized(content, cityName); },
              [] { CloseNewRouteDoneDialog(); });
 }
 void UIUtil::CloseNewRouteDoneDialog() {
@@ -159,7 +178,7 @@ bool UIUtil::IsShowMana2CoinDialogVisible() { return static_cast<bool>(mana2Coin
 void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
                                  const std::string& stCancel, Callback onConfirm, Callback onCancel) {
     ShowGame(mana2CoinWrapper, nullptr, "UI/mana2CoinDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, msg, Coin(coin), strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2CoinWrapper>(v)) d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseShowAdv2CoinDialog(); CloseShowMana2CoinDialog(); });
 }
 void UIUtil::CloseShowMana2CoinDialog() { CloseKind(mana2CoinWrapper, true); }
@@ -169,7 +188,7 @@ bool UIUtil::IsShowAdv2CoinDialogVisible() { return static_cast<bool>(adv2CoinWr
 void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
     ShowGame(adv2CoinWrapper, &duringadv2CoinWrapper, "UI/adv2CoinDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, msg, Coin(coin), strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2CoinWrapper>(v)) d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseShowAdv2CoinDialog(); CloseShowMana2CoinDialog(); });
 }
 void UIUtil::CloseShowAdv2CoinDialog() { CloseKind(adv2CoinWrapper, true); }
@@ -179,7 +198,7 @@ bool UIUtil::IsShowAdv2ManaDialogVisible() { return static_cast<bool>(adv2ManaWr
 void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
     ShowGame(adv2ManaWrapper, &duringadv2ManaWrapper, "UI/adv2ManaDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2ManaWrapper>(v)) d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseShowAdv2ManaDialog(); });
 }
 void UIUtil::CloseShowAdv2ManaDialog() { CloseKind(adv2ManaWrapper, true); }
@@ -200,7 +219,7 @@ bool UIUtil::IsAdv2PromotionVisible() { return static_cast<bool>(adv2PromotionWr
 void UIUtil::ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                Callback onConfirm, Callback onCancel) {
     ShowGame(adv2PromotionWrapper, &duringAdv2Promotion, "UI/adv2PromotionDlg",
-             [=](GameDialogWrapper& v) { v.Fill("", msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2PromotionWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseAdv2Promotion(); });
 }
 void UIUtil::CloseAdv2Promotion() { CloseKind(adv2PromotionWrapper, true); }
@@ -210,7 +229,7 @@ bool UIUtil::IsAdv2RecoverFatigueVisible() { return static_cast<bool>(adv2Recove
 void UIUtil::ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                     Callback onConfirm, Callback onCancel) {
     ShowGame(adv2RecoverFatigueWrapper, &duringAdv2RecoverFatigue, "UI/adv2RecoverFatigueDlg",
-             [=](GameDialogWrapper& v) { v.Fill("", msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2RecoverFatigueWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseAdv2RecoverFatigue(); });
 }
 void UIUtil::CloseAdv2RecoverFatigue() { CloseKind(adv2RecoverFatigueWrapper, true); }
@@ -220,7 +239,7 @@ bool UIUtil::IsAdv2SaveTimeCardVisible() { return static_cast<bool>(adv2SaveTime
 void UIUtil::ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                   Callback onConfirm, Callback onCancel) {
     ShowGame(adv2SaveTimeCardWrapper, &duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
-             [=](GameDialogWrapper& v) { v.Fill("", msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2SaveTimeCardWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseAdv2SaveTimeCard(); });
 }
 void UIUtil::CloseAdv2SaveTimeCard() { CloseKind(adv2SaveTimeCardWrapper, true); }
@@ -230,7 +249,7 @@ bool UIUtil::IsShowAdv2RaisePriceDialogVisible() { return static_cast<bool>(adv2
 void UIUtil::ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                       const std::string& stCancel, Callback onConfirm, Callback onCancel) {
     ShowGame(adv2RaisPriceWrapper, &duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, msg, "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2RaisePriceWrapper>(v)) d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel); },
              [] { CloseShowAdv2RaisePriceDialog(); });
 }
 void UIUtil::CloseShowAdv2RaisePriceDialog() { CloseKind(adv2RaisPriceWrapper, true); }
@@ -249,18 +268,16 @@ void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper
 
 bool UIUtil::CanShowSpeedUpDialog() { return !speedUpDlgWrapper; }
 void UIUtil::ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble) {
-    const std::string cat = std::to_string(category);
     ShowGame(speedUpDlgWrapper, &duringmyspeedUpDlgWrapper, "UI/speedUpDlg",
              [=](GameDialogWrapper& v) {
-                 v.Fill("", "", "", "", "", "", onConfirm, onDouble, nullptr);
-                 v.SetText("bg/category", cat);
+                 if (auto* view = dynamic_cast<speedUpWrapper*>(&v)) view->Initialized(category, onConfirm, onDouble);
              },
              [] { CloseSpeedUpDialog(); });
 }
 void UIUtil::CloseSpeedUpDialog() { CloseKind(speedUpDlgWrapper, true); }
 
 bool UIUtil::CanShowFlightEventDialog() { return !myFlightEventWapper; }
-void UIUtil::ShowFlightEventDialog(const PBFlight*, int category, int result, Callback onConfirm, Callback onCancel) {
+void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm, Callback onCancel) {
     if (Busy(myFlightEventWapper, &duringmyFlightEventWapper)) {
         engine::Log::Info(kBusy);
         return;
@@ -269,20 +286,17 @@ void UIUtil::ShowFlightEventDialog(const PBFlight*, int category, int result, Ca
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
     ShowGame(myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
              [=](GameDialogWrapper& v) {
-                 v.Fill("", "", "", "", "", "", onConfirm, onCancel, nullptr);
-                 v.SetText("bg/category", std::to_string(category));
-                 v.SetText("bg/result", std::to_string(result));
+                 if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
+                     view->Initialized(flight, category, result, onConfirm, onCancel);
              },
              [] { CloseFlightEventDialog(); });
     if (!duringmyFlightEventWapper && !myFlightEventWapper && App::Instance() && App::TimeClock())
         App::TimeClock()->Pause(false, kFlightEventPause);
 }
-void UIUtil::ShowFlightEventDialog(const PBFlight*, int category, int result, Callback onResult) {
+void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult) {
     ShowGame(myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
              [=](GameDialogWrapper& v) {
-                 v.Fill("", "", "", "", "", "", onResult, nullptr, nullptr);
-                 v.SetText("bg/category", std::to_string(category));
-                 v.SetText("bg/result", std::to_string(result));
+                 if (auto* view = dynamic_cast<flightEventWrapper*>(&v)) view->Initialized(flight, category, result, onResult);
              },
              [] { CloseFlightEventDialog(); });
 }
@@ -294,10 +308,7 @@ void UIUtil::CloseFlightEventDialog() {
 bool UIUtil::CanShowSkipAdDialog() { return !skipAdDlgWrapper; }
 void UIUtil::ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel) {
     ShowGame(skipAdDlgWrapper, &duringskipAdDlgWrapper, "UI/skipAdDlg",
-             [=](GameDialogWrapper& v) {
-                 v.Fill("", "", "", "", "", "", onConfirm, onCancel, nullptr);
-                 v.SetText("bg/category", std::to_string(category));
-             },
+             [=](GameDialogWrapper& v) { if (auto* d = As<skipAdWrapper>(v)) d->Initialized(category, onConfirm, onCancel); },
              [] { CloseSkipAdDialog(); });
 }
 void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper, true); }

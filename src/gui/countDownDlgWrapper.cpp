@@ -1,6 +1,8 @@
 #include "gui/countDownDlgWrapper.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UILabel.h"
 
 #include <cmath>
 
@@ -8,7 +10,8 @@ void countDownDlgWrapper::Initialized(const std::string& caption, Callback onCon
     Fill(caption, "", "", "", "", "", std::move(onConfirm), std::move(onCancel), nullptr);
     ShowButton("bg/btnCancel", true);
     timeLeft = 5.0f;
-    SetText("bg/count", "5");
+    if (engine::GameObject* go = gameObject()->Find("bg/count")) lb_CountDown = go->GetComponent<engine::UILabel>();
+    if (lb_CountDown) lb_CountDown->SetText("5");
 }
 
 void countDownDlgWrapper::Update() {
@@ -18,5 +21,6 @@ void countDownDlgWrapper::Update() {
         OnCancel();
         return;
     }
-    SetText("bg/count", std::to_string(static_cast<int>(std::ceil(timeLeft))));
+    // Rounded down: the last second reads 0.
+    if (lb_CountDown) lb_CountDown->SetText(std::to_string(static_cast<int>(std::floor(timeLeft))));
 }

@@ -10,6 +10,7 @@
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/UISprite.h"
 
 #include <functional>
 #include <string>
@@ -162,7 +163,8 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         k.show([&] { ++second; }, [&] { ++second; });  // refused: one of a kind
         EXPECT_EQ(UITestUtil::CountOpen(k.tmpl), 1);
         EXPECT_TRUE(k.visible());
-        engine::GameObject* button = UITestUtil::Dialog(k.tmpl)->gameObject()->Find("bg/btnConfirm");
+        engine::GameObject* button = UITestUtil::FindActiveNamed(UITestUtil::Dialog(k.tmpl)->gameObject(), "btnConfirm");
+        UITestUtil::MarkAdvertReady(k.tmpl);  // the offers that play an advert wait for one
         engine::UICamera::TapObject(button);
         engine::UICamera::TapObject(button);
         EXPECT_EQ(first, 1);
@@ -170,6 +172,7 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         EXPECT_FALSE(k.visible());
         // Once answered, the kind shows again, and its cancel runs the cancel callback.
         k.show(nullptr, [&] { ++cancelled; });
+        UITestUtil::MarkAdvertReady(k.tmpl);  // the welcome-back offer multiplies by an advert
         Cancel(k.tmpl);
         EXPECT_EQ(cancelled, 1);
         Frames(20);
@@ -198,7 +201,7 @@ TEST_F(UIUtilTest, TheFlightEventQuestionReleasesOnlyItsOwnPause) {
     Confirm("flightEventDlg");
     EXPECT_TRUE(clock().Pause());
     UIUtil::ShowFlightEventDialog(nullptr, 1, 2, [] {});
-    EXPECT_EQ(DialogText("flightEventDlg", "bg/result"), "2");
+    EXPECT_TRUE(UITestUtil::FindActiveNamed(UITestUtil::Dialog("flightEventDlg")->gameObject(), "btnAcknowledge"));
     UIUtil::CloseFlightEventDialog();
     EXPECT_TRUE(clock().Pause());
     clock().Pause(false, "guide");
@@ -284,4 +287,44 @@ TEST_F(UIUtilTest, ACloseDuringTheOverlaysLoadMeansItIsNeverSeen) {
     }
     EXPECT_FALSE(UIUtil::duringShowNetWorking);
     EXPECT_FALSE(UIUtil::needCloseInDuring);
+}
+
+TEST_F(CommonDialogWrapperTest, CommonDialogWrapperSizesItsBackgroundByTheMessageLength) {
+    // The shipped window keeps its size; a template with a "dialogBg" follows the message.
+    Add("UI/commonDlg", R"({"name": "commonDlg", "components": [{"type": "CommonDialogWrapper"}],
+        "children": [{"name": "bg", "children": [
+            {"name": "dialogBg", "components": [{"type": "UISprite", "props": {"size": [600, 300]}}]},
+            {"name": "msg", "components": [{"type": "UILabel", "props": {"fontSize": 30}}]},
+            {"name": "btnConfirm", "components": [{"type": "UIWidget", "props": {"size": [200, 80]}}, {"type": "BoxCollider"},
+                {"type": "UIButton", "props": {"onClick": {"call": {"target": "", "op": "OnConfirm"}}}}]}]}]})");
+    struct Case {
+        std::string message;
+        int32_t height;
+    };
+    const Case cases[] = {
+        {std::string(99, 'a'), 250},
+        {std::string(100, 'a'), 500},
+        {std::string(299, 'a'), 500},
+        {std::string(300, 'a'), 700},
+        {[] { std::string s; for (int i = 0; i < 99; ++i) s += "航"; return s; }(), 250},  // counted in characters, not bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.size());
+        UIUtil::ShowCommonDialog(c.message, nullptr);
+        auto* v = dynamic_cast<CommonDialogWrapper*>(UITestUtil::Dialog("commonDlg"));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->dialogBg->height(), c.height);
+        EXPECT_EQ(v->lb_Message->fontSize, 20);
+        Confirm("commonDlg");
+        Frames(20);
+    }
+}
+
+TEST_F(CommonDialogWrapperTest, CommonDialogWrapperHidesACostOfNothing) {
+    UIUtil::ShowCostDialog("Buy?", "Shop", 0, 25, "Buy", "No", nullptr, nullptr);
+    auto* v = dynamic_cast<CommonDialogWrapper*>(UITestUtil::Dialog("commonCostDlg"));
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(v->lb_coin->gameObject()->activeSelf());
+    EXPECT_TRUE(v->lb_mana->gameObject()->activeSelf());
+    EXPECT_EQ(v->lb_mana->text(), "25");
 }

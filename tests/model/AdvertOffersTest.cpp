@@ -36,7 +36,8 @@ TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
         }
         EXPECT_FALSE(UITestUtil::DialogText(c.kind).empty()) << c.kind;
         EXPECT_FALSE(UITestUtil::DialogText(c.kind, "bg/btnConfirm/Label").empty()) << c.kind;
-        // The player takes the offer: the dialog closes and its advert is asked for.
+        // The player takes the offer once an advert has loaded: the dialog closes and its advert is asked for.
+        UITestUtil::MarkAdvertReady(c.kind);
         UITestUtil::Confirm(c.kind);
         EXPECT_EQ(Shown(c.kind), 0) << c.kind;
         EXPECT_EQ(LastAdvertAsked(), c.placement);

@@ -1,7 +1,9 @@
 #pragma once
 // What a player sees of the UI services, read from the widget tree under
 // "UI Root", and taps on it through the UI camera.
+#include "gui/Adv2CoinWrapper.h"
 #include "gui/GameDialogWrapper.h"
+#include "gui/OfflineBenefitsWrapper.h"
 #include "gui/GuiTypes.h"
 #include "gui/ScrollScreen.h"
 #include "gui/ScrollScreenMsg.h"
@@ -73,11 +75,27 @@ inline std::string DialogText(const std::string& name, const std::string& path =
     return v ? v->Text(path) : std::string();
 }
 // Taps a child of the newest open dialog of a template through the UI camera; what was hit.
+// A dialog's active descendant of a name, depth first (buttons may sit inside a button group).
+inline engine::GameObject* FindActiveNamed(engine::GameObject* go, const std::string& name) {
+    for (int32_t i = 0; go && i < go->childCount(); ++i) {
+        engine::GameObject* c = go->GetChild(i);
+        if (!c || !c->activeSelf()) continue;
+        if (c->name() == name) return c;
+        if (engine::GameObject* found = FindActiveNamed(c, name)) return found;
+    }
+    return nullptr;
+}
 inline engine::GameObject* TapDialog(const std::string& name, const std::string& child) {
     GameDialogWrapper* v = Dialog(name);
     if (!v) return nullptr;
     engine::GameObject* target = v->gameObject()->Find(child);
+    if (!target) target = FindActiveNamed(v->gameObject(), child.substr(child.rfind('/') + 1));
     return target ? engine::UICamera::TapObject(target) : nullptr;
+}
+// An advert offer learns that an advert can be played (as when one has loaded).
+inline void MarkAdvertReady(const std::string& name) {
+    if (auto* v = dynamic_cast<Adv2CoinWrapper*>(Dialog(name))) v->bAdLoaed = true;
+    if (auto* v = dynamic_cast<OfflineBenefitsWrapper*>(Dialog(name))) v->bAdLoaed = true;
 }
 inline engine::GameObject* Confirm(const std::string& name) { return TapDialog(name, "bg/btnConfirm"); }
 inline engine::GameObject* Cancel(const std::string& name) { return TapDialog(name, "bg/btnCancel"); }

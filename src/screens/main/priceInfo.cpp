@@ -44,6 +44,12 @@ void priceInfo::OnEnable() {
     RefreshLocation();
 }
 
+void priceInfo::SetTextAside(int32_t c, int32_t t, bool red) {
+    engine::Handle<priceInfo> keep = currentPriceInfo;
+    SetText(c, t, red);
+    currentPriceInfo = keep;
+}
+
 void priceInfo::SetText(int32_t c, int32_t t, bool red) {
     if (!oldColorGot && lb_count) {
         oldColor = lb_count->color;

@@ -24,6 +24,9 @@ public:
     // type: 0 cash, 1 diamonds.
     void SetText(int32_t count, int32_t type, bool bRedIfNotEnough);
     bool CheckEnough();
+    // A dialog's own amount, filled without taking over the screen's current label,
+    // which the model re-tests once the money the dialog offers has arrived.
+    void SetTextAside(int32_t count, int32_t type, bool bRedIfNotEnough);
     void DisableText();
     void RefreshLocation();
 
