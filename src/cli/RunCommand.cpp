@@ -544,6 +544,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
+    // The walkers move on after the passenger file's last request, so a write the
+    // wall-clock interval held back caught them at a frame that differs from run to
+    // run: the run's end writes them where they stand.
+    if (Game* g = App::Game(); g && SaveLoadMgr::SavePassengerDataCount() > 0)
+        SaveLoadMgr::SavePassengerData(g->currentSaveSlotId);
     // The saves still waiting for their interval reach the disk now.
     SaveLoadMgr::WritePendingSaves();
     if (player) player->EndRun();

@@ -21,6 +21,7 @@
 #include "model/PBViewUser.h"
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
+#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Random.h"
 #include "engine/nav/ObjectPool.h"
@@ -138,8 +139,10 @@ void LevelInfo::AddNewCharacter(MovingChar* p) {
     DataSysUser* user = ModelContext::User();
     if (guide && guide->bEnable && allPassengers.size() == 1 && !guide->IsGuideDone(kFirstPassengerGuide) && user &&
         user->viewUser && user->viewUser->myCompany && user->Company().currentLevel <= 1) {
-        // The camera follows the tutorial's first passenger (the camera's part is its own).
+        // The camera follows the tutorial's first passenger (the camera's part is its own),
+        // with the main buttons out of the way.
         p->bCamTraceTarget = true;
+        if (MainUIFrame::Instance) MainUIFrame::Instance->ShowBtns(false);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "scene/WaypointManager.h"
 #include "scene/SpriteUVAnimation.h"
 
+#include "scene/AdvertiseBoard.h"
 #include "scene/AirCraft.h"
 #include "scene/AutoRotate.h"
 #include "scene/BenchObj.h"
@@ -42,8 +43,12 @@
 #include "scene/SecurityCheckObj.h"
 #include "scene/ShopObj.h"
 #include "scene/SpawnPeopleTester.h"
+#include "scene/SaleMachine.h"
 #include "scene/ToiletObj.h"
+#include "scene/dialogBubble.h"
+#include "scene/getMoneyInScene.h"
 #include "scene/passengerProcessorObj.h"
+#include "scene/takeOffAirplaneBehavior.h"
 #include "scene/weatherController.h"
 
 #include "engine/core/TypeRegistry.h"
@@ -142,4 +147,9 @@ void RegisterSceneTypes() {
     r.Register<Character>("Character");
     r.Register<SceneClick>("SceneClick");
     r.Register<Click2Bounce>("Click2Bounce");
+    r.Register<takeOffAirplaneBehavior>("takeOffAirplaneBehavior");
+    r.Register<AdvertiseBoard>("AdvertiseBoard");
+    r.Register<SaleMachine>("SaleMachine");
+    r.Register<getMoneyInScene>("getMoneyInScene");
+    r.Register<dialogBubble>("dialogBubble");
 }

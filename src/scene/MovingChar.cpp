@@ -10,6 +10,7 @@
 #include "design/PBScenarioConf.h"
 #include "design/CityConfig.h"
 #include "design/RouteConfig.h"
+#include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
@@ -25,11 +26,14 @@
 #include "scene/SceneClock.h"
 #include "scene/SceneProps.h"
 #include "scene/ToiletObj.h"
+#include "scene/dialogBubble.h"
 #include "scene/passengerProcessorObj.h"
+#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Prefab.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
@@ -194,6 +198,16 @@ void MovingChar::Move2ProcessorObjQueuePoint(passengerProcessorObj* obj, int32_t
     SetMoveTarget(target);
 }
 
+void MovingChar::Move2QueuePoint(int32_t queueIdx, engine::GameObject* point) {
+    currentDestObjQueueIdx = queueIdx;
+    SetMoveTarget(point);
+}
+
+passengerProcessorObj* MovingChar::CurrentDestObj() const { return currentDestObj.Get(); }
+void MovingChar::CurrentDestObj(passengerProcessorObj* obj) { currentDestObj = obj; }
+
+void MovingChar::MoveToObject(engine::GameObject* target) { SetMoveTarget(target); }
+
 bool MovingChar::SetMoveTarget(engine::GameObject* target) {
     if (target) SetMoveTarget(target->transform()->position());
     return true;
@@ -317,7 +331,7 @@ std::string MovingChar::GetRandomTalk(int32_t type) const {
     if (!row) return {};
     auto route = myFlight ? GameDesignHolder::Current().GetRouteConfig(myFlight->routeType) : nullptr;
     if (!route) return {};
-    return ModelContext::Text(row->localization);
+    return row->GetLocalizedString(route->endCity);
 }
 
 void MovingChar::ShowDialog(const std::string& text) {
@@ -329,6 +343,24 @@ void MovingChar::ShowDialog(const std::string& text) {
     currentBubble = this;
     bAnyBubbleVisible = true;
     timeSinceLastBubble = 0.0f;
+    ShowBubble(text);
+}
+
+engine::Task<void> MovingChar::ShowBubble(std::string text) {
+    engine::Handle<MovingChar> self(this);
+    if (!bubblePrefab) bubblePrefab = co_await UIUtil::LoadPrefab(kBubblePrefab);
+    // Gone, or hidden again while the template loaded: the remark is over.
+    if (!self || currentBubble.Get() != this || !bubblePrefab) co_return;
+    if (!bubble) {
+        if (engine::GameObject* go = bubblePrefab->Instantiate(nullptr)) {
+            go->transform()->SetPosition(transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f));
+            bubble = go->GetComponent<dialogBubble>();
+        }
+    }
+    if (dialogBubble* b = bubble.Get()) {
+        b->gameObject()->SetActive(true);
+        b->SetText(text, transform());
+    }
 }
 
 void MovingChar::HideDialogBubble() {
@@ -337,11 +369,13 @@ void MovingChar::HideDialogBubble() {
     timeSinceLastBubble = 0.0f;
     currentBubble = nullptr;
     bBubbleShown = false;
+    if (dialogBubble* b = bubble.Get()) b->gameObject()->SetActive(false);
 }
 
 void MovingChar::OnClick() {
     if (currentNeed > CharacterNeed::cn_CheckIn) {
-        shownTicket = info;  // the main screen shows it when it is open
+        shownTicket = info;
+        if (MainUIFrame::Instance) MainUIFrame::Instance->ShowTicket(info);
         return;
     }
     auto route = myFlight ? GameDesignHolder::Current().GetRouteConfig(myFlight->routeType) : nullptr;

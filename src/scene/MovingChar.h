@@ -5,6 +5,7 @@
 // check-in and pays in shops, says short remarks, and keeps its saved record
 // (need, finished needs, position) current in the passenger file.
 #include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -13,6 +14,10 @@
 #include <vector>
 
 class CharAnimMgr;
+class dialogBubble;
+namespace engine {
+class Prefab;
+}
 class CharacterAnimation;
 class PathFindingMotor;
 class passengerProcessorObj;
@@ -74,6 +79,8 @@ public:
     // The speech bubble: shown, and what it says (drawn by the window build).
     bool bBubbleShown = false;
     std::string bubbleText;
+    // This passenger's bubble object, made on its first remark.
+    engine::Handle<dialogBubble> bubble;
 
     // Shared by all passengers: the one passenger bubble on screen and its clock.
     static inline engine::Handle<MovingChar> currentBubble;
@@ -81,6 +88,9 @@ public:
     static inline float timeSinceLastBubble = 0.0f;
     static inline bool bAnyBubbleChar = false;
     static constexpr float minTimeBetweenBubbles = 3.0f;
+    // The bubble template, loaded once.
+    static constexpr const char* kBubblePrefab = "UI/dialog";
+    static inline std::shared_ptr<engine::Prefab> bubblePrefab;
 
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override { Initialize(); }
@@ -98,6 +108,10 @@ public:
     bool Ready2AcceptInformOfFlightStatusChange() const { return currentNeed == 12 || currentNeed == 20; }
     void OnNeedChange();
     void Move2ProcessorObjQueuePoint(passengerProcessorObj* obj, int32_t queueIdx);
+    void Move2QueuePoint(int32_t queueIdx, engine::GameObject* point);
+    void MoveToObject(engine::GameObject* target);
+    passengerProcessorObj* CurrentDestObj() const;
+    void CurrentDestObj(passengerProcessorObj* obj);
     bool SetMoveTarget(engine::GameObject* target);
     bool SetMoveTarget(const engine::Vector3& target);
     void PrepareForWander();
@@ -115,6 +129,8 @@ public:
     void DecideDialogText(int32_t service, const std::shared_ptr<PBContainerObject>& container);
     std::string GetRandomTalk(int32_t type) const;
     void ShowDialog(const std::string& text);
+    // Makes the bubble object when missing and puts the remark in it.
+    engine::Task<void> ShowBubble(std::string text);
     void HideDialogBubble();
     // A tap on the passenger: its ticket after check-in, else where it wants to go.
     void OnClick();

@@ -1,6 +1,8 @@
 #pragma once
 // The passenger's walking agent: planned walks over the walking graph at the
-// game speed, straight scripted moves in real time, and exactly one report to
+// game speed, straight scripted moves on the engine's unscaled frame time (the
+// time source's, so virtual in headless runs; the game speed does not hurry
+// them), and exactly one report to
 // the passenger per walk, in the frame update after it ended. Nothing moves or
 // reports while the game clock is paused.
 #include "engine/nav/NavAgent.h"
@@ -34,6 +36,6 @@ protected:
 private:
     void StepStraight(float dt);
     std::vector<engine::Vector3> straight_;  // points still to pass
-    float straightLeft_ = 0.0f;              // real seconds left
+    float straightLeft_ = 0.0f;              // unscaled engine seconds left
     bool turnAlong_ = false;
 };

@@ -32,7 +32,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
     play "$shm/data" shm.json
     echo "memory (/dev/shm): $(wall shm.json) s"
     [ "$(asked disk.json)" = "$(asked shm.json)" ] || fail "the saves asked for differ between the two runs: $(asked disk.json) / $(asked shm.json)"
-    for f in myData.sav myTime.sav myData.bak myTime.bak; do
+    for f in myData.sav myTime.sav myData.bak myTime.bak passengers.sav; do
         cmp -s "$work/disk/res/guest/0/save/World0/$f" "$shm/data/res/guest/0/save/World0/$f" ||
             fail "$f differs between the two runs"
     done

@@ -351,3 +351,57 @@ TEST_F(EngineTest, FailingStepIsLoggedAndOthersRun) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "bad update"));
     EXPECT_NE(std::find(trace.begin(), trace.end(), "y.Update"), trace.end());
 }
+
+namespace {
+// Only an update of its own; its fixed and late steps are the base's.
+class UpdateOnly : public engine::Component {
+public:
+    explicit UpdateOnly(std::vector<std::string>& t, std::string tag, engine::Component** victim = nullptr)
+        : t_(t), tag_(std::move(tag)), victim_(victim) {}
+    void Update() override {
+        t_.push_back(tag_ + ".Update");
+        if (victim_ && *victim_) {
+            engine::Object::DestroyImmediate(*victim_);
+            *victim_ = nullptr;
+        }
+    }
+
+private:
+    std::vector<std::string>& t_;
+    std::string tag_;
+    engine::Component** victim_;
+};
+// A step overridden out of the engine's sight (protected) is still called.
+class HiddenLate : public engine::Component {
+public:
+    explicit HiddenLate(std::vector<std::string>& t) : t_(t) {}
+
+protected:
+    void LateUpdate() override { t_.push_back("hidden.LateUpdate"); }
+
+private:
+    std::vector<std::string>& t_;
+};
+}  // namespace
+
+TEST_F(EngineTest, EachPhaseReachesItsComponentsInOrderAndSkipsOnesDestroyedMeanwhile) {
+    engine::Component* doomed = nullptr;
+    auto* go = GameObject::Create("go");
+    go->AddComponent<UpdateOnly>(trace, "first", &doomed);
+    doomed = go->AddComponent<Tracer>(trace, "doomed");
+    go->AddComponent<HiddenLate>(trace);
+    go->AddComponent<UpdateOnly>(trace, "last");
+    auto* later = GameObject::Create("later");
+    later->SetActive(false);
+    later->AddComponent<Tracer>(trace, "later");
+    Frames(1);
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"first.Update", "last.Update", "hidden.LateUpdate"}));
+    // One waiting to start (inactive) starts in the frame it is activated, before its first update.
+    trace.clear();
+    later->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"later.Awake", "later.OnEnable", "later.Start", "first.Update",
+                                               "last.Update", "later.Update", "hidden.LateUpdate", "later.LateUpdate"}));
+}

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+#include <functional>
+
 using namespace engine;
 
 namespace {
@@ -92,4 +94,37 @@ TEST_F(EngineTest, WorldAndLocalSpaces) {
     t->Rotate({0, 0, 90});
     t->Translate({1, 0, 0});  // local x now points up
     ExpectNear(t->position(), {0, 1, -1});
+}
+
+TEST_F(EngineTest, WorldPosesFollowEveryChangeAboveThemOnceRead) {
+    // A three-level chain read after each change: a kept world pose must not outlive a change above it.
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a);
+    GameObject* c = GameObject::Create("c", b);
+    GameObject* other = GameObject::Create("other");
+    other->transform()->SetPosition({0, 5, 0});
+    b->transform()->SetLocalPosition({1, 0, 0});
+    c->transform()->SetLocalPosition({0, 0, 1});
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+        Vector3 c;
+        Vector3 cForward;
+    };
+    const Row rows[] = {
+        {"nothing yet", [] {}, {1, 0, 1}, {0, 0, 1}},
+        {"the root moves", [&] { a->transform()->SetPosition({10, 0, 0}); }, {11, 0, 1}, {0, 0, 1}},
+        {"the root turns", [&] { a->transform()->SetLocalEulerAngles({0, 90, 0}); }, {11, 0, -1}, {1, 0, 0}},
+        {"the middle scales", [&] { b->transform()->SetLocalScale({2, 2, 2}); }, {12, 0, -1}, {1, 0, 0}},
+        {"the middle turns locally", [&] { b->transform()->Rotate({0, 90, 0}); }, {10, 0, -3}, {0, 0, -1}},
+        {"the middle gets another parent", [&] { b->SetParent(other, false); }, {3, 5, 0}, {1, 0, 0}},
+        {"the new parent moves", [&] { other->transform()->Translate({0, 1, 0}, true); }, {3, 6, 0}, {1, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        r.apply();
+        SCOPED_TRACE(r.change);
+        ExpectNear(c->transform()->position(), r.c);
+        ExpectNear(c->transform()->forward(), r.cForward);
+        ExpectNear(Vector3(c->transform()->worldToLocalMatrix() * glm::vec4(r.c, 1.0f)), Vector3(0.0f));
+    }
 }

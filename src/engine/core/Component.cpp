@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Component::~Component() {
+    // The engine's lists must not keep a component that is gone.
+    if (engine_) engine_->Forget(this);
+}
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::name() const {

@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class PropertyBag;
 class Transform;
@@ -31,7 +33,7 @@ public:
     using Operation = std::function<void(const Variant&)>;
 
     Component() = default;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
     Transform* transform() const;
@@ -85,7 +87,30 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class TypeRegistry;
+
+    // The frame steps a type overrides, so the engine calls only those. Taken
+    // where the type is known (AddComponent<T>, a registered type); a component
+    // made elsewhere is called in every step.
+    enum : uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kAllSteps = 7 };
+    template <class T>
+    static constexpr uint8_t StepsOf() {
+        // An override the engine cannot name from here counts as one.
+        uint8_t m = 0;
+        if constexpr (!requires { &T::FixedUpdate; }) m |= kFixedStep;
+        else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kFixedStep;
+        if constexpr (!requires { &T::Update; }) m |= kUpdateStep;
+        else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdateStep;
+        if constexpr (!requires { &T::LateUpdate; }) m |= kLateStep;
+        else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kLateStep;
+        return m;
+    }
+
     GameObject* gameObject_ = nullptr;
+    // The engine that registered it and its places in that engine's lists
+    // (all, fixed step, update, late update, waiting to start); -1: not listed.
+    Engine* engine_ = nullptr;
+    int32_t slots_[5] = {-1, -1, -1, -1, -1};
+    uint8_t steps_ = kAllSteps;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable called, OnDisable not yet

@@ -33,7 +33,8 @@ Engine::~Engine() { Shutdown(); }
 
 Engine* Engine::Current() { return g_current; }
 
-void Engine::Guarded(Component* c, const char* what, const std::function<void()>& f) {
+template <class F>
+void Engine::GuardedCall(Component* c, const char* what, F&& f) {
     // The platform logs a failing step and goes on with the next component.
     try {
         f();
@@ -44,23 +45,75 @@ void Engine::Guarded(Component* c, const char* what, const std::function<void()>
     }
 }
 
+void Engine::Guarded(Component* c, const char* what, const std::function<void()>& f) { GuardedCall(c, what, f); }
+
 template <class F>
-void Engine::ForLive(const char* what, bool needStarted, F f) {
-    const std::size_t n = components_.size();  // components added now wait for the next frame
+void Engine::ForLive(const std::vector<Component*>& list, const char* what, bool needStarted, F f) {
+    const std::size_t n = list.size();  // components added now wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i].Get();
+        Component* c = list[i];
         if (!c || !c->live_ || (needStarted && !c->started_)) continue;
-        Guarded(c, what, [&] { f(c); });
+        GuardedCall(c, what, [&] { f(c); });
     }
 }
 
 void Engine::RunStarts() {
-    const std::size_t n = components_.size();
+    auto& waiting = lists_[kUnstarted];
+    if (waiting.empty()) return;
+    const std::size_t n = waiting.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i].Get();
+        Component* c = waiting[i];
         if (!c || !c->live_ || c->started_) continue;
         c->started_ = true;
-        Guarded(c, "Start", [c] { c->Start(); });
+        GuardedCall(c, "Start", [c] { c->Start(); });
+    }
+    // Those not started (disabled, or added by a Start) keep waiting, in their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        Component* c = waiting[i];
+        if (!c) continue;
+        if (c->started_) {
+            c->slots_[kUnstarted] = -1;
+            continue;
+        }
+        c->slots_[kUnstarted] = static_cast<int32_t>(kept);
+        waiting[kept++] = c;
+    }
+    waiting.resize(kept);
+    listsDirty_[kUnstarted] = false;
+}
+
+void Engine::Enlist(ListId list, Component* c) {
+    c->slots_[list] = static_cast<int32_t>(lists_[list].size());
+    lists_[list].push_back(c);
+}
+
+void Engine::Forget(Component* c) {
+    for (int l = 0; l < kListCount; ++l) {
+        const int32_t slot = c->slots_[l];
+        if (slot < 0) continue;
+        auto& list = lists_[l];
+        if (static_cast<std::size_t>(slot) < list.size() && list[static_cast<std::size_t>(slot)] == c) {
+            list[static_cast<std::size_t>(slot)] = nullptr;
+            listsDirty_[l] = true;
+        }
+        c->slots_[l] = -1;
+    }
+    c->engine_ = nullptr;
+}
+
+void Engine::CompactLists() {
+    for (int l = 0; l < kListCount; ++l) {
+        if (!listsDirty_[l]) continue;
+        auto& list = lists_[l];
+        std::size_t kept = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->slots_[l] = static_cast<int32_t>(kept);
+            list[kept++] = c;
+        }
+        list.resize(kept);
+        listsDirty_[l] = false;
     }
 }
 
@@ -73,15 +126,15 @@ void Engine::Step() {
 
     RunStarts();
     while (Time::NextFixedStep()) {
-        ForLive("FixedUpdate", true, [](Component* c) { c->FixedUpdate(); });
+        ForLive(lists_[kFixed], "FixedUpdate", true, [](Component* c) { c->FixedUpdate(); });
         StepRoutines(true);
     }
     RunStarts();
-    ForLive("Update", true, [](Component* c) { c->Update(); });
+    ForLive(lists_[kUpdate], "Update", true, [](Component* c) { c->Update(); });
     StepRoutines(false);
     TaskScheduler::Current().RunTaskPhase();
     RunInvokes();
-    ForLive("LateUpdate", true, [](Component* c) { c->LateUpdate(); });
+    ForLive(lists_[kLate], "LateUpdate", true, [](Component* c) { c->LateUpdate(); });
 
     // End of frame: what Destroy asked for, in the order asked.
     while (!pendingDestroy_.empty()) {
@@ -90,8 +143,7 @@ void Engine::Step() {
         for (auto& h : pending)
             if (Object* o = h.Get()) Object::DestroyImmediate(o);
     }
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](auto& h) { return !h; }),
-                      components_.end());
+    CompactLists();
     auto calls = std::move(frameEndCalls_);
     frameEndCalls_.clear();
     for (auto& call : calls) {
@@ -112,12 +164,12 @@ void Engine::CallAtFrameEnd(std::function<void()> call) {
 
 void Engine::SetApplicationFocus(bool hasFocus) {
     focus_ = hasFocus;
-    ForLive("OnApplicationFocus", false, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+    ForLive(lists_[kAll], "OnApplicationFocus", false, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SetApplicationPause(bool paused) {
     paused_ = paused;
-    ForLive("OnApplicationPause", false, [paused](Component* c) { c->OnApplicationPause(paused); });
+    ForLive(lists_[kAll], "OnApplicationPause", false, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::UnloadSceneObjects() {
@@ -132,7 +184,13 @@ void Engine::Shutdown() {
     invokes_.clear();
     pendingDestroy_.clear();
     frameEndCalls_.clear();
-    components_.clear();
+    // What outlives the engine (an object never put in the scene) no longer names it.
+    for (Component* c : lists_[kAll])
+        if (c) {
+            for (int32_t& slot : c->slots_) slot = -1;
+            c->engine_ = nullptr;
+        }
+    for (auto& list : lists_) list.clear();
     TaskScheduler::Current().Shutdown();
     shutDown_ = true;
     if (g_current == this) g_current = nullptr;
@@ -141,7 +199,12 @@ void Engine::Shutdown() {
 // ---- lifecycle ----
 
 void Engine::Registered(Component* c) {
-    components_.emplace_back(c);
+    c->engine_ = this;
+    Enlist(kAll, c);
+    if (c->steps_ & Component::kFixedStep) Enlist(kFixed, c);
+    if (c->steps_ & Component::kUpdateStep) Enlist(kUpdate, c);
+    if (c->steps_ & Component::kLateStep) Enlist(kLate, c);
+    Enlist(kUnstarted, c);
     if (c->gameObject()->activeInHierarchy()) {
         Handle<Component> h(c);
         c->awoken_ = true;

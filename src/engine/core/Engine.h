@@ -96,15 +96,27 @@ private:
     bool IsInvoking(const Component* c, const std::string& op) const;
     void RunInvokes();
 
-    // Calls a step of every live component, each guarded so one failure does not stop the rest.
+    // Calls a step of every live component of a list, each guarded so one failure does not stop the rest.
     template <class F>
-    void ForLive(const char* what, bool needStarted, F f);
+    void ForLive(const std::vector<Component*>& list, const char* what, bool needStarted, F f);
     void RunStarts();
+    template <class F>
+    static void GuardedCall(Component* c, const char* what, F&& f);
     void Guarded(Component* c, const char* what, const std::function<void()>& f);
+    // A component going away leaves the lists (its entries read null until compacted).
+    void Forget(Component* c);
+    void CompactLists();
+
+    // The engine's lists of components, each in the order they were added: every
+    // one, those whose type has a fixed step, an update or a late update, and
+    // those still waiting for their Start. The phases walk only their own list.
+    enum ListId { kAll = 0, kFixed = 1, kUpdate = 2, kLate = 3, kUnstarted = 4, kListCount = 5 };
+    void Enlist(ListId list, Component* c);
 
     std::shared_ptr<TimeSource> source_;
     Scene scene_;
-    std::vector<Handle<Component>> components_;  // in the order they were added
+    std::vector<Component*> lists_[kListCount];
+    bool listsDirty_[kListCount] = {};
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<Handle<Object>> pendingDestroy_;

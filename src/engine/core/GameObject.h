@@ -66,6 +66,7 @@ public:
     T* AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
+        c->steps_ = Component::StepsOf<T>();
         T* raw = c.get();
         Attach(std::move(c));
         return raw;

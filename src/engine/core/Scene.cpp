@@ -1,5 +1,8 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -34,11 +37,13 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
     std::unique_ptr<GameObject> out = std::move(*it);
     list.erase(it);
     go->parent_ = nullptr;
+    if (go->transform_) go->transform_->InvalidateWorld();
     return out;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go, GameObject* parent, int32_t index) {
     go->parent_ = parent;
+    if (go->transform_) go->transform_->InvalidateWorld();
     auto& list = parent ? parent->children_ : roots_;
     if (index < 0 || index >= static_cast<int32_t>(list.size())) list.push_back(std::move(go));
     else list.insert(list.begin() + index, std::move(go));

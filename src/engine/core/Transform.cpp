@@ -81,14 +81,33 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? c->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+void Transform::InvalidateWorld() const {
+    if (!worldValid_ && !rotationValid_) return;
+    worldValid_ = inverseValid_ = rotationValid_ = false;
+    if (GameObject* go = gameObject())
+        for (int32_t i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->InvalidateWorld();
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const Matrix4x4& Transform::World() const {
+    if (!worldValid_) {
+        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4x4(1.0f), localScale_);
+        if (Transform* p = parent()) world_ = p->World() * local;
+        else world_ = local;
+        worldValid_ = true;
+    }
+    return world_;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const { return World(); }
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    if (!inverseValid_ || !worldValid_) {
+        inverse_ = glm::inverse(World());
+        inverseValid_ = true;
+    }
+    return inverse_;
+}
 
 Vector3 Transform::position() const {
     if (Transform* p = parent()) return p->TransformPoint(localPosition_);
@@ -98,16 +117,22 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& pos) {
     if (Transform* p = parent()) localPosition_ = p->InverseTransformPoint(pos);
     else localPosition_ = pos;
+    InvalidateWorld();
 }
 
 Quaternion Transform::rotation() const {
-    if (Transform* p = parent()) return glm::normalize(p->rotation() * localRotation_);
-    return localRotation_;
+    if (!rotationValid_) {
+        Transform* p = parent();
+        worldRotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+        rotationValid_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     if (Transform* p = parent()) localRotation_ = glm::normalize(glm::inverse(p->rotation()) * q);
     else localRotation_ = glm::normalize(q);
+    InvalidateWorld();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -127,8 +152,12 @@ void Transform::Translate(const Vector3& d, bool worldSpace) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     const Quaternion q = Rotation::Euler(eulerDegrees);
-    if (worldSpace) SetRotation(q * rotation());
-    else localRotation_ = glm::normalize(localRotation_ * q);
+    if (worldSpace) {
+        SetRotation(q * rotation());
+    } else {
+        localRotation_ = glm::normalize(localRotation_ * q);
+        InvalidateWorld();
+    }
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {

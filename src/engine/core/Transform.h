@@ -28,13 +28,25 @@ struct Rotation {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        InvalidateWorld();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        InvalidateWorld();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        InvalidateWorld();
+    }
     Vector3 localEulerAngles() const { return Rotation::ToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Rotation::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) {
+        localRotation_ = Rotation::Euler(e);
+        InvalidateWorld();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -70,9 +82,22 @@ public:
     Transform* Find(std::string_view path) const;
 
 private:
+    friend class Scene;  // a new parent moves everything below
+    // The world values are kept until this transform or one above it changes.
+    // Below a transform without kept values none are kept either, so a change
+    // stops walking down there.
+    void InvalidateWorld() const;
+    const Matrix4x4& World() const;
+
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = Rotation::Identity();
     Vector3 localScale_{1.0f};
+    mutable Matrix4x4 world_{1.0f};
+    mutable Matrix4x4 inverse_{1.0f};
+    mutable Quaternion worldRotation_ = Rotation::Identity();
+    mutable bool worldValid_ = false;
+    mutable bool inverseValid_ = false;
+    mutable bool rotationValid_ = false;
 };
 
 }  // namespace engine

@@ -21,7 +21,11 @@ public:
     bool Register(const std::string& name, Factory factory);
     template <class T>
     bool Register(const std::string& name) {
-        return Register(name, [] { return std::make_unique<T>(); });
+        return Register(name, [] {
+            auto c = std::make_unique<T>();
+            c->steps_ = Component::StepsOf<T>();
+            return c;
+        });
     }
     bool Has(const std::string& name) const { return factories_.count(name) != 0; }
     // Null for an unknown name.

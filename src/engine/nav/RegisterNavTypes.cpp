@@ -4,6 +4,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGraphHost.h"
 #include "engine/nav/ObjectPool.h"
+#include "engine/nav/PathCreator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -14,6 +15,7 @@ void RegisterNavTypes() {
     r.Register<NavGraphHost>("NavGraphHost");
     r.Register<NavAgent>("NavAgent");
     r.Register<ObjectPool>("ObjectPool");
+    r.Register<PathCreator>("PathCreator");
     r.Register<SphereCollider>("SphereCollider");
     r.Register<Rigidbody>("Rigidbody");
 }

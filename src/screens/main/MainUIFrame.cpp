@@ -86,6 +86,11 @@ void MainUIFrame::RefreshIapShopRedDot() {
 void MainUIFrame::ShowBtns(bool show) {
     if (active) CallWapperFunction("ShowBtns", engine::Variant(show));
 }
+void MainUIFrame::ShowTicket(const std::shared_ptr<PBPassengerInfo>& info) {
+    if (!active) return;
+    selectedPassengerInfo = info;
+    CallWapperFunction("ShowTicket", {});
+}
 void MainUIFrame::ShowOfflineBenifitBtn(bool show) {
     if (active) CallWapperFunction("ShowOfflineBenifitBtn", engine::Variant(show));
 }

@@ -5,11 +5,13 @@
 #include "screens/main/TapGuard.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class GUIMsg;
+struct PBPassengerInfo;
 
 class MainUIFrame : public GUIFrame {
 public:
@@ -39,6 +41,9 @@ public:
     void RefreshIapShopRedDot();
     void ShowBtns(bool show);
     void ShowOfflineBenifitBtn(bool show);
+    // A tapped passenger's ticket: remembered for the view, which reads it in its "ShowTicket".
+    void ShowTicket(const std::shared_ptr<PBPassengerInfo>& info);
+    std::shared_ptr<PBPassengerInfo> selectedPassengerInfo;
 
     // The accelerate button: four-fold time while held.
     void HoldAcceleration();
