@@ -24,6 +24,7 @@
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/PBViewEmployee.h"
 #include "model/DailyInfo.h"
 #include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"
@@ -202,6 +203,12 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["flights_today"] = today;
     r["flights_flown"] = takeoffs;
     r["employees"] = company ? company->allEmployees.Count() : 0;
+    // Each employee: the person, the crew type and the route flown (0 for none).
+    nlohmann::ordered_json crew = nlohmann::ordered_json::array();
+    if (company)
+        for (const auto& e : company->allEmployees)
+            if (e) crew.push_back({{"id", e->characterId}, {"type", e->type}, {"route", e->routeId}});
+    r["crew"] = crew;
     // The newbie guides the save marks finished, in the order they were finished.
     nlohmann::ordered_json guides = nlohmann::ordered_json::array();
     if (view)

@@ -10,6 +10,7 @@
 #include "gui/UIUtil.h"
 #include "online/AnalyticsUtil.h"
 #include "save/SaveLoadMgr.h"
+#include "screens/operations/StaffFrame.h"
 
 #include <vector>
 
@@ -218,6 +219,10 @@ void DataSysUser::OnFindDuplicatedEmployee(int32_t method, int32_t recruitType) 
 
 void DataSysUser::OnConfirmTry2Recruit() {
     UIUtil::ShowFireworks(true);
+    if (StaffFrame::Instance) {
+        StaffFrame::Instance->bSelectMode = false;
+        StaffFrame::Instance->selectModeCrewType = 2;
+    }
     ActiveFrame(GUIFrameID::StaffFrame);
 }
 

@@ -10,12 +10,18 @@
 #include "online/AnalyticsUtil.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/priceInfo.h"
+#include "screens/operations/StaffFrame.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
 #include <string>
+
+namespace {
+// The training kind the staff screen last chose: book 1 only when it says so.
+bool TrainBook1Chosen() { return StaffFrame::Instance && StaffFrame::Instance->bargainTrainType == 1; }
+}  // namespace
 
 namespace {
 constexpr int64_t kTicksPerSecond = 10000000;
@@ -206,7 +212,7 @@ void DataSysUser::OnSpeedUpByAdCompleted() {
             break;
         case 4:
             // No screen asks for this; book 2 unless the staff screen chose book 1.
-            Shorten(c.trainBook2GameCoolDownSeconds);
+            Shorten(TrainBook1Chosen() ? c.trainBook1GameCoolDownSeconds : c.trainBook2GameCoolDownSeconds);
             break;
         default: break;
     }
@@ -224,7 +230,15 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
         case 1: start = c.newRouteStartTick; length = c.newRouteTotalSeconds; break;
         case 2: start = c.newFoodStartTick; length = c.newFoodTotalSeconds; break;
         case 3: if (route) { start = route->airPlaneRepairStartTick; length = route->airPlaneRepairSeconds; } break;
-        case 4: start = c.trainBook2GameCoolDownStartTick; length = c.trainBook2GameCoolDownSeconds; break;
+        case 4:
+            if (TrainBook1Chosen()) {
+                start = c.trainBook1GameCoolDownStartTick;
+                length = c.trainBook1GameCoolDownSeconds;
+            } else {
+                start = c.trainBook2GameCoolDownStartTick;
+                length = c.trainBook2GameCoolDownSeconds;
+            }
+            break;
         default: break;
     }
     int32_t cost = 0;
@@ -239,7 +253,10 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
             case 1: OnNewRouteCompleted(); break;
             case 2: OnResearchFoodCompleted(); break;
             case 3: OnRouteAirPlaneRepairCompleted(); break;
-            default: OnTrainBook2GameCoolDownCompleted(); break;
+            default:
+                if (TrainBook1Chosen()) OnTrainBook1GameCoolDownCompleted();
+                else OnTrainBook2GameCoolDownCompleted();
+                break;
         }
     }
     AnalyticsUtil::Track("trySpeedup", {{"type", static_cast<int64_t>(speedUpCategory)},

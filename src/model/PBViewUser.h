@@ -127,6 +127,8 @@ struct PBViewUser {
     int32_t discountChanceId = 0;
     // Store purchases by order id; older saves have none.
     engine::List<std::shared_ptr<PBIAPOrder>> iapOrders;
+    // The training screen's starter books were given (once per game).
+    bool bStarterTrainBooksGiven = false;
 
 
     template <class A>
@@ -241,6 +243,7 @@ struct PBViewUser {
         a("discountChanceUsed", discountChanceUsed);
         a("discountChanceId", discountChanceId);
         a("iapOrders", iapOrders);
+        a("bStarterTrainBooksGiven", bStarterTrainBooksGiven);
     }
 
     static std::shared_ptr<PBViewUser> New();

@@ -344,6 +344,7 @@ void AdsMgr::GrantPlacement(const std::string& p) {
     } else if (p == "recruit") {
         if (FrameOpen(GUIFrameID::ShopUIFrame)) ShopFrame::OnAdv2RecruitDone();
         else if (FrameOpen(GUIFrameID::discountFrame)) DiscountFrame::OnAdv2RecruitDone();
+        else if (FrameOpen(GUIFrameID::StaffFrame) && StaffFrame::Instance) StaffFrame::Instance->OnRecruiByAdCompleted();
     } else if (p == "foodStorageGrid") {
         if (FrameOpen(GUIFrameID::FoodFrame)) FoodFrame::OnAdv2AddMoreFoodStorageGridCompeted();
         else if (FrameOpen(GUIFrameID::StaffFrame)) StaffFrame::OnAd2TrainMiniGameCompeted();

@@ -207,7 +207,8 @@ public:
     bool bCityMode = false;
     void ShowPairMatchGame(bool bShow);
     void ActiveSSAO(bool bActive);
-    void SetMeshAvatar(int32_t characterId) {}
+    // The staff screens' portrait: the scene's avatar shows the person.
+    void SetMeshAvatar(int32_t characterId);
     bool IsNight() const { return bNight; }
     void SetInitialLight();
     // Each fixed step.

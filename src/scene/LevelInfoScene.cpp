@@ -12,6 +12,7 @@
 #include "scene/IdleCar.h"
 #include "scene/effects/TweenLightIntensity.h"
 #include "scene/effects/glowEffect.h"
+#include "screens/operations/depthAnim.h"
 #include "screens/map/DoRiVazuMgr.h"
 
 #include "engine/core/GameObject.h"
@@ -65,6 +66,10 @@ void LevelInfo::ShowPairMatchGame(bool bShow) {
     game->GUIFrameMgr()->Active(GUIFrameID::PairMatchGameFrame);
     game->GUIFrameMgr()->DeActive(GUIFrameID::MainUIFrame);
     game->GUIFrameMgr()->DeActive(GUIFrameID::StaffFrame);
+}
+
+void LevelInfo::SetMeshAvatar(int32_t characterId) {
+    if (depthAnim::instance) depthAnim::instance->SetAvatar(characterId);
 }
 
 void LevelInfo::ActiveSSAO(bool bActive) { bSSAO = bActive; }

@@ -19,6 +19,7 @@
 #include "screens/activity/SignInWrapper.h"
 #include "screens/activity/SwitchingUIWrapper.h"
 #include "screens/activity/TaskWrapper.h"
+#include "screens/activity/UnlockItem.h"
 #include "screens/activity/UnlockNotificationWrapper.h"
 #include "screens/main/DiscountWrapper.h"
 #include "screens/main/MainUIFrameWrapper.h"
@@ -61,7 +62,18 @@
 #include "screens/operations/LevelPreviewWrapper.h"
 #include "screens/operations/ReviewWrapper.h"
 #include "screens/operations/StaffDetailWrapper.h"
+#include "screens/operations/DepthMeshCreate.h"
+#include "screens/operations/LevelConditionItem.h"
+#include "screens/operations/MeshTerrainCreate.h"
+#include "screens/operations/PeopleBondItem.h"
+#include "screens/operations/ReviewItem.h"
+#include "screens/operations/SkillItem.h"
+#include "screens/operations/StaffItem.h"
 #include "screens/operations/StaffWrapper.h"
+#include "screens/operations/depthAnim.h"
+#include "screens/operations/recruitOptions.h"
+#include "screens/operations/recruitResult.h"
+#include "screens/operations/routeReviewItem.h"
 #include "screens/routes/AirPortWrapper.h"
 #include "screens/routes/ChildObjItem.h"
 #include "screens/routes/FlightControlItem.h"
@@ -126,6 +138,18 @@ void RegisterScreenTypes() {
     r.Register<RouteDetailWrapper>("RouteDetailWrapper");
     r.Register<ReviewWrapper>("ReviewWrapper");
     r.Register<StaffWrapper>("StaffWrapper");
+    r.Register<StaffItem>("StaffItem");
+    r.Register<SkillItem>("SkillItem");
+    r.Register<PeopleBondItem>("PeopleBondItem");
+    r.Register<recruitOptions>("recruitOptions");
+    r.Register<recruitResult>("recruitResult");
+    r.Register<depthAnim>("depthAnim");
+    r.Register<LevelConditionItem>("LevelConditionItem");
+    r.Register<UnlockItem>("UnlockItem");
+    r.Register<ReviewItem>("ReviewItem");
+    r.Register<routeReviewItem>("routeReviewItem");
+    r.Register<DepthMeshCreate>("DepthMeshCreate");
+    r.Register<MeshTerrainCreate>("MeshTerrainCreate");
     r.Register<FlightStatusWrapper>("FlightStatusWrapper");
     r.Register<AirPortWrapper>("AirPortWrapper");
     r.Register<TaskWrapper>("TaskWrapper");

@@ -61,6 +61,7 @@ cat > grown.json <<JSON
   {"tap": "UI Root/newRouteDoneDlg(Clone)/blocker"},
   {"wait": {"widget": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close", "max_frames": 120}},
   {"snapshot": "level_up"},
+  {"wait": {"seconds": 4}},
   {"tap": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close"},
   {"wait": {"closed": "LevelPreviewFrame", "max_frames": 120}},
   {"tap": "$map/TopArea/btn_close"},
@@ -74,7 +75,7 @@ cat > grown.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data3" --script grown.json "${game[@]}" --list-widgets --report r3.json > run3.log 2>&1 \
     || fail "the grown company's scene tap failed" r3.json
-has r3.json '"script_steps_done":26' || fail "not every step was done" r3.json
+has r3.json '"script_steps_done":27' || fail "not every step was done" r3.json
 level_up="$(flat r3.json | sed 's/.*"level_up"://; s/"detail":.*//')"
 grep -q '"level":2' <<<"$level_up" || fail "the second route did not raise the level" r3.json
 detail="$(flat r3.json | sed 's/.*"detail"://')"

@@ -78,7 +78,7 @@ void ExpectNewSurvivesTheSave(std::shared_ptr<R> made) {
 }  // namespace
 
 TEST(RecordFields, EveryRecordListsEachSavedFieldOnceInOrder) {
-    ExpectShape<PBViewUser>(110, "id", "iapOrders");
+    ExpectShape<PBViewUser>(111, "id", "bStarterTrainBooksGiven");
     ExpectShape<PBViewCompany>(48, "currentLevel", "highestDayPassengerCount");
     ExpectShape<PBRoute>(38, "type", "cityEventLocation");
     ExpectShape<PBFlight>(19, "id", "bActivated");

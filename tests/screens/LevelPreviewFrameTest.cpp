@@ -27,6 +27,7 @@ TEST_F(LevelPreviewFrameTest, LevelPreviewFrameCloseAfterALevelUpBacksUpAndRetur
     ASSERT_EQ(Company().Level(), 2);
     Pump(3);
     ASSERT_TRUE(Open(GUIFrameID::LevelPreviewFrame));
+    Pump(240);  // the level-up animation takes no taps until it has played
     const int backups = SaveLoadMgr::SaveBakCount();
     Tap("levelPreviewUI(Clone)/TopArea/btn_close");
     Pump(3);

@@ -22,6 +22,7 @@
 #include "assets/SoundControl.h"
 #include "model/ModelContext.h"
 #include "screens/operations/StaffFrame.h"
+#include "gui/guide/NewbieGuideMgr.h"
 
 #include "online/AdsMgr.h"
 
@@ -394,6 +395,8 @@ TEST_F(CardGameTest, GivingUpBeforeTheFirstTapClosesAtOnce) {
 TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
     Open(GUIFrameID::StaffFrame);
     StaffFrame* staff = StaffFrame::Instance;
+    // The staff screen starts its training guide; these plays come from outside it.
+    if (NewbieGuideMgr* g = App::Game()->NewbieGuideMgr(); g && g->IsDoingGuide()) g->FinishCurrentGuide();
     // which columns hold only goal tiles -> result, sound
     const struct {
         std::array<bool, 3> goalColumns;
@@ -444,6 +447,8 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
 TEST_F(BargainTest, ClosingBeforeTheStartUsesNothingAfterItAsksToGiveUp) {
     Open(GUIFrameID::StaffFrame);
     StaffFrame* staff = StaffFrame::Instance;
+    // The staff screen starts its training guide; these plays come from outside it.
+    if (NewbieGuideMgr* g = App::Game()->NewbieGuideMgr(); g && g->IsDoingGuide()) g->FinishCurrentGuide();
     Company().trainBook2GameTimes = 1;
     Company().trainBook2GameCoolDownStartTick = 0;
     BargainFrame::instance->goalId = 12004;

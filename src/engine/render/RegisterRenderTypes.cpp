@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Components().Register<Camera>("Camera");
     TypeRegistry::Components().Register<MeshRenderer>("MeshRenderer");
     TypeRegistry::Components().Register<Light>("Light");
+    TypeRegistry::Components().Register<MeshFilter>("MeshFilter");
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "screens/activity/UnlockItem.h"
 
 #include "assets/StringResMgr.h"
+#include "design/GameDesignHolder.h"
+#include "design/ObjectLevelConfig.h"
+#include "design/RouteConfig.h"
 #include "model/Reward.h"
 
 #include "engine/core/GameObject.h"
@@ -54,4 +57,20 @@ void UnlockItem::InitRewardItem(const Reward& reward) {
     if (!k || t == 9) return;
     if (engine::UISprite* s = sp_icon.Get()) s->spriteName = k->icon;
     if ((t == 98 || t == 99) && lb_count) lb_count->gameObject()->SetActive(false);
+}
+
+void UnlockItem::InitLevelUnlock(int32_t id, int32_t kind) {
+    unlockId = id;
+    unlockKind = kind;
+    const auto& design = GameDesignHolder::Current();
+    std::string name;
+    if (kind == 1) {
+        name = StringResMgr::Current().GetMutiText("unlockFunc" + std::to_string(id));
+    } else if (kind == 2) {
+        if (auto r = design.GetRouteConfig(id)) name = r->Name();
+    } else if (auto o = design.GetObjectLevelConfigById(id)) {
+        name = o->Name();
+    }
+    if (engine::UILabel* l = lb_name.Get()) l->SetText(name);
+    if (engine::UILabel* c = lb_count.Get()) c->SetText("");
 }

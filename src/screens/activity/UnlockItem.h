@@ -17,8 +17,12 @@ public:
     void Init(int32_t type, const std::string& name, int32_t count);
     // A mail attachment.
     void InitRewardItem(const Reward& reward);
+    // What a company level unlocks: kind 1 a function id, 2 a route id, 3 an object level id.
+    void InitLevelUnlock(int32_t id, int32_t kind);
 
     engine::Handle<engine::UILabel> lb_name;
     engine::Handle<engine::UISprite> sp_icon;
     engine::Handle<engine::UILabel> lb_count;
+    int32_t unlockId = 0;
+    int32_t unlockKind = 0;
 };

@@ -28,6 +28,7 @@
 #include "online/HttpSender.h"
 #include "model/ModelContext.h"
 #include "screens/operations/FoodFrame.h"
+#include "screens/operations/StaffFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/main/FrameCommands.h"
 #include "app/BuildState.h"
@@ -45,6 +46,8 @@ const char* const kClickRoute = "ClickRouteMsg";
 const char* const kClickWorld = "ClickWorldMsg";
 const char* const kClickAirport = "ClickAirportMsg";
 const char* const kClickSceneObj = "ClickSceneObjMsg";
+const char* const kClickStaff = "ClickStaffMsg";
+const char* const kClickReview = "ClickReviewMsg";
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
@@ -211,6 +214,8 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) return;
     RegisterFrameCommands(*this, mgr, Commands());
     mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickStaff), Handler(kClickStaff, [this](GUIMsg&) { ClickStaffMsg(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickReview), Handler(kClickReview, [this](GUIMsg&) { ClickReviewMsg(); }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -246,6 +251,8 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickStaff), Handler(kClickStaff, [](GUIMsg&) {}));
+    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickReview), Handler(kClickReview, [](GUIMsg&) {}));
 }
 
 // The world map opens once the first route flies more than its first flight.
@@ -257,6 +264,25 @@ void MainUIFrame::ClickWorldMsg() {
     auto first = user->GetRoute(kFirstRoute);
     if (user->Company().Level() == 1 && first && first->ActivatedFlightCount() <= 1) return;
     g->GameStateMgr()->SwitchTo(GameStateID::ST_MAP, nullptr);
+}
+
+// The staff list for all crew outside select mode, once its function is open.
+void MainUIFrame::ClickStaffMsg() {
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    if (!active || !user || !user->viewUser->bStaff || !g || !g->GUIFrameMgr()) return;
+    if (StaffFrame::Instance) {
+        StaffFrame::Instance->bSelectMode = false;
+        StaffFrame::Instance->selectModeCrewType = 2;
+    }
+    g->GUIFrameMgr()->Active(GUIFrameID::StaffFrame);
+}
+
+void MainUIFrame::ClickReviewMsg() {
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    if (!active || !user || !user->viewUser->bReview || !g || !g->GUIFrameMgr()) return;
+    g->GUIFrameMgr()->Active(GUIFrameID::ReviewFrame);
 }
 
 void MainUIFrame::GetPowerByAdv() {

@@ -33,6 +33,8 @@ public:
     void CheckNiewbieGuide();
     // The world button: to the world map.
     void ClickWorldMsg();
+    void ClickStaffMsg();
+    void ClickReviewMsg();
 
     // Plays the aeroplane animation of a take-off with the route's aeroplane level.
     void ShowAirplaneAnimation(int airplaneLevel);

@@ -1,7 +1,12 @@
 #pragma once
-// The company-level preview (a window).
+// The company-level preview (a window): the standards of a level with the
+// company's values, what it unlocks, and the company's statistics. Opened with
+// an animation at every level-up; closing it then starts the follow-ups.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+
+#include <cstdint>
+#include <string>
 
 class LevelPreviewFrame : public GUIFrame {
 public:
@@ -9,15 +14,20 @@ public:
     ~LevelPreviewFrame() override;
     static inline LevelPreviewFrame* Instance = nullptr;
 
+    void Active() override;
     void DeActive() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
-    // What the company model calls while the screen has no behaviour yet.
-    // The screen shows a level-up rather than a preview.
+    // The company reached a level the screen has not yet closed on.
     static inline bool bUpgrading = false;
-    static void ResetPage() { ++pageResets; }
-    static inline int pageResets = 0;
+    static void ResetPage();
     // The route count, researched foods and crew change the standards shown.
     void RefreshCompanyLevelPreview();
+
+    int32_t startPageIndex = 0;
+    bool bPlayingUpgradeAnim = false;
+
+private:
+    void Handle(const std::string& name, GUIMsg& msg);
 };
