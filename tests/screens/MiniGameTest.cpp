@@ -441,6 +441,15 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
         EXPECT_EQ(Heard(c.sound), 1) << c.result;
         EXPECT_FALSE(BargainFrame::instance->IsActive());
         EXPECT_EQ(staff->bargainResults, results + 1) << "the result reaches the staff screen";
+        // The staff screen answers a result with the trainer's talk, tapped through here.
+        for (int i = 0; i < 6; ++i) {
+            PumpSeconds(0.5f);
+            auto* talk = engine::GameObject::FindInScene("UI Root/NPCDialogUI(Clone)/tapArea");
+            if (!talk || !talk->activeInHierarchy()) break;
+            Tap("NPCDialogUI(Clone)/tapArea");
+        }
+        // ...and may start the training guide, which these plays are outside of.
+        if (NewbieGuideMgr* g = App::Game()->NewbieGuideMgr(); g && g->IsDoingGuide()) g->FinishCurrentGuide();
     }
 }
 
