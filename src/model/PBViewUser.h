@@ -130,7 +130,6 @@ struct PBViewUser {
     // The training screen's starter books were given (once per game).
     bool bStarterTrainBooksGiven = false;
 
-
     template <class A>
     void Fields(A& a) {
         a("id", id);

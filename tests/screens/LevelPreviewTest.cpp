@@ -60,12 +60,14 @@ TEST_F(LevelPreviewTest, PagesThroughTheLevelsAndKeepsTheLastPage) {
         EXPECT_EQ(Rows()[i].first, cfg->standards[i]);
         const bool met = Company().GetLevelStandardCurrentValue(cfg->standards[i]) >= cfg->values[i];
         EXPECT_EQ(Rows()[i].second, met);
-        EXPECT_EQ(View()->standardsGrid->gameObject()->GetChild(static_cast<int32_t>(i))->name(), "standard_" + std::to_string(i));
+        EXPECT_EQ(View()->standardsGrid->gameObject()->GetChild(static_cast<int32_t>(i))->name(),
+                  "standard_" + std::to_string(i));
     }
     EXPECT_EQ(View()->lb_currentLevel->text(), "1");
     EXPECT_EQ(View()->lb_requiredLevel->text(), ModelContext::Format(Text("levelRequirement"), {"2"}));
-    EXPECT_EQ(Unlocks(), design.GetNextLevelUnlockContent(2, 1).size() + design.GetNextLevelUnlockContent(2, 2).size() +
-                             design.GetNextLevelUnlockContent(2, 3).size());
+    EXPECT_EQ(Unlocks(),
+              design.GetNextLevelUnlockContent(2, 1).size() + design.GetNextLevelUnlockContent(2, 2).size() +
+                  design.GetNextLevelUnlockContent(2, 3).size());
     // Back to 1, and no further.
     Tap(kUI + "page0/levelGroup/btn_prev");
     Tap(kUI + "page0/levelGroup/btn_prev");

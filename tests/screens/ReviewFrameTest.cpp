@@ -59,15 +59,17 @@ TEST_F(ReviewFrameTest, TheHeaderShowsTheGradeTheLadderBandAndTheTicketBonus) {
         const char* ladder;
         int bar, bonus;
         const char* grade;
-    } cases[] = {{5, 9, "50% 60% 70% ", 0, 0, "reviewType_1"},   {55, 100, "50%* 60% 70% ", 175, 0, "reviewType_5"},
-                 {75, 100, "60% 70%* 80% ", 525, 10, "reviewType_7"}, {92, 100, "80% 90%* 100% ", 420, 20, "reviewType_8"},
-                 {100, 100, "80% 90% 100%* ", 700, 25, "reviewType_8"}, {40, 100, "50% 60% 70% ", 0, 0, "reviewType_3"}};
+    } cases[] = {
+        {5, 9, "50% 60% 70% ", 0, 0, "reviewType_1"},          {55, 100, "50%* 60% 70% ", 175, 0, "reviewType_5"},
+        {75, 100, "60% 70%* 80% ", 525, 10, "reviewType_7"},   {92, 100, "80% 90%* 100% ", 420, 20, "reviewType_8"},
+        {100, 100, "80% 90% 100%* ", 700, 25, "reviewType_8"}, {40, 100, "50% 60% 70% ", 0, 0, "reviewType_3"}};
     for (const auto& c : cases) {
         Rate(c.good, c.all);
         EXPECT_EQ(Ladder(), c.ladder) << c.good << "/" << c.all;
         EXPECT_EQ(View()->sp_progress->width(), std::max(c.bar, 2)) << c.good;
         EXPECT_EQ(Company().TicketAddByRate(), c.bonus);
-        EXPECT_NE(View()->lb_addon->text().find(std::to_string(c.bonus) + "[-]"), std::string::npos) << View()->lb_addon->text();
+        EXPECT_NE(View()->lb_addon->text().find(std::to_string(c.bonus) + "[-]"), std::string::npos)
+            << View()->lb_addon->text();
         EXPECT_NE(View()->lb_rate->text().find(Text(c.grade)), std::string::npos) << c.good;
     }
     // The explanation names the rate and the bonus.
@@ -127,7 +129,9 @@ TEST_F(ReviewFrameTest, TheRoutePageShowsEachRouteAndItsPriceBreakdown) {
     engine::UICamera::TapObject(item->gameObject());
     Pump(2);
     ASSERT_TRUE(item->priceDetailGroup->activeSelf());
-    EXPECT_EQ(item->lb_prices[0]->text(), ModelContext::Format(Text("tktPrice_1"), {std::to_string(App::Game()->GDHolder()->GetRouteConfig(20001)->baseTicketPrice)}));
+    EXPECT_EQ(item->lb_prices[0]->text(),
+              ModelContext::Format(Text("tktPrice_1"),
+                                   {std::to_string(App::Game()->GDHolder()->GetRouteConfig(20001)->baseTicketPrice)}));
     EXPECT_EQ(item->lb_prices[4]->text(), "");
     EXPECT_GE(item->sp_priceDetailBg->height(), 90);
 }

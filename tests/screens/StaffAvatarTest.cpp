@@ -91,7 +91,8 @@ TEST_F(StaffAvatarMesh, ThePersonMeshSamplesEverySixthPixelAndItsHeightsFollowTh
             const double want = ref.filter(j >= 50 ? 50.0 : 0.0);
             ASSERT_NEAR(m.vertices[j + k * 100].z, want, 1e-3) << j << "," << k;
         }
-    EXPECT_NEAR(m.vertices[50].z, 50.0 * ((-5.0 + std::sqrt(425.0)) / 2.0 + 5.0) / ((-5.0 + std::sqrt(425.0)) / 2.0 + 25.0), 1e-3);
+    EXPECT_NEAR(m.vertices[50].z,
+                50.0 * ((-5.0 + std::sqrt(425.0)) / 2.0 + 5.0) / ((-5.0 + std::sqrt(425.0)) / 2.0 + 25.0), 1e-3);
     EXPECT_FLOAT_EQ(meshGo->transform()->localPosition().z, 300.0f);
     EXPECT_NEAR(meshGo->transform()->localEulerAngles().y, 180.0f, 1e-3);
 }
@@ -107,9 +108,7 @@ TEST_F(StaffAvatarMesh, MissingPicturesBuildNothing) {
 
 TEST_F(StaffAvatarMesh, TheTerrainTilesTheHeightPictureBy250Pixels) {
     // picture size -> tiles across, tiles up
-    const struct {
-        int w, h, nx, ny;
-    } cases[] = {{1000, 750, 4, 3}, {249, 800, 0, 3}, {500, 200, 2, 0}};
+    const struct { int w, h, nx, ny; } cases[] = {{1000, 750, 4, 3}, {249, 800, 0, 3}, {500, 200, 2, 0}};
     for (const auto& c : cases) {
         auto* t = engine::GameObject::Create("terrain")->AddComponent<MeshTerrainCreate>();
         t->textureGray = HalfWhite(c.w, c.h);

@@ -33,9 +33,7 @@ TEST_F(StaffDetailTest, TrainingCostsTheLevelsBooksAndStopsAtTheTop) {
     auto e = Pilot();
     ASSERT_NE(e, nullptr);
     // level -> books for the next level
-    const struct {
-        int level, books;
-    } cases[] = {{1, 1}, {2, 2}, {5, 8}};
+    const struct { int level, books; } cases[] = {{1, 1}, {2, 2}, {5, 8}};
     for (const auto& c : cases) {
         e->level = c.level;
         Company().trainBook1Count = 10;

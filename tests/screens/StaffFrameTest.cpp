@@ -87,9 +87,10 @@ TEST_F(StaffFrameTest, TheSortTypesOrdersAndTheNotHiredTailGiveTheirOrders) {
         int type;
         bool order;
         std::vector<int32_t> ids;
-    } cases[] = {{0, true, {b->id, c->id, a->id}},  {0, false, {a->id, c->id, b->id}}, {1, true, {c->id, b->id, a->id}},
-                 {1, false, {a->id, b->id, c->id}}, {2, true, {a->id, c->id, b->id}},  {2, false, {b->id, c->id, a->id}},
-                 {3, true, {b->id, c->id, a->id}},  {3, false, {c->id, a->id, b->id}}};
+    } cases[] = {{0, true, {b->id, c->id, a->id}}, {0, false, {a->id, c->id, b->id}},
+                 {1, true, {c->id, b->id, a->id}}, {1, false, {a->id, b->id, c->id}},
+                 {2, true, {a->id, c->id, b->id}}, {2, false, {b->id, c->id, a->id}},
+                 {3, true, {b->id, c->id, a->id}}, {3, false, {c->id, a->id, b->id}}};
     for (const auto& k : cases) {
         Tap(kUI + "listPage/sortSettingGroup/sortType" + std::to_string(k.type));
         if (StaffFrame::Instance->currentSortOrder != k.order) Tap(kUI + "listPage/sortSettingGroup/btn_order");

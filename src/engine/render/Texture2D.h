@@ -17,7 +17,8 @@ struct Texture2D {
     std::vector<Color> pixels;  // width * height, row by row from the bottom
 
     Texture2D() = default;
-    Texture2D(int32_t w, int32_t h, Color fill = Color::Black()) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+    Texture2D(int32_t w, int32_t h, Color fill = Color::Black())
+        : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
     // Coordinates outside the picture read its nearest edge pixel.
     Color GetPixel(int32_t x, int32_t y) const {
         if (width <= 0 || height <= 0) return Color::Clear();

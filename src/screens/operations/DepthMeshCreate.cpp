@@ -31,8 +31,9 @@ void DepthMeshCreate::CreateMesh() {
     }
     const float w = static_cast<float>(textureDepth->width), h = static_cast<float>(textureDepth->height);
     meshMaterial.SetTexture("_MainTex", textureBase->name);
-    createMesh(*textureDepth, "avatar", textureDepth->width, textureDepth->height, engine::Vector3(-w * scale / 2, -h * scale / 2, 0),
-               engine::Vector3(w * scale / 2, h * scale / 2, 0), engine::Vector2(0.0f), engine::Vector2(0.0f));
+    createMesh(*textureDepth, "avatar", textureDepth->width, textureDepth->height,
+               engine::Vector3(-w * scale / 2, -h * scale / 2, 0), engine::Vector3(w * scale / 2, h * scale / 2, 0),
+               engine::Vector2(0.0f), engine::Vector2(0.0f));
     if (auto* go = meshGO.Get()) {
         go->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 300.0f));
         go->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 180.0f, 0.0f));
@@ -40,10 +41,12 @@ void DepthMeshCreate::CreateMesh() {
     if (auto* t = tr_meshGO.Get()) t->SetEnabled(true);
 }
 
-std::shared_ptr<engine::Mesh> DepthMeshCreate::createMesh(const engine::Texture2D& texture, const std::string& meshName, int32_t row,
-                                                          int32_t col, engine::Vector3 minPoint, engine::Vector3 maxPoint,
-                                                          engine::Vector2 minImgPosition, engine::Vector2 maxImgPosition) {
-    auto mesh = ReliefMesh::Build(texture, meshName, row, col, skip + 1, zScale, filter, minPoint, maxPoint, minImgPosition);
+std::shared_ptr<engine::Mesh> DepthMeshCreate::createMesh(const engine::Texture2D& texture, const std::string& meshName,
+                                                          int32_t row, int32_t col, engine::Vector3 minPoint,
+                                                          engine::Vector3 maxPoint, engine::Vector2 minImgPosition,
+                                                          engine::Vector2 maxImgPosition) {
+    auto mesh =
+        ReliefMesh::Build(texture, meshName, row, col, skip + 1, zScale, filter, minPoint, maxPoint, minImgPosition);
     if (auto* go = meshGO.Get()) {
         auto* mf = go->GetComponent<engine::MeshFilter>();
         if (!mf) mf = go->AddComponent<engine::MeshFilter>();
@@ -55,6 +58,7 @@ std::shared_ptr<engine::Mesh> DepthMeshCreate::createMesh(const engine::Texture2
     return mesh;
 }
 
-void DepthMeshCreate::LoadTexture(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)> callback) {
+void DepthMeshCreate::LoadTexture(const std::string& url,
+                                  std::function<void(std::shared_ptr<engine::Texture2D>)> callback) {
     engine::Log::Warning("picture download {} skipped: this build decodes no pictures", url);
 }

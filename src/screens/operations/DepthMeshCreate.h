@@ -27,9 +27,9 @@ public:
     void CreateAvatar(int32_t characterId);
     void CreateMesh();
     // The mesh of one picture region; returns it (also put on `meshGO`).
-    std::shared_ptr<engine::Mesh> createMesh(const engine::Texture2D& texture, const std::string& meshName, int32_t row, int32_t col,
-                                             engine::Vector3 minPoint, engine::Vector3 maxPoint, engine::Vector2 minImgPosition,
-                                             engine::Vector2 maxImgPosition);
+    std::shared_ptr<engine::Mesh> createMesh(const engine::Texture2D& texture, const std::string& meshName, int32_t row,
+                                             int32_t col, engine::Vector3 minPoint, engine::Vector3 maxPoint,
+                                             engine::Vector2 minImgPosition, engine::Vector2 maxImgPosition);
     // Downloads a picture; this build decodes no pictures, so the callback is never given one.
     void LoadTexture(const std::string& url, std::function<void(std::shared_ptr<engine::Texture2D>)> callback);
 

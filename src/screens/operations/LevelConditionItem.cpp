@@ -11,7 +11,9 @@ LevelConditionItem::LevelConditionItem() {
     ExposeOperation("Check2ShowDone", [this](const engine::Variant&) { Check2ShowDone(); });
 }
 
-void LevelConditionItem::ReadProps(const engine::PropertyBag& p) { clickMsgName = p.GetString("clickMsgName", clickMsgName); }
+void LevelConditionItem::ReadProps(const engine::PropertyBag& p) {
+    clickMsgName = p.GetString("clickMsgName", clickMsgName);
+}
 
 void LevelConditionItem::Awake() {
     lb_text = ViewFind::Get<engine::UILabel>(gameObject(), "lb_text");

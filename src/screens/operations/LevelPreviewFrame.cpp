@@ -19,7 +19,8 @@
 #include "screens/main/MainUIFrame.h"
 
 namespace {
-const char* const kMsgs[] = {"HideCompanyLevelMsg", "NextCompanyLevelMsg", "PrevCompanyLevelMsg", "ClickLevelStandardMsg"};
+const char* const kMsgs[] = {"HideCompanyLevelMsg", "NextCompanyLevelMsg", "PrevCompanyLevelMsg",
+                             "ClickLevelStandardMsg"};
 // The NPC hint of each standard (1 to 7); 0 for none.
 constexpr int32_t kHints[7] = {1050, 1053, 0, 1051, 0, 1051, 1052};
 constexpr int32_t kSecondRoute = 20002;
@@ -89,7 +90,8 @@ void LevelPreviewFrame::DeActive() {
             }
         }
     }
-    if (bUpgrading && AdsMgr::instance && AdsMgr::instance->bShowAdditionalAd && level > 5) AdsMgr::instance->TryShowInterstitialAd();
+    if (bUpgrading && AdsMgr::instance && AdsMgr::instance->bShowAdditionalAd && level > 5)
+        AdsMgr::instance->TryShowInterstitialAd();
     bUpgrading = false;
 }
 
@@ -114,6 +116,7 @@ void LevelPreviewFrame::Handle(const std::string& n, GUIMsg& msg) {
     } else if (n == "ClickLevelStandardMsg") {
         auto* q = dynamic_cast<QuickParamMsg*>(&msg);
         const int32_t standard = q ? q->_int : 0;
-        if (standard >= 1 && standard <= 7 && kHints[standard - 1] != 0) UIUtil::ShowNPCDialog(kHints[standard - 1], 0, nullptr, 0, true);
+        if (standard >= 1 && standard <= 7 && kHints[standard - 1] != 0)
+            UIUtil::ShowNPCDialog(kHints[standard - 1], 0, nullptr, 0, true);
     }
 }

@@ -56,10 +56,13 @@ LevelPreviewWrapper::LevelPreviewWrapper() {
     ExposeOperation("NextCompanyLevel", [this](const engine::Variant&) { NextCompanyLevel(); });
     ExposeOperation("PrevCompanyLevel", [this](const engine::Variant&) { PrevCompanyLevel(); });
     ExposeOperation("ChangePage", [this](const engine::Variant& v) { ChangePage(v.AsInt()); });
-    ExposeOperation("HideLevelPreviewGroup", [this](const engine::Variant&) { ViewFind::Show(levelPreviewGroup, false); });
+    ExposeOperation("HideLevelPreviewGroup",
+                    [this](const engine::Variant&) { ViewFind::Show(levelPreviewGroup, false); });
 }
 
-void LevelPreviewWrapper::ReadProps(const engine::PropertyBag& p) { lb_localizations = RefList<engine::UILabel>(p, "lb_localizations"); }
+void LevelPreviewWrapper::ReadProps(const engine::PropertyBag& p) {
+    lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
+}
 
 void LevelPreviewWrapper::Awake() {
     auto* go = gameObject();
@@ -125,7 +128,8 @@ void LevelPreviewWrapper::ShowLevelPage() {
         RefreshLevelStandards();
         ViewFind::SetText(lb_currentLevel.Get(), std::to_string(level - 1));
         animSecondHalf = false;
-        for (engine::UITweener* t : {static_cast<engine::UITweener*>(ts_currentLevel.Get()), static_cast<engine::UITweener*>(ta_currentLevel.Get())})
+        for (engine::UITweener* t : {static_cast<engine::UITweener*>(ts_currentLevel.Get()),
+                                     static_cast<engine::UITweener*>(ta_currentLevel.Get())})
             if (t) {
                 t->SetEnabled(true);
                 t->ResetToBeginning();
@@ -135,7 +139,8 @@ void LevelPreviewWrapper::ShowLevelPage() {
     }
     previewLevel = level + 1;
     RefreshLevelStandards();
-    for (engine::UITweener* t : {static_cast<engine::UITweener*>(ts_currentLevel.Get()), static_cast<engine::UITweener*>(ta_currentLevel.Get())})
+    for (engine::UITweener* t : {static_cast<engine::UITweener*>(ts_currentLevel.Get()),
+                                 static_cast<engine::UITweener*>(ta_currentLevel.Get())})
         if (t) t->SetEnabled(false);
 }
 
@@ -147,7 +152,8 @@ void LevelPreviewWrapper::OnLevelTweenFinished() {
         animSecondHalf = true;
         previewLevel = user->Company().Level() + 1;
         ViewFind::SetText(lb_currentLevel.Get(), std::to_string(user->Company().Level()));
-        for (engine::UITweener* t : {static_cast<engine::UITweener*>(ts_currentLevel.Get()), static_cast<engine::UITweener*>(ta_currentLevel.Get())})
+        for (engine::UITweener* t : {static_cast<engine::UITweener*>(ts_currentLevel.Get()),
+                                     static_cast<engine::UITweener*>(ta_currentLevel.Get())})
             if (t) t->PlayReverse();
         return;
     }
@@ -169,7 +175,8 @@ void LevelPreviewWrapper::RefreshLevelStandards() {
     if (cfg) {
         if (grid) grid->gameObject()->SetActive(true);
         ViewFind::Show(maxLevelMark, false);
-        ViewFind::SetText(lb_requiredLevel.Get(), ModelContext::Format(Text("levelRequirement"), {std::to_string(previewLevel)}));
+        ViewFind::SetText(lb_requiredLevel.Get(),
+                          ModelContext::Format(Text("levelRequirement"), {std::to_string(previewLevel)}));
         if (grid) {
             grid->SetEnabled(false);
             Clear(grid);
@@ -177,7 +184,8 @@ void LevelPreviewWrapper::RefreshLevelStandards() {
                 const int32_t standard = cfg->standards[i];
                 const int32_t required = i < cfg->values.size() ? cfg->values[i] : 0;
                 const int32_t current = c.GetLevelStandardCurrentValue(standard);
-                engine::GameObject* go = engine::TemplateLibrary::Instantiate("UI/levelConditionItem", grid->gameObject());
+                engine::GameObject* go =
+                    engine::TemplateLibrary::Instantiate("UI/levelConditionItem", grid->gameObject());
                 auto* row = go ? go->GetComponent<LevelConditionItem>() : nullptr;
                 if (!row) continue;
                 go->transform()->SetLocalScale(engine::Vector3(1.0f));
@@ -247,9 +255,9 @@ void LevelPreviewWrapper::ShowStatistics() {
         engine::GameObject* go = engine::TemplateLibrary::Instantiate("UI/airplaneCountItem", grid->gameObject());
         if (!go) continue;
         go->transform()->SetLocalScale(engine::Vector3(1.0f));
-        ViewFind::SetText(go->GetComponent<engine::UILabel>(), GameConfig::commonTextColorCode + row->Name() + ": " +
-                                                                    GameConfig::highLightColorCode + std::to_string(count) +
-                                                                    Text("airplaneCount"));
+        ViewFind::SetText(go->GetComponent<engine::UILabel>(),
+                          GameConfig::commonTextColorCode + row->Name() + ": " + GameConfig::highLightColorCode +
+                              std::to_string(count) + Text("airplaneCount"));
     }
     Align(grid, 10.0f);
 }

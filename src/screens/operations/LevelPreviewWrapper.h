@@ -40,7 +40,8 @@ public:
     engine::Handle<engine::TweenAlpha> ta_currentLevel;
     engine::Handle<engine::UIGrid> standardsGrid, unlockGrid, airplaneGrid;
     int32_t previewLevel = 1;
-    engine::Handle<engine::UILabel> lb_highestDayIncome, lb_highestDayPassenger, lb_routes, lb_foods, lb_pilots, lb_hostresses, lb_citySpots;
+    engine::Handle<engine::UILabel> lb_highestDayIncome, lb_highestDayPassenger, lb_routes, lb_foods, lb_pilots,
+        lb_hostresses, lb_citySpots;
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
 
 private:

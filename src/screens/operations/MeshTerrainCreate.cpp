@@ -35,16 +35,19 @@ void MeshTerrainCreate::CreateAvatar() {
             const std::string name = "meshX" + std::to_string(i) + "Y" + std::to_string(j);
             createMesh(name, kTile + 1, kTile + 1, engine::Vector3(meshWidth * i, meshHeight * j, 0.0f),
                        engine::Vector3(meshWidth * (i + 1) + 10.0f, meshHeight * (j + 1) + 10.0f, 0.0f),
-                       engine::Vector2(static_cast<float>(kTile * i), static_cast<float>(kTile * j)), engine::Vector2(0.0f));
+                       engine::Vector2(static_cast<float>(kTile * i), static_cast<float>(kTile * j)),
+                       engine::Vector2(0.0f));
         }
     bCreate = true;
 }
 
-std::shared_ptr<engine::Mesh> MeshTerrainCreate::createMesh(const std::string& meshName, int32_t row, int32_t col, engine::Vector3 minPoint,
-                                                            engine::Vector3 maxPoint, engine::Vector2 minImgPosition,
+std::shared_ptr<engine::Mesh> MeshTerrainCreate::createMesh(const std::string& meshName, int32_t row, int32_t col,
+                                                            engine::Vector3 minPoint, engine::Vector3 maxPoint,
+                                                            engine::Vector2 minImgPosition,
                                                             engine::Vector2 maxImgPosition) {
     if (!texture2dGray) return nullptr;
-    auto mesh = ReliefMesh::Build(*texture2dGray, meshName, row, col, 1, zScale, filter, minPoint, maxPoint, minImgPosition);
+    auto mesh =
+        ReliefMesh::Build(*texture2dGray, meshName, row, col, 1, zScale, filter, minPoint, maxPoint, minImgPosition);
     engine::GameObject* go = engine::GameObject::Create(meshName);
     if (!go) return mesh;
     go->SetParent(gameObject(), false);
@@ -54,6 +57,7 @@ std::shared_ptr<engine::Mesh> MeshTerrainCreate::createMesh(const std::string& m
     return mesh;
 }
 
-void MeshTerrainCreate::loadImage(const std::string& imagePath, std::function<void(std::shared_ptr<engine::Texture2D>)> action) {
+void MeshTerrainCreate::loadImage(const std::string& imagePath,
+                                  std::function<void(std::shared_ptr<engine::Texture2D>)> action) {
     engine::Log::Warning("picture file://{} skipped: this build decodes no pictures", imagePath);
 }

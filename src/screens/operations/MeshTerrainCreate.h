@@ -23,8 +23,9 @@ class MeshTerrainCreate : public engine::Component {
 public:
     void Start() override;
     void CreateAvatar();
-    std::shared_ptr<engine::Mesh> createMesh(const std::string& meshName, int32_t row, int32_t col, engine::Vector3 minPoint,
-                                             engine::Vector3 maxPoint, engine::Vector2 minImgPosition, engine::Vector2 maxImgPosition);
+    std::shared_ptr<engine::Mesh> createMesh(const std::string& meshName, int32_t row, int32_t col,
+                                             engine::Vector3 minPoint, engine::Vector3 maxPoint,
+                                             engine::Vector2 minImgPosition, engine::Vector2 maxImgPosition);
     // Loads a picture of the streaming folder; this build decodes no pictures, so the action is never given one.
     void loadImage(const std::string& imagePath, std::function<void(std::shared_ptr<engine::Texture2D>)> action);
 

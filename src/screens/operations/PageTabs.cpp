@@ -23,7 +23,8 @@ void PageTabs::Init(int32_t page) {
     for (size_t i = 0; i < choosetoggles.size(); ++i)
         if (auto* t = choosetoggles[i].Get()) t->Set(static_cast<int32_t>(i) == page, false);
     initializingToggle = false;
-    for (size_t i = 0; i < choosetoggles.size(); ++i) OnChange(static_cast<int32_t>(i), static_cast<int32_t>(i) == page);
+    for (size_t i = 0; i < choosetoggles.size(); ++i)
+        OnChange(static_cast<int32_t>(i), static_cast<int32_t>(i) == page);
 }
 
 void PageTabs::Reset(int32_t page) {

@@ -85,12 +85,13 @@ void PeopleBondItem::Initialize(int32_t id1, int32_t id2) {
 }
 
 void PeopleBondItem::Refresh() {
-    auto pilot = FillSide({sp_curPilot.Get(), sp_curPilotBg.Get(), lb_pilotNameAvatar.Get(), lb_pilotStatus.Get(), lb_pilotName.Get(),
-                           lb_effect1.Get(), &curPilotStars, "couple_detailEffect1"},
+    auto pilot = FillSide({sp_curPilot.Get(), sp_curPilotBg.Get(), lb_pilotNameAvatar.Get(), lb_pilotStatus.Get(),
+                           lb_pilotName.Get(), lb_effect1.Get(), &curPilotStars, "couple_detailEffect1"},
                           peopleId1);
-    auto hostess = FillSide({sp_curHostress.Get(), sp_curHostressBg.Get(), lb_hostressNameAvatar.Get(), lb_hostressStatus.Get(),
-                             lb_hostressName.Get(), lb_effect2.Get(), &curHostressStars, "couple_detailEffect2"},
-                            peopleId2);
+    auto hostess =
+        FillSide({sp_curHostress.Get(), sp_curHostressBg.Get(), lb_hostressNameAvatar.Get(), lb_hostressStatus.Get(),
+                  lb_hostressName.Get(), lb_effect2.Get(), &curHostressStars, "couple_detailEffect2"},
+                 peopleId2);
     if (pilot && hostess) {
         if (pilot->routeId > 0 && pilot->routeId == hostess->routeId) {
             ViewFind::SetText(lb_hint.Get(), Text("coupleUI_5"));

@@ -18,8 +18,8 @@ public:
     void Refresh();
 
     engine::Handle<engine::UISprite> sp_curPilot, sp_curPilotBg, sp_curHostress, sp_curHostressBg, sp_hint;
-    engine::Handle<engine::UILabel> lb_pilotNameAvatar, lb_pilotStatus, lb_pilotName, lb_hostressNameAvatar, lb_hostressStatus,
-        lb_hostressName, lb_hint, lb_effect1, lb_effect2;
+    engine::Handle<engine::UILabel> lb_pilotNameAvatar, lb_pilotStatus, lb_pilotName, lb_hostressNameAvatar,
+        lb_hostressStatus, lb_hostressName, lb_hint, lb_effect1, lb_effect2;
     std::vector<engine::Handle<engine::UISprite>> curPilotStars, curHostressStars;
     int32_t peopleId1 = 0;
     int32_t peopleId2 = 0;

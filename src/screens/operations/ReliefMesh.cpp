@@ -3,9 +3,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
 
-std::shared_ptr<engine::Mesh> ReliefMesh::Build(const engine::Texture2D& texture, const std::string& name, int32_t row, int32_t col,
-                                                int32_t step, float zScale, FilterKalman& filter, engine::Vector3 minPoint,
-                                                engine::Vector3 maxPoint, engine::Vector2 offset) {
+std::shared_ptr<engine::Mesh> ReliefMesh::Build(const engine::Texture2D& texture, const std::string& name, int32_t row,
+                                                int32_t col, int32_t step, float zScale, FilterKalman& filter,
+                                                engine::Vector3 minPoint, engine::Vector3 maxPoint,
+                                                engine::Vector2 offset) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = name;
     if (step < 1) step = 1;
@@ -21,7 +22,8 @@ std::shared_ptr<engine::Mesh> ReliefMesh::Build(const engine::Texture2D& texture
     size_t t = 0;
     for (int32_t j = 0; j < nx; ++j) {
         for (int32_t k = 0; k < ny; ++k) {
-            const engine::Color c = texture.GetPixel(static_cast<int32_t>(offset.x) + j * step, static_cast<int32_t>(offset.y) + k * step);
+            const engine::Color c =
+                texture.GetPixel(static_cast<int32_t>(offset.x) + j * step, static_cast<int32_t>(offset.y) + k * step);
             const double luminance = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
             const float height = static_cast<float>(filter.filter(luminance * zScale));
             const size_t v = static_cast<size_t>(j) + static_cast<size_t>(k) * nx;

@@ -16,7 +16,8 @@ struct Texture2D;
 class ReliefMesh {
 public:
     // Step `step` pixels: (row / step) x (col / step) vertices, vertex j + k * nx.
-    static std::shared_ptr<engine::Mesh> Build(const engine::Texture2D& texture, const std::string& name, int32_t row, int32_t col,
-                                               int32_t step, float zScale, FilterKalman& filter, engine::Vector3 minPoint,
-                                               engine::Vector3 maxPoint, engine::Vector2 offset);
+    static std::shared_ptr<engine::Mesh> Build(const engine::Texture2D& texture, const std::string& name, int32_t row,
+                                               int32_t col, int32_t step, float zScale, FilterKalman& filter,
+                                               engine::Vector3 minPoint, engine::Vector3 maxPoint,
+                                               engine::Vector2 offset);
 };

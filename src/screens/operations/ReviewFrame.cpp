@@ -17,8 +17,9 @@
 #include <cmath>
 
 namespace {
-const char* const kMsgs[] = {"CloseReviewMsg",    "ClickReviewFilterMsg", "HideReviewFilterMsg", "SelectReviewFilterItemMsg",
-                             "ClickReviewInfoMsg", "OnlyBadReviewMsg",     "ClickReviewCountMsg"};
+const char* const kMsgs[] = {
+    "CloseReviewMsg",     "ClickReviewFilterMsg", "HideReviewFilterMsg", "SelectReviewFilterItemMsg",
+    "ClickReviewInfoMsg", "OnlyBadReviewMsg",     "ClickReviewCountMsg"};
 GUIFrameMgr* Frames() {
     Game* g = App::Instance() ? App::Game() : nullptr;
     return g ? g->GUIFrameMgr() : nullptr;

@@ -56,7 +56,9 @@ ReviewWrapper::ReviewWrapper() {
     ExposeOperation("ChangePage", [this](const engine::Variant& v) { ChangePage(v.AsInt()); });
 }
 
-void ReviewWrapper::ReadProps(const engine::PropertyBag& p) { lb_localizations = RefList<engine::UILabel>(p, "lb_localizations"); }
+void ReviewWrapper::ReadProps(const engine::PropertyBag& p) {
+    lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
+}
 
 void ReviewWrapper::Awake() {
     auto* go = gameObject();
@@ -185,7 +187,8 @@ void ReviewWrapper::RefreshReview(bool force) {
         auto cfg = design.GetRouteConfig(r->type);
         ViewFind::SetText(lb_selectedRoute.Get(), cfg ? cfg->Name() : std::string());
         ViewFind::SetText(lb_selectedCount.Get(), std::to_string(r->goodReviewCount));
-        ViewFind::SetText(lb_selectedRate.Get(), std::to_string(static_cast<int32_t>(std::floor(r->GoodReviewRate() * 100.0f))) + "%");
+        ViewFind::SetText(lb_selectedRate.Get(),
+                          std::to_string(static_cast<int32_t>(std::floor(r->GoodReviewRate() * 100.0f))) + "%");
     }
     if (auto* t = ts_selectedRoute.Get()) {
         t->ResetToBeginning();
@@ -201,12 +204,16 @@ void ReviewWrapper::RefreshHeader() {
     const auto& c = user->Company();
     const int32_t rate = RatePercent(c);
     const std::string& hi = GameConfig::highLightColorCode;
-    ViewFind::SetText(lb_rate.Get(), Text("positiveReviewRate") + hi + std::to_string(rate) + "[-]% " + c.GoodReviewRateStr());
+    ViewFind::SetText(lb_rate.Get(),
+                      Text("positiveReviewRate") + hi + std::to_string(rate) + "[-]% " + c.GoodReviewRateStr());
     ViewFind::SetText(lb_count.Get(), hi + std::to_string(c.GoodReviewCount()) + "   " + std::to_string(rate) + "[-]%");
     ViewFind::SetText(lb_addon.Get(), Text("ticketPriceAddon") + hi + std::to_string(c.TicketAddByRate()) + "[-]");
-    ViewFind::SetText(lb_service.Get(), GameConfig::commonTextColorCode + Text("averageService") + hi + std::to_string(c.AverageService()));
-    ViewFind::SetText(lb_rivalService.Get(),
-                      GameConfig::commonTextColorCode + Text("rivalAverageService") + hi + std::to_string(c.AverageServiceOfRival()));
+    ViewFind::SetText(
+        lb_service.Get(),
+        GameConfig::commonTextColorCode + Text("averageService") + hi + std::to_string(c.AverageService()));
+    ViewFind::SetText(
+        lb_rivalService.Get(),
+        GameConfig::commonTextColorCode + Text("rivalAverageService") + hi + std::to_string(c.AverageServiceOfRival()));
     const auto& rows = f->rateEffects;
     int32_t band = -1;
     if (rate >= 100) band = 5;
@@ -229,7 +236,8 @@ void ReviewWrapper::RefreshHeader() {
 
 void ReviewWrapper::RefreshOnlyBad() {
     const bool on = Frame() && Frame()->bOnlyBadReview;
-    for (engine::UITweener* t : {static_cast<engine::UITweener*>(tp_onlyBad.Get()), static_cast<engine::UITweener*>(tc_onlyBad.Get())})
+    for (engine::UITweener* t :
+         {static_cast<engine::UITweener*>(tp_onlyBad.Get()), static_cast<engine::UITweener*>(tc_onlyBad.Get())})
         if (t) t->Play(!on);
 }
 
@@ -283,9 +291,11 @@ void ReviewWrapper::BuildRoutePage() {
     if (!user) return;
     const auto& c = user->Company();
     const std::string& hi = GameConfig::highLightColorCode;
-    ViewFind::SetText(lb_routePageRival.Get(),
-                      GameConfig::commonTextColorCode + Text("rivalAverageService") + hi + std::to_string(c.AverageServiceOfRival()));
-    ViewFind::SetText(lb_routePageRate.Get(), GameConfig::commonTextColorCode + Text("wholeGoodRate") + hi + std::to_string(RatePercent(c)));
+    ViewFind::SetText(
+        lb_routePageRival.Get(),
+        GameConfig::commonTextColorCode + Text("rivalAverageService") + hi + std::to_string(c.AverageServiceOfRival()));
+    ViewFind::SetText(lb_routePageRate.Get(),
+                      GameConfig::commonTextColorCode + Text("wholeGoodRate") + hi + std::to_string(RatePercent(c)));
     auto* grid = routeGrid.Get();
     if (routeInitialized || !grid) return;
     routeInitialized = true;
@@ -302,7 +312,8 @@ void ReviewWrapper::BuildRoutePage() {
         routeReviewItems.emplace_back(item);
     }
     PlaceAtTop(grid);
-    if (auto* panel = g->parent() ? g->parent()->GetComponent<engine::UIPanel>() : nullptr) panel->clipOffset = engine::Vector2(0.0f);
+    if (auto* panel = g->parent() ? g->parent()->GetComponent<engine::UIPanel>() : nullptr)
+        panel->clipOffset = engine::Vector2(0.0f);
     grid->SetEnabled(true);
     grid->Reposition();
 }

@@ -26,9 +26,20 @@
 #include <algorithm>
 
 namespace {
-const char* const kMsgs[] = {"CloseStaffDetailMsg",   "TrainStaffMsg",     "SalaryStaffMsg",    "BonusStaffMsg",   "FireStaffMsg",
-                             "ClickStaffDetailInfoMsg", "ClickStaffDetailMsg", "ClickBgMsg",      "ConfirmBuyBookMsg", "CloseBuyBookMsg",
-                             "CancelJobChangeMsg",    "ClickLinkMsg",      "PrevMsg",           "NextMsg"};
+const char* const kMsgs[] = {"CloseStaffDetailMsg",
+                             "TrainStaffMsg",
+                             "SalaryStaffMsg",
+                             "BonusStaffMsg",
+                             "FireStaffMsg",
+                             "ClickStaffDetailInfoMsg",
+                             "ClickStaffDetailMsg",
+                             "ClickBgMsg",
+                             "ConfirmBuyBookMsg",
+                             "CloseBuyBookMsg",
+                             "CancelJobChangeMsg",
+                             "ClickLinkMsg",
+                             "PrevMsg",
+                             "NextMsg"};
 constexpr int32_t kSalaryContext = 2, kBonusContext = 3, kChatContext = 4, kLevelUpContext = 10;
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
 bool PurchasesOn() {
@@ -77,7 +88,9 @@ void StaffDetailFrame::Handle(const std::string& n, GUIMsg&) {
     } else if (n == "BonusStaffMsg") {
         BonusStaffMsg();
     } else if (n == "FireStaffMsg") {
-        if (ve) UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmFire"), {ve->Name()}), [this] { OnConfirmFire(); });
+        if (ve)
+            UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmFire"), {ve->Name()}),
+                                     [this] { OnConfirmFire(); });
     } else if (n == "ClickStaffDetailInfoMsg") {
         UIUtil::ShowNPCDialog(1101, 0, nullptr, 0, true);
     } else if (n == "ClickStaffDetailMsg") {
@@ -90,13 +103,15 @@ void StaffDetailFrame::Handle(const std::string& n, GUIMsg&) {
         CallWapperFunction("HideBuyBook");
     } else if (n == "CancelJobChangeMsg") {
         if (ve)
-            UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmCancelJobChange"), {ve->Name()}), [this] { OnConfirmCancelJobChange(); });
+            UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmCancelJobChange"), {ve->Name()}),
+                                     [this] { OnConfirmCancelJobChange(); });
     } else if (n == "ClickLinkMsg") {
         auto cfg = ve ? ve->Cfg() : nullptr;
         if (cfg && cfg->coupleId != 0) CallWapperFunction("ShowLinkDetail");
     } else if (n == "CloseStaffDetailMsg") {
         if (Frames()) Frames()->DeActive(id);
-        if (FrameOpen(GUIFrameID::StaffFrame) && bChanged && StaffFrame::Instance) StaffFrame::Instance->RefreshStaffCount();
+        if (FrameOpen(GUIFrameID::StaffFrame) && bChanged && StaffFrame::Instance)
+            StaffFrame::Instance->RefreshStaffCount();
     } else if (n == "PrevMsg") {
         Step(-1);
     } else if (n == "NextMsg") {
@@ -124,8 +139,9 @@ void StaffDetailFrame::TrainStaffMsg() {
     const int32_t kind = ve->type <= 0 ? 1 : 2;
     const int32_t cost = ve->TrainBook4NextLevel();
     if (user->CheckEnoughTrainBook(cost, kind)) {
-        UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmTrain" + std::to_string(kind)), {std::to_string(cost), ve->Name()}),
-                                 [this] { OnConfirmTrain(); });
+        UIUtil::ShowCommonDialog(
+            ModelContext::Format(Text("confirmTrain" + std::to_string(kind)), {std::to_string(cost), ve->Name()}),
+            [this] { OnConfirmTrain(); });
     } else if (PurchasesOn()) {
         CallWapperFunction("ShowBuyBook");
     }
@@ -145,10 +161,11 @@ void StaffDetailFrame::OnConfirmTrain() {
     bChanged = true;
     Say(kLevelUpContext, [this] { OnTrainDone(); });
     SaveLoadMgr::SaveUserData(0);
-    AnalyticsUtil::Track("staff_levelup", {{"staff_id", static_cast<int64_t>(cfg->id)},
-                                           {"staff_rarity", cfg->Quality()},
-                                           {"staff_after_level", static_cast<int64_t>(ve->level)},
-                                           {"staff_before_level", static_cast<int64_t>(ve->level - 1)}});
+    AnalyticsUtil::Track("staff_levelup",
+                         {{"staff_id", static_cast<int64_t>(cfg->id)},
+                          {"staff_rarity", cfg->Quality()},
+                          {"staff_after_level", static_cast<int64_t>(ve->level)},
+                          {"staff_before_level", static_cast<int64_t>(ve->level - 1)}});
 }
 
 // The raise costs nothing now: the higher wage is paid every day.
@@ -158,8 +175,9 @@ void StaffDetailFrame::SalaryStaffMsg() {
         UIUtil::ShowToast(Text("hint_maxLevel"));
         return;
     }
-    UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmRaiseSalary"), {ve->Name(), std::to_string(ve->GetAddSalaryAmount())}),
-                             [this] { OnConfirmSalary(); });
+    UIUtil::ShowCommonDialog(
+        ModelContext::Format(Text("confirmRaiseSalary"), {ve->Name(), std::to_string(ve->GetAddSalaryAmount())}),
+        [this] { OnConfirmSalary(); });
 }
 
 void StaffDetailFrame::OnConfirmSalary() {
@@ -203,18 +221,20 @@ void StaffDetailFrame::BonusStaffMsg() {
         });
     };
     auto report = [user](const char* kind) {
-        AnalyticsUtil::Track("recoverStaffStemina", {{"recoverType", std::string(kind)},
-                                                     {"level", static_cast<int64_t>(user->Company().Level())},
-                                                     {"currentDay", static_cast<int64_t>(user->viewUser->loginDayz)}});
+        AnalyticsUtil::Track("recoverStaffStemina",
+                             {{"recoverType", std::string(kind)},
+                              {"level", static_cast<int64_t>(user->Company().Level())},
+                              {"currentDay", static_cast<int64_t>(user->viewUser->loginDayz)}});
     };
     if (user->viewUser->recoverSteminaDrink > 0) {
-        UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmRecoverStemina2"), {ve->Name()}), [this, restored, report] {
-            auto u = CurrentUserDataSys();
-            if (!u || !ve) return;
-            u->CostSteminaDrink(1);
-            report("drink");
-            restored();
-        });
+        UIUtil::ShowCommonDialog(ModelContext::Format(Text("confirmRecoverStemina2"), {ve->Name()}),
+                                 [this, restored, report] {
+                                     auto u = CurrentUserDataSys();
+                                     if (!u || !ve) return;
+                                     u->CostSteminaDrink(1);
+                                     report("drink");
+                                     restored();
+                                 });
         return;
     }
     UIUtil::ShowCommonDialog(

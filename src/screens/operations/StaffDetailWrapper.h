@@ -12,12 +12,15 @@
 class StaffDetailWrapper : public engine::Component {
 public:
     StaffDetailWrapper() {
-        for (const char* op : {"Refresh", "RefreshStars", "RefreshMood", "RefreshTrainBook", "RefreshJobChange", "OnClickBg", "ShowLinkDetail"})
+        for (const char* op : {"Refresh", "RefreshStars", "RefreshMood", "RefreshTrainBook", "RefreshJobChange",
+                               "OnClickBg", "ShowLinkDetail"})
             ExposeOperation(op, [](const engine::Variant&) {});
         ExposeOperation("ShowBuyBook", [this](const engine::Variant&) { ShowBuyBook(true); });
         ExposeOperation("HideBuyBook", [this](const engine::Variant&) { ShowBuyBook(false); });
     }
-    void ReadProps(const engine::PropertyBag& p) override { lb_localizations = RefList<engine::UILabel>(p, "lb_localizations"); }
+    void ReadProps(const engine::PropertyBag& p) override {
+        lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
+    }
     void Start() override { LocalizeLabels(lb_localizations); }
     void ShowBuyBook(bool on) {
         if (auto* g = gameObject()->Find("BuyTrainBookGroup")) g->SetActive(on);

@@ -31,11 +31,26 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-const char* const kMsgs[] = {"CloseStaffMsg",         "CloseStaffDetailMsg",      "ClickStaffFilterMsg",     "ClickStaffItemMsg",
-                             "TryGetTrainBookMsg",    "CloseRecruitMsg",          "ChooseRecruitTypeMsg",    "HireStaffMsg",
-                             "AssignStaffMsg",        "OffDutyStaffsg",           "ClickStaffInfoMsg",       "TryRecruitMsg",
-                             "ClickRecruitBgMsg",     "SwitchTrainAndRecruitMsg", "ClickBgMsg",              "ClickStaffFilterSettingMsg",
-                             "ClickStaffSortTypeMsg", "ClickStaffSortOrderMsg",   "ClickStaffShowNotGotMsg", "ClickStaffShowJobMsg"};
+const char* const kMsgs[] = {"CloseStaffMsg",
+                             "CloseStaffDetailMsg",
+                             "ClickStaffFilterMsg",
+                             "ClickStaffItemMsg",
+                             "TryGetTrainBookMsg",
+                             "CloseRecruitMsg",
+                             "ChooseRecruitTypeMsg",
+                             "HireStaffMsg",
+                             "AssignStaffMsg",
+                             "OffDutyStaffsg",
+                             "ClickStaffInfoMsg",
+                             "TryRecruitMsg",
+                             "ClickRecruitBgMsg",
+                             "SwitchTrainAndRecruitMsg",
+                             "ClickBgMsg",
+                             "ClickStaffFilterSettingMsg",
+                             "ClickStaffSortTypeMsg",
+                             "ClickStaffSortOrderMsg",
+                             "ClickStaffShowNotGotMsg",
+                             "ClickStaffShowJobMsg"};
 constexpr int32_t kGiftGuide = 52006;
 constexpr int32_t kTrainGuide = 52007;
 constexpr int32_t kEmployContext = 1;
@@ -140,7 +155,8 @@ void StaffFrame::ConfirmADtoRecoverGameTimes() {
 void StaffFrame::DoBargainResult() {
     bWaiting4BargainResult = false;
     ++bargainResults;
-    UIUtil::ShowNPCDialog(1103, 0, [this] { OnGetZeroTrainbook(); }, 0, true);
+    UIUtil::ShowNPCDialog(
+        1103, 0, [this] { OnGetZeroTrainbook(); }, 0, true);
 }
 
 void StaffFrame::OnGetZeroTrainbook() {
@@ -288,9 +304,10 @@ void StaffFrame::TryGetTrainBook(int32_t kind) {
     } else if (LevelInfo::instance) {
         LevelInfo::instance->ShowPairMatchGame(true);
     }
-    AnalyticsUtil::Track("showPairMatchGame", {{"gameType", static_cast<int64_t>(kind)},
-                                               {"level", static_cast<int64_t>(c.Level())},
-                                               {"currentDay", static_cast<int64_t>(user->viewUser->loginDayz)}});
+    AnalyticsUtil::Track("showPairMatchGame",
+                         {{"gameType", static_cast<int64_t>(kind)},
+                          {"level", static_cast<int64_t>(c.Level())},
+                          {"currentDay", static_cast<int64_t>(user->viewUser->loginDayz)}});
 }
 
 // With purchases off the small diamond price is paid by a rewarded advert: the
@@ -352,6 +369,7 @@ void StaffFrame::HireStaffMsg() {
     if (!cfg) return;
     if (auto line = GameDesignHolder::Current().GetRandomNPCDialog(cfg->type, kEmployContext))
         UIUtil::ShowNPCDialog(Text(line->text), cfg->id, nullptr, 0, true);
-    const nlohmann::ordered_json added = {{"type", cfg->type}, {"id", cfg->id}, {"level", 1}, {"quality", cfg->Quality()}};
+    const nlohmann::ordered_json added = {
+        {"type", cfg->type}, {"id", cfg->id}, {"level", 1}, {"quality", cfg->Quality()}};
     AnalyticsUtil::UserSet("add_stuff", EventRecorder::Json{added.dump()});
 }

@@ -26,7 +26,8 @@ void StaffItem::Awake() {
     sp_bg = go->GetComponent<engine::UISprite>();
     sp_mood = ViewFind::Get<engine::UISprite>(go, "sp_mood");
     sp_stars.clear();
-    for (int i = 0; i < 6; ++i) sp_stars.emplace_back(ViewFind::Get<engine::UISprite>(go, "stars/star" + std::to_string(i)));
+    for (int i = 0; i < 6; ++i)
+        sp_stars.emplace_back(ViewFind::Get<engine::UISprite>(go, "stars/star" + std::to_string(i)));
 }
 
 void StaffItem::Initialize(std::shared_ptr<PBViewEmployee> ve) {

@@ -86,7 +86,9 @@ StaffWrapper::StaffWrapper() {
     ExposeOperation("ChangePage", [this](const engine::Variant& v) { ChangePage(v.AsInt()); });
 }
 
-void StaffWrapper::ReadProps(const engine::PropertyBag& p) { lb_localizations = RefList<engine::UILabel>(p, "lb_localizations"); }
+void StaffWrapper::ReadProps(const engine::PropertyBag& p) {
+    lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
+}
 
 void StaffWrapper::Awake() {
     auto* go = gameObject();
@@ -102,12 +104,14 @@ void StaffWrapper::Awake() {
     additionalPartGroup = Obj(go, "additionalPartGroup");
     filterBtn = Obj(go, "listPage/btn_sort");
     sortSettingGroup = Obj(go, "listPage/sortSettingGroup");
-    for (int i = 0; i < 3; ++i) lb_filters.emplace_back(Get<engine::UILabel>(go, "listPage/filters/filter" + std::to_string(i) + "/lb_text"));
+    for (int i = 0; i < 3; ++i)
+        lb_filters.emplace_back(Get<engine::UILabel>(go, "listPage/filters/filter" + std::to_string(i) + "/lb_text"));
     lb_maxEmployee = Get<engine::UILabel>(go, "listPage/lb_maxEmployee");
     staffGrid = Get<engine::UIGrid>(go, "listPage/scroll/grid");
     bondGrid = Get<engine::UIGrid>(go, "bondPage/scroll/grid");
     for (int i = 0; i < 4; ++i)
-        sp_sortTypeMarks.emplace_back(Get<engine::UISprite>(go, "listPage/sortSettingGroup/sortType" + std::to_string(i) + "/mark"));
+        sp_sortTypeMarks.emplace_back(
+            Get<engine::UISprite>(go, "listPage/sortSettingGroup/sortType" + std::to_string(i) + "/mark"));
     sp_sortOrder = Get<engine::UISprite>(go, "listPage/sortSettingGroup/btn_order/arrow");
     tp_ShowNotGot = Get<engine::TweenPosition>(go, "listPage/sortSettingGroup/btn_notGot/knob");
     tc_ShowNotGot = Get<engine::TweenColor>(go, "listPage/sortSettingGroup/btn_notGot/knob");
@@ -122,14 +126,16 @@ void StaffWrapper::Awake() {
     sp_trainBook2Ad = Get<engine::UISprite>(go, "additionalPartGroup/trainGroup/btn_train2/sp_ad");
     recruitOptionGroup = Obj(go, "additionalPartGroup/recruitOptionGroup");
     for (int i = 0; i < 3; ++i)
-        recruitOptions.emplace_back(Get<::recruitOptions>(go, "additionalPartGroup/recruitOptionGroup/option" + std::to_string(i)));
+        recruitOptions.emplace_back(
+            Get<::recruitOptions>(go, "additionalPartGroup/recruitOptionGroup/option" + std::to_string(i)));
     recruitPrice = Get<engine::UILabel>(go, "additionalPartGroup/recruitOptionGroup/lb_price");
     lb_currentRecruitType = Get<engine::UILabel>(go, "additionalPartGroup/recruitOptionGroup/lb_currentRecruitType");
     recruitResultGroupGo = Obj(go, "recruitResultGroup");
     recruitInProgressGroup = Obj(go, "recruitResultGroup/inProgress");
     pb_recruiting = Get<engine::UIProgressBar>(go, "recruitResultGroup/inProgress/pb_recruiting");
     lb_cancelRecruiting = Get<engine::UILabel>(go, "recruitResultGroup/inProgress/lb_cancel");
-    if (auto* t = Get<engine::TweenScale>(go, "recruitResultGroup/inProgress/searching")) ts_recruitInProgress.emplace_back(t);
+    if (auto* t = Get<engine::TweenScale>(go, "recruitResultGroup/inProgress/searching"))
+        ts_recruitInProgress.emplace_back(t);
     recruitResult = Get<::recruitResult>(go, "recruitResultGroup/card");
     ViewFind::Show(recruitResultGroupGo, false);
     ViewFind::Show(sortSettingGroup, false);
@@ -210,7 +216,8 @@ void StaffWrapper::SortList() {
     if (!f) return;
     const int type = std::clamp(f->currentSortType, 0, 3);
     const Compare cmp = kSorts[type][f->currentSortOrder ? 0 : 1];
-    std::stable_sort(staffList.begin(), staffList.end(), [cmp](const auto& a, const auto& b) { return cmp(*a, *b) < 0; });
+    std::stable_sort(staffList.begin(), staffList.end(),
+                     [cmp](const auto& a, const auto& b) { return cmp(*a, *b) < 0; });
 }
 
 void StaffWrapper::FillCells() {
@@ -273,7 +280,8 @@ void StaffWrapper::FillBonds() {
 void StaffWrapper::RefreshFliterColor() {
     const int32_t filter = Frame() ? Frame()->selectModeCrewType : 2;
     for (size_t i = 0; i < lb_filters.size(); ++i)
-        if (auto* l = lb_filters[i].Get()) l->color = static_cast<int32_t>(i) == filter ? Selected() : engine::Color::White();
+        if (auto* l = lb_filters[i].Get())
+            l->color = static_cast<int32_t>(i) == filter ? Selected() : engine::Color::White();
 }
 
 void StaffWrapper::RefreshStaffStars() {
@@ -304,7 +312,8 @@ void StaffWrapper::RefreshSortType() {
 }
 
 void StaffWrapper::SwitchSortOrder() {
-    if (auto* s = sp_sortOrder.Get()) s->flip = Frame() && Frame()->currentSortOrder ? engine::UIFlip::Vertically : engine::UIFlip::Nothing;
+    if (auto* s = sp_sortOrder.Get())
+        s->flip = Frame() && Frame()->currentSortOrder ? engine::UIFlip::Vertically : engine::UIFlip::Nothing;
     FillCells();
 }
 
@@ -328,14 +337,17 @@ void StaffWrapper::RefreshTrain() {
         int32_t books, done;
         engine::UILabel *count, *times;
         engine::UISprite* ad;
-    } kinds[] = {{c.trainBook1Count, c.trainBook1GamesDone, lb_trainBook1Count.Get(), lb_trainBook1GameTimes.Get(), sp_trainBook1Ad.Get()},
-                 {c.trainBook2Count, c.trainBook2GamesDone, lb_trainBook2Count.Get(), lb_trainBook2GameTimes.Get(), sp_trainBook2Ad.Get()}};
+    } kinds[] = {{c.trainBook1Count, c.trainBook1GamesDone, lb_trainBook1Count.Get(), lb_trainBook1GameTimes.Get(),
+                  sp_trainBook1Ad.Get()},
+                 {c.trainBook2Count, c.trainBook2GamesDone, lb_trainBook2Count.Get(), lb_trainBook2GameTimes.Get(),
+                  sp_trainBook2Ad.Get()}};
     for (const auto& k : kinds) {
         ViewFind::SetText(k.count, Text("nowHave") + std::to_string(k.books));
         const bool needAd = k.done >= free;
         if (k.ad) k.ad->gameObject()->SetActive(needAd);
-        ViewFind::SetText(k.times, needAd ? std::to_string(free + extra - k.done) + "/" + std::to_string(extra)
-                                          : std::to_string(free - k.done) + "/" + std::to_string(free));
+        ViewFind::SetText(k.times,
+                          needAd ? std::to_string(free + extra - k.done) + "/" + std::to_string(extra)
+                                 : std::to_string(free - k.done) + "/" + std::to_string(free));
     }
 }
 
@@ -343,7 +355,8 @@ namespace {
 void ShowCoolDown(engine::UILabel* label, int32_t times, int64_t startTick) {
     auto user = CurrentUserDataSys();
     if (!label || times > 0 || !user || !App::Instance() || !App::TimeClock()) return;
-    int64_t left = GameConfig::maxTrainBookGameCoolDownDuration - (App::TimeClock()->Now().Ticks() - startTick) / kTicksPerSecond;
+    int64_t left =
+        GameConfig::maxTrainBookGameCoolDownDuration - (App::TimeClock()->Now().Ticks() - startTick) / kTicksPerSecond;
     if (left < 0) left = 0;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60),
@@ -354,12 +367,14 @@ void ShowCoolDown(engine::UILabel* label, int32_t times, int64_t startTick) {
 
 void StaffWrapper::RefreshTrainGame1CoolDwon() {
     if (auto user = CurrentUserDataSys())
-        ShowCoolDown(lb_trainBook1GameTimes.Get(), user->Company().trainBook1GameTimes, user->Company().trainBook1GameCoolDownStartTick);
+        ShowCoolDown(lb_trainBook1GameTimes.Get(), user->Company().trainBook1GameTimes,
+                     user->Company().trainBook1GameCoolDownStartTick);
 }
 
 void StaffWrapper::RefreshTrainGame2CoolDwon() {
     if (auto user = CurrentUserDataSys())
-        ShowCoolDown(lb_trainBook2GameTimes.Get(), user->Company().trainBook2GameTimes, user->Company().trainBook2GameCoolDownStartTick);
+        ShowCoolDown(lb_trainBook2GameTimes.Get(), user->Company().trainBook2GameTimes,
+                     user->Company().trainBook2GameCoolDownStartTick);
 }
 
 void StaffWrapper::RefreshRecruitOptions() {

@@ -73,7 +73,8 @@ public:
     engine::Handle<engine::TweenColor> tc_ShowNotGot, tc_ShowJob;
     // Training panel.
     engine::Handle<engine::GameObject> trainGroup;
-    engine::Handle<engine::UILabel> lb_trainBook1Count, lb_trainBook2Count, lb_trainBook1GameTimes, lb_trainBook2GameTimes;
+    engine::Handle<engine::UILabel> lb_trainBook1Count, lb_trainBook2Count, lb_trainBook1GameTimes,
+        lb_trainBook2GameTimes;
     engine::Handle<engine::UISprite> sp_trainBook1Ad, sp_trainBook2Ad;
     // Recruitment.
     engine::Handle<engine::GameObject> recruitOptionGroup, recruitInProgressGroup, recruitResultGroupGo;

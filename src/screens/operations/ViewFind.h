@@ -16,7 +16,9 @@ T* Get(engine::GameObject* root, std::string_view path) {
     engine::GameObject* go = root ? root->Find(path) : nullptr;
     return go ? go->GetComponent<T>() : nullptr;
 }
-inline engine::GameObject* Obj(engine::GameObject* root, std::string_view path) { return root ? root->Find(path) : nullptr; }
+inline engine::GameObject* Obj(engine::GameObject* root, std::string_view path) {
+    return root ? root->Find(path) : nullptr;
+}
 inline void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }

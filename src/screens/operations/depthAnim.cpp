@@ -18,7 +18,8 @@ engine::Task<void> depthAnim::Show(int32_t characterId) {
     if (!res) co_return;
     ++loads;
     if (!cameraObj.Get()) {
-        auto cam = co_await res->LoadResAsync<engine::Prefab>("Assets/Resources_moved/Textures/test/Camera", ResMgr::AssetType::prefab);
+        auto cam = co_await res->LoadResAsync<engine::Prefab>("Assets/Resources_moved/Textures/test/Camera",
+                                                              ResMgr::AssetType::prefab);
         if (cam && !cameraObj.Get()) cameraObj = engine::Handle<engine::GameObject>(cam->Instantiate(gameObject()));
     }
     const std::string key = "Textures/test/staff_" + std::to_string(characterId);

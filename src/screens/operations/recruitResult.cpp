@@ -55,7 +55,9 @@ recruitResult::recruitResult() {
     ExposeOperation("OnClickBg", [this](const engine::Variant&) { OnClickBg(); });
 }
 
-void recruitResult::ReadProps(const engine::PropertyBag& p) { lb_localizations = RefList<engine::UILabel>(p, "lb_localizations"); }
+void recruitResult::ReadProps(const engine::PropertyBag& p) {
+    lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
+}
 
 void recruitResult::Awake() {
     auto* go = gameObject();
@@ -104,7 +106,8 @@ void recruitResult::FillCommon(const PeopleConfig& cfg) {
     if (LevelInfo::instance) LevelInfo::instance->SetMeshAvatar(cfg.id);
     ViewFind::SetText(lb_staffDetail_name.Get(), cfg.Name());
     ViewFind::SetText(lb_staffDetail_salary.Get(), std::to_string(cfg.baseSalary) + Text("perDay"));
-    ViewFind::SetText(lb_maxMood.Get(), Decimal(static_cast<float>(cfg.stemina) + cfg.GetSkillEffectValue(kMaxMoodSkill, 0)));
+    ViewFind::SetText(lb_maxMood.Get(),
+                      Decimal(static_cast<float>(cfg.stemina) + cfg.GetSkillEffectValue(kMaxMoodSkill, 0)));
     ViewFind::SetText(lb_staffDetail_paramType.Get(), Text(cfg.type == 1 ? "charmS" : "driveS"));
     ViewFind::SetText(lb_staffDetail_param.Get(), cfg.AbilityStr1());
     for (auto& s : skillItems)
@@ -126,10 +129,13 @@ void recruitResult::Refresh(const std::shared_ptr<PeopleConfig>& peopleCfg, bool
     ViewFind::Show(commonBtnGroup, !preview && !bAlready);
     if (bCheckDuplicate) ViewFind::Show(duplicatedBtnGroup, bAlready);
     if (bAlready) {
-        if (FrameOpen(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance) recruitMethold = RouteDetailFrame::Instance->recruitMethod;
-        else if (FrameOpen(GUIFrameID::StaffFrame) && StaffFrame::Instance) recruitMethold = StaffFrame::Instance->recruitMethod;
-        ViewFind::SetText(lb_duplicated.Get(),
-                          ModelContext::Format(Text("recruitDuplicated"), {Text(recruitMethold != 0 ? "trainBook" : "dice")}));
+        if (FrameOpen(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance)
+            recruitMethold = RouteDetailFrame::Instance->recruitMethod;
+        else if (FrameOpen(GUIFrameID::StaffFrame) && StaffFrame::Instance)
+            recruitMethold = StaffFrame::Instance->recruitMethod;
+        ViewFind::SetText(
+            lb_duplicated.Get(),
+            ModelContext::Format(Text("recruitDuplicated"), {Text(recruitMethold != 0 ? "trainBook" : "dice")}));
     }
     Restart(ts_staffDetail.Get());
     Restart(ta_avatar.Get());
@@ -186,10 +192,14 @@ void recruitResult::ShowLinkDetail() {
     if (!g->activeSelf()) return;
     Restart(ts_linkDetail.Get());
     if (auto couple = GameDesignHolder::Current().GetPeopleConfig(myCfg->coupleId)) {
-        ViewFind::SetText(lb_linkDetail1.Get(), GameConfig::commonTextColorCode +
-                                                    ModelContext::Format(Text("couple_detail"), {CoupleColorCode(couple->quality), couple->Name()}));
-        ViewFind::SetText(lb_linkDetail2.Get(),
-                          GameConfig::commonTextColorCode + ModelContext::Format(Text(myCfg->type == 1 ? "couple_detailEffect2" : "couple_detailEffect1"),
-                                                                                 {std::to_string(myCfg->coupleEffectParam)}));
+        ViewFind::SetText(
+            lb_linkDetail1.Get(),
+            GameConfig::commonTextColorCode +
+                ModelContext::Format(Text("couple_detail"), {CoupleColorCode(couple->quality), couple->Name()}));
+        ViewFind::SetText(
+            lb_linkDetail2.Get(),
+            GameConfig::commonTextColorCode +
+                ModelContext::Format(Text(myCfg->type == 1 ? "couple_detailEffect2" : "couple_detailEffect1"),
+                                     {std::to_string(myCfg->coupleEffectParam)}));
     }
 }

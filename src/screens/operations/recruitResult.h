@@ -39,12 +39,13 @@ public:
     bool bPreviewMode = false;
     engine::Handle<engine::TweenScale> ts_staffDetail;
     engine::Handle<engine::TweenAlpha> ta_avatar;
-    engine::Handle<engine::UILabel> lb_staffDetail_name, lb_staffDetail_salary, lb_maxMood, lb_quality, lb_staffDetail_paramType,
-        lb_staffDetail_param, lb_duplicated, lb_link, lb_linkDetail1, lb_linkDetail2;
+    engine::Handle<engine::UILabel> lb_staffDetail_name, lb_staffDetail_salary, lb_maxMood, lb_quality,
+        lb_staffDetail_paramType, lb_staffDetail_param, lb_duplicated, lb_link, lb_linkDetail1, lb_linkDetail2;
     engine::Handle<engine::UISprite> sp_type, sp_quality, sp_linkPeople, sp_linkPeopleBg;
     std::vector<engine::Handle<engine::UISprite>> sp_stars;
     std::vector<engine::Handle<engine::TweenScale>> ts_stars;
-    engine::Handle<engine::GameObject> skillsGroup, commonBtnGroup, duplicatedBtnGroup, cancelBtnGo, bondGroup, linkDetailInfoGroup;
+    engine::Handle<engine::GameObject> skillsGroup, commonBtnGroup, duplicatedBtnGroup, cancelBtnGo, bondGroup,
+        linkDetailInfoGroup;
     engine::Handle<engine::TweenScale> ts_linkDetail;
     std::vector<engine::Handle<SkillItem>> skillItems;
     bool bAlready = false;

@@ -25,8 +25,8 @@ std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(k
 engine::Color ToColor(const GameConfig::RGBA& c) { return {c.r, c.g, c.b, c.a}; }
 constexpr int32_t kPlane = 12001, kSeat = 12002, kEntertainment = 12006;
 
-void ShowCrew(const std::shared_ptr<PBViewEmployee>& e, engine::UISprite* avatar, engine::UISprite* bg, engine::GameObject* missing,
-              const std::vector<engine::Handle<engine::UISprite>>& stars) {
+void ShowCrew(const std::shared_ptr<PBViewEmployee>& e, engine::UISprite* avatar, engine::UISprite* bg,
+              engine::GameObject* missing, const std::vector<engine::Handle<engine::UISprite>>& stars) {
     auto cfg = e ? e->Cfg() : nullptr;
     if (avatar) avatar->gameObject()->SetActive(cfg != nullptr);
     ViewFind::Show(missing, cfg == nullptr);
@@ -76,7 +76,8 @@ void routeReviewItem::Awake() {
         lb_foodEffects.emplace_back(Get<engine::UILabel>(go, f + "/lb_effect"));
         lb_foodStocks.emplace_back(Get<engine::UILabel>(go, f + "/lb_stock"));
     }
-    for (int i = 0; i < 5; ++i) lb_prices.emplace_back(Get<engine::UILabel>(go, "priceDetail/lb_price" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        lb_prices.emplace_back(Get<engine::UILabel>(go, "priceDetail/lb_price" + std::to_string(i)));
     ViewFind::Show(priceDetailGroup, false);
 }
 
@@ -90,7 +91,8 @@ void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
     ShowCrew(r.CurrentPilot(), sp_pilot.Get(), sp_pilotBg.Get(), noPilot.Get(), pilotStars);
     auto hostess = r.CurrentHostress();
     ShowCrew(hostess, sp_hostress.Get(), sp_hostressBg.Get(), noHostress.Get(), hostressStars);
-    ViewFind::SetText(lb_hostressEffect.Get(), hostess && hostess->Cfg() ? "+" + std::to_string(hostess->Charm()) : std::string());
+    ViewFind::SetText(lb_hostressEffect.Get(),
+                      hostess && hostess->Cfg() ? "+" + std::to_string(hostess->Charm()) : std::string());
     if (auto plane = design.GetObjectLevelConfig(kPlane, r.airplaneLevel)) {
         ViewFind::SetSprite(sp_plane.Get(), plane->SpriteName());
         ViewFind::SetText(lb_plane.Get(), plane->Name());
@@ -123,14 +125,17 @@ void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
             sprite->spriteName = cfg->SpriteName();
         }
         const int32_t stock = user ? user->Company().GetFoodCount(food) : 0;
-        ViewFind::SetText(lb_foodStocks[i].Get(), (stock <= 0 ? "[a00000]" : GameConfig::commonTextColorCode) + "X" + std::to_string(stock));
+        ViewFind::SetText(lb_foodStocks[i].Get(),
+                          (stock <= 0 ? "[a00000]" : GameConfig::commonTextColorCode) + "X" + std::to_string(stock));
     }
     const int32_t addByRate = user ? user->Company().TicketAddByRate() : 0;
     ViewFind::SetText(lb_satisfaction.Get(), GameConfig::highLightColorCode + std::to_string(r.Satisfication()));
-    ViewFind::SetText(lb_rate.Get(), GameConfig::highLightColorCode +
-                                         std::to_string(static_cast<int32_t>(std::floor(r.GoodReviewRate() * 100.0f))) + "%");
-    ViewFind::SetText(lb_ticket.Get(), GameConfig::highLightColorCode + std::to_string(r.TicketPrice()) + "(+" +
-                                           std::to_string(addByRate + r.TicketAddonExtra()) + ")");
+    ViewFind::SetText(lb_rate.Get(),
+                      GameConfig::highLightColorCode +
+                          std::to_string(static_cast<int32_t>(std::floor(r.GoodReviewRate() * 100.0f))) + "%");
+    ViewFind::SetText(lb_ticket.Get(),
+                      GameConfig::highLightColorCode + std::to_string(r.TicketPrice()) + "(+" +
+                          std::to_string(addByRate + r.TicketAddonExtra()) + ")");
     ViewFind::Show(rateUpMark, r.TicketAddonExtra() > 0);
 }
 
@@ -143,7 +148,8 @@ void routeReviewItem::RefreshFoodCount() {
         const int32_t food = routeInfo->foodIds[i];
         if (food <= 0 || !design.GetFoodById(food)) continue;
         const int32_t stock = user->Company().GetFoodCount(food);
-        ViewFind::SetText(lb_foodStocks[i].Get(), (stock <= 0 ? "[2a2a2a]" : GameConfig::commonTextColorCode) + "X" + std::to_string(stock));
+        ViewFind::SetText(lb_foodStocks[i].Get(),
+                          (stock <= 0 ? "[2a2a2a]" : GameConfig::commonTextColorCode) + "X" + std::to_string(stock));
     }
 }
 
@@ -158,10 +164,11 @@ void routeReviewItem::OnClick() {
     }
     auto cfg = GameDesignHolder::Current().GetRouteConfig(routeInfo->type);
     const int32_t base = cfg ? cfg->baseTicketPrice : 0;
-    const std::string lines[4] = {ModelContext::Format(Text("tktPrice_1"), {std::to_string(base)}),
-                                  ModelContext::Format(Text("tktPrice_2"), {std::to_string(routeInfo->TicketAddon())}),
-                                  ModelContext::Format(Text("tktPrice_3"), {std::to_string(user->Company().TicketAddByRate())}),
-                                  ModelContext::Format(Text("tktPrice_4"), {std::to_string(routeInfo->TicketAddonExtra())})};
+    const std::string lines[4] = {
+        ModelContext::Format(Text("tktPrice_1"), {std::to_string(base)}),
+        ModelContext::Format(Text("tktPrice_2"), {std::to_string(routeInfo->TicketAddon())}),
+        ModelContext::Format(Text("tktPrice_3"), {std::to_string(user->Company().TicketAddByRate())}),
+        ModelContext::Format(Text("tktPrice_4"), {std::to_string(routeInfo->TicketAddonExtra())})};
     size_t m = 10;
     for (int i = 0; i < 4; ++i) {
         ViewFind::SetText(lb_prices[i].Get(), lines[i]);
@@ -169,8 +176,10 @@ void routeReviewItem::OnClick() {
     }
     std::string raise;
     if (user->IsRaisingPrice())
-        raise = ModelContext::Format(Text("tktPrice_5"), {std::to_string(static_cast<int32_t>(
-                                                             std::floor(GameConfig::priceRaiseCoef * static_cast<float>(base + routeInfo->TicketAddon()))))});
+        raise = ModelContext::Format(
+            Text("tktPrice_5"),
+            {std::to_string(static_cast<int32_t>(
+                std::floor(GameConfig::priceRaiseCoef * static_cast<float>(base + routeInfo->TicketAddon()))))});
     ViewFind::SetText(lb_prices[4].Get(), raise);
     // The breakdown only grows.
     const int32_t size = static_cast<int32_t>(9 * m);

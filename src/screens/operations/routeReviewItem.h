@@ -26,8 +26,10 @@ public:
     void HidePriceDetail();
 
     std::shared_ptr<PBRoute> routeInfo;
-    engine::Handle<engine::UILabel> lb_name, lb_plane, lb_hostressEffect, lb_seat, lb_entertainment, lb_satisfaction, lb_rate, lb_ticket;
-    engine::Handle<engine::UISprite> sp_plane, sp_pilot, sp_pilotBg, sp_hostress, sp_hostressBg, sp_seat, sp_entertainment;
+    engine::Handle<engine::UILabel> lb_name, lb_plane, lb_hostressEffect, lb_seat, lb_entertainment, lb_satisfaction,
+        lb_rate, lb_ticket;
+    engine::Handle<engine::UISprite> sp_plane, sp_pilot, sp_pilotBg, sp_hostress, sp_hostressBg, sp_seat,
+        sp_entertainment;
     engine::Handle<engine::GameObject> noPilot, noHostress, rateUpMark, priceDetailGroup;
     engine::Handle<engine::UISprite> sp_priceDetailBg;
     engine::Handle<engine::TweenAlpha> ta_priceDetail;
