@@ -103,8 +103,12 @@ struct AirportWorld {
         for (int i = 0; i < facilities; ++i) {
             // Four in ten check-in desks, four security desks, a waiting point, an entrance.
             const int k = i % 10;
-            const int32_t kind = k < 4 ? FT::checkInDesk : k < 8 ? FT::securityDesk : k == 8 ? FT::boardingDeskPoint : FT::entranceGate;
-            const engine::Vector3 pos(-20.0f + 3.0f * static_cast<float>(i % 25), 0.0f, -12.0f + 3.0f * static_cast<float>(i / 25 % 12));
+            const int32_t kind = k < 4 ? FT::checkInDesk
+                : k < 8                ? FT::securityDesk
+                : k == 8               ? FT::boardingDeskPoint
+                                       : FT::entranceGate;
+            const engine::Vector3 pos(-20.0f + 3.0f * static_cast<float>(i % 25), 0.0f,
+                                      -12.0f + 3.0f * static_cast<float>(i / 25 % 12));
             auto* go = engine::GameObject::Create("f" + std::to_string(i));
             go->transform()->SetPosition(pos);
             auto* f = go->AddComponent<passengerProcessorObj>();
@@ -131,7 +135,8 @@ struct AirportWorld {
         SaveQueue::Reset();
         SaveQueue::SetMinIntervalMs(saves ? 0 : 50);
         if (!saves) SaveQueue::SetWallClock([] { return int64_t{0}; });
-        PassengerSpawner* door = scene->allPassengerSpawners.empty() ? nullptr : scene->allPassengerSpawners.front().Get();
+        PassengerSpawner* door =
+            scene->allPassengerSpawners.empty() ? nullptr : scene->allPassengerSpawners.front().Get();
         if (!door) return;
         auto& rnd = engine::Random::Shared();
         for (int i = 0; i < passengers; ++i) {
@@ -153,7 +158,8 @@ struct AirportWorld {
 };
 
 void Step(benchmark::State& state, bool saves) {
-    AirportWorld w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int32_t>(state.range(2)), saves);
+    AirportWorld w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   static_cast<int32_t>(state.range(2)), saves);
     if (!w.scene || w.scene->PassengerCount() != state.range(0)) {
         state.SkipWithError("the airport did not fill");
         return;
@@ -164,8 +170,9 @@ void Step(benchmark::State& state, bool saves) {
         w.eng->Step();
         ++frames;
     }
-    state.counters["passenger_saves_per_frame"] =
-        frames ? static_cast<double>(SaveLoadMgr::SavePassengerDataCount() - saves0) / static_cast<double>(frames) : 0.0;
+    state.counters["passenger_saves_per_frame"] = frames
+        ? static_cast<double>(SaveLoadMgr::SavePassengerDataCount() - saves0) / static_cast<double>(frames)
+        : 0.0;
     int walking = 0, queueing = 0, served = 0;
     for (const auto& h : w.scene->allPassengers) {
         const MovingChar* c = h.Get();
@@ -196,7 +203,8 @@ void BM_AirportFrameDrawn(benchmark::State& state) {
     engine::UIRoot::SetScreenSize(720, 1280);
     auto* root = engine::GameObject::Create("UI Root");
     root->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-    if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) || !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
+    if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) ||
+        !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
         state.SkipWithError("the main screen's templates did not load");
         return;
     }

@@ -16,4 +16,3 @@ static void BM_ReadAndIndexDesignData(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadAndIndexDesignData)->Unit(benchmark::kMillisecond);
-

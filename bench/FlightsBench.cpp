@@ -32,7 +32,6 @@
 
 namespace {
 
-
 // Runs one step of the benchmark inside an engine frame.
 class FrameStep : public engine::Component {
 public:

@@ -99,7 +99,8 @@ static void BM_InfiniteListScroll600Frames(benchmark::State& state) {
         eng.reset();
         state.ResumeTiming();
     }
-    state.counters["per_frame"] = benchmark::Counter(600, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] =
+        benchmark::Counter(600, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::FileSystem::SetCurrent(nullptr);
     engine::TemplateLibrary::SetRoot("content");
     engine::TemplateLibrary::ClearCache();

@@ -50,7 +50,8 @@ Airport BuildAirport() {
         if (!go) continue;
         if (auto* parent = engine::GameObject::FindInScene("airport/" + row.value("parentName", std::string())))
             go->SetParent(parent, false);
-        go->transform()->SetLocalPosition(engine::Vector3(row.value("posX", 0.0f), row.value("posY", 0.0f), row.value("posZ", 0.0f)));
+        go->transform()->SetLocalPosition(
+            engine::Vector3(row.value("posX", 0.0f), row.value("posY", 0.0f), row.value("posZ", 0.0f)));
     }
     a.eng->Step();  // every facility starts
     a.nav = engine::NavGraphHost::active();
@@ -58,7 +59,8 @@ Airport BuildAirport() {
     std::vector<passengerProcessorObj*> all;
     if (auto* airport = engine::GameObject::FindInScene("airport")) airport->GetComponentsInChildren(all, true);
     for (auto* root : {"entrance", "exitDoor"})
-        if (auto* go = engine::GameObject::FindInScene(std::string("airport/") + root)) a.places.push_back(go->transform()->position());
+        if (auto* go = engine::GameObject::FindInScene(std::string("airport/") + root))
+            a.places.push_back(go->transform()->position());
     for (auto* f : all) {
         a.places.push_back(f->entrance ? f->entrance->position() : f->transform()->position());
         if (!f->queuePoint.empty() && f->queuePoint.back()) a.places.push_back(f->queuePoint.back()->position());
@@ -92,7 +94,8 @@ static void BM_AirportPathQueries(benchmark::State& state) {
     state.counters["places"] = static_cast<double>(n);
     state.counters["found_ratio"] = queries ? static_cast<double>(found) / static_cast<double>(queries) : 0.0;
     // Per millisecond: the rate counter is per second.
-    state.counters["queries_per_ms"] = benchmark::Counter(static_cast<double>(queries) / 1000.0, benchmark::Counter::kIsRate);
+    state.counters["queries_per_ms"] =
+        benchmark::Counter(static_cast<double>(queries) / 1000.0, benchmark::Counter::kIsRate);
     a.eng->Shutdown();
     a.eng.reset();
     engine::Log::SetEcho(true);

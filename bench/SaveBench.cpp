@@ -23,7 +23,6 @@ std::string PlayerBytes() {
     return bytes;
 }
 
-
 void FileSize(benchmark::State& state, std::size_t bytes) {
     state.counters["file_bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
@@ -78,7 +77,8 @@ void BM_ReadPlayerFileBytes(benchmark::State& state) {
     std::string buf(bytes.size(), '\0');
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd < 0 || ::read(fd, buf.data(), buf.size()) != static_cast<ssize_t>(buf.size())) state.SkipWithError("read failed");
+        if (fd < 0 || ::read(fd, buf.data(), buf.size()) != static_cast<ssize_t>(buf.size()))
+            state.SkipWithError("read failed");
         if (fd >= 0) ::close(fd);
         benchmark::DoNotOptimize(buf.data());
     }

@@ -13,10 +13,10 @@
 #include <string>
 
 namespace {
-const char* const kTables[] = {"MainTask",  "achievement", "city",        "dailyTask",  "foods",
-                               "guideDetailConf", "levels", "localization", "npcDialog", "objectLevels",
-                               "objects",   "people",      "planes",      "randomNames", "review",
-                               "routes",    "scenarioConf", "skills",     "uiHelp",      "unlock"};
+const char* const kTables[] = {"MainTask",        "achievement",  "city",         "dailyTask",   "foods",
+                               "guideDetailConf", "levels",       "localization", "npcDialog",   "objectLevels",
+                               "objects",         "people",       "planes",       "randomNames", "review",
+                               "routes",          "scenarioConf", "skills",       "uiHelp",      "unlock"};
 constexpr size_t kTableCount = sizeof(kTables) / sizeof(kTables[0]);
 }  // namespace
 

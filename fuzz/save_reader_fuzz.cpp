@@ -30,7 +30,8 @@ void Check(std::string_view bytes) {
     // to their first place in field order; refusing it is the writer's rule.
     if (!SaveSerializer::Serialize(read, once, &error)) return;
     std::shared_ptr<R> again;
-    if (!SaveSerializer::Deserialize(once, again, &error) || !again) Broken(R::kTypeName, "writer output unreadable:", error);
+    if (!SaveSerializer::Deserialize(once, again, &error) || !again)
+        Broken(R::kTypeName, "writer output unreadable:", error);
     std::string twice;
     if (!SaveSerializer::Serialize(again, twice, &error)) Broken(R::kTypeName, "rewrite failed:", error);
     if (twice != once) Broken(R::kTypeName, "rewrite differs", "");

@@ -8,6 +8,7 @@ class AutoRunEvent : public GameEvent {
 public:
     using HandlerDelegate = std::function<void()>;
     static constexpr const char* Name = "AutoRun";
-    explicit AutoRunEvent(HandlerDelegate handler, float delay = 0.0f) : GameEvent(Name, delay), Handler(std::move(handler)) {}
+    explicit AutoRunEvent(HandlerDelegate handler, float delay = 0.0f)
+        : GameEvent(Name, delay), Handler(std::move(handler)) {}
     HandlerDelegate Handler;
 };

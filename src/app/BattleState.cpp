@@ -22,7 +22,8 @@ BattleState::BattleState() : GameState(GameStateID::ST_BATTLE) {}
 
 engine::Task<void> BattleState::Enter(std::shared_ptr<GameStateParam>) {
     Logger::Log("battle State Begin...");
-    if (Game* game = App::Game(); game && game->LogicSceneMgr()) game->LogicSceneMgr()->SetOpMgr(std::make_unique<BattleOperationMgr>());
+    if (Game* game = App::Game(); game && game->LogicSceneMgr())
+        game->LogicSceneMgr()->SetOpMgr(std::make_unique<BattleOperationMgr>());
     InitBattleEngine();
     bPaused = false;
     bFirstFight = true;
@@ -43,7 +44,8 @@ void BattleState::Update() {
 
 void BattleState::ReadyToShow() {
     if (mgr)
-        if (auto* switching = dynamic_cast<SwitchingState*>(mgr->GetState(GameStateID::ST_SWITCHING))) switching->ManulCloseDone();
+        if (auto* switching = dynamic_cast<SwitchingState*>(mgr->GetState(GameStateID::ST_SWITCHING)))
+            switching->ManulCloseDone();
     UIUtil::EnableUIBg(false);
     InitCam();
     UIUtil::LightenScreenByScreenAnim();

@@ -27,7 +27,12 @@ public:
 // switch, which nothing starts, leads here.
 class BattleState : public GameState {
 public:
-    enum class BattleType { BattleType_Challenge = 0, BattleType_Daily = 1, BattleType_Daily_ReEnter = 2, BattleType_Train = 3 };
+    enum class BattleType {
+        BattleType_Challenge = 0,
+        BattleType_Daily = 1,
+        BattleType_Daily_ReEnter = 2,
+        BattleType_Train = 3
+    };
 
     BattleState();
     engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;

@@ -77,7 +77,8 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
     HttpSender::GetAllMail();
     co_await InitSceneObjects();
     if (bShouldUpdateServerDateTime) {
-        if (user && App::Instance() && App::TimeClock()) user->UpdateServerDateTime(App::TimeClock()->ServerDt().Ticks());
+        if (user && App::Instance() && App::TimeClock())
+            user->UpdateServerDateTime(App::TimeClock()->ServerDt().Ticks());
         bShouldUpdateServerDateTime = false;
     }
     if (from == GameStateID::ST_LOGIN) {
@@ -119,7 +120,8 @@ void BuildState::GetCams() {}
 engine::Task<void> BuildState::InitSceneObjects() {
     LevelInfo* scene = LevelInfo::instance;
     Game* game = App::Game();
-    if (!scene || scene->bInitialized || !game || !game->GDHolder() || !user || !user->viewUser || !user->viewUser->myCompany)
+    if (!scene || scene->bInitialized || !game || !game->GDHolder() || !user || !user->viewUser ||
+        !user->viewUser->myCompany)
         co_return;
     engine::Vector3 camPos{0.0f};
     scene->bInitialized = true;
@@ -132,7 +134,8 @@ engine::Task<void> BuildState::InitSceneObjects() {
             if (!lvCfg) continue;
             auto container = user->GetContainerObject(cfg->id, lvCfg->level);
             const bool unlock = container && lvCfg->level <= container->level;
-            const bool bCanBuild = !container && lvCfg->level == unlockedLevel + 1 && lvCfg->requiredMainLv <= companyLevel;
+            const bool bCanBuild =
+                !container && lvCfg->level == unlockedLevel + 1 && lvCfg->requiredMainLv <= companyLevel;
             engine::GameObject* go = co_await scene->CreateContainerObject(container, cfg, lvCfg, unlock, bCanBuild);
             // The scene may have gone while the template loaded.
             if (LevelInfo::instance != scene) co_return;
@@ -143,7 +146,8 @@ engine::Task<void> BuildState::InitSceneObjects() {
         if (!route) continue;
         auto lvCfg = gd.GetObjectLevelConfig(kAirplane, route->airplaneLevel);
         auto routeCfg = gd.GetRouteConfig(route->type);
-        if (lvCfg && routeCfg && route->GetCurrentFlight()) scene->CreateAirplane(lvCfg.get(), routeCfg->gateNumber, false);
+        if (lvCfg && routeCfg && route->GetCurrentFlight())
+            scene->CreateAirplane(lvCfg.get(), routeCfg->gateNumber, false);
     }
     scene->RefreshAStarGraph();
     scene->RefreshTextMesh();
@@ -205,7 +209,8 @@ bool BuildState::RestoreSceneParts() {
 
 void BuildState::ReadyToShow() {
     if (mgr)
-        if (auto* switching = dynamic_cast<SwitchingState*>(mgr->GetState(GameStateID::ST_SWITCHING))) switching->ManulCloseDone();
+        if (auto* switching = dynamic_cast<SwitchingState*>(mgr->GetState(GameStateID::ST_SWITCHING)))
+            switching->ManulCloseDone();
     InitGUI();
 }
 

@@ -23,8 +23,7 @@ int32_t GapSeconds(int64_t ms) {
 }
 }  // namespace
 
-Clock::Clock()
-    : Clock([] { return engine::DateTime::Now().Ticks(); }, std::make_shared<GameClockHooks>()) {}
+Clock::Clock() : Clock([] { return engine::DateTime::Now().Ticks(); }, std::make_shared<GameClockHooks>()) {}
 
 Clock::Clock(LocalTicksSource localTicks, std::shared_ptr<ClockHooks> hooks)
     : localTicks_(std::move(localTicks)), hooks_(std::move(hooks)) {}
@@ -151,7 +150,8 @@ void Clock::CalcGameWorldTimeByMinute(int32_t minutePassed) {
     int64_t r = m % 1440;
     world_hour = static_cast<int32_t>(r / 60);
     world_minute = static_cast<int32_t>(r % 60);
-    Logger::Log(fmt::format("world time {}-{}-{} {:02}:{:02}", world_year, world_month, world_day, world_hour, world_minute));
+    Logger::Log(
+        fmt::format("world time {}-{}-{} {:02}:{:02}", world_year, world_month, world_day, world_hour, world_minute));
 }
 
 void Clock::ResetWorldTime() {

@@ -15,7 +15,8 @@ class CompactArray {
 public:
     CompactArray() : CompactArray(4) {}
     // A capacity of 0 could never grow by doubling, so at least 1 is kept.
-    explicit CompactArray(int32_t capacity) : capacity(std::max(capacity, 1)), items(static_cast<size_t>(this->capacity)) {}
+    explicit CompactArray(int32_t capacity)
+        : capacity(std::max(capacity, 1)), items(static_cast<size_t>(this->capacity)) {}
 
     void Add(T item) {
         GrowIfFull();
@@ -26,7 +27,8 @@ public:
     void Insert(int32_t index, T item) {
         if (index < 0 || index > count) return;
         GrowIfFull();
-        for (int32_t i = count; i > index; --i) items[static_cast<size_t>(i)] = std::move(items[static_cast<size_t>(i - 1)]);
+        for (int32_t i = count; i > index; --i)
+            items[static_cast<size_t>(i)] = std::move(items[static_cast<size_t>(i - 1)]);
         items[static_cast<size_t>(index)] = std::move(item);
         ++count;
     }
@@ -152,10 +154,11 @@ public:
     // Sorts the used slots; holes go last.
     template <class Cmp>
     void Sort(Cmp comparer) {
-        std::stable_sort(items.begin(), items.begin() + count, [&](const std::optional<T>& a, const std::optional<T>& b) {
-            if (!a || !b) return a.has_value() && !b.has_value();
-            return comparer(*a, *b);
-        });
+        std::stable_sort(items.begin(), items.begin() + count,
+                         [&](const std::optional<T>& a, const std::optional<T>& b) {
+                             if (!a || !b) return a.has_value() && !b.has_value();
+                             return comparer(*a, *b);
+                         });
     }
 
     template <class Out>
@@ -182,7 +185,10 @@ private:
     static bool Equal(const std::optional<T>& slot, const T& item) {
         if (!slot) return false;
         const T& a = *slot;
-        if constexpr (requires { *a == *item; static_cast<bool>(a); }) {
+        if constexpr (requires {
+                          *a == *item;
+                          static_cast<bool>(a);
+                      }) {
             if (!a || !item) return !a && !item;
             return *a == *item;
         } else {

@@ -3,7 +3,9 @@
 
 #include <functional>
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 // Calls its callback with its object every frame.
 class CustomUpdater : public engine::Component {

@@ -7,7 +7,8 @@ engine::Routine DelayCallFun::DoDelay(std::function<void()> action, float delayS
     if (action) action();
 }
 
-engine::Routine DelayCallFun::DoDelay(std::function<void(const std::string&)> action, std::string text, float delaySeconds) {
+engine::Routine DelayCallFun::DoDelay(std::function<void(const std::string&)> action, std::string text,
+                                      float delaySeconds) {
     co_yield engine::WaitForSeconds{delaySeconds};
     if (action) action(text);
 }

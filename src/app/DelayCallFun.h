@@ -9,7 +9,8 @@
 class DelayCallFun {
 public:
     static engine::Routine DoDelay(std::function<void()> action, float delaySeconds);
-    static engine::Routine DoDelay(std::function<void(const std::string&)> action, std::string text, float delaySeconds);
+    static engine::Routine DoDelay(std::function<void(const std::string&)> action, std::string text,
+                                   float delaySeconds);
     // Not supported: reports an error and runs nothing.
     static engine::Routine DoDelay(std::function<void()> action);
 };

@@ -103,7 +103,7 @@ void DownloadState::OnSingleBundleDownloaded(const engine::WebRequest& www) {
                                           [](const BundleElement& e) { return e.isDownloaded; });
     basic->SaveChecksumToDisk();
     downloadProcess = needDownloadBundles.empty()
-                          ? 1.0f
-                          : static_cast<float>(downloaded) / static_cast<float>(needDownloadBundles.size());
+        ? 1.0f
+        : static_cast<float>(downloaded) / static_cast<float>(needDownloadBundles.size());
     if (downloaded == static_cast<std::ptrdiff_t>(needDownloadBundles.size())) downloadOver = true;
 }

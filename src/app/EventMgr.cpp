@@ -4,8 +4,8 @@
 
 EventMgr::EventMgr() {
     RegisterHandler(AutoRunEvent::Name, MakeHandler([](const EventPtr& e) {
-        if (auto* run = dynamic_cast<AutoRunEvent*>(e.get()); run && run->Handler) run->Handler();
-    }));
+                        if (auto* run = dynamic_cast<AutoRunEvent*>(e.get()); run && run->Handler) run->Handler();
+                    }));
 }
 
 void EventMgr::RegisterHandler(const std::string& name, EventHandler handler) {
@@ -33,9 +33,7 @@ void EventMgr::SendEvent(EventPtr event) {
     else events.push_back(std::move(event));
 }
 
-bool EventMgr::IsEventExist(const EventPtr& event) const {
-    return event && handlerDic.count(event->Name()) > 0;
-}
+bool EventMgr::IsEventExist(const EventPtr& event) const { return event && handlerDic.count(event->Name()) > 0; }
 
 void EventMgr::HandleEvent(const EventPtr& event) {
     if (!event) return;

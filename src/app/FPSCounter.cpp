@@ -86,7 +86,8 @@ bool FPSCounter::DoUpload() {
     form.AddField("list", "[1,2,3,4]");
     const std::string host = engine::Config::Current().Get(engine::Config::DebugUploadUrl, "http://127.0.0.1:8003");
     web->Post(host + "/server/varmsubmit", form, [](const engine::WebRequest& r) {
-        if (r.isNetworkError() || r.isHttpError()) engine::Log::Info("{}", r.error().empty() ? "upload failed" : r.error());
+        if (r.isNetworkError() || r.isHttpError())
+            engine::Log::Info("{}", r.error().empty() ? "upload failed" : r.error());
         else engine::Log::Info("***Form upload complete!");
         Logger::LogGreen(r.text());
     });

@@ -29,7 +29,8 @@ Game::Game() {
     gameDesignHolder = std::make_unique<::GameDesignHolder>();
     App::Step("NewbieGuideMgr()");
     newbieGuildMgr = std::make_unique<::NewbieGuideMgr>();
-    gameDesignHolder->InitNBG = [guide = newbieGuildMgr.get()](int32_t gid, const GameDesignHolder::List<GuideDetailConf>& steps) {
+    gameDesignHolder->InitNBG = [guide = newbieGuildMgr.get()](int32_t gid,
+                                                               const GameDesignHolder::List<GuideDetailConf>& steps) {
         guide->InitNBG(gid, steps);
     };
     App::Step("EventMgr()");

@@ -24,7 +24,8 @@ bool GameClockHooks::HasUserDataSys() { return User() != nullptr; }
 void GameClockHooks::ShopUpdatePerSec(int32_t seconds) {
     Game* game = App::Game();
     if (!game || !game->DataMgr()) return;
-    if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop)) shop->UpdataPerSec(static_cast<float>(seconds));
+    if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop))
+        shop->UpdataPerSec(static_cast<float>(seconds));
 }
 
 void GameClockHooks::UserUpdatePerSec(int32_t seconds) {

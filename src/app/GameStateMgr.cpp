@@ -18,9 +18,7 @@ engine::Task<void> RunEntry(GameState* state, std::shared_ptr<GameStateParam> pa
         co_await state->Enter(std::move(param));
     } catch (const std::exception& e) {
         engine::Log::Error("state {} entry failed: {}", state->ID(), e.what());
-    } catch (...) {
-        engine::Log::Error("state {} entry failed", state->ID());
-    }
+    } catch (...) { engine::Log::Error("state {} entry failed", state->ID()); }
     GameStateMgr::DuringEnter = false;
 }
 }  // namespace

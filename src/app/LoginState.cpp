@@ -147,7 +147,8 @@ void LoginState::OnAllLoginProcessDoneSuccess() {
         return;
     }
     engine::Log::Warning("the local save cannot be loaded (code {}); the backup is offered", errCode);
-    UIUtil::ShowCommonDialog(Text("sys_hint_saveCorrupt"), [this] { TryLoadBakSave(); }, [this] { StartNewGame(); });
+    UIUtil::ShowCommonDialog(
+        Text("sys_hint_saveCorrupt"), [this] { TryLoadBakSave(); }, [this] { StartNewGame(); });
 }
 
 bool LoginState::LoadExistGame(int32_t& errCode) {
@@ -161,13 +162,15 @@ void LoginState::TryLoadBakSave() {
         SwitchToMainFrame();
         return;
     }
-    UIUtil::ShowCommonDialog(Text("sys_hint_LoadBakSaveFailed"), [this] { StartNewGame(); }, [this] { StartNewGame(); });
+    UIUtil::ShowCommonDialog(
+        Text("sys_hint_LoadBakSaveFailed"), [this] { StartNewGame(); }, [this] { StartNewGame(); });
 }
 
 void LoginState::StartNewGame() {
     try {
         Game* game = App::Game();
-        if (game && game->NewbieGuideMgr()) game->NewbieGuideMgr()->bEnable = game->NewbieGuideMgr()->bNewGameGuideEnable;
+        if (game && game->NewbieGuideMgr())
+            game->NewbieGuideMgr()->bEnable = game->NewbieGuideMgr()->bNewGameGuideEnable;
         if (App::Instance() && App::TimeClock()) App::TimeClock()->Start();
         auto user = UserSys();
         if (!user) {
@@ -178,9 +181,7 @@ void LoginState::StartNewGame() {
         user->CreateNewGame();
         BuildState::bLoadGame = false;
         OnCreateCharOk(game ? game->currentSaveSlotId : 0, 0, 100);
-    } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(Main::ExceptionText("错误：", e.what()), nullptr);
-    }
+    } catch (const std::exception& e) { UIUtil::ShowCommonDialog(Main::ExceptionText("错误：", e.what()), nullptr); }
 }
 
 void LoginState::OnCreateCharOk(int32_t, int32_t mana, int32_t coin) {
@@ -215,7 +216,8 @@ void LoginState::OnGetAllCharsOk(const std::vector<DataSysUser::SaveSlotInfo>& s
     HttpSender::SendGetVersion();
 }
 
-void LoginState::SetSlotInfo(int32_t idx, int32_t mana, int32_t coin, const std::string& name, const std::string& charId) {
+void LoginState::SetSlotInfo(int32_t idx, int32_t mana, int32_t coin, const std::string& name,
+                             const std::string& charId) {
     saveSlot = DataSysUser::SaveSlotInfo{};
     saveSlot.charIndex = idx;
     saveSlot.mana = mana;
@@ -224,7 +226,9 @@ void LoginState::SetSlotInfo(int32_t idx, int32_t mana, int32_t coin, const std:
     saveSlot.charId = charId;
 }
 
-void LoginState::CheckFangChenMi(const std::string& accountId) { JavaBridge::Send("doAntiAddiction", {{"accountId", accountId}}); }
+void LoginState::CheckFangChenMi(const std::string& accountId) {
+    JavaBridge::Send("doAntiAddiction", {{"accountId", accountId}});
+}
 
 void LoginState::OnLogoutSinceFangChenMi() { engine::Log::Info("logout: the real-name check refused the player"); }
 

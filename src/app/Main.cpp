@@ -34,9 +34,7 @@ std::string StackTrace() { return std::string(); }
 std::string Describe(std::exception_ptr e) {
     try {
         std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        return ex.what();
-    } catch (...) {
+    } catch (const std::exception& ex) { return ex.what(); } catch (...) {
         return "unknown exception";
     }
 }
@@ -73,9 +71,7 @@ engine::Task<void> Main::StartUp() {
             App::StringResCtrl()->thaiFont = thaiFont;
         }
         if (usingOnlineServices) co_await engine::OnlineServices::InitializeAsync("production");
-    } catch (...) {
-        failure = ExceptionText("App Start Exception: ", Describe(std::current_exception()));
-    }
+    } catch (...) { failure = ExceptionText("App Start Exception: ", Describe(std::current_exception())); }
     if (failure.empty()) co_return;
     engine::Log::Error("{}", failure);
     UIUtil::ShowCommonDialog(failure, [] { quitRequested = true; });

@@ -30,7 +30,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
-
 namespace {
 std::shared_ptr<DataSysUser> UserSys() {
     Game* game = App::Game();
@@ -47,7 +46,8 @@ engine::Task<void> MapState::Enter(std::shared_ptr<GameStateParam> param) {
         bDirectOpenCity = p->bDirectOpenCity;
         preSelectedRoute = p->data;
     }
-    if (Game* game = App::Game(); game && game->LogicSceneMgr()) game->LogicSceneMgr()->SetOpMgr(std::make_unique<MapOperationMgr>());
+    if (Game* game = App::Game(); game && game->LogicSceneMgr())
+        game->LogicSceneMgr()->SetOpMgr(std::make_unique<MapOperationMgr>());
     InitCam();
     InitGUI();
     return engine::Task<void>::CompletedTask();
@@ -114,7 +114,8 @@ engine::Task<void> MapState::CreateMapMarkAsync() {
     scene->mapMarkCreated = true;
     mapMarks.clear();
     engine::Handle<engine::GameObject> mesh(engine::GameObject::FindInScene("mapMesh"));
-    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("Prefab/mapMark", ResMgr::AssetType::prefab);
+    auto prefab =
+        co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("Prefab/mapMark", ResMgr::AssetType::prefab);
     if (!prefab || LevelInfo::instance != scene) co_return;
     auto user = UserSys();
     int32_t firstCity = 0;

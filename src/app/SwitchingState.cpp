@@ -39,7 +39,8 @@ engine::Task<void> SwitchingState::Enter(std::shared_ptr<GameStateParam> param) 
     if (maskObj) engine::GameObject::Destroy(maskObj.Get());
     maskObj = nullptr;
     maskAnimation = nullptr;
-    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(stateParam->PrefabPath(), ResMgr::AssetType::prefab);
+    auto prefab =
+        co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(stateParam->PrefabPath(), ResMgr::AssetType::prefab);
     if (prefab) {
         if (engine::GameObject* go = prefab->Instantiate()) {
             maskObj = go;
@@ -56,7 +57,9 @@ engine::Task<void> SwitchingState::Enter(std::shared_ptr<GameStateParam> param) 
 void SwitchingState::Update() {
     loadingP += loadingSpeedIdle * engine::Time::deltaTime;
     if (startedFadeOut) return;
-    if (maskAnimation && (maskAnimation->IsPlaying(SwitchingInClipName) || maskAnimation->IsPlaying(SwitchingOutClipName))) return;
+    if (maskAnimation &&
+        (maskAnimation->IsPlaying(SwitchingInClipName) || maskAnimation->IsPlaying(SwitchingOutClipName)))
+        return;
     if (!startedFadeIn) {
         if (maskAnimation) maskAnimation->Play(SwitchingInClipName);
         startedFadeIn = true;
@@ -102,7 +105,8 @@ void SwitchingState::Exit() {
     auto* updater = maskObj->AddComponent<CustomUpdater>();
     updater->UpdateProc = [this](engine::GameObject* go) {
         if (bManualClose && !bManualCloseDone) return;
-        if (Game* game = App::Game(); game && game->GUIFrameMgr()) game->GUIFrameMgr()->DeActive(GUIFrameID::LoadingFrame);
+        if (Game* game = App::Game(); game && game->GUIFrameMgr())
+            game->GUIFrameMgr()->DeActive(GUIFrameID::LoadingFrame);
         if (maskObj == go) {
             maskObj = nullptr;
             maskAnimation = nullptr;

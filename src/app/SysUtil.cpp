@@ -18,16 +18,27 @@ void ForEachUtf16Unit(std::string_view s, F&& f) {
         auto b0 = static_cast<unsigned char>(s[i]);
         uint32_t cp = b0;
         size_t len = 1;
-        if (b0 >= 0xC0 && b0 < 0xE0) { cp = b0 & 0x1F; len = 2; }
-        else if (b0 >= 0xE0 && b0 < 0xF0) { cp = b0 & 0x0F; len = 3; }
-        else if (b0 >= 0xF0 && b0 < 0xF8) { cp = b0 & 0x07; len = 4; }
+        if (b0 >= 0xC0 && b0 < 0xE0) {
+            cp = b0 & 0x1F;
+            len = 2;
+        } else if (b0 >= 0xE0 && b0 < 0xF0) {
+            cp = b0 & 0x0F;
+            len = 3;
+        } else if (b0 >= 0xF0 && b0 < 0xF8) {
+            cp = b0 & 0x07;
+            len = 4;
+        }
         bool ok = len == 1 ? b0 < 0x80 : i + len <= s.size();
         for (size_t k = 1; ok && k < len; ++k) {
             auto b = static_cast<unsigned char>(s[i + k]);
             if ((b & 0xC0) != 0x80) ok = false;
             else cp = (cp << 6) | (b & 0x3F);
         }
-        if (!ok) { f(static_cast<uint16_t>(b0)); i += 1; continue; }
+        if (!ok) {
+            f(static_cast<uint16_t>(b0));
+            i += 1;
+            continue;
+        }
         i += len;
         if (cp >= 0x10000) {
             cp -= 0x10000;
@@ -79,8 +90,8 @@ void SysUtil::WorldTimePlus(int32_t hour, int32_t minute, int32_t deltaMinute, i
     newMinute = static_cast<int32_t>(t % 60);
 }
 
-bool SysUtil::IsTimeWithin(int32_t startHour, int32_t startMinute, int32_t endHour, int32_t endMinute,
-                           int32_t testHour, int32_t testMinute) {
+bool SysUtil::IsTimeWithin(int32_t startHour, int32_t startMinute, int32_t endHour, int32_t endMinute, int32_t testHour,
+                           int32_t testMinute) {
     int32_t s = startHour * 60 + startMinute;
     int32_t e = endHour * 60 + endMinute;
     int32_t t = testHour * 60 + testMinute;

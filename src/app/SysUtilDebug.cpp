@@ -12,7 +12,8 @@ void SysUtil::Assert(bool, const std::string& msg) { engine::Log::Warning("asser
 void SysUtil::DebugBreak() { engine::Log::Warning("debug break"); }
 
 void SysUtil::DrawDebugRect(const engine::Vector3& min, const engine::Vector3& max, const engine::Color& c) {
-    const engine::Vector3 a{min.x, min.y, min.z}, b{max.x, min.y, min.z}, d{max.x, max.y, max.z}, e{min.x, max.y, max.z};
+    const engine::Vector3 a{min.x, min.y, min.z}, b{max.x, min.y, min.z}, d{max.x, max.y, max.z},
+        e{min.x, max.y, max.z};
     engine::DebugDraw::DrawLine(a, b, c);
     engine::DebugDraw::DrawLine(b, d, c);
     engine::DebugDraw::DrawLine(d, e, c);
@@ -23,8 +24,8 @@ void SysUtil::DrawDebugBounds(const engine::Vector3& center, const engine::Vecto
                               const engine::Color& c) {
     engine::Vector3 corner[8];
     for (int i = 0; i < 8; ++i) {
-        const engine::Vector3 local = center + size * 0.5f * engine::Vector3{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f,
-                                                                             i & 4 ? 1.0f : -1.0f};
+        const engine::Vector3 local =
+            center + size * 0.5f * engine::Vector3{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
         corner[i] = t ? t->TransformPoint(local) : local;
     }
     // The twelve edges join corners that differ in one axis.

@@ -129,8 +129,8 @@ std::string SysUtil::CreateGUID() {
 
 std::string SysUtil::ReportDeviceType() {
     const auto& d = engine::Device::Current();
-    return std::string(d.platform == engine::RuntimePlatform::IPhonePlayer ? "ios," : "android,") + d.operatingSystem + "," +
-           d.deviceModel;
+    return std::string(d.platform == engine::RuntimePlatform::IPhonePlayer ? "ios," : "android,") + d.operatingSystem +
+        "," + d.deviceModel;
 }
 
 engine::Color SysUtil::HSL2RGB(float h, float s, float l) {

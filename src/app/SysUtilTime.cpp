@@ -22,9 +22,13 @@ engine::TimeSpan SysUtil::EndTime(int64_t endtime) {
     return engine::TimeSpan(ServerLongToDateTime(endtime).Ticks() - ServerLongToDateTime(NowTicks()).Ticks());
 }
 
-int64_t SysUtil::GetPassedSeconds(const engine::DateTime& dt) { return (engine::DateTime::Now().Ticks() - dt.Ticks()) / 10000000; }
+int64_t SysUtil::GetPassedSeconds(const engine::DateTime& dt) {
+    return (engine::DateTime::Now().Ticks() - dt.Ticks()) / 10000000;
+}
 
-std::string SysUtil::ToStandardDateTimeString(const engine::DateTime& dt) { return dt.ToLocalTime().ToString("yyyy-MM-dd HH:mm:ss"); }
+std::string SysUtil::ToStandardDateTimeString(const engine::DateTime& dt) {
+    return dt.ToLocalTime().ToString("yyyy-MM-dd HH:mm:ss");
+}
 
 std::string SysUtil::ParseSecondsToTime(int64_t seconds) {
     char buf[48];

@@ -23,7 +23,8 @@ engine::Routine AssetPreloader::LoadAndAssociateResultWithKey1(std::vector<std::
     }};
     for (size_t i = 0; i < loads.size(); ++i) {
         const engine::AssetRef* r = loads[i].Result();
-        if (r && *r && r->type == typeid(engine::Prefab)) objDic[locations[i]] = std::static_pointer_cast<engine::Prefab>(r->object);
+        if (r && *r && r->type == typeid(engine::Prefab))
+            objDic[locations[i]] = std::static_pointer_cast<engine::Prefab>(r->object);
     }
     Done = true;
 }

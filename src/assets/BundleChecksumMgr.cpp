@@ -9,7 +9,8 @@ void BundleChecksumMgr::Start() {
     LocalChecksumPath = ResMgr::LocalBundlePath + "checksum/";
     auto& fs = engine::FileSystem::Current();
     for (const std::string& dir : {ResMgr::LocalBundlePath, LocalChecksumPath}) {
-        if (!fs.DirectoryExists(dir) && !fs.CreateDirectories(dir)) engine::Log::Error("cannot create the folder {}", dir);
+        if (!fs.DirectoryExists(dir) && !fs.CreateDirectories(dir))
+            engine::Log::Error("cannot create the folder {}", dir);
     }
     checkSumDic[BundleCheckModule::eBasic] = std::make_unique<BundleChecksumData>("basechecksum.txt");
 }

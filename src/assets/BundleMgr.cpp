@@ -53,7 +53,8 @@ bool BundleMgr::RequestQueue::Update() {
             head->OnBundleLoaded(head->resName, it->second);
             continue;
         }
-        if (auto b = mgr->bundles.find(head->filePath); b != mgr->bundles.end()) request = b->second->LoadAssetAsync(head->resName);
+        if (auto b = mgr->bundles.find(head->filePath); b != mgr->bundles.end())
+            request = b->second->LoadAssetAsync(head->resName);
         else mgr->LoadFile(head->filePath);
         break;
     }

@@ -96,16 +96,16 @@ engine::AssetRef ResMgr::LoadFromResources(const std::string& key, std::type_ind
 
 void ResMgr::LogOldResource(const std::string& key, AssetType type, bool found) const {
     // Written for every call, found or not: this loader is on its way out.
-    engine::Log::Error("<color=#FF00FF>Old Resource Log</color> key not exist:{}-{}-{}-{}", "", key, AssetTypeName(type),
-                       found ? key : "null");
+    engine::Log::Error("<color=#FF00FF>Old Resource Log</color> key not exist:{}-{}-{}-{}", "", key,
+                       AssetTypeName(type), found ? key : "null");
 }
 
 void ResMgr::LogCanRun(const std::string& key, AssetType type) const {
     engine::Log::Info("{} {}", key, AssetTypeName(type));
 }
 
-void ResMgr::GetAsset(std::string resName, std::string bundleName, std::shared_ptr<ResListener> listener,
-                      bool isAsync, int queueId, int priority) {
+void ResMgr::GetAsset(std::string resName, std::string bundleName, std::shared_ptr<ResListener> listener, bool isAsync,
+                      int queueId, int priority) {
     if (resName.empty()) {
         engine::Log::Warning("res name is null");
         return;
@@ -128,7 +128,9 @@ void ResMgr::GetAsset(std::string resName, std::string bundleName, std::shared_p
     bl->loadAsync = isAsync;
     bl->priority = priority;
     bl->queueId = queueId;
-    bl->callback = [this](const std::string& name, std::shared_ptr<void> asset) { OnBundleLoaded(name, std::move(asset)); };
+    bl->callback = [this](const std::string& name, std::shared_ptr<void> asset) {
+        OnBundleLoaded(name, std::move(asset));
+    };
     bundleMgr->GetBundle(bundleName + ".bundle", bl);
 }
 
@@ -153,8 +155,6 @@ void ResMgr::OnBundleLoaded(const std::string& resName, std::shared_ptr<void> as
     for (auto& l : waiting) {
         try {
             l->OnResLoaded(asset);
-        } catch (const std::exception& e) {
-            engine::Log::Error("ResourceMgr Exception: {} ", e.what());
-        }
+        } catch (const std::exception& e) { engine::Log::Error("ResourceMgr Exception: {} ", e.what()); }
     }
 }

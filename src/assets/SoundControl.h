@@ -56,7 +56,8 @@ public:
     void PlayAnyWay(const std::string& name, bool loop, float volume, bool onceAtATime);
     void PlayIfNoEffect(const std::string& name, bool loop, float volume, bool onceAtATime);
     void PlayVoice(const std::string& name, float volume);
-    void Play3DSnd(const std::string& name, engine::AudioSource* audioSource, bool loop, float volume, bool onceAtATime);
+    void Play3DSnd(const std::string& name, engine::AudioSource* audioSource, bool loop, float volume,
+                   bool onceAtATime);
 
     void PlayBkMusic(const std::string& name);
     void StopBkMusic();

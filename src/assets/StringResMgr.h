@@ -24,7 +24,10 @@ public:
             if (added) entries_.emplace_back(key, std::move(unit));
             return added;
         }
-        void Clear() { entries_.clear(); index_.clear(); }
+        void Clear() {
+            entries_.clear();
+            index_.clear();
+        }
         int Count() const { return static_cast<int>(entries_.size()); }
         auto begin() const { return entries_.begin(); }
         auto end() const { return entries_.end(); }

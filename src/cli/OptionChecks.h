@@ -10,48 +10,46 @@
 #include <string>
 
 struct OptionChecks {
+    // A whole number from lo to hi.
+    static CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
+        const std::string bounds = "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        return CLI::Validator(
+            [lo, hi, bounds](std::string& text) -> std::string {
+                int64_t v = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+                if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
+                    return "must be " + bounds + ", not " + text;
+                return {};
+            },
+            bounds);
+    }
 
-// A whole number from lo to hi.
-static CLI::Validator WholeNumber(int64_t lo, int64_t hi) {
-    const std::string bounds = "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
-    return CLI::Validator(
-        [lo, hi, bounds](std::string& text) -> std::string {
-            int64_t v = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi)
-                return "must be " + bounds + ", not " + text;
-            return {};
-        },
-        bounds);
-}
+    // Any unsigned 64-bit number.
+    static CLI::Validator Unsigned64() {
+        const std::string bounds = "a whole number from 0 to " + std::to_string(UINT64_MAX);
+        return CLI::Validator(
+            [bounds](std::string& text) -> std::string {
+                uint64_t v = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+                if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+                    return "must be " + bounds + ", not " + text;
+                return {};
+            },
+            bounds);
+    }
 
-// Any unsigned 64-bit number.
-static CLI::Validator Unsigned64() {
-    const std::string bounds = "a whole number from 0 to " + std::to_string(UINT64_MAX);
-    return CLI::Validator(
-        [bounds](std::string& text) -> std::string {
-            uint64_t v = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-                return "must be " + bounds + ", not " + text;
-            return {};
-        },
-        bounds);
-}
-
-// A number (fractions allowed) from lo to hi, both whole.
-static CLI::Validator Number(int64_t lo, int64_t hi) {
-    const std::string bounds = "a number from " + std::to_string(lo) + " to " + std::to_string(hi);
-    return CLI::Validator(
-        [lo, hi, bounds](std::string& text) -> std::string {
-            double v = 0;
-            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-            if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) ||
-                v < static_cast<double>(lo) || v > static_cast<double>(hi))
-                return "must be " + bounds + ", not " + text;
-            return {};
-        },
-        bounds);
-}
-
+    // A number (fractions allowed) from lo to hi, both whole.
+    static CLI::Validator Number(int64_t lo, int64_t hi) {
+        const std::string bounds = "a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        return CLI::Validator(
+            [lo, hi, bounds](std::string& text) -> std::string {
+                double v = 0;
+                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+                if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) ||
+                    v < static_cast<double>(lo) || v > static_cast<double>(hi))
+                    return "must be " + bounds + ", not " + text;
+                return {};
+            },
+            bounds);
+    }
 };

@@ -192,7 +192,11 @@ void CompanyReport(nlohmann::ordered_json& r) {
                 const char* name = FlightStatusName(f->status);
                 today[name] = today.value(name, 0) + 1;
             }
-            routes.push_back({{"id", route->type}, {"flights", flights}, {"exploration", route->exploration}, {"city_tile", route->currentCityTile}, {"activated", activated}});
+            routes.push_back({{"id", route->type},
+                              {"flights", flights},
+                              {"exploration", route->exploration},
+                              {"city_tile", route->currentCityTile},
+                              {"activated", activated}});
         }
     }
     r["routes"] = routes;
@@ -231,8 +235,9 @@ void CompanyReport(nlohmann::ordered_json& r) {
             others += d->income_others;
             paying += d->passengerCount;
         }
-    r["income"] = {{"ticket", ticket}, {"shop", shop},     {"adv", adv},          {"offline", offline},
-                   {"invest", invest}, {"others", others}, {"paying_passengers", paying}};
+    r["income"] = {{"ticket", ticket},           {"shop", shop},     {"adv", adv},
+                   {"offline", offline},         {"invest", invest}, {"others", others},
+                   {"paying_passengers", paying}};
     // The airport objects the company owns, and the built facilities the scene has registered.
     int64_t owned = 0;
     if (company)
@@ -285,8 +290,11 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
                       {"orders", view ? view->iapOrders.Count() : 0},
                       {"iap_times", view ? view->iapTimes : 0}};
     const ShopFrame::Bought& b = ShopFrame::boughtThisRun;
-    r["shop_bought"] = {{"goods", b.goods}, {"cash", b.cash}, {"free_diamonds", b.freeDiamonds},
-                        {"adverts", b.adverts}, {"store", b.store}};
+    r["shop_bought"] = {{"goods", b.goods},
+                        {"cash", b.cash},
+                        {"free_diamonds", b.freeDiamonds},
+                        {"adverts", b.adverts},
+                        {"store", b.store}};
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
@@ -342,14 +350,15 @@ bool LoadScript(const RunOptions& o, std::vector<ScriptStep>& steps) {
     ScriptError error;
     if (!disk.ReadAll(o.scriptFile, text)) error = {-1, "cannot read the file"};
     else if (ScriptParser::Parse(text, steps, error)) return true;
-    std::cerr << "--script " << o.scriptFile << ": " << (error.step >= 0 ? "step " + std::to_string(error.step) + ": " : "")
-              << error.reason << "\n";
+    std::cerr << "--script " << o.scriptFile << ": "
+              << (error.step >= 0 ? "step " + std::to_string(error.step) + ": " : "") << error.reason << "\n";
     if (!o.reportFile.empty()) {
         nlohmann::ordered_json r;
         r["frames"] = 0;
         r["script_steps_done"] = 0;
         r["script_error"] = {{"step", error.step}, {"reason", error.reason}};
-        if (!disk.WriteAll(o.reportFile, r.dump(2) + "\n")) std::cerr << "cannot write the report " << o.reportFile << "\n";
+        if (!disk.WriteAll(o.reportFile, r.dump(2) + "\n"))
+            std::cerr << "cannot write the report " << o.reportFile << "\n";
     }
     return false;
 }
@@ -422,7 +431,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     std::shared_ptr<engine::VirtualTimeSource> virtualSource;
     std::shared_ptr<engine::TimeSource> source;
     if (o.realtime) {
-        if (start || o.awaySeconds > 0.0) engine::Log::Warning("--start-time and --away apply to the virtual clock only");
+        if (start || o.awaySeconds > 0.0)
+            engine::Log::Warning("--start-time and --away apply to the virtual clock only");
         source = std::make_shared<engine::WallClockTimeSource>();
     } else {
         virtualSource = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
@@ -553,8 +563,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     SaveLoadMgr::WritePendingSaves();
     if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
-        engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap, gameMinutes,
-                             goalMinutes);
+        engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap,
+                             gameMinutes, goalMinutes);
 
     // The cloud step: one request, answered within a bounded number of frames.
     g_cloudOutcome.clear();

@@ -15,8 +15,8 @@ struct KindInfo {
     std::set<std::string> extra;
 };
 const KindInfo kKinds[] = {
-    {"tap", {"hold_seconds"}}, {"drag", {"by"}},    {"tap_scene", {}}, {"message", {"param"}},
-    {"wait", {}},              {"guide", {}},       {"snapshot", {}},
+    {"tap", {"hold_seconds"}}, {"drag", {"by"}}, {"tap_scene", {}}, {"message", {"param"}}, {"wait", {}}, {"guide", {}},
+    {"snapshot", {}},
 };
 const char* const kWaitFor[] = {"frames", "seconds", "game_minutes", "state", "open", "closed", "widget"};
 
@@ -46,7 +46,8 @@ public:
         if (k == "wait") return ReadWait();
         if (k == "guide") return ReadGuide();
         if (!Kind(ScriptStep::Kind::Snapshot) || !Name("snapshot", step.target)) return false;
-        if (!labels.insert(step.target).second) return Fail("field \"snapshot\": the label " + Quoted(step.target) + " is taken");
+        if (!labels.insert(step.target).second)
+            return Fail("field \"snapshot\": the label " + Quoted(step.target) + " is taken");
         return true;
     }
 
@@ -107,8 +108,7 @@ private:
             const int64_t v = p->is_number_unsigned() && p->get<uint64_t>() > INT64_MAX ? INT64_MAX : p->get<int64_t>();
             if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
                 step.param = static_cast<int32_t>(v);
-            else
-                step.param = v;
+            else step.param = v;
         } else if (p->is_number()) step.param = p->get<float>();
         else return Fail("field \"param\": a number, text, true or false is needed");
         return true;
@@ -116,7 +116,9 @@ private:
     bool ReadWait() {
         Kind(ScriptStep::Kind::Wait);
         const json& w = j.at("wait");
-        if (!w.is_object()) return Fail("field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget");
+        if (!w.is_object())
+            return Fail(
+                "field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget");
         const char* found = nullptr;
         for (const auto& [key, value] : w.items()) {
             if (key == "max_frames") continue;
@@ -124,11 +126,14 @@ private:
             for (int i = 0; i < 7; ++i)
                 if (key == kWaitFor[i]) index = i;
             if (index < 0) return Fail("unknown field " + Quoted("wait." + key));
-            if (found) return Fail("fields " + Quoted(std::string("wait.") + found) + " and " + Quoted("wait." + key) + ": one condition per wait");
+            if (found)
+                return Fail("fields " + Quoted(std::string("wait.") + found) + " and " + Quoted("wait." + key) +
+                            ": one condition per wait");
             found = kWaitFor[index];
             step.waitFor = static_cast<ScriptStep::WaitFor>(index);
         }
-        if (!found) return Fail("field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget is needed");
+        if (!found)
+            return Fail("field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget is needed");
         const json& v = w.at(found);
         const std::string field = std::string("wait.") + found;
         using W = ScriptStep::WaitFor;

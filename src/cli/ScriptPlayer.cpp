@@ -96,7 +96,9 @@ bool AnyFrameBuiltOfClass(const std::string& name) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptStep> s, Host h)
-    : steps(std::move(s)), host(std::move(h)), snapshots(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object())) {
+    : steps(std::move(s)),
+      host(std::move(h)),
+      snapshots(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object())) {
     stepStartTime = engine::Time::TimeAsDouble();
 }
 
@@ -229,7 +231,7 @@ void ScriptPlayer::AfterFrame() {
     }
     // One touch at a time: the guide waits while a step has just pressed or holds its press.
     const bool holding = next < steps.size() && started &&
-                         (steps[next].kind == ScriptStep::Kind::Tap || steps[next].kind == ScriptStep::Kind::TapScene);
+        (steps[next].kind == ScriptStep::Kind::Tap || steps[next].kind == ScriptStep::Kind::TapScene);
     if (following && !tapped && !holding) FollowGuide();
 }
 
@@ -285,17 +287,14 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
             MsgSender::Send(std::move(msg));
             return true;
         }
-        case K::Wait:
-            return Check(s);
+        case K::Wait: return Check(s);
         case K::GuideFollow:
             following = true;
             followStep = static_cast<int>(next);
             lastTapped.clear();
             followRefusedFrames = 0;
             return true;
-        case K::GuideStop:
-            following = false;
-            return true;
+        case K::GuideStop: following = false; return true;
         case K::Snapshot:
             (*snapshots)[s.target] = host.report ? host.report() : nlohmann::ordered_json::object();
             return true;
@@ -330,7 +329,8 @@ bool ScriptPlayer::Check(const ScriptStep& s) {
 std::string ScriptPlayer::WaitName(const ScriptStep& s) const {
     const char* what = kWaitNames[static_cast<int>(s.waitFor)];
     using W = ScriptStep::WaitFor;
-    if (s.waitFor == W::Open || s.waitFor == W::Closed || s.waitFor == W::Widget) return fmt::format("{} {}", what, s.target);
+    if (s.waitFor == W::Open || s.waitFor == W::Closed || s.waitFor == W::Widget)
+        return fmt::format("{} {}", what, s.target);
     return fmt::format("{} {}", what, s.amount);
 }
 
@@ -365,8 +365,8 @@ void ScriptPlayer::FollowGuide() {
     if (block.PassType != 10 && Frames() && Frames()->IsRegister(GUIFrameID::NBGuideFrame) &&
         !Frames()->IsOpen(GUIFrameID::NBGuideFrame))
         return;
-    const std::string key = fmt::format("{}/{}/{}", guide->CurrentNewbieGuideGid, guide->ActiveIndex,
-                                        static_cast<const void*>(&block));
+    const std::string key =
+        fmt::format("{}/{}/{}", guide->CurrentNewbieGuideGid, guide->ActiveIndex, static_cast<const void*>(&block));
     const bool talk = block.PassType == 5;
     if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames)) return;
     const std::string name = block.PassType == 1 ? kScenarioCollider : block.mArrow.mNameTarget;

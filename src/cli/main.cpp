@@ -11,39 +11,48 @@ int main(int argc, char** argv) {
 
     RunOptions run;
     auto* cmd = app.add_subcommand("run", "Play headless on the virtual clock and write a JSON report");
-    cmd->add_option("--data-dir", run.dataDir, "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)");
+    cmd->add_option("--data-dir", run.dataDir,
+                    "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)");
     cmd->add_option("--content-dir", run.contentDir,
                     "The game's content (default: content/ beside the executable, else ../share/airline/content)");
-    auto* frames = cmd->add_option("--frames", run.frames,
-                                   "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
-                       ->check(OptionChecks::WholeNumber(0, INT64_MAX));
+    auto* frames =
+        cmd->add_option("--frames", run.frames,
+                        "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
+            ->check(OptionChecks::WholeNumber(0, INT64_MAX));
     cmd->add_option("--game-minutes", run.gameMinutes,
                     "Run until the world clock has advanced N minutes since the airport opened (capped: see below)")
         ->check(OptionChecks::WholeNumber(0, INT32_MAX));
-    cmd->add_option("--game-days", run.gameDays, "As --game-minutes, N world days of 1440 minutes (adds to --game-minutes)")
+    cmd->add_option("--game-days", run.gameDays,
+                    "As --game-minutes, N world days of 1440 minutes (adds to --game-minutes)")
         ->check(OptionChecks::WholeNumber(0, INT32_MAX / 1440));
     cmd->add_flag("--realtime", run.realtime, "Play on the wall clock instead of the virtual one");
-    cmd->add_option("--guide", run.guide, "Whether a new game starts with the newbie guide (on|off; off: first crew and flights)")
+    cmd->add_option("--guide", run.guide,
+                    "Whether a new game starts with the newbie guide (on|off; off: first crew and flights)")
         ->check(CLI::IsMember({"on", "off"}));
     cmd->add_option("--seed", run.seed, "Seed of the random source")->check(OptionChecks::Unsigned64());
     cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)");
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")
         ->check(OptionChecks::Number(0, engine::VirtualTimeSource::MaxAwaySeconds()));
     cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
-    cmd->add_option("--cloud-upload", run.cloudUpload, "At the end, upload the game as the cloud save of this identity");
+    cmd->add_option("--cloud-upload", run.cloudUpload,
+                    "At the end, upload the game as the cloud save of this identity");
     cmd->add_option("--cloud-restore", run.cloudRestore,
                     "At the end, fetch the cloud save of this identity and take it over");
-    cmd->add_option("--server", run.serverUrl, "Game server base address (default: the configured one, else a local server)");
+    cmd->add_option("--server", run.serverUrl,
+                    "Game server base address (default: the configured one, else a local server)");
     cmd->add_option("--script", run.scriptFile,
                     "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");
     cmd->add_flag("--list-widgets", run.listWidgets, "Write the widgets on screen at the end to the report (widgets)");
 
     PlayOptions play;
-    auto* playCmd = app.add_subcommand("play", "Play in a desktop window on the wall clock, with the mouse as the finger");
-    playCmd->add_option("--window", play.window, "Window size WIDTHxHEIGHT (default 720x1280, scaled to fit the screen)");
+    auto* playCmd =
+        app.add_subcommand("play", "Play in a desktop window on the wall clock, with the mouse as the finger");
+    playCmd->add_option("--window", play.window,
+                        "Window size WIDTHxHEIGHT (default 720x1280, scaled to fit the screen)");
     playCmd->add_option("--frames", play.frames, "Play N frames, then end (default: until the window is closed)")
         ->check(OptionChecks::WholeNumber(0, INT64_MAX));
-    playCmd->add_option("--screenshot", play.screenshot, "With --frames: write the window's picture after the last frame (PNG)");
+    playCmd->add_option("--screenshot", play.screenshot,
+                        "With --frames: write the window's picture after the last frame (PNG)");
     playCmd->add_option("--data-dir", play.run.dataDir, "Data folder (as for run)");
     playCmd->add_option("--content-dir", play.run.contentDir, "The game's content (as for run)");
     playCmd->add_option("--guide", play.run.guide, "Whether a new game starts with the newbie guide (on|off)")
@@ -55,7 +64,8 @@ int main(int argc, char** argv) {
 
     const char* footer =
         "Commands:\n"
-        "  run [--data-dir DIR] [--content-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] [--start-time ISO8601]\n"
+        "  run [--data-dir DIR] [--content-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] "
+        "[--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
         "      [--script FILE] [--list-widgets]\n"
         "  play [--window WxH] [--frames N [--screenshot FILE.png]] [--data-dir DIR] [--content-dir DIR]\n"
@@ -64,7 +74,8 @@ int main(int argc, char** argv) {
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
         "Report keys: frames, state, state_name, states_entered, clock, frames_built, cash, mana, level,\n"
         "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
-        "  flights_flown (take-offs of all flights so far), employees, guides_done (ids of the finished newbie guides),\n"
+        "  flights_flown (take-offs of all flights so far), employees, guides_done (ids of the finished newbie "
+        "guides),\n"
         "  passengers (walking in the airport),\n"
         "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"
         "  times written, final size), adverts (rewarded_shown, rewards_reported, rewards_granted, views_today,\n"

@@ -12,8 +12,8 @@ bool DailyTaskConfig::IsAvailable() const {
     return minLevel <= lv && lv <= maxLevel;
 }
 
-int DesignRuntime::CompareTaskRows(int32_t aId, int32_t aCategory, int32_t aCount, int32_t bId, int32_t bCategory, int32_t bCount,
-                    bool achievement) {
+int DesignRuntime::CompareTaskRows(int32_t aId, int32_t aCategory, int32_t aCount, int32_t bId, int32_t bCategory,
+                                   int32_t bCount, bool achievement) {
     if (!DesignRuntime::isTaskRewardTaken || !DesignRuntime::taskProgress) return 0;
     const bool ta = DesignRuntime::isTaskRewardTaken(aId, achievement);
     const bool tb = DesignRuntime::isTaskRewardTaken(bId, achievement);

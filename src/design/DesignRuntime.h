@@ -14,9 +14,9 @@ class DesignRuntime {
 public:
     // What a skill range reads of one of the company's routes.
     struct CompanyRoute {
-        int32_t type = 0;           // the route's design id
-        int32_t level = 0;          // the route's level
-        int32_t weather = 0;        // current weather code
+        int32_t type = 0;  // the route's design id
+        int32_t level = 0;  // the route's level
+        int32_t weather = 0;  // current weather code
         int32_t airplaneLevel = 0;  // level of its aeroplane item (12001)
         std::vector<int32_t> foodIds;  // foods in its food slots
     };

@@ -22,14 +22,16 @@ public:
     // One diamond-exchange offer.
     struct mana2Item {
         int32_t category = 0;  // 1 cash, 3 energy
-        int32_t type = 0;      // 1..6
+        int32_t type = 0;  // 1..6
         int32_t coins = 0;
         int32_t mana = 0;
         std::string caption;
     };
 
-    template <class R> using Ptr = std::shared_ptr<R>;
-    template <class R> using List = DesignList<R>;
+    template <class R>
+    using Ptr = std::shared_ptr<R>;
+    template <class R>
+    using List = DesignList<R>;
 
     GameDesignHolder();
     ~GameDesignHolder();

@@ -36,7 +36,10 @@ public:
     bool ContainsKey(int32_t key) const { return index_.count(key) != 0; }
     int Count() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); index_.clear(); }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
     const Entry& At(std::size_t i) const { return entries_[i]; }
 
     auto begin() const { return entries_.begin(); }

@@ -84,7 +84,8 @@ const Json* Member(const Json& row, const char* key) {
 
 std::string ToText(const Json& v) {
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<uint64_t>()) : std::to_string(v.get<int64_t>());
+    if (v.is_number_integer())
+        return v.is_number_unsigned() ? std::to_string(v.get<uint64_t>()) : std::to_string(v.get<int64_t>());
     if (v.is_number_float()) {
         char buf[64];
         auto r = std::to_chars(buf, buf + sizeof buf, v.get<double>());
@@ -230,9 +231,7 @@ bool JsonLoader::loadFileString(const std::string& path, std::string& out) {
     return ResourcesFolder::LoadText(path, out);
 }
 
-bool JsonLoader::fileToJsonObj(const std::string& path, Json& out) {
-    return LoadRoot(path, "load json error", out);
-}
+bool JsonLoader::fileToJsonObj(const std::string& path, Json& out) { return LoadRoot(path, "load json error", out); }
 
 int32_t JsonLoader::Utf16Length(const std::string& s) {
     int32_t n = 0;

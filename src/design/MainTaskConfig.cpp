@@ -21,14 +21,21 @@ std::string MainTaskConfig::Name() const {
     using T = DesignText;
     switch (category) {
         case 1: return T::Format(text, {levelName(param)});
-        case 2: case 502: case 503: case 504: case 505: case 506: return T::Format(text, {n});
+        case 2:
+        case 502:
+        case 503:
+        case 504:
+        case 505:
+        case 506: return T::Format(text, {n});
         case 3: return T::Format(text, {cityName(), n});
         case 10: return T::Format(text, {routeName()});
         case 11: return T::Format(text, {routeName(), n});
         case 14: return T::Format(text, {routeName(), levelName(12001)});
         case 15: return T::Format(text, {routeName(), levelName(12002)});
         case 17: return T::Format(text, {routeName(), levelName(12006)});
-        case 16: case 30: case 31: return T::Format(text, {cityName()});
+        case 16:
+        case 30:
+        case 31: return T::Format(text, {cityName()});
         case 20: return T::Format(text, {cityName(), levelName(13001)});
         case 21: return T::Format(text, {cityName(), levelName(13002)});
         case 22: return T::Format(text, {cityName(), levelName(13003)});
@@ -41,21 +48,27 @@ std::string MainTaskConfig::Name() const {
     }
 }
 
-
 std::string MainTaskConfig::IconSpriteName() const {
     switch (category) {
         case 1: return "icon_build";
-        case 10: case 11: return "icon_route";
+        case 10:
+        case 11: return "icon_route";
         case 14: return "icon_12001";
         case 15: return "icon_12002";
-        case 16: case 35: case 36: case 37: return "icon_12005";
+        case 16:
+        case 35:
+        case 36:
+        case 37: return "icon_12005";
         case 17: return "icon_12006";
         case 20: return "icon_13001";
-        case 21: case 501: return "icon_13002";
+        case 21:
+        case 501: return "icon_13002";
         case 22: return "icon_spot";
         case 23: return "icon_13004";
-        case 30: case 32: return "icon_12003";
-        case 31: case 33: return "icon_12004";
+        case 30:
+        case 32: return "icon_12003";
+        case 31:
+        case 33: return "icon_12004";
         case 502: return "advertisement";
         case 503: return "shop";
         case 504: return "icon_map";

@@ -26,8 +26,11 @@ int32_t ObjectLevelConfig::ServiceValue() const { return effectType == 4 ? stati
 std::string ObjectLevelConfig::SpriteName() const {
     const std::string lv = std::to_string(level);
     switch (objectId) {
-        case 10014: case 10015: case 10016: case 10017: case 10018:
-            return "icon_" + std::to_string(objectId - 5);
+        case 10014:
+        case 10015:
+        case 10016:
+        case 10017:
+        case 10018: return "icon_" + std::to_string(objectId - 5);
         case 11001: return "queueLine";
         case 11002: return "computer_" + lv;
         case 11003: return "plant_" + lv;

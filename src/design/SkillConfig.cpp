@@ -38,10 +38,16 @@ std::string SkillConfig::EffectDesc() const {
         });
     };
     auto locations = [&] {
-        return JoinNames(rangeList, [](int32_t v, std::string& out) { out = CityConfig::LocationName(v); return true; });
+        return JoinNames(rangeList, [](int32_t v, std::string& out) {
+            out = CityConfig::LocationName(v);
+            return true;
+        });
     };
     auto weathers = [&] {
-        return JoinNames(rangeList, [](int32_t v, std::string& out) { out = CityWeather::GetWeatherNameS(v); return true; });
+        return JoinNames(rangeList, [](int32_t v, std::string& out) {
+            out = CityWeather::GetWeatherNameS(v);
+            return true;
+        });
     };
     auto planes = [&] {
         return JoinNames(rangeList, [&](int32_t lv, std::string& out) {

@@ -52,7 +52,8 @@ void Adv2CoinWrapper::Awake() {
 void Adv2CoinWrapper::Initialized(const std::string& message, const std::string& caption, int32_t coin,
                                   const std::string& strConfirm, const std::string& strCancel, Callback onConfirm,
                                   Callback onCancel) {
-    Fill(caption, message, std::to_string(coin), strConfirm, strCancel, "", std::move(onConfirm), std::move(onCancel), nullptr);
+    Fill(caption, message, std::to_string(coin), strConfirm, strCancel, "", std::move(onConfirm), std::move(onCancel),
+         nullptr);
     if (price_coin) price_coin->SetTextAside(coin, 0, false);
     if (lb_price)
         if (auto user = CurrentUserDataSys()) lb_price->SetText(std::to_string(user->NotEnoughCoin_mana()));
@@ -61,8 +62,8 @@ void Adv2CoinWrapper::Initialized(const std::string& message, const std::string&
 void Adv2CoinWrapper::Fill(const std::string& caption, const std::string& msg, const std::string& coin,
                            const std::string& strConfirm, const std::string& strCancel, const std::string& strThird,
                            Callback onConfirm, Callback onCancel, Callback onThird) {
-    GameDialogWrapper::Fill(caption, msg, coin, strConfirm, strCancel, strThird, std::move(onConfirm), std::move(onCancel),
-                            std::move(onThird));
+    GameDialogWrapper::Fill(caption, msg, coin, strConfirm, strCancel, strThird, std::move(onConfirm),
+                            std::move(onCancel), std::move(onThird));
     // Buttons held in a group are out of the plain paths.
     if (lb_Confirm && !strConfirm.empty()) lb_Confirm->SetText(strConfirm);
     if (lb_Cancel && !strCancel.empty()) lb_Cancel->SetText(strCancel);

@@ -21,8 +21,9 @@ public:
     void Awake() override;
     void Update() override;
 
-    void Initialized(const std::string& message, const std::string& caption, int32_t coin, const std::string& strConfirm,
-                     const std::string& strCancel, Callback onConfirm, Callback onCancel);
+    void Initialized(const std::string& message, const std::string& caption, int32_t coin,
+                     const std::string& strConfirm, const std::string& strCancel, Callback onConfirm,
+                     Callback onCancel);
 
     // Whether the player can watch an advert or skip one now.
     static bool AdvertCanBePlayed();
@@ -41,9 +42,9 @@ public:
 protected:
     // The advert the confirm plays, or empty when confirm needs none.
     virtual std::string Placement() const { return bExchange ? std::string() : "getMoney"; }
-    void Fill(const std::string& caption, const std::string& msg, const std::string& coin, const std::string& strConfirm,
-              const std::string& strCancel, const std::string& strThird, Callback onConfirm, Callback onCancel,
-              Callback onThird);
+    void Fill(const std::string& caption, const std::string& msg, const std::string& coin,
+              const std::string& strConfirm, const std::string& strCancel, const std::string& strThird,
+              Callback onConfirm, Callback onCancel, Callback onThird);
     // Blue once an advert can be played; members that test no advert are never greyed.
     void CheckAdvertReady();
     void Press(Callback& cb) override;

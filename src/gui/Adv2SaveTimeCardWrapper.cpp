@@ -7,6 +7,7 @@
 
 void Adv2SaveTimeCardWrapper::Awake() {
     Adv2CoinWrapper::Awake();
-    if (engine::GameObject* go = gameObject()->Find("bg/lb_cardName")) lb_cardName = go->GetComponent<engine::UILabel>();
+    if (engine::GameObject* go = gameObject()->Find("bg/lb_cardName"))
+        lb_cardName = go->GetComponent<engine::UILabel>();
     if (lb_cardName) lb_cardName->SetText(StringResMgr::Current().GetMutiText("saveTimeCard"));
 }

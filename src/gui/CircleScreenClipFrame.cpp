@@ -32,7 +32,9 @@ void CircleScreenClipFrame::StartAnim(bool dark) {
     // A frame whose close is already queued would take the restarted tween away
     // with its view (and leave the mask as the last tween set it): it is opened
     // afresh instead, which the manager does for a frame queued for closing.
-    const bool closing = std::find(mgr->deActiveQueue.begin(), mgr->deActiveQueue.end(), id) != mgr->deActiveQueue.end();
-    if (frame && frame->IsActive() && frame->Root() && !closing && mgr->IsActive(id)) frame->CallWapperFunction("StartAnim");
+    const bool closing =
+        std::find(mgr->deActiveQueue.begin(), mgr->deActiveQueue.end(), id) != mgr->deActiveQueue.end();
+    if (frame && frame->IsActive() && frame->Root() && !closing && mgr->IsActive(id))
+        frame->CallWapperFunction("StartAnim");
     else mgr->Active(id);
 }

@@ -19,7 +19,7 @@ size_t Utf16Length(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += c >= 0xF0 ? 2 : 1;            // beyond the basic plane: a surrogate pair
+        n += c >= 0xF0 ? 2 : 1;  // beyond the basic plane: a surrogate pair
     }
     return n;
 }
@@ -53,7 +53,8 @@ void CommonDialogWrapper::Initialized(const std::string& message, const std::str
 void CommonDialogWrapper::Initialized(const std::string& message, const std::string& caption, Callback onConfirm,
                                       Callback onCancel) {
     CalcSize(message);
-    Fill(caption, message, "", Localised("confirm"), Localised("cancel"), "", std::move(onConfirm), std::move(onCancel), nullptr);
+    Fill(caption, message, "", Localised("confirm"), Localised("cancel"), "", std::move(onConfirm), std::move(onCancel),
+         nullptr);
     // A two-button question keeps its cancel button even without a callback.
     ShowButton("bg/btnCancel", true);
 }

@@ -19,7 +19,8 @@ public:
                      const std::string& strCancel, Callback onConfirm, Callback onCancel);
     // Two-button form with the cost group.
     void Initialized(const std::string& message, const std::string& caption, int coin, int mana,
-                     const std::string& strConfirm, const std::string& strCancel, Callback onConfirm, Callback onCancel);
+                     const std::string& strConfirm, const std::string& strCancel, Callback onConfirm,
+                     Callback onCancel);
 
     void Awake() override;
     // The background's height follows the message's length; only templates with a "dialogBg".

@@ -27,7 +27,9 @@ FrameHelpGroup::FrameHelpGroup() {
     ExposeOperation("MakeHelpContentVisible", [this](const engine::Variant&) { MakeHelpContentVisible(); });
 }
 
-void FrameHelpGroup::ReadProps(const engine::PropertyBag& p) { helpItemPrefab = p.GetString("helpItemPrefab", helpItemPrefab); }
+void FrameHelpGroup::ReadProps(const engine::PropertyBag& p) {
+    helpItemPrefab = p.GetString("helpItemPrefab", helpItemPrefab);
+}
 
 void FrameHelpGroup::Awake() {
     engine::GameObject* root = gameObject();
@@ -58,7 +60,8 @@ void FrameHelpGroup::ShowHelp(int tabIdx) {
     helpGroupGo->SetActive(true);
     if (helpGroupTs) {
         helpGroupTs->PlayForward();
-        if (helpGroupTs->onFinishedActions.empty()) helpGroupTs->onFinishedActions.push_back([this] { MakeHelpContentVisible(); });
+        if (helpGroupTs->onFinishedActions.empty())
+            helpGroupTs->onFinishedActions.push_back([this] { MakeHelpContentVisible(); });
     }
     if (!helpItemsGrid) return;
     engine::GameObject* grid = helpItemsGrid->gameObject();

@@ -1,6 +1,5 @@
 #include "gui/GUIFrame.h"
 
-
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -106,9 +105,12 @@ void GUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     }
     mgr->RegisterHandler(SysUtil::StringToHash("SettingUIMsg"),
                          Handler("OnSettingUIMsg", [this](GUIMsg& m) { OnSettingUIMsg(m); }));
-    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[0]), Handler(kHelpMsgs[0], [this](GUIMsg&) { OnShowHelpOptions(); }));
-    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[1]), Handler(kHelpMsgs[1], [this](GUIMsg&) { OnHideHelpOptions(); }));
-    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[2]), Handler(kHelpMsgs[2], [this](GUIMsg& m) { OnClickHelpItem(m); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[0]),
+                         Handler(kHelpMsgs[0], [this](GUIMsg&) { OnShowHelpOptions(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[1]),
+                         Handler(kHelpMsgs[1], [this](GUIMsg&) { OnHideHelpOptions(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[2]),
+                         Handler(kHelpMsgs[2], [this](GUIMsg& m) { OnClickHelpItem(m); }));
 }
 
 void GUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
@@ -117,7 +119,8 @@ void GUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
         return;
     }
     mgr->UnRegisterHandler(SysUtil::StringToHash("SettingUIMsg"), Handler("OnSettingUIMsg", [](GUIMsg&) {}));
-    for (const char* name : kHelpMsgs) mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
+    for (const char* name : kHelpMsgs)
+        mgr->UnRegisterHandler(SysUtil::StringToHash(name), Handler(name, [](GUIMsg&) {}));
 }
 
 void GUIFrame::OnSettingUIMsg(GUIMsg&) {
@@ -206,9 +209,7 @@ engine::Task<void> GUIFrame::AttachHelpBtn(engine::Handle<engine::GameObject> vi
     }
 }
 
-bool GUIFrame::HelpLatest() const {
-    return active && helpGroup && owner && owner->IsLatestActived(id);
-}
+bool GUIFrame::HelpLatest() const { return active && helpGroup && owner && owner->IsLatestActived(id); }
 
 void GUIFrame::OnShowHelpOptions() {
     if (!active || !helpGroup) return;
@@ -232,18 +233,18 @@ void GUIFrame::OnClickHelpItem(GUIMsg& m) {
     auto entry = q && g && g->GDHolder() ? g->GDHolder()->GetUIHelpConfig(q->_int) : nullptr;
     if (!entry) return;
     switch (entry->helpType) {
-    case 0: UIUtil::ShowNPCDialog(entry->guideContent, 0, nullptr, 0, false); break;
-    case 1:
-        if (owner && owner->AccwizMgr()) owner->AccwizMgr()->StartAccwiz(entry->guideContent);
-        break;
-    case 2:
-        if (NewbieGuideMgr* guide = g->NewbieGuideMgr()) {
-            guide->bEnable = true;
-            guide->bGuideFromUIHelp = true;
-            guide->ActiveGuides(entry->guideContent);
-        }
-        break;
-    default: break;
+        case 0: UIUtil::ShowNPCDialog(entry->guideContent, 0, nullptr, 0, false); break;
+        case 1:
+            if (owner && owner->AccwizMgr()) owner->AccwizMgr()->StartAccwiz(entry->guideContent);
+            break;
+        case 2:
+            if (NewbieGuideMgr* guide = g->NewbieGuideMgr()) {
+                guide->bEnable = true;
+                guide->bGuideFromUIHelp = true;
+                guide->ActiveGuides(entry->guideContent);
+            }
+            break;
+        default: break;
     }
 }
 

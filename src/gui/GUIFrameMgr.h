@@ -39,7 +39,9 @@ public:
     bool IsOpen(int id) const;
     GUIFrame* GetFrame(int id) const;
     template <class T>
-    T* GetFrame(int id) const { return dynamic_cast<T*>(GetFrame(id)); }
+    T* GetFrame(int id) const {
+        return dynamic_cast<T*>(GetFrame(id));
+    }
     bool IsRegister(int id) const { return frameDic.count(id) != 0; }
     // Takes the frame; false for no frame or an id already registered.
     bool Register(std::unique_ptr<GUIFrame> frame);

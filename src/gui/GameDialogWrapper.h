@@ -17,9 +17,9 @@ public:
     GameDialogWrapper();
 
     // Texts are display texts; an empty text hides its label, an empty button text keeps the template's.
-    void Fill(const std::string& caption, const std::string& msg, const std::string& coin, const std::string& strConfirm,
-              const std::string& strCancel, const std::string& strThird, Callback onConfirm, Callback onCancel,
-              Callback onThird);
+    void Fill(const std::string& caption, const std::string& msg, const std::string& coin,
+              const std::string& strConfirm, const std::string& strCancel, const std::string& strThird,
+              Callback onConfirm, Callback onCancel, Callback onThird);
     void SetText(const std::string& path, const std::string& text);
     std::string Text(const std::string& path) const;
 

@@ -87,8 +87,7 @@ void RegisterGuiTypes() {
     r.Register<closeNewsPaperDlg>("closeNewsPaperDlg");
     r.Register<skipAdWrapper>("skipAdWrapper");
     // The plain two-button shape is the whole of these views.
-    for (const char* view : {"doubleGetDlgWrapper"})
-        r.Register<GameDialogWrapper>(view);
+    for (const char* view : {"doubleGetDlgWrapper"}) r.Register<GameDialogWrapper>(view);
     r.Register<HarvestFoodProdctionWrapper>("HarvestFoodProdctionWrapper");
     r.Register<ToastView>("ToastView");
     r.Register<CompleteToastView>("CompleteToastView");

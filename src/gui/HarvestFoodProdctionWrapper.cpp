@@ -51,7 +51,8 @@ void HarvestFoodProdctionWrapper::Initialized(const std::string& message, const 
     proccessDouble = std::move(onDouble);
     processDoubleByMana = std::move(onByMana);
     // The buttons run copies: a button may close, and so release, this view before its callback runs.
-    Fill(caption, message, "", strConfirm, strDouble, strByMana, std::move(onConfirm), proccessDouble, processDoubleByMana);
+    Fill(caption, message, "", strConfirm, strDouble, strByMana, std::move(onConfirm), proccessDouble,
+         processDoubleByMana);
     LocalizeLabels(lb_localizations);
     if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd(kPlacement);
     ListFoods();

@@ -15,8 +15,8 @@ void LocalizationLabels::Read(const engine::PropertyBag& p, std::string_view key
     const engine::PropertyValue* v = p.Raw(key);
     if (!v) return;
     for (const auto& item : v->items)
-        labels.emplace_back(dynamic_cast<engine::UILabel*>(
-            p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<engine::UILabel*>(c) != nullptr; })));
+        labels.emplace_back(dynamic_cast<engine::UILabel*>(p.ResolveComponent(
+            item, [](engine::Component* c) { return dynamic_cast<engine::UILabel*>(c) != nullptr; })));
 }
 
 void LocalizationLabels::Apply() {

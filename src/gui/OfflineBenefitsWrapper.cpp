@@ -47,9 +47,10 @@ void OfflineBenefitsWrapper::Start() {
 }
 
 void OfflineBenefitsWrapper::Initialized(const std::string& message, const std::string& caption, int32_t coin,
-                                         const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
-                                         Callback onDouble) {
-    Fill(caption, message, std::to_string(coin), strConfirm, strDouble, "", std::move(onConfirm), std::move(onDouble), nullptr);
+                                         const std::string& strConfirm, const std::string& strDouble,
+                                         Callback onConfirm, Callback onDouble) {
+    Fill(caption, message, std::to_string(coin), strConfirm, strDouble, "", std::move(onConfirm), std::move(onDouble),
+         nullptr);
     if (price_coin) price_coin->SetTextAside(coin, 0, false);
     if (lb_Double) lb_Double->SetText(strDouble);
     if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd(kPlacement);

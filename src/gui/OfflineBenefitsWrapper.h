@@ -21,8 +21,9 @@ public:
     void Start() override;
     void Update() override;
 
-    void Initialized(const std::string& message, const std::string& caption, int32_t coin, const std::string& strConfirm,
-                     const std::string& strDouble, Callback onConfirm, Callback onDouble);
+    void Initialized(const std::string& message, const std::string& caption, int32_t coin,
+                     const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
+                     Callback onDouble);
     void OnDouble();
     void OnMininmal();
 

@@ -26,7 +26,7 @@ bool FreeMana(const DataSysUser& u) {
 bool Ad4Elite(const DataSysUser& u) {
     const auto& v = *u.viewUser;
     return u.Company().Level() >= 3 && v.advTimesToday >= 5 && v.timeslLeftForAdv2Recruit2 >= 1 &&
-           (u.CanGetNewEmployee(0, 2) || u.CanGetNewEmployee(1, 2));
+        (u.CanGetNewEmployee(0, 2) || u.CanGetNewEmployee(1, 2));
 }
 }  // namespace
 
@@ -48,28 +48,28 @@ int RedDotItem::Count(int data) const {
     DataSysUser& u = *user;
     PBViewCompany& c = u.Company();
     switch (dataSrc) {
-    case DataType::PassengerMsg: return u.viewUser->bReview ? c.AllNewReviewCount() : 0;
-    case DataType::NewAirline: return c.AllNonfunctionalRouteCount();
-    case DataType::NewDishLearned:
-    case DataType::NewFood: return 0;
-    case DataType::FoodStorage:
-        if (data > 0 && c.IsFoodLowStorage(data)) u.SetLowStorageFoodTypeCount(1);
-        return u.LowStorageFoodTypeCount() != 0 ? 1 : 0;
-    case DataType::FoodProduction: return u.IsAnyKitchenLineFull() ? 1 : 0;
-    case DataType::SignIn: return u.IsAnySignInOrNBReward2Get() && u.viewUser->bSignIn ? 1 : 0;
-    case DataType::staffMood: return u.IsAnyStaffMoodLow() ? 1 : 0;
-    case DataType::freeMana: return FreeMana(u) ? 1 : 0;
-    case DataType::settingNotice: return !u.viewUser->bSettingNoticeRead && c.Level() > 3 ? 1 : 0;
-    case DataType::newMail: {
-        int n = 0;
-        for (const auto& m : u.allMails) n += m && !m->hasRead;
-        return n;
-    }
-    // The campaign screens carry no task list yet: nothing to announce.
-    case DataType::commerisial1Task:
-    case DataType::commerisial2Task: return 0;
-    case DataType::ad4Elite: return Ad4Elite(u) ? 1 : 0;
-    case DataType::freeManaAndAd4Elite: return (FreeMana(u) ? 1 : 0) + (Ad4Elite(u) ? 1 : 0);
+        case DataType::PassengerMsg: return u.viewUser->bReview ? c.AllNewReviewCount() : 0;
+        case DataType::NewAirline: return c.AllNonfunctionalRouteCount();
+        case DataType::NewDishLearned:
+        case DataType::NewFood: return 0;
+        case DataType::FoodStorage:
+            if (data > 0 && c.IsFoodLowStorage(data)) u.SetLowStorageFoodTypeCount(1);
+            return u.LowStorageFoodTypeCount() != 0 ? 1 : 0;
+        case DataType::FoodProduction: return u.IsAnyKitchenLineFull() ? 1 : 0;
+        case DataType::SignIn: return u.IsAnySignInOrNBReward2Get() && u.viewUser->bSignIn ? 1 : 0;
+        case DataType::staffMood: return u.IsAnyStaffMoodLow() ? 1 : 0;
+        case DataType::freeMana: return FreeMana(u) ? 1 : 0;
+        case DataType::settingNotice: return !u.viewUser->bSettingNoticeRead && c.Level() > 3 ? 1 : 0;
+        case DataType::newMail: {
+            int n = 0;
+            for (const auto& m : u.allMails) n += m && !m->hasRead;
+            return n;
+        }
+        // The campaign screens carry no task list yet: nothing to announce.
+        case DataType::commerisial1Task:
+        case DataType::commerisial2Task: return 0;
+        case DataType::ad4Elite: return Ad4Elite(u) ? 1 : 0;
+        case DataType::freeManaAndAd4Elite: return (FreeMana(u) ? 1 : 0) + (Ad4Elite(u) ? 1 : 0);
     }
     return 0;
 }
@@ -82,6 +82,7 @@ void RedDotItem::RefreshNumber(int data) {
 
 void RedDotItem::OnRead() {
     if (dataSrc == DataType::PassengerMsg)
-        if (auto user = User(); user && user->viewUser && user->viewUser->myCompany) user->Company().ClearNewReviewCount();
+        if (auto user = User(); user && user->viewUser && user->viewUser->myCompany)
+            user->Company().ClearNewReviewCount();
     gameObject()->SetActive(false);
 }

@@ -78,7 +78,8 @@ void TyperEffect::Reset() {
 }
 
 void TyperEffect::ShowPrefix(int32_t n) {
-    if (engine::UILabel* l = effectLabel.Get()) l->SetText(ToUtf8(std::u16string_view(units).substr(0, static_cast<std::size_t>(n))));
+    if (engine::UILabel* l = effectLabel.Get())
+        l->SetText(ToUtf8(std::u16string_view(units).substr(0, static_cast<std::size_t>(n))));
 }
 
 bool TyperEffect::JumpToEnd() {

@@ -34,7 +34,8 @@ Overlay Networking() {
     return {UIUtil::networkingGo, UIUtil::duringShowNetWorking, UIUtil::needCloseInDuring, "UI/networking", "bg/msg"};
 }
 Overlay Purchasing() {
-    return {UIUtil::purchasingGo, UIUtil::duringPurchasing, UIUtil::needClosePurchasingInDuring, "UI/purchasing", "msg"};
+    return {UIUtil::purchasingGo, UIUtil::duringPurchasing, UIUtil::needClosePurchasingInDuring, "UI/purchasing",
+            "msg"};
 }
 
 void CloseOverlay(Overlay o) {
@@ -102,11 +103,11 @@ void UIUtil::ShowPurchasing() { ShowOverlay(Purchasing(), "sys_hint_purchasing")
 void UIUtil::ClosePurchasing() { CloseOverlay(Purchasing()); }
 
 bool UIUtil::IsAnyDialog() {
-    return skipAdDlgWrapper || speedUpDlgWrapper || offlineDlgWrapper || cmnDlgWrapper || cdDlgWrapper || maidDlgWrapper ||
-           myFlightEventWapper || myHarvestFoodWrapper || adv2CoinWrapper || mana2CoinWrapper || adv2RaisPriceWrapper ||
-           doubleDlgWrapper || adv2PromotionWrapper || adv2SaveTimeCardWrapper || duringOfflineDlgWrapper ||
-           duringadv2CoinWrapper || duringadv2ManaWrapper || duringAdv2SaveTimeCard || duringCmnDlgWrapper ||
-           duringNewRouteDoneWrapper;
+    return skipAdDlgWrapper || speedUpDlgWrapper || offlineDlgWrapper || cmnDlgWrapper || cdDlgWrapper ||
+        maidDlgWrapper || myFlightEventWapper || myHarvestFoodWrapper || adv2CoinWrapper || mana2CoinWrapper ||
+        adv2RaisPriceWrapper || doubleDlgWrapper || adv2PromotionWrapper || adv2SaveTimeCardWrapper ||
+        duringOfflineDlgWrapper || duringadv2CoinWrapper || duringadv2ManaWrapper || duringAdv2SaveTimeCard ||
+        duringCmnDlgWrapper || duringNewRouteDoneWrapper;
 }
 
 bool UIUtil::CanResponseClick() {
@@ -114,10 +115,10 @@ bool UIUtil::CanResponseClick() {
     GUIFrameMgr* mgr = g ? g->GUIFrameMgr() : nullptr;
     if (mgr) {
         for (int id : {GUIFrameID::ObjDetailFrame, GUIFrameID::FlightStatusFrame, GUIFrameID::RouteFrame,
-                       GUIFrameID::RouteDetailFrame, GUIFrameID::StaffFrame, GUIFrameID::FoodFrame, GUIFrameID::AirPortFrame,
-                       GUIFrameID::ReviewFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::TaskFrame,
-                       GUIFrameID::DailyInfoFrame, GUIFrameID::LevelPreviewFrame, GUIFrameID::ShopUIFrame,
-                       GUIFrameID::ShopManaFrame, GUIFrameID::SignInRewardFrame})
+                       GUIFrameID::RouteDetailFrame, GUIFrameID::StaffFrame, GUIFrameID::FoodFrame,
+                       GUIFrameID::AirPortFrame, GUIFrameID::ReviewFrame, GUIFrameID::SettingsUIFrame,
+                       GUIFrameID::TaskFrame, GUIFrameID::DailyInfoFrame, GUIFrameID::LevelPreviewFrame,
+                       GUIFrameID::ShopUIFrame, GUIFrameID::ShopManaFrame, GUIFrameID::SignInRewardFrame})
             if (mgr->IsActive(id)) return false;
     }
     if (IsAnyDialog()) return false;
@@ -153,12 +154,13 @@ void UIUtil::ResetState() {
                        &skipAdDlgWrapper, &cdDlgWrapper, &maidDlgWrapper})
         *slot = nullptr;
     cmnDlgWrapper = nullptr;
-    for (bool* f : {&duringOfflineDlgWrapper, &duringNewRouteDoneWrapper, &duringadv2CoinWrapper, &duringadv2ManaWrapper,
-                    &duringDoubleGetWrapper, &duringAdv2Promotion, &duringAdv2RecoverFatigue, &duringAdv2SaveTimeCard,
-                    &duringadv2RaisePriceWrapper, &duringmyHarvestFoodWrapper, &duringmyspeedUpDlgWrapper,
-                    &duringmyFlightEventWapper, &duringskipAdDlgWrapper, &duringCmnDlgWrapper, &duringCdDlgWrapper,
-                    &duringMaidDlgWrapper, &duringShowNetWorking, &needCloseInDuring, &duringPurchasing,
-                    &needClosePurchasingInDuring, &bPendingPlayRewardVfx})
+    for (bool* f : {&duringOfflineDlgWrapper,    &duringNewRouteDoneWrapper,   &duringadv2CoinWrapper,
+                    &duringadv2ManaWrapper,      &duringDoubleGetWrapper,      &duringAdv2Promotion,
+                    &duringAdv2RecoverFatigue,   &duringAdv2SaveTimeCard,      &duringadv2RaisePriceWrapper,
+                    &duringmyHarvestFoodWrapper, &duringmyspeedUpDlgWrapper,   &duringmyFlightEventWapper,
+                    &duringskipAdDlgWrapper,     &duringCmnDlgWrapper,         &duringCdDlgWrapper,
+                    &duringMaidDlgWrapper,       &duringShowNetWorking,        &needCloseInDuring,
+                    &duringPurchasing,           &needClosePurchasingInDuring, &bPendingPlayRewardVfx})
         *f = false;
     networkingGo = nullptr;
     purchasingGo = nullptr;

@@ -39,8 +39,8 @@ public:
     // ---- Game dialogs (one of a kind; a request while one is shown or loading is dropped) ----
     static bool CanShowOfflineBenefitsDialog();
     static void ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int coin,
-                                          const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
-                                          Callback onDouble);
+                                          const std::string& strConfirm, const std::string& strDouble,
+                                          Callback onConfirm, Callback onDouble);
     static void CloseOfflineBenefitsDialog();
     static bool IsOfflineBenefitsDialogVisible();
 
@@ -50,14 +50,16 @@ public:
     static bool IsNewRouteDoneDialogVisible();
 
     static bool CanShowManaCoinDialog();
-    static void ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                                    const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin,
+                                    const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
+                                    Callback onCancel);
     static void CloseShowMana2CoinDialog();
     static bool IsShowMana2CoinDialogVisible();
 
     static bool CanShowAdv2CoinDialog();
-    static void ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                                   const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin,
+                                   const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
+                                   Callback onCancel);
     static void CloseShowAdv2CoinDialog();
     static bool IsShowAdv2CoinDialogVisible();
 
@@ -68,8 +70,8 @@ public:
     static bool IsShowAdv2ManaDialogVisible();
 
     static bool CanShowDoubleGetDialog();
-    static void ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm, const std::string& stCancel,
-                                    Callback onConfirm, Callback onCancel);
+    static void ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm,
+                                    const std::string& stCancel, Callback onConfirm, Callback onCancel);
     static void CloseDoubleGetDialog();
     static bool IsShowDoubleGetDialogVisible();
 
@@ -80,8 +82,8 @@ public:
     static bool IsAdv2PromotionVisible();
 
     static bool CanShowAdv2RecoverFatigue();
-    static void ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
-                                       Callback onConfirm, Callback onCancel);
+    static void ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm,
+                                       const std::string& stCancel, Callback onConfirm, Callback onCancel);
     static void CloseAdv2RecoverFatigue();
     static bool IsAdv2RecoverFatigueVisible();
 
@@ -92,8 +94,9 @@ public:
     static bool IsAdv2SaveTimeCardVisible();
 
     static bool CanShowAdv2RaisePriceDialog();
-    static void ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
-                                         const std::string& stCancel, Callback onConfirm, Callback onCancel);
+    static void ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg,
+                                         const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
+                                         Callback onCancel);
     static void CloseShowAdv2RaisePriceDialog();
     static bool IsShowAdv2RaisePriceDialogVisible();
 
@@ -109,7 +112,8 @@ public:
     static void CloseSpeedUpDialog();
 
     static bool CanShowFlightEventDialog();
-    static void ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm, Callback onCancel);
+    static void ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm,
+                                      Callback onCancel);
     static void ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult);
     static void CloseFlightEventDialog();
 
@@ -167,12 +171,14 @@ public:
     static void PlayPendingRewardVfx();
     static void FlyUIElement2Pos(engine::UIWidget* element, const engine::Vector3& destPos);
     static void ShowUnlockNotification(int type, int count);
-    static void ShowNPCDialog(int scenarioID, int npcRoleID, Callback onConfirm, int param1 = 0, bool bShowMainUIWhenDone = false);
+    static void ShowNPCDialog(int scenarioID, int npcRoleID, Callback onConfirm, int param1 = 0,
+                              bool bShowMainUIWhenDone = false);
     static void ShowNPCDialog(const std::string& msg, int npcRoleID, Callback onConfirm, int param1 = 0,
                               bool bShowMainUIWhenDone = false);
     static void ShowGetMoneyVfx(int money, const engine::Vector3& pos);
     static void ShowMathcedPatternVfx(int type, int idx, const engine::Vector3& fromPos);
-    static void ShowCityInvestDoneVfx(int type, int level, const engine::Vector3& fromPos, const engine::Vector3& toPos);
+    static void ShowCityInvestDoneVfx(int type, int level, const engine::Vector3& fromPos,
+                                      const engine::Vector3& toPos);
     static void ShowAttributeChangeVfx(engine::Transform* t);
     static void AttachLightVfx(engine::Transform* t);
     static void DarkScreenByScreenAnim();
@@ -226,15 +232,15 @@ public:
     static void GetFoodAtlas(int foodId, engine::UISprite* sprite, std::function<void(const std::string&)> onAtlas);
 
     // Tween helpers: the first value is where the tween starts.
-    static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
-                             Callback onFinish = nullptr);
+    static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, float keyTime,
+                             float keyValue, Callback onFinish = nullptr);
     static void DoTweenScale(engine::GameObject* go, float from, float to, float duration, Callback onFinish = nullptr);
-    static void DoTweenScale(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to, float duration,
-                             float keyTime, float keyValue, Callback onFinish = nullptr);
+    static void DoTweenScale(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to,
+                             float duration, float keyTime, float keyValue, Callback onFinish = nullptr);
     static void DoTweenPosition(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to,
                                 float duration, float keyTime, float keyValue, Callback onFinish = nullptr);
-    static void DoTweenAlpha(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
-                             Callback onFinish = nullptr);
+    static void DoTweenAlpha(engine::GameObject* go, float from, float to, float duration, float keyTime,
+                             float keyValue, Callback onFinish = nullptr);
     static void DoTweenAlpha(engine::GameObject* go, float from, float to, float duration, Callback onFinish = nullptr);
 
     static bool IsIOSBangScreen();
@@ -258,9 +264,9 @@ public:
         adv2SaveTimeCardWrapper, adv2RaisPriceWrapper, myHarvestFoodWrapper, speedUpDlgWrapper, myFlightEventWapper,
         skipAdDlgWrapper, cdDlgWrapper, maidDlgWrapper;
     static inline engine::Handle<CommonDialogWrapper> cmnDlgWrapper;
-    static inline bool duringOfflineDlgWrapper = false, duringNewRouteDoneWrapper = false, duringadv2CoinWrapper = false,
-                       duringadv2ManaWrapper = false, duringDoubleGetWrapper = false, duringAdv2Promotion = false,
-                       duringAdv2RecoverFatigue = false, duringAdv2SaveTimeCard = false,
+    static inline bool duringOfflineDlgWrapper = false, duringNewRouteDoneWrapper = false,
+                       duringadv2CoinWrapper = false, duringadv2ManaWrapper = false, duringDoubleGetWrapper = false,
+                       duringAdv2Promotion = false, duringAdv2RecoverFatigue = false, duringAdv2SaveTimeCard = false,
                        duringadv2RaisePriceWrapper = false, duringmyHarvestFoodWrapper = false,
                        duringmyspeedUpDlgWrapper = false, duringmyFlightEventWapper = false,
                        duringskipAdDlgWrapper = false, duringCmnDlgWrapper = false, duringCdDlgWrapper = false,

@@ -47,8 +47,8 @@ bool Busy(const engine::Handle<View>& slot, const bool* loading) {
 
 // The show steps every kind shares: refusal, loading flag, template, copy under "UI Root", slot, fill.
 template <class View>
-engine::Task<void> ShowKind(engine::Handle<View>* slot, bool* loading, std::string path, std::function<void(View&)> fill,
-                            std::function<void()> onFail = nullptr) {
+engine::Task<void> ShowKind(engine::Handle<View>* slot, bool* loading, std::string path,
+                            std::function<void(View&)> fill, std::function<void()> onFail = nullptr) {
     if (loading) *loading = true;
     std::shared_ptr<engine::Prefab> prefab = co_await UIUtil::LoadPrefab(path);
     engine::GameObject* root = UIUtil::FindUIRoot();
@@ -86,10 +86,11 @@ void ShowGame(engine::Handle<GameDialogWrapper>& slot, bool* loading, const char
         engine::Log::Info(kBusy);
         return;
     }
-    ShowKind<GameDialogWrapper>(&slot, loading, path, [fill = std::move(fill), close = std::move(close)](GameDialogWrapper& v) {
-        v.closeOp = close;
-        fill(v);
-    });
+    ShowKind<GameDialogWrapper>(&slot, loading, path,
+                                [fill = std::move(fill), close = std::move(close)](GameDialogWrapper& v) {
+                                    v.closeOp = close;
+                                    fill(v);
+                                });
 }
 
 // Empties the slot and asks the view to leave, animated or at once.
@@ -142,11 +143,13 @@ void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::st
     Game* g = App::Instance() ? App::Game() : nullptr;
     if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) return;
     const std::string text = "[333333]" + msg + "[-]";
-    ShowGame(offlineDlgWrapper, &duringOfflineDlgWrapper, "UI/offlineBenefitsDlg",
-             [=](GameDialogWrapper& v) {
-                 if (auto* d = As<OfflineBenefitsWrapper>(v)) d->Initialized(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble);
-             },
-             [] { CloseOfflineBenefitsDialog(); });
+    ShowGame(
+        offlineDlgWrapper, &duringOfflineDlgWrapper, "UI/offlineBenefitsDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<OfflineBenefitsWrapper>(v))
+                d->Initialized(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble);
+        },
+        [] { CloseOfflineBenefitsDialog(); });
 }
 
 void UIUtil::CloseOfflineBenefitsDialog() {
@@ -155,16 +158,20 @@ void UIUtil::CloseOfflineBenefitsDialog() {
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     user->viewUser->myCompany->CheckUpgradeLevel();
     Game* g = App::Game();
-    if (user->AnySignInRewardAvailable2Get() && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::SignInRewardFrame);
+    if (user->AnySignInRewardAvailable2Get() && g && g->GUIFrameMgr())
+        g->GUIFrameMgr()->Active(GUIFrameID::SignInRewardFrame);
 }
 
 // ---- new route done ----
 bool UIUtil::CanShowNewRouteDoneDialog() { return !newRouteDoneWrapper; }
 bool UIUtil::IsNewRouteDoneDialogVisible() { return static_cast<bool>(newRouteDoneWrapper); }
 void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) {
-    ShowGame(newRouteDoneWrapper, &duringNewRouteDoneWrapper, "UI/newRouteDoneDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<newsPaperWrapper>(v)) d->Initialized(content, cityName); },
-             [] { CloseNewRouteDoneDialog(); });
+    ShowGame(
+        newRouteDoneWrapper, &duringNewRouteDoneWrapper, "UI/newRouteDoneDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<newsPaperWrapper>(v)) d->Initialized(content, cityName);
+        },
+        [] { CloseNewRouteDoneDialog(); });
 }
 void UIUtil::CloseNewRouteDoneDialog() {
     const bool shown = static_cast<bool>(newRouteDoneWrapper);
@@ -176,21 +183,37 @@ void UIUtil::CloseNewRouteDoneDialog() {
 // ---- money and diamond offers: either money button closes both money kinds ----
 bool UIUtil::CanShowManaCoinDialog() { return !mana2CoinWrapper; }
 bool UIUtil::IsShowMana2CoinDialogVisible() { return static_cast<bool>(mana2CoinWrapper); }
-void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
-    ShowGame(mana2CoinWrapper, nullptr, "UI/mana2CoinDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2CoinWrapper>(v)) d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseShowAdv2CoinDialog(); CloseShowMana2CoinDialog(); });
+void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin,
+                                 const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
+                                 Callback onCancel) {
+    ShowGame(
+        mana2CoinWrapper, nullptr, "UI/mana2CoinDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2CoinWrapper>(v))
+                d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] {
+            CloseShowAdv2CoinDialog();
+            CloseShowMana2CoinDialog();
+        });
 }
 void UIUtil::CloseShowMana2CoinDialog() { CloseKind(mana2CoinWrapper, true); }
 
 bool UIUtil::CanShowAdv2CoinDialog() { return !adv2CoinWrapper; }
 bool UIUtil::IsShowAdv2CoinDialogVisible() { return static_cast<bool>(adv2CoinWrapper); }
-void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                                const std::string& stCancel, Callback onConfirm, Callback onCancel) {
-    ShowGame(adv2CoinWrapper, &duringadv2CoinWrapper, "UI/adv2CoinDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2CoinWrapper>(v)) d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseShowAdv2CoinDialog(); CloseShowMana2CoinDialog(); });
+void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin,
+                                const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
+                                Callback onCancel) {
+    ShowGame(
+        adv2CoinWrapper, &duringadv2CoinWrapper, "UI/adv2CoinDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2CoinWrapper>(v))
+                d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] {
+            CloseShowAdv2CoinDialog();
+            CloseShowMana2CoinDialog();
+        });
 }
 void UIUtil::CloseShowAdv2CoinDialog() { CloseKind(adv2CoinWrapper, true); }
 
@@ -198,9 +221,13 @@ bool UIUtil::CanShowAdv2ManaDialog() { return !adv2ManaWrapper; }
 bool UIUtil::IsShowAdv2ManaDialogVisible() { return static_cast<bool>(adv2ManaWrapper); }
 void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
-    ShowGame(adv2ManaWrapper, &duringadv2ManaWrapper, "UI/adv2ManaDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2ManaWrapper>(v)) d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseShowAdv2ManaDialog(); });
+    ShowGame(
+        adv2ManaWrapper, &duringadv2ManaWrapper, "UI/adv2ManaDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2ManaWrapper>(v))
+                d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] { CloseShowAdv2ManaDialog(); });
 }
 void UIUtil::CloseShowAdv2ManaDialog() { CloseKind(adv2ManaWrapper, true); }
 
@@ -209,9 +236,10 @@ bool UIUtil::CanShowDoubleGetDialog() { return !doubleDlgWrapper; }
 bool UIUtil::IsShowDoubleGetDialogVisible() { return static_cast<bool>(doubleDlgWrapper); }
 void UIUtil::ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm, const std::string& stCancel,
                                  Callback onConfirm, Callback onCancel) {
-    ShowGame(doubleDlgWrapper, &duringDoubleGetWrapper, "UI/doubleGetDlg",
-             [=](GameDialogWrapper& v) { v.Fill(caption, "", "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
-             [] { CloseDoubleGetDialog(); });
+    ShowGame(
+        doubleDlgWrapper, &duringDoubleGetWrapper, "UI/doubleGetDlg",
+        [=](GameDialogWrapper& v) { v.Fill(caption, "", "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
+        [] { CloseDoubleGetDialog(); });
 }
 void UIUtil::CloseDoubleGetDialog() { CloseKind(doubleDlgWrapper, true); }
 
@@ -219,9 +247,12 @@ bool UIUtil::CanShowAdv2Promotion() { return !adv2PromotionWrapper; }
 bool UIUtil::IsAdv2PromotionVisible() { return static_cast<bool>(adv2PromotionWrapper); }
 void UIUtil::ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                Callback onConfirm, Callback onCancel) {
-    ShowGame(adv2PromotionWrapper, &duringAdv2Promotion, "UI/adv2PromotionDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2PromotionWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseAdv2Promotion(); });
+    ShowGame(
+        adv2PromotionWrapper, &duringAdv2Promotion, "UI/adv2PromotionDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2PromotionWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] { CloseAdv2Promotion(); });
 }
 void UIUtil::CloseAdv2Promotion() { CloseKind(adv2PromotionWrapper, true); }
 
@@ -229,9 +260,13 @@ bool UIUtil::CanShowAdv2RecoverFatigue() { return !adv2RecoverFatigueWrapper; }
 bool UIUtil::IsAdv2RecoverFatigueVisible() { return static_cast<bool>(adv2RecoverFatigueWrapper); }
 void UIUtil::ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                     Callback onConfirm, Callback onCancel) {
-    ShowGame(adv2RecoverFatigueWrapper, &duringAdv2RecoverFatigue, "UI/adv2RecoverFatigueDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2RecoverFatigueWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseAdv2RecoverFatigue(); });
+    ShowGame(
+        adv2RecoverFatigueWrapper, &duringAdv2RecoverFatigue, "UI/adv2RecoverFatigueDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2RecoverFatigueWrapper>(v))
+                d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] { CloseAdv2RecoverFatigue(); });
 }
 void UIUtil::CloseAdv2RecoverFatigue() { CloseKind(adv2RecoverFatigueWrapper, true); }
 
@@ -239,9 +274,13 @@ bool UIUtil::CanShowAdv2SaveTimeCard() { return !adv2SaveTimeCardWrapper; }
 bool UIUtil::IsAdv2SaveTimeCardVisible() { return static_cast<bool>(adv2SaveTimeCardWrapper); }
 void UIUtil::ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                   Callback onConfirm, Callback onCancel) {
-    ShowGame(adv2SaveTimeCardWrapper, &duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2SaveTimeCardWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseAdv2SaveTimeCard(); });
+    ShowGame(
+        adv2SaveTimeCardWrapper, &duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2SaveTimeCardWrapper>(v))
+                d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] { CloseAdv2SaveTimeCard(); });
 }
 void UIUtil::CloseAdv2SaveTimeCard() { CloseKind(adv2SaveTimeCardWrapper, true); }
 
@@ -249,9 +288,13 @@ bool UIUtil::CanShowAdv2RaisePriceDialog() { return !adv2RaisPriceWrapper; }
 bool UIUtil::IsShowAdv2RaisePriceDialogVisible() { return static_cast<bool>(adv2RaisPriceWrapper); }
 void UIUtil::ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                       const std::string& stCancel, Callback onConfirm, Callback onCancel) {
-    ShowGame(adv2RaisPriceWrapper, &duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<Adv2RaisePriceWrapper>(v)) d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel); },
-             [] { CloseShowAdv2RaisePriceDialog(); });
+    ShowGame(
+        adv2RaisPriceWrapper, &duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<Adv2RaisePriceWrapper>(v))
+                d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel);
+        },
+        [] { CloseShowAdv2RaisePriceDialog(); });
 }
 void UIUtil::CloseShowAdv2RaisePriceDialog() { CloseKind(adv2RaisPriceWrapper, true); }
 
@@ -261,50 +304,55 @@ void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const s
                                              const std::string& strMana, Callback onConfirm, Callback onDouble,
                                              Callback onByMana) {
     const std::string text = "[333333]" + msg + "[-]";
-    ShowGame(myHarvestFoodWrapper, &duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
-             [=](GameDialogWrapper& v) {
-                 if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
-                     h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
-                 else
-                     v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
-             },
-             [] { CloseHarvestFoodProductionDialog(); });
+    ShowGame(
+        myHarvestFoodWrapper, &duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
+                h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+            else v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+        },
+        [] { CloseHarvestFoodProductionDialog(); });
 }
 void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper, false); }
 
 bool UIUtil::CanShowSpeedUpDialog() { return !speedUpDlgWrapper; }
 void UIUtil::ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble) {
-    ShowGame(speedUpDlgWrapper, &duringmyspeedUpDlgWrapper, "UI/speedUpDlg",
-             [=](GameDialogWrapper& v) {
-                 if (auto* view = dynamic_cast<speedUpWrapper*>(&v)) view->Initialized(category, onConfirm, onDouble);
-             },
-             [] { CloseSpeedUpDialog(); });
+    ShowGame(
+        speedUpDlgWrapper, &duringmyspeedUpDlgWrapper, "UI/speedUpDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* view = dynamic_cast<speedUpWrapper*>(&v)) view->Initialized(category, onConfirm, onDouble);
+        },
+        [] { CloseSpeedUpDialog(); });
 }
 void UIUtil::CloseSpeedUpDialog() { CloseKind(speedUpDlgWrapper, true); }
 
 bool UIUtil::CanShowFlightEventDialog() { return !myFlightEventWapper; }
-void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm, Callback onCancel) {
+void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm,
+                                   Callback onCancel) {
     if (Busy(myFlightEventWapper, &duringmyFlightEventWapper)) {
         engine::Log::Info(kBusy);
         return;
     }
     // The question holds the clock under its own name: closing it releases only that pause.
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
-    ShowGame(myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
-             [=](GameDialogWrapper& v) {
-                 if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
-                     view->Initialized(flight, category, result, onConfirm, onCancel);
-             },
-             [] { CloseFlightEventDialog(); });
+    ShowGame(
+        myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
+                view->Initialized(flight, category, result, onConfirm, onCancel);
+        },
+        [] { CloseFlightEventDialog(); });
     if (!duringmyFlightEventWapper && !myFlightEventWapper && App::Instance() && App::TimeClock())
         App::TimeClock()->Pause(false, kFlightEventPause);
 }
 void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult) {
-    ShowGame(myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
-             [=](GameDialogWrapper& v) {
-                 if (auto* view = dynamic_cast<flightEventWrapper*>(&v)) view->Initialized(flight, category, result, onResult);
-             },
-             [] { CloseFlightEventDialog(); });
+    ShowGame(
+        myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
+                view->Initialized(flight, category, result, onResult);
+        },
+        [] { CloseFlightEventDialog(); });
 }
 void UIUtil::CloseFlightEventDialog() {
     if (myFlightEventWapper && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
@@ -313,9 +361,12 @@ void UIUtil::CloseFlightEventDialog() {
 
 bool UIUtil::CanShowSkipAdDialog() { return !skipAdDlgWrapper; }
 void UIUtil::ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel) {
-    ShowGame(skipAdDlgWrapper, &duringskipAdDlgWrapper, "UI/skipAdDlg",
-             [=](GameDialogWrapper& v) { if (auto* d = As<skipAdWrapper>(v)) d->Initialized(category, onConfirm, onCancel); },
-             [] { CloseSkipAdDialog(); });
+    ShowGame(
+        skipAdDlgWrapper, &duringskipAdDlgWrapper, "UI/skipAdDlg",
+        [=](GameDialogWrapper& v) {
+            if (auto* d = As<skipAdWrapper>(v)) d->Initialized(category, onConfirm, onCancel);
+        },
+        [] { CloseSkipAdDialog(); });
 }
 void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper, true); }
 
@@ -335,7 +386,8 @@ void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm, Ca
 void UIUtil::ShowCommonDialog(const std::string& message, const std::string&, const std::string& strConfirm,
                               const std::string& strCancel, Callback onConfirm, Callback onCancel) {
     ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) {
-        v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), strConfirm, strCancel, onConfirm, onCancel);
+        v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), strConfirm, strCancel, onConfirm,
+                      onCancel);
     });
 }
 
@@ -355,7 +407,8 @@ void UIUtil::ShowMaidDialog(const std::string& message, const std::string&, cons
                             const std::string& strCancel, Callback onConfirm, Callback onCancel) {
     const std::string text = "[333333]" + message + "[-]";
     ShowCommonKind("UI/maidDlg", text, [=](CommonDialogWrapper& v) {
-        v.Initialized(text, StringResMgr::Current().GetMutiText("sys_hint"), strConfirm, strCancel, onConfirm, onCancel);
+        v.Initialized(text, StringResMgr::Current().GetMutiText("sys_hint"), strConfirm, strCancel, onConfirm,
+                      onCancel);
     });
 }
 

@@ -40,19 +40,19 @@ bool FlightOf(int type, int state, Flight& f) {
     Game* g = App::Game();
     const bool cityOpen = g && g->GUIFrameMgr() && g->GUIFrameMgr()->IsActive(GUIFrameID::CityDetailFrame);
     switch (type) {
-    case 1: f = {"Vfx/UI/fx_fly_coin 1", std::string(kResBar) + "coinGroup/icon", 2.0f}; return true;
-    case 2: f = {"Vfx/UI/fx_fly_mana 1", std::string(kResBar) + "manaGroup/icon", 2.0f}; return true;
-    case 3:
-        f = {"Vfx/UI/fx_fly_dice",
-             state == GameStateID::ST_BUILDING || !cityOpen ? std::string(kResBar) + "lvBg"
-                                                            : "cityDetailUI(Clone)/BottomArea/GoBtn/costIcon",
-             2.0f};
-        return true;
-    case 1102:
-        f = {"Vfx/UI/fx_fly_commersialLotteryTicket",
-             "commersialType2(Clone)/content/bg/Scroll View/statusBar/ticket (1)/rewardIcon", 1.5f};
-        return true;
-    default: return false;
+        case 1: f = {"Vfx/UI/fx_fly_coin 1", std::string(kResBar) + "coinGroup/icon", 2.0f}; return true;
+        case 2: f = {"Vfx/UI/fx_fly_mana 1", std::string(kResBar) + "manaGroup/icon", 2.0f}; return true;
+        case 3:
+            f = {"Vfx/UI/fx_fly_dice",
+                 state == GameStateID::ST_BUILDING || !cityOpen ? std::string(kResBar) + "lvBg"
+                                                                : "cityDetailUI(Clone)/BottomArea/GoBtn/costIcon",
+                 2.0f};
+            return true;
+        case 1102:
+            f = {"Vfx/UI/fx_fly_commersialLotteryTicket",
+                 "commersialType2(Clone)/content/bg/Scroll View/statusBar/ticket (1)/rewardIcon", 1.5f};
+            return true;
+        default: return false;
     }
 }
 
@@ -67,7 +67,8 @@ BezierVFX2D* Fly(engine::GameObject* go, engine::Vector3 a, engine::Vector3 b, f
     auto& r = engine::Random::Shared();
     auto* fly = go->AddComponent<BezierVFX2D>();
     fly->startPosition = engine::Vector2(a.x, a.y);
-    fly->anchorPoint = engine::Vector2(a.x + static_cast<float>(r.Range(50, 150)), a.y + static_cast<float>(r.Range(-100, -50)));
+    fly->anchorPoint =
+        engine::Vector2(a.x + static_cast<float>(r.Range(50, 150)), a.y + static_cast<float>(r.Range(-100, -50)));
     fly->m_Duration = seconds;
     fly->bStartAtOnce = false;
     fly->m_delay = r.Range(0.0f, 0.5f);
@@ -140,10 +141,12 @@ engine::Task<void> CityInvestVfx(int type, int level, engine::Vector3 from, engi
     Game* g = App::Instance() ? App::Game() : nullptr;
     auto row = g && g->GDHolder() ? g->GDHolder()->GetObjectLevelConfig(type, level) : nullptr;
     if (auto* show = go->GetComponent<ShowAndFly>())
-        show->Initialize(row ? row->SpriteName() : std::string(), engine::Vector2(from.x, from.y), engine::Vector2(to.x, to.y));
+        show->Initialize(row ? row->SpriteName() : std::string(), engine::Vector2(from.x, from.y),
+                         engine::Vector2(to.x, to.y));
 }
 
-engine::Task<void> AttachUnder(std::string path, engine::Handle<engine::GameObject> parent, engine::Vector3 at, bool layer) {
+engine::Task<void> AttachUnder(std::string path, engine::Handle<engine::GameObject> parent, engine::Vector3 at,
+                               bool layer) {
     auto prefab = co_await UIUtil::LoadPrefab(path);
     engine::GameObject* go = Attach(prefab, parent.Get());
     if (!go) co_return;

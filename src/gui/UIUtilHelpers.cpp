@@ -30,8 +30,8 @@ std::string T(const std::string& key) { return StringResMgr::Current().GetMutiTe
 std::string Pad2(int v) { return v <= 9 ? "0" + std::to_string(v) : std::to_string(v); }
 
 template <class Tw, class V>
-void DoTween(engine::GameObject* go, const V& from, const V& to, float duration, const float* key, UIUtil::Callback done,
-             bool resetCurve) {
+void DoTween(engine::GameObject* go, const V& from, const V& to, float duration, const float* key,
+             UIUtil::Callback done, bool resetCurve) {
     if (!go) return;
     auto* t = go->GetComponent<Tw>();
     if (!t) t = go->AddComponent<Tw>();
@@ -71,7 +71,8 @@ std::string UIUtil::GetDateTimeString(int year, int month, int day) {
     const std::string args[] = {std::to_string(year), std::to_string(month), std::to_string(day)};
     for (int i = 0; i < 3; ++i) {
         const std::string tag = "{" + std::to_string(i) + "}";
-        for (size_t p = f.find(tag); p != std::string::npos; p = f.find(tag, p + args[i].size())) f.replace(p, tag.size(), args[i]);
+        for (size_t p = f.find(tag); p != std::string::npos; p = f.find(tag, p + args[i].size()))
+            f.replace(p, tag.size(), args[i]);
     }
     return f;
 }
@@ -117,10 +118,10 @@ std::string UIUtil::GetGenderString(int gender) { return T(gender == 1 ? "female
 std::string UIUtil::GetSeasonString(int season) { return T("season_" + std::to_string(season)); }
 std::string UIUtil::GetTitleString(int title) {
     switch (title) {
-    case 0: return "staff";
-    case 1: return "chef";
-    case 2: return "manager";
-    default: return "";
+        case 0: return "staff";
+        case 1: return "chef";
+        case 2: return "manager";
+        default: return "";
     }
 }
 std::string UIUtil::GetServiceTimeString(int start, int end) {
@@ -149,20 +150,20 @@ std::string UIUtil::GetReviewPassengerSpriteName(int passenger) {
 }
 std::string UIUtil::GetRewardSpriteName(int type, bool special) {
     switch (type) {
-    case 0: return special ? "moneyPack" : "money";
-    case 1:
-    case 3: return special ? "diamondPack" : "diamond";
-    case 4: return "trainbook1";
-    case 5: return "trainbook2";
-    case 6: return "steminaDrink";
-    case 7: return "dice";
-    case 8: return "remote";
-    case 9: return "skipTicket";
-    case 10: return "savetimecard";
-    case 1001:
-    case 1002: return "commersialTicket";
-    case 1102: return "commersial2Lottery";
-    default: return "";
+        case 0: return special ? "moneyPack" : "money";
+        case 1:
+        case 3: return special ? "diamondPack" : "diamond";
+        case 4: return "trainbook1";
+        case 5: return "trainbook2";
+        case 6: return "steminaDrink";
+        case 7: return "dice";
+        case 8: return "remote";
+        case 9: return "skipTicket";
+        case 10: return "savetimecard";
+        case 1001:
+        case 1002: return "commersialTicket";
+        case 1102: return "commersial2Lottery";
+        default: return "";
     }
 }
 int UIUtil::GetCharmLevel(int charm) { return charm < 60 ? charm / 10 : 5; }
@@ -174,12 +175,12 @@ std::string UIUtil::GetStrengthString(int strength) {
 std::string UIUtil::GetMoodString(int moodLevel) { return T("mood_" + std::to_string(moodLevel)); }
 std::string UIUtil::GetAttributeLevelColor(int level) {
     switch (level) {
-    case 1: return "[369820]";
-    case 2: return "[25949e]";
-    case 3: return "[8e259e]";
-    case 4: return "[c54b25]";
-    case 5: return "[C52534]";
-    default: return "[3a3a3a]";
+        case 1: return "[369820]";
+        case 2: return "[25949e]";
+        case 3: return "[8e259e]";
+        case 4: return "[c54b25]";
+        case 5: return "[C52534]";
+        default: return "[3a3a3a]";
     }
 }
 std::string UIUtil::GetPeopleQuailityColor(int quality) {
@@ -193,22 +194,22 @@ std::string UIUtil::GetMoodIconName(int level) {
 }
 engine::Color UIUtil::GetMoodColor(int level) {
     switch (level) {
-    case 0: return {0.227f, 0.227f, 0.227f, 1.0f};
-    case 1: return {0.212f, 0.596f, 0.124f, 1.0f};
-    case 2: return {0.154f, 0.58f, 0.619f, 1.0f};
-    case 3: return {0.557f, 0.145f, 0.619f, 1.0f};
-    default: return {0.5f, 0.5f, 0.5f, 1.0f};
+        case 0: return {0.227f, 0.227f, 0.227f, 1.0f};
+        case 1: return {0.212f, 0.596f, 0.124f, 1.0f};
+        case 2: return {0.154f, 0.58f, 0.619f, 1.0f};
+        case 3: return {0.557f, 0.145f, 0.619f, 1.0f};
+        default: return {0.5f, 0.5f, 0.5f, 1.0f};
     }
 }
 engine::Color UIUtil::GetRarenessColor(int rareness) {
     auto c = [](int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
     switch (rareness) {
-    case 1: return c(178, 178, 178);
-    case 2: return c(88, 196, 146);
-    case 3: return c(75, 113, 209);
-    case 4: return c(204, 75, 209);
-    case 5: return c(209, 97, 75);
-    default: return engine::Color::White();
+        case 1: return c(178, 178, 178);
+        case 2: return c(88, 196, 146);
+        case 3: return c(75, 113, 209);
+        case 4: return c(204, 75, 209);
+        case 5: return c(209, 97, 75);
+        default: return engine::Color::White();
     }
 }
 std::string UIUtil::FoodAtlasKey(int foodId) {
@@ -216,10 +217,10 @@ std::string UIUtil::FoodAtlasKey(int foodId) {
     auto* holder = g ? g->GDHolder() : nullptr;
     auto food = holder ? holder->GetFoodById(foodId) : nullptr;
     switch (food ? food->category : 0) {
-    case 4: return "Atlas/bbq";
-    case 3: return "Atlas/bakery";
-    case 2: return "Atlas/drink";
-    default: return "Atlas/food";
+        case 4: return "Atlas/bbq";
+        case 3: return "Atlas/bakery";
+        case 2: return "Atlas/drink";
+        default: return "Atlas/food";
     }
 }
 
@@ -248,18 +249,20 @@ void UIUtil::GetFoodAtlas(int foodId, engine::UISprite* sprite, std::function<vo
 void UIUtil::DoTweenScale(engine::GameObject* go, float from, float to, float duration, float keyTime, float keyValue,
                           Callback onFinish) {
     const float key[2] = {keyTime, keyValue};
-    DoTween<engine::TweenScale>(go, engine::Vector3(from), engine::Vector3(to), duration, key, std::move(onFinish), false);
+    DoTween<engine::TweenScale>(go, engine::Vector3(from), engine::Vector3(to), duration, key, std::move(onFinish),
+                                false);
 }
 void UIUtil::DoTweenScale(engine::GameObject* go, float from, float to, float duration, Callback onFinish) {
-    DoTween<engine::TweenScale>(go, engine::Vector3(from), engine::Vector3(to), duration, nullptr, std::move(onFinish), true);
+    DoTween<engine::TweenScale>(go, engine::Vector3(from), engine::Vector3(to), duration, nullptr, std::move(onFinish),
+                                true);
 }
-void UIUtil::DoTweenScale(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to, float duration,
-                          float keyTime, float keyValue, Callback onFinish) {
+void UIUtil::DoTweenScale(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to,
+                          float duration, float keyTime, float keyValue, Callback onFinish) {
     const float key[2] = {keyTime, keyValue};
     DoTween<engine::TweenScale>(go, from, to, duration, key, std::move(onFinish), false);
 }
-void UIUtil::DoTweenPosition(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to, float duration,
-                             float keyTime, float keyValue, Callback onFinish) {
+void UIUtil::DoTweenPosition(engine::GameObject* go, const engine::Vector3& from, const engine::Vector3& to,
+                             float duration, float keyTime, float keyValue, Callback onFinish) {
     const float key[2] = {keyTime, keyValue};
     DoTween<engine::TweenPosition>(go, from, to, duration, key, std::move(onFinish), false);
 }
@@ -276,8 +279,9 @@ bool UIUtil::IsIOSBangScreen() {
     saveAreaModifier = 0.0f;
     const engine::Device& d = engine::Device::Current();
     if (d.platform == engine::RuntimePlatform::IPhonePlayer) {
-        static const char* notched[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2", "iPhone11,4", "iPhone11,6", "iPhone11,8",
-                                        "iPhone12,1", "iPhone12,3", "iPhone12,5", "iPhone13",   "iPhone14",   "iPhone15",
+        static const char* notched[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2", "iPhone11,4",
+                                        "iPhone11,6", "iPhone11,8", "iPhone12,1", "iPhone12,3",
+                                        "iPhone12,5", "iPhone13",   "iPhone14",   "iPhone15",
                                         "iPhone16",   "iPhone17",   "iPhone18",   "iPhone19"};
         for (const char* m : notched)
             if (d.deviceModel.find(m) != std::string::npos) {
@@ -296,14 +300,16 @@ bool UIUtil::IsIOSBangScreen() {
 
 bool UIUtil::IsIOSHomeBar() {
     const engine::Device& d = engine::Device::Current();
-    if (d.platform != engine::RuntimePlatform::IPhonePlayer || d.deviceModel.find("iPhone") == std::string::npos) return false;
+    if (d.platform != engine::RuntimePlatform::IPhonePlayer || d.deviceModel.find("iPhone") == std::string::npos)
+        return false;
     for (const char* v : {"11", "12", "13", "14"})
         if (d.operatingSystem.find(v) != std::string::npos) return true;
     return false;
 }
 
 engine::Transform* UIUtil::FindPosIndicator() {
-    engine::GameObject* go = engine::Engine::Current() ? engine::GameObject::FindInScene("UI Root/posIndicator") : nullptr;
+    engine::GameObject* go =
+        engine::Engine::Current() ? engine::GameObject::FindInScene("UI Root/posIndicator") : nullptr;
     return go ? go->transform() : nullptr;
 }
 

@@ -17,7 +17,8 @@ std::vector<engine::Handle<T>> RefList(const engine::PropertyBag& p, std::string
     const engine::PropertyValue* v = p.Raw(key);
     if (!v) return out;
     for (const auto& item : v->items)
-        out.emplace_back(dynamic_cast<T*>(p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; })));
+        out.emplace_back(dynamic_cast<T*>(
+            p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; })));
     return out;
 }
 

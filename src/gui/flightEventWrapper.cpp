@@ -56,7 +56,8 @@ void flightEventWrapper::Awake() {
     lb_timeLeft = Part<engine::UILabel>(root, "lb_timeLeft");
 }
 
-void flightEventWrapper::Initialized(const PBFlight* f, int32_t cat, int32_t result, Callback onDiamond, Callback onCrew) {
+void flightEventWrapper::Initialized(const PBFlight* f, int32_t cat, int32_t result, Callback onDiamond,
+                                     Callback onCrew) {
     Show(twoButtonGroup, true);
     Show(oneButtonGroup, false);
     proccessDiamond = std::move(onDiamond);
@@ -112,8 +113,9 @@ void flightEventWrapper::FillTexts() {
         if (ds_user)
             if (auto r = ds_user->GetRoute(flight->routeType)) routeName = r->Name();
     }
-    SetLabel(lb_Message, color + routeName + T("flightEvent_choice") + flightName + GameConfig::highLightColorCode +
-                             T("flightEvent_prompt"));
+    SetLabel(lb_Message,
+             color + routeName + T("flightEvent_choice") + flightName + GameConfig::highLightColorCode +
+                 T("flightEvent_prompt"));
     SetLabel(lb_byMana, T("flightEvent_byMana"));
     SetLabel(lb_byCrew, T("flightEvent_byCrew"));
     if (price_mana) price_mana->SetTextAside(1, 1, true);

@@ -118,8 +118,14 @@ int64_t speedUpWrapper::TimeLeft() const {
     const PBViewCompany& c = ds_user->Company();
     int64_t start = 0, total = 0;
     switch (category) {
-        case 1: start = c.newRouteStartTick; total = c.newRouteTotalSeconds; break;
-        case 2: start = c.newFoodStartTick; total = c.newFoodTotalSeconds; break;
+        case 1:
+            start = c.newRouteStartTick;
+            total = c.newRouteTotalSeconds;
+            break;
+        case 2:
+            start = c.newFoodStartTick;
+            total = c.newFoodTotalSeconds;
+            break;
         case 3:
             if (auto r = ds_user->GetRoute(c.routeInRepair)) {
                 start = r->airPlaneRepairStartTick;
@@ -141,7 +147,8 @@ void speedUpWrapper::Refresh() {
     const int64_t s = TimeLeft();
     // Hours within the day; a job that ran out counts up without sign.
     const int64_t shown = (s < 0 ? -s : s) % 86400;
-    SetLabel(lb_timeLeft, T("timeLeft") + fmt::format("{:02}:{:02}:{:02}", shown / 3600, (shown % 3600) / 60, shown % 60));
+    SetLabel(lb_timeLeft,
+             T("timeLeft") + fmt::format("{:02}:{:02}:{:02}", shown / 3600, (shown % 3600) / 60, shown % 60));
     const int32_t diamonds = PBViewCompany::SpeedUpDiamond(s);
     if (price_mana) price_mana->SetTextAside(diamonds, 1, true);
     if (price_byAd) price_byAd->SetTextAside(GameConfig::manaCost4Speedup, 1, true);

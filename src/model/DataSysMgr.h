@@ -17,7 +17,9 @@ public:
     // Null when the id is not registered; callers test the class too.
     std::shared_ptr<DataSys> GetDataSys(int32_t id) const;
     template <class T>
-    std::shared_ptr<T> GetDataSys(int32_t id) const { return std::dynamic_pointer_cast<T>(GetDataSys(id)); }
+    std::shared_ptr<T> GetDataSys(int32_t id) const {
+        return std::dynamic_pointer_cast<T>(GetDataSys(id));
+    }
     bool IsRegister(int32_t id) const;
 
     void Active(int32_t id);

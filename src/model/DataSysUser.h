@@ -239,13 +239,15 @@ public:
     bool IsEmployeeAlreadyRecruited(int32_t characterId) const { return GetEmployeeByPeopleId(characterId) != nullptr; }
     bool AddNewEmployee(int32_t peopleId);
     bool FireEmployee(const std::shared_ptr<PBViewEmployee>& ve);
-    bool AssignPilot2Route(const std::shared_ptr<PBViewEmployee>& ve, const std::shared_ptr<PBRoute>& route, int32_t crewIdx,
-                           bool bForceNextDay);
-    bool AssignHostress2Route(const std::shared_ptr<PBViewEmployee>& ve, const std::shared_ptr<PBRoute>& route, int32_t crewIdx,
-                              bool bForceNextDay);
+    bool AssignPilot2Route(const std::shared_ptr<PBViewEmployee>& ve, const std::shared_ptr<PBRoute>& route,
+                           int32_t crewIdx, bool bForceNextDay);
+    bool AssignHostress2Route(const std::shared_ptr<PBViewEmployee>& ve, const std::shared_ptr<PBRoute>& route,
+                              int32_t crewIdx, bool bForceNextDay);
     bool Is2ChangeJob(const PBViewEmployee& ve) const { return Company().Is2ChangeJob(ve); }
     int32_t Is2ChangeJob(const PBRoute& route, int32_t crewIdx) const { return Company().Is2ChangeJob(route, crewIdx); }
-    int32_t IsRouteHasPilot2AssignIn(const PBRoute& route, int32_t crewIdx) const { return Company().Is2ChangeJobOfType(route, crewIdx, 0); }
+    int32_t IsRouteHasPilot2AssignIn(const PBRoute& route, int32_t crewIdx) const {
+        return Company().Is2ChangeJobOfType(route, crewIdx, 0);
+    }
     int32_t IsRouteHasHostress2AssignIn(const PBRoute& route, int32_t crewIdx) const {
         return Company().Is2ChangeJobOfType(route, crewIdx, 1);
     }
@@ -398,7 +400,9 @@ public:
     void SetMailList(const std::vector<std::shared_ptr<MailData>>& mails);
     void DeleteSingleMail(const std::shared_ptr<MailData>& mail);
     int32_t GetUnreadMailCount() const;
-    void InitializeCommersials(engine::List<std::shared_ptr<CommersialInfo>> list) { availableCommersials = std::move(list); }
+    void InitializeCommersials(engine::List<std::shared_ptr<CommersialInfo>> list) {
+        availableCommersials = std::move(list);
+    }
     bool IsCommersialInfoInitialized() const { return !availableCommersials.IsNull(); }
     std::shared_ptr<CommersialInfo> GetCommersialByCategory(int32_t category) const;
     // A campaign of the category is running at the server time.

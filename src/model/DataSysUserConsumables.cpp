@@ -31,7 +31,8 @@ bool DataSysUser::CheckEnoughSkipAdTicket() const { return viewUser->skipAdTicke
 void DataSysUser::UseSkipAdTicket() { viewUser->skipAdTicket -= 1; }
 
 void DataSysUser::AddTrainBook(int32_t delta, int32_t bookType) {
-    if (int32_t* n = Books(Company(), bookType)) *n = static_cast<int32_t>(std::min<int64_t>(int64_t{*n} + delta, kMaxBooks));
+    if (int32_t* n = Books(Company(), bookType))
+        *n = static_cast<int32_t>(std::min<int64_t>(int64_t{*n} + delta, kMaxBooks));
 }
 
 void DataSysUser::CostTrainBook(int32_t cost, int32_t bookType) {
@@ -49,8 +50,8 @@ bool DataSysUser::CheckEnoughTrainBook(int32_t cost, int32_t bookType) {
         auto* game = App::Game();
         const auto* price = game && game->PurchaseMgr() ? game->PurchaseMgr()->GetItemCostDiamond(bookType) : nullptr;
         if (price && price->count > 0)
-            notEnoughCoin_mana = static_cast<int32_t>(
-                std::ceil(static_cast<float>(shortfall) / static_cast<float>(price->count) * static_cast<float>(price->price)));
+            notEnoughCoin_mana = static_cast<int32_t>(std::ceil(
+                static_cast<float>(shortfall) / static_cast<float>(price->count) * static_cast<float>(price->price)));
     }
     UIUtil::ShowToast(MutiText("notEnoughTrainBook"));
     PlaySound("snd_error");
@@ -62,11 +63,13 @@ int32_t DataSysUser::GetMaxTrainBookMoreTimes() const {
 }
 
 void DataSysUser::AddSteminaDrink(int32_t delta) {
-    viewUser->recoverSteminaDrink = static_cast<int32_t>(std::min<int64_t>(int64_t{viewUser->recoverSteminaDrink} + delta, kMaxDrinks));
+    viewUser->recoverSteminaDrink =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{viewUser->recoverSteminaDrink} + delta, kMaxDrinks));
 }
 
 void DataSysUser::CostSteminaDrink(int32_t delta) {
-    viewUser->recoverSteminaDrink = static_cast<int32_t>(std::max<int64_t>(int64_t{viewUser->recoverSteminaDrink} - delta, 0));
+    viewUser->recoverSteminaDrink =
+        static_cast<int32_t>(std::max<int64_t>(int64_t{viewUser->recoverSteminaDrink} - delta, 0));
 }
 
 void DataSysUser::GetSaveTimeCard() {
@@ -96,7 +99,8 @@ void DataSysUser::IncreaseEnergy(int32_t delta, bool bLimitMax) {
     auto& c = Company();
     c.energy += delta;
     if (bLimitMax && c.energy > GetMaxEnergy()) c.energy = GetMaxEnergy();
-    if (CityDetailFrame::Instance && IsFrameActive(GUIFrameID::CityDetailFrame)) CityDetailFrame::Instance->RefreshEnergy();
+    if (CityDetailFrame::Instance && IsFrameActive(GUIFrameID::CityDetailFrame))
+        CityDetailFrame::Instance->RefreshEnergy();
 }
 
 bool DataSysUser::CostEnergy(int32_t cost) {

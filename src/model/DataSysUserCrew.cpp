@@ -152,17 +152,17 @@ std::shared_ptr<PeopleConfig> DataSysUser::TryRecruit(int32_t type, int32_t meth
                 save = true;
             }
             break;
-        default:
-            return nullptr;
+        default: return nullptr;
     }
     auto person = GetRandomNewEmployee(type, method, forceNew, false);
     viewUser->recruitTimesToday += 1;
-    AnalyticsUtil::LogEvent("tryRecruit", {{"type", std::to_string(type)},
-                                           {"quality", std::to_string(method)},
-                                           {"currentDiamond", std::to_string(manaBefore)},
-                                           {"currentMoney", std::to_string(cashBefore)},
-                                           {"level", std::to_string(Company().Level())},
-                                           {"currentDay", std::to_string(viewUser->loginDayz)}});
+    AnalyticsUtil::LogEvent("tryRecruit",
+                            {{"type", std::to_string(type)},
+                             {"quality", std::to_string(method)},
+                             {"currentDiamond", std::to_string(manaBefore)},
+                             {"currentMoney", std::to_string(cashBefore)},
+                             {"level", std::to_string(Company().Level())},
+                             {"currentDay", std::to_string(viewUser->loginDayz)}});
     if (save) SaveLoadMgr::SaveUserData(0);
     return person;
 }
@@ -190,7 +190,9 @@ std::shared_ptr<PeopleConfig> DataSysUser::GetRandomNewEmployee(int32_t type, in
     const int32_t a = hostess ? c.HostressCountOfQuality(quality, true) : c.PilotCountOfQuality(quality, true);
     const int32_t stock = holder.GetCountOfPeople(quality, type);
     if (a == stock && bReturnNullWhenNoMoreByForceNew) return nullptr;
-    auto draw = [&] { return hostess ? holder.GetRandomHostressConfig(quality) : holder.GetRandomPilotConfig(quality); };
+    auto draw = [&] {
+        return hostess ? holder.GetRandomHostressConfig(quality) : holder.GetRandomPilotConfig(quality);
+    };
     auto person = draw();
     if (a != stock && (n < 20 || bForceNew || pity)) {
         for (int i = 0; person && IsEmployeeAlreadyRecruited(person->id) && i < kMaxRedraws; ++i) person = draw();

@@ -32,7 +32,7 @@ MapState* MapStateOfScene() {
     if (!scene || !scene->bInitialized || !game || !game->GameStateMgr()) return nullptr;
     return dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP));
 }
-}
+}  // namespace
 
 void DataSysUser::IndexRoutes() const {
     const auto& company = *viewUser->myCompany;
@@ -147,7 +147,8 @@ void DataSysUser::RefreshMapMarks() {
     Game* game = App::Game();
     if (!game || !game->GameStateMgr() || game->GameStateMgr()->ActiveStateId() != GameStateID::ST_MAP) return;
     if (!IsFrameActive(GUIFrameID::MapFrame)) return;
-    if (auto* map = dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP))) map->RefreshAllMarks();
+    if (auto* map = dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP)))
+        map->RefreshAllMarks();
 }
 
 void DataSysUser::OnNewRouteCompletedDialogDone() {

@@ -59,11 +59,13 @@ void DataSysUser::UpdateAccelerationPower() {
         power -= 1.0f;
         if (power <= 0.0f) {
             power = 0.0f;
-            if (Game* game = App::Game(); game && game->GUIFrameMgr()) game->GUIFrameMgr()->GUIMsgMgr()->SendMsg("ReleaseAcceleration");
+            if (Game* game = App::Game(); game && game->GUIFrameMgr())
+                game->GUIFrameMgr()->GUIMsgMgr()->SendMsg("ReleaseAcceleration");
         }
     } else if (power < max) {
         power = std::min(power + GameConfig::accelerationPowerRecoverSpeed, max);
-        if (MainUIFrame::Instance && IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::Instance->RefreshAccleration();
+        if (MainUIFrame::Instance && IsFrameActive(GUIFrameID::MainUIFrame))
+            MainUIFrame::Instance->RefreshAccleration();
     }
 }
 

@@ -51,7 +51,8 @@ bool DataSysUser::AddKitchenLine(int32_t defaultFoodId, bool bCheckLevel) {
     if (!row) return false;
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     if (bCheckLevel && required > c.Level()) {
-        UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(c.Level())}));
+        UIUtil::ShowToast(
+            ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(c.Level())}));
         return false;
     }
     if (!CheckEnoughMoney(row->costMoney)) return false;
@@ -91,7 +92,8 @@ bool PayStorageUpgrade(DataSysUser& user, int32_t type, int32_t level) {
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     const int32_t current = user.Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
+        UIUtil::ShowToast(
+            ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
     if (!user.CheckEnoughMoney(row->costMoney)) return false;

@@ -146,7 +146,8 @@ void DataSysUser::OnUserDataLoaded() {
             else engine::Log::Error("employee {} has no person row; its mood stays 0", e->characterId);
         }
         if (auto route = GetRoute(e->routeId)) {
-            bool held = e->type == 0 ? (route->pilot == e || route->pilot2 == e) : (route->hostress == e || route->hostress2 == e);
+            bool held = e->type == 0 ? (route->pilot == e || route->pilot2 == e)
+                                     : (route->hostress == e || route->hostress2 == e);
             if (!held) e->routeId = 0;
         }
         if (GetRoute(e->routeId)) {

@@ -70,7 +70,8 @@ bool DataSysUser::UpgradeChildObject(PBContainerObject& containerObj, int32_t ty
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     const int32_t current = Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(current)}));
+        UIUtil::ShowToast(
+            ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
     if (!CheckEnoughMoney(row->costMoney)) return false;

@@ -38,9 +38,10 @@ void DataSysUser::ShowMana2CoinDlg(int32_t coin) {
     const int32_t perAdv = MoneyCountOfAdv();
     notEnoughCoin_mana = static_cast<int32_t>(
         std::ceil(static_cast<double>(coin) / static_cast<double>(perAdv) * GameConfig::manaGotFromAdv));
-    UIUtil::ShowMana2CoinDialog(MutiText("getMoney"), WithMinutes(MutiText("getMoneyByMana"), offlineMinute),
-                                coin > 0 ? coin : perAdv, std::to_string(coin > 0 ? coin : 10), MutiText("forgetIt"),
-                                [this] { OnConfirmMana2Coin(); }, [this] { OnCancelMana2Coin(); });
+    UIUtil::ShowMana2CoinDialog(
+        MutiText("getMoney"), WithMinutes(MutiText("getMoneyByMana"), offlineMinute), coin > 0 ? coin : perAdv,
+        std::to_string(coin > 0 ? coin : 10), MutiText("forgetIt"), [this] { OnConfirmMana2Coin(); },
+        [this] { OnCancelMana2Coin(); });
 }
 
 void DataSysUser::OnConfirmMana2Coin() {
@@ -55,12 +56,14 @@ void DataSysUser::OnConfirmMana2Coin() {
 void DataSysUser::OnAddMoneyDone4GetMoney() { UIUtil::ShowGetRewardVfx(1, notEnoughCoin_coin); }
 
 void DataSysUser::ShowAdv2CoinDlg() {
-    UIUtil::ShowAdv2CoinDialog(MutiText("getMoney"), WithMinutes(MutiText("getMoneyByAd"), offlineMinute), MoneyCountOfAdv(),
-                               MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2Coin(); },
-                               [this] { OnCancelAdv2Coin(); });
+    UIUtil::ShowAdv2CoinDialog(
+        MutiText("getMoney"), WithMinutes(MutiText("getMoneyByAd"), offlineMinute), MoneyCountOfAdv(), MutiText("get"),
+        MutiText("forgetIt"), [this] { OnConfirmAdv2Coin(); }, [this] { OnCancelAdv2Coin(); });
 }
 
-void DataSysUser::OnConfirmAdv2Coin() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getMoney"); }
+void DataSysUser::OnConfirmAdv2Coin() {
+    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getMoney");
+}
 
 void DataSysUser::OnAdv2CoinCompleted() {
     const int32_t amount = MoneyCountOfAdv();
@@ -73,8 +76,9 @@ void DataSysUser::OnAdv2CoinCompleted() {
 }
 
 void DataSysUser::ShowAdv2ManaDlg() {
-    UIUtil::ShowAdv2ManaDialog(MutiText("getDiamond"), WithMinutes(MutiText("getDiamondByAd"), offlineMinute), MutiText("get"),
-                               MutiText("forgetIt"), [this] { OnConfirmAdv2Mana(); }, [this] { OnCancelAdv2Mana(); });
+    UIUtil::ShowAdv2ManaDialog(
+        MutiText("getDiamond"), WithMinutes(MutiText("getDiamondByAd"), offlineMinute), MutiText("get"),
+        MutiText("forgetIt"), [this] { OnConfirmAdv2Mana(); }, [this] { OnCancelAdv2Mana(); });
 }
 
 void DataSysUser::OnConfirmAdv2Mana() {
@@ -139,31 +143,40 @@ bool DataSysUser::IsMoreDiamondAvailable(int32_t idx) const {
 }
 
 void DataSysUser::ShowAdv2PromotionDlg() {
-    UIUtil::ShowAdv2Promotion(WithMinutes(MutiText("promotionByAdv"), offlineMinute), MutiText("get"),
-                            MutiText("forgetIt"), [this] { OnConfirmAdv2Promotion(); }, [this] { OnCancelAdv2Promotion(); });
+    UIUtil::ShowAdv2Promotion(
+        WithMinutes(MutiText("promotionByAdv"), offlineMinute), MutiText("get"), MutiText("forgetIt"),
+        [this] { OnConfirmAdv2Promotion(); }, [this] { OnCancelAdv2Promotion(); });
 }
 
-void DataSysUser::OnConfirmAdv2Promotion() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("promotion"); }
+void DataSysUser::OnConfirmAdv2Promotion() {
+    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("promotion");
+}
 
 void DataSysUser::ShowAdv2RecoverFatigueDlg() {
-    UIUtil::ShowAdv2RecoverFatigue(WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute),
-                            MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2RecoverFatigue(); }, nullptr);
+    UIUtil::ShowAdv2RecoverFatigue(
+        WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute), MutiText("get"), MutiText("forgetIt"),
+        [this] { OnConfirmAdv2RecoverFatigue(); }, nullptr);
 }
 
-void DataSysUser::OnConfirmAdv2RecoverFatigue() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("clearFatigue"); }
+void DataSysUser::OnConfirmAdv2RecoverFatigue() {
+    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("clearFatigue");
+}
 
 void DataSysUser::ShowAdv2SaveTimeCardDlg() {
     viewUser->timesLeftForAdv2SaveTimeCard -= 1;
-    UIUtil::ShowAdv2SaveTimeCard(WithMinutes(MutiText("saveTimeCardByAdv"), offlineMinute),
-                            MutiText("get"), MutiText("forgetIt"), [this] { OnConfirmAdv2SaveTimeCard(); },
-                            [this] { OnCancelAdv2SaveTimeCard(); });
+    UIUtil::ShowAdv2SaveTimeCard(
+        WithMinutes(MutiText("saveTimeCardByAdv"), offlineMinute), MutiText("get"), MutiText("forgetIt"),
+        [this] { OnConfirmAdv2SaveTimeCard(); }, [this] { OnCancelAdv2SaveTimeCard(); });
 }
 
-void DataSysUser::OnConfirmAdv2SaveTimeCard() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("saveTimeCard"); }
+void DataSysUser::OnConfirmAdv2SaveTimeCard() {
+    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("saveTimeCard");
+}
 
 void DataSysUser::ShowSpeedUpDlg(int32_t category) {
     speedUpCategory = category;
-    UIUtil::ShowSpeedUpDialog(category, [this] { OnConfirmSpeedUpByAd(); }, [this] { OnConfirmSpeedUpByMana(); });
+    UIUtil::ShowSpeedUpDialog(
+        category, [this] { OnConfirmSpeedUpByAd(); }, [this] { OnConfirmSpeedUpByMana(); });
 }
 
 void DataSysUser::OnConfirmSpeedUpByAd() {
@@ -176,20 +189,21 @@ void DataSysUser::OnConfirmSpeedUpByAd() {
     if (u.saveTimeCard > 0) {
         u.saveTimeCard -= 1;
         OnSpeedUpByAdCompleted();
-        AnalyticsUtil::Track("trySpeedup", {{"type", static_cast<int64_t>(speedUpCategory)},
-                                            {"cost", int64_t{0}},
-                                            {"currentDiamond", static_cast<int64_t>(u.mana)},
-                                            {"currentMoney", static_cast<int64_t>(Company().TotalCash())},
-                                            {"level", level},
-                                            {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+        AnalyticsUtil::Track("trySpeedup",
+                             {{"type", static_cast<int64_t>(speedUpCategory)},
+                              {"cost", int64_t{0}},
+                              {"currentDiamond", static_cast<int64_t>(u.mana)},
+                              {"currentMoney", static_cast<int64_t>(Company().TotalCash())},
+                              {"level", level},
+                              {"currentDay", static_cast<int64_t>(u.loginDayz)}});
         return;
     }
     if (!CheckEnoughMana(10)) return;
     TryUseMana(10);
     OnSpeedUpByAdCompleted();
-    AnalyticsUtil::Track("SpeedUp", {{"type", std::string("diamond")},
-                                     {"level", level},
-                                     {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+    AnalyticsUtil::Track(
+        "SpeedUp",
+        {{"type", std::string("diamond")}, {"level", level}, {"currentDay", static_cast<int64_t>(u.loginDayz)}});
 }
 
 namespace {
@@ -221,10 +235,24 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
     int32_t length = 0;
     auto route = GetRoute(c.routeInRepair);
     switch (speedUpCategory) {
-        case 1: start = c.newRouteStartTick; length = c.newRouteTotalSeconds; break;
-        case 2: start = c.newFoodStartTick; length = c.newFoodTotalSeconds; break;
-        case 3: if (route) { start = route->airPlaneRepairStartTick; length = route->airPlaneRepairSeconds; } break;
-        case 4: start = c.trainBook2GameCoolDownStartTick; length = c.trainBook2GameCoolDownSeconds; break;
+        case 1:
+            start = c.newRouteStartTick;
+            length = c.newRouteTotalSeconds;
+            break;
+        case 2:
+            start = c.newFoodStartTick;
+            length = c.newFoodTotalSeconds;
+            break;
+        case 3:
+            if (route) {
+                start = route->airPlaneRepairStartTick;
+                length = route->airPlaneRepairSeconds;
+            }
+            break;
+        case 4:
+            start = c.trainBook2GameCoolDownStartTick;
+            length = c.trainBook2GameCoolDownSeconds;
+            break;
         default: break;
     }
     int32_t cost = 0;
@@ -242,12 +270,13 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
             default: OnTrainBook2GameCoolDownCompleted(); break;
         }
     }
-    AnalyticsUtil::Track("trySpeedup", {{"type", static_cast<int64_t>(speedUpCategory)},
-                                        {"cost", static_cast<int64_t>(cost)},
-                                        {"currentDiamond", static_cast<int64_t>(diamondBefore)},
-                                        {"currentMoney", static_cast<int64_t>(moneyBefore)},
-                                        {"level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen())},
-                                        {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+    AnalyticsUtil::Track("trySpeedup",
+                         {{"type", static_cast<int64_t>(speedUpCategory)},
+                          {"cost", static_cast<int64_t>(cost)},
+                          {"currentDiamond", static_cast<int64_t>(diamondBefore)},
+                          {"currentMoney", static_cast<int64_t>(moneyBefore)},
+                          {"level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen())},
+                          {"currentDay", static_cast<int64_t>(u.loginDayz)}});
 }
 
 namespace {

@@ -54,9 +54,10 @@ void DataSysUser::CalcOfflinePlayerBenefits(int32_t seconds) {
 }
 
 void DataSysUser::ShowOfflineBenefitsDlg() {
-    UIUtil::ShowOfflineBenefitsDialog(MutiText("welcomeBack"), FormatMinutes(MutiText("offlineTime"), offlineMinute),
-                                      offlineMoney, MutiText("get"), MutiText(offlineMoney >= 4000 ? "doubleGet" : "trippleGet"),
-                                      [this] { OnConfirmGetOfflineBenefits(); }, [this] { OnConfirmGetOfflineBenefitsByAd(); });
+    UIUtil::ShowOfflineBenefitsDialog(
+        MutiText("welcomeBack"), FormatMinutes(MutiText("offlineTime"), offlineMinute), offlineMoney, MutiText("get"),
+        MutiText(offlineMoney >= 4000 ? "doubleGet" : "trippleGet"), [this] { OnConfirmGetOfflineBenefits(); },
+        [this] { OnConfirmGetOfflineBenefitsByAd(); });
 }
 
 namespace {
@@ -76,7 +77,9 @@ void DataSysUser::OnConfirmGetOfflineBenefits() {
     UIUtil::CloseOfflineBenefitsDialog();
 }
 
-void DataSysUser::OnConfirmGetOfflineBenefitsByAd() { if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("doubleIncome"); }
+void DataSysUser::OnConfirmGetOfflineBenefitsByAd() {
+    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("doubleIncome");
+}
 
 void DataSysUser::OnConfirmGetOfflineBenefitsDouble() {
     viewUser->tickNotGetOfflineBenifit = ServerMs();

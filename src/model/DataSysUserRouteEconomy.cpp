@@ -72,7 +72,8 @@ void DataSysUser::StartRaisePrice() {
     auto& c = Company();
     c.raisePriceStartTick = NowTicks();
     viewUser->timesLeftForAdv2RaisePrice = std::max(0, viewUser->timesLeftForAdv2RaisePrice - 1);
-    UIUtil::ShowNPCDialog(ModelContext::Format(MutiText("raisingPrice"), {std::to_string(GetRaisingPriceLeftTime())}), 0, nullptr);
+    UIUtil::ShowNPCDialog(ModelContext::Format(MutiText("raisingPrice"), {std::to_string(GetRaisingPriceLeftTime())}),
+                          0, nullptr);
 }
 
 int32_t DataSysUser::GetRaisingPriceLeftTime() const {
@@ -125,7 +126,8 @@ bool DataSysUser::UpgradeRouteChildItem(PBRoute& route, int32_t type, int32_t ti
     if (!city) {
         const int32_t required = static_cast<int32_t>(row->requiredMainLv);
         if (required > Company().Level()) {
-            UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(Company().Level())}));
+            UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"),
+                                                   {std::to_string(required), std::to_string(Company().Level())}));
             return false;
         }
     }
@@ -160,7 +162,8 @@ bool DataSysUser::UpgradeRouteChildItem(PBRoute& route, int32_t type, int32_t ti
     return true;
 }
 
-bool DataSysUser::UpgradeCityInvestItem(PBRoute& route, int32_t type, int32_t level, int32_t subLevel, int32_t tilePos) {
+bool DataSysUser::UpgradeCityInvestItem(PBRoute& route, int32_t type, int32_t level, int32_t subLevel,
+                                        int32_t tilePos) {
     if (subLevel >= 3) {
         UIUtil::ShowToast(MutiText("getHighestLevel"));
         return false;

@@ -206,10 +206,12 @@ void DataSysUser::SetMailList(const std::vector<std::shared_ptr<MailData>>& mail
         if (!m->minVersion.IsNullOrEmpty()) {
             int32_t a = 0, b = 0, c = 0;
             if (!SysUtil::GetVersionCode(m->minVersion.str(), a, b, c)) {
-                engine::Log::Warning("mail {} has a malformed minVersion '{}'; not shown", m->mailId, m->minVersion.str());
+                engine::Log::Warning("mail {} has a malformed minVersion '{}'; not shown", m->mailId,
+                                     m->minVersion.str());
                 continue;
             }
-            if (CompareVersion(a, b, c, u.saveSlotMainVersion, u.saveSlotSubVersion, u.saveSlotMinorVersion) > 0) continue;
+            if (CompareVersion(a, b, c, u.saveSlotMainVersion, u.saveSlotSubVersion, u.saveSlotMinorVersion) > 0)
+                continue;
         }
         allMails.Add(m);
     }
@@ -293,14 +295,14 @@ void DataSysUser::Check2SendCustomEvent() {
         const char* name;
     };
     static const Band kBands[] = {
-        {0.03f, "day0_0_03usd"}, {0.06f, "day0_0_06usd"}, {0.07f, "day0_0_76usd"}, {0.08f, "day0_0_08usd"},
+        {0.03f, "day0_0_03usd"}, {0.06f, "day0_0_06usd"}, {0.07f, "day0_0_76usd"},  {0.08f, "day0_0_08usd"},
         {0.09f, "day0_0_09usd"}, {0.1f, "day0_0_1usd"},   {0.12f, "day0_0_126usd"}, {0.15f, "day0_0_15usd"},
-        {0.18f, "day0_0_18usd"}, {0.2f, "day0_0_2usd"},   {0.24f, "day0_0_24usd"}, {0.25f, "day0_0_25usd"},
-        {0.3f, "day0_0_3usd"},   {0.36f, "day0_0_36usd"}, {0.4f, "day0_0_4usd"},   {0.45f, "day0_0_45usd"},
-        {0.48f, "day0_0_48usd"}, {0.6f, "day0_0_6usd"},   {1.25f, "day0_1_25usd"}, {1.32f, "day0_1_32usd"},
-        {1.38f, "day0_1_38usd"}, {1.45f, "day0_1_45usd"}, {1.5f, "day0_1_5usd"},   {2.26f, "day0_2_26usd"},
-        {3.1f, "day0_3_1usd"},   {4.5f, "day0_4_5usd"},   {4.79f, "day0_4_79usd"}, {5.48f, "day0_5_48usd"},
-        {6.21f, "day0_6_21usd"}, {7.5f, "day0_7_5usd"},   {8.5f, "day0_8_5usd"},   {9.5f, "day0_9_5usd"}};
+        {0.18f, "day0_0_18usd"}, {0.2f, "day0_0_2usd"},   {0.24f, "day0_0_24usd"},  {0.25f, "day0_0_25usd"},
+        {0.3f, "day0_0_3usd"},   {0.36f, "day0_0_36usd"}, {0.4f, "day0_0_4usd"},    {0.45f, "day0_0_45usd"},
+        {0.48f, "day0_0_48usd"}, {0.6f, "day0_0_6usd"},   {1.25f, "day0_1_25usd"},  {1.32f, "day0_1_32usd"},
+        {1.38f, "day0_1_38usd"}, {1.45f, "day0_1_45usd"}, {1.5f, "day0_1_5usd"},    {2.26f, "day0_2_26usd"},
+        {3.1f, "day0_3_1usd"},   {4.5f, "day0_4_5usd"},   {4.79f, "day0_4_79usd"},  {5.48f, "day0_5_48usd"},
+        {6.21f, "day0_6_21usd"}, {7.5f, "day0_7_5usd"},   {8.5f, "day0_8_5usd"},    {9.5f, "day0_9_5usd"}};
     const float v = viewUser->advAndPurchaseValueToday;
     const char* name = nullptr;
     for (const auto& b : kBands)

@@ -47,7 +47,10 @@ int32_t DataSysUser::GetTaskStatus(const MainTaskConfig& cfg) const {
                 if (id != 0) return 1;
             return 0;
         case 17: return r->entertainmentLevel;
-        case 20: case 21: case 22: case 23: {
+        case 20:
+        case 21:
+        case 22:
+        case 23: {
             const int i = cfg.category - 20;
             return i < r->cityUpgradableItems.Count() ? r->cityUpgradableItems[static_cast<std::size_t>(i)] : 0;
         }
@@ -78,7 +81,8 @@ void DataSysUser::GetCurrentMainTasks() {
     for (const auto& [id, done] : currentTaskStatus)
         if (auto row = design.GetMainTaskConfig(id)) currentTaskList.Add(row);
     auto& v = currentTaskList.vec();
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return MainTaskConfig::Compare(*a, *b) < 0; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return MainTaskConfig::Compare(*a, *b) < 0; });
     if (v.size() > 3) v.resize(3);
 }
 
@@ -130,7 +134,9 @@ int32_t DataSysUser::GetCommersialTaskStatus(const MainTaskConfig& cfg) const {
     }
 }
 
-bool DataSysUser::IsCommersialTaskDone(const MainTaskConfig& cfg) const { return GetCommersialTaskStatus(cfg) >= cfg.count; }
+bool DataSysUser::IsCommersialTaskDone(const MainTaskConfig& cfg) const {
+    return GetCommersialTaskStatus(cfg) >= cfg.count;
+}
 
 void DataSysUser::GotCommersialTaskReward(const MainTaskConfig& cfg, int32_t commersialCategory) {
     auto& u = *viewUser;
@@ -147,7 +153,9 @@ void DataSysUser::ReseCommersial1TaskStatus() { viewUser->commersialType1TaskDon
 void DataSysUser::ReseCommersial2TaskStatus() { viewUser->commersialType2TaskDone = engine::List<int32_t>::Empty(); }
 
 bool DataSysUser::IsDailyTaskReady2GetReward(const DailyTaskConfig& d) const { return d.count <= 0; }
-bool DataSysUser::IsDailyTaskRewardGot(const DailyTaskConfig& d) const { return viewUser->dailyTaskDone.Contains(d.id); }
+bool DataSysUser::IsDailyTaskRewardGot(const DailyTaskConfig& d) const {
+    return viewUser->dailyTaskDone.Contains(d.id);
+}
 
 void DataSysUser::GotDailyTaskReward(const DailyTaskConfig& d) {
     if (!viewUser->dailyTaskDone.Contains(d.id)) viewUser->dailyTaskDone.Add(d.id);
@@ -162,7 +170,9 @@ int32_t DataSysUser::GetDailyTaskNumberReady2GetReward() const {
     return n;
 }
 
-bool DataSysUser::IsAchievementRewardGot(const AchievementConfig& a) const { return viewUser->achievementDone.Contains(a.id); }
+bool DataSysUser::IsAchievementRewardGot(const AchievementConfig& a) const {
+    return viewUser->achievementDone.Contains(a.id);
+}
 
 void DataSysUser::GotAchievementReward(const AchievementConfig& a) {
     if (!viewUser->achievementDone.Contains(a.id)) viewUser->achievementDone.Add(a.id);

@@ -59,9 +59,7 @@ engine::List<std::shared_ptr<Reward>> MailData::ParseAttachments(const std::stri
         int32_t count = 0;
         try {
             count = std::stoi(piece.substr(colon + 1));
-        } catch (...) {
-            continue;
-        }
+        } catch (...) { continue; }
         int32_t type = name == "diamond" ? 3 : name == "coin" ? 2 : name == "vip" ? 98 : name == "noAd" ? 99 : 0;
         if (type == 0 || count <= 0) continue;
         auto r = Reward::New();

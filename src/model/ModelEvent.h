@@ -17,7 +17,10 @@ public:
     }
     void Remove(int token) {
         for (auto it = handlers_.begin(); it != handlers_.end(); ++it)
-            if (it->first == token) { handlers_.erase(it); return; }
+            if (it->first == token) {
+                handlers_.erase(it);
+                return;
+            }
     }
     void Clear() { handlers_.clear(); }
     // Moves the handlers out, in order, leaving the event empty.

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 using FS = PBFlight::FlightStatus;
@@ -92,9 +91,7 @@ void PBFlight::ChangeStatus(int32_t newStatus) {
     status = newStatus;
     auto route = MyRoute();
     switch (newStatus) {
-        case FS::ready:
-            OnStartTicketSale();
-            break;
+        case FS::ready: OnStartTicketSale(); break;
         case FS::checkin:
             News("flightStatus_checkIn", route ? route->Name() : std::string(), name.str(), 0);
             OnStartCheckin();
@@ -119,14 +116,9 @@ void PBFlight::ChangeStatus(int32_t newStatus) {
         case FS::back:
             if (route) route->GenerateReviews(*this, false);
             break;
-        case FS::done:
-            OnTodayFlightDone();
-            break;
-        case FS::cancel:
-            OnCancel();
-            break;
-        default:
-            break;
+        case FS::done: OnTodayFlightDone(); break;
+        case FS::cancel: OnCancel(); break;
+        default: break;
     }
     RaiseStatusChange();
     if (LevelInfo::instance) LevelInfo::instance->OnFlightStatusChanged(*this);
@@ -198,7 +190,8 @@ void PBFlight::OnCancel() {
         const char* key = nullptr;
         if (capable) {
             if (route->Safety() < 80)
-                key = CityWeather::WeatherDanger(route->cityWeather) > 10 ? "flightCancel4Weather" : "flightCancel4Safe";
+                key =
+                    CityWeather::WeatherDanger(route->cityWeather) > 10 ? "flightCancel4Weather" : "flightCancel4Safe";
         } else {
             key = route->CurrentPilot() && route->CurrentHostress() ? "flightCancel4CrewFail" : "flightCancel4CrewLack";
         }
@@ -259,8 +252,8 @@ std::string PBFlight::GetBoardingTime() const { return " " + UIUtil::GetTimeStri
 
 std::string PBFlight::GetFlightInfoWithStatus(bool bPassengerCount) const {
     const std::string gap = "     ";
-    std::string s = name.str() + gap + ModelContext::Text("takeOffTime") + UIUtil::GetTimeString(takeOffHour, takeOffMinute) +
-                    gap + GetStatusName(status);
+    std::string s = name.str() + gap + ModelContext::Text("takeOffTime") +
+        UIUtil::GetTimeString(takeOffHour, takeOffMinute) + gap + GetStatusName(status);
     if (bPassengerCount && status >= FS::takeoff && status <= FS::done)
         s += gap + ModelContext::Text("passengerCount") + " " + std::to_string(passengerOnBoard);
     return s;
@@ -280,6 +273,7 @@ void PBFlight::CalcBackTime(int32_t& hour, int32_t& minute) const {
     auto plane = user ? user->GetAirPlaneById(airPlane) : nullptr;
     auto planeCfg = plane ? design.GetPlaneConfig(plane->planeModel) : nullptr;
     if (!routeCfg || !planeCfg || planeCfg->speed <= 0) return;
-    const int32_t oneWay = static_cast<int32_t>(static_cast<float>(routeCfg->distance) / static_cast<float>(planeCfg->speed) * 60.0f);
+    const int32_t oneWay =
+        static_cast<int32_t>(static_cast<float>(routeCfg->distance) / static_cast<float>(planeCfg->speed) * 60.0f);
     SysUtil::WorldTimePlus(takeOffHour, takeOffMinute, 2 * oneWay + 30, hour, minute);
 }

@@ -11,7 +11,8 @@ int32_t PBFlight::GetFoodCountNeeded() const {
     if (!route) return 0;
     int32_t p = passengerOnBoard;
     if (auto h = route->CurrentHostress())
-        p = static_cast<int32_t>((1.0f - h->GetSkillEffectValue(SkillEffectType::foodCost) / 100.0f) * static_cast<float>(passengerOnBoard));
+        p = static_cast<int32_t>((1.0f - h->GetSkillEffectValue(SkillEffectType::foodCost) / 100.0f) *
+                                 static_cast<float>(passengerOnBoard));
     int32_t slots = 0;
     for (int32_t f : route->foodIds)
         if (f != 0) ++slots;
@@ -26,7 +27,8 @@ void PBFlight::LoadFood() {
     if (!route || !user) return;
     int32_t p = passengerOnBoard;
     if (auto h = route->CurrentHostress())
-        p = static_cast<int32_t>((1.0f - h->GetSkillEffectValue(SkillEffectType::foodCost) / 100.0f) * static_cast<float>(passengerOnBoard));
+        p = static_cast<int32_t>((1.0f - h->GetSkillEffectValue(SkillEffectType::foodCost) / 100.0f) *
+                                 static_cast<float>(passengerOnBoard));
     for (int32_t food : route->foodIds) {
         if (food == 0) continue;
         const int32_t stock = user->Company().GetFoodCount(food);

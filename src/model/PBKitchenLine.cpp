@@ -17,7 +17,9 @@
 #include <algorithm>
 
 namespace {
-std::shared_ptr<ObjectLevelConfig> LineRow(int32_t level) { return GameDesignHolder::Current().GetObjectLevelConfig(14001, level); }
+std::shared_ptr<ObjectLevelConfig> LineRow(int32_t level) {
+    return GameDesignHolder::Current().GetObjectLevelConfig(14001, level);
+}
 
 void PlayHint() {
     auto* snd = App::Instance() ? App::SndMgr() : nullptr;
@@ -71,7 +73,8 @@ bool PBKitchenLine::Upgrade() {
     const int32_t required = static_cast<int32_t>(next->requiredMainLv);
     const int32_t current = user->Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
+        UIUtil::ShowToast(
+            ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
     if (!user->CheckEnoughMoney(next->costMoney)) return false;
@@ -92,13 +95,15 @@ void PBKitchenLine::ProduceOne() {
         return;
     }
     if (user->viewUser->VipLevel <= 0) {
-        const std::string text = ModelContext::Format(ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"),
-                                                      {std::to_string(id)});
+        const std::string text = ModelContext::Format(
+            ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"), {std::to_string(id)});
         UIUtil::ShowToast(text);
         UIUtil::ShowSideMsg(text, 0);
-    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance && FoodFrame::Instance->startPageIndex == 1)) {
+    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance &&
+                 FoodFrame::Instance->startPageIndex == 1)) {
         Transfer2Storage(2);
-        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLineFoodCount(id);
+        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame))
+            FoodFrame::Instance->RefreshKitchenLineFoodCount(id);
         UIUtil::ShowToast(ModelContext::Text("autoHarvestedFood"));
     }
 }

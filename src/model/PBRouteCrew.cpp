@@ -36,7 +36,9 @@ void PBRoute::AssignHostress(const std::shared_ptr<PBViewEmployee>& ve, int32_t 
     Seat(*this, crewIdx == 1 ? hostress2 : hostress, ve);
 }
 
-void PBRoute::RemovePilot(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx) { Unseat(crewIdx == 1 ? pilot2 : pilot, ve); }
+void PBRoute::RemovePilot(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx) {
+    Unseat(crewIdx == 1 ? pilot2 : pilot, ve);
+}
 
 void PBRoute::RemoveHostress(const std::shared_ptr<PBViewEmployee>& ve, int32_t crewIdx) {
     Unseat(crewIdx == 1 ? hostress2 : hostress, ve);

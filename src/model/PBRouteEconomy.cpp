@@ -30,7 +30,9 @@ std::shared_ptr<ObjectLevelConfig> Row(int32_t type, int32_t level) {
 int32_t Trunc(float v) { return static_cast<int32_t>(v); }
 
 int32_t CityItemLevel(const PBRoute& r, int32_t i) {
-    return static_cast<std::size_t>(i) < r.cityUpgradableItems.size() ? r.cityUpgradableItems[static_cast<std::size_t>(i)] : 0;
+    return static_cast<std::size_t>(i) < r.cityUpgradableItems.size()
+        ? r.cityUpgradableItems[static_cast<std::size_t>(i)]
+        : 0;
 }
 
 // The sum over every placed building of the city items of the effect `effectType` at its sub-level.
@@ -88,7 +90,7 @@ int32_t PriceWith(const PBRoute& route, float k) {
     const int32_t base = route.TicketPriceWithoutAddon() + route.TicketAddon();
     if (!user) return base;
     const float v = k * static_cast<float>(base) + static_cast<float>(user->Company().TicketAddByRate()) +
-                    static_cast<float>(route.TicketAddonExtra());
+        static_cast<float>(route.TicketAddonExtra());
     return static_cast<int32_t>(std::floor(v));
 }
 }  // namespace
@@ -113,7 +115,9 @@ int32_t PBRoute::PassengerCountCoefAffectedByHotness() const {
     return 0;
 }
 
-int32_t PBRoute::GetRealPassengerCountPerDay() const { return GetPassengerCountPerDay() + PassengerCountCoefAffectedByHotness(); }
+int32_t PBRoute::GetRealPassengerCountPerDay() const {
+    return GetPassengerCountPerDay() + PassengerCountCoefAffectedByHotness();
+}
 
 int32_t PBRoute::GetPassengersAlreadySoldTicketToday() const {
     int32_t n = 0;
@@ -148,7 +152,8 @@ int32_t PBRoute::EstimateIncome() const {
 }
 
 int32_t PBRoute::EstimateIncomeWithoutAddon() const {
-    return std::min(FlightCapacity(), todayPassengerCountLeft + GetPassengersAlreadySoldTicketToday()) * TicketPriceWithoutAddon();
+    return std::min(FlightCapacity(), todayPassengerCountLeft + GetPassengersAlreadySoldTicketToday()) *
+        TicketPriceWithoutAddon();
 }
 
 int32_t PBRoute::EstimatedIncome4Offline() const {

@@ -9,7 +9,9 @@
 #include <vector>
 
 namespace {
-bool ValidSlot(int32_t idx, const engine::IntArray& a) { return idx >= 0 && idx < PBRoute::kFoodSlots && static_cast<std::size_t>(idx) < a.size(); }
+bool ValidSlot(int32_t idx, const engine::IntArray& a) {
+    return idx >= 0 && idx < PBRoute::kFoodSlots && static_cast<std::size_t>(idx) < a.size();
+}
 }  // namespace
 
 void PBRoute::AssignFood(int32_t idx, int32_t foodId) {
@@ -25,7 +27,9 @@ void PBRoute::AssignFood(int32_t idx, int32_t foodId) {
     foodIds[static_cast<std::size_t>(idx)] = foodId;
 }
 
-int32_t PBRoute::GetAssignedFoodType(int32_t idx) const { return ValidSlot(idx, foodIds) ? foodIds[static_cast<std::size_t>(idx)] : 0; }
+int32_t PBRoute::GetAssignedFoodType(int32_t idx) const {
+    return ValidSlot(idx, foodIds) ? foodIds[static_cast<std::size_t>(idx)] : 0;
+}
 
 int32_t PBRoute::GetAssignedFoodCount(int32_t idx) const {
     return ValidSlot(idx, foodCounts) ? foodCounts[static_cast<std::size_t>(idx)] : 0;

@@ -32,7 +32,8 @@ std::string Format(const std::string& key, std::initializer_list<std::string> ar
     int i = 0;
     for (const auto& a : args) {
         const std::string mark = "{" + std::to_string(i++) + "}";
-        for (auto p = text.find(mark); p != std::string::npos; p = text.find(mark, p + a.size())) text.replace(p, mark.size(), a);
+        for (auto p = text.find(mark); p != std::string::npos; p = text.find(mark, p + a.size()))
+            text.replace(p, mark.size(), a);
     }
     return text;
 }
@@ -149,8 +150,14 @@ int32_t PBRoute::GetRandomGoodObjectV2(bool bGood) const {
         switch (i) {
             case 0: value = airplaneLevel; break;
             case 1: value = seatLeve; break;
-            case 2: if (!pilotNow) continue; value = pilotNow->level; break;
-            case 3: if (!hostessNow) continue; value = hostessNow->level; break;
+            case 2:
+                if (!pilotNow) continue;
+                value = pilotNow->level;
+                break;
+            case 3:
+                if (!hostessNow) continue;
+                value = hostessNow->level;
+                break;
             case 4: value = SatisficationFromFoods(); break;
             default: value = entertainmentLevel; break;
         }

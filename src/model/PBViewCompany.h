@@ -187,7 +187,8 @@ struct PBViewCompany {
     bool CanRecruitHostress() const { return HostressCount() < MaxHostress(); }
     bool IsMoreCrewNeeded() const;
     void AddCrewChangeInfo(int32_t characterId, int32_t newRouteId, int32_t newRouteCrewIdx);
-    std::shared_ptr<PBCrewChange> GetAnyDuplicatedCrewChange(int32_t characterId, int32_t newRouteId, int32_t newRouteCrewIdx) const;
+    std::shared_ptr<PBCrewChange> GetAnyDuplicatedCrewChange(int32_t characterId, int32_t newRouteId,
+                                                             int32_t newRouteCrewIdx) const;
     bool RemoveCrewChangeInfo(int32_t characterId);
     bool Is2ChangeJob(const PBViewEmployee& ve) const;
     // The characterId of the first move into that route and crew; 0 when none.

@@ -68,13 +68,15 @@ void PBViewCompany::AddCrewChangeInfo(int32_t characterId, int32_t newRouteId, i
     if (auto older = GetAnyDuplicatedCrewChange(characterId, newRouteId, newRouteCrewIdx)) crewChangeInfo.Remove(older);
 }
 
-std::shared_ptr<PBViewCompany::PBCrewChange> PBViewCompany::GetAnyDuplicatedCrewChange(int32_t characterId, int32_t newRouteId,
+std::shared_ptr<PBViewCompany::PBCrewChange> PBViewCompany::GetAnyDuplicatedCrewChange(int32_t characterId,
+                                                                                       int32_t newRouteId,
                                                                                        int32_t newRouteCrewIdx) const {
     if (crewChangeInfo.IsNull()) return nullptr;
     const int32_t kind = PeopleType(characterId);
     for (const auto& c : crewChangeInfo) {
         if (!c || c->characterId == characterId) continue;
-        if (c->newRouteId == newRouteId && c->newRouteCrewIdx == newRouteCrewIdx && PeopleType(c->characterId) == kind) return c;
+        if (c->newRouteId == newRouteId && c->newRouteCrewIdx == newRouteCrewIdx && PeopleType(c->characterId) == kind)
+            return c;
     }
     return nullptr;
 }
@@ -105,7 +107,9 @@ int32_t PBViewCompany::GetCrewChangeJobNewRoute(const PBViewEmployee& ve) const 
     return c ? c->newRouteId : 0;
 }
 
-int32_t PBViewCompany::Is2ChangeJob(const PBRoute& route, int32_t crewIdx) const { return Is2ChangeJobOfType(route, crewIdx, -2); }
+int32_t PBViewCompany::Is2ChangeJob(const PBRoute& route, int32_t crewIdx) const {
+    return Is2ChangeJobOfType(route, crewIdx, -2);
+}
 
 int32_t PBViewCompany::Is2ChangeJobOfType(const PBRoute& route, int32_t crewIdx, int32_t peopleType) const {
     if (crewChangeInfo.IsNull()) return 0;

@@ -31,7 +31,13 @@ bool FrameOpen(int id) {
 // Levels whose reaching the attribution service hears of.
 bool AttributedLevel(int32_t level) {
     switch (level) {
-        case 2: case 3: case 4: case 5: case 6: case 8: case 10: return true;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 10: return true;
         default: return false;
     }
 }
@@ -129,7 +135,8 @@ int32_t PBViewCompany::GetDecorationFromContainerObject() const {
     for (const auto& [type, list] : allObjects) {
         for (const auto& o : list) {
             if (!o) continue;
-            if (auto row = design.GetObjectLevelConfig(o->type, o->level)) sum += static_cast<float>(row->DecorationScore());
+            if (auto row = design.GetObjectLevelConfig(o->type, o->level))
+                sum += static_cast<float>(row->DecorationScore());
             for (const auto& [childType, childLevel] : o->children)
                 if (auto row = design.GetObjectLevelConfig(childType, childLevel))
                     sum += static_cast<float>(row->DecorationScore());

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 
-std::shared_ptr<PeopleConfig> PBViewEmployee::Cfg() const { return GameDesignHolder::Current().GetPeopleConfig(characterId); }
+std::shared_ptr<PeopleConfig> PBViewEmployee::Cfg() const {
+    return GameDesignHolder::Current().GetPeopleConfig(characterId);
+}
 
 std::string PBViewEmployee::Name() const {
     auto cfg = Cfg();
@@ -40,19 +42,21 @@ int32_t PBViewEmployee::CoupleBonus() const {
 int32_t PBViewEmployee::Safety() const {
     auto cfg = Cfg();
     if (!cfg) return 0;
-    return cfg->strength + static_cast<int32_t>(GetSkillEffectValue(SkillEffectType::safety)) + CoupleBonus() + trainAddOn;
+    return cfg->strength + static_cast<int32_t>(GetSkillEffectValue(SkillEffectType::safety)) + CoupleBonus() +
+        trainAddOn;
 }
 
 int32_t PBViewEmployee::Charm() const {
     auto cfg = Cfg();
     if (!cfg) return 0;
-    return cfg->charm + static_cast<int32_t>(GetSkillEffectValue(SkillEffectType::service)) + CoupleBonus() + trainAddOn;
+    return cfg->charm + static_cast<int32_t>(GetSkillEffectValue(SkillEffectType::service)) + CoupleBonus() +
+        trainAddOn;
 }
 
 std::string PBViewEmployee::AbilityStr() const {
     const bool hostess = type == 1;
     return DesignText::Get(hostess ? "charm" : "drive") + GameConfig::highLightColorCode +
-           std::to_string(hostess ? Charm() : Safety()) + "[-]";
+        std::to_string(hostess ? Charm() : Safety()) + "[-]";
 }
 
 std::string PBViewEmployee::AbilityStr1() const { return std::to_string(type == 1 ? Charm() : Safety()); }

@@ -158,10 +158,14 @@ void PatchRouteCityItems(PBRoute& r) {
         for (int j = 0; j < kSlotsPerItem && !clash; ++j)
             for (int k = j + 1; k < kSlotsPerItem; ++k) {
                 int32_t p = pos[static_cast<std::size_t>(item.firstSlot + j)];
-                if (p > 0 && p == pos[static_cast<std::size_t>(item.firstSlot + k)]) { clash = true; break; }
+                if (p > 0 && p == pos[static_cast<std::size_t>(item.firstSlot + k)]) {
+                    clash = true;
+                    break;
+                }
             }
         if (clash)
-            for (int j = 0; j < kSlotsPerItem; ++j) pos[static_cast<std::size_t>(item.firstSlot + j)] = item.firstPos + j;
+            for (int j = 0; j < kSlotsPerItem; ++j)
+                pos[static_cast<std::size_t>(item.firstSlot + j)] = item.firstPos + j;
     }
 }
 

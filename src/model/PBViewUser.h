@@ -128,7 +128,6 @@ struct PBViewUser {
     // Store purchases by order id; older saves have none.
     engine::List<std::shared_ptr<PBIAPOrder>> iapOrders;
 
-
     template <class A>
     void Fields(A& a) {
         a("id", id);

@@ -83,10 +83,11 @@ void AdMediationMgr::InitRewardAds() {
         RewardVideoAdTopOn::onRewardedVideoDidRewardSucess(nowShowingRewardId);
     };
     e.revenuePaid = [](const std::string& unitId, const platform::AdNetwork::Revenue& info) {
-        JavaBridge::Send("OnRewardedAdRevenuePaidEvent", {{"revenue", Decimal(info.revenue)},
-                                                          {"networkName", info.networkName},
-                                                          {"format", info.format},
-                                                          {"adUnitId", unitId}});
+        JavaBridge::Send("OnRewardedAdRevenuePaidEvent",
+                         {{"revenue", Decimal(info.revenue)},
+                          {"networkName", info.networkName},
+                          {"format", info.format},
+                          {"adUnitId", unitId}});
     };
     Network().SetRewardedEvents(std::move(e));
     LoadRewardedAd();
@@ -144,5 +145,6 @@ void AdMediationMgr::Update() {
     const float dt = engine::Time::deltaTime;
     Network().Update(dt);
     if (RetryDue(rewardAdLoadFailed, rewardAdLoadFailedTime, retryAttemptReward, dt)) LoadRewardedAd();
-    if (RetryDue(interstitialAdLoadFailed, interstitialAdLoadFailedTime, retryAttemptInterstitial, dt)) LoadInterstitial();
+    if (RetryDue(interstitialAdLoadFailed, interstitialAdLoadFailedTime, retryAttemptInterstitial, dt))
+        LoadInterstitial();
 }

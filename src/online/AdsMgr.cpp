@@ -38,9 +38,10 @@
 AdsMgr* AdsMgr::instance = nullptr;
 
 const char* const AdsMgr::kPlacements[16] = {
-    "getDiamond",   "getMoney",        "doubleIncome", "speedUp",   "recoverPower",   "recruit",
-    "foodStorageGrid", "doubleHarvestFood", "recoverEnergy", "raisePrice", "saveTimeCard", "doubleGetReward",
-    "promotion",    "clearFatigue",    "freeUpgrade",  "SpeedUpFoodProduction"};
+    "getDiamond",    "getMoney",     "doubleIncome",    "speedUp",
+    "recoverPower",  "recruit",      "foodStorageGrid", "doubleHarvestFood",
+    "recoverEnergy", "raisePrice",   "saveTimeCard",    "doubleGetReward",
+    "promotion",     "clearFatigue", "freeUpgrade",     "SpeedUpFoodProduction"};
 
 namespace {
 std::shared_ptr<DataSysUser> User() { return CurrentUserDataSys(); }
@@ -126,10 +127,12 @@ void AdsMgr::RewardAdInteractionListener::OnVideoComplete() {
     if (AdsMgr::instance) AdsMgr::instance->bShouldCancelReward = false;
 }
 
-void AdsMgr::RewardAdInteractionListener::OnRewardVerify(bool rewardVerify, int rewardAmount, const std::string& rewardName,
-                                                         int code, const std::string& msg) {
+void AdsMgr::RewardAdInteractionListener::OnRewardVerify(bool rewardVerify, int rewardAmount,
+                                                         const std::string& rewardName, int code,
+                                                         const std::string& msg) {
     if (rewardVerify && AdsMgr::instance) AdsMgr::instance->bShouldCancelReward = false;
-    engine::Log::Info("rewarded advert {} verify {} {} {} {} {}", id, rewardVerify, rewardAmount, rewardName, code, msg);
+    engine::Log::Info("rewarded advert {} verify {} {} {} {} {}", id, rewardVerify, rewardAmount, rewardName, code,
+                      msg);
 }
 
 void AdsMgr::RewardAdInteractionListener::OnAdShow() { engine::Log::Info("rewarded advert {} shown", id); }
@@ -214,7 +217,8 @@ void AdsMgr::TryShowRewardAd(const std::string& placement) {
     }
     if (u && u->viewUser->skipAdTicket > 0) {
         currentRewardAdTry2Play = placement;
-        UIUtil::ShowSkipAdDialog(1, [this] { OnConfirmUseSkipAdTicket(); }, [this] { OnCancelUseSkipAdTicket(); });
+        UIUtil::ShowSkipAdDialog(
+            1, [this] { OnConfirmUseSkipAdTicket(); }, [this] { OnCancelUseSkipAdTicket(); });
         return;
     }
     ShowRewardAd(placement);

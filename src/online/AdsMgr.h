@@ -22,7 +22,9 @@ public:
         bool ShowRewardVideoAd();
         void OnError(int code, const std::string& message);
         void OnRewardVideoCached();
-        void SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> l) { videolistener = std::move(l); }
+        void SetRewardAdInteractionListener(std::shared_ptr<RewardAdInteractionListener> l) {
+            videolistener = std::move(l);
+        }
 
         AdsMgr* example = nullptr;
         std::string id;

@@ -43,8 +43,7 @@ std::string EventRecorder::ToJsonLine(const Event& e) {
             [&](const auto& x) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(x)>, Json>)
                     props[k] = nlohmann::ordered_json::parse(x.text, nullptr, false);
-                else
-                    props[k] = x;
+                else props[k] = x;
             },
             v);
     }
@@ -53,8 +52,8 @@ std::string EventRecorder::ToJsonLine(const Event& e) {
 }
 
 bool EventRecorder::IsSecretProperty(const std::string& name) {
-    static const char* const kSecret[] = {"sessionId", "signv", "signature", "receipt", "originalJson",
-                                          "purchaseToken", "token", "password"};
+    static const char* const kSecret[] = {"sessionId",    "signv",         "signature", "receipt",
+                                          "originalJson", "purchaseToken", "token",     "password"};
     for (const char* s : kSecret)
         if (name == s) return true;
     return false;

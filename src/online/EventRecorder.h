@@ -21,7 +21,7 @@ public:
 
     struct Event {
         std::string service;  // "analytics" or "attribution"
-        std::string kind;     // "track", "user_set", "user_set_once", "user_add", "event", "event_value"
+        std::string kind;  // "track", "user_set", "user_set_once", "user_add", "event", "event_value"
         std::string name;
         Props props;
     };

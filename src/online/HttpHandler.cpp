@@ -86,14 +86,16 @@ void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
     }
     const auto f = body.find("force");
     const bool force = f != body.end() && f->is_boolean() && f->get<bool>();
-    if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnGetVersionOk(v->get<std::string>(), force);
+    if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN))
+        login->OnGetVersionOk(v->get<std::string>(), force);
 }
 
 void HttpHandler::OnConfirmTryLoginFailed() { LoginFrame::OnLoginFailed(); }
 
 void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
-    const HttpReply r = HttpOutcome::Handle(
-        "tryLogin", request, {HttpFail::ConnectDialogLogin, HttpFail::ErrorToast, HttpFail::Nothing, HttpFail::Nothing});
+    const HttpReply r =
+        HttpOutcome::Handle("tryLogin", request,
+                            {HttpFail::ConnectDialogLogin, HttpFail::ErrorToast, HttpFail::Nothing, HttpFail::Nothing});
     if (r.kind == HttpReplyKind::SessionExpired || r.kind == HttpReplyKind::CodeFailure) {
         UIUtil::ShowCommonDialog(r.msg, &HttpHandler::OnConfirmTryLoginFailed);
         return;
@@ -138,7 +140,8 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
     const auto t = body.find("time");
     // Seconds that fit a date-time (years 1 to 9999).
     constexpr int64_t kMaxSeconds = 250000000000LL;
-    if (t == body.end() || !t->is_number_integer() || t->get<int64_t>() > kMaxSeconds || t->get<int64_t>() < -kMaxSeconds / 5) {
+    if (t == body.end() || !t->is_number_integer() || t->get<int64_t>() > kMaxSeconds ||
+        t->get<int64_t>() < -kMaxSeconds / 5) {
         engine::Log::Error("getUnixTime: reply without a usable time");
         TimeErrorDialog(r.code);
         return;
@@ -152,7 +155,8 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
     const int st = ActiveStateId();
     if (st == GameStateID::ST_LOGIN) {
         if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnAllLoginProcessDoneSuccess();
-        if (auto* build = RegisteredState<BuildState>(GameStateID::ST_BUILDING)) build->bShouldUpdateServerDateTime = true;
+        if (auto* build = RegisteredState<BuildState>(GameStateID::ST_BUILDING))
+            build->bShouldUpdateServerDateTime = true;
     } else if (st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP) {
         clock->RefreshLocalTime();
     }

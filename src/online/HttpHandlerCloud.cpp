@@ -15,11 +15,14 @@ constexpr HttpFailRow kSaveRow{HttpFail::ConnectDialog, HttpFail::ErrorDialogFor
 constexpr HttpFailRow kLoadRow{HttpFail::ConnectDialog, HttpFail::ErrorDialogFormat, HttpFail::SilentLogin,
                                HttpFail::NoCloudSaveDialog};
 
-std::string TextOf(const nlohmann::ordered_json& o, const char* key) { return HttpReply::TextOf(HttpReply::Member(o, key)); }
+std::string TextOf(const nlohmann::ordered_json& o, const char* key) {
+    return HttpReply::TextOf(HttpReply::Member(o, key));
+}
 }  // namespace
 
 void HttpHandler::ResponseSaveOnCloud(const engine::WebRequest& request) {
-    if (HttpOutcome::Handle("saveChunk", request, kSaveRow).kind == HttpReplyKind::Success) SettingFrame::OnCouldSaveDone();
+    if (HttpOutcome::Handle("saveChunk", request, kSaveRow).kind == HttpReplyKind::Success)
+        SettingFrame::OnCouldSaveDone();
 }
 
 void HttpHandler::ResponseLoadCloudSave(const engine::WebRequest& request) {

@@ -141,8 +141,8 @@ void HttpHandler::ResponseDiamond2Money(const engine::WebRequest& request) {
     const int64_t cash = user->Company().cash + view.moneyDelta2Confirm;
     const Json& coin = Member(r.Body(), "coinData");
     const int32_t debt = Member(coin, "debt").is_number_integer() ? IntOf(Member(coin, "debt")) : user->Company().debt;
-    user->OnExchangeMoneyDone(static_cast<int32_t>(std::clamp<int64_t>(diamonds, 0, std::numeric_limits<int32_t>::max())),
-                              cash, debt);
+    user->OnExchangeMoneyDone(
+        static_cast<int32_t>(std::clamp<int64_t>(diamonds, 0, std::numeric_limits<int32_t>::max())), cash, debt);
 }
 
 void HttpHandler::ResponseUseMoneyAndDiamond(const engine::WebRequest& request) {
@@ -153,8 +153,9 @@ void HttpHandler::ResponseUseMoneyAndDiamond(const engine::WebRequest& request) 
     // As the exchange: the payment's own change, on the balance the device keeps.
     const auto& view = *user->viewUser;
     const int64_t diamonds = int64_t{view.mana} + view.manaDelta2Confirm;
-    user->OnChangeMoneyAndDiamondDone(user->Company().cash + view.moneyDelta2Confirm,
-                                      static_cast<int32_t>(std::clamp<int64_t>(diamonds, 0, std::numeric_limits<int32_t>::max())));
+    user->OnChangeMoneyAndDiamondDone(
+        user->Company().cash + view.moneyDelta2Confirm,
+        static_cast<int32_t>(std::clamp<int64_t>(diamonds, 0, std::numeric_limits<int32_t>::max())));
 }
 
 void HttpHandler::ResponseGetECPM(const engine::WebRequest& request) {

@@ -22,7 +22,8 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr HttpFailRow kSlotMsgRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::MsgDialog, HttpFail::MsgDialog};
+constexpr HttpFailRow kSlotMsgRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::MsgDialog,
+                                  HttpFail::MsgDialog};
 constexpr HttpFailRow kSlotCodeRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::ErrorToast,
                                    HttpFail::ErrorToast};
 constexpr HttpFailRow kSlotQuietRow{HttpFail::ConnectToast, HttpFail::ErrorToast, HttpFail::Nothing, HttpFail::Nothing};

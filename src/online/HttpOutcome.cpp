@@ -38,7 +38,9 @@ void HttpOutcome::Show(HttpFail outcome, const HttpReply& r, Callback again) {
         case HttpFail::ConnectDialogLogin:
             UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), [] { HttpSender::SendTryLogin(); });
             return;
-        case HttpFail::ConnectDialogAgain: UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), std::move(again)); return;
+        case HttpFail::ConnectDialogAgain:
+            UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), std::move(again));
+            return;
         case HttpFail::ConnectDialog: UIUtil::ShowCommonDialog(Text("sys_hint_connectFail"), nullptr); return;
         case HttpFail::ConnectToast: UIUtil::ShowToast(Text("sys_hint_connectFail")); return;
         case HttpFail::ErrorToast: UIUtil::ShowToast(Text("sys_hint_serverError") + n); return;
@@ -48,7 +50,8 @@ void HttpOutcome::Show(HttpFail outcome, const HttpReply& r, Callback again) {
             return;
         case HttpFail::ReloginDialog: {
             const std::string arg = r.kind == HttpReplyKind::StatusFailure ? n : r.msg;
-            UIUtil::ShowCommonDialog(HttpHandler::FormatText(Text("sys_hint_serverErrorRelogin"), arg), &HttpHandler::Relogin);
+            UIUtil::ShowCommonDialog(HttpHandler::FormatText(Text("sys_hint_serverErrorRelogin"), arg),
+                                     &HttpHandler::Relogin);
             return;
         }
         case HttpFail::ErrorReloginDialog:

@@ -11,18 +11,18 @@
 
 enum class HttpFail {
     Nothing,
-    ConnectDialogLogin,   // "sys_hint_connectFail" dialog; confirming logs in again
-    ConnectDialogAgain,   // the same dialog; confirming repeats the action
-    ConnectDialog,        // the same dialog, no follow-up
-    ConnectToast,         // "sys_hint_connectFail" toast
-    ErrorToast,           // "sys_hint_serverError" followed by the status or code
-    ErrorDialog,          // the same text in a dialog
-    ErrorDialogFormat,    // "sys_hint_serverError" with the status or code as argument 0
-    ReloginDialog,        // "sys_hint_serverErrorRelogin" with the status or the reply's msg; confirming relogs in
-    ErrorReloginDialog,   // "sys_hint_serverError" followed by the code; confirming relogs in
-    MsgDialog,            // the reply's msg
-    NoCloudSaveDialog,    // "sys_hint_noCloudSave" with the code as argument 0
-    SilentLogin,          // a new login without a word; the action is not repeated
+    ConnectDialogLogin,  // "sys_hint_connectFail" dialog; confirming logs in again
+    ConnectDialogAgain,  // the same dialog; confirming repeats the action
+    ConnectDialog,  // the same dialog, no follow-up
+    ConnectToast,  // "sys_hint_connectFail" toast
+    ErrorToast,  // "sys_hint_serverError" followed by the status or code
+    ErrorDialog,  // the same text in a dialog
+    ErrorDialogFormat,  // "sys_hint_serverError" with the status or code as argument 0
+    ReloginDialog,  // "sys_hint_serverErrorRelogin" with the status or the reply's msg; confirming relogs in
+    ErrorReloginDialog,  // "sys_hint_serverError" followed by the code; confirming relogs in
+    MsgDialog,  // the reply's msg
+    NoCloudSaveDialog,  // "sys_hint_noCloudSave" with the code as argument 0
+    SilentLogin,  // a new login without a word; the action is not repeated
 };
 
 struct HttpFailRow {

@@ -25,7 +25,9 @@ int32_t HttpReply::IntOf(const nlohmann::ordered_json& v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v.get<int64_t>(), INT32_MIN, INT32_MAX));
 }
 
-std::string HttpReply::TextOf(const nlohmann::ordered_json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }
+std::string HttpReply::TextOf(const nlohmann::ordered_json& v) {
+    return v.is_string() ? v.get<std::string>() : std::string();
+}
 
 HttpReply HttpReply::Classify(const engine::WebRequest& request) {
     HttpReply r;
@@ -51,7 +53,7 @@ HttpReply HttpReply::Classify(const engine::WebRequest& request) {
     if (m != parsed.end() && m->is_string()) r.msg = m->get<std::string>();
     r.body = std::make_shared<const nlohmann::ordered_json>(std::move(parsed));
     r.kind = r.code == 200 ? HttpReplyKind::Success
-             : r.code == 404 ? HttpReplyKind::SessionExpired
-                             : HttpReplyKind::CodeFailure;
+        : r.code == 404    ? HttpReplyKind::SessionExpired
+                           : HttpReplyKind::CodeFailure;
     return r;
 }

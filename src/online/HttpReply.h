@@ -17,9 +17,9 @@ public:
     static HttpReply Classify(const engine::WebRequest& request);
 
     HttpReplyKind kind = HttpReplyKind::TransportFailure;
-    int64_t status = 0;   // HTTP status
-    int32_t code = 0;     // the reply's `code`; 0 when missing
-    std::string msg;      // the reply's `msg`, when it carries one
+    int64_t status = 0;  // HTTP status
+    int32_t code = 0;  // the reply's `code`; 0 when missing
+    std::string msg;  // the reply's `msg`, when it carries one
     // The reply object (an empty object unless the body was one).
     std::shared_ptr<const nlohmann::ordered_json> body;
 

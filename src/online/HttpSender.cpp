@@ -187,7 +187,8 @@ void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std:
     PostTickets("useTickets", "t" + std::to_string(commersialType), count,
                 AndThen(&HttpHandler::ResponseUseCommersialTicket, std::move(grant)), "sys_networking");
 }
-void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId, std::function<void()> grant) {
+void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId,
+                                     std::function<void()> grant) {
     EncryptWWWForm form = SessionForm();
     form.EncryptAddField("count", count);
     form.EncryptAddField("type", "t" + std::to_string(commersialType));

@@ -85,9 +85,29 @@ const std::vector<Row>& Catalogue() {
         {7005, "diamondpacka_008", "iapItem_5", {{2, 6400}}, 49.99f, true, false, false, false, true, "diamondPack5"},
         {7006, "diamondpacka_009", "iapItem_6", {{2, 15000}}, 99.99f, true, false, false, false, true, "diamondPack6"},
         {7007, "skipadva_001", "iapItem_7", {{99, 1}}, 9.99f, false, true, false, false, true, "noAd"},
-        {7008, "itempacka_001", "iapItem_8", {{1, 10000}, {2, 50}, {5, 100}}, 0.99f, false, true, false, true, true, "giftbox"},
+        {7008,
+         "itempacka_001",
+         "iapItem_8",
+         {{1, 10000}, {2, 50}, {5, 100}},
+         0.99f,
+         false,
+         true,
+         false,
+         true,
+         true,
+         "giftbox"},
         {7009, "vipa_001", "iapItem_9", {{98, 1}}, 4.99f, false, true, false, false, true, "noAd"},
-        {7010, "timelimitpacka_001", "iapItem_10", {{2, 50}, {1, 1000}, {19, 12001}}, 1.99f, false, false, true, false, true, "giftbox"},
+        {7010,
+         "timelimitpacka_001",
+         "iapItem_10",
+         {{2, 50}, {1, 1000}, {19, 12001}},
+         1.99f,
+         false,
+         false,
+         true,
+         false,
+         true,
+         "giftbox"},
         {7011, "itempacka_002", "iapItem_11", {{19, 12058}}, 0.99f, false, true, false, true, true, "giftbox"},
         {7012, "itempacka_003", "iapItem_13", {{19, 11059}}, 0.99f, false, true, false, true, true, "giftbox"},
         {7013, "manaboxpacka0", "iapItem_12", {{2, 600}}, 4.99f, false, true, false, true, true, "giftbox"},
@@ -233,8 +253,8 @@ void IAPMgr::RefreshItemPrice(const std::vector<std::string>& productList, const
 std::string IAPMgr::GenUniOrderId() {
     const engine::DateTime now = engine::DateTime::Now();
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02d%04d_%d", now.Year() % 100, now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second(), static_cast<int>((now.Ticks() % 10000000) / 1000),
+    std::snprintf(buf, sizeof buf, "%02d%02d%02d%02d%02d%02d%04d_%d", now.Year() % 100, now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second(), static_cast<int>((now.Ticks() % 10000000) / 1000),
                   engine::Random::Shared().Range(1000, 9999));
     return buf;
 }
@@ -255,7 +275,8 @@ void IAPMgr::Buy(const std::string& productId) {
         order->orderId = engine::Text(orderId);
         order->productId = engine::Text(productId);
         for (const auto& r : item->items)
-            if (r && r->rewardType == 19 && !item->bTimeLimit && !item->bNewbie) order->personId = ShopFrame::currentCrew2Buy;
+            if (r && r->rewardType == 19 && !item->bTimeLimit && !item->bNewbie)
+                order->personId = ShopFrame::currentCrew2Buy;
         u->viewUser->iapOrders.Add(order);
         SaveLoadMgr::SaveUserData(SaveSlot());
     }
@@ -272,13 +293,14 @@ void IAPMgr::PurhaseWithJava(const std::string& setProductOrderId, const std::st
                              const std::string& setOrderSubject, const std::string& setAmount,
                              const std::string& setSuggestCurrency, const std::string& setExtrasParams) {
     auto u = User();
-    JavaBridge::Send("PurhaseWithJava", {{"setProductOrderId", setProductOrderId},
-                                         {"setGoodsId", setGoodsId},
-                                         {"setOrderSubject", setOrderSubject},
-                                         {"setAmount", setAmount},
-                                         {"setSuggestCurrency", setSuggestCurrency},
-                                         {"setExtrasParams", setExtrasParams},
-                                         {"charId", u ? u->charId.str() : std::string()}});
+    JavaBridge::Send("PurhaseWithJava",
+                     {{"setProductOrderId", setProductOrderId},
+                      {"setGoodsId", setGoodsId},
+                      {"setOrderSubject", setOrderSubject},
+                      {"setAmount", setAmount},
+                      {"setSuggestCurrency", setSuggestCurrency},
+                      {"setExtrasParams", setExtrasParams},
+                      {"charId", u ? u->charId.str() : std::string()}});
 }
 
 void IAPMgr::OnPurchaseValidateSuccessFromJava(const std::string& orderId, const std::string& orderNo,
@@ -287,7 +309,8 @@ void IAPMgr::OnPurchaseValidateSuccessFromJava(const std::string& orderId, const
     OnPurchaseValidateSuccess(orderId, orderNo, goodsId);
 }
 
-bool IAPMgr::OnPurchaseValidateSuccess(const std::string& orderId, const std::string& /*orderNo*/, const std::string& goodsId) {
+bool IAPMgr::OnPurchaseValidateSuccess(const std::string& orderId, const std::string& /*orderNo*/,
+                                       const std::string& goodsId) {
     auto u = User();
     auto order = u ? u->viewUser->FindIAPOrder(orderId) : nullptr;
     if (!order) {
@@ -321,7 +344,8 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
     v.purchaseTimesToday += 1;
     if (before >= 1 && before <= 3) SendAttribution("purch_day_" + std::to_string(v.purchaseTimesToday));
     UnlockNotificationFrame::unlockFunctions.clear();
-    if (item->id == 7013 && !item->items.empty() && item->items[0]) item->items[0]->rewardCount = u->GetManaBoxCurrentReward();
+    if (item->id == 7013 && !item->items.empty() && item->items[0])
+        item->items[0]->rewardCount = u->GetManaBoxCurrentReward();
 
     const bool firstDiamondPack = item->bOnlyDiamond && !v.AnyDiamondBought();
     bool crewGranted = false;
@@ -346,7 +370,8 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
             case 19:
                 if (item->bTimeLimit) {
                     auto pack = u->GetCurrentTimeLimitPack();
-                    if (!pack) engine::Log::Warning("purchase {}: no time-limited pack is current; nobody hired", productId);
+                    if (!pack)
+                        engine::Log::Warning("purchase {}: no time-limited pack is current; nobody hired", productId);
                     else if (Hire(*u, pack->charactrId)) crewGranted = true;
                 } else if (item->bNewbie) {
                     if (Hire(*u, count)) crewGranted = true;
@@ -377,9 +402,9 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
     AnalyticsUtil::UserAdd("iapMoney", item->itemPrice);
     AnalyticsUtil::UserAdd("iapTimes", 1);
     AnalyticsUtil::UserSetOnce("firstIAP", engine::DateTime::Now().ToString());
-    AnalyticsUtil::UserSet("recharge", nlohmann::json{{"recharge_item", Text(item->itemName)},
-                                                      {"recharge_total_number", v.iapTimes}}
-                                           .dump());
+    AnalyticsUtil::UserSet(
+        "recharge",
+        nlohmann::json{{"recharge_item", Text(item->itemName)}, {"recharge_total_number", v.iapTimes}}.dump());
     SaveLoadMgr::SaveUserData(SaveSlot());
     ShopFrame::Refresh();
 }
@@ -425,7 +450,8 @@ void IAPMgr::OnGooglePurchaseSuccessFromJava(const std::string& orderId, const s
     const std::string productId = pid->get<std::string>();
     auto item = GetPurchaseItemById(productId);
     if (!item || state->get<int>() != 0) return;
-    AttributionUtil::Transaction(productId, item->localizedCurrency, 1, item->localizedPrice, "", originalJson, signature);
+    AttributionUtil::Transaction(productId, item->localizedCurrency, 1, item->localizedPrice, "", originalJson,
+                                 signature);
     auto u = User();
     AnalyticsUtil::Props props{{"level", static_cast<int64_t>(u ? u->Company().Level() : 0)},
                                {"currentDay", static_cast<int64_t>(u ? u->viewUser->loginDayz : 0)},

@@ -38,8 +38,15 @@ public:
         int32_t count = 0;
         int32_t price = 0;
     };
-    enum ItemTypeCostDiamond { trainBook1 = 1, trainBook2 = 2, steminaDrink = 3, dice = 4, remoteDice = 5, saveTimeCard = 6,
-                               skipAdTicket = 7 };
+    enum ItemTypeCostDiamond {
+        trainBook1 = 1,
+        trainBook2 = 2,
+        steminaDrink = 3,
+        dice = 4,
+        remoteDice = 5,
+        saveTimeCard = 6,
+        skipAdTicket = 7
+    };
 
     IAPMgr() = default;
 
@@ -52,7 +59,9 @@ public:
     const ItemCostDiamond* GetMoneyItem(int32_t idx) const;
     const ItemCostDiamond* GetItemCostDiamond(int32_t type) const;
     std::shared_ptr<PurchaseItemInfo> GetPurchaseItemById(const std::string& productId) const;
-    std::shared_ptr<PurchaseItemInfo> GetPurchaseInfo(const std::string& productId) const { return GetPurchaseItemById(productId); }
+    std::shared_ptr<PurchaseItemInfo> GetPurchaseInfo(const std::string& productId) const {
+        return GetPurchaseItemById(productId);
+    }
     std::shared_ptr<PurchaseItemInfo> GetPurchaseItemByItemId(int32_t id) const;
     std::shared_ptr<PurchaseItemInfo> GetPurchaseItemByName(const std::string& name) const;
     std::vector<std::string> GetProductItemPriceString() const;
@@ -66,8 +75,8 @@ public:
                           const std::vector<std::string>& currencyList, const std::vector<std::string>& amoutList);
 
     // The platform side's messages of a purchase.
-    void OnPurchaseValidateSuccessFromJava(const std::string& orderId, const std::string& orderNo, const std::string& goodsId,
-                                           const std::string& extraParams = "");
+    void OnPurchaseValidateSuccessFromJava(const std::string& orderId, const std::string& orderNo,
+                                           const std::string& goodsId, const std::string& extraParams = "");
     void OnPurchaseValidateFailedFromJava(const std::string& orderId, const std::string& orderNo,
                                           const std::string& errorMessage);
     void OnGooglePurchaseSuccessFromJava(const std::string& orderId, const std::string& signature,
@@ -77,8 +86,9 @@ public:
     // The grant of one product; `personId` is the person chosen for a crew product (0: none).
     void BuyPurchaseItemDone(const std::string& productId, int32_t personId = 0);
     static std::string GenUniOrderId();
-    void PurhaseWithJava(const std::string& setProductOrderId, const std::string& setGoodsId, const std::string& setOrderSubject,
-                         const std::string& setAmount, const std::string& setSuggestCurrency, const std::string& setExtrasParams);
+    void PurhaseWithJava(const std::string& setProductOrderId, const std::string& setGoodsId,
+                         const std::string& setOrderSubject, const std::string& setAmount,
+                         const std::string& setSuggestCurrency, const std::string& setExtrasParams);
     void DoPurchase(const std::string& orderId) {}
     void OnPurchaseValidateSuccessSandbox() {}
 

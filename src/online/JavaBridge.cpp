@@ -123,7 +123,8 @@ void JavaBridge::javaCallGame(const std::string& info) {
             if (auto* login = dynamic_cast<LoginState*>(st->ActiveState())) login->AfterLoginSucess();
     } else if (function == "onPurchaseSuccessCallback") {
         std::string orderId, orderNo, goodsId, extraParams;
-        if (!ReadString(j, "orderId", orderId) || !ReadString(j, "orderNo", orderNo) || !ReadString(j, "goodsId", goodsId))
+        if (!ReadString(j, "orderId", orderId) || !ReadString(j, "orderNo", orderNo) ||
+            !ReadString(j, "goodsId", goodsId))
             return;
         if (auto e = j.find("extraParams"); e != j.end() && e->is_string()) extraParams = e->get<std::string>();
         if (iap) iap->OnPurchaseValidateSuccessFromJava(orderId, orderNo, goodsId, extraParams);

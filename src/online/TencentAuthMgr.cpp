@@ -18,9 +18,7 @@ void TencentAuthMgr::QQLoginStatus(const std::string& openId) {
     try {
         if (cloudSaveFunc == 2) HttpSender::LoadCloudSave(openId);
         else if (cloudSaveFunc == 1) SaveLoadMgr::SaveOnCloud(openId);
-    } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(std::string("exception: ") + e.what(), nullptr);
-    }
+    } catch (const std::exception& e) { UIUtil::ShowCommonDialog(std::string("exception: ") + e.what(), nullptr); }
 }
 
 void TencentAuthMgr::QQLoginFailSessionNotValid(const std::string& /*err*/) {

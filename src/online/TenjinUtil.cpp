@@ -23,7 +23,8 @@ void TenjinUtil::SendEvent(const std::string& eventName) {
 void TenjinUtil::sendEvent(const std::string& eventName, const std::string& value) {
     engine::Log::Info("attribution event {} = {}", eventName, value);
     sent.push_back(eventName + "=" + value);
-    EventRecorder::Record("attribution", "event_value", eventName, {{"value", value}, {"store", std::string("googleplay")}});
+    EventRecorder::Record("attribution", "event_value", eventName,
+                          {{"value", value}, {"store", std::string("googleplay")}});
 }
 
 void TenjinUtil::Transaction(const std::string& productId, const std::string& currencyCode, int32_t quantity,

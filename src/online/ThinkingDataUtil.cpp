@@ -22,8 +22,12 @@ void ThinkingDataUtil::init() {
     serverUrl = config.Get(engine::Config::AnalyticsServerUrl);
     started = true;
     EventRecorder::Record("analytics", "init", "init",
-                          {{"appId", appId}, {"serverUrl", serverUrl}, {"mode", int64_t{0}}, {"timeZone", int64_t{0}},
-                           {"enableLog", true}, {"autoTrack", int64_t{kAutoTrackMask}}});
+                          {{"appId", appId},
+                           {"serverUrl", serverUrl},
+                           {"mode", int64_t{0}},
+                           {"timeZone", int64_t{0}},
+                           {"enableLog", true},
+                           {"autoTrack", int64_t{kAutoTrackMask}}});
     // The automatic event of the app's start (mask bit 1).
     EventRecorder::Record("analytics", "track", "ta_app_start", {});
 }
@@ -43,7 +47,9 @@ void ThinkingDataUtil::SetSuperProperties() {
     for (const auto& e : c.allEmployees) {
         if (!e) continue;
         auto people = design ? design->GetPeopleConfig(e->characterId) : nullptr;
-        staff.push_back({{"type", e->type}, {"id", e->characterId}, {"level", e->level},
+        staff.push_back({{"type", e->type},
+                         {"id", e->characterId},
+                         {"level", e->level},
                          {"quality", people ? people->quality : 0}});
     }
     Props p;
@@ -65,7 +71,9 @@ void ThinkingDataUtil::SetSuperProperties() {
     EventRecorder::Record("analytics", "super_properties", "super_properties", std::move(p));
 }
 
-void ThinkingDataUtil::Track(const std::string& eventName) { EventRecorder::Record("analytics", "track", eventName, {}); }
+void ThinkingDataUtil::Track(const std::string& eventName) {
+    EventRecorder::Record("analytics", "track", eventName, {});
+}
 
 void ThinkingDataUtil::Track(const std::string& eventName, Props properties) {
     EventRecorder::Record("analytics", "track", eventName, std::move(properties));

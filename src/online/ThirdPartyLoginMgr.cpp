@@ -35,7 +35,9 @@ ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
 
 std::string ThirdPartyLoginMgr::LoginIdKey(int channel) { return "loginId4" + std::to_string(channel); }
 
-std::string ThirdPartyLoginMgr::GetStoredId(int channel) { return engine::Prefs::Current().GetString(LoginIdKey(channel)); }
+std::string ThirdPartyLoginMgr::GetStoredId(int channel) {
+    return engine::Prefs::Current().GetString(LoginIdKey(channel));
+}
 
 void ThirdPartyLoginMgr::SetStoredId(int channel, const std::string& id) {
     engine::Prefs::Current().SetString(LoginIdKey(channel), id);
@@ -54,7 +56,8 @@ std::string ThirdPartyLoginMgr::SaveFolder(int channel) {
 }
 
 std::string ThirdPartyLoginMgr::GetUID() const {
-    if (currentChannel == static_cast<int>(LoginChannel::guest)) return engine::Device::Current().deviceUniqueIdentifier;
+    if (currentChannel == static_cast<int>(LoginChannel::guest))
+        return engine::Device::Current().deviceUniqueIdentifier;
     return GetStoredId(currentChannel);
 }
 
@@ -73,7 +76,8 @@ void ThirdPartyLoginMgr::TryLogin(int channel) {
 }
 
 void ThirdPartyLoginMgr::TryQuickLogin() {
-    if (currentChannel == static_cast<int>(LoginChannel::facebook) || currentChannel == static_cast<int>(LoginChannel::qq))
+    if (currentChannel == static_cast<int>(LoginChannel::facebook) ||
+        currentChannel == static_cast<int>(LoginChannel::qq))
         LoginFrame::On3rdPartyLoginSuccess();
 }
 

@@ -57,9 +57,7 @@ engine::Routine WebRequestMgr::_Get(std::shared_ptr<engine::WebRequest> request,
     inFlight_.push_back(request);
     engine::WebLayer::Shared().Send(request, Now());
     // Even a request that could not start answers on a later frame, never inside the call.
-    do {
-        co_yield nullptr;
-    } while (!request->isDone());
+    do { co_yield nullptr; } while (!request->isDone());
     if (actionResult) actionResult(*request);
 }
 
@@ -88,7 +86,9 @@ void WebRequestMgr::GetTexture(const std::string& url, BytesResult actionResult)
     });
 }
 
-void WebRequestMgr::GetAssetBundle(const std::string& url, BytesResult actionResult) { GetTexture(url, std::move(actionResult)); }
+void WebRequestMgr::GetAssetBundle(const std::string& url, BytesResult actionResult) {
+    GetTexture(url, std::move(actionResult));
+}
 
 void WebRequestMgr::GetAudioClip(const std::string& url,
                                  std::function<void(std::shared_ptr<engine::AudioClip>)> actionResult,

@@ -43,7 +43,8 @@ void AdNetwork::Show(const std::string& unitId, Kind kind) {
     const bool rewarded = kind == Kind::Rewarded;
     if (!IsReady(unitId, kind) || Setting("advert_display", "ok") == "fail") {
         engine::Log::Info("advert network: {} advert {} failed to display", KindName(rewarded), unitId);
-        if (auto it = units_.find(unitId); it != units_.end() && it->second.state == State::Ready) it->second.state = State::Empty;
+        if (auto it = units_.find(unitId); it != units_.end() && it->second.state == State::Ready)
+            it->second.state = State::Empty;
         queued_.push_back([this, unitId, kind] { Fire(unitId, kind, "displayFailed"); });
         return;
     }

@@ -21,11 +21,11 @@ std::string Value(const std::map<std::string, std::string>& map, const std::stri
 
 const std::map<std::string, int64_t>& StoreSide::Products() {
     static const std::map<std::string, int64_t> products = {
-        {"diamondpacka_001", 99},   {"diamondpacka_005", 499},  {"diamondpacka_006", 1999}, {"diamondpacka_007", 2999},
-        {"diamondpacka_008", 4999}, {"diamondpacka_009", 9999}, {"skipadva_001", 999},      {"itempacka_001", 99},
-        {"vipa_001", 499},          {"timelimitpacka_001", 199}, {"itempacka_002", 99},     {"itempacka_003", 99},
-        {"manaboxpacka0", 499},     {"itempacka_004", 499},     {"itempacka_005", 499},     {"vipa_off0", 299},
-        {"skipadva_off0", 499},     {"eventpacka_002", 499},    {"eventpacka_001", 99},     {"itempacka_006", 499},
+        {"diamondpacka_001", 99},   {"diamondpacka_005", 499},   {"diamondpacka_006", 1999}, {"diamondpacka_007", 2999},
+        {"diamondpacka_008", 4999}, {"diamondpacka_009", 9999},  {"skipadva_001", 999},      {"itempacka_001", 99},
+        {"vipa_001", 499},          {"timelimitpacka_001", 199}, {"itempacka_002", 99},      {"itempacka_003", 99},
+        {"manaboxpacka0", 499},     {"itempacka_004", 499},      {"itempacka_005", 499},     {"vipa_off0", 299},
+        {"skipadva_off0", 499},     {"eventpacka_002", 499},     {"eventpacka_001", 99},     {"itempacka_006", 499},
     };
     return products;
 }
@@ -52,7 +52,10 @@ void StoreSide::Query(const std::map<std::string, std::string>& map, const Reply
         prices.push_back(price);
         amounts.push_back(std::to_string(cents * 10000));  // millionths of the currency unit
     }
-    reply(Json{{"function", "onQueryGoogleSKUCallback"}, {"productId", ids}, {"currency", currencies}, {"price", prices},
+    reply(Json{{"function", "onQueryGoogleSKUCallback"},
+               {"productId", ids},
+               {"currency", currencies},
+               {"price", prices},
                {"amount", amounts}}
               .dump());
 }
@@ -61,7 +64,9 @@ void StoreSide::Purchase(const std::map<std::string, std::string>& map, const Re
     Pending p{Value(map, "setProductOrderId"), Value(map, "setGoodsId"), Value(map, "setExtrasParams"), 0.0f};
     const std::string outcome = engine::Config::Current().Get("store_purchase", "success");
     auto fail = [&](const std::string& why) {
-        reply(Json{{"function", "onPurchaseFailedCallback"}, {"orderId", p.orderId}, {"orderNo", ""}, {"errorMessage", why}}.dump());
+        reply(Json{
+            {"function", "onPurchaseFailedCallback"}, {"orderId", p.orderId}, {"orderNo", ""}, {"errorMessage", why}}
+                  .dump());
     };
     if (p.orderId.empty() || !Products().count(p.goodsId)) return fail("unknown product");
     if (outcome == "cancel") return fail("user cancelled");
@@ -94,13 +99,14 @@ void StoreSide::Complete(const Pending& p, const Reply& reply) {
     std::snprintf(orderNo, sizeof orderNo, "DSK.%04lld-%08lld", static_cast<long long>(nextOrderNo_ % 10000),
                   static_cast<long long>(nextOrderNo_));
     ++nextOrderNo_;
-    const std::string record = Json{{"orderId", orderNo},
-                                    {"packageName", "com.zelquan.main"},
-                                    {"productId", p.goodsId},
-                                    {"purchaseState", 0},
-                                    {"purchaseToken", Sign(std::string(orderNo) + p.orderId)},
-                                    {"developerPayload", p.orderId}}
-                                   .dump();
+    const std::string record = Json{
+        {"orderId", orderNo},
+        {"packageName", "com.zelquan.main"},
+        {"productId", p.goodsId},
+        {"purchaseState", 0},
+        {"purchaseToken", Sign(std::string(orderNo) + p.orderId)},
+        {"developerPayload",
+         p.orderId}}.dump();
     reply(Json{{"function", "onGooglePurchaseSuccessCallback"},
                {"orderId", p.orderId},
                {"signature", Sign(record)},

@@ -3,8 +3,8 @@
 namespace protocol {
 namespace {
 bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~';
 }
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -77,7 +77,7 @@ bool FormBody::Decode(std::string_view body, FormFields& out, std::string* error
             const size_t eq = part.find('=');
             FormField f;
             const bool ok = DecodeComponent(part.substr(0, eq), f.name) &&
-                            (eq == std::string_view::npos || DecodeComponent(part.substr(eq + 1), f.value));
+                (eq == std::string_view::npos || DecodeComponent(part.substr(eq + 1), f.value));
             if (!ok) {
                 if (error) *error = "malformed escape in form body";
                 return false;

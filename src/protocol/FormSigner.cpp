@@ -57,9 +57,16 @@ std::string FormSigner::AsciiText(std::string_view s) {
         // Length of a well-formed UTF-8 sequence starting here, else 1.
         size_t len = 0;
         uint32_t cp = 0;
-        if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        }
         bool ok = len != 0 && i + len <= s.size();
         for (size_t k = 1; ok && k < len; ++k) {
             const auto cc = static_cast<uint8_t>(s[i + k]);

@@ -14,7 +14,9 @@ const std::vector<ProcessUploadedSave::Button>& ProcessUploadedSave::Buttons() {
     return buttons;
 }
 
-std::string ProcessUploadedSave::UploadedPath(const std::string& name) { return SaveLoadMgr::DataRoot() + "uploaded/" + name + ".sav"; }
+std::string ProcessUploadedSave::UploadedPath(const std::string& name) {
+    return SaveLoadMgr::DataRoot() + "uploaded/" + name + ".sav";
+}
 
 bool ProcessUploadedSave::Process(const std::string& name) {
     auto& fs = engine::FileSystem::Current();

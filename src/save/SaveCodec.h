@@ -133,7 +133,9 @@ struct SaveCodec<engine::Text> {
 
 // ---- shared parts of the nodes ----
 namespace save_detail {
-inline bool IsNodeStart(uint8_t c) { return c >= SaveEntry::NamedStartOfReferenceNode && c <= SaveEntry::UnnamedStartOfStructNode; }
+inline bool IsNodeStart(uint8_t c) {
+    return c >= SaveEntry::NamedStartOfReferenceNode && c <= SaveEntry::UnnamedStartOfStructNode;
+}
 inline bool IsNull(uint8_t c) { return c == SaveEntry::NamedNull || c == SaveEntry::UnnamedNull; }
 inline bool IsInternalReference(uint8_t c) {
     return c == SaveEntry::NamedInternalReference || c == SaveEntry::UnnamedInternalReference;
@@ -318,7 +320,8 @@ private:
                 r.SkipUnknown(c, R::kTypeName);
                 continue;
             }
-            fields[static_cast<std::size_t>(i)].read(r, c, base + fields[static_cast<std::size_t>(i)].offset, R::kTypeName);
+            fields[static_cast<std::size_t>(i)].read(r, c, base + fields[static_cast<std::size_t>(i)].offset,
+                                                     R::kTypeName);
             cursor = static_cast<std::size_t>(i) + 1;
         }
         if (hasId)
@@ -548,6 +551,7 @@ private:
             engine::Log::Warning("save: a pair without a key in {}; dropped", self);
             return;
         }
-        if (!v.Add(key, std::move(value))) engine::Log::Warning("save: a key stands twice in {}; the first is kept", self);
+        if (!v.Add(key, std::move(value)))
+            engine::Log::Warning("save: a key stands twice in {}; the first is kept", self);
     }
 };

@@ -230,36 +230,36 @@ bool SaveLoadMgr::SaveBak() {
         UIUtil::ShowToast("Exception: " + error);
         return false;
     }
-    return SaveQueue::Request({data, time}, [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes),
-                                             folder, data, time] {
-        // The two files are restored together, so both new files are written and
-        // flushed before either old one is replaced: a failed write keeps the old pair.
-        bool ok = true;
-        std::string error;
-        if (!WriteInFolder(folder, [&] {
-                return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
-                       Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
-            })) {
-            ok = false;
-            error = "cannot write " + folder + " backup files";
-        }
-        if (ok && !Fs().Rename(data + ".tmp", data)) {
-            ok = false;
-            error = "cannot replace " + data;
-        }
-        if (ok && !Fs().Rename(time + ".tmp", time)) {
-            ok = false;
-            error = "cannot replace " + time + " after " + data;
-        }
-        if (!ok) {
-            Fs().Remove(data + ".tmp");
-            Fs().Remove(time + ".tmp");
-            engine::Log::Error("save: backup not written: {}", error);
-            UIUtil::ShowToast("Exception: " + error);
-            return false;
-        }
-        return true;
-    });
+    return SaveQueue::Request({data, time},
+                              [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
+                                  // The two files are restored together, so both new files are written and
+                                  // flushed before either old one is replaced: a failed write keeps the old pair.
+                                  bool ok = true;
+                                  std::string error;
+                                  if (!WriteInFolder(folder, [&] {
+                                          return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
+                                              Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
+                                      })) {
+                                      ok = false;
+                                      error = "cannot write " + folder + " backup files";
+                                  }
+                                  if (ok && !Fs().Rename(data + ".tmp", data)) {
+                                      ok = false;
+                                      error = "cannot replace " + data;
+                                  }
+                                  if (ok && !Fs().Rename(time + ".tmp", time)) {
+                                      ok = false;
+                                      error = "cannot replace " + time + " after " + data;
+                                  }
+                                  if (!ok) {
+                                      Fs().Remove(data + ".tmp");
+                                      Fs().Remove(time + ".tmp");
+                                      engine::Log::Error("save: backup not written: {}", error);
+                                      UIUtil::ShowToast("Exception: " + error);
+                                      return false;
+                                  }
+                                  return true;
+                              });
 }
 
 void SaveLoadMgr::WritePendingSaves() { SaveQueue::WriteAllNow(); }

@@ -93,11 +93,11 @@ public:
     // folder, the clock, the settings store); without it (tests of the save
     // files alone) these values stand in for them.
     struct Host {
-        DataSysMgr* dataControl = nullptr;    // App.Game.dataControl
-        int32_t currentChannel = 0;           // ThirdPartyLoginMgr.currentChannel
-        engine::Text userId3rdParty = "0";    // ThirdPartyLoginMgr.userId3rdParty
-        std::string dataPath = ".";           // the application's data folder
-        std::string appVersion = "1.1.14";    // the application version text
+        DataSysMgr* dataControl = nullptr;  // App.Game.dataControl
+        int32_t currentChannel = 0;  // ThirdPartyLoginMgr.currentChannel
+        engine::Text userId3rdParty = "0";  // ThirdPartyLoginMgr.userId3rdParty
+        std::string dataPath = ".";  // the application's data folder
+        std::string appVersion = "1.1.14";  // the application version text
         bool isEditor = false;
         // Effects of the post-load steps and the cloud paths, as the pieces would receive them.
         bool guideEnabled = false;

@@ -50,7 +50,8 @@ void SaveLoadMgr::SaveOnCloud(const std::string& openId) {
         return;
     }
     std::string b1, b2, b3, error;
-    if (!SaveSerializer::Serialize(sys->viewUser, b1, &error) || !SaveSerializer::Serialize(sys->gameTimeSaved, b2, &error) ||
+    if (!SaveSerializer::Serialize(sys->viewUser, b1, &error) ||
+        !SaveSerializer::Serialize(sys->gameTimeSaved, b2, &error) ||
         !SaveSerializer::Serialize(sys->existingPassengers, b3, &error)) {
         engine::Log::Error("SaveOnCloud: {}", error);
         UIUtil::ShowToast("Exception: " + error);
@@ -80,8 +81,8 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
     // The confirmation would install a null player record or time stamp.
     if (!user || !time || !user->myCompany) {
         error = !user ? "the cloud save holds no player record"
-                : !time ? "the cloud save holds no time record"
-                        : "the cloud save holds no company";
+            : !time   ? "the cloud save holds no time record"
+                      : "the cloud save holds no company";
         engine::Log::Error("LoadCloudSave: {}", error);
         UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
         return;

@@ -8,7 +8,7 @@
 
 namespace {
 engine::FileSystem& Fs() { return engine::FileSystem::Current(); }
-}
+}  // namespace
 
 bool SaveLoadMgr::CheckIfSaveExist(bool bOldVersion) {
     WritePendingSaves();
@@ -91,8 +91,8 @@ bool SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId, const std::string& ne
     WritePendingSaves();
     const engine::Text uid = UserId3rdParty();
     // The bound identity's own folder, where the login with that channel looks.
-    const std::string dest = newUid.empty() ? GetLocalDataPathStr(channelId)
-                                            : GetLocalDataPathStrWithChannelAndUID(channelId, newUid);
+    const std::string dest =
+        newUid.empty() ? GetLocalDataPathStr(channelId) : GetLocalDataPathStrWithChannelAndUID(channelId, newUid);
     if (!UserIdUsable(uid) || dest.empty()) {
         error = "the user id is not usable";
         return false;

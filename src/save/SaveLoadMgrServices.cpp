@@ -133,5 +133,6 @@ void SaveLoadMgr::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, s
     host().cloudUser = user;
     host().cloudTime = time;
     host().cloudPassengers = passengers;
-    if (HasApplication()) SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
+    if (HasApplication())
+        SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
 }

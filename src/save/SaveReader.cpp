@@ -89,8 +89,8 @@ bool SaveReader::ReadEntry(Entry& e) {
         return true;
     }
     const uint8_t c = data_[pos_++];
-    if (c == SaveEntry::Invalid || c == SaveEntry::TypeName || c == SaveEntry::TypeID ||
-        c == SaveEntry::EndOfStream || c > SaveEntry::UnnamedExternalReferenceByString) {
+    if (c == SaveEntry::Invalid || c == SaveEntry::TypeName || c == SaveEntry::TypeID || c == SaveEntry::EndOfStream ||
+        c > SaveEntry::UnnamedExternalReferenceByString) {
         --pos_;
         Fail("a byte that is no entry (" + std::to_string(c) + ")");
         return false;
@@ -154,14 +154,62 @@ std::string SaveReader::NameOf(const Entry& e) const {
 
 bool SaveReader::ReadIntegerPayload(const Entry& e, __int128& v) {
     switch (e.code) {
-        case 15: case 16: { uint8_t b; if (!ReadU8(b)) return false; v = static_cast<int8_t>(b); return true; }
-        case 17: case 18: { uint8_t b; if (!ReadU8(b)) return false; v = b; return true; }
-        case 19: case 20: { uint16_t s; if (!ReadU16(s)) return false; v = static_cast<int16_t>(s); return true; }
-        case 21: case 22: { uint16_t s; if (!ReadU16(s)) return false; v = s; return true; }
-        case 23: case 24: { int32_t i; if (!ReadI32(i)) return false; v = i; return true; }
-        case 25: case 26: { int32_t i; if (!ReadI32(i)) return false; v = static_cast<uint32_t>(i); return true; }
-        case 27: case 28: { int64_t l; if (!ReadI64(l)) return false; v = l; return true; }
-        case 29: case 30: { uint64_t l; if (!ReadU64(l)) return false; v = l; return true; }
+        case 15:
+        case 16: {
+            uint8_t b;
+            if (!ReadU8(b)) return false;
+            v = static_cast<int8_t>(b);
+            return true;
+        }
+        case 17:
+        case 18: {
+            uint8_t b;
+            if (!ReadU8(b)) return false;
+            v = b;
+            return true;
+        }
+        case 19:
+        case 20: {
+            uint16_t s;
+            if (!ReadU16(s)) return false;
+            v = static_cast<int16_t>(s);
+            return true;
+        }
+        case 21:
+        case 22: {
+            uint16_t s;
+            if (!ReadU16(s)) return false;
+            v = s;
+            return true;
+        }
+        case 23:
+        case 24: {
+            int32_t i;
+            if (!ReadI32(i)) return false;
+            v = i;
+            return true;
+        }
+        case 25:
+        case 26: {
+            int32_t i;
+            if (!ReadI32(i)) return false;
+            v = static_cast<uint32_t>(i);
+            return true;
+        }
+        case 27:
+        case 28: {
+            int64_t l;
+            if (!ReadI64(l)) return false;
+            v = l;
+            return true;
+        }
+        case 29:
+        case 30: {
+            uint64_t l;
+            if (!ReadU64(l)) return false;
+            v = l;
+            return true;
+        }
         default: return false;
     }
 }
@@ -260,7 +308,10 @@ std::shared_ptr<void> SaveReader::Resolve(int32_t id, const void* tag, const cha
 void SaveReader::SkipNodeContent(bool array) {
     Entry c;
     while (ReadEntry(c)) {
-        if (c.code == SaveEntry::EndOfStream) { Fail("the data ends inside a node"); return; }
+        if (c.code == SaveEntry::EndOfStream) {
+            Fail("the data ends inside a node");
+            return;
+        }
         if (c.code == (array ? SaveEntry::EndOfArray : SaveEntry::EndOfNode)) return;
         if (c.code == SaveEntry::EndOfArray || c.code == SaveEntry::EndOfNode) {
             Fail(array ? "an end of node inside an array" : "an end of array inside a node");
@@ -274,7 +325,10 @@ void SaveReader::Skip(const Entry& e) {
     if (failed_) return;
     int32_t i32;
     switch (e.code) {
-        case 1: case 2: case 3: case 4: {
+        case 1:
+        case 2:
+        case 3:
+        case 4: {
             Type* type;
             int32_t id;
             bool hasId;
@@ -282,7 +336,8 @@ void SaveReader::Skip(const Entry& e) {
             // Later references may point at it: keep the id, with no object.
             if (hasId && !Register(id, nullptr, nullptr, true)) return;
             SkipNodeContent(false);
-            if (hasId) if (auto* r = Find(id)) r->open = false;
+            if (hasId)
+                if (auto* r = Find(id)) r->open = false;
             EndNode();
             return;
         }
@@ -296,20 +351,72 @@ void SaveReader::Skip(const Entry& e) {
         case 8: {
             int32_t count, size;
             if (!ReadI32(count) || !ReadI32(size)) return;
-            if (count < 0 || size < 0) { Fail("a primitive array with a negative count"); return; }
+            if (count < 0 || size < 0) {
+                Fail("a primitive array with a negative count");
+                return;
+            }
             const uint64_t bytes = static_cast<uint64_t>(count) * static_cast<uint64_t>(size);
-            if (bytes > Remaining()) { Fail("a primitive array larger than the data"); return; }
+            if (bytes > Remaining()) {
+                Fail("a primitive array larger than the data");
+                return;
+            }
             pos_ += bytes;
             return;
         }
-        case 9: case 10: case 11: case 12: ReadI32(i32); return;
-        case 13: case 14: case 35: case 36: case 41: case 42: if (Need(16)) pos_ += 16; return;
-        case 15: case 16: case 17: case 18: case 43: case 44: if (Need(1)) pos_ += 1; return;
-        case 19: case 20: case 21: case 22: case 37: case 38: if (Need(2)) pos_ += 2; return;
-        case 23: case 24: case 25: case 26: case 31: case 32: if (Need(4)) pos_ += 4; return;
-        case 27: case 28: case 29: case 30: case 33: case 34: if (Need(8)) pos_ += 8; return;
-        case 39: case 40: case 50: case 51: { std::string s; ReadText(s); return; }
-        case 45: case 46: return;
+        case 9:
+        case 10:
+        case 11:
+        case 12: ReadI32(i32); return;
+        case 13:
+        case 14:
+        case 35:
+        case 36:
+        case 41:
+        case 42:
+            if (Need(16)) pos_ += 16;
+            return;
+        case 15:
+        case 16:
+        case 17:
+        case 18:
+        case 43:
+        case 44:
+            if (Need(1)) pos_ += 1;
+            return;
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 37:
+        case 38:
+            if (Need(2)) pos_ += 2;
+            return;
+        case 23:
+        case 24:
+        case 25:
+        case 26:
+        case 31:
+        case 32:
+            if (Need(4)) pos_ += 4;
+            return;
+        case 27:
+        case 28:
+        case 29:
+        case 30:
+        case 33:
+        case 34:
+            if (Need(8)) pos_ += 8;
+            return;
+        case 39:
+        case 40:
+        case 50:
+        case 51: {
+            std::string s;
+            ReadText(s);
+            return;
+        }
+        case 45:
+        case 46: return;
         default: Fail(std::string("an entry that cannot stand here: ") + SaveEntry::Describe(e.code)); return;
     }
 }
@@ -353,5 +460,6 @@ bool SaveReader::MatchesRecord(const std::string& stored, const char* typeName) 
     };
     if (same(s, want)) return true;
     // A namespace before the class name: "Game.PBRoute".
-    return s.size() > want.size() && s[s.size() - want.size() - 1] == '.' && same(s.substr(s.size() - want.size()), want);
+    return s.size() > want.size() && s[s.size() - want.size() - 1] == '.' &&
+        same(s.substr(s.size() - want.size()), want);
 }

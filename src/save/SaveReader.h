@@ -28,8 +28,8 @@ public:
     // An object registered under a reference id.
     struct Reference {
         std::shared_ptr<void> object;  // null for collections and skipped nodes
-        const void* tag = nullptr;     // the record type, or null
-        bool open = false;             // its node is still being read
+        const void* tag = nullptr;  // the record type, or null
+        bool open = false;  // its node is still being read
     };
 
     bool Failed() const { return failed_; }

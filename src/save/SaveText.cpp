@@ -27,20 +27,48 @@ void PutUtf8(std::string& out, uint32_t cp) {
 // Decodes one UTF-8 sequence at s[i]; returns U+FFFD (and advances one byte) on a bad one.
 uint32_t NextCodePoint(std::string_view s, std::size_t& i, bool& bad) {
     const auto b0 = static_cast<uint8_t>(s[i]);
-    if (b0 < 0x80) { ++i; return b0; }
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
     int len = 0;
     uint32_t cp = 0, min = 0;
-    if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-    else { ++i; bad = true; return 0xFFFD; }
-    if (i + static_cast<std::size_t>(len) > s.size()) { ++i; bad = true; return 0xFFFD; }
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        ++i;
+        bad = true;
+        return 0xFFFD;
+    }
+    if (i + static_cast<std::size_t>(len) > s.size()) {
+        ++i;
+        bad = true;
+        return 0xFFFD;
+    }
     for (int k = 1; k < len; ++k) {
         const auto b = static_cast<uint8_t>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) { ++i; bad = true; return 0xFFFD; }
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            bad = true;
+            return 0xFFFD;
+        }
         cp = (cp << 6) | (b & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) { ++i; bad = true; return 0xFFFD; }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++i;
+        bad = true;
+        return 0xFFFD;
+    }
     i += static_cast<std::size_t>(len);
     return cp;
 }

@@ -47,7 +47,8 @@ void AdvertiseBoard::OnClick() {
     if (DataSysUser* user = ModelContext::User()) {
         const int32_t level = user->GetContainerObjectUnlockedLevel(kBoardType);
         if (auto row = GameDesignHolder::Current().GetObjectLevelConfig(kBoardType, level))
-            UIUtil::ShowToast(ModelContext::Format(ModelContext::Text("advIncome"), {fmt::format("{}", row->effectParam)}));
+            UIUtil::ShowToast(
+                ModelContext::Format(ModelContext::Text("advIncome"), {fmt::format("{}", row->effectParam)}));
     }
     if (App::Instance() && App::SndMgr()) App::SndMgr()->Play("snd_sceneObj_1", false, 1.0f);
 }

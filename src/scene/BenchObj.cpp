@@ -22,11 +22,13 @@ void BenchObj::ReadProps(const engine::PropertyBag& p) {
 void BenchObj::ArriveQueuePoint(int32_t, MovingChar* people) {
     const int32_t seat = SeatOf(people);
     if (seat < 0 || !sitPlaces[seat]) return;
-    engine::Transform* approach = seat < static_cast<int32_t>(entrance2SitPlances.size()) ? entrance2SitPlances[seat] : nullptr;
+    engine::Transform* approach =
+        seat < static_cast<int32_t>(entrance2SitPlances.size()) ? entrance2SitPlances[seat] : nullptr;
     const engine::Vector3 d = approach ? approach->position() - sitPlaces[seat]->position() : engine::Vector3(0.0f);
     people->ChangeForward(glm::length(d) <= 1e-5f ? engine::Vector3(0.0f) : d);
     people->transform()->SetPosition(sitPlaces[seat]->position());
-    people->ModifySuiteCasePos(seat < static_cast<int32_t>(sitPlaceSuiteCaseLeft.size()) && sitPlaceSuiteCaseLeft[seat]);
+    people->ModifySuiteCasePos(seat < static_cast<int32_t>(sitPlaceSuiteCaseLeft.size()) &&
+                               sitPlaceSuiteCaseLeft[seat]);
 }
 
 void BenchObj::DoClick() {

@@ -50,7 +50,8 @@ WaypointManager* BuildableItem::Grid() const {
 
 void BuildableItem::InitPrimaryAttributes() {
     if (bInitialized) return;
-    const std::size_t all = 4u * static_cast<std::size_t>(std::max(SizeX, 0)) * static_cast<std::size_t>(std::max(SizeY, 0));
+    const std::size_t all =
+        4u * static_cast<std::size_t>(std::max(SizeX, 0)) * static_cast<std::size_t>(std::max(SizeY, 0));
     const std::size_t blocked = std::min(BlockedCount(SizeX), all);
     GridsOccupied.assign(all, Vector2(0.0f));
     GridsBlocked.assign(blocked, Vector2(0.0f));

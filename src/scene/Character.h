@@ -41,8 +41,12 @@ public:
     static int32_t GetClothMainIndex(int32_t gender, int32_t ageType, int32_t clothType) {
         return 90000 + 1000 * gender + 100 * ageType + clothType;
     }
-    static int32_t GetClothMainIndexMin(int32_t gender, int32_t ageType) { return GetClothMainIndex(gender, ageType, 1); }
-    static int32_t GetClothMainIndexMax(int32_t gender, int32_t ageType) { return GetClothMainIndex(gender, ageType, 99); }
+    static int32_t GetClothMainIndexMin(int32_t gender, int32_t ageType) {
+        return GetClothMainIndex(gender, ageType, 1);
+    }
+    static int32_t GetClothMainIndexMax(int32_t gender, int32_t ageType) {
+        return GetClothMainIndex(gender, ageType, 99);
+    }
     // Two digits for 0 to 9 ("07"), as many as it takes above.
     static std::string ConvertIntToString(int32_t number) {
         return number <= 9 ? "0" + std::to_string(number) : std::to_string(number);

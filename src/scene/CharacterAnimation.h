@@ -49,7 +49,8 @@ public:
     engine::GameObject* Bag() const { return bag_.Get(); }
 
 private:
-    void Attach(const std::vector<std::string>& list, int32_t idx, engine::Transform* socket, engine::Handle<engine::GameObject>& worn);
+    void Attach(const std::vector<std::string>& list, int32_t idx, engine::Transform* socket,
+                engine::Handle<engine::GameObject>& worn);
     engine::Handle<engine::GameObject> hat_, bag_;
 };
 

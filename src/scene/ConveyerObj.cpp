@@ -25,7 +25,8 @@ engine::GameObject* ConveyerObj::Go2QueuePoint(int32_t queueIdx, MovingChar*) {
 }
 
 void ConveyerObj::ArriveQueuePoint(int32_t queueIdx, MovingChar* people) {
-    if (queueIdx < 0 || queueIdx >= static_cast<int32_t>(entrances.size()) || queueIdx >= static_cast<int32_t>(exits.size()))
+    if (queueIdx < 0 || queueIdx >= static_cast<int32_t>(entrances.size()) ||
+        queueIdx >= static_cast<int32_t>(exits.size()))
         return;
     if (!entrances[queueIdx] || !exits[queueIdx]) return;
     people->ChangeForward(entrances[queueIdx]->forward());

@@ -16,7 +16,8 @@ void GridPlaceHolder::Update() {
     if (bInitialized || !WaypointManager::instance) return;
     const float w2 = WaypointManager::LogicGridWidth * WaypointManager::LogicGridWidth;
     const engine::Vector3 at = transform()->position();
-    logicPos = WaypointManager::ConverToLogicPosition(engine::Vector3(at.x - w2 * size.x / 2.0f, at.y, at.z - w2 * size.y / 2.0f));
+    logicPos = WaypointManager::ConverToLogicPosition(
+        engine::Vector3(at.x - w2 * size.x / 2.0f, at.y, at.z - w2 * size.y / 2.0f));
     if (bBlock) {
         WaypointManager::instance->BlockGrid(gameObject(), LogicPos(), size, true);
         engine::Log::Info("occupy {},{}", logicPos.x, logicPos.y);

@@ -101,7 +101,8 @@ void GroundMotorInTown::CalculatePath() {
     MotorInTown::CalculatePath();
     CurGrid = ConvertToGrid(transform()->position());
     const Vector2 d = DestGrid - CurGrid;
-    const bool flags[4][2] = {{d.x >= 0.0f, d.y >= 0.0f}, {d.x < 0.0f, d.y < 0.0f}, {d.x < 0.0f, d.y >= 0.0f}, {d.x >= 0.0f, d.y < 0.0f}};
+    const bool flags[4][2] = {
+        {d.x >= 0.0f, d.y >= 0.0f}, {d.x < 0.0f, d.y < 0.0f}, {d.x < 0.0f, d.y >= 0.0f}, {d.x >= 0.0f, d.y < 0.0f}};
     bool ok = false;
     for (const auto& f : flags)
         if ((ok = CalPath(path, f[0], f[1]))) break;
@@ -185,7 +186,8 @@ void GroundMotorInTown::FixedUpdate() {
     }
     if (o_Target) {
         if (bEnterLastGrid) {
-            const Vector3 centre = Grid() ? Grid()->Get3DCoordinateOfPosition(CurGrid + DestPosOffset) : transform()->position();
+            const Vector3 centre =
+                Grid() ? Grid()->Get3DCoordinateOfPosition(CurGrid + DestPosOffset) : transform()->position();
             const Vector3 dir = Flat(centre - transform()->position());
             if (glm::length(dir) > 1.0f) MoveAlong(dir, dt);
             else bEnterLastGrid = false;
@@ -209,7 +211,8 @@ void GroundMotorInTown::AllPathNodeGoneThrough() {
         if (glm::length(at - transform()->position()) > 0.1f) {
             bMovingDeltaBetweenLastGridAndRealDest = true;
             const Vector3 face = Flat(at - transform()->position());
-            if (glm::length(face) > 0.0f) transform()->SetRotation(engine::Rotation::LookRotation(glm::normalize(face)));
+            if (glm::length(face) > 0.0f)
+                transform()->SetRotation(engine::Rotation::LookRotation(glm::normalize(face)));
             MoveTo(at);
             return;
         }
@@ -232,9 +235,12 @@ void GroundMotorInTown::MoveTo(const Vector3& position) {
         m->PlayMoveAnim();
     }
     engine::Handle<GroundMotorInTown> self(this);
-    engine::TweenManager::DOMove(transform(), position, 1.0f)->SetEase(engine::Ease::Linear).SetTarget(gameObject()).OnComplete([self] {
-        if (GroundMotorInTown* m = self.Get()) m->OnMoveToCompleted();
-    });
+    engine::TweenManager::DOMove(transform(), position, 1.0f)
+        ->SetEase(engine::Ease::Linear)
+        .SetTarget(gameObject())
+        .OnComplete([self] {
+            if (GroundMotorInTown* m = self.Get()) m->OnMoveToCompleted();
+        });
 }
 
 void GroundMotorInTown::MoveTo(const std::vector<Vector3>& points) {

@@ -42,9 +42,10 @@ bool IdleCar::Drive(float step) {
     if (glm::length(pos + fwd * step - dest) < kArriveDistance || ahead <= step) {
         if (IdleCarSpawner::currentCars > 0) --IdleCarSpawner::currentCars;
         if (LevelInfo* scene = LevelInfo::instance)
-            scene->allCars.erase(std::remove_if(scene->allCars.begin(), scene->allCars.end(),
-                                                [this](const engine::Handle<IdleCar>& h) { return !h || h.Get() == this; }),
-                                 scene->allCars.end());
+            scene->allCars.erase(
+                std::remove_if(scene->allCars.begin(), scene->allCars.end(),
+                               [this](const engine::Handle<IdleCar>& h) { return !h || h.Get() == this; }),
+                scene->allCars.end());
         engine::GameObject::Destroy(gameObject());
         dest = pos;  // nothing more to drive
         speed = 0.0f;

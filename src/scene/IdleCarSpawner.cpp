@@ -48,5 +48,6 @@ void IdleCarSpawner::SpawnCar() {
         car->transform()->SetRotation(from->rotation());
     }
     SetLayerDeep(car, 6);
-    if (auto* c = car->GetComponent<IdleCar>()) c->Initialize(to ? to->position() : car->transform()->position(), rnd.Range(6.0f, 8.0f));
+    if (auto* c = car->GetComponent<IdleCar>())
+        c->Initialize(to ? to->position() : car->transform()->position(), rnd.Range(6.0f, 8.0f));
 }

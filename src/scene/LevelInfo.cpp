@@ -38,7 +38,8 @@ void LevelInfo::Record(const char* op, int32_t arg, int32_t arg2) {
 }
 
 int32_t LevelInfo::CountCalls(const char* op) const {
-    return static_cast<int32_t>(std::count_if(calls.begin(), calls.end(), [op](const Call& c) { return std::strcmp(c.op, op) == 0; }));
+    return static_cast<int32_t>(
+        std::count_if(calls.begin(), calls.end(), [op](const Call& c) { return std::strcmp(c.op, op) == 0; }));
 }
 
 void LevelInfo::UpdateGameWorldTime() {
@@ -49,7 +50,8 @@ void LevelInfo::UpdateGameWorldTime() {
 void LevelInfo::AddPassengerSpawner(PassengerSpawner* s) {
     if (!s) return;
     const auto same = [s](const engine::Handle<PassengerSpawner>& h) { return h.Get() == s; };
-    if (std::none_of(allPassengerSpawners.begin(), allPassengerSpawners.end(), same)) allPassengerSpawners.emplace_back(s);
+    if (std::none_of(allPassengerSpawners.begin(), allPassengerSpawners.end(), same))
+        allPassengerSpawners.emplace_back(s);
     passengerSpawnerDic[s->checkInDestIdx].emplace_back(s);
 }
 
@@ -82,7 +84,8 @@ void LevelInfo::SpawnPassenger(PBFlight& flight, int32_t count) {
     auto& list = it->second;
     const bool guide = PassengerCount() <= 4 && FirstPassengerGuideRunning();
     for (int32_t i = 0; i < count; ++i) {
-        const size_t pick = guide ? 0 : static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(list.size())));
+        const size_t pick =
+            guide ? 0 : static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(list.size())));
         if (PassengerSpawner* s = list[pick].Get()) s->AddSpawnNeed(flight.id, 1);
     }
     for (auto& h : allPassengerSpawners)
@@ -187,7 +190,6 @@ void LevelInfo::PassengersLeave(const PBFlight& flight, int32_t count) {
     it->second -= std::min(count, it->second);
     if (it->second == 0) walking_.erase(it);
 }
-
 
 int32_t LevelInfo::PassengerCount() const {
     if (!Counting()) return static_cast<int32_t>(allPassengers.size());

@@ -42,7 +42,7 @@ public:
     // One call of the company model into the scene.
     struct Call {
         const char* op = "";
-        int32_t arg = 0;   // flight id, route id or gate
+        int32_t arg = 0;  // flight id, route id or gate
         int32_t arg2 = 0;  // count, gate or flag
     };
 
@@ -129,7 +129,8 @@ public:
                                                             bool bCanBuild);
     // Builds a level the company has just recorded: the built facility takes the place of
     // the locked one of that row, whose object goes.
-    engine::Task<void> UnlockContainerObject(std::shared_ptr<PBContainerObject> container, std::shared_ptr<ObjectConfig> cfg,
+    engine::Task<void> UnlockContainerObject(std::shared_ptr<PBContainerObject> container,
+                                             std::shared_ptr<ObjectConfig> cfg,
                                              std::shared_ptr<ObjectLevelConfig> lvCfg);
     void AddProcessorObj(passengerProcessorObj* obj);
     void RefreshContainerObjBuildInfo(int32_t objId);

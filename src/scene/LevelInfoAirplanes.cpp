@@ -64,7 +64,8 @@ void LevelInfo::CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t g
 void LevelInfo::DestroyAirPlane(int32_t gateIdx, bool bAtOnce) {
     Record("DestroyAirPlane", gateIdx, bAtOnce ? 1 : 0);
     if (Counting()) {
-        airplanesAtGates.erase(std::remove(airplanesAtGates.begin(), airplanesAtGates.end(), gateIdx), airplanesAtGates.end());
+        airplanesAtGates.erase(std::remove(airplanesAtGates.begin(), airplanesAtGates.end(), gateIdx),
+                               airplanesAtGates.end());
         return;
     }
     auto it = airPlanes.find(gateIdx);
@@ -88,5 +89,6 @@ void LevelInfo::OnAirPlaneLeaveGateDone(int32_t gateIdx) {
         if (engine::GameObject* go = it->second.Get()) engine::GameObject::Destroy(go);
         airPlanes.erase(it);
     }
-    airplanesAtGates.erase(std::remove(airplanesAtGates.begin(), airplanesAtGates.end(), gateIdx), airplanesAtGates.end());
+    airplanesAtGates.erase(std::remove(airplanesAtGates.begin(), airplanesAtGates.end(), gateIdx),
+                           airplanesAtGates.end());
 }

@@ -38,7 +38,8 @@ void ReportMissing(const ObjectLevelConfig& lvCfg, const std::string& path) {
 }  // namespace
 
 void LevelInfo::Place(engine::GameObject* go, const ObjectLevelConfig& lvCfg) {
-    if (engine::GameObject* parent = engine::GameObject::FindInScene("airport/" + lvCfg.parentName)) go->SetParent(parent, false);
+    if (engine::GameObject* parent = engine::GameObject::FindInScene("airport/" + lvCfg.parentName))
+        go->SetParent(parent, false);
     else if (lvCfg.parentName.empty())
         if (engine::GameObject* airport = engine::GameObject::FindInScene("airport")) go->SetParent(airport, false);
     go->transform()->SetLocalPosition(lvCfg.pos);
@@ -48,8 +49,8 @@ void LevelInfo::Place(engine::GameObject* go, const ObjectLevelConfig& lvCfg) {
 
 engine::Task<engine::GameObject*> LevelInfo::CreateContainerObject(std::shared_ptr<PBContainerObject> container,
                                                                    std::shared_ptr<ObjectConfig> cfg,
-                                                                   std::shared_ptr<ObjectLevelConfig> lvCfg, bool unlock,
-                                                                   bool bCanBuild) {
+                                                                   std::shared_ptr<ObjectLevelConfig> lvCfg,
+                                                                   bool unlock, bool bCanBuild) {
     if (!cfg || !lvCfg) co_return nullptr;
     const std::string& name = unlock ? lvCfg->prefabName : cfg->lockedPrefab;
     // A locked facility without a locked look has no prefab to name or load.
@@ -182,14 +183,16 @@ void LevelInfo::OnFlightStatusChanged(PBFlight& flight) {
         DropPendingSpawns(flight);
     for (auto& [category, list] : allFacilities)
         for (auto& h : list)
-            if (auto* f = h.Get(); f && f->container && f->container->IsSupportRoute(flight.routeType)) f->OnFlightStatusChanged(flight);
+            if (auto* f = h.Get(); f && f->container && f->container->IsSupportRoute(flight.routeType))
+                f->OnFlightStatusChanged(flight);
 }
 
 void LevelInfo::OnAddNewFlight4Route(int32_t routeId) {
     Record("OnAddNewFlight4Route", routeId);
     for (auto& [category, list] : allFacilities)
         for (auto& h : list)
-            if (auto* f = h.Get(); f && f->container && f->container->IsSupportRoute(routeId)) f->OnAddNewFlight4Route();
+            if (auto* f = h.Get(); f && f->container && f->container->IsSupportRoute(routeId))
+                f->OnAddNewFlight4Route();
 }
 
 void LevelInfo::OnAddNewRoute(int32_t routeId) {

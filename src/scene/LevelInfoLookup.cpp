@@ -24,7 +24,9 @@
 #include <glm/geometric.hpp>
 
 namespace {
-float Distance(const passengerProcessorObj* f, const engine::Vector3& p) { return glm::length(f->transform()->position() - p); }
+float Distance(const passengerProcessorObj* f, const engine::Vector3& p) {
+    return glm::length(f->transform()->position() - p);
+}
 }  // namespace
 
 bool LevelInfo::IsEligible(const passengerProcessorObj& f, const MovingChar* c) {
@@ -63,7 +65,8 @@ passengerProcessorObj* LevelInfo::FindProcessorObjAndQueueId(int32_t type, Movin
         }
     }
     if (chosen) queueIdx = best;
-    if (type == passengerProcessorObj::boardingDesk && c->myFlight && c->myFlight->status == PBFlight::FlightStatus::checkin)
+    if (type == passengerProcessorObj::boardingDesk && c->myFlight &&
+        c->myFlight->status == PBFlight::FlightStatus::checkin)
         queueIdx = -1;
     return chosen;
 }
@@ -111,7 +114,8 @@ bool LevelInfo::FindProcessorObjNearbyPosition(int32_t type, MovingChar* c, engi
     engine::Transform* spot = nullptr;
     switch (type) {
         case passengerProcessorObj::bench:
-            if (auto* b = dynamic_cast<BenchObj*>(f); b && !b->entrance2SitPlances.empty()) spot = b->entrance2SitPlances[0];
+            if (auto* b = dynamic_cast<BenchObj*>(f); b && !b->entrance2SitPlances.empty())
+                spot = b->entrance2SitPlances[0];
             break;
         case passengerProcessorObj::shop:
             if (auto* s = dynamic_cast<ShopObj*>(f)) {

@@ -26,7 +26,8 @@ float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 void MotorInTown::Awake() { ownerUnit = gameObject()->GetComponent<MovingChar>(); }
 
 void MotorInTown::OnStart() {
-    if (engine::GameObject* go = engine::GameObject::FindInScene("wayPointMgr")) wpManager = go->GetComponent<WaypointManager>();
+    if (engine::GameObject* go = engine::GameObject::FindInScene("wayPointMgr"))
+        wpManager = go->GetComponent<WaypointManager>();
     if (Grid()) {
         StartX = WaypointManager::StartX;
         StartY = WaypointManager::StartY;
@@ -159,9 +160,9 @@ bool MotorInTown::CalPath(std::vector<Vector2>& list, bool bPositiveX, bool bPos
     const float distance = std::fabs(d0.x) + std::fabs(d0.y);
 
     int32_t failed = 0;
-    int32_t run = 0;                 // straight steps in a row
-    bool held = false;               // axes swapped and held after a refused side step
-    bool afterDiagonal = false;      // the next iteration steps back onto the line
+    int32_t run = 0;  // straight steps in a row
+    bool held = false;  // axes swapped and held after a refused side step
+    bool afterDiagonal = false;  // the next iteration steps back onto the line
     int32_t reverseFailures = 0;
     int32_t secondaryFailures = 0;
     int32_t addedSinceReverse = 1 << 20;

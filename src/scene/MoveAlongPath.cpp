@@ -18,7 +18,7 @@ void MoveAlongPath::ReadProps(const engine::PropertyBag& p) {
                 path.emplace_back(static_cast<float>(item.items[0].number), static_cast<float>(item.items[1].number),
                                   static_cast<float>(item.items[2].number));
     speed = p.GetFloat("speed", speed);
-    if (auto e = engine::Easing::FromName(p.GetString("easeType", "Linear")) ) easeType = *e;
+    if (auto e = engine::Easing::FromName(p.GetString("easeType", "Linear"))) easeType = *e;
 }
 
 void MoveAlongPath::Walk() {

@@ -42,7 +42,9 @@
 
 namespace {
 using FT = passengerProcessorObj;
-bool Done(const std::vector<uint16_t>& done, uint16_t need) { return std::find(done.begin(), done.end(), need) != done.end(); }
+bool Done(const std::vector<uint16_t>& done, uint16_t need) {
+    return std::find(done.begin(), done.end(), need) != done.end();
+}
 
 void SavePassengers() { SaveLoadMgr::SavePassengerData(ModelContext::CurrentSaveSlot()); }
 
@@ -116,7 +118,8 @@ bool MovingChar::DecideNeed() {
         } else if (fs == PBFlight::FlightStatus::cancel) {
             currentNeed = CharacterNeed::cn_leaveAirport;
         } else if (!Done(needsDone, CharacterNeed::cn_Wait4Boarding)) {
-            currentNeed = fs == PBFlight::FlightStatus::checkin ? CharacterNeed::cn_Wait4Boarding : CharacterNeed::cn_leaveAirport;
+            currentNeed = fs == PBFlight::FlightStatus::checkin ? CharacterNeed::cn_Wait4Boarding
+                                                                : CharacterNeed::cn_leaveAirport;
         }
     }
     if (currentNeed == before) return false;
@@ -181,7 +184,9 @@ void MovingChar::FindDestByNeed(bool bNeedChanged) {
     wanderDestPos = pos;
     status = CharStatus::wandering;
     PlayIdleAnim();
-    const float t = (!bNeedChanged && currentNeed == CharacterNeed::cn_Wait4Boarding) ? engine::Random::Shared().Range(1.0f, 3.0f) : 0.5f;
+    const float t = (!bNeedChanged && currentNeed == CharacterNeed::cn_Wait4Boarding)
+        ? engine::Random::Shared().Range(1.0f, 3.0f)
+        : 0.5f;
     Invoke("PrepareForWander", t);
 }
 
@@ -225,8 +230,8 @@ bool MovingChar::SetMoveTarget(const engine::Vector3& target) {
 void MovingChar::PrepareForWander() {
     if (!pathfinding_motar) return;
     auto& rnd = engine::Random::Shared();
-    engine::Vector3 target = wanderDestPos + engine::Vector3(static_cast<float>(rnd.Range(-2, 2)), 0.0f,
-                                                             static_cast<float>(rnd.Range(-2, 2)));
+    engine::Vector3 target = wanderDestPos +
+        engine::Vector3(static_cast<float>(rnd.Range(-2, 2)), 0.0f, static_cast<float>(rnd.Range(-2, 2)));
     target.x = std::min(target.x, 11.5f);
     target.z = std::clamp(target.z, -46.0f, 46.0f);
     currentDestObj = nullptr;
@@ -246,7 +251,8 @@ void MovingChar::OnJustArrived() {
     }
     const bool noTime = dest->takeNoTime;
     dest->ArriveQueuePoint(currentDestObjQueueIdx, this);
-    if (dest->cfg && dest->cfg->playServiceAnimAtOnce) PlayServiceAnim(specialServiceAnim >= 0 ? specialServiceAnim : dest->cfg->charAnim);
+    if (dest->cfg && dest->cfg->playServiceAnimAtOnce)
+        PlayServiceAnim(specialServiceAnim >= 0 ? specialServiceAnim : dest->cfg->charAnim);
     else if (!bMovingByTween) PlayIdleAnim();
     if (!noTime && currentDestObjQueueIdx <= 0) currentDestObjQueueIdx = -1;
 }
@@ -271,9 +277,12 @@ void MovingChar::StartService(float, passengerProcessorObj* obj) {
 int32_t MovingChar::ShopIncome(const PBContainerObject* container) {
     int32_t part = 0;
     switch (container ? container->type : 0) {
-        case 10009: case 10014: part = 11005; break;
-        case 10011: case 10016: part = 11008; break;
-        case 10012: case 10017: part = 11010; break;
+        case 10009:
+        case 10014: part = 11005; break;
+        case 10011:
+        case 10016: part = 11008; break;
+        case 10012:
+        case 10017: part = 11010; break;
         default: break;
     }
     auto row = part ? GameDesignHolder::Current().GetObjectLevelConfig(part, container->GetChildLevel(part)) : nullptr;
@@ -310,13 +319,12 @@ void MovingChar::DecideDialogText(int32_t service, const std::shared_ptr<PBConta
         if (service == FT::boardingDesk) key = "getBoardSoon";
         else text = container && SysUtil::Dice(50) ? GetRandomTalk(container->type) : GetRandomTalk(20);
     } else {
-        if (!bAnyBubbleChar) {
-            bfirstBubbleChar = bAnyBubbleChar = true;
-        }
+        if (!bAnyBubbleChar) { bfirstBubbleChar = bAnyBubbleChar = true; }
         if (!bfirstBubbleChar) return;
         Game* game = App::Game();
         if (service == FT::checkInDesk) key = "1stPassengerDlg_1";
-        else if (service == FT::securityDesk) key = game && game->GameRegion() != 0 ? "1stPassengerDlg_2_R1" : "1stPassengerDlg_2";
+        else if (service == FT::securityDesk)
+            key = game && game->GameRegion() != 0 ? "1stPassengerDlg_2_R1" : "1stPassengerDlg_2";
         else if (service == FT::boardingDesk) key = "1stPassengerDlg_3";
         else return;
     }
@@ -412,7 +420,8 @@ CharacterAnimation* MovingChar::Anim() const { return anim && !anim->anims.empty
 
 void MovingChar::Go2ServiceEntrace(passengerProcessorObj* obj) {
     if (!obj || obj->category != FT::securityDesk || !bShowSuiteCase || !caseTrans || caseRiding_) return;
-    if (obj->suiteCasePlaceHolders.size() < 2 || !obj->suiteCasePlaceHolders[0] || !obj->suiteCasePlaceHolders[1]) return;
+    if (obj->suiteCasePlaceHolders.size() < 2 || !obj->suiteCasePlaceHolders[0] || !obj->suiteCasePlaceHolders[1])
+        return;
     caseTrans->SetParent(obj->transform(), false);
     caseTrans->SetLocalPosition(obj->suiteCasePlaceHolders[0]->localPosition());
     caseTrans->SetLocalRotation(obj->suiteCasePlaceHolders[0]->localRotation());
@@ -443,7 +452,8 @@ void MovingChar::OnCurrentGoalFinished(bool bWait) {
     SavePassengers();
     if (currentNeed == CharacterNeed::cn_enterCheckInHall) SetBodyLayer(0);
     // Finished at the boarding desk after boarding ended: missed the aeroplane.
-    if (currentNeed == CharacterNeed::cn_Boarding && (!myFlight || myFlight->status != PBFlight::FlightStatus::boarding))
+    if (currentNeed == CharacterNeed::cn_Boarding &&
+        (!myFlight || myFlight->status != PBFlight::FlightStatus::boarding))
         RemoveFromExistingPassengers(true);
     if (currentNeed == CharacterNeed::cn_leaveAirport) {
         Hide();
@@ -501,7 +511,8 @@ void MovingChar::AdjustSpeed4TimeScale() {
 
 void MovingChar::ModifySuiteCasePos(bool bShouldBePlaceLeft) {
     if (!bShowSuiteCase || !caseTrans) return;
-    caseTrans->SetLocalPosition(bShouldBePlaceLeft ? engine::Vector3(-0.4f, 0.0f, 0.05f) : engine::Vector3(0.25f, 0.0f, 0.05f));
+    caseTrans->SetLocalPosition(bShouldBePlaceLeft ? engine::Vector3(-0.4f, 0.0f, 0.05f)
+                                                   : engine::Vector3(0.25f, 0.0f, 0.05f));
 }
 
 void MovingChar::ResetSuiteCasePos() {

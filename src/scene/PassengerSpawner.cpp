@@ -32,7 +32,8 @@ using Looks = std::vector<std::shared_ptr<const engine::Prefab>>;
 Looks LoadLooks(const engine::PropertyBag& p, std::string_view key) {
     Looks out;
     // A slot that names no template stays empty: a passenger drawn on it is not made.
-    for (const auto& name : p.GetStrings(key)) out.push_back(name.empty() ? nullptr : engine::TemplateLibrary::Load(name));
+    for (const auto& name : p.GetStrings(key))
+        out.push_back(name.empty() ? nullptr : engine::TemplateLibrary::Load(name));
     return out;
 }
 
@@ -50,7 +51,9 @@ bool IsTutorialFlight(const PBFlight& flight) {
     return c.allRoutes[0]->type == flight.routeType && flight.id == 1;
 }
 
-std::string ObjectName(const PBFlight& flight, uint32_t id) { return "p " + flight.name.str() + " - " + std::to_string(id); }
+std::string ObjectName(const PBFlight& flight, uint32_t id) {
+    return "p " + flight.name.str() + " - " + std::to_string(id);
+}
 }  // namespace
 
 void PassengerSpawner::ReadProps(const engine::PropertyBag& p) {
@@ -110,7 +113,8 @@ void PassengerSpawner::DoSpawn() {
     }
 }
 
-std::shared_ptr<const engine::Prefab> PassengerSpawner::TutorialLook(const Looks& female, const Looks& male, int32_t n) {
+std::shared_ptr<const engine::Prefab> PassengerSpawner::TutorialLook(const Looks& female, const Looks& male,
+                                                                     int32_t n) {
     const Looks& list = n <= 1 ? female : male;
     if (list.empty()) return nullptr;
     return list[static_cast<size_t>(std::max(n, 0)) % list.size()];

@@ -51,9 +51,9 @@ public:
     // The look of a passenger of the company's very first flight, by the number of
     // passengers now in the scene: the first two wear the female looks, the rest the
     // male look of their number; past the end of a list the looks repeat.
-    static std::shared_ptr<const engine::Prefab> TutorialLook(const std::vector<std::shared_ptr<const engine::Prefab>>& female,
-                                                              const std::vector<std::shared_ptr<const engine::Prefab>>& male,
-                                                              int32_t n);
+    static std::shared_ptr<const engine::Prefab> TutorialLook(
+        const std::vector<std::shared_ptr<const engine::Prefab>>& female,
+        const std::vector<std::shared_ptr<const engine::Prefab>>& male, int32_t n);
 
 private:
     // A pooled copy of `look` under "people" at (x, 0, z), with its collider and layer.

@@ -36,6 +36,6 @@ protected:
 private:
     void StepStraight(float dt);
     std::vector<engine::Vector3> straight_;  // points still to pass
-    float straightLeft_ = 0.0f;              // unscaled engine seconds left
+    float straightLeft_ = 0.0f;  // unscaled engine seconds left
     bool turnAlong_ = false;
 };

@@ -24,7 +24,8 @@ std::vector<bool> Bools(const engine::PropertyBag& p, std::string_view key) {
     std::vector<bool> out;
     const engine::PropertyValue* v = p.Raw(key);
     if (!v || v->kind != engine::PropertyValue::Kind::Array) return out;
-    for (const auto& item : v->items) out.push_back(item.kind == engine::PropertyValue::Kind::Bool ? item.boolean : item.number != 0.0);
+    for (const auto& item : v->items)
+        out.push_back(item.kind == engine::PropertyValue::Kind::Bool ? item.boolean : item.number != 0.0);
     return out;
 }
 

@@ -76,7 +76,8 @@ void ShopObj::ArriveQueuePoint(int32_t, MovingChar* people) {
     people->ChangeForward(sitPlaces[seat]->forward());
     people->transform()->SetPosition(sitPlaces[seat]->position());
     if (!sitPlaceSuiteCaseLeft.empty())
-        people->ModifySuiteCasePos(seat < static_cast<int32_t>(sitPlaceSuiteCaseLeft.size()) && sitPlaceSuiteCaseLeft[seat]);
+        people->ModifySuiteCasePos(seat < static_cast<int32_t>(sitPlaceSuiteCaseLeft.size()) &&
+                                   sitPlaceSuiteCaseLeft[seat]);
     people->peopleInServiceStatusTime = 0.0f;
     people->ChangeStatus(MovingChar::CharStatus::inSerivce);
     if (seat < static_cast<int32_t>(pbar_wrapperList.size())) pbar_wrapperList[seat] = Bar{true, 0.0f};

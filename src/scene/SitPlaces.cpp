@@ -21,7 +21,8 @@ engine::GameObject* SitPlaces::TakeSeat(int32_t idx, MovingChar* people) {
     if (idx < 0 || idx >= static_cast<int32_t>(sitPlaces.size())) return nullptr;
     sitPlaceOccupied[idx] = true;
     peoplesInService[idx] = people;
-    engine::Transform* approach = idx < static_cast<int32_t>(entrance2SitPlances.size()) ? entrance2SitPlances[idx] : nullptr;
+    engine::Transform* approach =
+        idx < static_cast<int32_t>(entrance2SitPlances.size()) ? entrance2SitPlances[idx] : nullptr;
     if (!approach) approach = sitPlaces[idx];
     return approach ? approach->gameObject() : nullptr;
 }

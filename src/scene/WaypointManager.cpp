@@ -31,7 +31,8 @@ void WaypointManager::Awake() {
     gridSize = LogicGridWidth / static_cast<float>(r);
     gridsList.assign(static_cast<std::size_t>(gridX) * static_cast<std::size_t>(gridY), Waypoint{});
     for (int32_t x = 0; x < gridX; ++x)
-        for (int32_t y = 0; y < gridY; ++y) Cell(x, y)->coordinate = Vector2(static_cast<float>(x), static_cast<float>(y));
+        for (int32_t y = 0; y < gridY; ++y)
+            Cell(x, y)->coordinate = Vector2(static_cast<float>(x), static_cast<float>(y));
     BuildGridMesh();
     ExposeOperation("CreateTestPeople", [this](const engine::Variant&) { CreateTestPeople(); });
     Invoke("CreateTestPeople", 1.0f);
@@ -41,7 +42,8 @@ void WaypointManager::BuildGridMesh() {
     const float w = gridSize * static_cast<float>(maxLogicGridX), h = gridSize * static_cast<float>(maxLogicGridY);
     const float minX = StartX, maxX = StartX + 2.0f * w, minZ = StartY + h - w, maxZ = StartY + h + w;
     const float n = static_cast<float>(maxLogicGridX);
-    gridMesh.vertices = {Vector3(maxX, 0.05f, maxZ), Vector3(minX, 0.05f, maxZ), Vector3(maxX, 0.05f, minZ), Vector3(minX, 0.05f, minZ)};
+    gridMesh.vertices = {Vector3(maxX, 0.05f, maxZ), Vector3(minX, 0.05f, maxZ), Vector3(maxX, 0.05f, minZ),
+                         Vector3(minX, 0.05f, minZ)};
     gridMesh.uv = {Vector2(0.0f, 0.0f), Vector2(n, 0.0f), Vector2(0.0f, n), Vector2(n, n)};
     gridMesh.triangles = {0, 3, 1, 0, 2, 3};
     gridMesh.empty = false;
@@ -64,10 +66,13 @@ Waypoint* WaypointManager::Cell(int32_t x, int32_t y) {
     return i < gridsList.size() ? &gridsList[i] : nullptr;
 }
 
-const Waypoint* WaypointManager::Cell(int32_t x, int32_t y) const { return const_cast<WaypointManager*>(this)->Cell(x, y); }
+const Waypoint* WaypointManager::Cell(int32_t x, int32_t y) const {
+    return const_cast<WaypointManager*>(this)->Cell(x, y);
+}
 
 int32_t WaypointManager::GetIndexFromGrid(Vector2 pos) const {
-    if (pos.x < 0.0f || pos.y < 0.0f || pos.x > static_cast<float>(gridX - 1) || pos.y > static_cast<float>(gridY - 1)) return -1;
+    if (pos.x < 0.0f || pos.y < 0.0f || pos.x > static_cast<float>(gridX - 1) || pos.y > static_cast<float>(gridY - 1))
+        return -1;
     return static_cast<int32_t>(pos.y + pos.x * static_cast<float>(gridY));
 }
 
@@ -110,7 +115,8 @@ int32_t WaypointManager::GetUnitsOnPosition(Vector2 grid) const {
 }
 
 bool WaypointManager::IsAreaSpare(Vector2 pos, Vector2 size) const {
-    const int32_t x0 = Trunc(2.0f * pos.x), y0 = Trunc(2.0f * pos.y), w = Trunc(2.0f * size.x), h = Trunc(2.0f * size.y);
+    const int32_t x0 = Trunc(2.0f * pos.x), y0 = Trunc(2.0f * pos.y), w = Trunc(2.0f * size.x),
+                  h = Trunc(2.0f * size.y);
     if (x0 + w > gridX || y0 + h > gridY) return false;
     for (int32_t i = 0; i < w; ++i)
         for (int32_t j = 0; j < h; ++j)
@@ -124,7 +130,8 @@ void WaypointManager::OccupyGrid(engine::GameObject* owner, Vector2 pos, Vector2
         return;
     }
     if (pos.x < 0.0f || pos.y < 0.0f || (size.x == 0.0f && size.y == 0.0f)) return;
-    const int32_t x0 = Trunc(2.0f * pos.x), y0 = Trunc(2.0f * pos.y), w = Trunc(2.0f * size.x), h = Trunc(2.0f * size.y);
+    const int32_t x0 = Trunc(2.0f * pos.x), y0 = Trunc(2.0f * pos.y), w = Trunc(2.0f * size.x),
+                  h = Trunc(2.0f * size.y);
     BuildableItem* item = occupy ? owner->GetComponent<BuildableItem>() : nullptr;
     std::size_t written = 0;
     for (int32_t i = 0; i < w; ++i) {
@@ -226,5 +233,6 @@ Vector3 WaypointManager::Get3DCoordinateOfPosition(Vector2 grid) const {
 }
 
 Vector3 WaypointManager::Get3DCoordinateOfBuilding(Vector2 pos, Vector2 size) {
-    return Vector3(StartX + (pos.x + size.x / 2.0f) * LogicGridWidth, 0.0f, StartY + (pos.y + size.y / 2.0f) * LogicGridWidth);
+    return Vector3(StartX + (pos.x + size.x / 2.0f) * LogicGridWidth, 0.0f,
+                   StartY + (pos.y + size.y / 2.0f) * LogicGridWidth);
 }

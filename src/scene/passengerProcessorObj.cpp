@@ -38,8 +38,8 @@
 #include <glm/geometric.hpp>
 
 namespace {
-const std::vector<std::string_view> kTypeNames = {"none",         "entranceGate", "checkInDesk", "securityDesk",
-                                                  "boardingDesk", "boardingPoint", "bench",      "shop",
+const std::vector<std::string_view> kTypeNames = {"none",         "entranceGate",      "checkInDesk", "securityDesk",
+                                                  "boardingDesk", "boardingPoint",     "bench",       "shop",
                                                   "conveyer",     "boardingDeskPoint", "exit"};
 
 const GameDesignHolder* Design() {
@@ -99,13 +99,20 @@ int32_t passengerProcessorObj::unlockedQueuePointCount() const {
 
 bool passengerProcessorObj::IsOnly4Route() const {
     switch (category) {
-        case checkInDesk: case securityDesk: case boardingDesk: case bench: case shop: case conveyer: case boardingDeskPoint:
-            return true;
+        case checkInDesk:
+        case securityDesk:
+        case boardingDesk:
+        case bench:
+        case shop:
+        case conveyer:
+        case boardingDeskPoint: return true;
         default: return false;
     }
 }
 
-bool passengerProcessorObj::IsBlock(int32_t type) { return type != entranceGate && type != boardingPoint && type != exit; }
+bool passengerProcessorObj::IsBlock(int32_t type) {
+    return type != entranceGate && type != boardingPoint && type != exit;
+}
 
 void passengerProcessorObj::Start() {
     Holder = gameObject()->GetComponent<GridPlaceHolder>();
@@ -128,7 +135,8 @@ void passengerProcessorObj::OnStart() {
     }
     if (!cfg && LevelInfo::instance) LevelInfo::instance->AddProcessorObj(this);
     if (takeNoTime || category == bench || category == shop || category == conveyer) return;
-    if (!queuePoint.empty() && queuePoint[0] && entrance) peopleForwardDirection = entrance->position() - queuePoint[0]->position();
+    if (!queuePoint.empty() && queuePoint[0] && entrance)
+        peopleForwardDirection = entrance->position() - queuePoint[0]->position();
     queuePointsInfo.clear();
     for (size_t i = 0; i < queuePoint.size(); ++i) {
         QueuePoint q;
@@ -222,7 +230,8 @@ bool passengerProcessorObj::IsReady2Serve() const {
 }
 
 void passengerProcessorObj::PopPeopleInQueue() {
-    if (!IsReady2Serve() || peopleInService || queuePointsInfo.empty() || !queuePointsInfo[0].bArrivedQueuePoint) return;
+    if (!IsReady2Serve() || peopleInService || queuePointsInfo.empty() || !queuePointsInfo[0].bArrivedQueuePoint)
+        return;
     SetNewPeopleInService(queuePointsInfo[0].people.Get());
     queuePointsInfo[0].Unoccupy();
     queuePointsInfo[0].bArrivedQueuePoint = false;
@@ -258,7 +267,8 @@ void passengerProcessorObj::SetNewPeopleInService(MovingChar* newOne) {
     peopleInService = newOne;
     newOne->peopleInServiceStatusTime = 0.0f;
     ChangeStatus(PeopleInServiceStatus::st_move2Entrance);
-    if (newOne->pathfinding_motar) newOne->pathfinding_motar->MoveTo(entrance ? entrance->position() : transform()->position(), 0.5f);
+    if (newOne->pathfinding_motar)
+        newOne->pathfinding_motar->MoveTo(entrance ? entrance->position() : transform()->position(), 0.5f);
     newOne->ChangeStatus(MovingChar::CharStatus::inSerivce);
 }
 
@@ -300,9 +310,7 @@ void passengerProcessorObj::UpdatePeopleInServiceState() {
                 p->ChangeStatus(MovingChar::CharStatus::leavingService);
             }
             break;
-        case PeopleInServiceStatus::st_move2Exit:
-            ResetPeopleInService();
-            break;
+        case PeopleInServiceStatus::st_move2Exit: ResetPeopleInService(); break;
         default: break;
     }
 }
@@ -312,11 +320,12 @@ void passengerProcessorObj::ChangeStatus(int32_t newStatus) {
     if (SysUtil::Dice(30)) {
         const int32_t n = engine::Random::Shared().Range(1, 3);
         std::string key;
-        if (newStatus == PeopleInServiceStatus::st_move2Entrance && peopleInServiceStatus == PeopleInServiceStatus::st_none) {
+        if (newStatus == PeopleInServiceStatus::st_move2Entrance &&
+            peopleInServiceStatus == PeopleInServiceStatus::st_none) {
             if (category == boardingDesk) key = "boardingDeskDlg";
             else if (category == securityDesk) key = "securityCheckDlg";
-        } else if (newStatus == PeopleInServiceStatus::st_move2Exit && peopleInServiceStatus == PeopleInServiceStatus::st_inService &&
-                   category == checkInDesk) {
+        } else if (newStatus == PeopleInServiceStatus::st_move2Exit &&
+                   peopleInServiceStatus == PeopleInServiceStatus::st_inService && category == checkInDesk) {
             key = "checkInDlg";
         }
         if (!key.empty()) ShowDialog(ModelContext::Text(key + std::to_string(n)));
@@ -351,7 +360,8 @@ void passengerProcessorObj::SetChildObject(int32_t type, int32_t level) {
 void passengerProcessorObj::ShowOne(const std::vector<engine::Transform*>& list, int32_t level) {
     for (auto* t : list)
         if (t) t->gameObject()->SetActive(false);
-    if (level >= 1 && level <= static_cast<int32_t>(list.size()) && list[level - 1]) list[level - 1]->gameObject()->SetActive(true);
+    if (level >= 1 && level <= static_cast<int32_t>(list.size()) && list[level - 1])
+        list[level - 1]->gameObject()->SetActive(true);
 }
 
 void passengerProcessorObj::ShowChildObj(int32_t type, int32_t level, bool newlyBuild) {
@@ -367,7 +377,8 @@ void passengerProcessorObj::ShowChildObj(int32_t type, int32_t level, bool newly
 
 void passengerProcessorObj::ShowQueuePoints(bool bShow) {
     for (int32_t i = 0; i < unlockedQueuePointCount(); ++i)
-        if (queuePoint[i] && queuePoint[i]->childCount() > 0) queuePoint[i]->GetChild(0)->gameObject()->SetActive(bShow);
+        if (queuePoint[i] && queuePoint[i]->childCount() > 0)
+            queuePoint[i]->GetChild(0)->gameObject()->SetActive(bShow);
 }
 
 void passengerProcessorObj::RefreshTextList(const PBFlight*) {
@@ -394,7 +405,8 @@ void passengerProcessorObj::UpdateTextMesh() {
 void passengerProcessorObj::OnFlightStatusChanged(const PBFlight& flight) {
     if (category != boardingDesk || flight.status != PBFlight::FlightStatus::boarding) return;
     auto route = flight.MyRoute();
-    ShowDialog(ModelContext::Format(ModelContext::Text("boardingDeskDlg"), {route ? route->Name() : std::string(), flight.name.str()}));
+    ShowDialog(ModelContext::Format(ModelContext::Text("boardingDeskDlg"),
+                                    {route ? route->Name() : std::string(), flight.name.str()}));
 }
 
 void passengerProcessorObj::CreateBuildInfo() {

@@ -31,7 +31,8 @@ void takeOffAirplaneBehavior::Start() { InitCamera(); }
 engine::Task<void> takeOffAirplaneBehavior::InitCamera() {
     engine::Handle<takeOffAirplaneBehavior> self(this);
     if (!camTrans && App::ResourceMgr()) {
-        auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(kCameraPrefab, ResMgr::AssetType::prefab);
+        auto prefab =
+            co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>(kCameraPrefab, ResMgr::AssetType::prefab);
         if (!self) co_return;
         engine::GameObject* parent = gameObject()->parent();
         if (engine::GameObject* cam = prefab ? prefab->Instantiate(parent) : nullptr) camTrans = cam->transform();
@@ -77,7 +78,8 @@ void takeOffAirplaneBehavior::ShowAirplane(int32_t level) {
 }
 
 void takeOffAirplaneBehavior::OnPathChanged1() {
-    if (engine::BezierPath* path = Path()) distanceTravelled = path->GetClosestDistanceAlongPath(transform()->position());
+    if (engine::BezierPath* path = Path())
+        distanceTravelled = path->GetClosestDistanceAlongPath(transform()->position());
 }
 
 void takeOffAirplaneBehavior::Update() {

@@ -28,17 +28,17 @@ using Clock = std::chrono::steady_clock;
 
 const char* Reason(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 408: return "Request Timeout";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 431: return "Request Header Fields Too Large";
-    case 500: return "Internal Server Error";
-    case 505: return "HTTP Version Not Supported";
-    default: return "Status";
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 408: return "Request Timeout";
+        case 411: return "Length Required";
+        case 413: return "Payload Too Large";
+        case 431: return "Request Header Fields Too Large";
+        case 500: return "Internal Server Error";
+        case 505: return "HTTP Version Not Supported";
+        default: return "Status";
     }
 }
 
@@ -129,9 +129,7 @@ void GameServer::Impl::Work() {
         ServerReply r;
         try {
             r = service.Handle(job.action, job.body);
-        } catch (const std::exception&) {
-            r = ServerReply{500, ""};
-        }
+        } catch (const std::exception&) { r = ServerReply{500, ""}; }
         {
             std::lock_guard lock(doneMutex);
             done.emplace_back(job.connection, Response(r.status, r.body));
@@ -164,7 +162,8 @@ void GameServer::Impl::Loop() {
         {
             std::lock_guard lock(doneMutex);
             for (auto& [id, text] : done) {
-                auto it = std::find_if(conns.begin(), conns.end(), [id = id](const Connection& c) { return c.id == id; });
+                auto it =
+                    std::find_if(conns.begin(), conns.end(), [id = id](const Connection& c) { return c.id == id; });
                 if (it == conns.end()) continue;
                 it->out = std::move(text);
                 it->written = 0;
@@ -209,8 +208,7 @@ void GameServer::Impl::Loop() {
             break;
         }
         if (fds[0].revents & POLLIN) {
-            while (read(wake[0], buffer, sizeof(buffer)) > 0) {
-            }
+            while (read(wake[0], buffer, sizeof(buffer)) > 0) {}
         }
         std::vector<uint64_t> finished;
         for (size_t i = 2; i < fds.size(); ++i) {
@@ -236,8 +234,8 @@ void GameServer::Impl::Loop() {
                     const auto status = c.reader.Feed(std::string_view(buffer, static_cast<size_t>(n)));
                     if (status == HttpRequestReader::Status::Refused) {
                         const std::string action = c.reader.HeadersRead() && c.reader.Method() == "POST"
-                                                       ? ActionOf(c.reader.Path(), base)
-                                                       : std::string();
+                            ? ActionOf(c.reader.Path(), base)
+                            : std::string();
                         if (c.reader.RefusedStatus() == 413 && !action.empty()) {
                             // The service answers an oversized form as it answers its other refusals.
                             const ServerReply r = service.TooLarge(action);

@@ -12,10 +12,10 @@
 namespace {
 const std::set<std::string_view, std::less<>>& Actions() {
     static const std::set<std::string_view, std::less<>> kActions = {
-        "getVersion",  "tryLogin",   "getUnixTime",    "getEcpm",        "getMailsByGame", "getDefinition",
-        "getAdTime",   "getCommersial", "useTickets",  "addTickets",     "diamond2Money",  "useMoneyAndDiamond",
-        "getMailRewards", "delUserMail", "readUserMail", "useCode",      "check18",        "commitData",
-        "saveChunk",   "getChunk",   "bindGuest"};
+        "getVersion",     "tryLogin",      "getUnixTime",  "getEcpm",    "getMailsByGame", "getDefinition",
+        "getAdTime",      "getCommersial", "useTickets",   "addTickets", "diamond2Money",  "useMoneyAndDiamond",
+        "getMailRewards", "delUserMail",   "readUserMail", "useCode",    "check18",        "commitData",
+        "saveChunk",      "getChunk",      "bindGuest"};
     return kActions;
 }
 
@@ -79,8 +79,8 @@ ServerReply GameService::Handle(std::string_view action, std::string_view body) 
         return ServerReply{status, j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)};
     };
     auto refuse = [&](int status, std::string_view why) {
-        Write(engine::LogLevel::Warning, "game server: refused " + std::string(action.substr(0, 64)) + ": " +
-                                             std::string(why));
+        Write(engine::LogLevel::Warning,
+              "game server: refused " + std::string(action.substr(0, 64)) + ": " + std::string(why));
         return reply(status, Fail(status, why));
     };
     if (!db_.IsOpen()) return refuse(503, "server not ready");
@@ -111,7 +111,8 @@ ServerReply GameService::Handle(std::string_view action, std::string_view body) 
 }
 
 ServerReply GameService::TooLarge(std::string_view action) {
-    Write(engine::LogLevel::Warning, "game server: refused " + std::string(action.substr(0, 64)) + ": request too large");
+    Write(engine::LogLevel::Warning,
+          "game server: refused " + std::string(action.substr(0, 64)) + ": request too large");
     return ServerReply{413, Fail(413, "request too large").dump()};
 }
 
@@ -127,7 +128,10 @@ int64_t GameService::SessionAccount(const ServerForm& form) {
         db_.Prepare("DELETE FROM sessions WHERE id = ?").Bind(1, id).Run();
         return 0;
     }
-    db_.Prepare("UPDATE sessions SET expires = ? WHERE id = ?").Bind(1, now + config_.sessionLifetimeMs).Bind(2, id).Run();
+    db_.Prepare("UPDATE sessions SET expires = ? WHERE id = ?")
+        .Bind(1, now + config_.sessionLifetimeMs)
+        .Bind(2, id)
+        .Run();
     return account;
 }
 

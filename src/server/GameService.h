@@ -20,8 +20,8 @@ class ServerForm;
 #include <vector>
 
 struct ServerReply {
-    int status = 200;      // HTTP status
-    std::string body;      // JSON text
+    int status = 200;  // HTTP status
+    std::string body;  // JSON text
 };
 
 class GameService {

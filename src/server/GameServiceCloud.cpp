@@ -11,8 +11,9 @@ int64_t GameService::CloudOwner(const std::string& openId) {
         if (q.Step()) return q.Int(0);
     }
     // A channel login's id is the identity followed by the channel number.
-    auto q = db_.Prepare("SELECT id FROM accounts WHERE platformType > 0 AND "
-                         "(platformUid = ?1 OR platformUid = ?1 || platformType) ORDER BY id LIMIT 1");
+    auto q = db_.Prepare(
+        "SELECT id FROM accounts WHERE platformType > 0 AND "
+        "(platformUid = ?1 OR platformUid = ?1 || platformType) ORDER BY id LIMIT 1");
     q.Bind(1, openId);
     return q.Step() ? q.Int(0) : 0;
 }
@@ -30,11 +31,14 @@ GameService::Json GameService::OnSaveChunk(const ServerForm& f, int64_t account)
     if (owner != 0 && owner != account) return Fail(403, "this cloud save belongs to another account");
     if (!db_.Exec("BEGIN")) return Fail(500, "busy");
     // The last upload under an identity replaces the one before.
-    const bool ok =
-        db_.Prepare("INSERT OR IGNORE INTO cloud_owners(openId, account) VALUES(?, ?)").Bind(1, openId).Bind(2, account).Run() &&
-        db_.Prepare("INSERT INTO cloud_saves(openId, bin1, bin2, bin3, updated) VALUES(?, ?, ?, ?, ?) "
-                    "ON CONFLICT(openId) DO UPDATE SET bin1 = excluded.bin1, bin2 = excluded.bin2, "
-                    "bin3 = excluded.bin3, updated = excluded.updated")
+    const bool ok = db_.Prepare("INSERT OR IGNORE INTO cloud_owners(openId, account) VALUES(?, ?)")
+                        .Bind(1, openId)
+                        .Bind(2, account)
+                        .Run() &&
+        db_.Prepare(
+               "INSERT INTO cloud_saves(openId, bin1, bin2, bin3, updated) VALUES(?, ?, ?, ?, ?) "
+               "ON CONFLICT(openId) DO UPDATE SET bin1 = excluded.bin1, bin2 = excluded.bin2, "
+               "bin3 = excluded.bin3, updated = excluded.updated")
             .Bind(1, openId)
             .Bind(2, *bin1)
             .Bind(3, *bin2)
@@ -60,7 +64,10 @@ GameService::Json GameService::OnGetChunk(const ServerForm& f, int64_t account) 
     if (!q.Step()) return Fail(500, "no cloud save");
     // A save stored before saves had owners goes to the first account that asks for it.
     if (owner == 0)
-        db_.Prepare("INSERT OR IGNORE INTO cloud_owners(openId, account) VALUES(?, ?)").Bind(1, openId).Bind(2, account).Run();
+        db_.Prepare("INSERT OR IGNORE INTO cloud_owners(openId, account) VALUES(?, ?)")
+            .Bind(1, openId)
+            .Bind(2, account)
+            .Run();
     Json j;
     j["code"] = 200;
     j["bin1"] = q.Text(0);

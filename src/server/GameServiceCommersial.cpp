@@ -131,13 +131,13 @@ GameService::Json GameService::OnDiamond2Money(const ServerForm& f, int64_t acco
                         .Bind(3, debt)
                         .Bind(4, account)
                         .Run() &&
-                    db_.Prepare("INSERT INTO exchanges(account, diamonds, coin, debt, time) VALUES(?, ?, ?, ?, ?)")
-                        .Bind(1, account)
-                        .Bind(2, count)
-                        .Bind(3, paid)
-                        .Bind(4, debt)
-                        .Bind(5, NowMs() / 1000)
-                        .Run();
+        db_.Prepare("INSERT INTO exchanges(account, diamonds, coin, debt, time) VALUES(?, ?, ?, ?, ?)")
+            .Bind(1, account)
+            .Bind(2, count)
+            .Bind(3, paid)
+            .Bind(4, debt)
+            .Bind(5, NowMs() / 1000)
+            .Run();
     if (!ok || !db_.Exec("COMMIT")) {
         db_.Exec("ROLLBACK");
         return Fail(500, "cannot store the exchange");
@@ -165,7 +165,11 @@ GameService::Json GameService::OnUseMoneyAndDiamond(const ServerForm& f, int64_t
     if (money > q.Int(1)) return Fail(400, "not enough cash");
     const int64_t d = q.Int(0) - diamond;
     const int64_t c = q.Int(1) - money;
-    if (!db_.Prepare("UPDATE accounts SET diamond = ?, coin = ? WHERE id = ?").Bind(1, d).Bind(2, c).Bind(3, account).Run())
+    if (!db_.Prepare("UPDATE accounts SET diamond = ?, coin = ? WHERE id = ?")
+             .Bind(1, d)
+             .Bind(2, c)
+             .Bind(3, account)
+             .Run())
         return Fail(500, "cannot store the payment");
     Json coinData;
     coinData["c"] = c;

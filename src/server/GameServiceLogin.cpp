@@ -9,8 +9,9 @@ GameService::Json GameService::OnGetVersion(const ServerForm& f) {
     int64_t channel = -1;
     f.Int("channel", channel);
     // A channel's own entry wins over the default (-1).
-    auto q = db_.Prepare("SELECT version, force FROM versions WHERE channel = ? OR channel = -1 "
-                         "ORDER BY channel = -1 LIMIT 1");
+    auto q = db_.Prepare(
+        "SELECT version, force FROM versions WHERE channel = ? OR channel = -1 "
+        "ORDER BY channel = -1 LIMIT 1");
     q.Bind(1, channel);
     if (!q.Step()) return Fail(500, "no version");
     Json j;
@@ -44,16 +45,21 @@ GameService::Json GameService::OnTryLogin(const ServerForm& f) {
             return Fail(500, "cannot create account");
         account = db_.LastInsertId();
     } else {
-        db_.Prepare("UPDATE accounts SET channel = ?, os = ? WHERE id = ?").Bind(1, channel).Bind(2, os).Bind(3, account).Run();
+        db_.Prepare("UPDATE accounts SET channel = ?, os = ? WHERE id = ?")
+            .Bind(1, channel)
+            .Bind(2, os)
+            .Bind(3, account)
+            .Run();
     }
 
     db_.Prepare("DELETE FROM sessions WHERE expires <= ?").Bind(1, now).Run();
     const std::string session = protocol::SecureToken::NewHex(16);
-    if (session.empty() || !db_.Prepare("INSERT INTO sessions(id, account, expires) VALUES(?, ?, ?)")
-                                 .Bind(1, session)
-                                 .Bind(2, account)
-                                 .Bind(3, now + config_.sessionLifetimeMs)
-                                 .Run())
+    if (session.empty() ||
+        !db_.Prepare("INSERT INTO sessions(id, account, expires) VALUES(?, ?, ?)")
+             .Bind(1, session)
+             .Bind(2, account)
+             .Bind(3, now + config_.sessionLifetimeMs)
+             .Run())
         return Fail(500, "cannot open a session");
 
     const std::string number = std::to_string(kAccountBase + account);

@@ -118,10 +118,11 @@ GameService::Json GameService::OnUseCode(const ServerForm& f, int64_t account) {
         if (used.Step()) return Fail(501, "this code has already been used");
     }
     if (!db_.Exec("BEGIN")) return Fail(500, "busy");
-    const bool ok = db_.Prepare("INSERT INTO gift_code_uses(account, code) VALUES(?, ?)").Bind(1, account).Bind(2, code).Run() &&
-                    db_.Prepare("UPDATE gift_codes SET usesLeft = usesLeft - 1 WHERE code = ? AND usesLeft > 0")
-                        .Bind(1, code)
-                        .Run();
+    const bool ok =
+        db_.Prepare("INSERT INTO gift_code_uses(account, code) VALUES(?, ?)").Bind(1, account).Bind(2, code).Run() &&
+        db_.Prepare("UPDATE gift_codes SET usesLeft = usesLeft - 1 WHERE code = ? AND usesLeft > 0")
+            .Bind(1, code)
+            .Run();
     if (!ok) {
         db_.Exec("ROLLBACK");
         return Fail(500, "cannot use code");

@@ -31,7 +31,7 @@ struct ServerConfig {
     // Bounds on what a request may carry.
     size_t maxRequestBytes = 16u * 1024 * 1024;
     size_t maxSaveFieldBytes = 4u * 1024 * 1024;  // "bin1", "bin2", "bin3"
-    size_t maxTextFieldBytes = 4096;              // every other field
+    size_t maxTextFieldBytes = 4096;  // every other field
     size_t maxFields = 32;
 
     // The transport: a small pool runs the actions while one thread reads and

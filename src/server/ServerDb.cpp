@@ -2,9 +2,8 @@
 
 #include <sqlite3.h>
 
-const char* const ServerDb::kCountries[23] = {"US", "CA", "AU", "NZ", "UK", "DE", "FR", "NL",
-                                              "AT", "IE", "CH", "DK", "BE", "SE", "TH", "MY",
-                                              "ID", "VN", "AE", "SG", "TW", "HK", "MA"};
+const char* const ServerDb::kCountries[23] = {"US", "CA", "AU", "NZ", "UK", "DE", "FR", "NL", "AT", "IE", "CH", "DK",
+                                              "BE", "SE", "TH", "MY", "ID", "VN", "AE", "SG", "TW", "HK", "MA"};
 
 namespace {
 const char* kSchema = R"sql(
@@ -58,8 +57,8 @@ bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& s
                     std::string& error) {
     if (db_) return true;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = db ? sqlite3_errmsg(db) : "cannot open database";
         if (db) sqlite3_close_v2(db);
@@ -103,18 +102,24 @@ bool ServerDb::Seed(int64_t nowMs, const std::string& seedVersion, bool seedForc
     }
     bool ok = true;
     const int64_t nowS = nowMs / 1000;
-    ok = ok && Prepare("INSERT INTO versions(channel, version, force) VALUES(-1, ?, ?)")
-                   .Bind(1, seedVersion)
-                   .Bind(2, int64_t{seedForce ? 1 : 0})
-                   .Run();
-    ok = ok && Prepare("INSERT INTO mails(account, channel, title, content, minVersion, attachments, fromTime, endTime) "
-                       "VALUES(0, -1, ?, ?, '', ?, ?, ?)")
-                   .Bind(1, std::string_view(R"({"en":"Welcome aboard","zh":"欢迎登机","tw":"歡迎登機"})"))
-                   .Bind(2, std::string_view(R"({"en":"Your airline is ready for take-off. Here is a little help to get started.","zh":"您的航空公司已准备起飞，这是一点开业礼物。","tw":"您的航空公司已準備起飛，這是一點開業禮物。"})"))
-                   .Bind(3, std::string_view("coin:5000,diamond:20"))
-                   .Bind(4, nowS - 24 * 60 * 60)
-                   .Bind(5, int64_t{4102444800})  // 2100-01-01
-                   .Run();
+    ok = ok &&
+        Prepare("INSERT INTO versions(channel, version, force) VALUES(-1, ?, ?)")
+            .Bind(1, seedVersion)
+            .Bind(2, int64_t{seedForce ? 1 : 0})
+            .Run();
+    ok = ok &&
+        Prepare(
+            "INSERT INTO mails(account, channel, title, content, minVersion, attachments, fromTime, endTime) "
+            "VALUES(0, -1, ?, ?, '', ?, ?, ?)")
+            .Bind(1, std::string_view(R"({"en":"Welcome aboard","zh":"欢迎登机","tw":"歡迎登機"})"))
+            .Bind(
+                2,
+                std::string_view(
+                    R"({"en":"Your airline is ready for take-off. Here is a little help to get started.","zh":"您的航空公司已准备起飞，这是一点开业礼物。","tw":"您的航空公司已準備起飛，這是一點開業禮物。"})"))
+            .Bind(3, std::string_view("coin:5000,diamond:20"))
+            .Bind(4, nowS - 24 * 60 * 60)
+            .Bind(5, int64_t{4102444800})  // 2100-01-01
+            .Run();
     ok = ok && Exec("INSERT INTO gift_codes(code, endTime, usesLeft) VALUES('WELCOME100', 0, -1)");
     for (int64_t category = 1; ok && category <= 2; ++category)
         ok = Prepare("INSERT INTO campaigns(category, subType, fromMs, toMs, tickets) VALUES(?, 1, ?, ?, 3)")
@@ -126,11 +131,12 @@ bool ServerDb::Seed(int64_t nowMs, const std::string& seedVersion, bool seedForc
         // Richer markets pay more per advert; every market allows ten interstitials a day.
         const double ecpm = i < 14 ? 12.0 - 0.5 * static_cast<double>(i) : 3.0;
         for (const char* os : {"android", "ios"})
-            ok = ok && Prepare("INSERT INTO ad_settings(country, os, ecpm, maxInterstitial) VALUES(?, ?, ?, 10)")
-                           .Bind(1, std::string_view(kCountries[i]))
-                           .Bind(2, std::string_view(os))
-                           .Bind(3, ecpm)
-                           .Run();
+            ok = ok &&
+                Prepare("INSERT INTO ad_settings(country, os, ecpm, maxInterstitial) VALUES(?, ?, ?, 10)")
+                    .Bind(1, std::string_view(kCountries[i]))
+                    .Bind(2, std::string_view(os))
+                    .Bind(3, ecpm)
+                    .Run();
     }
     return ok && Exec("INSERT INTO meta(key, value) VALUES('seeded', '1')");
 }

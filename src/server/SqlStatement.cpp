@@ -24,8 +24,8 @@ SqlStatement& SqlStatement::Bind(int index, double value) {
 }
 
 SqlStatement& SqlStatement::Bind(int index, std::string_view text) {
-    if (stmt_ && sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
-                     SQLITE_OK)
+    if (stmt_ &&
+        sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK)
         failed_ = true;
     return *this;
 }
@@ -45,9 +45,7 @@ bool SqlStatement::Run() {
 
 int64_t SqlStatement::Int(int column) const { return stmt_ ? sqlite3_column_int64(stmt_, column) : 0; }
 double SqlStatement::Real(int column) const { return stmt_ ? sqlite3_column_double(stmt_, column) : 0.0; }
-bool SqlStatement::IsNull(int column) const {
-    return !stmt_ || sqlite3_column_type(stmt_, column) == SQLITE_NULL;
-}
+bool SqlStatement::IsNull(int column) const { return !stmt_ || sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 std::string SqlStatement::Text(int column) const {
     if (!stmt_) return {};

@@ -58,7 +58,8 @@ struct AppTest : ::testing::Test {
         const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir);
         engine::DataFolder::SetCurrent(dir);
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);
         main = engine::GameObject::Create("Main")->AddComponent<Main>();
@@ -97,21 +98,44 @@ struct AppTest : ::testing::Test {
 };
 
 const std::vector<std::string> kStartup = {
-    "BundleChecksumMgr()", "LevelMgr()", "ResMgr()", "StringResMgr()", "WWWFileMgr()", "SoundControl()",
-    "Game()", "GUIFrameMgr()", "DataSysMgr()", "GameDesignHolder()", "NewbieGuideMgr()", "EventMgr()",
-    "InputManager()", "AdMediationMgr.GetInstance", "TenjinUtil.TenjinConnect",
-    "Game.Start", "GameStateMgr.Start", "LogicSceneMgr.Start", "GUIFrameMgr.Start", "DataSysMgr.Start", "IAPMgr()",
-    "GameStateFactory.Build", "SwitchTo(ST_BOOT)",
-    "InputManager.Start", "ResMgr.Start", "SoundControl.genAudioGo", "LevelMgr.Start", "WWWFileMgr.Start",
-    "Clock.Start", "BundleChecksumMgr.Start", "ThirdPartyLoginMgr.GetInstance",
+    "BundleChecksumMgr()",
+    "LevelMgr()",
+    "ResMgr()",
+    "StringResMgr()",
+    "WWWFileMgr()",
+    "SoundControl()",
+    "Game()",
+    "GUIFrameMgr()",
+    "DataSysMgr()",
+    "GameDesignHolder()",
+    "NewbieGuideMgr()",
+    "EventMgr()",
+    "InputManager()",
+    "AdMediationMgr.GetInstance",
+    "TenjinUtil.TenjinConnect",
+    "Game.Start",
+    "GameStateMgr.Start",
+    "LogicSceneMgr.Start",
+    "GUIFrameMgr.Start",
+    "DataSysMgr.Start",
+    "IAPMgr()",
+    "GameStateFactory.Build",
+    "SwitchTo(ST_BOOT)",
+    "InputManager.Start",
+    "ResMgr.Start",
+    "SoundControl.genAudioGo",
+    "LevelMgr.Start",
+    "WWWFileMgr.Start",
+    "Clock.Start",
+    "BundleChecksumMgr.Start",
+    "ThirdPartyLoginMgr.GetInstance",
 };
 
 const std::vector<std::string> kFrame = {
-    "Clock.Update", "InputManager.Update", "Game.Update",
-    "GUIFrameMgr.Update", "GameStateMgr.Update", "LogicSceneMgr.Update", "DataSysMgr.Update", "EventMgr.Update",
-    "NewbieGuideMgr.Update", "IAPMgr.Update",
-    "ResMgr.Update", "LevelMgr.Update", "SoundControl.Update", "WWWFileMgr.Update", "AdMediationMgr.Update",
-    "LogicSceneMgr.LateUpdate",
+    "Clock.Update",          "InputManager.Update",  "Game.Update",           "GUIFrameMgr.Update",
+    "GameStateMgr.Update",   "LogicSceneMgr.Update", "DataSysMgr.Update",     "EventMgr.Update",
+    "NewbieGuideMgr.Update", "IAPMgr.Update",        "ResMgr.Update",         "LevelMgr.Update",
+    "SoundControl.Update",   "WWWFileMgr.Update",    "AdMediationMgr.Update", "LogicSceneMgr.LateUpdate",
 };
 
 using MainTest = AppTest;
@@ -355,9 +379,7 @@ TEST_F(MainTest, NetworkTimeOutCheckOffersTheReloginAfterTwentyFourWholeMinutes)
     const Case cases[] = {
         {true, "s", 3600, false},  // the game runs offline: never
         {false, "", 3600, false},  // no session
-        {false, "s", 24 * 60 + 59, false},
-        {false, "s", 25 * 60, true},
-        {false, "s", -1, true},
+        {false, "s", 24 * 60 + 59, false}, {false, "s", 25 * 60, true}, {false, "s", -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.silentSeconds) + (c.offline ? " offline" : ""));

@@ -122,7 +122,12 @@ TEST_F(ClockTest, LongFrameCatchesUpOnePeriodPerFrame) {
 }
 
 TEST_F(ClockTest, HourAndDayTurns) {
-    struct Case { int hour, minute; int wantHourAtCallback; int wantHour; bool dayChange; };
+    struct Case {
+        int hour, minute;
+        int wantHourAtCallback;
+        int wantHour;
+        bool dayChange;
+    };
     for (auto c : {Case{0, 59, 1, 1, true}, Case{23, 59, 24, 0, false}, Case{5, 59, 6, 6, false}}) {
         hooks->calls.clear();
         hooks->hourSeenAtHourChange.clear();
@@ -143,7 +148,10 @@ TEST_F(ClockTest, HourAndDayTurns) {
 }
 
 TEST_F(ClockTest, MonthAndYearEnds) {
-    struct Case { int y, m, d; int wy, wm, wd; };
+    struct Case {
+        int y, m, d;
+        int wy, wm, wd;
+    };
     for (auto c : {Case{1, 1, 30, 1, 2, 1}, Case{1, 12, 30, 2, 1, 1}, Case{3, 5, 12, 3, 5, 13}}) {
         clock->SetGameWorldTime(c.y, c.m, c.d, 100, 0, 59);
         clock->UpdateGameWorldTime(1);
@@ -224,7 +232,10 @@ TEST_F(ClockTest, NoPlayerDataOrNoSceneStopsTheWorldMinute) {
 }
 
 TEST_F(ClockTest, CalendarFromMinutes) {
-    struct Case { int32_t m; int y, mo, d, h, mi, total; };
+    struct Case {
+        int32_t m;
+        int y, mo, d, h, mi, total;
+    };
     for (auto c : {Case{0, 1, 1, 1, 3, 0, 0}, Case{1260, 1, 1, 2, 0, 0, 1}, Case{1259, 1, 1, 1, 23, 59, 0},
                    Case{30 * 1440 - 180, 1, 2, 1, 0, 0, 30}, Case{360 * 1440 - 180, 2, 1, 1, 0, 0, 360},
                    Case{360 * 1440 - 181, 1, 12, 30, 23, 59, 359}}) {

@@ -86,7 +86,11 @@ TEST(CompactArray, InsertSearchAndCopy) {
 }
 
 TEST(CompactArray, PointerElementsEqualityAndIdentity) {
-    struct Base { virtual ~Base() = default; int v = 0; bool operator==(const Base& o) const { return v == o.v; } };
+    struct Base {
+        virtual ~Base() = default;
+        int v = 0;
+        bool operator==(const Base& o) const { return v == o.v; }
+    };
     struct Derived : Base {};
     CompactArray<std::shared_ptr<Base>> a;
     auto b1 = std::make_shared<Base>();
@@ -97,7 +101,7 @@ TEST(CompactArray, PointerElementsEqualityAndIdentity) {
     a.Add(d2);
     auto twin = std::make_shared<Base>();
     twin->v = 2;
-    EXPECT_TRUE(a.Contains(twin));         // by the element's own equality
+    EXPECT_TRUE(a.Contains(twin));  // by the element's own equality
     EXPECT_FALSE(a.ContainsStrict(twin));  // by identity
     EXPECT_EQ(a.IndexOfStrict(d2), 1);
     EXPECT_EQ(a.TryGet<Derived>(), d2);

@@ -71,9 +71,9 @@ TEST_F(EventMgrTest, SeveralDelayedEventsKeepTheirOrder) {
 TEST_F(EventMgrTest, EventSentDuringDeliveryWithoutDelayRunsInTheSameStep) {
     mgr.RegisterHandler("chain", Recorder("c"));
     mgr.RegisterHandler("start", EventMgr::MakeHandler([this](const EventMgr::EventPtr&) {
-        seen.push_back("start");
-        mgr.SendEvent(std::make_shared<NorGameEvent>("chain"));
-    }));
+                            seen.push_back("start");
+                            mgr.SendEvent(std::make_shared<NorGameEvent>("chain"));
+                        }));
     mgr.SendEvent(std::make_shared<NorGameEvent>("start"));
     mgr.Update(0.016f);
     EXPECT_EQ(seen, (std::vector<std::string>{"start", "c:chain"}));

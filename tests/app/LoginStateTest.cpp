@@ -60,7 +60,7 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
     SysUtil::appVersion = "1.1.14";
     const Case cases[] = {
         {"1.1.14", false, "", true, false},  // equal: on at once
-        {"1.0.99", true, "", true, false},   // older server
+        {"1.0.99", true, "", true, false},  // older server
         {"1.1.15", false, "sys_hint_newVersionAvaiable", true, false},
         {"1.1.15", true, "sys_hint_newVersionAvaiable_force", false, true},
         {"2.0.0", true, "sys_hint_newVersionAvaiable_force", false, true},
@@ -134,7 +134,8 @@ TEST_F(LoginStateTest, NoSaveLogsInGetsTheTimeAndStartsANewGame) {
     auto user = User();
     ASSERT_TRUE(user) << "the login reply built the data systems";
     EXPECT_FALSE(user->charId.IsNullOrEmpty());
-    EXPECT_EQ(clock().ServerDt().ToUniversalTime().Ticks(), engine::DateTime::FromUnixSeconds(serverMs->load() / 1000).Ticks());
+    EXPECT_EQ(clock().ServerDt().ToUniversalTime().Ticks(),
+              engine::DateTime::FromUnixSeconds(serverMs->load() / 1000).Ticks());
     EXPECT_FALSE(BuildState::bLoadGame);
     EXPECT_FALSE(game().NewbieGuideMgr()->bEnable) << "the guide follows its new-game switch";
     EXPECT_EQ(user->viewUser->mana, 0);
@@ -160,9 +161,9 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
     };
     const Case cases[] = {
         {"", false, false, false, true},
-        {"garbage", true, true, false, true},    // the backup loads
+        {"garbage", true, true, false, true},  // the backup loads
         {"garbage", true, false, false, false},  // the player gives it up: a new game
-        {"garbage", true, true, true, false},    // no usable backup either: a new game
+        {"garbage", true, true, true, false},  // no usable backup either: a new game
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.damage) + (c.confirm ? " confirm" : " cancel") + (c.bakFails ? " bak fails" : ""));

@@ -36,8 +36,8 @@ namespace {
 struct SceneHelpersTest : ::testing::Test {
     std::unique_ptr<engine::Engine> eng;
     void SetUp() override {
-        eng = std::make_unique<engine::Engine>(
-            std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
+        eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
     }
     void TearDown() override { eng.reset(); }
     // Frames until `done` or the limit; returns the frames stepped.
@@ -79,7 +79,8 @@ TEST_F(SceneHelpersTest, DelayedCallRunsOnceAfterItsEngineSeconds) {
 
 TEST_F(SceneHelpersTest, DelayedCallStopsWithItsObject) {
     auto* go = engine::GameObject::Create("host");
-    go->AddComponent<Host>()->StartRoutine(DelayCallFun::DoDelay([] { FAIL() << "ran after its object was destroyed"; }, 0.2f));
+    go->AddComponent<Host>()->StartRoutine(
+        DelayCallFun::DoDelay([] { FAIL() << "ran after its object was destroyed"; }, 0.2f));
     eng->Step();
     engine::Object::Destroy(go);
     StepUntil([] { return false; }, 30);
@@ -148,7 +149,9 @@ TEST_F(SceneHelpersTest, KeepLayerCustomUpdaterAndChildren) {
 }
 
 TEST(AutomaticAdaptation, DesignHeightFollowsTallerScreens) {
-    struct Case { int w, h, want; };
+    struct Case {
+        int w, h, want;
+    };
     for (auto c : {Case{1080, 2340, 2340}, Case{1080, 1920, 1920}, Case{1440, 1920, 1920}, Case{720, 1600, 2400}}) {
         EXPECT_EQ(AutomaticAdaptation::DesignHeight(c.w, c.h, 1080, 1920), c.want) << c.w << "x" << c.h;
     }
@@ -241,10 +244,12 @@ TEST_F(SceneHelpersTest, FPSCounterStepsFollowEachOtherAndATouchHurriesThem) {
     eng->Step();
     collect();
     EXPECT_EQ(fps->idx, 3);
-    StepUntil([&] {
-        collect();
-        return false;
-    }, 90);
+    StepUntil(
+        [&] {
+            collect();
+            return false;
+        },
+        90);
     EXPECT_EQ(shown, (std::vector<std::string>{"step 1", "step 2", "step 3"})) << "each step once";
     fps->OnGUI();
     EXPECT_EQ(fps->fpsText.find('.'), fps->fpsText.size() - 3) << "two decimals";

@@ -36,7 +36,8 @@ struct StartStatesTest : ::testing::Test {
         const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir);
         engine::DataFolder::SetCurrent(dir);
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);
@@ -76,8 +77,7 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
         for (size_t i = entered.size(); i < st->StatesEntered().size(); ++i) {
             entered.push_back(st->StatesEntered()[i]);
             builtAtEntry.push_back(App::Game()->GUIFrameMgr()->BuildOrder().size());
-            if (entered.back() == GameStateID::ST_LOADING)
-            {
+            if (entered.back() == GameStateID::ST_LOADING) {
                 loadingWaits.push_back(static_cast<LoadingState*>(st->GetState(GameStateID::ST_LOADING))->totalTime);
                 auto* screen = LoadingFrame::instance;
                 loadingScreenNext.push_back(screen && screen->param ? screen->param->nextState : -1);
@@ -105,7 +105,8 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
     EXPECT_FLOAT_EQ(loadingWaits[1], 0.1f);
     EXPECT_FLOAT_EQ(loadingWaits[2], 0.0f);
     // Each loading entry hands its parameter to the loading screen, which chooses its look by it.
-    EXPECT_EQ(loadingScreenNext, (std::vector<int>{GameStateID::ST_DOWNLOAD, GameStateID::ST_LOGIN, GameStateID::ST_BUILDING}));
+    EXPECT_EQ(loadingScreenNext,
+              (std::vector<int>{GameStateID::ST_DOWNLOAD, GameStateID::ST_LOGIN, GameStateID::ST_BUILDING}));
     // The login screen, opened by the boot state, kept its view through the scene loads
     // until the airport state shows its own screens.
     EXPECT_TRUE(loginOpenAtAirport);

@@ -37,7 +37,8 @@ struct SwitchingStateTest : ::testing::Test {
         const std::string dir = ::testing::TempDir() + "airline-switching-test-" + std::to_string(::getpid());
         std::filesystem::remove_all(dir);
         engine::DataFolder::SetCurrent(dir);
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(source);
         server = std::make_unique<TestGameServer>(source);
@@ -66,7 +67,9 @@ struct SwitchingStateTest : ::testing::Test {
         eng->Step();
     }
     GameStateMgr* States() { return App::Game()->GameStateMgr(); }
-    SwitchingState& Switching() { return *dynamic_cast<SwitchingState*>(States()->GetState(GameStateID::ST_SWITCHING)); }
+    SwitchingState& Switching() {
+        return *dynamic_cast<SwitchingState*>(States()->GetState(GameStateID::ST_SWITCHING));
+    }
     bool LoadingScreenOpen() { return App::Game()->GUIFrameMgr()->IsOpen(GUIFrameID::LoadingFrame); }
     // Frames until the state is active (at most `max`); the frames it took.
     int FramesUntil(int state, int max = 300) {

@@ -14,15 +14,21 @@
 #include <utility>
 
 TEST(SysUtil, StringToHashKnownValues) {
-    struct Case { const char* text; int32_t id; };
+    struct Case {
+        const char* text;
+        int32_t id;
+    };
     for (auto c : {Case{"", 0}, Case{"a", 97}, Case{"abc", 157912019}}) {
         EXPECT_EQ(SysUtil::StringToHash(c.text), c.id) << c.text;
     }
     // Long names fold the high nibble back in; the id never has bit 31 set.
     // Worked out by hand from the hash's definition; the long name folds the high nibble many times.
     const std::pair<const char*, int32_t> known[] = {
-        {"ClickRouteMsg", 156035687}, {"CloseTaskMsg", 105824327}, {"TryRecruitMsg", 173942039},
-        {"ReleaseAcceleration", 14011390}, {"aVeryLongMessageNameThatOverflowsTheHashManyTimesOver", 231150098}};
+        {"ClickRouteMsg", 156035687},
+        {"CloseTaskMsg", 105824327},
+        {"TryRecruitMsg", 173942039},
+        {"ReleaseAcceleration", 14011390},
+        {"aVeryLongMessageNameThatOverflowsTheHashManyTimesOver", 231150098}};
     for (const auto& [name, id] : known) EXPECT_EQ(SysUtil::StringToHash(name), id) << name;
 }
 
@@ -57,12 +63,13 @@ TEST(SysUtil, WorldTimeHelpers) {
     EXPECT_EQ(SysUtil::GameWorldTimeDelta(10, 5, 9, 50), 15);
     EXPECT_EQ(SysUtil::GameWorldTimeDelta(9, 50, 10, 5), -15);
 
-    struct Plus { int h, m, d, nh, nm; };
-    for (auto c : {Plus{10, 30, 30, 11, 0}, Plus{23, 40, 90, 1, 10}, Plus{10, 30, 31, 11, 1},
-                   Plus{8, 0, 125, 10, 5}, Plus{8, 59, 0, 8, 59}, Plus{10, 0, 60, 11, 0},
-                   Plus{10, 59, 1, 11, 0}, Plus{10, 59, 59, 11, 58}, Plus{23, 30, 30, 0, 0},
-                   Plus{22, 0, 3 * 24 * 60 + 75, 23, 15}, Plus{0, 0, 0, 0, 0}, Plus{0, 10, -20, 23, 50},
-                   Plus{24, 0, 5, 0, 5}}) {
+    struct Plus {
+        int h, m, d, nh, nm;
+    };
+    for (auto c : {Plus{10, 30, 30, 11, 0}, Plus{23, 40, 90, 1, 10}, Plus{10, 30, 31, 11, 1}, Plus{8, 0, 125, 10, 5},
+                   Plus{8, 59, 0, 8, 59}, Plus{10, 0, 60, 11, 0}, Plus{10, 59, 1, 11, 0}, Plus{10, 59, 59, 11, 58},
+                   Plus{23, 30, 30, 0, 0}, Plus{22, 0, 3 * 24 * 60 + 75, 23, 15}, Plus{0, 0, 0, 0, 0},
+                   Plus{0, 10, -20, 23, 50}, Plus{24, 0, 5, 0, 5}}) {
         int nh = -1, nm = -1;
         SysUtil::WorldTimePlus(c.h, c.m, c.d, nh, nm);
         EXPECT_EQ(nh, c.nh) << c.h << ":" << c.m << "+" << c.d;
@@ -120,14 +127,23 @@ TEST(SysUtil, DeviceIdentityComesFromTheEngine) {
 }
 
 TEST(SysUtil, TextAndNumberHelpers) {
-    struct TimeCase { int64_t seconds; const char* clock; const char* compact; };
-    for (auto c : {TimeCase{0, "00:00:00", "0"}, TimeCase{61, "00:01:01", "11"}, TimeCase{3600, "01:00:00", "1"},
-                   TimeCase{3661, "01:01:01", "11"}, TimeCase{3605, "01:00:05", "15"}, TimeCase{360000, "100:00:00", "100"}}) {
+    struct TimeCase {
+        int64_t seconds;
+        const char* clock;
+        const char* compact;
+    };
+    for (auto c :
+         {TimeCase{0, "00:00:00", "0"}, TimeCase{61, "00:01:01", "11"}, TimeCase{3600, "01:00:00", "1"},
+          TimeCase{3661, "01:01:01", "11"}, TimeCase{3605, "01:00:05", "15"}, TimeCase{360000, "100:00:00", "100"}}) {
         EXPECT_EQ(SysUtil::ParseSecondsToTime(c.seconds), c.clock) << c.seconds;
         EXPECT_EQ(SysUtil::SecToStr(c.seconds), c.compact) << c.seconds;
     }
-    struct DigitsCase { int32_t v; const char* text; };
-    for (auto c : {DigitsCase{0, "0000"}, DigitsCase{7, "0007"}, DigitsCase{9999, "9999"}, DigitsCase{10000, ""}, DigitsCase{-1, ""}})
+    struct DigitsCase {
+        int32_t v;
+        const char* text;
+    };
+    for (auto c : {DigitsCase{0, "0000"}, DigitsCase{7, "0007"}, DigitsCase{9999, "9999"}, DigitsCase{10000, ""},
+                   DigitsCase{-1, ""}})
         EXPECT_EQ(SysUtil::GetFourDigitsString(c.v), c.text) << c.v;
     EXPECT_EQ(SysUtil::GetPureStr("  Air-Line\tOne "), "air_line_one");
     EXPECT_TRUE(SysUtil::StrPureEqual("Air Line", "air-line"));
@@ -135,20 +151,23 @@ TEST(SysUtil, TextAndNumberHelpers) {
     EXPECT_EQ(SysUtil::StringToIntList("1,-2,3"), (std::vector<int32_t>{1, -2, 3}));
     EXPECT_TRUE(SysUtil::StringToIntList("").empty());
     engine::Log::SetEcho(false);
-    EXPECT_EQ(SysUtil::StringToLongList("5,x,6000000000"), (std::vector<int64_t>{5, 6000000000LL})) << "a bad piece is left out";
+    EXPECT_EQ(SysUtil::StringToLongList("5,x,6000000000"), (std::vector<int64_t>{5, 6000000000LL}))
+        << "a bad piece is left out";
     engine::Log::SetEcho(true);
     EXPECT_EQ(SysUtil::LongListToString({6000000000LL}), "6000000000");
     EXPECT_FLOAT_EQ(SysUtil::ParseStringToFloat("-2.5"), -2.5f);
     EXPECT_EQ(SysUtil::ParseStringToVector3("1,2,3"), (engine::Vector3{1, 2, 3}));
     EXPECT_EQ(SysUtil::ParseStringToVector3("1,2"), engine::Vector3{0.0f});
-    struct IntCase { const char* text; bool ok; int32_t v; };
+    struct IntCase {
+        const char* text;
+        bool ok;
+        int32_t v;
+    };
     for (auto c : {IntCase{"42", true, 42}, IntCase{"2.5", true, 2}, IntCase{"3.5", true, 4}, IntCase{"-0.5", true, 0},
                    IntCase{"abc", false, 0}, IntCase{"", false, 0}}) {
         int32_t v = 0;
         EXPECT_EQ(SysUtil::TryParseIntValue(c.text, v), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(v, c.v) << c.text;
-        }
+        if (c.ok) { EXPECT_EQ(v, c.v) << c.text; }
     }
     EXPECT_TRUE(SysUtil::DetectEnterKeyInStr("a\n"));
     EXPECT_FALSE(SysUtil::DetectEnterKeyInStr(""));
@@ -161,9 +180,12 @@ TEST(SysUtil, TextAndNumberHelpers) {
 }
 
 TEST(SysUtil, PatternsDigestsAndEncodings) {
-    struct MailCase { const char* text; bool ok; };
-    for (auto c : {MailCase{"pilot.one@air-line.com", true}, MailCase{"a@[10.0.0.1]", true}, MailCase{"no-at.com", false},
-                   MailCase{"a@b", false}, MailCase{"a@b.toolong", false}})
+    struct MailCase {
+        const char* text;
+        bool ok;
+    };
+    for (auto c : {MailCase{"pilot.one@air-line.com", true}, MailCase{"a@[10.0.0.1]", true},
+                   MailCase{"no-at.com", false}, MailCase{"a@b", false}, MailCase{"a@b.toolong", false}})
         EXPECT_EQ(SysUtil::CheckEmailFormat(c.text), c.ok) << c.text;
     EXPECT_TRUE(SysUtil::isValidPassword("abc123"));
     EXPECT_FALSE(SysUtil::isValidPassword("123abc"));

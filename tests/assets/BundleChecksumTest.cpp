@@ -26,12 +26,12 @@ TEST_F(ChecksumTest, StartUpCreatesTheLocalFoldersAndTheBasicList) {
 }
 
 TEST_F(ChecksumTest, ListsParseCompareAndSaveWhatWasDownloaded) {
-    auto parsed = BundleChecksumData::ParseChecksum(std::string(
-        "a.bundle=abc=1=2\n"
-        "three=fields=1\n"
-        "empty==1=2\n"
-        "  b.bundle \t= def =3= 4 \r\n"
-        "\n"));
+    auto parsed =
+        BundleChecksumData::ParseChecksum(std::string("a.bundle=abc=1=2\n"
+                                                      "three=fields=1\n"
+                                                      "empty==1=2\n"
+                                                      "  b.bundle \t= def =3= 4 \r\n"
+                                                      "\n"));
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed[1].first, "b.bundle");
     EXPECT_EQ(parsed[1].second.md5, "def");

@@ -62,10 +62,8 @@ TEST(BundleQueue, ListenersWaitByPriorityBehindAHeadWhoseLoadRuns) {
         std::vector<std::string> order;
     };
     const std::vector<Case> cases = {
-        {{1, 1, 1}, false, {"0", "1", "2"}},
-        {{1, 5}, false, {"1", "0"}},
-        {{1, 5}, true, {"0", "1"}},
-        {{1, 1, 5, 5, 3}, true, {"0", "2", "3", "4", "1"}},
+        {{1, 1, 1}, false, {"0", "1", "2"}}, {{1, 5}, false, {"1", "0"}},
+        {{1, 5}, true, {"0", "1"}},          {{1, 1, 5, 5, 3}, true, {"0", "2", "3", "4", "1"}},
         {{2, 1, 5}, false, {"2", "0", "1"}},
     };
     for (const auto& c : cases) {

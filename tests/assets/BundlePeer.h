@@ -22,7 +22,8 @@ public:
         std::random_device rd;
         dir = (std::filesystem::temp_directory_path() / ("bundle-peer-" + std::to_string(rd()))).string();
         disk.CreateDirectories(dir);
-        http.Get("/(.+)", [this](const httplib::Request& req, httplib::Response& res) { Serve(req.matches[1].str(), res); });
+        http.Get("/(.+)",
+                 [this](const httplib::Request& req, httplib::Response& res) { Serve(req.matches[1].str(), res); });
         port = http.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { http.listen_after_bind(); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -61,7 +62,10 @@ public:
     }
 
 private:
-    struct HoldRule { size_t before = 0; int times = 0; };
+    struct HoldRule {
+        size_t before = 0;
+        int times = 0;
+    };
 
     void ReleaseAll() {
         std::lock_guard<std::mutex> l(m);

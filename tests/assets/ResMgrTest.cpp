@@ -98,7 +98,8 @@ TEST_F(ResMgrTest, ASceneLoadReplacesTheSceneAndAnswersAtTheNextStepOnce) {
     auto listener = std::make_shared<LevelListener>([&](const std::string& n) { loaded.push_back(n); });
     engine::LogCapture cap;
     EXPECT_TRUE(levels.LoadLevel("main", listener));
-    EXPECT_FALSE(levels.LoadLevel("other", std::make_shared<LevelListener>([&](const std::string& n) { loaded.push_back(n); })));
+    EXPECT_FALSE(
+        levels.LoadLevel("other", std::make_shared<LevelListener>([&](const std::string& n) { loaded.push_back(n); })));
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "other scene is loading..."));
     EXPECT_FALSE(levels.LoadLevel("", listener));
     EXPECT_TRUE(loaded.empty());

@@ -62,8 +62,11 @@ TEST_F(SoundTest, TheTabSwitchAfterAWindowOpensIsSwallowed) {
     struct Step {
         const char* name;
         bool heard;
-    } steps[] = {{"snd_tabswitch", false}, {"snd_tabswitch", true},   {"snd_openwindow", true},
-                 {"snd_tabswitch", false}, {"snd_tabswitch", true}};
+    } steps[] = {{"snd_tabswitch", false},
+                 {"snd_tabswitch", true},
+                 {"snd_openwindow", true},
+                 {"snd_tabswitch", false},
+                 {"snd_tabswitch", true}};
     for (const auto& s : steps) {
         const size_t before = Heard().size();
         snd->Play(s.name, false, 1.0f, false);

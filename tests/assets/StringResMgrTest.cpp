@@ -5,12 +5,20 @@
 namespace {
 
 TEST(StringResMgr, ChoosesTheLanguage) {
-    struct Case { const char* system; int32_t stored; int32_t expected; };
+    struct Case {
+        const char* system;
+        int32_t stored;
+        int32_t expected;
+    };
     const Case cases[] = {
-        {"Korean", 0, StringLanguage::lang_kr}, {"Korean", 3, StringLanguage::lang_CnTw},
-        {"Korean", -2, StringLanguage::lang_kr}, {"Chinese", 0, StringLanguage::lang_English},
-        {"ChineseSimplified", 0, StringLanguage::lang_CnZh}, {"Thai", 0, StringLanguage::lang_th},
-        {"German", 0, StringLanguage::lang_English}, {"German", 9, 9},
+        {"Korean", 0, StringLanguage::lang_kr},
+        {"Korean", 3, StringLanguage::lang_CnTw},
+        {"Korean", -2, StringLanguage::lang_kr},
+        {"Chinese", 0, StringLanguage::lang_English},
+        {"ChineseSimplified", 0, StringLanguage::lang_CnZh},
+        {"Thai", 0, StringLanguage::lang_th},
+        {"German", 0, StringLanguage::lang_English},
+        {"German", 9, 9},
     };
     for (const auto& c : cases) EXPECT_EQ(StringResMgr::ChooseLanguage(c.system, c.stored), c.expected) << c.system;
 }

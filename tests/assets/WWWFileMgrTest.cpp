@@ -114,7 +114,10 @@ TEST_F(WWWFileMgrTest, AStalledDownloadIsStartedAgainAfterSixtySecondsWithoutPro
 }
 
 TEST_F(WWWFileMgrTest, AFailedDownloadIsReportedAndTriedAgainButNeverAnnounced) {
-    struct Case { std::string url; std::string error; };
+    struct Case {
+        std::string url;
+        std::string error;
+    };
     const std::vector<Case> cases = {
         {peer.Url("missing.bundle"), "HTTP 404"},
         {"http://127.0.0.1:1/refused.bundle", "www error when download: "},  // nobody listens on port 1

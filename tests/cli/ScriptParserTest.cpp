@@ -19,7 +19,9 @@ TEST(ScriptParserTest, ReadsEveryStepKind) {
         {"guide": "follow"},
         {"guide": "stop"},
         {"snapshot": "done"}
-    ])", steps, error)) << error.step << ": " << error.reason;
+    ])",
+                                    steps, error))
+        << error.step << ": " << error.reason;
     ASSERT_EQ(steps.size(), 13u);
     using K = ScriptStep::Kind;
     EXPECT_EQ(steps[0].kind, K::Tap);

@@ -73,15 +73,19 @@ protected:
         Gui().Register(std::make_unique<ScriptTestPanelFrame>(kPanel));
         Gui().Register(std::make_unique<ScriptTestDialogFrame>(kDialog));
         for (const char* name : {"Ok", "HoldDown", "HoldUp", "HoldClick", "Ping"})
-            Gui().GUIMsgMgr()->RegisterHandler(SysUtil::StringToHash(name), GUIMsgHandler{this, name, [this, name](GUIMsg& m) {
-                auto& q = static_cast<QuickParamMsg&>(m);
-                received.push_back(std::string(name) + "@" + std::to_string(frame) +
-                                   (q._int ? ":" + std::to_string(q._int) : "") + (q._string.empty() ? "" : ":" + q._string));
-            }});
+            Gui().GUIMsgMgr()->RegisterHandler(
+                SysUtil::StringToHash(name),
+                GUIMsgHandler{this, name, [this, name](GUIMsg& m) {
+                                  auto& q = static_cast<QuickParamMsg&>(m);
+                                  received.push_back(std::string(name) + "@" + std::to_string(frame) +
+                                                     (q._int ? ":" + std::to_string(q._int) : "") +
+                                                     (q._string.empty() ? "" : ":" + q._string));
+                              }});
         Gui().GUIMsgMgr()->RegisterHandler(SysUtil::StringToHash("OpenPanel"),
                                            GUIMsgHandler{this, "OpenPanel", [this](GUIMsg&) { Gui().Active(kPanel); }});
-        Gui().GUIMsgMgr()->RegisterHandler(SysUtil::StringToHash("ClosePanel"),
-                                           GUIMsgHandler{this, "ClosePanel", [this](GUIMsg&) { Gui().DeActive(kPanel); }});
+        Gui().GUIMsgMgr()->RegisterHandler(
+            SysUtil::StringToHash("ClosePanel"),
+            GUIMsgHandler{this, "ClosePanel", [this](GUIMsg&) { Gui().DeActive(kPanel); }});
     }
     void Open(int id) {
         Gui().Active(id);
@@ -98,9 +102,11 @@ protected:
         std::vector<ScriptStep> steps;
         ScriptError error;
         EXPECT_TRUE(ScriptParser::Parse(script, steps, error)) << error.reason;
-        player = std::make_unique<ScriptPlayer>(
-            std::move(steps), ScriptPlayer::Host{[this] { return gameMinutes; },
-                                                 [this] { return nlohmann::ordered_json{{"frame", frame}}; }});
+        player = std::make_unique<ScriptPlayer>(std::move(steps),
+                                                ScriptPlayer::Host{[this] { return gameMinutes; },
+                                                                   [this] {
+                                                                       return nlohmann::ordered_json{{"frame", frame}};
+                                                                   }});
         return *player;
     }
     // Frames with the player after each, until it ends, fails or the limit.
@@ -132,9 +138,12 @@ TEST_F(ScriptPlayerTest, TapsHoldsAndDragsReachTheWidgetsThroughTheCamera) {
     Open(kPanel);
     const int start = frame;
     ScriptPlayer& p = Play(R"([
-        {"tap": ")" + panel + R"(btn_ok"},
-        {"tap": ")" + panel + R"(btn_hold", "hold_seconds": 0.5},
-        {"drag": ")" + panel + R"(list", "by": [0, 200]},
+        {"tap": ")" + panel +
+                           R"(btn_ok"},
+        {"tap": ")" + panel +
+                           R"(btn_hold", "hold_seconds": 0.5},
+        {"drag": ")" + panel +
+                           R"(list", "by": [0, 200]},
         {"wait": {"frames": 1}}
     ])");
     ASSERT_FALSE(p.Failed()) << p.Error()->reason;
@@ -142,7 +151,8 @@ TEST_F(ScriptPlayerTest, TapsHoldsAndDragsReachTheWidgetsThroughTheCamera) {
     // The tap after the first frame is delivered at the next pump; the hold is pressed a frame
     // later and released 30 frames (half a game second) after that.
     const auto at = [&](int n) { return "@" + std::to_string(start + n); };
-    EXPECT_EQ(received, (std::vector<std::string>{"Ok" + at(2), "HoldDown" + at(3), "HoldUp" + at(33), "HoldClick" + at(33)}));
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"Ok" + at(2), "HoldDown" + at(3), "HoldUp" + at(33), "HoldClick" + at(33)}));
     auto* list = Gui().GetFrame(kPanel)->Root()->Find("list")->GetComponent<DragLog>();
     EXPECT_EQ(list->moved, engine::Vector2(0.0f, 200.0f));
 }
@@ -151,8 +161,10 @@ TEST_F(ScriptPlayerTest, MessagesAndWaitsFollowTheScreens) {
     ScriptPlayer& p = Play(R"([
         {"message": "OpenPanel"},
         {"wait": {"open": "ScriptTestPanelFrame"}},
-        {"wait": {"widget": ")" + panel + R"(btn_ok"}},
-        {"tap": ")" + panel + R"(btn_ok"},
+        {"wait": {"widget": ")" +
+                           panel + R"(btn_ok"}},
+        {"tap": ")" + panel +
+                           R"(btn_ok"},
         {"message": "Ping", "param": 7},
         {"message": "Ping", "param": "seven"},
         {"message": "ClosePanel"},
@@ -209,7 +221,8 @@ TEST_F(ScriptPlayerTest, AStepThatCannotBeDoneStopsTheScriptWithItsIndexAndReaso
          "wait for widget UI Root/panel(Clone)/btn_off: not done after 5 frames", 5},
         {"a screen class nobody built", false, R"([{"wait": {"open": "NoSuchFrame", "max_frames": 3}}])", 0,
          "wait for open NoSuchFrame: not done after 3 frames (no frame of that class is built)", 3},
-        {"a scene object nobody made", false, R"([{"tap_scene": "gate1"}])", 0, "tap_scene gate1: no such scene object", 1},
+        {"a scene object nobody made", false, R"([{"tap_scene": "gate1"}])", 0, "tap_scene gate1: no such scene object",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +270,10 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
         guide.CurrentNewbieGuideList = std::make_shared<NewbieGuideMgr::Steps>(NewbieGuideMgr::Steps{block});
         guide.ActiveNewbieGuide = block;
     };
-    auto taps = [&] { return std::count_if(received.begin(), received.end(), [](const std::string& r) { return r.rfind("Ok@", 0) == 0; }); };
+    auto taps = [&] {
+        return std::count_if(received.begin(), received.end(),
+                             [](const std::string& r) { return r.rfind("Ok@", 0) == 0; });
+    };
     show(0, 2, "panel(Clone)/btn_ok");
     ScriptPlayer& p = Play(R"([{"guide": "follow"}, {"wait": {"frames": 5}}])");
     ASSERT_FALSE(p.Failed()) << p.Error()->reason;
@@ -290,7 +306,8 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     ASSERT_TRUE(blocked.Failed());
     EXPECT_EQ(frame - before, 60);
     EXPECT_EQ(blocked.Error()->step, 0);
-    EXPECT_EQ(blocked.Error()->reason, "guide 50001 step 5 (panel(Clone)/btn_ok): a blocker takes the tap: UI Root/dialog(Clone)");
+    EXPECT_EQ(blocked.Error()->reason,
+              "guide 50001 step 5 (panel(Clone)/btn_ok): a blocker takes the tap: UI Root/dialog(Clone)");
     EXPECT_EQ(taps(), 1);
     Gui().DeActive(kDialog);
     Step();

@@ -62,8 +62,8 @@ class WindowFrontEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("airline-window-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("airline-window-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -126,7 +126,8 @@ TEST_F(WindowFrontEndTest, TheLoginScreenShowsItsLabelsInTheirRectanglesInEachLa
             const engine::Canvas& cv = front.canvas();
             const engine::PixelRect r = engine::UIRenderer::ScreenRect(label, cv.height());
             ink = InkPixels(cv, r);
-            auto* age = engine::GameObject::FindInScene(std::string(kLogin) + "lb_ageTip")->GetComponent<engine::UILabel>();
+            auto* age =
+                engine::GameObject::FindInScene(std::string(kLogin) + "lb_ageTip")->GetComponent<engine::UILabel>();
             inkAge = InkPixels(cv, engine::UIRenderer::ScreenRect(age, cv.height()));
             // Just below the advice's rectangle the window's background is plain.
             outside = InkPixels(cv, {r.x + r.w / 4, r.y + r.h + 2, r.w / 2, 6});
@@ -183,7 +184,8 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
     int64_t resizedAt = 0;
     front.onFrame = [&](int64_t frames) {
         if (inAirport < 0) {
-            if (State() == GameStateID::ST_BUILDING && engine::GameObject::FindInScene("UI Root/mainUI(Clone)")) inAirport = frames;
+            if (State() == GameStateID::ST_BUILDING && engine::GameObject::FindInScene("UI Root/mainUI(Clone)"))
+                inAirport = frames;
             return true;
         }
         if (frames == inAirport + 60) {
@@ -195,7 +197,8 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
             for (engine::Collider* c : engine::Collider::All()) {
                 const engine::GameObject* go = c->gameObject();
                 const engine::GameObject* owner = go->parent();
-                const bool facility = go->name().rfind("objName_", 0) == 0 || (owner && owner->name().rfind("objName_", 0) == 0);
+                const bool facility =
+                    go->name().rfind("objName_", 0) == 0 || (owner && owner->name().rfind("objName_", 0) == 0);
                 if (!facility || !go->activeInHierarchy()) continue;
                 const engine::Vector3 s = cam->WorldToScreenPoint(c->bounds().center);
                 const int32_t x = static_cast<int32_t>(s.x), y = scene.height() - 1 - static_cast<int32_t>(s.y);

@@ -28,42 +28,71 @@ namespace {
 
 const std::map<std::string, std::set<std::string>>& Schemas() {
     static const std::map<std::string, std::set<std::string>> s = {
-        {"city", {"id", "name", "desc", "spotSpritePrefix", "posX", "posY", "bOpen", "bOpen1", "spots", "foods", "spot1PosX",
-                  "spot1PosZ", "spot2PosX", "spot2PosZ", "spot3PosX", "spot3PosZ", "spot4PosX", "spot4PosZ", "treeType",
-                  "locationType"}},
-        {"routes", {"id", "startCity", "endCity", "desc", "codePrefix", "distance", "moneyCost", "timeCost", "baseTicketPrice",
-                    "initialPassengerCount", "boardingGate", "requiredMainLv", "difficulty", "bOpen", "endCity1", "bOpen1",
-                    "flightCost", "flightTakeOffHour", "requiredMainLv4Flights", "threshold"}},
+        {"city", {"id",        "name",      "desc",      "spotSpritePrefix", "posX",      "posY",        "bOpen",
+                  "bOpen1",    "spots",     "foods",     "spot1PosX",        "spot1PosZ", "spot2PosX",   "spot2PosZ",
+                  "spot3PosX", "spot3PosZ", "spot4PosX", "spot4PosZ",        "treeType",  "locationType"}},
+        {"routes",
+         {"id",
+          "startCity",
+          "endCity",
+          "desc",
+          "codePrefix",
+          "distance",
+          "moneyCost",
+          "timeCost",
+          "baseTicketPrice",
+          "initialPassengerCount",
+          "boardingGate",
+          "requiredMainLv",
+          "difficulty",
+          "bOpen",
+          "endCity1",
+          "bOpen1",
+          "flightCost",
+          "flightTakeOffHour",
+          "requiredMainLv4Flights",
+          "threshold"}},
         {"planes", {"id", "name", "desc", "prefab", "maxSeatCount", "speed"}},
-        {"objects", {"id", "name", "desc", "lockedPrefab", "bInBuildList", "bContainer", "bParam", "parent", "serviceTime",
-                     "bRefreshPathNodes", "charAnim", "playServiceAnimAtOnce", "size", "children", "childrenInitLevel", "addOns"}},
-        {"objectLevels", {"id", "objectId", "name", "desc", "level", "prefabName", "parentName", "costTime", "costMoney",
-                          "costWater", "costPower", "effectType", "effectParam", "effectType2", "effectParam2", "effectType3",
-                          "effectParam3", "effectType4", "effectParam4", "requiredMainLv", "bShowInUnlock", "posX", "posY",
-                          "posZ", "rotY", "prevObjId", "prevObjLv", "gates"}},
-        {"people", {"id", "name", "gender", "salary", "strength", "charm", "quality", "stemina", "type", "coupleId",
-                    "coupleEffectType", "coupleEffectParam", "bCanSearch", "skills"}},
-        {"skills", {"id", "type", "level", "name", "bAvailable", "shopType", "effectType", "effectOk", "effectParam1",
-                    "effectParam2", "effectParam3", "spriteType", "effectDesc", "rangeType", "rangeList"}},
-        {"foods", {"id", "name", "desc", "category", "level", "upgradeCost", "upgradeTime", "produceTime", "effect", "effectCity",
-                   "cost"}},
+        {"objects",
+         {"id", "name", "desc", "lockedPrefab", "bInBuildList", "bContainer", "bParam", "parent", "serviceTime",
+          "bRefreshPathNodes", "charAnim", "playServiceAnimAtOnce", "size", "children", "childrenInitLevel", "addOns"}},
+        {"objectLevels",
+         {"id",           "objectId",       "name",          "desc",        "level",        "prefabName",
+          "parentName",   "costTime",       "costMoney",     "costWater",   "costPower",    "effectType",
+          "effectParam",  "effectType2",    "effectParam2",  "effectType3", "effectParam3", "effectType4",
+          "effectParam4", "requiredMainLv", "bShowInUnlock", "posX",        "posY",         "posZ",
+          "rotY",         "prevObjId",      "prevObjLv",     "gates"}},
+        {"people",
+         {"id", "name", "gender", "salary", "strength", "charm", "quality", "stemina", "type", "coupleId",
+          "coupleEffectType", "coupleEffectParam", "bCanSearch", "skills"}},
+        {"skills",
+         {"id", "type", "level", "name", "bAvailable", "shopType", "effectType", "effectOk", "effectParam1",
+          "effectParam2", "effectParam3", "spriteType", "effectDesc", "rangeType", "rangeList"}},
+        {"foods",
+         {"id", "name", "desc", "category", "level", "upgradeCost", "upgradeTime", "produceTime", "effect",
+          "effectCity", "cost"}},
         {"levels", {"id", "rivalService", "bOpen", "bOpen1", "standards", "values", "unlocks", "rivalServiceLevels"}},
         {"unlock", {"id", "name", "level", "functionId", "bShowHint", "type", "iconSprite"}},
         {"review", {"id", "text", "objectId", "objectLv", "bGood"}},
-        {"MainTask", {"id", "category", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP",
-                      "guideId", "bOpen", "minLevel", "cityLevel", "prevId", "priority"}},
-        {"dailyTask", {"id", "category", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP",
-                       "guideId", "bOpen", "minLevel", "maxLevel"}},
-        {"achievement", {"id", "category", "tab", "name", "desc", "count", "param", "rewardType", "rewardCount",
-                         "rewardCount4IAP"}},
+        {"MainTask",
+         {"id", "category", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP", "guideId",
+          "bOpen", "minLevel", "cityLevel", "prevId", "priority"}},
+        {"dailyTask",
+         {"id", "category", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP", "guideId",
+          "bOpen", "minLevel", "maxLevel"}},
+        {"achievement",
+         {"id", "category", "tab", "name", "desc", "count", "param", "rewardType", "rewardCount", "rewardCount4IAP"}},
         {"randomNames", {"id", "surName", "femaleFirstName", "maleFirstName"}},
-        {"scenarioConf", {"pk", "serialIndex", "roleId", "leftSide", "animationType", "expressionType", "dialogId", "dialogType",
-                          "paramType1", "paramType2", "paramType3", "relationParam", "localization"}},
-        {"guideDetailConf", {"guideGid", "scenarioId", "step", "passType", "gameStateId", "nameTarget1", "nameTarget2",
-                             "comment", "bDarkScreen", "frameID", "tabID", "cafeLevel", "bOnlyOnce", "active4UI"}},
+        {"scenarioConf",
+         {"pk", "serialIndex", "roleId", "leftSide", "animationType", "expressionType", "dialogId", "dialogType",
+          "paramType1", "paramType2", "paramType3", "relationParam", "localization"}},
+        {"guideDetailConf",
+         {"guideGid", "scenarioId", "step", "passType", "gameStateId", "nameTarget1", "nameTarget2", "comment",
+          "bDarkScreen", "frameID", "tabID", "cafeLevel", "bOnlyOnce", "active4UI"}},
         {"npcDialog", {"id", "peopleType", "contextType", "param", "param2", "text"}},
         {"uiHelp", {"id", "frameId", "frameTab", "helpType", "desc", "guideContent"}},
-        {"localization", {"name", "en", "zh", "tw", "kr", "jp", "th", "vn", "en1", "zh1", "tw1", "kr1", "jp1", "th1", "vn1"}},
+        {"localization",
+         {"name", "en", "zh", "tw", "kr", "jp", "th", "vn", "en1", "zh1", "tw1", "kr1", "jp1", "th1", "vn1"}},
     };
     return s;
 }
@@ -135,8 +164,8 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
     }
     for (const auto& l : h.Cfg->allObjectLevels)
         if (l->prevObjId) { EXPECT_TRUE(h.GetObjectLevelConfig(l->prevObjId, l->prevObjLv)) << "level row " << l->id; }
-    for (int32_t id : {10001, 10002, 10003, 10006, 10008, 12001, 12002, 12006, 13001, 13002, 13003, 13004, 14001, 14002,
-                       14003, 14004, 15001, 15002, 15003, 16001, 19001})
+    for (int32_t id : {10001, 10002, 10003, 10006, 10008, 12001, 12002, 12006, 13001, 13002, 13003,
+                       13004, 14001, 14002, 14003, 14004, 15001, 15002, 15003, 16001, 19001})
         EXPECT_TRUE(h.GetObjectLevelConfig(id, 1)) << id;
     for (int32_t id : {12003, 12004, 12005}) EXPECT_TRUE(h.GetObjectLevelConfig(id, 1)) << id;
     std::set<int32_t> skillTypes;
@@ -146,9 +175,9 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
         if (p->coupleId) { EXPECT_TRUE(h.GetPeopleConfig(p->coupleId)) << "person " << p->id; }
         EXPECT_GT(p->baseSalary, 0) << p->id;
     }
-    for (int32_t id : {11001, 12001, 11010, 12029, 11002, 12009, 11021, 12025, 11047, 11007, 12035, 11040, 12036, 11041,
-                       12037, 11042, 12038, 11043, 12039, 12058, 11059, 12064, 11064, 11065, 11068, 12065, 12068, 11069,
-                       12069, 11072, 12072})
+    for (int32_t id : {11001, 12001, 11010, 12029, 11002, 12009, 11021, 12025, 11047, 11007, 12035,
+                       11040, 12036, 11041, 12037, 11042, 12038, 11043, 12039, 12058, 11059, 12064,
+                       11064, 11065, 11068, 12065, 12068, 11069, 12069, 11072, 12072})
         EXPECT_TRUE(h.GetPeopleConfig(id)) << id;
     for (int32_t q : {0, 1, 2})
         for (int32_t t : {0, 1}) EXPECT_GT(h.GetCountOfPeople(q, t), 0) << q << "/" << t;
@@ -166,9 +195,19 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
         if (t->prevId) { EXPECT_TRUE(h.GetMainTaskConfig(t->prevId)) << t->id; }
         switch (t->category) {
             case 1: EXPECT_TRUE(h.GetObjectLevelConfig(t->param, t->count)) << t->id; break;
-            case 3: case 10: case 11: case 14: case 15: case 16: case 17: case 20: case 21: case 22: case 23: case 30: case 31:
-                EXPECT_TRUE(h.GetRouteConfig(t->param)) << t->id;
-                break;
+            case 3:
+            case 10:
+            case 11:
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+            case 20:
+            case 21:
+            case 22:
+            case 23:
+            case 30:
+            case 31: EXPECT_TRUE(h.GetRouteConfig(t->param)) << t->id; break;
             case 35: EXPECT_TRUE(h.GetFoodById(t->param)) << t->id; break;
             default: break;
         }
@@ -183,19 +222,18 @@ TEST_F(ContentCheck, ReferencedRowsExist) {
 
 TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
     const auto& h = *holder;
-    std::set<std::string> keys = {"fly2", "cityLocation_1", "cityLocation_2", "cityLocation_3", "objName_220301",
-                                  "objName_220401", "tip_1", "needLevel", "getHighestLevel", "moreShelfNeeded",
-                                  "sys_hint_NotEnoughMana", "sys_hint_notEnoughtEnergy", "1stPassengerDlg_2_R1",
-                                  "login_ageTip", "login_ageDetailTitle", "login_ageDetail", "login_healthAdvice",
-                                  // the world map, the city board and its games
-                                  "newRoute", "moreRouteInDesign", "newRouteInProgress", "timeLeft", "newRouteStep1",
-                                  "newRouteStep2", "newRouteStep3", "done", "routeNotReady", "unlockFunc",
-                                  "hintBuildSectionBFirst", "cityGo", "cityGoing", "beginAuto", "cancelAuto", "hold2Auto",
-                                  "recoverDice", "cityStatics", "estimatePassenger", "investIncomePerHour",
-                                  "explorationDegree", "notEnoughRemote", "promotionUI5", "getEngeryDrink", "cityEvent_04",
-                                  "investDone", "energyRecovered", "bargain_start", "miniGame_inprogress", "miniGame_leave",
-                                  "getReward", "miniGame_start", "miniGame_stop", "miniGame_checking", "miniGame_success",
-                                  "miniGame_giveFine", "gameSucress", "gameFail", "loseMoney"};
+    std::set<std::string> keys = {
+        "fly2", "cityLocation_1", "cityLocation_2", "cityLocation_3", "objName_220301", "objName_220401", "tip_1",
+        "needLevel", "getHighestLevel", "moreShelfNeeded", "sys_hint_NotEnoughMana", "sys_hint_notEnoughtEnergy",
+        "1stPassengerDlg_2_R1", "login_ageTip", "login_ageDetailTitle", "login_ageDetail", "login_healthAdvice",
+        // the world map, the city board and its games
+        "newRoute", "moreRouteInDesign", "newRouteInProgress", "timeLeft", "newRouteStep1", "newRouteStep2",
+        "newRouteStep3", "done", "routeNotReady", "unlockFunc", "hintBuildSectionBFirst", "cityGo", "cityGoing",
+        "beginAuto", "cancelAuto", "hold2Auto", "recoverDice", "cityStatics", "estimatePassenger",
+        "investIncomePerHour", "explorationDegree", "notEnoughRemote", "promotionUI5", "getEngeryDrink", "cityEvent_04",
+        "investDone", "energyRecovered", "bargain_start", "miniGame_inprogress", "miniGame_leave", "getReward",
+        "miniGame_start", "miniGame_stop", "miniGame_checking", "miniGame_success", "miniGame_giveFine", "gameSucress",
+        "gameFail", "loseMoney"};
     auto add = [&](const std::string& k) { keys.insert(k); };
     auto num = [](const char* p, int32_t id) { return std::string(p) + std::to_string(id); };
     for (const auto& c : h.Cfg->allCities) {
@@ -250,7 +288,8 @@ TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
                 add(num("weather_", code));
                 add(num("weatherS_", code));
             }
-    for (int32_t kind : {1, 2, 3, 4, 5, 6, 7, 8, 10, 21, 22, 23, 24, 25, 26, 27, 31}) add(ObjectEffectType::EffectNameKey(kind));
+    for (int32_t kind : {1, 2, 3, 4, 5, 6, 7, 8, 10, 21, 22, 23, 24, 25, 26, 27, 31})
+        add(ObjectEffectType::EffectNameKey(kind));
 
     for (const auto& k : keys) {
         const StringUnit* u = strings->stringSS.Find(k);
@@ -314,7 +353,8 @@ TEST_F(ContentCheck, TemplateLabelKeysExistInEveryLanguage) {
         }
     }
     EXPECT_GT(checked, 20);
-    for (const auto& [key, file] : missing) ADD_FAILURE() << file << ": text key \"" << key << "\" missing in a language";
+    for (const auto& [key, file] : missing)
+        ADD_FAILURE() << file << ": text key \"" << key << "\" missing in a language";
 }
 
 }  // namespace
@@ -379,9 +419,10 @@ TEST_F(ContentCheck, LocalisedTemplateLabelsHoldTextKeysOfEveryLanguage) {
 }
 // A template's fixed label texts are text keys, in every language.
 TEST_F(ContentCheck, RouteScreenTemplatesLabelTextKeys) {
-    std::vector<std::string> files = {"UI/routeDetailUI", "UI/routeUI", "UI/flightStatusUI", "UI/airPortUI", "UI/ObjDetailUI"};
-    for (const char* row : {"flightInfoItem", "crew2ChooseItem", "foodStorageItem", "routeItem", "flightStatusItem", "airPortItem",
-                            "childObjItem", "paramItem"})
+    std::vector<std::string> files = {"UI/routeDetailUI", "UI/routeUI", "UI/flightStatusUI", "UI/airPortUI",
+                                      "UI/ObjDetailUI"};
+    for (const char* row : {"flightInfoItem", "crew2ChooseItem", "foodStorageItem", "routeItem", "flightStatusItem",
+                            "airPortItem", "childObjItem", "paramItem"})
         files.push_back(std::string("Prefab/routes/") + row);
     for (const auto& f : files) {
         std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/" + f + ".json");

@@ -43,8 +43,11 @@ TEST_F(DesignRecordsTest, PeopleAndWeatherValues) {
     EXPECT_EQ(p.FlightSafe(), 88);
     EXPECT_EQ(p.AtlasName(), "Atlas/crew1");
 
-    struct W { int32_t code, danger, group; };
-    for (W w : {W{10, 0, 1}, W{14, 12, 3}, W{47, 21, 5}, W{37, 21, 6}, W{26, 18, 4}, W{59, 27, 1}, W{20, 0, 1}, W{5, 0, 2}}) {
+    struct W {
+        int32_t code, danger, group;
+    };
+    for (W w :
+         {W{10, 0, 1}, W{14, 12, 3}, W{47, 21, 5}, W{37, 21, 6}, W{26, 18, 4}, W{59, 27, 1}, W{20, 0, 1}, W{5, 0, 2}}) {
         EXPECT_EQ(CityWeather::WeatherDanger(w.code), w.danger) << w.code;
         EXPECT_EQ(CityWeather::GetWeatherTrueIdx(w.code), w.group) << w.code;
     }
@@ -65,7 +68,10 @@ TEST_F(DesignRecordsTest, ObjectLevelDescriptionsAndScores) {
     EXPECT_EQ(l.Desc(), "a 2.5 b {1}");
     EXPECT_EQ(l.ServiceValue(), 5);
 
-    struct S { int32_t objectId, level; const char* sprite; };
+    struct S {
+        int32_t objectId, level;
+        const char* sprite;
+    };
     for (S s : {S{11006, 2, "toilet_2"}, S{11006, 3, "toilet_1"}, S{10016, 1, "icon_10011"}, S{11008, 1, "icon_11008"},
                 S{12001, 4, "props_airplane_4"}, S{19001, 1, "icon_task"}}) {
         l.objectId = s.objectId;

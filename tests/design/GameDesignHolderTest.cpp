@@ -38,11 +38,17 @@ protected:
         Table("randomNames", R"([{"id":1,"surName":"s1","femaleFirstName":"f1","maleFirstName":"m1"},
             {"id":1,"surName":"sX","femaleFirstName":"fX","maleFirstName":"mX"},
             {"id":2,"surName":"s2","femaleFirstName":"f2","maleFirstName":"m2"}])");
-        Table("review", R"([{"id":1,"objectId":12001,"objectLv":1,"bGood":1},{"id":2,"objectId":12001,"objectLv":2,"bGood":1},
+        Table("review",
+              R"([{"id":1,"objectId":12001,"objectLv":1,"bGood":1},{"id":2,"objectId":12001,"objectLv":2,"bGood":1},
             {"id":3,"objectId":12003,"objectLv":0,"bGood":0},{"id":4,"objectId":12003,"objectLv":2,"bGood":0}])");
-        Table("unlock", R"([{"id":11,"functionId":11,"level":1},{"id":99,"functionId":12,"level":2},{"id":13,"functionId":13,"level":2}])");
-        Table("scenarioConf", R"([{"pk":5,"dialogType":1,"serialIndex":1},{"pk":5,"serialIndex":2},{"pk":6,"dialogType":20},{"pk":7,"dialogType":20}])");
-        Table("guideDetailConf", R"([{"guideGid":51002,"step":1},{"guideGid":50001,"step":1},{"guideGid":51002,"step":2}])");
+        Table(
+            "unlock",
+            R"([{"id":11,"functionId":11,"level":1},{"id":99,"functionId":12,"level":2},{"id":13,"functionId":13,"level":2}])");
+        Table(
+            "scenarioConf",
+            R"([{"pk":5,"dialogType":1,"serialIndex":1},{"pk":5,"serialIndex":2},{"pk":6,"dialogType":20},{"pk":7,"dialogType":20}])");
+        Table("guideDetailConf",
+              R"([{"guideGid":51002,"step":1},{"guideGid":50001,"step":1},{"guideGid":51002,"step":2}])");
         Table("skills", R"([{"id":1,"type":3,"level":2},{"id":2,"type":3,"level":1},{"id":3,"type":4,"level":1}])");
     }
 };
@@ -59,7 +65,7 @@ TEST_F(GameDesignHolderTest, FirstRowWinsAndMapsKeepFirstAppearance) {
 
     EXPECT_EQ(h.GetCityById(1)->name, "");  // not "second"
     EXPECT_EQ(h.allCityDic.Count(), 2);
-    ASSERT_EQ(h.allRouteList.size(), 3u);   // both rows of id 10 are open routes
+    ASSERT_EQ(h.allRouteList.size(), 3u);  // both rows of id 10 are open routes
     EXPECT_EQ(h.GetRouteConfigByIdx(1)->desc, "dup");
     EXPECT_EQ(h.GetRouteConfig(10)->desc, "");
     EXPECT_FALSE(h.GetRouteConfig(11)->bOpen);
@@ -174,7 +180,9 @@ TEST_F(GameDesignHolderTest, EnergyOffersDependOnPurchases) {
         h.InitIAPItems();
         std::vector<int32_t> mana;
         for (const auto& o : h.IAPItems) mana.push_back(o.mana);
-        EXPECT_EQ(mana, iap ? (std::vector<int32_t>{10, 50, 100, 10, 20, 40}) : (std::vector<int32_t>{10, 50, 100, 70, 120, 200}));
+        EXPECT_EQ(
+            mana,
+            iap ? (std::vector<int32_t>{10, 50, 100, 10, 20, 40}) : (std::vector<int32_t>{10, 50, 100, 70, 120, 200}));
     }
 }
 

@@ -11,7 +11,12 @@ namespace {
 class JsonLoaderTest : public DesignFixture {};
 
 TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
-    struct Case { const char* value; int32_t asInt; float asFloat; const char* asText; };
+    struct Case {
+        const char* value;
+        int32_t asInt;
+        float asFloat;
+        const char* asText;
+    };
     const Case cases[] = {
         {"7", 7, 7.0f, "7"},
         {"-7.9", -7, -7.9f, "-7.9"},
@@ -41,20 +46,17 @@ TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
 }
 
 TEST_F(JsonLoaderTest, BoolsAndFlagsReadTheirOddCases) {
-    struct Case { const char* value; bool asBool; bool asFlag; };
+    struct Case {
+        const char* value;
+        bool asBool;
+        bool asFlag;
+    };
     const Case cases[] = {
-        {"true", true, false},   // a flag is a number: true reads clear
-        {"false", false, false},
-        {"0", true, false},      // a bool is true for any non-empty value but false
-        {"1", true, true},
-        {"2", true, true},
-        {"-1", true, false},
-        {"\"TRUE\"", true, false},
-        {"\"False\"", false, false},
-        {"\"yes\"", true, false},
-        {"\"\"", false, false},
-        {"\"3\"", true, true},
-        {"null", false, false},
+        {"true", true, false},  // a flag is a number: true reads clear
+        {"false", false, false},   {"0", true, false},  // a bool is true for any non-empty value but false
+        {"1", true, true},         {"2", true, true},           {"-1", true, false},
+        {"\"TRUE\"", true, false}, {"\"False\"", false, false}, {"\"yes\"", true, false},
+        {"\"\"", false, false},    {"\"3\"", true, true},       {"null", false, false},
     };
     for (const auto& c : cases) {
         Table("objects", std::string("[{\"id\":1,\"bContainer\":") + c.value + ",\"bInBuildList\":" + c.value + "}]");
@@ -187,7 +189,8 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
     const Case cases[] = {
         {"routes", "[]", "table Json/routes holds no rows"},
         {"routes", "{}", "table Json/routes holds no rows"},
-        {"routes", R"([{"id":1},{"id":2,"distance":"far"}])", "table Json/routes row 1 field distance: string is not a number"},
+        {"routes", R"([{"id":1},{"id":2,"distance":"far"}])",
+         "table Json/routes row 1 field distance: string is not a number"},
         {"routes", R"([{"id":1,"distance":true}])", "row 0 field distance: boolean is not a number; read as 0"},
         {"routes", R"([{"id":1,"distance":[3]}])", "row 0 field distance: array is not a number"},
         {"routes", R"([{"id":1,"flightCost":7}])", "row 0 field flightCost: number is not a list"},
@@ -230,10 +233,10 @@ TEST_F(JsonLoaderTest, LocalizationVariantsAndDuplicates) {
     JsonLoader::loadLocalization(map);
     EXPECT_EQ(map.Count(), 3);
     EXPECT_EQ(map.Find("a")->en, "Alpha R1");
-    EXPECT_EQ(map.Find("a")->tw, "甲");    // one character keeps the base
+    EXPECT_EQ(map.Find("a")->tw, "甲");  // one character keeps the base
     EXPECT_EQ(map.Find("b")->tw, "乙乙");
-    EXPECT_EQ(map.Find("b")->zh, "");      // one CJK character is one 16-bit unit
-    EXPECT_EQ(map.Find("c")->en, "😀");   // a surrogate pair counts two
+    EXPECT_EQ(map.Find("b")->zh, "");  // one CJK character is one 16-bit unit
+    EXPECT_EQ(map.Find("c")->en, "😀");  // a surrogate pair counts two
     EXPECT_TRUE(log.Contains(LogLevel::Error, "重复的多语言项目：a"));
 
     JsonLoader::SetGameRegion(0);

@@ -13,9 +13,11 @@ struct ZoneGuard {
 }  // namespace
 
 TEST(DateTime, CalendarFieldsRoundTrip) {
-    struct Case { int y, mo, d, h, mi, s; };
+    struct Case {
+        int y, mo, d, h, mi, s;
+    };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0}, {1970, 1, 1, 0, 0, 0}, {2000, 2, 29, 23, 59, 59},
+        {1, 1, 1, 0, 0, 0},     {1970, 1, 1, 0, 0, 0},   {2000, 2, 29, 23, 59, 59},
         {1900, 3, 1, 12, 0, 0}, {2024, 12, 31, 1, 2, 3}, {9999, 12, 31, 23, 59, 59},
     };
     for (auto c : cases) {
@@ -70,7 +72,11 @@ TEST(DateTime, AddingClampsAndKeepsMonthEnds) {
 
 TEST(DateTime, ParsesIso8601) {
     ZoneGuard zone(2 * 3600);
-    struct Case { const char* text; bool ok; const char* utc; };
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* utc;
+    };
     const Case cases[] = {
         {"2024-03-01T10:00:00Z", true, "2024-03-01 10:00:00"},
         {"2024-03-01T10:00:00+08:00", true, "2024-03-01 02:00:00"},
@@ -88,9 +94,7 @@ TEST(DateTime, ParsesIso8601) {
     for (auto c : cases) {
         DateTime dt;
         EXPECT_EQ(DateTime::TryParseIso8601(c.text, dt), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(dt.ToUniversalTime().ToString(), c.utc) << c.text;
-        }
+        if (c.ok) { EXPECT_EQ(dt.ToUniversalTime().ToString(), c.utc) << c.text; }
     }
     DateTime frac;
     ASSERT_TRUE(DateTime::TryParseIso8601("2024-03-01T10:00:00.1234567Z", frac));

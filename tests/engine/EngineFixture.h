@@ -40,7 +40,9 @@ public:
     void Awake() override { t_.push_back(tag_ + ".Awake"); }
     void OnEnable() override { t_.push_back(tag_ + ".OnEnable"); }
     void Start() override { t_.push_back(tag_ + ".Start"); }
-    void FixedUpdate() override { if (traceFixed) t_.push_back(tag_ + ".FixedUpdate"); }
+    void FixedUpdate() override {
+        if (traceFixed) t_.push_back(tag_ + ".FixedUpdate");
+    }
     void Update() override { t_.push_back(tag_ + ".Update"); }
     void LateUpdate() override { t_.push_back(tag_ + ".LateUpdate"); }
     void OnDisable() override { t_.push_back(tag_ + ".OnDisable"); }

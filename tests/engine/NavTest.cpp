@@ -173,8 +173,10 @@ TEST_F(RayCastTest, SeesOnlyTheLayersOfItsMask) {
         const char* hit;  // null: no hit
         float distance;
     } cases[] = {
-        {"default layers: the box first", along, engine::Physics::DefaultRaycastLayers, engine::Physics::Infinity, "box", 7.0f},
-        {"every layer: the ignored ball first", along, engine::Physics::AllLayers, engine::Physics::Infinity, "ignored", 5.5f},
+        {"default layers: the box first", along, engine::Physics::DefaultRaycastLayers, engine::Physics::Infinity,
+         "box", 7.0f},
+        {"every layer: the ignored ball first", along, engine::Physics::AllLayers, engine::Physics::Infinity, "ignored",
+         5.5f},
         {"layer 0 only: the ball", along, 1 << 0, engine::Physics::Infinity, "ball", 10.5f},
         {"too short for the box", along, 1 << 4, 6.0f, nullptr, 0.0f},
         {"no layer", along, 0, engine::Physics::Infinity, nullptr, 0.0f},

@@ -23,8 +23,9 @@ using namespace engine;
 
 namespace {
 uint32_t Be32(const std::string& s, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 | static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8 | static_cast<uint8_t>(s[at + 3]);
+    return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 |
+        static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
+        static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8 | static_cast<uint8_t>(s[at + 3]);
 }
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kBlack = Color::Black();
 }  // namespace
@@ -51,7 +52,8 @@ TEST(PngWriterTest, TheFileHoldsTheCanvasPixelsInValidChunks) {
             ASSERT_LE(at + 12 + len, png.size());
             const std::string type = png.substr(at + 4, 4);
             types.push_back(type);
-            EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const uint8_t*>(png.data() + at + 4), len + 4), Be32(png, at + 8 + len))
+            EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const uint8_t*>(png.data() + at + 4), len + 4),
+                      Be32(png, at + 8 + len))
                 << type;
             if (type == "IHDR") {
                 EXPECT_EQ(Be32(png, at + 8), static_cast<uint32_t>(w));
@@ -94,10 +96,10 @@ TEST(CanvasTest, FillsBlendByAlphaWithinTheClipAndTheCanvas) {
     };
     const PixelRect all{0, 0, 10, 10};
     const Case cases[] = {
-        {{2, 2, 3, 3}, all, kRed, 2, 2, 0xff0000ffu},                 // inside
-        {{2, 2, 3, 3}, all, kRed, 5, 5, 0xff000000u},                 // right and bottom are exclusive
-        {{2, 2, 3, 3}, {0, 0, 3, 10}, kRed, 3, 3, 0xff000000u},       // clipped away
-        {{-5, -5, 8, 8}, all, kRed, 0, 0, 0xff0000ffu},               // partly off the canvas
+        {{2, 2, 3, 3}, all, kRed, 2, 2, 0xff0000ffu},  // inside
+        {{2, 2, 3, 3}, all, kRed, 5, 5, 0xff000000u},  // right and bottom are exclusive
+        {{2, 2, 3, 3}, {0, 0, 3, 10}, kRed, 3, 3, 0xff000000u},  // clipped away
+        {{-5, -5, 8, 8}, all, kRed, 0, 0, 0xff0000ffu},  // partly off the canvas
         {{0, 0, 10, 10}, all, Color(1, 1, 1, 0.5f), 4, 4, 0xff808080u},  // half over black
         {{0, 0, 10, 10}, all, Color(1, 1, 1, 0.0f), 4, 4, 0xff000000u},  // invisible
     };
@@ -125,8 +127,9 @@ TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {
     EXPECT_EQ(t.Scene("ground")->fill, kBlue);
     EXPECT_FALSE(t.Scene("groundling"));
     std::string why;
-    for (const char* bad : {"[]", "{\"sprites\": {\"a\": {\"fill\": \"red\"}}}", "{\"scene\": {\"a\": {\"shape\": \"star\"}}}",
-                            "{\"scene\": {\"a\": {\"size\": [1, 2]}}}", "{"}) {
+    for (const char* bad :
+         {"[]", "{\"sprites\": {\"a\": {\"fill\": \"red\"}}}", "{\"scene\": {\"a\": {\"shape\": \"star\"}}}",
+          "{\"scene\": {\"a\": {\"size\": [1, 2]}}}", "{"}) {
         EXPECT_FALSE(t.Parse(bad, &why)) << bad;
         EXPECT_FALSE(why.empty());
     }
@@ -158,7 +161,8 @@ protected:
         AddTemplate("UI/Tree", kTree);
         ASSERT_NE(TemplateLibrary::Instantiate("UI/Tree"), nullptr);
         Frames(1);
-        ASSERT_TRUE(looks.Parse(R"({"sprites": {"red": {"fill": "FF0000"}, "blue": {"fill": "0000FF"}, "white": {"fill": "FFFFFF"}}})"));
+        ASSERT_TRUE(looks.Parse(
+            R"({"sprites": {"red": {"fill": "FF0000"}, "blue": {"fill": "0000FF"}, "white": {"fill": "FFFFFF"}}})"));
         canvas.Resize(200, 200);
         canvas.Clear(kBlack);
         UIRenderer(looks, glyphs).Draw(canvas);

@@ -62,8 +62,9 @@ TEST_F(EngineTest, DestroyAtEndOfFrameAndHandlesExpire) {
     EXPECT_FALSE(htr);
     EXPECT_TRUE(htr == nullptr);
     // It still took this frame's steps; then every OnDisable before any OnDestroy.
-    EXPECT_EQ(trace, (Trace{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
-                            "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(trace,
+              (Trace{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable", "c.OnDisable",
+                     "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_EQ(eng->scene().rootCount(), 0);
 
     // DestroyImmediate of a component: at once, the object stays.
@@ -216,8 +217,10 @@ TEST_F(EngineTest, DelayedCallsInEngineSeconds) {
     struct Target : Component {
         Trace& t;
         explicit Target(Trace& tr) : t(tr) {
-            ExposeOperation("Ping", [this](const Variant&) { t.push_back("ping " + std::to_string(Time::frameCount)); });
-            ExposeOperation("Tick", [this](const Variant&) { t.push_back("tick " + std::to_string(Time::frameCount)); });
+            ExposeOperation("Ping",
+                            [this](const Variant&) { t.push_back("ping " + std::to_string(Time::frameCount)); });
+            ExposeOperation("Tick",
+                            [this](const Variant&) { t.push_back("tick " + std::to_string(Time::frameCount)); });
         }
     };
     GameObject* go = GameObject::Create("t");
@@ -251,7 +254,9 @@ TEST_F(EngineTest, NamedOperationsAndMessages) {
         std::vector<std::string> got;
         Receiver() {
             ExposeOperation("Set", [this](const Variant& v) { got.push_back(v.AsString()); });
-            ExposeOperation("Who", [this](const Variant& v) { got.push_back(v.As<GameObject>() ? v.As<GameObject>()->name() : "none"); });
+            ExposeOperation("Who", [this](const Variant& v) {
+                got.push_back(v.As<GameObject>() ? v.As<GameObject>()->name() : "none");
+            });
         }
     };
     GameObject* go = GameObject::Create("m");
@@ -296,7 +301,7 @@ TEST_F(EngineTest, HierarchyAndFind) {
 
     panel->SetActive(false);
     EXPECT_EQ(GameObject::FindInScene("UI Root/panel /btn"), nullptr);  // scene search: active only
-    EXPECT_EQ(root->Find("panel /btn"), btn);                           // below an object: any
+    EXPECT_EQ(root->Find("panel /btn"), btn);  // below an object: any
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
 
     LogCapture log;
@@ -402,6 +407,7 @@ TEST_F(EngineTest, EachPhaseReachesItsComponentsInOrderAndSkipsOnesDestroyedMean
     trace.clear();
     later->SetActive(true);
     Frames(1);
-    EXPECT_EQ(trace, (std::vector<std::string>{"later.Awake", "later.OnEnable", "later.Start", "first.Update",
-                                               "last.Update", "later.Update", "hidden.LateUpdate", "later.LateUpdate"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"later.Awake", "later.OnEnable", "later.Start", "first.Update", "last.Update",
+                                        "later.Update", "hidden.LateUpdate", "later.LateUpdate"}));
 }

@@ -146,8 +146,9 @@ TEST(Config, LayersOverrideInOrder) {
     MemoryFileSystem fs;
     fs.CreateDirectories("/c");
     fs.CreateDirectories("/d");
-    fs.WriteAll("/c/config.json",
-                R"({"server_url": "", "signature_salt": "abcdefghijkl", "advert_app_id": "ad", "store_url_android": "s"})");
+    fs.WriteAll(
+        "/c/config.json",
+        R"({"server_url": "", "signature_salt": "abcdefghijkl", "advert_app_id": "ad", "store_url_android": "s"})");
     fs.WriteAll("/d/config.json", R"({"server_url": "http://127.0.0.1:9000/air/server/", "advert_app_id": 7})");
     Quiet q;
     LogCapture log;
@@ -215,7 +216,11 @@ TEST(DataFolder, DefaultRootAndLayout) {
 }
 
 TEST(Device, LanguageAndCountryFromTheEnvironment) {
-    struct Case { const char* locale; SystemLanguage lang; const char* country; };
+    struct Case {
+        const char* locale;
+        SystemLanguage lang;
+        const char* country;
+    };
     const Case cases[] = {
         {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional, "TW"},
         {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified, "CN"},

@@ -98,9 +98,7 @@ TEST_F(TaskTest, ExceptionGoesToTheAwaiter) {
     auto outer = [this]() -> Task<void> {
         try {
             co_await Fails(1);
-        } catch (const std::runtime_error& e) {
-            trace.push_back(std::string("caught ") + e.what());
-        }
+        } catch (const std::runtime_error& e) { trace.push_back(std::string("caught ") + e.what()); }
     };
     outer();
     Frame();
@@ -131,7 +129,8 @@ TEST_F(TaskTest, ExceptionNobodyAwaitsIsLogged) {
 
 TEST_F(TaskTest, CompletionSourceResumesAwaitersInOrder) {
     TaskCompletionSource<std::string> tcs;
-    auto waiter = [](TaskCompletionSource<std::string>& src, std::vector<std::string>& tr, std::string n) -> Task<void> {
+    auto waiter = [](TaskCompletionSource<std::string>& src, std::vector<std::string>& tr,
+                     std::string n) -> Task<void> {
         std::string v = co_await src.GetTask();
         tr.push_back(n + " got " + v);
     };

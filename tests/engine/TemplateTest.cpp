@@ -11,9 +11,7 @@ namespace {
 class Probe : public Component {
 public:
     Probe() {
-        ExposeOperation("Ping", [this](const Variant& v) {
-            pings.push_back(v.IsNone() ? "none" : v.AsString());
-        });
+        ExposeOperation("Ping", [this](const Variant& v) { pings.push_back(v.IsNone() ? "none" : v.AsString()); });
     }
     void ReadProps(const PropertyBag& p) override {
         label = p.GetString("label");
@@ -184,7 +182,8 @@ TEST_F(UITest, BadTemplatesAreLoggedNotThrown) {
     // An unknown type is logged; the rest of the instance is built.
     LogCapture log;
     auto p = Prefab::Parse(R"({"name": "x", "components": [{"type": "NoSuchType"}], "children": [{"name": "y",
-        "components": [{"type": "TestProbe", "props": {"number": "ten", "other": {"ref": "nowhere"}}}]}]})", "UI/Odd");
+        "components": [{"type": "TestProbe", "props": {"number": "ten", "other": {"ref": "nowhere"}}}]}]})",
+                           "UI/Odd");
     RegisterProbe();
     ASSERT_NE(p, nullptr);
     GameObject* go = p->Instantiate();
@@ -196,12 +195,14 @@ TEST_F(UITest, BadTemplatesAreLoggedNotThrown) {
 }
 
 TEST_F(UITest, EveryUITypeIsMadeByNameFromATemplate) {
-    const char* types[] = {"UIRoot", "UIPanel", "UIWidget", "UILabel", "UISprite", "UITexture", "BoxCollider",
-                           "UIButton", "UIEventListener", "UICamera", "UIToggle", "UIProgressBar", "UISlider",
-                           "UIGrid", "UITable", "UIScrollView", "UIDragScrollView", "UIInput", "TweenAlpha",
-                           "TweenColor", "TweenPosition", "TweenRotation", "TweenScale"};
+    const char* types[] = {"UIRoot",        "UIPanel",          "UIWidget",  "UILabel",         "UISprite",
+                           "UITexture",     "BoxCollider",      "UIButton",  "UIEventListener", "UICamera",
+                           "UIToggle",      "UIProgressBar",    "UISlider",  "UIGrid",          "UITable",
+                           "UIScrollView",  "UIDragScrollView", "UIInput",   "TweenAlpha",      "TweenColor",
+                           "TweenPosition", "TweenRotation",    "TweenScale"};
     std::string json = R"({"name": "All", "children": [)";
-    for (const char* t : types) json += std::string(R"({"name": ")") + t + R"(", "components": [{"type": ")" + t + R"("}]},)";
+    for (const char* t : types)
+        json += std::string(R"({"name": ")") + t + R"(", "components": [{"type": ")" + t + R"("}]},)";
     json.back() = ']';
     json += "}";
     LogCapture log;

@@ -25,20 +25,18 @@ TEST(Rotation, EulerConventions) {
     ExpectNear(Rotation::Euler({0, 0, 90}) * Vector3(1, 0, 0), {0, 1, 0});
     // Order Z, then X, then Y.
     const Vector3 e{30, 40, 50};
-    const Quaternion zxy = Rotation::AngleAxis(e.y, {0, 1, 0}) * Rotation::AngleAxis(e.x, {1, 0, 0}) *
-                           Rotation::AngleAxis(e.z, {0, 0, 1});
+    const Quaternion zxy =
+        Rotation::AngleAxis(e.y, {0, 1, 0}) * Rotation::AngleAxis(e.x, {1, 0, 0}) * Rotation::AngleAxis(e.z, {0, 0, 1});
     EXPECT_TRUE(SameRotation(Rotation::Euler(e), zxy));
 }
 
 TEST(Rotation, EulerRoundTrip) {
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},
-        {{10, 20, 30}, {10, 20, 30}},
-        {{-10, -20, -30}, {350, 340, 330}},
-        {{45, 370, 0}, {45, 10, 0}},
-        {{0, 180, 0}, {0, 180, 0}},
-        {{89, 10, 5}, {89, 10, 5}},
+        {{0, 0, 0}, {0, 0, 0}},      {{10, 20, 30}, {10, 20, 30}}, {{-10, -20, -30}, {350, 340, 330}},
+        {{45, 370, 0}, {45, 10, 0}}, {{0, 180, 0}, {0, 180, 0}},   {{89, 10, 5}, {89, 10, 5}},
         {{271, 0, 0}, {271, 0, 0}},
     };
     for (auto& c : cases) {
@@ -113,12 +111,37 @@ TEST_F(EngineTest, WorldPosesFollowEveryChangeAboveThemOnceRead) {
     };
     const Row rows[] = {
         {"nothing yet", [] {}, {1, 0, 1}, {0, 0, 1}},
-        {"the root moves", [&] { a->transform()->SetPosition({10, 0, 0}); }, {11, 0, 1}, {0, 0, 1}},
-        {"the root turns", [&] { a->transform()->SetLocalEulerAngles({0, 90, 0}); }, {11, 0, -1}, {1, 0, 0}},
-        {"the middle scales", [&] { b->transform()->SetLocalScale({2, 2, 2}); }, {12, 0, -1}, {1, 0, 0}},
-        {"the middle turns locally", [&] { b->transform()->Rotate({0, 90, 0}); }, {10, 0, -3}, {0, 0, -1}},
+        {"the root moves",
+         [&] {
+             a->transform()->SetPosition({10, 0, 0});
+         },
+         {11, 0, 1},
+         {0, 0, 1}},
+        {"the root turns",
+         [&] {
+             a->transform()->SetLocalEulerAngles({0, 90, 0});
+         },
+         {11, 0, -1},
+         {1, 0, 0}},
+        {"the middle scales",
+         [&] {
+             b->transform()->SetLocalScale({2, 2, 2});
+         },
+         {12, 0, -1},
+         {1, 0, 0}},
+        {"the middle turns locally",
+         [&] {
+             b->transform()->Rotate({0, 90, 0});
+         },
+         {10, 0, -3},
+         {0, 0, -1}},
         {"the middle gets another parent", [&] { b->SetParent(other, false); }, {3, 5, 0}, {1, 0, 0}},
-        {"the new parent moves", [&] { other->transform()->Translate({0, 1, 0}, true); }, {3, 6, 0}, {1, 0, 0}},
+        {"the new parent moves",
+         [&] {
+             other->transform()->Translate({0, 1, 0}, true);
+         },
+         {3, 6, 0},
+         {1, 0, 0}},
     };
     for (const Row& r : rows) {
         r.apply();

@@ -65,14 +65,10 @@ TEST_F(TweenTest, EasesDelaysAndLoops) {
         EXPECT_NEAR(v, c.value, 1e-4f) << c.what;
         EXPECT_EQ(completes, c.complete ? 1 : 0) << c.what;
         EXPECT_EQ(t->IsActive(), !c.complete) << c.what;
-        if (c.complete) {
-            EXPECT_EQ(steps, c.loops) << c.what;
-        }
+        if (c.complete) { EXPECT_EQ(steps, c.loops) << c.what; }
         EXPECT_GT(updates, 0) << c.what;
         Advance(1.0f);  // an ended tween stays ended
-        if (c.complete) {
-            EXPECT_EQ(completes, 1) << c.what;
-        }
+        if (c.complete) { EXPECT_EQ(completes, 1) << c.what; }
         t->Kill();
     }
     // The curve, where one is given, shapes the move instead of the ease.
@@ -178,12 +174,16 @@ TEST_F(TweenTest, TweenComponentsStylesCurvesAndFinishedCalls) {
         bool running;
     };
     const Case cases[] = {
-        {"Once", 30, 1.5f, true}, {"Once", 75, 2.0f, false}, {"Loop", 75, 1.25f, true}, {"PingPong", 75, 1.75f, true},
+        {"Once", 30, 1.5f, true},
+        {"Once", 75, 2.0f, false},
+        {"Loop", 75, 1.25f, true},
+        {"PingPong", 75, 1.75f, true},
     };
     for (auto& c : cases) {
-        AddTemplate("Prefab/Pop", std::string(R"({"name": "Pop", "components": [{"type": "TestFinishLog"},
+        AddTemplate("Prefab/Pop",
+                    std::string(R"({"name": "Pop", "components": [{"type": "TestFinishLog"},
             {"type": "TweenScale", "props": {"from": [1, 1, 1], "to": [2, 2, 2], "duration": 1, "style": ")") +
-                                      c.style + R"(", "onFinished": {"call": {"target": "", "op": "Done", "arg": "pop"}}}}]})");
+                        c.style + R"(", "onFinished": {"call": {"target": "", "op": "Done", "arg": "pop"}}}}]})");
         GameObject* go = TemplateLibrary::Instantiate("Prefab/Pop");
         ASSERT_NE(go, nullptr);
         Frames(1 + c.frames);
@@ -220,7 +220,8 @@ TEST_F(TweenTest, TweenComponentsStylesCurvesAndFinishedCalls) {
 
 TEST_F(TweenTest, PathMovesAtEvenSpeedAndFacesItsWay) {
     GameObject* go = GameObject::Create("walker");
-    auto t = TweenManager::DOPath(go->transform(), {Vector3(0, 0, 0), Vector3(0, 0, 30), Vector3(10, 0, 30)}, 4.0f, true);
+    auto t =
+        TweenManager::DOPath(go->transform(), {Vector3(0, 0, 0), Vector3(0, 0, 30), Vector3(10, 0, 30)}, 4.0f, true);
     t->SetEase(Ease::Linear);
     Advance(2.0f);  // half of 40 units: 20 along the first leg
     EXPECT_NEAR(glm::length(go->transform()->position() - Vector3(0, 0, 20)), 0.0f, 1e-4f);

@@ -73,11 +73,10 @@ TEST_F(UIInputTest, HitOrderIsPanelDepthThenWidgetDepthWithinClipping) {
         const char* hit;
     };
     const Case cases[] = {
-        {0, 0, "high"},    // the higher panel wins over a deeper widget
-        {0, 40, "low"},    // outside the front panel's clip region (60 tall), the widget there takes no touch
-        {70, 0, "top"},    // same panel: the deeper widget
-        {90, 0, "low"},
-        {0, 150, "-"},
+        {0, 0, "high"},  // the higher panel wins over a deeper widget
+        {0, 40, "low"},  // outside the front panel's clip region (60 tall), the widget there takes no touch
+        {70, 0, "top"},  // same panel: the deeper widget
+        {90, 0, "low"}, {0, 150, "-"},
     };
     for (auto& c : cases) EXPECT_EQ(NameAt(c.x, c.y), c.hit) << c.x << "," << c.y;
 

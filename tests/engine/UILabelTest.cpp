@@ -15,8 +15,8 @@ TEST_F(UITest, LabelCodesAreNotPrinted) {
         {"[333333]abc[-]", "abc", 0, {30, 20}},
         {"[ff0000ff]ab[-]cd", "abcd", 0, {40, 20}},
         {"[b]x[/b][url=shop]y[/url]", "xy", 0, {20, 20}},
-        {"[nope]", "[nope]", 0, {60, 20}},        // not a code: printed as it stands
-        {"[33333]a", "[33333]a", 0, {80, 20}},    // five digits are no colour
+        {"[nope]", "[nope]", 0, {60, 20}},  // not a code: printed as it stands
+        {"[33333]a", "[33333]a", 0, {80, 20}},  // five digits are no colour
         {"\xe4\xb8\xad\xe6\x96\x87", "\xe4\xb8\xad\xe6\x96\x87", 0, {40, 20}},  // wide glyphs
         {"a\n[00ff00]bcd[-]", "a\nbcd", 0, {30, 40}},
         {"abc", "abc", 2, {34, 20}},

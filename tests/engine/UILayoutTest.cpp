@@ -52,7 +52,8 @@ TEST_F(UITest, GridPlacesActiveChildrenInCells) {
         grid->cellHeight = 50;
         grid->repositionNow = true;
         Frames(1);
-        for (std::size_t i = 0; i < kids.size(); ++i) EXPECT_EQ(Pos(kids[i]), c.positions[i]) << c.what << " " << kids[i]->name();
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            EXPECT_EQ(Pos(kids[i]), c.positions[i]) << c.what << " " << kids[i]->name();
         Object::DestroyImmediate(go);
     }
 }
@@ -70,7 +71,7 @@ TEST_F(UITest, TablePlacesChildrenByTheirSizes) {
         kids.push_back(k);
     }
     table->Reposition();
-    EXPECT_EQ(Pos(kids[0]), Vector2(55, -25));   // top-left of its box at (5, -5)
+    EXPECT_EQ(Pos(kids[0]), Vector2(55, -25));  // top-left of its box at (5, -5)
     EXPECT_EQ(Pos(kids[1]), Vector2(145, -45));  // after the first column's 100 and both paddings
     EXPECT_EQ(Pos(kids[2]), Vector2(15, -105));  // below the taller of the first row (80)
 }

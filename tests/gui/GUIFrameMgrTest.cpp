@@ -46,14 +46,16 @@ private:
 class TestView : public engine::Component {
 public:
     TestView() {
-        ExposeOperation("InitMsgBox", [this](const engine::Variant& v) { calls.push_back("InitMsgBox:" + v.AsString()); });
+        ExposeOperation("InitMsgBox",
+                        [this](const engine::Variant& v) { calls.push_back("InitMsgBox:" + v.AsString()); });
     }
     std::vector<std::string> calls;
 };
 
 std::string View(const std::string& name, int depth) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "TestView"}, {"type": "UIPanel", "props": {"depth": )" +
-           std::to_string(depth) + R"(}}],
+    return R"({"name": ")" + name +
+        R"(", "components": [{"type": "TestView"}, {"type": "UIPanel", "props": {"depth": )" + std::to_string(depth) +
+        R"(}}],
       "children": [{"name": "content", "children": [{"name": "bg"}]}, {"name": "TopArea"},
                    {"name": "cam", "components": [{"type": "UICamera"}]}]})";
 }
@@ -103,14 +105,18 @@ TEST_F(PumpTest, RequestsTakeEffectAtTheNextPumpInTheirOrder) {
         const char* trace;
     } cases[] = {
         {"open at the next pump, OnActivated one pump later", "+1 p p p", "1.PreActive 1.Active 1.OnActivated"},
-        {"opens in request order, then closes", "+2 +1 p -2 p", "2.PreActive 1.PreActive 2.Active 1.Active 2.OnActivated 1.OnActivated 2.DeActive"},
+        {"opens in request order, then closes", "+2 +1 p -2 p",
+         "2.PreActive 1.PreActive 2.Active 1.Active 2.OnActivated 1.OnActivated 2.DeActive"},
         {"a close cancels a queued open", "+1 -1 p p", "1.PreActive"},
-        {"opening an open or queued frame only runs PreActive", "+1 +1 p +1 p", "1.PreActive 1.PreActive 1.Active 1.PreActive 1.OnActivated"},
-        {"close then open before the pump reopens", "+1 p p -1 +1 p", "1.PreActive 1.Active 1.OnActivated 1.PreActive 1.DeActive 1.Active"},
+        {"opening an open or queued frame only runs PreActive", "+1 +1 p +1 p",
+         "1.PreActive 1.PreActive 1.Active 1.PreActive 1.OnActivated"},
+        {"close then open before the pump reopens", "+1 p p -1 +1 p",
+         "1.PreActive 1.Active 1.OnActivated 1.PreActive 1.DeActive 1.Active"},
         {"two closes close once", "+1 p -1 -1 p p", "1.PreActive 1.Active 1.OnActivated 1.DeActive"},
         {"closing a closed frame does nothing", "-2 p", ""},
         {"DeActiveAll closes the open frames after the queued opens", "+1 +2 p p * +3 p",
-         "1.PreActive 2.PreActive 1.Active 2.Active 1.OnActivated 2.OnActivated 3.PreActive 3.Active 1.DeActive 2.DeActive"},
+         "1.PreActive 2.PreActive 1.Active 2.Active 1.OnActivated 2.OnActivated 3.PreActive 3.Active 1.DeActive "
+         "2.DeActive"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -90,8 +90,8 @@ protected:
         return panel->Find(name)->GetComponent<engine::BoxCollider>();
     }
     // One guide row.
-    static std::shared_ptr<GuideDetailConf> Row(int gid, int passType, std::string target, int scenario = 0, int state = 5,
-                                                std::string drag = "") {
+    static std::shared_ptr<GuideDetailConf> Row(int gid, int passType, std::string target, int scenario = 0,
+                                                int state = 5, std::string drag = "") {
         auto r = std::make_shared<GuideDetailConf>();
         r->guideGid = gid;
         r->passType = passType;

@@ -14,7 +14,8 @@ namespace {
 class GuideScreens : public GuideTest {
 protected:
     NPCDialogWrapper* Npc() {
-        return NPCDialogFrame::Instance->Root() ? NPCDialogFrame::Instance->Root()->GetComponent<NPCDialogWrapper>() : nullptr;
+        return NPCDialogFrame::Instance->Root() ? NPCDialogFrame::Instance->Root()->GetComponent<NPCDialogWrapper>()
+                                                : nullptr;
     }
     std::string Bubble() { return Npc()->dialogLabel->text(); }
     void TapNpc() { Tap("NPCDialogUI(Clone)/tapArea"); }
@@ -23,7 +24,8 @@ protected:
 TEST_F(GuideScreens, NPCDialogueTakesATapToFinishEachLineAndOneToGoOnAndRunsItsCallbackAtTheEnd) {
     Scenarios({{9101, 1, "scenario_1101_1", 1}, {9101, 2, "scenario_1102_1", 1}});
     int confirmed = 0;
-    NPCDialogFrame::Show(9101, "", 0, [&] { ++confirmed; }, 0);
+    NPCDialogFrame::Show(
+        9101, "", 0, [&] { ++confirmed; }, 0);
     Pump(2);
     ASSERT_NE(Npc(), nullptr);
     const std::string line1 = "[333333]" + strings->GetMutiText("scenario_1101_1") + "[-]";
@@ -43,7 +45,8 @@ TEST_F(GuideScreens, NPCDialogueTakesATapToFinishEachLineAndOneToGoOnAndRunsItsC
     EXPECT_FALSE(NPCDialogFrame::Instance->IsActive());
 
     // A single text, already typed out: one tap closes it. A callback that opens a new talk keeps the screen open.
-    NPCDialogFrame::Show(0, "Hi", 3, [] { NPCDialogFrame::Show(0, "Again", 3, nullptr, 0); }, 0);
+    NPCDialogFrame::Show(
+        0, "Hi", 3, [] { NPCDialogFrame::Show(0, "Again", 3, nullptr, 0); }, 0);
     Pump(40);
     EXPECT_TRUE(Npc()->roleLeft->gameObject()->activeSelf());
     TapNpc();
@@ -66,7 +69,8 @@ TEST_F(GuideScreens, AnNPCTalkWithNothingToSayClosesOnTheNextTap) {
 
 TEST_F(GuideScreens, StartingAGuideClosesTheNPCDialogueWithoutItsCallback) {
     int confirmed = 0;
-    NPCDialogFrame::Show(0, "Hello", 0, [&] { ++confirmed; }, 0);
+    NPCDialogFrame::Show(
+        0, "Hello", 0, [&] { ++confirmed; }, 0);
     Pump(2);
     Guide().InitNBG(90030, {Row(90030, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
     Guide().ActiveGuides(90030);

@@ -35,17 +35,16 @@ TEST_F(NewbieGuideMgrTest, AGuideOfEveryPassTypePlaysByTapsPausingTheClockUntilI
     // A scene object that the object steps name; the scene's tap handler reports its name.
     engine::GameObject::Create("sceneBox");
     Collider("btnC")->SetEnabled(false);  // off before the guide: it stays off after
-    Guide().InitNBG(90001, {Row(90001, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 9001),
-                            Row(90001, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB"),
-                            Row(90001, PT::NBG_PassType_ClickOnUI, "btnA"),
-                            Row(90001, PT::NBG_PassType_ClickAnywhere, "collider"),
-                            Row(90001, PT::NBG_PassType_ClickOnObj, "sceneBox"),
-                            Row(90001, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox"),
-                            Row(90001, PT::NBG_PassType_ClickOnBuilding_Exclusive, "btnA"),
-                            Row(90001, PT::NBG_PassType_DragIntoObj, "btnA", 0, 5, "btnB"),
-                            Row(90001, PT::NBG_PassType_DragIntoObj_Exclusive, "sceneBox", 0, 5, "btnB"),
-                            Row(90001, PT::NBG_PassType_RestoreGame, "btnB"),
-                            Row(90001, PT::NBG_PassType_WaitingForComplete, "btnA")});
+    Guide().InitNBG(
+        90001,
+        {Row(90001, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 9001),
+         Row(90001, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB"), Row(90001, PT::NBG_PassType_ClickOnUI, "btnA"),
+         Row(90001, PT::NBG_PassType_ClickAnywhere, "collider"), Row(90001, PT::NBG_PassType_ClickOnObj, "sceneBox"),
+         Row(90001, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox"),
+         Row(90001, PT::NBG_PassType_ClickOnBuilding_Exclusive, "btnA"),
+         Row(90001, PT::NBG_PassType_DragIntoObj, "btnA", 0, 5, "btnB"),
+         Row(90001, PT::NBG_PassType_DragIntoObj_Exclusive, "sceneBox", 0, 5, "btnB"),
+         Row(90001, PT::NBG_PassType_RestoreGame, "btnB"), Row(90001, PT::NBG_PassType_WaitingForComplete, "btnA")});
     ASSERT_FALSE(TheClock().Pause());
     Guide().ActiveGuides(90001);
     ASSERT_TRUE(Guide().IsDoingGuide());
@@ -145,7 +144,9 @@ TEST_F(NewbieGuideMgrTest, AGuideOfEveryPassTypePlaysByTapsPausingTheClockUntilI
 }
 
 TEST_F(NewbieGuideMgrTest, PassesAreDroppedOutsideTheStepsGameStateAndTheNextGuideWaitsItsTurn) {
-    Guide().InitNBG(90002, {Row(90002, PT::NBG_PassType_ClickOnUI, "btnA", 0, 7), Row(90002, PT::NBG_PassType_ClickOnUI, "btnB", 0, 7)});
+    Guide().InitNBG(
+        90002,
+        {Row(90002, PT::NBG_PassType_ClickOnUI, "btnA", 0, 7), Row(90002, PT::NBG_PassType_ClickOnUI, "btnB", 0, 7)});
     Guide().InitNBG(90003, {Row(90003, PT::NBG_PassType_ClickOnUI, "btnC")});
     Guide().InitNBG(90004, {Row(90004, PT::NBG_PassType_ClickOnUI, "btnC")});
     Guide().ActiveGuides(90002);
@@ -169,8 +170,9 @@ TEST_F(NewbieGuideMgrTest, PassesAreDroppedOutsideTheStepsGameStateAndTheNextGui
 
 TEST_F(NewbieGuideMgrTest, MissingGuidesAndScenariosAreLoggedAndEndTheGuide) {
     engine::LogCapture log;
-    Guide().InitNBG(90005, {Row(90005, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 4444),
-                            Row(90005, PT::NBG_PassType_ClickOnUI, "btnA")});
+    Guide().InitNBG(90005,
+                    {Row(90005, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 4444),
+                     Row(90005, PT::NBG_PassType_ClickOnUI, "btnA")});
     Guide().InitNBG(90005, {Row(90005, PT::NBG_PassType_ClickOnUI, "btnB")});  // ignored
     Guide().InitNBG(90006, {});
 

@@ -23,7 +23,8 @@ std::vector<std::string> Keys(const ScenarioConfig& sc) {
 
 TEST(ScenarioConfigManagerTest, LinesGoByTheirSerialIndexAndARepeatedOneReplacesTheEarlier) {
     ScenarioConfigManager m;
-    m.ParseConfig({Line(7, 3, "c"), Line(7, 1, "a"), Line(8, 1, "other"), Line(7, 2, "b-old"), nullptr, Line(7, 2, "b")});
+    m.ParseConfig(
+        {Line(7, 3, "c"), Line(7, 1, "a"), Line(8, 1, "other"), Line(7, 2, "b-old"), nullptr, Line(7, 2, "b")});
     ASSERT_NE(m.QueryConfig(7), nullptr);
     EXPECT_EQ(m.QueryConfig(7)->Count(), 3);
     EXPECT_EQ(Keys(*m.QueryConfig(7)), (std::vector<std::string>{"a", "b", "c"}));

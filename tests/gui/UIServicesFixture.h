@@ -16,13 +16,15 @@ protected:
     void SetUp() override {
         GuiTest::SetUp();
         UITestUtil::CopyContent(*fs, "/content",
-                                {"UI/commonDlg", "UI/commonCostDlg", "UI/maidDlg", "UI/coutingDownDlg", "UI/offlineBenefitsDlg",
-                                 "UI/newRouteDoneDlg", "UI/mana2CoinDlg", "UI/adv2CoinDlg", "UI/adv2ManaDlg",
-                                 "UI/doubleGetDlg", "UI/adv2PromotionDlg", "UI/adv2RecoverFatigueDlg",
-                                 "UI/adv2SaveTimeCardDlg", "UI/adv2RaisePriceDlg", "UI/harvestFoodProdctionDlg",
-                                 "UI/speedUpDlg", "UI/flightEventDlg", "UI/skipAdDlg", "UI/networking", "UI/purchasing",
-                                 "UI/ToastUI", "UI/CompleteToastUI", "UI/sideMsgPanel", "UI/sideMsgItem",
-                                 "UI/scrollScreenMsg", "Vfx/UI/fx_fly_coin 1", "Vfx/UI/fx_fly_mana 1"});
+                                {"UI/commonDlg",           "UI/commonCostDlg",      "UI/maidDlg",
+                                 "UI/coutingDownDlg",      "UI/offlineBenefitsDlg", "UI/newRouteDoneDlg",
+                                 "UI/mana2CoinDlg",        "UI/adv2CoinDlg",        "UI/adv2ManaDlg",
+                                 "UI/doubleGetDlg",        "UI/adv2PromotionDlg",   "UI/adv2RecoverFatigueDlg",
+                                 "UI/adv2SaveTimeCardDlg", "UI/adv2RaisePriceDlg",  "UI/harvestFoodProdctionDlg",
+                                 "UI/speedUpDlg",          "UI/flightEventDlg",     "UI/skipAdDlg",
+                                 "UI/networking",          "UI/purchasing",         "UI/ToastUI",
+                                 "UI/CompleteToastUI",     "UI/sideMsgPanel",       "UI/sideMsgItem",
+                                 "UI/scrollScreenMsg",     "Vfx/UI/fx_fly_coin 1",  "Vfx/UI/fx_fly_mana 1"});
         engine::TemplateLibrary::ClearCache();
         engine::AssetCatalogue::Current().Reset();
         App::Instance()->clock = std::make_unique<Clock>();

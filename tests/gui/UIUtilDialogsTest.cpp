@@ -31,11 +31,8 @@ TEST_F(CommonDialogWrapperTest, EachButtonRunsItsCallbackOnceAfterTheClose) {
         int confirms, cancels;
     };
     const Case cases[] = {
-        {false, "bg/btnConfirm", 1, 1, 0},
-        {false, "bg/btnConfirm", 2, 1, 0},  // the second tap meets a closing dialog
-        {true, "bg/btnConfirm", 1, 1, 0},
-        {true, "bg/btnCancel", 1, 0, 1},
-        {true, "bg/btnCancel", 2, 0, 1},
+        {false, "bg/btnConfirm", 1, 1, 0}, {false, "bg/btnConfirm", 2, 1, 0},  // the second tap meets a closing dialog
+        {true, "bg/btnConfirm", 1, 1, 0},  {true, "bg/btnCancel", 1, 0, 1},   {true, "bg/btnCancel", 2, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tap) + " x" + std::to_string(c.taps) + (c.twoButtons ? " two buttons" : ""));
@@ -55,9 +52,7 @@ TEST_F(CommonDialogWrapperTest, EachButtonRunsItsCallbackOnceAfterTheClose) {
         for (int i = 0; i < c.taps; ++i) engine::UICamera::TapObject(button);
         EXPECT_EQ(confirms, c.confirms);
         EXPECT_EQ(cancels, c.cancels);
-        if (c.confirms) {
-            EXPECT_TRUE(slotEmptyInCallback);
-        }
+        if (c.confirms) { EXPECT_TRUE(slotEmptyInCallback); }
         EXPECT_TRUE(OpenDialogs().empty());
         // The close shrinks and fades for 0.2 s, then the copy is gone.
         Frames(20);
@@ -69,7 +64,8 @@ TEST_F(CommonDialogWrapperTest, ASecondDialogWaitsForTheFirstInsteadOfBeingDropp
     std::vector<std::string> ran;
     engine::LogCapture log;
     UIUtil::ShowCommonDialog("server error 500", [&] { ran.push_back("first"); });
-    UIUtil::ShowCommonDialog("cannot connect", [&] { ran.push_back("second"); }, [&] { ran.push_back("second cancel"); });
+    UIUtil::ShowCommonDialog(
+        "cannot connect", [&] { ran.push_back("second"); }, [&] { ran.push_back("second cancel"); });
     UIUtil::ShowCommonDialog("server error 500", [&] { ran.push_back("again"); });  // the same report, already open
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "同时只能有一个对话框显示"));
     EXPECT_EQ(OpenDialogs(), (std::vector<std::string>{"commonDlg"}));
@@ -88,9 +84,8 @@ TEST_F(CommonDialogWrapperTest, ASecondDialogWaitsForTheFirstInsteadOfBeingDropp
 
 TEST_F(CommonDialogWrapperTest, ACallbackOpensTheNextDialogBeforeTheWaitingOnes) {
     std::vector<std::string> ran;
-    UIUtil::ShowCommonDialog("fire the pilot?", [&] {
-        UIUtil::ShowCommonDialog("the pilot left", [&] { ran.push_back("follow-up"); });
-    });
+    UIUtil::ShowCommonDialog("fire the pilot?",
+                             [&] { UIUtil::ShowCommonDialog("the pilot left", [&] { ran.push_back("follow-up"); }); });
     UIUtil::ShowCommonDialog("waiting report", [&] { ran.push_back("waiting"); });
     Confirm("commonDlg");
     EXPECT_EQ(DialogText("commonDlg"), "the pilot left");
@@ -102,7 +97,8 @@ TEST_F(CommonDialogWrapperTest, ACallbackOpensTheNextDialogBeforeTheWaitingOnes)
 
 TEST_F(CommonDialogWrapperTest, CostAndMaidDialogsShareTheCommonSlot) {
     int ran = 0;
-    UIUtil::ShowCostDialog("Buy the plane?", "Shop", 1200, 30, "Buy", "No", [&] { ++ran; }, nullptr);
+    UIUtil::ShowCostDialog(
+        "Buy the plane?", "Shop", 1200, 30, "Buy", "No", [&] { ++ran; }, nullptr);
     EXPECT_EQ(OpenDialogs(), (std::vector<std::string>{"commonCostDlg"}));
     EXPECT_EQ(DialogText("commonCostDlg", "bg/coin"), "1200");
     EXPECT_EQ(DialogText("commonCostDlg", "bg/mana"), "30");
@@ -136,7 +132,8 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
     };
     using CB = UIUtil::Callback;
     const Kind kinds[] = {
-        {"offlineBenefitsDlg", [](CB a, CB b) { UIUtil::ShowOfflineBenefitsDialog("Welcome", "10 min", 300, "Get", "x3", a, b); },
+        {"offlineBenefitsDlg",
+         [](CB a, CB b) { UIUtil::ShowOfflineBenefitsDialog("Welcome", "10 min", 300, "Get", "x3", a, b); },
          [] { return UIUtil::IsOfflineBenefitsDialogVisible(); }},
         {"adv2CoinDlg", [](CB a, CB b) { UIUtil::ShowAdv2CoinDialog("Money", "watch", 500, "Go", "No", a, b); },
          [] { return UIUtil::IsShowAdv2CoinDialogVisible(); }},
@@ -152,11 +149,15 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
          [] { return UIUtil::IsAdv2SaveTimeCardVisible(); }},
         {"adv2RaisePriceDlg", [](CB a, CB b) { UIUtil::ShowAdv2RaisePriceDialog("Price", "Raise", "Go", "No", a, b); },
          [] { return UIUtil::IsShowAdv2RaisePriceDialogVisible(); }},
-        {"speedUpDlg", [](CB a, CB b) { UIUtil::ShowSpeedUpDialog(1, a, b); }, [] { return !UIUtil::CanShowSpeedUpDialog(); }},
-        {"skipAdDlg", [](CB a, CB b) { UIUtil::ShowSkipAdDialog(1, a, b); }, [] { return !UIUtil::CanShowSkipAdDialog(); }},
+        {"speedUpDlg", [](CB a, CB b) { UIUtil::ShowSpeedUpDialog(1, a, b); },
+         [] { return !UIUtil::CanShowSpeedUpDialog(); }},
+        {"skipAdDlg", [](CB a, CB b) { UIUtil::ShowSkipAdDialog(1, a, b); },
+         [] { return !UIUtil::CanShowSkipAdDialog(); }},
         // Its doubling button waits for an advert; the diamond button answers at once.
         {"harvestFoodProdctionDlg",
-         [](CB a, CB b) { UIUtil::ShowHarvestFoodProductionDialog("Harvest", "30", "Get", "x2", "Diamonds", a, nullptr, b); },
+         [](CB a, CB b) {
+             UIUtil::ShowHarvestFoodProductionDialog("Harvest", "30", "Get", "x2", "Diamonds", a, nullptr, b);
+         },
          [] { return !UIUtil::CanShowHarvestFoodProductionDialog(); }, "bg/btnThird"},
     };
     for (const auto& k : kinds) {
@@ -166,7 +167,8 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
         k.show([&] { ++second; }, [&] { ++second; });  // refused: one of a kind
         EXPECT_EQ(UITestUtil::CountOpen(k.tmpl), 1);
         EXPECT_TRUE(k.visible());
-        engine::GameObject* button = UITestUtil::FindActiveNamed(UITestUtil::Dialog(k.tmpl)->gameObject(), "btnConfirm");
+        engine::GameObject* button =
+            UITestUtil::FindActiveNamed(UITestUtil::Dialog(k.tmpl)->gameObject(), "btnConfirm");
         UITestUtil::MarkAdvertReady(k.tmpl);  // the offers that play an advert wait for one
         engine::UICamera::TapObject(button);
         engine::UICamera::TapObject(button);
@@ -185,7 +187,8 @@ TEST_F(UIUtilTest, EachGameDialogKindIsOneOfAKindAndAnsweredOnce) {
 TEST_F(UIUtilTest, EitherMoneyDialogClosesBoth) {
     int taken = 0;
     UIUtil::ShowAdv2CoinDialog("Money", "watch", 500, "Go", "No", nullptr, nullptr);
-    UIUtil::ShowMana2CoinDialog("Money", "diamonds", 500, "Go", "No", [&] { ++taken; }, nullptr);
+    UIUtil::ShowMana2CoinDialog(
+        "Money", "diamonds", 500, "Go", "No", [&] { ++taken; }, nullptr);
     EXPECT_EQ(OpenDialogs(), (std::vector<std::string>{"adv2CoinDlg", "mana2CoinDlg"}));
     Confirm("mana2CoinDlg");  // the newer one lies on top
     EXPECT_EQ(taken, 1);
@@ -240,9 +243,11 @@ TEST_F(UIUtilTest, IsAnyDialogAndCanResponseClick) {
         {"nothing", [] {}, false, true},
         {"a common dialog", [] { UIUtil::ShowCommonDialog("hi", nullptr); }, true, false},
         {"a common dialog still loading", [] { UIUtil::duringCmnDlgWrapper = true; }, true, false},
-        {"a clear-fatigue offer", [] { UIUtil::ShowAdv2RecoverFatigue("Rest", "Go", "No", nullptr, nullptr); }, false, true},
+        {"a clear-fatigue offer", [] { UIUtil::ShowAdv2RecoverFatigue("Rest", "Go", "No", nullptr, nullptr); }, false,
+         true},
         {"a diamonds offer", [] { UIUtil::ShowAdv2ManaDialog("D", "d", "Go", "No", nullptr, nullptr); }, false, true},
-        {"an offline offer", [] { UIUtil::ShowOfflineBenefitsDialog("W", "m", 1, "a", "b", nullptr, nullptr); }, true, false},
+        {"an offline offer", [] { UIUtil::ShowOfflineBenefitsDialog("W", "m", 1, "a", "b", nullptr, nullptr); }, true,
+         false},
         {"the networking overlay", [] { UIUtil::ShowNetWorking("sys_networking"); }, false, true},
         {"the settings screen", [this] { Gui().Active(GUIFrameID::SettingsUIFrame); }, false, false},
         {"the world map", [this] { Gui().Active(GUIFrameID::MapFrame); }, false, true},
@@ -309,7 +314,12 @@ TEST_F(CommonDialogWrapperTest, CommonDialogWrapperSizesItsBackgroundByTheMessag
         {std::string(100, 'a'), 500},
         {std::string(299, 'a'), 500},
         {std::string(300, 'a'), 700},
-        {[] { std::string s; for (int i = 0; i < 99; ++i) s += "航"; return s; }(), 250},  // counted in characters, not bytes
+        {[] {
+             std::string s;
+             for (int i = 0; i < 99; ++i) s += "航";
+             return s;
+         }(),
+         250},  // counted in characters, not bytes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message.size());

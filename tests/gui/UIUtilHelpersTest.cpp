@@ -11,35 +11,65 @@
 #include <vector>
 
 TEST_F(UIUtilTest, NumberAndTimeTexts) {
-    struct S { std::string got, want; };
+    struct S {
+        std::string got, want;
+    };
     const S cases[] = {
-        {UIUtil::Num2Time(9), "09"}, {UIUtil::Num2Time(10), "10"}, {UIUtil::Num2Time(0), "00"},
-        {UIUtil::GetTimeString(0, 0), "00:00"}, {UIUtil::GetTimeString(23, 59), "23:59"}, {UIUtil::GetTimeString(9, 5), "09:05"},
-        {UIUtil::GetTimeStringV2(0), "0"}, {UIUtil::GetTimeStringV2(59), "59"}, {UIUtil::GetTimeStringV2(60), "1:00"},
-        {UIUtil::GetTimeStringV2(125), "2:05"}, {UIUtil::GetTimeStringV2(3599), "59:59"}, {UIUtil::GetTimeStringV2(3600), "60:00"},
-        {UIUtil::SecToStr(59.9f), "59"}, {UIUtil::SecToStr(61.0f), "01:01"}, {UIUtil::SecToStr(3661.0f), "01:01:01"},
-        {UIUtil::SecToStr(-1.0f), "NA"}, {UIUtil::SecToTimeStr(0.5f), ""}, {UIUtil::SecToTimeStr(-2.0f), "NA"},
-        {UIUtil::GetFlightName("AB", 0), "AB000"}, {UIUtil::GetFlightName("AB", 7), "AB007"},
-        {UIUtil::GetFlightName("AB", 42), "AB042"}, {UIUtil::GetFlightName("AB", 123), "AB123"},
-        {UIUtil::GetObjName("G", 3), "G03"}, {UIUtil::GetObjName("G", 12), "G12"}, {UIUtil::GetObjName("G", 100), "G"},
-        {UIUtil::GetIdxName(4), "04"}, {UIUtil::GetServiceTimeString(8, 18), "8 AM ~ 18 PM"},
-        {UIUtil::GetReviewPassengerSpriteName(101), "passenger_f_01"}, {UIUtil::GetReviewPassengerSpriteName(40), "passenger_m_40"},
-        {UIUtil::GetReviewPassengerSpriteName(5), "passenger_m_05"}, {UIUtil::GetReviewPassengerSpriteName(112), "passenger_f_12"},
-        {UIUtil::GetTitleString(1), "chef"}, {UIUtil::GetTitleString(3), ""},
+        {UIUtil::Num2Time(9), "09"},
+        {UIUtil::Num2Time(10), "10"},
+        {UIUtil::Num2Time(0), "00"},
+        {UIUtil::GetTimeString(0, 0), "00:00"},
+        {UIUtil::GetTimeString(23, 59), "23:59"},
+        {UIUtil::GetTimeString(9, 5), "09:05"},
+        {UIUtil::GetTimeStringV2(0), "0"},
+        {UIUtil::GetTimeStringV2(59), "59"},
+        {UIUtil::GetTimeStringV2(60), "1:00"},
+        {UIUtil::GetTimeStringV2(125), "2:05"},
+        {UIUtil::GetTimeStringV2(3599), "59:59"},
+        {UIUtil::GetTimeStringV2(3600), "60:00"},
+        {UIUtil::SecToStr(59.9f), "59"},
+        {UIUtil::SecToStr(61.0f), "01:01"},
+        {UIUtil::SecToStr(3661.0f), "01:01:01"},
+        {UIUtil::SecToStr(-1.0f), "NA"},
+        {UIUtil::SecToTimeStr(0.5f), ""},
+        {UIUtil::SecToTimeStr(-2.0f), "NA"},
+        {UIUtil::GetFlightName("AB", 0), "AB000"},
+        {UIUtil::GetFlightName("AB", 7), "AB007"},
+        {UIUtil::GetFlightName("AB", 42), "AB042"},
+        {UIUtil::GetFlightName("AB", 123), "AB123"},
+        {UIUtil::GetObjName("G", 3), "G03"},
+        {UIUtil::GetObjName("G", 12), "G12"},
+        {UIUtil::GetObjName("G", 100), "G"},
+        {UIUtil::GetIdxName(4), "04"},
+        {UIUtil::GetServiceTimeString(8, 18), "8 AM ~ 18 PM"},
+        {UIUtil::GetReviewPassengerSpriteName(101), "passenger_f_01"},
+        {UIUtil::GetReviewPassengerSpriteName(40), "passenger_m_40"},
+        {UIUtil::GetReviewPassengerSpriteName(5), "passenger_m_05"},
+        {UIUtil::GetReviewPassengerSpriteName(112), "passenger_f_12"},
+        {UIUtil::GetTitleString(1), "chef"},
+        {UIUtil::GetTitleString(3), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
     EXPECT_EQ(UIUtil::SecToTimeStr(3600.0f), "1" + StringResMgr::Current().GetMutiText("mf_hour"));
 }
 
 TEST_F(UIUtilTest, LevelsColoursAndRewardSprites) {
-    for (auto [charm, level] : {std::pair{59, 5}, {60, 5}, {9, 0}, {-15, -1}, {35, 3}}) EXPECT_EQ(UIUtil::GetCharmLevel(charm), level) << charm;
-    for (auto [type, special, name] : {std::tuple{0, false, "money"}, {0, true, "moneyPack"}, {1, false, "diamond"},
-                                       {3, true, "diamondPack"}, {2, false, ""}, {7, false, "dice"}, {1002, false, "commersialTicket"},
-                                       {1102, true, "commersial2Lottery"}, {11, false, ""}})
+    for (auto [charm, level] : {std::pair{59, 5}, {60, 5}, {9, 0}, {-15, -1}, {35, 3}})
+        EXPECT_EQ(UIUtil::GetCharmLevel(charm), level) << charm;
+    for (auto [type, special, name] : {std::tuple{0, false, "money"},
+                                       {0, true, "moneyPack"},
+                                       {1, false, "diamond"},
+                                       {3, true, "diamondPack"},
+                                       {2, false, ""},
+                                       {7, false, "dice"},
+                                       {1002, false, "commersialTicket"},
+                                       {1102, true, "commersial2Lottery"},
+                                       {11, false, ""}})
         EXPECT_EQ(UIUtil::GetRewardSpriteName(type, special), name) << type;
     for (auto [level, code] : {std::pair{1, "[369820]"}, {5, "[C52534]"}, {0, "[3a3a3a]"}, {6, "[3a3a3a]"}})
         EXPECT_EQ(UIUtil::GetAttributeLevelColor(level), code) << level;
-    for (auto [q, code] : {std::pair{0, "[44aa44]"}, {1, "[0044aa]"}, {2, "[aa11aa]"}, {3, "[aa11aa]"}, {9, "[44aa44]"}})
+    for (auto [q, code] :
+         {std::pair{0, "[44aa44]"}, {1, "[0044aa]"}, {2, "[aa11aa]"}, {3, "[aa11aa]"}, {9, "[44aa44]"}})
         EXPECT_EQ(UIUtil::GetPeopleQuailityColor(q), code) << q;
     EXPECT_EQ(UIUtil::GetRarenessColor(2), engine::Color(88 / 255.0f, 196 / 255.0f, 146 / 255.0f, 1.0f));
     EXPECT_EQ(UIUtil::GetRarenessColor(0), engine::Color::White());
@@ -73,7 +103,9 @@ TEST_F(UIUtilTest, RewardIconsFlyToTheResourceBarWithinTheirTime) {
     for (const char* n : {"ResbarPanel(Clone)", "TopArea", "ResBar", "bar_bg", "bg", "coinGroup", "icon"})
         at = engine::GameObject::Create(n, at);
     at->transform()->SetLocalPosition(engine::Vector3(-200.0f, 900.0f, 0.0f));
-    struct Case { int type, count, icons; };
+    struct Case {
+        int type, count, icons;
+    };
     for (const auto& c : {Case{1, 500, 20}, Case{1, 3, 3}, Case{1, 0, 0}, Case{2, 3, 0} /* no diamond icon on screen */,
                           Case{42, 5, 0}}) {
         UIUtil::ShowGetRewardVfx(c.type, c.count);

@@ -86,7 +86,8 @@ TEST_F(UIUtilTest, SideMessagesStackInTheCityScreenOnly) {
     // The sixth reused the notice shown longest (the first) at the bottom; the others rose each time.
     EXPECT_EQ(rows, (std::vector<int>{0, 4, 3, 2, 1}));
     EXPECT_EQ(UIUtil::sideMsgList[0]->gameObject()->name(), "sidMsg 0");
-    EXPECT_EQ(UIUtil::sideMsgList[0]->gameObject()->Find("icon")->GetComponent<engine::UISprite>()->spriteName, "icon_12005");
+    EXPECT_EQ(UIUtil::sideMsgList[0]->gameObject()->Find("icon")->GetComponent<engine::UISprite>()->spriteName,
+              "icon_12005");
     // After 30 s every notice has hidden itself; the next one reuses the first.
     Frames(60 * 31);
     for (auto& h : UIUtil::sideMsgList) EXPECT_FALSE(h->bVisible);

@@ -19,7 +19,11 @@ protected:
 };
 
 TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
-    struct Case { const char* kind; std::function<void()> open; const char* placement; };
+    struct Case {
+        const char* kind;
+        std::function<void()> open;
+        const char* placement;
+    };
     auto& u = user();
     const Case cases[] = {
         {"adv2CoinDlg", [&] { u.ShowAdv2CoinDlg(); }, "getMoney"},
@@ -31,9 +35,7 @@ TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
     for (const auto& c : cases) {
         c.open();
         ASSERT_EQ(Shown(c.kind), 1) << c.kind;
-        if (std::string(c.kind) == "adv2CoinDlg") {
-            EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "1200");
-        }
+        if (std::string(c.kind) == "adv2CoinDlg") { EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "1200"); }
         EXPECT_FALSE(UITestUtil::DialogText(c.kind).empty()) << c.kind;
         EXPECT_FALSE(UITestUtil::DialogText(c.kind, "bg/btnConfirm/Label").empty()) << c.kind;
         // The player takes the offer once an advert has loaded: the dialog closes and its advert is asked for.
@@ -83,7 +85,11 @@ TEST_F(AdvertOffersTest, FreeManaThenAdvertManaWithItsRefusals) {
 
 TEST_F(AdvertOffersTest, AdvertMilestones) {
     auto& u = *user().viewUser;
-    struct Case { int32_t adverts; int32_t taken; int32_t granted; };
+    struct Case {
+        int32_t adverts;
+        int32_t taken;
+        int32_t granted;
+    };
     for (const Case c : {Case{2, 0, 0}, {3, 0, 5}, {7, 5, 10}, {7, 15, 0}, {12, 15, 20}}) {
         u.advTimesToday = c.adverts;
         u.manaGotFromAdvTimesToday = c.taken;
@@ -93,7 +99,8 @@ TEST_F(AdvertOffersTest, AdvertMilestones) {
         EXPECT_EQ(u.mana, c.granted) << c.adverts << " " << c.taken;
         EXPECT_EQ(Shown("toast"), c.granted == 0 ? 1 : 0);
     }
-    for (auto [idx, adverts, ok] : {std::tuple{0, 3, true}, {1, 5, false}, {1, 6, true}, {2, 10, true}, {3, 99, false}}) {
+    for (auto [idx, adverts, ok] :
+         {std::tuple{0, 3, true}, {1, 5, false}, {1, 6, true}, {2, 10, true}, {3, 99, false}}) {
         u.advTimesToday = adverts;
         EXPECT_EQ(user().IsMoreDiamondAvailable(idx), ok) << idx;
     }

@@ -23,7 +23,10 @@ TEST_F(CompanyLevelTest, EachStandardReadsItsCurrentValue) {
     ASSERT_NE(a->Satisfication(), b->Satisfication());
 
     using S = PBViewCompany::LevelStandard;
-    struct Case { int32_t standard; int32_t expected; };
+    struct Case {
+        int32_t standard;
+        int32_t expected;
+    };
     const Case cases[] = {
         {S::routeCount, 2},
         {S::averageService, 10},  // (15 + 5) / 2
@@ -69,7 +72,7 @@ TEST_F(CompanyLevelTest, OneLevelPerCheckAndOnlyWhenEveryStandardIsMet) {
     AddRoute(20002);
     company().highestDayIncome = 999;
     ClearRecords();
-    EXPECT_TRUE(company().CheckUpgradeLevel());   // level 1: one route
+    EXPECT_TRUE(company().CheckUpgradeLevel());  // level 1: one route
     EXPECT_FALSE(company().CheckUpgradeLevel());  // level 2 needs 1000 income
     EXPECT_EQ(company().Level(), 1);
     company().highestDayIncome = 1000000;

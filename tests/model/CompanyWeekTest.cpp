@@ -39,7 +39,8 @@ protected:
         clock().serverDt = engine::DateTime(2026, 5, 17, 9, 30);
         clock().Start();
         clock().SetGameWorldTime(1, 1, 1, 0, 1, 0);  // just after a day change
-        for (int id : {GUIFrameID::RouteFrame, GUIFrameID::StaffFrame, GUIFrameID::FoodFrame}) game().guiFrameMgr->RegisterFrame(id);
+        for (int id : {GUIFrameID::RouteFrame, GUIFrameID::StaffFrame, GUIFrameID::FoodFrame})
+            game().guiFrameMgr->RegisterFrame(id);
         scene.bInitialized = true;
         scene.bRecordCalls = false;
         LevelInfo::instance = &scene;
@@ -115,8 +116,10 @@ protected:
         for (const auto& e : c.allEmployees) employed.insert(e.get());
         std::map<const PBViewEmployee*, int32_t> seatedOn;
         for (const auto& r : c.allRoutes) {
-            const struct { const std::shared_ptr<PBViewEmployee>& who; int32_t kind; } slots[] = {
-                {r->pilot, 0}, {r->hostress, 1}, {r->pilot2, 0}, {r->hostress2, 1}};
+            const struct {
+                const std::shared_ptr<PBViewEmployee>& who;
+                int32_t kind;
+            } slots[] = {{r->pilot, 0}, {r->hostress, 1}, {r->pilot2, 0}, {r->hostress2, 1}};
             for (const auto& s : slots) {
                 if (!s.who) continue;
                 const int32_t id = s.who->characterId;
@@ -165,7 +168,8 @@ protected:
         for (const auto& e : c.allEmployees) put(e->characterId), put(e->routeId);
         d += "|";
         for (const auto& r : c.allRoutes) {
-            for (const auto* e : {r->pilot.get(), r->hostress.get(), r->pilot2.get(), r->hostress2.get()}) put(e ? e->characterId : 0);
+            for (const auto* e : {r->pilot.get(), r->hostress.get(), r->pilot2.get(), r->hostress2.get()})
+                put(e ? e->characterId : 0);
             put(r->currentCrewIdx);
         }
         d += "|";
@@ -205,9 +209,15 @@ TEST_F(CompanyWeekTest, AWeekKeepsStorageAndCrewSoundAndSavesEveryChange) {
     auto Fire = [&](int32_t id) { (user().FireEmployee(Employee(id)) ? fired : firedTonight).insert(id); };
     // The player's week. `saves`: the step's operations write the player file
     // themselves; the others are on disk by the next save.
-    struct Step { int day, hour; const char* what; bool saves; std::function<void()> act; };
+    struct Step {
+        int day, hour;
+        const char* what;
+        bool saves;
+        std::function<void()> act;
+    };
     const std::vector<Step> steps = {
-        {1, 2, "recruit a hostess and seat her on 20005", false, [&] {
+        {1, 2, "recruit a hostess and seat her on 20005", false,
+         [&] {
              auto person = user().TryRecruit(1, 0, false, false);
              ASSERT_TRUE(person);
              ASSERT_TRUE(user().AddNewEmployee(person->id));
@@ -215,31 +225,36 @@ TEST_F(CompanyWeekTest, AWeekKeepsStorageAndCrewSoundAndSavesEveryChange) {
              user().AssignHostress2Route(recruit, user().GetRoute(20005), 0, false);
          }},
         {1, 3, "research the third dish", false, [&] { ASSERT_TRUE(user().StartResearchFood(30103)); }},
-        {1, 4, "a third kitchen line on the first dish", true, [&] { ASSERT_TRUE(user().AddKitchenLine(30101, false)); }},
-        {2, 10, "move the duty pilot of 20003 to 20005", false, [&] {
-             user().AssignPilot2Route(Employee(11021), user().GetRoute(20005), 0, false);
-         }},
-        {3, 2, "line 2 cooks the researched dish", true, [&] {
+        {1, 4, "a third kitchen line on the first dish", true,
+         [&] { ASSERT_TRUE(user().AddKitchenLine(30101, false)); }},
+        {2, 10, "move the duty pilot of 20003 to 20005", false,
+         [&] { user().AssignPilot2Route(Employee(11021), user().GetRoute(20005), 0, false); }},
+        {3, 2, "line 2 cooks the researched dish", true,
+         [&] {
              ASSERT_TRUE(c.foodsResearched.Contains(30103));
              user().GetKitchenLineById(2)->ChangeFood(30103);
          }},
-        {3, 9, "fire a hostess of 20002 and hire her successor from tomorrow", false, [&] {
+        {3, 9, "fire a hostess of 20002 and hire her successor from tomorrow", false,
+         [&] {
              Fire(12010);
              auto person = user().TryRecruit(1, 0, false, true);
              ASSERT_TRUE(person);
              ASSERT_TRUE(user().AddNewEmployee(person->id));
              user().AssignHostress2Route(Employee(person->id), user().GetRoute(20002), 1, true);
          }},
-        {4, 6, "two more rows of grids", true, [&] {
+        {4, 6, "two more rows of grids", true,
+         [&] {
              ASSERT_TRUE(user().UpgradeFoodStorageGridByMoney());
              ASSERT_TRUE(user().UpgradeFoodStorageGridByMoney());
          }},
         {5, 7, "discard the second dish", true, [&] { ASSERT_TRUE(user().DiscardFoodStorage(30102)); }},
-        {5, 15, "a pilot for 20003 and the recruit to its second crew from tomorrow", false, [&] {
+        {5, 15, "a pilot for 20003 and the recruit to its second crew from tomorrow", false,
+         [&] {
              user().AssignPilot2Route(Employee(11064), user().GetRoute(20003), 0, true);
              user().AssignHostress2Route(recruit, user().GetRoute(20003), 1, true);
          }},
-        {6, 20, "fire the first pilot of 20002 and hire his successor from tomorrow", false, [&] {
+        {6, 20, "fire the first pilot of 20002 and hire his successor from tomorrow", false,
+         [&] {
              Fire(11001);
              auto person = user().TryRecruit(0, 0, false, true);
              ASSERT_TRUE(person);

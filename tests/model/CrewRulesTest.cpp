@@ -13,15 +13,18 @@ class CrewRulesTest : public RulesFixture {
 protected:
     void Employees(int n) {
         // Filler staff that no pilot draw of grade A can return.
-        const int32_t ids[] = {11001, 11002, 11003, 11004, 11005, 11006, 11010, 11011, 11012, 11021, 12001, 12002, 12003,
-                               12004, 12005, 12006, 12008, 12009, 12010, 12011, 12012, 12013, 12025, 12029};
+        const int32_t ids[] = {11001, 11002, 11003, 11004, 11005, 11006, 11010, 11011, 11012, 11021, 12001, 12002,
+                               12003, 12004, 12005, 12006, 12008, 12009, 12010, 12011, 12012, 12013, 12025, 12029};
         for (int i = 0; i < n; ++i) Hire(ids[i]);
     }
 };
 
 TEST_F(CrewRulesTest, RecruitPriceByLevelRoutesAndStaff) {
-    struct Case { int level, routes, staff, price; };
-    for (const auto& k : std::vector<Case>{{5, 1, 8, 400}, {3, 3, 3, 0}, {3, 4, 8, 400}, {6, 1, 2, 200}, {4, 5, 0, 0}}) {
+    struct Case {
+        int level, routes, staff, price;
+    };
+    for (const auto& k :
+         std::vector<Case>{{5, 1, 8, 400}, {3, 3, 3, 0}, {3, 4, 8, 400}, {6, 1, 2, 200}, {4, 5, 0, 0}}) {
         SCOPED_TRACE(k.level * 100 + k.staff);
         company().allRoutes.Clear();
         company().allEmployees.Clear();
@@ -33,9 +36,14 @@ TEST_F(CrewRulesTest, RecruitPriceByLevelRoutesAndStaff) {
 }
 
 TEST_F(CrewRulesTest, FirstRecruitsAreFixedByTheRouteCount) {
-    struct Case { int routes; int32_t type; int32_t employed; int32_t expected; };
+    struct Case {
+        int routes;
+        int32_t type;
+        int32_t employed;
+        int32_t expected;
+    };
     const std::vector<Case> cases = {{1, 0, 0, 11010}, {2, 0, 11002, 11002}, {3, 0, 11002, 11002}, {3, 0, 0, 11021},
-                                     {1, 1, 0, 12029}, {2, 1, 0, 12009}, {3, 1, 12009, 12009}, {3, 1, 0, 12025}};
+                                     {1, 1, 0, 12029}, {2, 1, 0, 12009},     {3, 1, 12009, 12009}, {3, 1, 0, 12025}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.routes * 10 + k.type);
         company().allRoutes.Clear();
@@ -189,9 +197,16 @@ TEST_F(CrewRulesTest, FiringTheOnDutyPilotOfCrewOneTakesEffectAtTheDayChange) {
 }
 
 TEST_F(CrewRulesTest, RotationAtTheDayChange) {
-    struct Case { bool p0, h0, p1, h1; int idx; int expectedIdx; bool crew1MovesDown; };
-    const std::vector<Case> cases = {{false, false, true, true, 1, 0, true}, {true, true, true, true, 0, 1, false},
-                                     {true, true, true, true, 1, 0, false}, {true, true, false, false, 0, 0, false},
+    struct Case {
+        bool p0, h0, p1, h1;
+        int idx;
+        int expectedIdx;
+        bool crew1MovesDown;
+    };
+    const std::vector<Case> cases = {{false, false, true, true, 1, 0, true},
+                                     {true, true, true, true, 0, 1, false},
+                                     {true, true, true, true, 1, 0, false},
+                                     {true, true, false, false, 0, 0, false},
                                      {true, false, true, true, 1, 1, false}};
     int n = 0;
     for (const auto& k : cases) {
@@ -216,10 +231,13 @@ TEST_F(CrewRulesTest, RotationAtTheDayChange) {
 }
 
 TEST_F(CrewRulesTest, MoodLevelsAndTheirEvent) {
-    struct Case { int32_t mood, delta, expected; bool event; };
+    struct Case {
+        int32_t mood, delta, expected;
+        bool event;
+    };
     auto e = Hire(11002);  // stemina 18
-    for (const auto& k : std::vector<Case>{{15, -1, 14, true}, {0, -1, 0, false}, {8, -1, 7, true}, {5, 999, 18, true},
-                                           {3, 2, 5, false}}) {
+    for (const auto& k : std::vector<Case>{
+             {15, -1, 14, true}, {0, -1, 0, false}, {8, -1, 7, true}, {5, 999, 18, true}, {3, 2, 5, false}}) {
         SCOPED_TRACE(k.mood);
         e->curMood = k.mood;
         int events = 0;

@@ -9,9 +9,16 @@ namespace {
 class CountingSys : public DataSys {
 public:
     CountingSys(int32_t id, std::vector<std::string>& log) : DataSys(id), log_(log) {}
-    void Active() override { DataSys::Active(); log_.push_back("active " + std::to_string(ID())); }
-    void DeActive() override { DataSys::DeActive(); log_.push_back("deactive " + std::to_string(ID())); }
+    void Active() override {
+        DataSys::Active();
+        log_.push_back("active " + std::to_string(ID()));
+    }
+    void DeActive() override {
+        DataSys::DeActive();
+        log_.push_back("deactive " + std::to_string(ID()));
+    }
     void Release() override { log_.push_back("release " + std::to_string(ID())); }
+
 private:
     std::vector<std::string>& log_;
 };
@@ -45,7 +52,9 @@ TEST(DataSysMgr, ShutdownDeactivatesInActivationOrderThenReleasesAll) {
     EXPECT_EQ(mgr.ActiveList(), (std::vector<int32_t>{11, 10}));
     EXPECT_TRUE(mgr.GetDataSys(11)->IsActive());
     mgr.Shutdown();
-    EXPECT_EQ(log, (std::vector<std::string>{"active 11", "active 10", "deactive 11", "deactive 10", "release 10", "release 11"}));
+    EXPECT_EQ(
+        log,
+        (std::vector<std::string>{"active 11", "active 10", "deactive 11", "deactive 10", "release 10", "release 11"}));
     EXPECT_EQ(mgr.GetDataSys(10), nullptr);
     EXPECT_TRUE(mgr.ActiveList().empty());
 }

@@ -28,14 +28,22 @@ protected:
     }
     int32_t CostTotal() {
         auto& d = today();
-        return d.cost_wage + d.cost_construction + d.cost_invest + d.cost_newRoute + d.cost_routeUpgrade + d.cost_fuel + d.cost_others;
+        return d.cost_wage + d.cost_construction + d.cost_invest + d.cost_newRoute + d.cost_routeUpgrade + d.cost_fuel +
+            d.cost_others;
     }
 };
 
 TEST_F(CurrencyTest, SpendingTakesCashBooksTheColumnAndTurnsPassiveShortfallIntoDebt) {
     struct Case {
-        int64_t cash; int32_t debt; int32_t delta; int32_t way; bool passive;
-        int32_t taken; int64_t cashAfter; int32_t debtAfter; int32_t booked;  // booked in the way's column (0: none)
+        int64_t cash;
+        int32_t debt;
+        int32_t delta;
+        int32_t way;
+        bool passive;
+        int32_t taken;
+        int64_t cashAfter;
+        int32_t debtAfter;
+        int32_t booked;  // booked in the way's column (0: none)
     };
     const Case cases[] = {
         {200, 0, 500, CCW::ccw_fuel, true, 200, 0, 300, 500},
@@ -61,9 +69,7 @@ TEST_F(CurrencyTest, SpendingTakesCashBooksTheColumnAndTurnsPassiveShortfallInto
         EXPECT_EQ(company().Cash(), k.cashAfter);
         EXPECT_EQ(company().debt, k.debtAfter);
         EXPECT_EQ(CostTotal(), k.booked);
-        if (k.booked) {
-            EXPECT_EQ(CostColumn(k.way), k.booked);
-        }
+        if (k.booked) { EXPECT_EQ(CostColumn(k.way), k.booked); }
         EXPECT_EQ(Saves(), 1);
         EXPECT_EQ(Shown("resbarResource"), 1);
     }
@@ -90,10 +96,13 @@ TEST_F(CurrencyTest, ZeroAndNegativeAmountsChangeNothing) {
 }
 
 TEST_F(CurrencyTest, EarningBooksTheIncomeColumnOfTheWay) {
-    struct Case { int32_t way; int32_t DailyInfo::*column; };
+    struct Case {
+        int32_t way;
+        int32_t DailyInfo::*column;
+    };
     const Case cases[] = {
-        {CW::cw_airportAdv, &DailyInfo::income_adv},     {CW::cw_clickSaleMachine, &DailyInfo::income_adv},
-        {CW::cw_offline, &DailyInfo::income_offline},    {CW::cw_airportShop, &DailyInfo::income_shop},
+        {CW::cw_airportAdv, &DailyInfo::income_adv},           {CW::cw_clickSaleMachine, &DailyInfo::income_adv},
+        {CW::cw_offline, &DailyInfo::income_offline},          {CW::cw_airportShop, &DailyInfo::income_shop},
         {CW::cw_city_investIncome, &DailyInfo::income_invest}, {CW::cw_adv, &DailyInfo::income_others},
         {CW::cw_mainTask, &DailyInfo::income_others},
     };
@@ -182,12 +191,16 @@ TEST_F(CurrencyTest, ShortCashOpensTheOfferOfThePurchaseSetting) {
 }
 
 TEST_F(CurrencyTest, ShortManaLeadsToTheShopTheAdvertOrTheToast) {
-    struct Case { bool iap; bool shopOpen; bool mainOpen; bool special; const char* expect; };
+    struct Case {
+        bool iap;
+        bool shopOpen;
+        bool mainOpen;
+        bool special;
+        const char* expect;
+    };
     const Case cases[] = {
-        {true, false, false, false, "shop"},
-        {true, true, false, false, "toast"},
-        {false, false, false, false, "advert"},
-        {false, false, true, false, "advert"},
+        {true, false, false, false, "shop"},    {true, true, false, false, "toast"},
+        {false, false, false, false, "advert"}, {false, false, true, false, "advert"},
         {false, false, true, true, "toast"},
     };
     user().viewUser->mana = 4;

@@ -92,7 +92,8 @@ protected:
     }
     // Frames of 500 ms until the world reads hour:minute (each frame is one world minute).
     void RunTo(int hour, int minute) {
-        for (int guard = 0; guard < 3000 && !(clock().world_hour == hour && clock().world_minute == minute); ++guard) Frame();
+        for (int guard = 0; guard < 3000 && !(clock().world_hour == hour && clock().world_minute == minute); ++guard)
+            Frame();
     }
     void Frame(int64_t ms = 500) {
         now += ms * kTicksPerMs;
@@ -119,17 +120,19 @@ protected:
 TEST_F(FlightDayTest, EightOClockFlightWalksItsTimeline) {
     auto f = OneFlightCompany(8);
     At(0, 59);
-    struct Row { int h, m, status; };
+    struct Row {
+        int h, m, status;
+    };
     const std::vector<Row> timeline = {
-        {1, 0, FS::ready},    {4, 59, FS::ready},    {5, 0, FS::checkin},  {7, 29, FS::checkin}, {7, 30, FS::boarding},
-        {7, 59, FS::boarding}, {8, 0, FS::takeoff},  {8, 1, FS::flying},   {8, 59, FS::flying},  {9, 0, FS::landing},
-        {9, 29, FS::landing}, {9, 30, FS::back},     {10, 29, FS::back},   {10, 30, FS::done},   {23, 59, FS::done},
+        {1, 0, FS::ready},     {4, 59, FS::ready},  {5, 0, FS::checkin}, {7, 29, FS::checkin}, {7, 30, FS::boarding},
+        {7, 59, FS::boarding}, {8, 0, FS::takeoff}, {8, 1, FS::flying},  {8, 59, FS::flying},  {9, 0, FS::landing},
+        {9, 29, FS::landing},  {9, 30, FS::back},   {10, 29, FS::back},  {10, 30, FS::done},   {23, 59, FS::done},
     };
     for (const auto& row : timeline) {
         RunTo(row.h, row.m);
         EXPECT_EQ(f->status, row.status) << row.h << ":" << row.m;
     }
-    EXPECT_EQ(f->estimatedSeatSold, 20);           // one aeroplane's seats
+    EXPECT_EQ(f->estimatedSeatSold, 20);  // one aeroplane's seats
     EXPECT_EQ(Route().todayPassengerCountLeft, 40);  // the pool of 60 less the seats sold
     EXPECT_EQ(f->passengerOnBoard, 20);
     EXPECT_EQ(f->totalTakeOffCount, 1);
@@ -142,7 +145,12 @@ TEST_F(FlightDayTest, EightOClockFlightWalksItsTimeline) {
 }
 
 TEST_F(FlightDayTest, TakeOffWaitsForWalkersButNotForThoseWhoLeft) {
-    struct Case { const char* name; bool leave; int takeOffMinute; int removals; };
+    struct Case {
+        const char* name;
+        bool leave;
+        int takeOffMinute;
+        int removals;
+    };
     for (const Case& k : {Case{"late walker", false, 3, 0}, Case{"walker left", true, 0, 1}}) {
         SCOPED_TRACE(k.name);
         auto f = OneFlightCompany(8);
@@ -185,7 +193,10 @@ TEST_F(FlightDayTest, EmptyPoolCancelsSilentlyAndRetriesUntilTakeOffTime) {
 }
 
 TEST_F(FlightDayTest, EachCancellationCauseShowsItsOneMessage) {
-    struct Case { const char* cause; const char* key; };
+    struct Case {
+        const char* cause;
+        const char* key;
+    };
     const std::vector<Case> cases = {
         {"no hostess", "flightCancel4CrewLack"},
         {"tired pilot", "flightCancel4CrewFail"},
@@ -255,8 +266,11 @@ TEST_F(FlightDayTest, BetweenMidnightAndOneEveryFlightCountsAsBeforeTakeOff) {
 }
 
 TEST_F(FlightDayTest, FlightSwitchedOnAfterTakeOffTimeIsPlacedByItsLastTakeOff) {
-    struct Case { int switchH, switchM, status; };
-    for (const Case& k : {Case{8, 30, FS::flying}, Case{9, 10, FS::landing}, Case{9, 40, FS::back}, Case{11, 1, FS::prepare}}) {
+    struct Case {
+        int switchH, switchM, status;
+    };
+    for (const Case& k :
+         {Case{8, 30, FS::flying}, Case{9, 10, FS::landing}, Case{9, 40, FS::back}, Case{11, 1, FS::prepare}}) {
         SCOPED_TRACE(k.switchH * 100 + k.switchM);
         auto f = OneFlightCompany(8);
         f->bActivated = false;
@@ -412,13 +426,16 @@ TEST_F(FlightDayTest, AccelerationPowerDrainsAndRefillsWithinItsBounds) {
     MainUIFrame::Instance = &main;
     game().guiFrameMgr->Active(GUIFrameID::MainUIFrame);
     game().guiFrameMgr->Update();
-    struct Case { float before; int scale; float after; bool released; int refreshes; };
+    struct Case {
+        float before;
+        int scale;
+        float after;
+        bool released;
+        int refreshes;
+    };
     const std::vector<Case> cases = {
-        {0.5f, 4, 0.0f, true, 0},
-        {0.0f, 4, 0.0f, true, 0},
-        {12.0f, 4, 11.0f, false, 0},
-        {35.995f, 1, 36.0f, false, 1},
-        {36.0f, 1, 36.0f, false, 0},
+        {0.5f, 4, 0.0f, true, 0},      {0.0f, 4, 0.0f, true, 0},    {12.0f, 4, 11.0f, false, 0},
+        {35.995f, 1, 36.0f, false, 1}, {36.0f, 1, 36.0f, false, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.before);

@@ -22,9 +22,18 @@ protected:
 };
 
 TEST_F(KitchenStorageTest, TimePerPortion) {
-    struct Case { int32_t level; int32_t food; bool speedUp; float expected; };
-    for (const auto& k : std::vector<Case>{{1, 30101, false, 8.0f}, {2, 30101, false, 7.0f}, {2, 30101, true, 3.5f},
-                                           {3, 30201, false, 3.0f}, {1, 99999, false, 10.0f}, {4, 30201, true, 1.0f}}) {
+    struct Case {
+        int32_t level;
+        int32_t food;
+        bool speedUp;
+        float expected;
+    };
+    for (const auto& k : std::vector<Case>{{1, 30101, false, 8.0f},
+                                           {2, 30101, false, 7.0f},
+                                           {2, 30101, true, 3.5f},
+                                           {3, 30201, false, 3.0f},
+                                           {1, 99999, false, 10.0f},
+                                           {4, 30201, true, 1.0f}}) {
         SCOPED_TRACE(k.level * 100000 + k.food);
         company().speedUPFoodProductionStartTick = k.speedUp ? Now() : -1;
         auto l = Line(k.level, k.food);
@@ -106,9 +115,15 @@ TEST_F(KitchenStorageTest, AHarvestWithoutAGridKeepsThePortions) {
 }
 
 TEST_F(KitchenStorageTest, ConsumingFromAGrid) {
-    struct Case { int32_t stock, take, consumed, left; bool idle; bool news; };
-    for (const auto& k : std::vector<Case>{{35, 30, 30, 5, false, true}, {35, 35, 35, 0, true, true},
-                                           {35, 40, 0, 35, false, false}, {8, 9, 0, 8, false, true},
+    struct Case {
+        int32_t stock, take, consumed, left;
+        bool idle;
+        bool news;
+    };
+    for (const auto& k : std::vector<Case>{{35, 30, 30, 5, false, true},
+                                           {35, 35, 35, 0, true, true},
+                                           {35, 40, 0, 35, false, false},
+                                           {8, 9, 0, 8, false, true},
                                            {100, 10, 10, 90, false, false}}) {
         SCOPED_TRACE(k.stock * 100 + k.take);
         Grids(4);
@@ -296,7 +311,8 @@ TEST_F(KitchenStorageTest, InvariantsHoldUnderRandomSequences) {
                 case 3: company().DiscardFood(food); break;
                 case 4: company().RearrangeFoodStorage(); break;
                 case 5:
-                    if (rnd.Range(0, 10) == 0 && company().foodStorageGridLevel < 5) user().UpgradeFoodStorageGridDone();
+                    if (rnd.Range(0, 10) == 0 && company().foodStorageGridLevel < 5)
+                        user().UpgradeFoodStorageGridDone();
                     break;
             }
             ASSERT_TRUE(company().IsFoodStorageSound()) << "run " << run << " step " << step;

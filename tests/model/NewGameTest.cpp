@@ -24,14 +24,16 @@ TEST_F(NewGameTest, GuideOffStartsWithCrewFlightsAndEveryFunction) {
     EXPECT_EQ(App::TimeClock()->WorldHour(), 3);
     EXPECT_EQ(App::TimeClock()->WorldMinute(), 30);
     EXPECT_EQ((std::array{u.newGameYear, u.newGameMonth, u.newGameDay}), (std::array{2026, 5, 17}));
-    EXPECT_EQ((std::array{u.signInYear, u.lastCheckYear, u.signInDays, u.tigerMachineTickets}), (std::array{2026, 2026, 1, 1}));
+    EXPECT_EQ((std::array{u.signInYear, u.lastCheckYear, u.signInDays, u.tigerMachineTickets}),
+              (std::array{2026, 2026, 1, 1}));
     EXPECT_TRUE(u.bNewSaveFirstDay);
     EXPECT_EQ(u.saveSlotMainVersion * 10000 + u.saveSlotSubVersion * 100 + u.saveSlotMinorVersion, 10114);
     for (int32_t type : {10001, 10002, 10003, 10006, 10008}) EXPECT_TRUE(user().GetContainerObject(type, 1)) << type;
-    EXPECT_EQ((std::array{u.timesLeftForAdv2Mana, u.timesLeftForAdv2Money, u.timesLeftForAdv2RaisePrice,
-                          u.timesLeftForAdv2SaveTimeCard, u.timesLeftForAdv2RecoverFatigue, u.timeslLeftForAdv2Recruit0,
-                          u.timeslLeftForAdv2Recruit1, u.timeslLeftForAdv2Recruit2, u.timesLeftForAdv2SpeedUpFoodProduction}),
-              (std::array{5, 10, 10, 3, 3, 2, 1, 1, 5}));  // purchases enabled
+    EXPECT_EQ(
+        (std::array{u.timesLeftForAdv2Mana, u.timesLeftForAdv2Money, u.timesLeftForAdv2RaisePrice,
+                    u.timesLeftForAdv2SaveTimeCard, u.timesLeftForAdv2RecoverFatigue, u.timeslLeftForAdv2Recruit0,
+                    u.timeslLeftForAdv2Recruit1, u.timeslLeftForAdv2Recruit2, u.timesLeftForAdv2SpeedUpFoodProduction}),
+        (std::array{5, 10, 10, 3, 3, 2, 1, 1, 5}));  // purchases enabled
     auto route = user().GetRoute(20001);
     ASSERT_TRUE(route);
     EXPECT_EQ(route->ActivatedFlightCount(), 2);
@@ -63,8 +65,8 @@ TEST_F(NewGameTest, GuideOnStartsWithoutCrewAndWithTheLevelOneUnlocks) {
     EXPECT_TRUE(company().allEmployees.empty());
     EXPECT_EQ(user().GetRoute(20001)->ActivatedFlightCount(), 0);
     EXPECT_EQ(company().Level(), 1);
-    EXPECT_TRUE(u.bNewRoute);    // unlocked at level 1
-    EXPECT_FALSE(u.bLottery);    // not yet
+    EXPECT_TRUE(u.bNewRoute);  // unlocked at level 1
+    EXPECT_FALSE(u.bLottery);  // not yet
     EXPECT_TRUE(u.bGuideEnabled);
 }
 
@@ -101,7 +103,7 @@ TEST_F(LoadedSaveTest, CrewRoutesAndSlotsAreMadeConsistent) {
     EXPECT_EQ(stray->routeId, b->type);
     EXPECT_EQ(moody->maxMood, 20);  // the person's stamina
     EXPECT_EQ(moody->curMood, 20);
-    EXPECT_EQ(stray->maxMood, 0);   // added after the mood step, as the steps run
+    EXPECT_EQ(stray->maxMood, 0);  // added after the mood step, as the steps run
     EXPECT_FLOAT_EQ(company().energyRecoveryPerHour, 20.0f);
     EXPECT_NE(a->cityWeather, 0);
 }
@@ -128,9 +130,9 @@ TEST_F(LoadedSaveTest, ReviewListsTimersJobsMovesAndShopPartsAreRepaired) {
         return m;
     };
     move(11002, a->type, 1);
-    move(11003, a->type, 1);      // another pilot into the same slot: both dropped
-    move(12002, a->type, 1);      // a hostess: kept
-    move(99999, -1, 0);           // firing of someone not employed: dropped
+    move(11003, a->type, 1);  // another pilot into the same slot: both dropped
+    move(12002, a->type, 1);  // a hostess: kept
+    move(99999, -1, 0);  // firing of someone not employed: dropped
     auto shop = PBContainerObject::New();
     shop->type = 10009;
     shop->level = 1;

@@ -41,17 +41,25 @@ protected:
     static std::optional<Offer> Dialog() {
         GameDialogWrapper* v = UITestUtil::Dialog("offlineBenefitsDlg");
         if (!v) return std::nullopt;
-        return Offer{std::stoi(v->Text("bg/coin")), v->Text("bg/caption") + "|" + v->Text("bg/msg") + "|" +
-                                                       v->Text("bg/btnConfirm/Label") + "|" + v->Text("bg/btnCancel/Label")};
+        return Offer{std::stoi(v->Text("bg/coin")),
+                     v->Text("bg/caption") + "|" + v->Text("bg/msg") + "|" + v->Text("bg/btnConfirm/Label") + "|" +
+                         v->Text("bg/btnCancel/Label")};
     }
 };
 
 TEST_F(OfflineEarningsTest, OfferCapsButtonsAndAdvertGrants) {
-    struct Case { int32_t perMinute; int32_t seconds; int32_t vip; int32_t offered; const char* second; int32_t advert; };
+    struct Case {
+        int32_t perMinute;
+        int32_t seconds;
+        int32_t vip;
+        int32_t offered;
+        const char* second;
+        int32_t advert;
+    };
     const Case cases[] = {
-        {30, 600, 0, 300, "trippleGet", 900},      {150, 600, 0, 1500, "trippleGet", 4500},
-        {390, 600, 0, 3900, "trippleGet", 11700},  {420, 600, 0, 4200, "doubleGet", 8400},
-        {30, 300 * 60, 0, 3600, "trippleGet", 10800}, {30, 300 * 60, 1, 7200, "doubleGet", 14400},
+        {30, 600, 0, 300, "trippleGet", 900},           {150, 600, 0, 1500, "trippleGet", 4500},
+        {390, 600, 0, 3900, "trippleGet", 11700},       {420, 600, 0, 4200, "doubleGet", 8400},
+        {30, 300 * 60, 0, 3600, "trippleGet", 10800},   {30, 300 * 60, 1, 7200, "doubleGet", 14400},
         {30, 30 * 86400, 0, 3600, "trippleGet", 10800},
     };
     for (const auto& c : cases) {

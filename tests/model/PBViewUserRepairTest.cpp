@@ -84,7 +84,10 @@ TEST_F(RepairTest, ACard2TaskListFromAnOldFileResetsTheBoards) {
 }
 
 TEST_F(RepairTest, DailyTasksAreDrawnAnewWhenAnyIsMissingOrClosed) {
-    struct Case { engine::List<int32_t> tasks; bool reset; };
+    struct Case {
+        engine::List<int32_t> tasks;
+        bool reset;
+    };
     const Case cases[] = {{{30001}, false}, {{}, true}, {{30001, 30002}, true}, {{30001, 39999}, true}};
     for (const auto& k : cases) {
         auto& u = *user().viewUser;
@@ -94,9 +97,7 @@ TEST_F(RepairTest, DailyTasksAreDrawnAnewWhenAnyIsMissingOrClosed) {
         u.CheckMemberParameters();
         EXPECT_EQ(u.dailyTaskDone.empty(), k.reset);
         EXPECT_EQ(u.dailyTaskGrandRewardGot, !k.reset);
-        if (k.reset) {
-            EXPECT_TRUE(u.curDailyTasks.empty());
-        }
+        if (k.reset) { EXPECT_TRUE(u.curDailyTasks.empty()); }
     }
 }
 

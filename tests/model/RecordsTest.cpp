@@ -22,7 +22,9 @@ namespace {
 struct NameCollector {
     std::vector<std::string> names;
     template <class T>
-    void operator()(const char* name, T&) { names.emplace_back(name); }
+    void operator()(const char* name, T&) {
+        names.emplace_back(name);
+    }
 };
 
 template <class R>
@@ -39,7 +41,8 @@ void ExpectShape(std::size_t count, const std::string& first, const std::string&
     ASSERT_EQ(names.size(), count) << R::kTypeName;
     EXPECT_EQ(names.front(), first) << R::kTypeName;
     EXPECT_EQ(names.back(), last) << R::kTypeName;
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << R::kTypeName << " repeats a name";
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size())
+        << R::kTypeName << " repeats a name";
 }
 
 // Names the fields of a record that are not zero, false or null.
@@ -159,8 +162,19 @@ TEST(DailyInfoWindow, KeepsTheNewestThirtyNewestFirst) {
 
 TEST(DailyInfoValues, ProfitAndSeason) {
     DailyInfo d;
-    d.income_ticket = 100; d.income_adv = 20; d.income_shop = 3; d.income_offline = 4; d.income_others = 5; d.income_invest = 6;
-    d.cost_wage = 10; d.cost_construction = 1; d.cost_newRoute = 2; d.cost_routeUpgrade = 3; d.cost_invest = 4; d.cost_fuel = 5; d.cost_others = 6;
+    d.income_ticket = 100;
+    d.income_adv = 20;
+    d.income_shop = 3;
+    d.income_offline = 4;
+    d.income_others = 5;
+    d.income_invest = 6;
+    d.cost_wage = 10;
+    d.cost_construction = 1;
+    d.cost_newRoute = 2;
+    d.cost_routeUpgrade = 3;
+    d.cost_invest = 4;
+    d.cost_fuel = 5;
+    d.cost_others = 6;
     d.cash = 1000;  // not part of the profit
     EXPECT_EQ(d.Profit(), 138 - 31);
     const int seasons[13] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5};
@@ -186,15 +200,20 @@ std::vector<int32_t> Slots(const engine::IntArray& a, int first) {
 }  // namespace
 
 TEST(Patch4V1112, RunsOnlyForVersion1_0_32AndOlder) {
-    struct Case { int main, sub, minor; bool runs; };
-    const Case cases[] = {{0, 9, 99, true}, {1, 0, 32, true}, {1, 0, 0, true}, {1, 0, 33, false}, {1, 1, 0, false}, {2, 0, 0, false}};
+    struct Case {
+        int main, sub, minor;
+        bool runs;
+    };
+    const Case cases[] = {{0, 9, 99, true},  {1, 0, 32, true}, {1, 0, 0, true},
+                          {1, 0, 33, false}, {1, 1, 0, false}, {2, 0, 0, false}};
     for (const auto& k : cases) {
         auto r = PBRoute::New();
         r->cityUpgradeableItemLevels = {};  // empty: treated as missing, so a run rebuilds it
         auto u = UserWithRoute(r);
         engine::LogCapture log;
         u->Patch4V1112(k.main, k.sub, k.minor);
-        EXPECT_EQ(log.Contains(engine::LogLevel::Info, "### Patch4V1112"), k.runs) << k.main << "." << k.sub << "." << k.minor;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Info, "### Patch4V1112"), k.runs)
+            << k.main << "." << k.sub << "." << k.minor;
         EXPECT_EQ(r->cityUpgradeableItemLevels.Length() == 15, k.runs);
     }
 }

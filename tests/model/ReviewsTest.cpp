@@ -26,7 +26,10 @@ protected:
 
 TEST_F(ReviewsTest, ReviewCountFollowsPassengersOnBoard) {
     Level(2, 0);
-    struct Case { int32_t onBoard; int written; };
+    struct Case {
+        int32_t onBoard;
+        int written;
+    };
     for (const Case c : {Case{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {7, 3}}) {
         route->newReviewCount = 9;
         const int before = route->reviews.Count();
@@ -44,7 +47,10 @@ TEST_F(ReviewsTest, ReviewCountFollowsPassengersOnBoard) {
 
 TEST_F(ReviewsTest, SeededDrawsFollowTheChanceOfServiceAgainstRival) {
     // c = service - rival; the chance is c + 50 above 14, else c + 60.
-    struct Case { int32_t rival; int chance; };
+    struct Case {
+        int32_t rival;
+        int chance;
+    };
     for (const Case c : {Case{-45, 100}, {40, 15}, {41, 24}, {65, 0}}) {
         Level(5, c.rival);
         engine::Random::Shared().Seed(7);
@@ -62,9 +68,11 @@ TEST_F(ReviewsTest, SeededDrawsFollowTheChanceOfServiceAgainstRival) {
         }
         ASSERT_GT(all, 0) << c.rival;
         const double rate = static_cast<double>(good) / all;
-        if (c.chance == 100) { EXPECT_EQ(rate, 1.0); }
-        else if (c.chance == 0) { EXPECT_EQ(good, 0); }
-        else EXPECT_NEAR(rate, c.chance / 100.0, 0.2) << c.rival;
+        if (c.chance == 100) {
+            EXPECT_EQ(rate, 1.0);
+        } else if (c.chance == 0) {
+            EXPECT_EQ(good, 0);
+        } else EXPECT_NEAR(rate, c.chance / 100.0, 0.2) << c.rival;
     }
 }
 
@@ -105,7 +113,11 @@ TEST_F(ReviewsTest, WindowKeepsThirtyAndCountersMoveWithinIt) {
     EXPECT_EQ(route->reviews[0], oldest);
     EXPECT_EQ(route->reviewPassenger[0], oldestPassenger);
 
-    struct Case { int32_t good; bool bad; int32_t after; };
+    struct Case {
+        int32_t good;
+        bool bad;
+        int32_t after;
+    };
     for (const Case c : {Case{20, false, 21}, {20, true, 19}, {30, false, 30}, {0, true, 0}}) {
         route->totalReviewCount = 30;
         route->goodReviewCount = c.good;
@@ -130,10 +142,16 @@ TEST_F(ReviewsTest, MissingRowWritesNothingAndLogs) {
 
 TEST_F(ReviewsTest, RateGradeAndTicketBonus) {
     auto b = AddRoute(20002);
-    struct Case { int32_t total; int32_t good; float rate; const char* grade; int32_t bonus; };
+    struct Case {
+        int32_t total;
+        int32_t good;
+        float rate;
+        const char* grade;
+        int32_t bonus;
+    };
     const Case cases[] = {
-        {9, 9, 0.0f, "reviewType_1", 0},   {10, 6, 0.6f, "reviewType_5", 5},  {20, 7, 0.35f, "reviewType_2", 0},
-        {20, 9, 0.45f, "reviewType_3", 0}, {20, 10, 0.5f, "reviewType_4", 0}, {20, 11, 0.55f, "reviewType_5", 0},
+        {9, 9, 0.0f, "reviewType_1", 0},    {10, 6, 0.6f, "reviewType_5", 5},   {20, 7, 0.35f, "reviewType_2", 0},
+        {20, 9, 0.45f, "reviewType_3", 0},  {20, 10, 0.5f, "reviewType_4", 0},  {20, 11, 0.55f, "reviewType_5", 0},
         {20, 14, 0.7f, "reviewType_6", 10}, {20, 16, 0.8f, "reviewType_7", 15}, {20, 17, 0.85f, "reviewType_8", 15},
         {20, 18, 0.9f, "reviewType_8", 20}, {20, 20, 1.0f, "reviewType_8", 25}, {10, 0, 0.0f, "reviewType_2", 0},
     };

@@ -11,9 +11,9 @@ class RouteEconomyTest : public RulesFixture {};
 
 TEST_F(RouteEconomyTest, TicketPriceWithAddOnsRaiseAndReviewExtra) {
     auto r = AddRoute(20004);  // base 100
-    r->airplaneLevel = 3;      // +10
-    r->seatLeve = 3;           // +6
-    r->entertainmentLevel = 1; // +2
+    r->airplaneLevel = 3;  // +10
+    r->seatLeve = 3;  // +6
+    r->entertainmentLevel = 1;  // +2
     EXPECT_EQ(r->TicketAddon(), 18);
     EXPECT_EQ(r->TicketPrice(), 118);
     user().StartRaisePrice();
@@ -27,8 +27,11 @@ TEST_F(RouteEconomyTest, TicketPriceWithAddOnsRaiseAndReviewExtra) {
     // The company's rate counts every route's reviews: a second route's reviews
     // set it (0.5, 0.6, 0.45, 0.8) beside the priced route's own rate.
     auto other = AddRoute(20001);
-    struct Case { int32_t otherGood, otherTotal, good, total, extra, byRate; };
-    for (const auto& k : std::vector<Case>{{3, 8, 3, 4, 25, 0}, {2, 5, 7, 10, 10, 5}, {5, 16, 4, 4, 0, 0}, {9, 10, 7, 10, 0, 15}}) {
+    struct Case {
+        int32_t otherGood, otherTotal, good, total, extra, byRate;
+    };
+    for (const auto& k :
+         std::vector<Case>{{3, 8, 3, 4, 25, 0}, {2, 5, 7, 10, 10, 5}, {5, 16, 4, 4, 0, 0}, {9, 10, 7, 10, 0, 15}}) {
         SCOPED_TRACE(k.good * 100 + k.total);
         other->goodReviewCount = k.otherGood;
         other->totalReviewCount = k.otherTotal;
@@ -91,7 +94,11 @@ TEST_F(RouteEconomyTest, HotnessEndsAcrossAMonthEnd) {
     auto r = AddRoute(20001);
     clock().world_day = 29;
     r->StartHotness(2);
-    struct Step { int day; int status; int left; };
+    struct Step {
+        int day;
+        int status;
+        int left;
+    };
     for (const auto& k : std::vector<Step>{{30, 2, 1}, {1, 0, 0}}) {
         clock().world_day = k.day;
         r->UpdateHotness();
@@ -189,7 +196,7 @@ TEST_F(AirportObjectsTest, ShopsServeByTheirGateList) {
     shop->type = 10009;
     shop->level = 1;  // gates 1 to 3
     shop->paramList = {20017};
-    EXPECT_TRUE(shop->IsSupportRoute(20005));   // gate 3
+    EXPECT_TRUE(shop->IsSupportRoute(20005));  // gate 3
     EXPECT_FALSE(shop->IsSupportRoute(20017));  // gate 4, whatever the list says
     auto desk = PBContainerObject::New();
     desk->type = 10001;

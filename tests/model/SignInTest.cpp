@@ -46,7 +46,8 @@ TEST_F(SignInTest, DailyResetRunsOncePerCalendarDay) {
 }
 
 TEST_F(SignInTest, SevenSlotsOpenOneADayInOrder) {
-    const std::array<std::pair<int32_t, int32_t>, 7> slots{{{0, 500}, {1, 5}, {0, 1000}, {1, 5}, {0, 5000}, {8, 5}, {19, 11047}}};
+    const std::array<std::pair<int32_t, int32_t>, 7> slots{
+        {{0, 500}, {1, 5}, {0, 1000}, {1, 5}, {0, 5000}, {8, 5}, {19, 11047}}};
     ASSERT_EQ(user().signInRewards.Count(), 7);
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(user().signInRewards[i]->reward->rewardType, slots[i].first);
@@ -81,8 +82,16 @@ TEST_F(SignInTest, PacksFollowTheDaysSinceTheNewGame) {
         u.newGameMonth = d.Month();
         u.newGameDay = d.Day();
     };
-    struct Case { int daysAgo; bool employ12001; int32_t pack; };
-    for (const Case c : {Case{0, false, 12001}, {1, false, 12001}, {1, true, 11007}, {5, false, 11041}, {10, false, 12039},
+    struct Case {
+        int daysAgo;
+        bool employ12001;
+        int32_t pack;
+    };
+    for (const Case c : {Case{0, false, 12001},
+                         {1, false, 12001},
+                         {1, true, 11007},
+                         {5, false, 11041},
+                         {10, false, 12039},
                          {11, false, 0}}) {
         company().allEmployees.Clear();
         if (c.employ12001) user().AddNewEmployee(12001);
@@ -136,8 +145,9 @@ TEST_F(SignInTest, FirstDayRevenueMilestones) {
     EXPECT_EQ(Attributed().size(), 2u);
     user().OnPurchaseDone(4.99f);
     user().OnPurchaseDone(3.49f);
-    EXPECT_EQ(Attributed(), (std::vector<std::string>{"day0_0_03usd", "day0_0_76usd", "day0_4_79usd", "day0_4_99usd",
-                                                      "day0_8_5usd"}));
+    EXPECT_EQ(
+        Attributed(),
+        (std::vector<std::string>{"day0_0_03usd", "day0_0_76usd", "day0_4_79usd", "day0_4_99usd", "day0_8_5usd"}));
     EXPECT_EQ(FbEvents(), Attributed());
     user().viewUser->loginDayz = 1;
     user().OnAdDone();

@@ -56,17 +56,22 @@ TEST_F(AdsMgrTest, EachPlacementGrantsOnceOnlyAfterTheRewardIsReported) {
         {"getDiamond", 0, [] {}, [&] { return int64_t{u.mana}; }, GameConfig::manaGotFromAdvIAP},
         {"getMoney", 0, [] {}, [&] { return c.Cash(); }, user().MoneyCountOfAdv()},
         {"doubleIncome", 0, [&] { user().offlineMoney = 100; }, [&] { return c.Cash(); }, 300},
-        {"speedUp", 0, [&] { user().speedUpCategory = 1; c.newRouteTotalSeconds = 4000; },
+        {"speedUp", 0,
+         [&] {
+             user().speedUpCategory = 1;
+             c.newRouteTotalSeconds = 4000;
+         },
          [&] { return int64_t{c.newRouteTotalSeconds}; }, -1800},
-        {"recoverPower", 0, [&] { u.accelerationPowerLeft = 0; }, [&] { return static_cast<int64_t>(u.accelerationPowerLeft); },
-         GameConfig::accelerationPowerMax},
+        {"recoverPower", 0, [&] { u.accelerationPowerLeft = 0; },
+         [&] { return static_cast<int64_t>(u.accelerationPowerLeft); }, GameConfig::accelerationPowerMax},
         {"recruit", GUIFrameID::ShopUIFrame, [] {}, [] { return int64_t{ShopFrame::adv2RecruitDone}; }, 1},
         {"foodStorageGrid", GUIFrameID::FoodFrame, [] {}, [&] { return int64_t{c.foodStorageGridLevel}; }, 1},
         {"doubleHarvestFood", GUIFrameID::FoodFrame, [] {}, [] { return int64_t{FoodFrame::harvestsByAd}; }, 1},
         {"recoverEnergy", 0, [&] { c.energy = 0; }, [&] { return int64_t{c.energy}; }, user().GetMaxEnergy()},
         {"raisePrice", 0, [&] { c.raisePriceStartTick = 0; }, [&] { return int64_t{c.raisePriceStartTick > 0}; }, 1},
         {"saveTimeCard", 0, [] {}, [&] { return int64_t{u.saveTimeCard}; }, 1},
-        {"doubleGetReward", GUIFrameID::SignInRewardFrame, [] {}, [] { return int64_t{SignInFrame::doubleRewards}; }, 1},
+        {"doubleGetReward", GUIFrameID::SignInRewardFrame, [] {}, [] { return int64_t{SignInFrame::doubleRewards}; },
+         1},
         {"promotion", 0, [&] { route->hotnessStatus = 0; }, [&] { return int64_t{route->hotnessStatus != 0}; }, 1},
         {"clearFatigue", 0, [&] { u.timesLeftForAdv2RecoverFatigue = 3; },
          [&] { return int64_t{u.timesLeftForAdv2RecoverFatigue}; }, -1},
@@ -107,7 +112,7 @@ TEST_F(AdsMgrTest, EachPlacementGrantsOnceOnlyAfterTheRewardIsReported) {
 TEST_F(AdsMgrTest, ScreenGrantsNeedTheirScreenOpenAndStillCount) {
     auto screenGrants = [this] {
         return ShopFrame::adv2RecruitDone + SignInFrame::doubleRewards + LotteryFrame::rewards +
-               user().viewUser->freeUpgradeUsedToday;
+            user().viewUser->freeUpgradeUsedToday;
     };
     const int before = screenGrants();
     for (const char* p : {"recruit", "doubleGetReward", "freeUpgrade"}) {
@@ -225,7 +230,10 @@ TEST_F(AdsMgrTest, InterstitialPausesClockAndMusicAndRestoresThemOnCloseAndOnFai
     auto& clock = *App::TimeClock();
     auto& snd = *App::SndMgr();
     auto& u = *user().viewUser;
-    struct Case { const char* display; int counted; };
+    struct Case {
+        const char* display;
+        int counted;
+    };
     for (const Case k : {Case{"ok", 1}, Case{"fail", 0}}) {
         SCOPED_TRACE(k.display);
         Set("advert_display", k.display);
@@ -270,7 +278,8 @@ TEST_F(AdsMgrTest, InterstitialCapFromTheServerAndItsDailyReset) {
 // The glue's reloads after failed loads wait 2, 4, 8 ... seconds, at most 64.
 TEST(AdMediationMgr, RetryWaitsGrowToSixtyFourSeconds) {
     const float expected[] = {1, 2, 4, 8, 16, 32, 64, 64, 64, 64, 64};
-    for (int attempts = 0; attempts <= 10; ++attempts) EXPECT_EQ(AdMediationMgr::RetryDelay(attempts), expected[attempts]);
+    for (int attempts = 0; attempts <= 10; ++attempts)
+        EXPECT_EQ(AdMediationMgr::RetryDelay(attempts), expected[attempts]);
 }
 
 TEST_F(AdMediationMgrTest, ReloadsAfterEachFailureAndSendsTheRevenueOfTheUnit) {

@@ -23,10 +23,11 @@ TEST(EventRecorder, EachEventIsKeptAndAppendedAsOneJsonLine) {
     ASSERT_EQ(EventRecorder::Events().size(), 4u);
     std::string text;
     ASSERT_TRUE(fs->ReadAll("/data/events.jsonl", text));
-    EXPECT_EQ(text,
-              "{\"service\":\"analytics\",\"kind\":\"track\",\"name\":\"level_up\",\"properties\":{\"level\":3}}\n"
-              "{\"service\":\"attribution\",\"kind\":\"event\",\"name\":\"airline_3\",\"properties\":{}}\n"
-              "{\"service\":\"analytics\",\"kind\":\"user_set\",\"name\":\"tmp_level\",\"properties\":{\"tmp_level\":3}}\n");
+    EXPECT_EQ(
+        text,
+        "{\"service\":\"analytics\",\"kind\":\"track\",\"name\":\"level_up\",\"properties\":{\"level\":3}}\n"
+        "{\"service\":\"attribution\",\"kind\":\"event\",\"name\":\"airline_3\",\"properties\":{}}\n"
+        "{\"service\":\"analytics\",\"kind\":\"user_set\",\"name\":\"tmp_level\",\"properties\":{\"tmp_level\":3}}\n");
     EventRecorder::Reset();
     AttributionUtil::Reset();
 }

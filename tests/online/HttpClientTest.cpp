@@ -39,31 +39,45 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
         Via via;
         int status;
         const char* body;
-        const char* kind;          // what the player sees
+        const char* kind;  // what the player sees
         std::string text;
-        bool confirmResends;       // confirming the dialog sends the action again
+        bool confirmResends;  // confirming the dialog sends the action again
         const char* confirmSends;  // or this other action
     };
     const std::string err = Text("sys_hint_serverError");
     // Every failed version request offers to ask again: nothing else moves the login on.
     const Case cases[] = {
-        {"getVersion", &HttpSender::SendGetVersion, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 302, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":404})", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":500})", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, "not json", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":200})", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"tryLogin", &HttpSender::SendTryLogin, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"),
+         true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 302, "", "commonDialog", Text("sys_hint_connectFail"),
+         true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":404})", "commonDialog",
+         Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":500})", "commonDialog",
+         Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, "not json", "commonDialog",
+         Text("sys_hint_connectFail"), true, ""},
+        {"getVersion", &HttpSender::SendGetVersion, Via::Peer, 200, R"({"code":200})", "commonDialog",
+         Text("sys_hint_connectFail"), true, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true,
+         ""},
         {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 204, "", "toast", err + "204", false, ""},
-        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":404,"msg":"gone"})", "commonDialog", "gone", false, ""},
-        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":501,"msg":"banned"})", "commonDialog", "banned", false, ""},
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"), true, ""},
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 302, "", "commonDialog", HttpHandler::FormatText(err, "302"), true, ""},
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":500})", "commonDialog", HttpHandler::FormatText(err, "500"), true, ""},
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":200})", "commonDialog", HttpHandler::FormatText(err, "200"), true, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":404,"msg":"gone"})", "commonDialog", "gone",
+         false, ""},
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":501,"msg":"banned"})", "commonDialog",
+         "banned", false, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"),
+         true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 302, "", "commonDialog",
+         HttpHandler::FormatText(err, "302"), true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":500})", "commonDialog",
+         HttpHandler::FormatText(err, "500"), true, ""},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":200})", "commonDialog",
+         HttpHandler::FormatText(err, "200"), true, ""},
         // The dialogs show the reply's own code. An expired session also logs in
         // again, so the repeated request has a live session.
-        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":404})", "commonDialog", HttpHandler::FormatText(err, "404"), true, "tryLogin"},
+        {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 200, R"({"code":404})", "commonDialog",
+         HttpHandler::FormatText(err, "404"), true, "tryLogin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.status) + " " + c.body);
@@ -151,7 +165,10 @@ TEST_F(OnlineFixture, ExpiredSessionLogsInSilentlyAndKeepsThePlayerData) {
 
 TEST_F(OnlineFixture, TimeRequestIsThrottledToOneASecondOfDeviceClock) {
     UsePeer(200, R"({"code":200,"time":1700000000})");
-    struct Case { int64_t sinceLastMs; int sent; };
+    struct Case {
+        int64_t sinceLastMs;
+        int sent;
+    };
     const Case cases[] = {{999, 0}, {1000, 1}, {-3600 * 1000, 1} /* the clock went back an hour */};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sinceLastMs);

@@ -61,7 +61,11 @@ TEST_F(IAPMgrTest, CatalogueAndPriceListsWithTheStoresLocalPrices) {
 
 // Buying through the desktop store: the grant follows the store's success, once.
 TEST_F(IAPMgrTest, PurchasesGrantTheirProductOnceThroughTheStore) {
-    struct Case { const char* productId; std::function<int64_t()> observe; int64_t delta; };
+    struct Case {
+        const char* productId;
+        std::function<int64_t()> observe;
+        int64_t delta;
+    };
     auto& c = company();
     const Case cases[] = {
         {"diamondpacka_005", [&] { return int64_t{u().mana}; }, 350 + 70},  // the first diamond pack's bonus
@@ -111,8 +115,11 @@ TEST_F(IAPMgrTest, AnOrderIsGrantedOnceAcrossASaveAndLoadAndOnlyForItsProduct) {
     Play(0.1f);
 
     engine::LogCapture log;
-    const nlohmann::json again = {{"function", "onPurchaseSuccessCallback"}, {"orderId", orderId}, {"orderNo", "DSK.1"},
-                                  {"goodsId", "diamondpacka_001"}, {"extraParams", "diamondpacka_001"}};
+    const nlohmann::json again = {{"function", "onPurchaseSuccessCallback"},
+                                  {"orderId", orderId},
+                                  {"orderNo", "DSK.1"},
+                                  {"goodsId", "diamondpacka_001"},
+                                  {"extraParams", "diamondpacka_001"}};
     Deliver(again);
     EXPECT_EQ(u().mana, mana);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "granted before"));
@@ -121,9 +128,15 @@ TEST_F(IAPMgrTest, AnOrderIsGrantedOnceAcrossASaveAndLoadAndOnlyForItsProduct) {
     Set("store_pending_seconds", "1000");
     iap().Buy("diamondpacka_001");
     const std::string open = LastOrderId();
-    Deliver({{"function", "onPurchaseSuccessCallback"}, {"orderId", open}, {"orderNo", "x"}, {"goodsId", "diamondpacka_009"}});
+    Deliver({{"function", "onPurchaseSuccessCallback"},
+             {"orderId", open},
+             {"orderNo", "x"},
+             {"goodsId", "diamondpacka_009"}});
     EXPECT_EQ(u().mana, mana) << "the store names another product than the order";
-    Deliver({{"function", "onPurchaseSuccessCallback"}, {"orderId", "nosuch"}, {"orderNo", "x"}, {"goodsId", "diamondpacka_001"}});
+    Deliver({{"function", "onPurchaseSuccessCallback"},
+             {"orderId", "nosuch"},
+             {"orderNo", "x"},
+             {"goodsId", "diamondpacka_001"}});
     EXPECT_EQ(u().mana, mana);
     EXPECT_FALSE(u().FindIAPOrder(open)->bGranted);
     EXPECT_TRUE(u().FindIAPOrder(bigOrder)->bGranted);

@@ -48,7 +48,8 @@ TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
     };
     const Case cases[] = {
         {R"({"function":"onLogout"})", [] { return SettingFrame::logouts == 1; }},
-        {R"({"function":"onQuickGoogleLoginSuccess","gid":"g-42","uid":"u-7"})", [] { return GoogleAuthMgr::UID() == "g-42"; }},
+        {R"({"function":"onQuickGoogleLoginSuccess","gid":"g-42","uid":"u-7"})",
+         [] { return GoogleAuthMgr::UID() == "g-42"; }},
         {R"({"function":"onQuickGoogleBindSuccess"})", [] { return SettingFrame::bindSuccesses == 1; }},
         {R"({"function":"onPurchaseSuccessCallback","orderId":"o1","orderNo":"n1","goodsId":"diamondpacka_001","extraParams":"x"})",
          [this] { return log.Contains(engine::LogLevel::Info, "currentPurchaseEA is NULL! (order o1)"); }},
@@ -85,10 +86,12 @@ TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "@not suitable function for message from java:OnLogout"));
     EXPECT_EQ(SettingFrame::logouts, 0);
 
-    for (const char* bad : {"not json", "[1,2]", R"({"function":7})", R"({"nofunction":"onLogout"})",
-                            R"({"function":"onQuickGoogleLoginSuccess","gid":5,"uid":"u"})",
-                            R"({"function":"onGooglePurchaseSuccessCallback","orderId":"o","signature":"s","originalJson":"{}","sandbox":"yes"})",
-                            R"({"function":"onRewardedVideoAdClosed"})"}) {
+    for (
+        const char* bad :
+        {"not json", "[1,2]", R"({"function":7})", R"({"nofunction":"onLogout"})",
+         R"({"function":"onQuickGoogleLoginSuccess","gid":5,"uid":"u"})",
+         R"({"function":"onGooglePurchaseSuccessCallback","orderId":"o","signature":"s","originalJson":"{}","sandbox":"yes"})",
+         R"({"function":"onRewardedVideoAdClosed"})"}) {
         SCOPED_TRACE(bad);
         const int errors = log.Count(engine::LogLevel::Error);
         bridge->javaCallGame(bad);
@@ -146,8 +149,9 @@ TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsNoIds) {
     EXPECT_EQ(platform::AndroidSide::Shared().Pending(), 0u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin (id)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge message {\"function\":\"onLogout\"}"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info,
-                             "bridge message {\"function\":\"onQuickGoogleLoginSuccess\",\"gid\":\"(withheld)\",\"uid\":\"(withheld)\"}"));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Info,
+        "bridge message {\"function\":\"onQuickGoogleLoginSuccess\",\"gid\":\"(withheld)\",\"uid\":\"(withheld)\"}"));
     // The guest's platform id is its account: it never reaches the log, from either side of the bridge.
     for (const auto& line : log.Lines())
         EXPECT_EQ(line.text.find(engine::Device::Current().deviceUniqueIdentifier), std::string::npos) << line.text;
@@ -169,8 +173,12 @@ TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {
     prefs.SetString("loginId42", "qq-open-id");
     prefs.SetString("loginId41", "google-id");
 
-    struct Case { int channel; std::string uid; };
-    const Case cases[] = {{0, engine::Device::Current().deviceUniqueIdentifier}, {2, "qq-open-id"}, {1, "google-id"}, {5, ""}};
+    struct Case {
+        int channel;
+        std::string uid;
+    };
+    const Case cases[] = {
+        {0, engine::Device::Current().deviceUniqueIdentifier}, {2, "qq-open-id"}, {1, "google-id"}, {5, ""}};
     prefs.SetString("loginId40", "ignored-for-guests");
     for (const auto& c : cases) {
         mgr->currentChannel = c.channel;
@@ -186,9 +194,7 @@ TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {
         EXPECT_EQ(mgr->currentChannel, 5);
         EXPECT_EQ(mgr->bLoginWithLocalInfo, quick) << id;
         EXPECT_EQ(UITestUtil::NetworkingShown(), !quick) << id;
-        if (quick) {
-            EXPECT_EQ(mgr->userId3rdParty, id);
-        }
+        if (quick) { EXPECT_EQ(mgr->userId3rdParty, id); }
     }
 
     // Logout forgets only the current channel's id, and a guest's logout forgets nothing.
@@ -220,7 +226,8 @@ TEST_F(Bridge, LoginFormCarriesTheChannelIdentity) {
     HttpSender::SendTryLogin();
     Settle();
     EXPECT_EQ(PeerHits("tryLogin"), 2);
-    EXPECT_EQ(PeerBody(0), "channel=0&platformUid=" + engine::Device::Current().deviceUniqueIdentifier + "&platformType=0&os=1&signv=" +
-                               PeerBody(0).substr(PeerBody(0).size() - 32));
+    EXPECT_EQ(PeerBody(0),
+              "channel=0&platformUid=" + engine::Device::Current().deviceUniqueIdentifier +
+                  "&platformType=0&os=1&signv=" + PeerBody(0).substr(PeerBody(0).size() - 32));
     EXPECT_EQ(PeerBody(1).substr(0, 44), "channel=0&platformUid=&platformType=2&os=1&s");
 }

@@ -41,7 +41,7 @@ protected:
     }
     static int Lines(const engine::LogCapture& log, const std::string& part) {
         return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(),
-                                               [&](const auto& l) { return l.text.find(part) != std::string::npos; }));
+                                              [&](const auto& l) { return l.text.find(part) != std::string::npos; }));
     }
     NetTestServer test;
 };
@@ -64,8 +64,8 @@ TEST_F(NetHarness, WsTestLogsInOverTheSocketAndOverHttp) {
     ASSERT_TRUE(Until([&] { return !t->wsToken.empty(); }));
     EXPECT_EQ(t->wsToken, "ws-token");
     const std::string login = test.LastLogin();
-    for (const char* part : {"\"action\":1", "\"name\":\"tester\"", "\"score\":1000", "\"posX\":0.996", "\"list\":[\"one\",\"two\",\"three\"]",
-                             "\"dic\":{\"Feb\":1,\"Jan\":0}"})
+    for (const char* part : {"\"action\":1", "\"name\":\"tester\"", "\"score\":1000", "\"posX\":0.996",
+                             "\"list\":[\"one\",\"two\",\"three\"]", "\"dic\":{\"Feb\":1,\"Jan\":0}"})
         EXPECT_NE(login.find(part), std::string::npos) << part << " in " << login;
     EXPECT_EQ(Lines(log, "error when receive msg"), 2) << "the text that is not JSON and the one without an action";
 
@@ -121,14 +121,16 @@ TEST_F(NetHarness, HttpRequestsWithoutResponseAreTriedThreeTimesThenFail) {
     });
     ASSERT_TRUE(Until([&] { return !failures.empty(); }, 400));
     Frames(120);
-    EXPECT_EQ(failures, (std::vector<std::string>{"HttpMgr Get Failed: " + url})) << "one failure after the last attempt";
+    EXPECT_EQ(failures, (std::vector<std::string>{"HttpMgr Get Failed: " + url}))
+        << "one failure after the last attempt";
     EXPECT_NEAR(failedAt - start, 2.0, 0.1) << "three attempts, 1 s apart";
     ::close(fd);
 
     // An error status fails at once, without another attempt.
     const int before = test.HttpHits();
     std::string status;
-    HttpMgr::Instance().Get<HttpGetTimeRes>(test.HttpUrl() + "missing", nullptr, [&](const std::string& w) { status = w; });
+    HttpMgr::Instance().Get<HttpGetTimeRes>(test.HttpUrl() + "missing", nullptr,
+                                            [&](const std::string& w) { status = w; });
     ASSERT_TRUE(Until([&] { return !status.empty(); }));
     EXPECT_EQ(status, "HTTP 404");
     EXPECT_EQ(test.HttpHits(), before);

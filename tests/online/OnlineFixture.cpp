@@ -70,7 +70,8 @@ void OnlineFixture::SetUp() {
     d.deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
     engine::Device::SetCurrent(d);
     engine::Time::Reset();
-    source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+    source = std::make_shared<engine::VirtualTimeSource>(
+        engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
     eng = std::make_unique<engine::Engine>(source);
     UITestUtil::EnsureUIRoot();
     UITestUtil::ResetUI();
@@ -98,24 +99,24 @@ void OnlineFixture::SetUp() {
     peer = std::make_unique<httplib::Server>();
     peer->set_keep_alive_max_count(1);  // no idle connection holds the stop back
     // The body is read by the handler: the library alone refuses forms over 8 KiB (cloud saves).
-    peer->Post(R"(/peer/(\w+))", [this](const httplib::Request& req, httplib::Response& res,
-                                        const httplib::ContentReader& read) {
-        std::string body;
-        read([&](const char* data, size_t n) {
-            body.append(data, n);
-            return true;
-        });
-        std::lock_guard<std::mutex> lock(peerMutex);
-        ++peerHits[req.matches[1]];
-        peerBodies.push_back(body);
-        const auto own = peerActionBodies.find(req.matches[1]);
-        if (own != peerActionBodies.end()) {
-            res.set_content(own->second, "application/json");
-            return;
-        }
-        res.status = peerStatus;
-        res.set_content(peerBody, "application/json");
-    });
+    peer->Post(R"(/peer/(\w+))",
+               [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& read) {
+                   std::string body;
+                   read([&](const char* data, size_t n) {
+                       body.append(data, n);
+                       return true;
+                   });
+                   std::lock_guard<std::mutex> lock(peerMutex);
+                   ++peerHits[req.matches[1]];
+                   peerBodies.push_back(body);
+                   const auto own = peerActionBodies.find(req.matches[1]);
+                   if (own != peerActionBodies.end()) {
+                       res.set_content(own->second, "application/json");
+                       return;
+                   }
+                   res.status = peerStatus;
+                   res.set_content(peerBody, "application/json");
+               });
     peerPort = peer->bind_to_any_port("127.0.0.1");
     peerThread = std::thread([this] { peer->listen_after_bind(); });
     while (!peer->is_running()) std::this_thread::yield();

@@ -36,9 +36,9 @@ std::string Format(const std::string& key, const std::string& arg) { return Http
 
 // What the player sees after one failure.
 struct Seen {
-    const char* kind;      // "toast", "commonDialog", or "" for nothing
+    const char* kind;  // "toast", "commonDialog", or "" for nothing
     std::string text;
-    bool logsIn = false;   // a new "tryLogin" follows without a word
+    bool logsIn = false;  // a new "tryLogin" follows without a word
 };
 
 class ServerActions : public OnlineFixture {
@@ -83,62 +83,115 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
     const Seen silent{"", "", true};
     const Row rows[] = {
         {"getMailsByGame", [] { HttpSender::GetAllMail(); },
-         [](DataSysUser& u) { return u.allMails.Count() == 1 && u.allMails[0]->attachments.Count() == 2; },
-         nothing, nothing, silent, nothing},
-        {"readUserMail", [] { HttpSender::ReadMail(1); }, [](DataSysUser&) { return MailFrame::mailsRead == 1; },
-         connectToast, {"commonDialog", err + "302"}, silent, {"commonDialog", err + "501"}},
-        {"getMailRewards", [] { HttpSender::GetMailAttachment(1); },
-         [](DataSysUser&) { return MailFrame::attachmentsGot == 1; }, connectToast,
-         {"commonDialog", Format("sys_hint_serverErrorRelogin", "302")}, silent,
+         [](DataSysUser& u) { return u.allMails.Count() == 1 && u.allMails[0]->attachments.Count() == 2; }, nothing,
+         nothing, silent, nothing},
+        {"readUserMail",
+         [] { HttpSender::ReadMail(1); },
+         [](DataSysUser&) { return MailFrame::mailsRead == 1; },
+         connectToast,
+         {"commonDialog", err + "302"},
+         silent,
+         {"commonDialog", err + "501"}},
+        {"getMailRewards",
+         [] { HttpSender::GetMailAttachment(1); },
+         [](DataSysUser&) { return MailFrame::attachmentsGot == 1; },
+         connectToast,
+         {"commonDialog", Format("sys_hint_serverErrorRelogin", "302")},
+         silent,
          {"commonDialog", Format("sys_hint_serverErrorRelogin", "nope")}},
-        {"delUserMail", [] { HttpSender::DeleteMail(1); }, [](DataSysUser&) { return MailFrame::mailsDeleted == 1; },
-         connectToast, {"commonDialog", err + "302"}, silent, {"commonDialog", err + "501"}},
-        {"useCode", [] { HttpSender::UseGiftCode("WELCOME100"); },
-         [](DataSysUser&) { return SettingFrame::giftCodesUsed == 1; }, connectDialog, {"toast", err + "302"}, silent,
+        {"delUserMail",
+         [] { HttpSender::DeleteMail(1); },
+         [](DataSysUser&) { return MailFrame::mailsDeleted == 1; },
+         connectToast,
+         {"commonDialog", err + "302"},
+         silent,
+         {"commonDialog", err + "501"}},
+        {"useCode",
+         [] { HttpSender::UseGiftCode("WELCOME100"); },
+         [](DataSysUser&) { return SettingFrame::giftCodesUsed == 1; },
+         connectDialog,
+         {"toast", err + "302"},
+         silent,
          {"commonDialog", "nope"}},
-        {"check18", [] { HttpSender::SendFangChenMiInfo("11010519491231002X", "\xE5\xBC\xA0\xE4\xB8\x89"); },
-         [](DataSysUser&) { return Shown("toast") + Shown("commonDialog") == 0; }, connectDialog, {"toast", err + "302"},
-         {"commonDialog", ""}, {"commonDialog", "nope"}},
-        {"getCommersial", [] { HttpSender::GetCommersial(); },
+        {"check18",
+         [] { HttpSender::SendFangChenMiInfo("11010519491231002X", "\xE5\xBC\xA0\xE4\xB8\x89"); },
+         [](DataSysUser&) { return Shown("toast") + Shown("commonDialog") == 0; },
+         connectDialog,
+         {"toast", err + "302"},
+         {"commonDialog", ""},
+         {"commonDialog", "nope"}},
+        {"getCommersial",
+         [] { HttpSender::GetCommersial(); },
          [](DataSysUser& u) {
              auto c = u.GetCommersialByCategory(1);
              return u.availableCommersials.Count() == 2 && c && c->ticketCount == 3 && c->endTick > c->startTick;
          },
-         connectDialog, {"toast", err + "302"}, silent, nothing},
-        {"useTickets", [] { HttpSender::UseCommersialTicket(1, 1); },
-         [](DataSysUser& u) { return u.GetCommersialByCategory(1)->ticketCount == 2; }, connectDialog,
-         {"toast", err + "302"}, silent, nothing},
-        {"addTickets", [] { HttpSender::AddCommersialParam(2, 2, 5); },
-         [](DataSysUser& u) { return u.GetCommersialByCategory(2)->param2 == 5; }, connectDialog,
-         {"toast", err + "302"}, silent, nothing},
+         connectDialog,
+         {"toast", err + "302"},
+         silent,
+         nothing},
+        {"useTickets",
+         [] { HttpSender::UseCommersialTicket(1, 1); },
+         [](DataSysUser& u) { return u.GetCommersialByCategory(1)->ticketCount == 2; },
+         connectDialog,
+         {"toast", err + "302"},
+         silent,
+         nothing},
+        {"addTickets",
+         [] { HttpSender::AddCommersialParam(2, 2, 5); },
+         [](DataSysUser& u) { return u.GetCommersialByCategory(2)->param2 == 5; },
+         connectDialog,
+         {"toast", err + "302"},
+         silent,
+         nothing},
         {"diamond2Money",
          [this] {
              user->viewUser->mana = 50;
              user->Company().cash = 100;
              user->TryMana2Money(10, 5000, 0);
          },
-         [](DataSysUser& u) { return u.viewUser->mana == 40 && u.Company().cash == 5100; }, connectToast,
-         {"commonDialog", Format("sys_hint_serverErrorRelogin", "302")}, {"commonDialog", err + "404"},
+         [](DataSysUser& u) { return u.viewUser->mana == 40 && u.Company().cash == 5100; },
+         connectToast,
+         {"commonDialog", Format("sys_hint_serverErrorRelogin", "302")},
+         {"commonDialog", err + "404"},
          {"commonDialog", Format("sys_hint_serverErrorRelogin", "nope")}},
-        {"getEcpm", [] { HttpSender::SendGetECPM(); },
-         [](DataSysUser& u) { return u.ecpms.Count() == 23 && *u.ecpms.Find("US") == 12.0f; }, connectToast,
-         {"toast", err + "302"}, {"toast", err + "404"}, {"toast", err + "501"}},
-        {"getAdTime", [] { HttpSender::SendGeInterstitialAd(); },
-         [](DataSysUser& u) { return *u.maxInterstitialAdTimesPerDay.Find("VN") == 10; }, connectToast,
-         {"toast", err + "302"}, {"toast", err + "404"}, {"toast", err + "501"}},
-        {"getDefinition", [] { HttpSender::GetDefinition(); }, [](DataSysUser&) { return AdsMgr::instance && AdsMgr::instance->bShowAdditionalAd; },
-         nothing, nothing, nothing, nothing},
-        {"saveChunk", [] { SaveLoadMgr::SaveOnCloud("g-1"); },
-         [](DataSysUser&) { return SettingFrame::cloudSavesDone == 1; }, connectDialog,
-         {"commonDialog", Format("sys_hint_serverError", "302")}, silent,
+        {"getEcpm",
+         [] { HttpSender::SendGetECPM(); },
+         [](DataSysUser& u) { return u.ecpms.Count() == 23 && *u.ecpms.Find("US") == 12.0f; },
+         connectToast,
+         {"toast", err + "302"},
+         {"toast", err + "404"},
+         {"toast", err + "501"}},
+        {"getAdTime",
+         [] { HttpSender::SendGeInterstitialAd(); },
+         [](DataSysUser& u) { return *u.maxInterstitialAdTimesPerDay.Find("VN") == 10; },
+         connectToast,
+         {"toast", err + "302"},
+         {"toast", err + "404"},
+         {"toast", err + "501"}},
+        {"getDefinition", [] { HttpSender::GetDefinition(); },
+         [](DataSysUser&) { return AdsMgr::instance && AdsMgr::instance->bShowAdditionalAd; }, nothing, nothing,
+         nothing, nothing},
+        {"saveChunk",
+         [] { SaveLoadMgr::SaveOnCloud("g-1"); },
+         [](DataSysUser&) { return SettingFrame::cloudSavesDone == 1; },
+         connectDialog,
+         {"commonDialog", Format("sys_hint_serverError", "302")},
+         silent,
          {"commonDialog", Format("sys_hint_serverError", "501")}},
-        {"getChunk", [] { HttpSender::LoadCloudSave("g-1"); },
-         [](DataSysUser&) { return SaveLoadMgr::host().cloudUser != nullptr; }, connectDialog,
-         {"commonDialog", Format("sys_hint_serverError", "302")}, silent,
+        {"getChunk",
+         [] { HttpSender::LoadCloudSave("g-1"); },
+         [](DataSysUser&) { return SaveLoadMgr::host().cloudUser != nullptr; },
+         connectDialog,
+         {"commonDialog", Format("sys_hint_serverError", "302")},
+         silent,
          {"commonDialog", Format("sys_hint_noCloudSave", "501")}},
-        {"commitData", [] { HttpSender::SendSaveFile("AQID", "BA==", "BQ=="); },
-         [](DataSysUser&) { return OnlineFixture::LastShownText("commonDialog") == "1700000000"; }, connectDialog,
-         {"commonDialog", Format("sys_hint_serverError", "302")}, silent,
+        {"commitData",
+         [] { HttpSender::SendSaveFile("AQID", "BA==", "BQ=="); },
+         [](DataSysUser&) { return OnlineFixture::LastShownText("commonDialog") == "1700000000"; },
+         connectDialog,
+         {"commonDialog", Format("sys_hint_serverError", "302")},
+         silent,
          {"commonDialog", Format("sys_hint_serverError", "501")}},
     };
 
@@ -157,7 +210,12 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
         EXPECT_TRUE(row.done(*user)) << "the effect of a success";
         EXPECT_FALSE(UITestUtil::NetworkingShown());
 
-        struct Failure { const char* what; int status; const char* body; const Seen& seen; };
+        struct Failure {
+            const char* what;
+            int status;
+            const char* body;
+            const Seen& seen;
+        };
         const Failure failures[] = {
             {"transport", 0, "", row.transport},
             {"status", 302, "", row.status},

@@ -79,8 +79,8 @@ TEST(EncryptWWWForm, BodyKeepsOrderWhileSignatureSortsAndIntegersAreDecimal) {
     EXPECT_FALSE(f.HasField("signv"));
     f.Sign();
     f.Sign();
-    const std::string sig = protocol::FormSigner::Sign({{"sessionId", "s1"}, {"mailId", "7"}, {"count", "-5"},
-                                                       {"name", "\xE5\xBC\xA0 +&"}}, "saltsaltsalt");
+    const std::string sig = protocol::FormSigner::Sign(
+        {{"sessionId", "s1"}, {"mailId", "7"}, {"count", "-5"}, {"name", "\xE5\xBC\xA0 +&"}}, "saltsaltsalt");
     EXPECT_EQ(f.Body(), "sessionId=s1&mailId=7&count=-5&name=%E5%BC%A0+%2B%26&signv=" + sig);
     EXPECT_EQ(EncryptWWWForm::GetMD5Hash("count=-5&mailId=7&name=? +&&sessionId=s1saltsaltsalt"), sig);
     EncryptWWWForm::SetSalt(protocol::kDevelopmentSalt);
@@ -164,20 +164,24 @@ TEST(HttpReplyClassify, StatusOtherThan200AndNonObjectBodies) {
         res.status = 404;
         res.set_content(R"({"code":200})", "application/json");
     });
-    peer.Post("/array", [](const httplib::Request&, httplib::Response& res) { res.set_content("[1]", "application/json"); });
-    peer.Post("/nocode", [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
+    peer.Post("/array",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("[1]", "application/json"); });
+    peer.Post("/nocode",
+              [](const httplib::Request&, httplib::Response& res) { res.set_content("{}", "application/json"); });
     const int port = peer.bind_to_any_port("127.0.0.1");
     std::thread t([&] { peer.listen_after_bind(); });
     while (!peer.is_running()) std::this_thread::yield();
 
     engine::WebLayer web;
-    struct Case { const char* path; HttpReplyKind kind; int32_t code; };
+    struct Case {
+        const char* path;
+        HttpReplyKind kind;
+        int32_t code;
+    };
     const Case cases[] = {
-        {"/s302", HttpReplyKind::StatusFailure, 0},
-        {"/s204", HttpReplyKind::StatusFailure, 0},
+        {"/s302", HttpReplyKind::StatusFailure, 0},    {"/s204", HttpReplyKind::StatusFailure, 0},
         {"/s404", HttpReplyKind::TransportFailure, 0},  // an HTTP 404 is not an expired session
-        {"/array", HttpReplyKind::CodeFailure, 0},
-        {"/nocode", HttpReplyKind::CodeFailure, 0},
+        {"/array", HttpReplyKind::CodeFailure, 0},     {"/nocode", HttpReplyKind::CodeFailure, 0},
     };
     engine::Log::SetEcho(false);
     for (const auto& c : cases) {

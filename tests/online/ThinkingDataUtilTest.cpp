@@ -43,17 +43,18 @@ TEST_F(ThinkingDataUtilTest, SuperPropertiesComeFromTheAirportInTheirOrder) {
     EXPECT_EQ(e->kind, "super_properties");
     std::vector<std::string> keys;
     for (const auto& [k, v] : e->props) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"channel", "device_id", "tmp_level", "tmp_diamond", "tmp_cash",
-                                              "riddle_number", "routes_number", "Environmental_score",
-                                              "is_passport_activate", "manual1_number", "manual2_number", "vip",
-                                              "stuff_details"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"channel", "device_id", "tmp_level", "tmp_diamond", "tmp_cash", "riddle_number",
+                                        "routes_number", "Environmental_score", "is_passport_activate",
+                                        "manual1_number", "manual2_number", "vip", "stuff_details"}));
     const nlohmann::json p = Props(*e);
     EXPECT_EQ(p["tmp_level"], 4);
     EXPECT_EQ(p["tmp_cash"], 123456789012LL);
     EXPECT_EQ(p["tmp_diamond"], 9);
     EXPECT_EQ(p["is_passport_activate"], true);
     EXPECT_EQ(p["manual1_number"], 2);
-    EXPECT_EQ(p["Environmental_score"], company().GetDecorationFromContainerObject()) << "one value, the decoration score";
+    EXPECT_EQ(p["Environmental_score"], company().GetDecorationFromContainerObject())
+        << "one value, the decoration score";
     EXPECT_TRUE(p["stuff_details"].is_array());
     EXPECT_EQ(p["stuff_details"].size(), static_cast<size_t>(company().allEmployees.Count()));
 
@@ -66,11 +67,12 @@ TEST_F(ThinkingDataUtilTest, SuperPropertiesComeFromTheAirportInTheirOrder) {
 // The session, signatures and purchase proofs never leave the game in an event.
 TEST_F(ThinkingDataUtilTest, SecretsAreDroppedAndPaddedNamesTrimmed) {
     HttpSender::sessionId = "live-session-1";
-    ThinkingDataUtil::Track("probe", {{"sessionId", std::string("x")},
-                                      {"signv", std::string("y")},
-                                      {"receipt", std::string("z")},
-                                      {"copied", std::string("live-session-1")},
-                                      {"level", int64_t{3}}});
+    ThinkingDataUtil::Track("probe",
+                            {{"sessionId", std::string("x")},
+                             {"signv", std::string("y")},
+                             {"receipt", std::string("z")},
+                             {"copied", std::string("live-session-1")},
+                             {"level", int64_t{3}}});
     ThinkingDataUtil::Track("recharge_click", {{"payment_num   ", int64_t{1}}, {"is_first   ", int64_t{0}}});
     EXPECT_EQ(Props(*EventRecorder::Last("recharge_click")), (nlohmann::json{{"is_first", 0}, {"payment_num", 1}}))
         << "padded names are the plain ones";

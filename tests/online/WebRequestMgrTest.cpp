@@ -13,7 +13,8 @@ protected:
     void SetUp() override {
         OnlineFixture::SetUp();
         files.set_keep_alive_max_count(1);
-        files.Get("/file", [](const httplib::Request&, httplib::Response& res) { res.set_content("abc", "text/plain"); });
+        files.Get("/file",
+                  [](const httplib::Request&, httplib::Response& res) { res.set_content("abc", "text/plain"); });
         files.Put("/up", [this](const httplib::Request& req, httplib::Response&) {
             std::lock_guard lock(m);
             seen = req.get_header_value("Content-Type") + "|" + req.body;
@@ -22,7 +23,8 @@ protected:
             std::lock_guard lock(m);
             seen = req.get_header_value("Content-Type") + "|" + req.body;
             // The library takes a multipart body apart into its sections.
-            for (const auto& [name, f] : req.files) seen += name + ":" + f.filename + ":" + f.content_type + ":" + f.content + ";";
+            for (const auto& [name, f] : req.files)
+                seen += name + ":" + f.filename + ":" + f.content_type + ":" + f.content + ";";
             res.set_content("{}", "application/json");
         });
         port = files.bind_to_any_port("127.0.0.1");
@@ -54,8 +56,10 @@ TEST_F(WebRequestMgrOps, DownloadsAndUploadsAnswerOnLaterFrames) {
     bool put = false, fileDone = false;
     w->GetTexture(Url("/file"), [&](auto bytes) { texture = bytes; });
     w->GetAssetBundle(Url("/nothing"), [&](auto bytes) { missing = bytes; });
-    w->GetAudioClip(Url("/file"), [&](auto clip) { clips += clip && clip->name() == "file"; }, "wav");
-    w->GetAudioClip(Url("/nothing"), [&](auto) { ++missingClips; }, "wav");
+    w->GetAudioClip(
+        Url("/file"), [&](auto clip) { clips += clip && clip->name() == "file"; }, "wav");
+    w->GetAudioClip(
+        Url("/nothing"), [&](auto) { ++missingClips; }, "wav");
     const std::string path = dataDir + "/download.bin";
     w->DownloadFile(Url("/file"), path, [&](const engine::WebRequest&) { fileDone = true; });
     EXPECT_FALSE(texture) << "nothing answers inside the call";

@@ -33,7 +33,9 @@ protected:
         r.displayFailed = rec("r:displayFailed");
         r.hidden = rec("r:hidden");
         r.rewardReceived = [this](const std::string&, const std::string&, int) { events.push_back("r:reward"); };
-        r.revenuePaid = [this](const std::string&, const platform::AdNetwork::Revenue&) { events.push_back("r:revenue"); };
+        r.revenuePaid = [this](const std::string&, const platform::AdNetwork::Revenue&) {
+            events.push_back("r:revenue");
+        };
         net.SetRewardedEvents(r);
         platform::AdNetwork::InterstitialEvents i;
         i.loaded = rec("i:loaded");
@@ -104,7 +106,8 @@ TEST_F(AndroidSideTest, StoreAnswersPricesForTheProductsItKnows) {
     std::vector<std::string> out;
     config->Set("store_currency", "EUR");
     config->Set("store_price_percent", "90");
-    store.Query({{"diamondpacka_001", "0"}, {"nosuch", "0"}, {"vipa_001", "0"}}, [&](const std::string& m) { out.push_back(m); });
+    store.Query({{"diamondpacka_001", "0"}, {"nosuch", "0"}, {"vipa_001", "0"}},
+                [&](const std::string& m) { out.push_back(m); });
     ASSERT_EQ(out.size(), 1u);
     const auto j = nlohmann::json::parse(out[0]);
     EXPECT_EQ(j["function"], "onQueryGoogleSKUCallback");

@@ -12,8 +12,11 @@ TEST(FormBody, EncodesFieldsInOrderWithReservedCharactersEscaped) {
 }
 
 TEST(FormBody, DecodeRoundTripsAndKeepsOrder) {
-    const FormFields f = {{"z", "last?"}, {"a", ""}, {"quote", "O'Brien\"; DROP TABLE x;--"},
-                          {"cn", "\xE5\xBC\xA0\xE4\xB8\x89"}, {"plus", "+ +"}};
+    const FormFields f = {{"z", "last?"},
+                          {"a", ""},
+                          {"quote", "O'Brien\"; DROP TABLE x;--"},
+                          {"cn", "\xE5\xBC\xA0\xE4\xB8\x89"},
+                          {"plus", "+ +"}};
     FormFields back;
     ASSERT_TRUE(FormBody::Decode(FormBody::Encode(f), back));
     EXPECT_EQ(back, f);

@@ -22,18 +22,25 @@ TEST(FormSigner, SignsSortedFieldsWithSaltAppended) {
         const char* md5;
     };
     const Case cases[] = {
-        {"mail reward", {{"sessionId", "s1"}, {"mailId", "7"}}, "mailId=7&sessionId=s1saltsaltsalt",
+        {"mail reward",
+         {{"sessionId", "s1"}, {"mailId", "7"}},
+         "mailId=7&sessionId=s1saltsaltsalt",
          "81591a13326b230161258d6ef31c7342"},
         // Body order channel, platformUid, platformType, os; signed in ordinal order.
         {"login",
          {{"channel", "0"}, {"platformUid", "dev-42"}, {"platformType", "0"}, {"os", "1"}},
-         "channel=0&os=1&platformType=0&platformUid=dev-42saltsaltsalt", "fe2d30eb6d82a128b9e2824941afbadd"},
+         "channel=0&os=1&platformType=0&platformUid=dev-42saltsaltsalt",
+         "fe2d30eb6d82a128b9e2824941afbadd"},
         // Capitals sort before small letters.
-        {"ordinal", {{"beta", "3"}, {"alpha", "2"}, {"Zeta", "1"}}, "Zeta=1&alpha=2&beta=3saltsaltsalt",
+        {"ordinal",
+         {{"beta", "3"}, {"alpha", "2"}, {"Zeta", "1"}},
+         "Zeta=1&alpha=2&beta=3saltsaltsalt",
          "8c25282355fc45e9ad0eefa1c67505e9"},
         // Values are signed as they are, not URL-encoded.
-        {"base64", {{"bin1", "a+b/c=="}, {"bin2", ""}, {"bin3", "x"}, {"openId", "o"}},
-         "bin1=a+b/c==&bin2=&bin3=x&openId=osaltsaltsalt", "2738911c8d0d8f3ed0ddea8f1ac1ea41"},
+        {"base64",
+         {{"bin1", "a+b/c=="}, {"bin2", ""}, {"bin3", "x"}, {"openId", "o"}},
+         "bin1=a+b/c==&bin2=&bin3=x&openId=osaltsaltsalt",
+         "2738911c8d0d8f3ed0ddea8f1ac1ea41"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormSigner::SignedText(c.fields, kSalt), c.text) << c.what;
@@ -49,7 +56,11 @@ TEST(FormSigner, NonAsciiSignsAsQuestionMarks) {
     EXPECT_EQ(FormSigner::Sign(f, kSalt), "a0d54163f0b5a01a6658e8f431c0c7ea");
 
     // One "?" per code point (two-byte, four-byte), and per stray byte.
-    EXPECT_EQ(FormSigner::AsciiText("a\xC3\xA9" "b\xF0\x9F\x98\x80" "c\xFF" "d\xE4\xB8"), "a?b?c?d??");
+    EXPECT_EQ(FormSigner::AsciiText("a\xC3\xA9"
+                                    "b\xF0\x9F\x98\x80"
+                                    "c\xFF"
+                                    "d\xE4\xB8"),
+              "a?b?c?d??");
 }
 
 TEST(FormSigner, VerifyRequiresOneMatchingSignatureLast) {

@@ -22,8 +22,8 @@ constexpr int64_t kTicksPerMinute = 60LL * 10000000;
 // What the load changes in a new game on purpose, with the reason.
 const std::set<std::string> kRepairedAtLoad = {
     "lastRewardAd4DiamondPlayTick",  // a reward-advert clock below 1 starts one minute ago
-    "lastRewardAd4MoneyPlayTick",    // likewise
-    "tickNotGetOfflineBenifit",      // the clock's load step sets a missing offline mark to now
+    "lastRewardAd4MoneyPlayTick",  // likewise
+    "tickNotGetOfflineBenifit",  // the clock's load step sets a missing offline mark to now
 };
 
 class NewGameRoundTripTest : public ProgressTestApp {
@@ -55,8 +55,10 @@ protected:
         return code;
     }
     // Every difference of two player records outside `excused`; the excused ones that differed go to `seen`.
-    static std::vector<std::string> Differences(const std::shared_ptr<PBViewUser>& a, const std::shared_ptr<PBViewUser>& b,
-                                                const std::set<std::string>& excused, std::set<std::string>* seen = nullptr) {
+    static std::vector<std::string> Differences(const std::shared_ptr<PBViewUser>& a,
+                                                const std::shared_ptr<PBViewUser>& b,
+                                                const std::set<std::string>& excused,
+                                                std::set<std::string>* seen = nullptr) {
         recorddiff::Comparer c;
         c.excused = excused;
         auto x = a, y = b;
@@ -100,9 +102,9 @@ TEST_F(NewGameRoundTripTest, ComparerNamesTheFirstDifferenceAndBrokenSharing) {
     auto& route = *user().viewUser->myCompany->allRoutes[0];
     ASSERT_GE(route.flights.size(), 2u);
     route.flights[1]->status += 1;
-    EXPECT_EQ(Differences(before, user().viewUser, kRepairedAtLoad).at(0), "myCompany.allRoutes[0].flights[1].status: " +
-                                                                              std::to_string(route.flights[1]->status - 1) +
-                                                                              " != " + std::to_string(route.flights[1]->status));
+    EXPECT_EQ(Differences(before, user().viewUser, kRepairedAtLoad).at(0),
+              "myCompany.allRoutes[0].flights[1].status: " + std::to_string(route.flights[1]->status - 1) +
+                  " != " + std::to_string(route.flights[1]->status));
     route.flights[1]->status -= 1;
     // A pilot equal in every field but no longer the object of the employee list.
     ASSERT_TRUE(route.pilot);
@@ -133,7 +135,8 @@ TEST_F(NewGameRoundTripTest, OldVersionSaveIsPatchedOnce) {
     const auto& p = *patched->myCompany->allRoutes[0];
     // Slots from the counts: item 0 owns slots 0-4 at tiles 13-17, item 1 slots 5-9 at 19-23, item 3 slots 10-14 at 7-11.
     EXPECT_EQ(p.cityUpgradeableItemLevels.vec(), (std::vector<int32_t>{1, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 3, 0, 0}));
-    EXPECT_EQ(p.cityUpgradeableItemSubLevels.vec(), (std::vector<int32_t>{3, 3, 0, 0, 0, 3, 0, 0, 0, 0, 3, 3, 3, 0, 0}));
+    EXPECT_EQ(p.cityUpgradeableItemSubLevels.vec(),
+              (std::vector<int32_t>{3, 3, 0, 0, 0, 3, 0, 0, 0, 0, 3, 3, 3, 0, 0}));
     EXPECT_EQ(p.cityUpgradeableItemPos.vec(),
               (std::vector<int32_t>{13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 7, 8, 9, 10, 11}));
     EXPECT_EQ((std::array{patched->saveSlotMainVersion, patched->saveSlotSubVersion, patched->saveSlotMinorVersion}),

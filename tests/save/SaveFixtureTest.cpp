@@ -125,8 +125,12 @@ TEST(SaveFixtures, PassengerFileIsReadAndWrittenExactly) {
     EXPECT_EQ(p->lastId, 2u);
     ASSERT_EQ(p->allInfo.Keys(), (std::vector<uint32_t>{1, 2}));
     struct Want {
-        uint32_t id; uint16_t need; engine::List<uint16_t> done; float x, y;
-        int32_t sur, pre, prof, age, gender; uint16_t hat, bag;
+        uint32_t id;
+        uint16_t need;
+        engine::List<uint16_t> done;
+        float x, y;
+        int32_t sur, pre, prof, age, gender;
+        uint16_t hat, bag;
     };
     const Want wants[] = {
         {1, 2, {3, 10}, 1.5f, -3.25f, 5, 4, 2, 35, 1, 1, 0},
@@ -158,7 +162,10 @@ TEST(SaveFixtures, PassengerFileIsReadAndWrittenExactly) {
 
 // Every root reader refuses a damaged file, for the reason the damage gives.
 TEST(SaveFixtures, DamagedFilesAreRefused) {
-    struct Case { const char* file; const char* reason; };
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
     const Case cases[] = {
         {"time-truncated-in-node.hex", "the data ends inside a node"},
         {"passengers-count-too-large.hex", "an array count larger than the data"},

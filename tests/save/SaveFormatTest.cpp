@@ -46,7 +46,7 @@ Bytes PassengerBytes() {
     b.named(1, "needsDone").typeId(4).i32(6).u8(6).i64(0).u8(7).u8(5);
     b.u8(5).u8(5);
     b.u8(7).u8(5);  // end of array, end of the dictionary
-    b.u8(5);        // end of the root
+    b.u8(5);  // end of the root
     return b;
 }
 
@@ -55,9 +55,15 @@ std::shared_ptr<PBPassengers> SamplePassengers() {
     p->lastId = 2;
     p->allInfo = decltype(p->allInfo)::Empty();
     auto a = std::make_shared<PBPassengerInfo>();
-    a->id = 1; a->flightId = 10; a->currentNeed = 20; a->needsDone = {3, 4};
+    a->id = 1;
+    a->flightId = 10;
+    a->currentNeed = 20;
+    a->needsDone = {3, 4};
     auto b = std::make_shared<PBPassengerInfo>();
-    b->id = 2; b->flightId = 11; b->currentNeed = 30; b->needsDone = engine::List<uint16_t>::Empty();
+    b->id = 2;
+    b->flightId = 11;
+    b->currentNeed = 30;
+    b->needsDone = engine::List<uint16_t>::Empty();
     p->allInfo.Set(1, a);
     p->allInfo.Set(2, b);
     return p;
@@ -65,7 +71,11 @@ std::shared_ptr<PBPassengers> SamplePassengers() {
 
 std::shared_ptr<Crew> MakeCrew(int32_t id, const char* name) {
     auto c = std::make_shared<Crew>();
-    c->id = id; c->name = name; c->mood = 3.75f; c->onDuty = id % 2 == 0; c->hiredTick = 638000000000000000LL + id;
+    c->id = id;
+    c->name = name;
+    c->mood = 3.75f;
+    c->onDuty = id % 2 == 0;
+    c->hiredTick = 638000000000000000LL + id;
     return c;
 }
 
@@ -77,9 +87,13 @@ std::shared_ptr<Company> SampleCompany() {
     co->gateCount = 65535;
     auto p1 = MakeCrew(1, "Ann"), h1 = MakeCrew(2, "Bea"), spare = MakeCrew(3, "Cid");
     auto r1 = std::make_shared<Route>();
-    r1->id = 101; r1->pilot = p1; r1->hostress = h1; r1->itemLevels = {1, 2, 3, 4};
+    r1->id = 101;
+    r1->pilot = p1;
+    r1->hostress = h1;
+    r1->itemLevels = {1, 2, 3, 4};
     auto r2 = std::make_shared<Route>();
-    r2->id = 102; r2->pilot = p1;  // on two routes
+    r2->id = 102;
+    r2->pilot = p1;  // on two routes
     co->allRoutes = {r1, r2};
     co->allEmployees = {p1, h1, spare, nullptr};
     co->allObjects = decltype(co->allObjects)::Empty();
@@ -265,7 +279,10 @@ TEST(SaveFormat, UnknownEntriesAreSkippedWholeWithAWarning) {
 }
 
 TEST(SaveFormat, WrongKindsLeaveTheFieldZero) {
-    struct Case { const char* what; Bytes entry; };
+    struct Case {
+        const char* what;
+        Bytes entry;
+    };
     std::vector<Case> cases;
     cases.push_back({"text for an int", Bytes().named(39, "id").text("12")});
     cases.push_back({"int for a text", Bytes().named(23, "name").i32(1)});
@@ -273,7 +290,8 @@ TEST(SaveFormat, WrongKindsLeaveTheFieldZero) {
     cases.push_back({"int for a bool", Bytes().named(23, "onDuty").i32(1)});
     cases.push_back({"null for an int", Bytes().named(45, "id")});
     cases.push_back({"out of range", Bytes().named(27, "id").i64(1LL << 40)});
-    cases.push_back({"list for a long", Bytes().named(1, "hiredTick").typeName(1, "x").i32(1).u8(6).i64(0).u8(7).u8(5)});
+    cases.push_back(
+        {"list for a long", Bytes().named(1, "hiredTick").typeName(1, "x").i32(1).u8(6).i64(0).u8(7).u8(5)});
     for (auto& c : cases) {
         Bytes b;
         b.u8(2).typeName(0, "PBViewEmployee, airline").i32(0);
@@ -298,8 +316,8 @@ TEST(SaveFormat, WrongKindsLeaveTheFieldZero) {
 TEST(SaveFormat, IntegerEntriesOfOtherWidthsAreTakenWhenTheyFit) {
     Bytes b;
     b.u8(2).typeName(0, "PBViewEmployee, airline").i32(0);
-    b.named(19, "id").u16(0xFFFF);          // 16-bit signed -1
-    b.named(23, "hiredTick").i32(-7);       // 32-bit into 64-bit
+    b.named(19, "id").u16(0xFFFF);  // 16-bit signed -1
+    b.named(23, "hiredTick").i32(-7);  // 32-bit into 64-bit
     b.u8(5);
     auto c = Read<Crew>(b.s);
     EXPECT_EQ(c->id, -1);
@@ -344,13 +362,15 @@ TEST(SaveFormat, UnexpectedRootGivesNull) {
 
 TEST(SaveFormat, EveryTruncationIsRefused) {
     const std::string full = Write(SampleCompany());
-    for (std::size_t n = 1; n < full.size(); ++n)
-        EXPECT_TRUE(Fails<Company>(full.substr(0, n))) << "cut at " << n;
+    for (std::size_t n = 1; n < full.size(); ++n) EXPECT_TRUE(Fails<Company>(full.substr(0, n))) << "cut at " << n;
 }
 
 TEST(SaveFormat, DamagedStreamsAreRefused) {
     const std::string good = GameTimeBytes(1, 2).s;
-    struct Case { const char* what; std::string bytes; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
     std::vector<Case> cases = {
         {"trailing bytes", good + "\x05"},
         {"forbidden entry byte", good.substr(0, good.size() - 1) + "\xC8\x05"},
@@ -367,10 +387,22 @@ TEST(SaveFormat, DamagedStreamsAreRefused) {
     list.u8(2).typeName(0, "PBPassengers").i32(0).named(1, "allInfo").typeName(1, "d").i32(1).u8(6).i64(1LL << 40);
     cases.push_back({"huge array count", list.s});
     Bytes prim;
-    prim.u8(2).typeName(0, "PBRoute").i32(0).named(1, "itemLevels").typeName(1, "a").i32(1).u8(8).i32(0x40000000).i32(4);
+    prim.u8(2)
+        .typeName(0, "PBRoute")
+        .i32(0)
+        .named(1, "itemLevels")
+        .typeName(1, "a")
+        .i32(1)
+        .u8(8)
+        .i32(0x40000000)
+        .i32(4);
     cases.push_back({"huge primitive array", prim.s});
     // Cases that depend on the fields of one record.
-    struct Specific { const char* what; std::string bytes; bool (*fails)(const std::string&); };
+    struct Specific {
+        const char* what;
+        std::string bytes;
+        bool (*fails)(const std::string&);
+    };
     std::vector<Specific> specific;
     Bytes shortArray;
     shortArray.u8(2).typeName(0, "PBViewCompany").i32(0).named(1, "emptyList").typeName(1, "l").i32(1);
@@ -418,7 +450,10 @@ TEST(SaveFormat, DeepNestingIsRefusedOnBothSides) {
     // A chain within the limit round-trips.
     auto shortHead = std::make_shared<Node>();
     n = shortHead;
-    for (int i = 0; i < 50; ++i) { n = n->child = std::make_shared<Node>(); n->id = i; }
+    for (int i = 0; i < 50; ++i) {
+        n = n->child = std::make_shared<Node>();
+        n->id = i;
+    }
     EXPECT_EQ(Write(Read<Node>(Write(shortHead))), Write(shortHead));
     // Break the chains without deep recursive destruction.
     for (auto* h : {&head, &shortHead})

@@ -38,13 +38,13 @@ bool Shown(const std::string& kind, const std::string& part) {
     return UITestUtil::DialogText(UITestUtil::OpenCommonDialog()).find(part) != std::string::npos;
 }
 
-
 class SaveLoadMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fs = std::make_shared<engine::MemoryFileSystem>();
         engine::FileSystem::SetCurrent(fs);
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         UITestUtil::CopyContent(*fs, "/content", {"UI/commonDlg", "UI/ToastUI"});
         engine::TemplateLibrary::SetRoot("/content");
@@ -120,7 +120,11 @@ TEST_F(SaveLoadMgrTest, SaveAndLoadRestoresTheGame) {
 TEST_F(SaveLoadMgrTest, LoadErrorCodes) {
     SaveAll();
     const std::string good = File("myData.sav");
-    struct Case { const char* what; std::function<void()> damage; int32_t code; };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int32_t code;
+    };
     std::vector<Case> cases = {
         {"no player file", [&] { fs->Remove(kSlot + "myData.sav"); }, 1},
         {"truncated player file", [&] { fs->WriteAll(kSlot + "myData.sav", good.substr(0, good.size() / 2)); }, 2},
@@ -131,7 +135,8 @@ TEST_F(SaveLoadMgrTest, LoadErrorCodes) {
         {"no time file", [&] { fs->Remove(kSlot + "myTime.sav"); }, 3},
         {"damaged time file", [&] { fs->WriteAll(kSlot + "myTime.sav", "\x02\x2F"); }, 3},
         {"null time record", [&] { fs->WriteAll(kSlot + "myTime.sav", "\x2E"); }, 3},
-        {"damaged passenger file costs only the passengers", [&] { fs->WriteAll(kSlot + "passengers.sav", "\x02"); }, 0},
+        {"damaged passenger file costs only the passengers", [&] { fs->WriteAll(kSlot + "passengers.sav", "\x02"); },
+         0},
     };
     for (auto& c : cases) {
         SetUp();
@@ -227,11 +232,11 @@ TEST_F(SaveLoadMgrTest, PassengerFileRules) {
         p->currentNeed = need;
         reg->allInfo.Set(id, p);
     };
-    add(1, other->id, 30);     // leaving: removed
-    add(2, other->id, 20);     // flight no longer boarding: sent out, kept
+    add(1, other->id, 30);  // leaving: removed
+    add(2, other->id, 20);  // flight no longer boarding: sent out, kept
     add(3, boarding->id, 20);  // still boarding: kept
-    add(4, 99999, 20);         // no such flight: kept as it is
-    add(5, stale->id, 20);     // its flight's boarding is over: sent out, kept
+    add(4, 99999, 20);  // no such flight: kept as it is
+    add(5, stale->id, 20);  // its flight's boarding is over: sent out, kept
     user->existingPassengers = reg;
     SaveAll();
     Forget();
@@ -259,10 +264,14 @@ TEST_F(SaveLoadMgrTest, PassengerFileRules) {
 }
 
 TEST_F(SaveLoadMgrTest, VersionStampAndOldSavePatch) {
-    struct Case { int32_t main, sub, minor; bool patched; bool savedAtLoad; };
+    struct Case {
+        int32_t main, sub, minor;
+        bool patched;
+        bool savedAtLoad;
+    };
     const Case cases[] = {
-        {0, 0, 0, false, true},    // unstamped: stamped and saved, not patched
-        {1, 0, 30, true, false},   // an old save: patched once
+        {0, 0, 0, false, true},  // unstamped: stamped and saved, not patched
+        {1, 0, 30, true, false},  // an old save: patched once
         {1, 1, 14, false, false},  // the same version: nothing
     };
     for (const auto& c : cases) {
@@ -479,7 +488,10 @@ TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
     user->gameTimeSaved->gameMinutes += 60;
     ASSERT_NE(savetest::Write(user->gameTimeSaved), oldTime);
 
-    struct Case { const char* what; std::function<void()> fault; };
+    struct Case {
+        const char* what;
+        std::function<void()> fault;
+    };
     const Case cases[] = {
         {"the time backup's write fails", [&] { fs->faults.failWritesContaining = "myTime.bak"; }},
         {"the player backup's write fails half-way",
@@ -627,7 +639,8 @@ TEST_F(SaveLoadMgrTest, BindingAGuestThatCannotCopyKeepsTheGuestSaveWhole) {
     fs->faults = {};
     ASSERT_TRUE(SaveLoadMgr::CopyGuestSave2NewPath(2, "qq-open-id", error)) << error;
     std::string moved;
-    EXPECT_TRUE(fs->ReadAll(SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(2, "qq-open-id") + "World0/myData.sav", moved));
+    EXPECT_TRUE(
+        fs->ReadAll(SaveLoadMgr::GetLocalDataPathStrWithChannelAndUID(2, "qq-open-id") + "World0/myData.sav", moved));
     EXPECT_EQ(moved, guestFiles.at(kSlot + "myData.sav"));
     EXPECT_FALSE(fs->Exists(kSlot + "myData.sav"));
 }

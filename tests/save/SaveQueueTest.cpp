@@ -131,13 +131,10 @@ TEST_F(SaveQueueTest, OnTheVirtualClockAFileIsWrittenAtMostEveryFiftyMillisecond
         int64_t onDisk;
     };
     const Row rows[] = {
-        {0, 1, 1},     // the first write goes at once
-        {10, 2, 1},    // within 50 ms of it: waits
-        {49, 3, 1},
-        {50, 0, 3},    // the first frame end 50 ms after the last write, with the latest state
-        {60, 4, 3},
-        {99, 0, 3},
-        {130, 5, 5},   // 80 ms after the last write
+        {0, 1, 1},  // the first write goes at once
+        {10, 2, 1},  // within 50 ms of it: waits
+        {49, 3, 1},  {50, 0, 3},  // the first frame end 50 ms after the last write, with the latest state
+        {60, 4, 3},  {99, 0, 3}, {130, 5, 5},  // 80 ms after the last write
         {140, 6, 5},
     };
     for (const Row& r : rows) {

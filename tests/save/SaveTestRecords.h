@@ -50,7 +50,9 @@ struct GuideUser {
     static constexpr const char* kTypeName = "PBViewUser";
     engine::Dict<int32_t, bool> NBGStatusDic;
     template <class A>
-    void Fields(A& a) { a("NBGStatusDic", NBGStatusDic); }
+    void Fields(A& a) {
+        a("NBGStatusDic", NBGStatusDic);
+    }
 };
 
 struct Crew {
@@ -127,7 +129,10 @@ struct Node {
 // The little-endian bytes of the format, built by hand from its tables.
 struct Bytes {
     std::string s;
-    Bytes& u8(int v) { s.push_back(static_cast<char>(v)); return *this; }
+    Bytes& u8(int v) {
+        s.push_back(static_cast<char>(v));
+        return *this;
+    }
     Bytes& u16(uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
     Bytes& i32(int32_t v) {
         for (int k = 0; k < 4; ++k) u8((static_cast<uint32_t>(v) >> (8 * k)) & 0xFF);
@@ -137,7 +142,10 @@ struct Bytes {
         for (int k = 0; k < 8; ++k) u8((static_cast<uint64_t>(v) >> (8 * k)) & 0xFF);
         return *this;
     }
-    Bytes& raw(std::initializer_list<int> b) { for (int x : b) u8(x); return *this; }
+    Bytes& raw(std::initializer_list<int> b) {
+        for (int x : b) u8(x);
+        return *this;
+    }
     // A text in the 16-bit form; ASCII only.
     Bytes& text(const std::string& t) {
         u8(1).i32(static_cast<int32_t>(t.size()));

@@ -29,7 +29,8 @@ protected:
 
     void SetUp() override {
         ProgressTestApp::SetUp();
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         host = engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
         scene = host->Info();

@@ -99,7 +99,8 @@ TEST_F(OperationMgrTest, BuildOperationMgrTapsThatReachNoFacilityDoNothing) {
             w = Widget(c.widgetTag);
             // Put the facility under the screen centre.
             target = ai().GetCameraLookAt() + engine::Vector3(0.0f, 0.5f, 0.0f);
-            engine::GameObject::FindInScene("desk")->transform()->SetPosition(target - engine::Vector3(0.0f, 0.5f, 0.0f));
+            engine::GameObject::FindInScene("desk")->transform()->SetPosition(target -
+                                                                              engine::Vector3(0.0f, 0.5f, 0.0f));
             engine::GameObject::FindInScene("desk/body")->transform()->SetPosition(target);
         }
         Tap(ScreenOf(target));

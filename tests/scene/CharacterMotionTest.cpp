@@ -181,5 +181,6 @@ TEST_F(CharacterMotionTest, TemplateOnlyComponentsTurnShowAndWalk) {
 
     EXPECT_EQ(Character::ConvertIntToString(0), "00");
     EXPECT_EQ(Character::ConvertIntToString(12), "12");
-    EXPECT_EQ(Character::GetClothMainIndexMax(Character::GenderType::female, Character::CharacterAgeType::elder), 92399);
+    EXPECT_EQ(Character::GetClothMainIndexMax(Character::GenderType::female, Character::CharacterAgeType::elder),
+              92399);
 }

@@ -15,8 +15,8 @@ TEST_F(FacilityQueueTest, PlacesAreReservedWhenSentAndFlaggedOnArrival) {
     auto* desk = Facility("desk", Vector3(0.0f), FT::boardingDesk, 5, 3);  // serves nobody: the row stands still
     Frames(1);
     ASSERT_EQ(desk->queuePointsInfo.size(), 5u);
-    MovingChar* p[4] = {Passenger("a", Vector3(0, 0, -9)), Passenger("b", Vector3(1, 0, -9)), Passenger("c", Vector3(2, 0, -9)),
-                        Passenger("d", Vector3(3, 0, -9))};
+    MovingChar* p[4] = {Passenger("a", Vector3(0, 0, -9)), Passenger("b", Vector3(1, 0, -9)),
+                        Passenger("c", Vector3(2, 0, -9)), Passenger("d", Vector3(3, 0, -9))};
     struct Step {
         int who;
         int expectIdle;
@@ -76,7 +76,9 @@ TEST_F(FacilityQueueTest, OvertakingOnlyADawdlerStillOnItsWay) {
         EXPECT_EQ(slow->currentDestObjQueueIdx, c.swap ? 1 : 0) << c.what;
         EXPECT_EQ(head.bArrivedQueuePoint, c.swap || c.slowerArrived) << c.what;
         EXPECT_EQ(second.bArrivedQueuePoint, !c.swap) << c.what;
-        if (c.swap) { EXPECT_TRUE(slow->pathfinding_motar->hasDestination()) << "the dawdler walks to the second point"; }
+        if (c.swap) {
+            EXPECT_TRUE(slow->pathfinding_motar->hasDestination()) << "the dawdler walks to the second point";
+        }
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(SceneCameraTest, GameCameraActivatesBehavioursByIdAndStepsOnlyWithAnEnabl
     gc.ActiveCameraAI(7, p);  // the active one again: DeActive, then Active
     gc.UpdateCameraAI(8, p);  // not active: nothing
     gc.ActiveCameraAI(99, p);  // unknown: the active one stays
-    gc.LateUpdate();           // no engine camera bound
+    gc.LateUpdate();  // no engine camera bound
     gc.SetCamera(engineCam);
     gc.LateUpdate();
     engineCam->SetEnabled(false);
@@ -35,8 +35,9 @@ TEST_F(SceneCameraTest, GameCameraActivatesBehavioursByIdAndStepsOnlyWithAnEnabl
     engineCam->SetEnabled(true);
     gc.ActiveCameraAI(8, p);
     gc.UpdateCameraAI(8, p);
-    EXPECT_EQ(log, (std::vector<std::string>{"Active 7", "DeActive 7", "Active 7", "LateUpdate 7", "DeActive 7", "Active 8",
-                                             "Active 8"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Active 7", "DeActive 7", "Active 7", "LateUpdate 7", "DeActive 7", "Active 8",
+                                        "Active 8"}));
     gc.Release();
     EXPECT_TRUE(gc.camAIMap().empty());
     EXPECT_EQ(gc.camera(), nullptr);
@@ -59,7 +60,8 @@ TEST_F(SceneCameraTest, GameCameraScreenPointsAndRaysMeetTheWorldPoint) {
     for (bool ortho : {true, false}) {
         engineCam->orthographic = ortho;
         for (const auto& w : points) {
-            SCOPED_TRACE(testing::Message() << (ortho ? "orthographic " : "perspective ") << w.x << "," << w.y << "," << w.z);
+            SCOPED_TRACE(testing::Message()
+                         << (ortho ? "orthographic " : "perspective ") << w.x << "," << w.y << "," << w.z);
             const engine::Vector3 s = gameCam().WorldToScreenPoint(w);
             const engine::Ray r = gameCam().ScreenPointToRay(engine::Vector3(s.x, s.y, 0.0f));
             const engine::Vector3 onRay = r.GetPoint(glm::dot(w - r.origin, r.direction));
@@ -78,7 +80,9 @@ TEST_F(SceneCameraTest, GameCameraClipCodesAndBoxVisibility) {
     engineCam->orthographic = false;
     engineCam->nearClipPlane = 1.0f;
     engineCam->farClipPlane = 50.0f;
-    auto along = [&](float vx, float vy, float z) { return gameCam().ViewportToWorldPoint(engine::Vector3(vx, vy, z)); };
+    auto along = [&](float vx, float vy, float z) {
+        return gameCam().ViewportToWorldPoint(engine::Vector3(vx, vy, z));
+    };
     struct Case {
         engine::Vector3 at;
         int32_t code;

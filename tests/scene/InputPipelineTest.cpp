@@ -60,7 +60,10 @@ TEST_F(InputPipelineTest, InputPipelineTurnsTouchesIntoActions) {
          {{{Ev::Down, 0, 100, 100}}, {{Ev::Up, 0, 100, 100}}, {{Ev::Down, 0, 102, 100}}, {{Ev::Up, 0, 102, 100}}},
          {I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_CLICK, I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_DOUBLECLICK}},
         {"two fingers, one moving, then one lifting",
-         {{{Ev::Down, 0, 100, 100}, {Ev::Down, 1, 300, 100}}, {{Ev::Move, 1, 340, 100}}, {{Ev::Up, 0, 100, 100}}, {{Ev::Up, 1, 340, 100}}},
+         {{{Ev::Down, 0, 100, 100}, {Ev::Down, 1, 300, 100}},
+          {{Ev::Move, 1, 340, 100}},
+          {{Ev::Up, 0, 100, 100}},
+          {{Ev::Up, 1, 340, 100}}},
          {I::IA_TWOPOINT_DRAG, I::IA_TWOPOINT_DRAG_EXIT}},
         {"two fingers that never move give nothing",
          {{{Ev::Down, 0, 100, 100}, {Ev::Down, 1, 300, 100}}, {{Ev::Up, 0, 100, 100}, {Ev::Up, 1, 300, 100}}},
@@ -151,7 +154,8 @@ TEST_F(InputPipelineMouseTest, InputPipelineTurnsMouseButtonsIntoActions) {
           {{M::Pos, 0, 160, 100}},
           {{M::Up, L, 0, 0}}},
          {I::IA_ONEPOINT_PRESS, I::IA_ONEPOINT_DRAG, I::IA_ONEPOINT_DRAG, I::IA_ONEPOINT_DRAG_EXIT}},
-        {"a right click is a two-point click", {{{M::Pos, 0, 100, 100}}, {{M::Down, R, 0, 0}}, {{M::Up, R, 0, 0}}},
+        {"a right click is a two-point click",
+         {{{M::Pos, 0, 100, 100}}, {{M::Down, R, 0, 0}}, {{M::Up, R, 0, 0}}},
          {I::IA_TWOPOINT_CLICK}},
         {"a right drag is a two-point drag",
          {{{M::Pos, 0, 100, 100}}, {{M::Down, R, 0, 0}}, {{M::Pos, 0, 100, 140}}, {{M::Up, R, 0, 0}}},
@@ -175,7 +179,11 @@ TEST_F(InputPipelineMouseTest, InputPipelineTurnsMouseButtonsIntoActions) {
 TEST_F(InputPipelineMouseTest, InputPipelineMouseDragReleasedOverAWidgetThenAClickGivesAClick) {
     constexpr int L = InputManager::BUTTON_LEFT;
     Widget();
-    PlayMouse({{{M::Pos, 0, 540, 400}}, {{M::Down, L, 0, 0}}, {{M::Pos, 0, 540, 700}}, {{M::Pos, 0, 540, 960}}, {{M::Up, L, 0, 0}}});
+    PlayMouse({{{M::Pos, 0, 540, 400}},
+               {{M::Down, L, 0, 0}},
+               {{M::Pos, 0, 540, 700}},
+               {{M::Pos, 0, 540, 960}},
+               {{M::Up, L, 0, 0}}});
     EXPECT_EQ(ids, (std::vector<int32_t>{InputActionID::IA_ONEPOINT_PRESS, InputActionID::IA_ONEPOINT_DRAG}));
     ids.clear();
     PlayMouse({{{M::Pos, 0, 540, 300}}, {{M::Down, L, 0, 0}}, {{M::Up, L, 0, 0}}});

@@ -32,7 +32,9 @@ protected:
         EXPECT_TRUE(task.IsCompleted());
     }
     std::shared_ptr<ObjectConfig> Desk() { return game().GDHolder()->GetObjectConfig(10001); }
-    std::shared_ptr<ObjectLevelConfig> DeskLevel(int level) { return game().GDHolder()->GetObjectLevelConfig(10001, level); }
+    std::shared_ptr<ObjectLevelConfig> DeskLevel(int level) {
+        return game().GDHolder()->GetObjectLevelConfig(10001, level);
+    }
 };
 
 TEST_F(LevelInfoTest, CreatesFacilitiesFromTemplatesAndAMissingOneRegistersNothing) {

@@ -66,8 +66,9 @@ TEST_F(SceneCameraTest, NormalCamAIPanBeyondTheBoundWeakensAndStops) {
     struct Case {
         float outside;  // look-at point beyond the left edge
         float request;  // x of the pan request
-        float factor;   // of the normal pan
-    } cases[] = {{0.0f, -1.0f, 1.0f}, {5.0f, -1.0f, 0.25f}, {10.0f, -1.0f, 0.0f}, {12.0f, -1.0f, 0.0f}, {5.0f, 1.0f, 1.0f}};
+        float factor;  // of the normal pan
+    } cases[] = {
+        {0.0f, -1.0f, 1.0f}, {5.0f, -1.0f, 0.25f}, {10.0f, -1.0f, 0.0f}, {12.0f, -1.0f, 0.0f}, {5.0f, 1.0f, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.outside << " outside, request " << c.request);
         gameCam().SetPosition(kRest + engine::Vector3(b.x - c.outside, 0.0f, 0.0f));

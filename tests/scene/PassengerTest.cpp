@@ -147,7 +147,8 @@ TEST_F(PassengerTest, MovingCharWalksEntranceDeskSecurityShopAndBoardsPayingOnce
     Frames(60);
     EXPECT_EQ(c->currentNeed, Need::cn_Wait4Boarding) << "waiting goes on while the flight checks in";
     EXPECT_EQ(std::vector<uint16_t>(c->info->needsDone.begin(), c->info->needsDone.end()),
-              (std::vector<uint16_t>{Need::cn_enterCheckInHall, Need::cn_CheckIn, Need::cn_SecurityCheck, Need::cn_Wait4Boarding}));
+              (std::vector<uint16_t>{Need::cn_enterCheckInHall, Need::cn_CheckIn, Need::cn_SecurityCheck,
+                                     Need::cn_Wait4Boarding}));
 
     flight->status = PBFlight::FlightStatus::boarding;
     scene->InformPassengerFlightStatusChange(*flight);
@@ -232,8 +233,12 @@ TEST_F(PassengerTest, PassengerSpawnerReleasesTenTicketsOnePerSpawnerEveryFourMi
 }
 
 TEST_F(PassengerTest, PassengerSpawnerDropsPendingPassengersAtTakeOffAndCancel) {
-    struct Case { const char* what; int32_t status; };
-    for (const Case& k : {Case{"take-off", PBFlight::FlightStatus::takeoff}, Case{"cancel", PBFlight::FlightStatus::cancel}}) {
+    struct Case {
+        const char* what;
+        int32_t status;
+    };
+    for (const Case& k :
+         {Case{"take-off", PBFlight::FlightStatus::takeoff}, Case{"cancel", PBFlight::FlightStatus::cancel}}) {
         SCOPED_TRACE(k.what);
         PassengerSpawner* s = Spawner(std::string("door ") + k.what, Vector3(0, 0, -12));
         Frames(1);
@@ -297,10 +302,14 @@ TEST_F(PassengerTest, PassengerSpawnerReusedBodyWearsNothingOfItsLastLife) {
 
 TEST_F(PassengerTest, PassengerSpawnerTutorialLooksRepeatPastTheirEnd) {
     auto look = [](const char* n) { return engine::TemplateLibrary::Load(n); };
-    const std::vector<std::shared_ptr<const engine::Prefab>> female = {look("Prefab/passengers/female_0"), look("Prefab/passengers/female_1")};
-    const std::vector<std::shared_ptr<const engine::Prefab>> male = {look("Prefab/passengers/male_0"), look("Prefab/passengers/male_1"),
-                                                                    look("Prefab/passengers/male_2")};
-    struct Case { int32_t inScene; std::shared_ptr<const engine::Prefab> look; };
+    const std::vector<std::shared_ptr<const engine::Prefab>> female = {look("Prefab/passengers/female_0"),
+                                                                       look("Prefab/passengers/female_1")};
+    const std::vector<std::shared_ptr<const engine::Prefab>> male = {
+        look("Prefab/passengers/male_0"), look("Prefab/passengers/male_1"), look("Prefab/passengers/male_2")};
+    struct Case {
+        int32_t inScene;
+        std::shared_ptr<const engine::Prefab> look;
+    };
     const Case cases[] = {{0, female[0]}, {1, female[1]}, {2, male[2]}, {3, male[0]}, {7, male[1]}};
     for (const auto& k : cases) EXPECT_EQ(PassengerSpawner::TutorialLook(female, male, k.inScene), k.look) << k.inScene;
     EXPECT_EQ(PassengerSpawner::TutorialLook(female, {}, 2), nullptr) << "no looks: no passenger";
@@ -336,7 +345,9 @@ TEST_F(PassengerTest, LevelInfoParksTheAeroplaneUnderItsGateStandByTheRowsRawNam
 }
 
 TEST_F(PassengerTest, IdleCarArrivesAtEveryGameSpeed) {
-    struct Case { int32_t scale; };
+    struct Case {
+        int32_t scale;
+    };
     for (const Case& k : {Case{1}, Case{4}}) {
         SCOPED_TRACE(k.scale);
         clock().TimeScale(k.scale);

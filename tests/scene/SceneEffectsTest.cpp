@@ -135,7 +135,8 @@ TEST_F(SceneEffectsTest, SpriteTweensDriveTheirRenderersOwnColour) {
     EXPECT_FALSE(fade->enabled());
     const engine::Color c = mesh->material.colors.at("_Color");
     EXPECT_EQ(c, engine::Color(0.2f, 0.4f, 0.6f, 0.25f)) << "the alpha alone changes";
-    EXPECT_EQ(SpriteTweenColor::Blend(engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 1.4f), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(SpriteTweenColor::Blend(engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 1.4f),
+              engine::Color(1, 1, 1, 1));
     SpriteTweenColor* tint = SpriteTweenColor::Begin(go, 1.0f, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(tint->from, c);
     Frames(70);

@@ -16,7 +16,8 @@
 class SpriteUVAnimationTest : public ::testing::Test {
 protected:
     void Start(int32_t frameRate) {
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         engine::Time::targetFrameRate = frameRate;  // the engine starts at 60
         auto* atlasGo = engine::GameObject::Create("atlas");
@@ -24,8 +25,11 @@ protected:
         atlas->texture = "fx_atlas";
         atlas->textureSize = engine::Vector2(256.0f, 128.0f);
         // Atlas order is not name order; "other" is no frame of the "a" prefix.
-        atlas->spriteList = {{"a2", {64, 0, 32, 32}}, {"a0", {0, 0, 32, 64}}, {"other", {0, 64, 16, 16}},
-                             {"a3", {96, 0, 32, 32}}, {"a1", {32, 0, 32, 32}}};
+        atlas->spriteList = {{"a2", {64, 0, 32, 32}},
+                             {"a0", {0, 0, 32, 64}},
+                             {"other", {0, 64, 16, 16}},
+                             {"a3", {96, 0, 32, 32}},
+                             {"a1", {32, 0, 32, 32}}};
         auto* go = engine::GameObject::Create("fx");
         renderer = go->AddComponent<engine::MeshRenderer>();
         sprite = go->AddComponent<SpriteInfo>();
@@ -57,8 +61,13 @@ TEST_F(SpriteUVAnimationTest, SpriteUVAnimationFrameAtGivenTimes) {
             int frame;  // engine frames stepped so far
             const char* sprite;
             bool playing;
-        } cases[] = {{1, "a0", true},  {7, "a0", true},  {8, "a1", true},  {15, "a1", true},
-                     {16, "a2", true}, {23, "a3", true}, {31, loop ? "a0" : "a3", loop}};
+        } cases[] = {{1, "a0", true},
+                     {7, "a0", true},
+                     {8, "a1", true},
+                     {15, "a1", true},
+                     {16, "a2", true},
+                     {23, "a3", true},
+                     {31, loop ? "a0" : "a3", loop}};
         int stepped = 0;
         for (const auto& c : cases) {
             while (stepped < c.frame) eng->Step(), ++stepped;

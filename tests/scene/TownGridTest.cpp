@@ -46,7 +46,8 @@ TEST_F(TownGridTest, TownGridCellsAndTheWorld) {
         engine::Vector2 cell;
         int32_t index;
         bool blocked;  // cells outside count as blocked and occupied
-    } cases[] = {{{0, 0}, 0, false}, {{1, 2}, 102, false}, {{99, 99}, 9999, false}, {{100, 0}, -1, true}, {{-1, 5}, -1, true}};
+    } cases[] = {
+        {{0, 0}, 0, false}, {{1, 2}, 102, false}, {{99, 99}, 9999, false}, {{100, 0}, -1, true}, {{-1, 5}, -1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cell.x << "," << c.cell.y);
         EXPECT_EQ(g->GetIndexFromGrid(c.cell), c.index);
@@ -139,12 +140,9 @@ TEST_F(TownGridWalkerTest, TownGridWalkerAxesCloseTheSmallerGapFirst) {
         bool px, py;
         V2 main, second;
     } cases[] = {
-        {{0, 0}, {3, 0}, true, true, {1, 0}, {0, 1}},
-        {{0, 0}, {2, 5}, true, true, {1, 0}, {0, 1}},
-        {{0, 0}, {0, 4}, false, true, {0, 1}, {-1, 0}},
-        {{0, 0}, {5, 2}, true, true, {0, 1}, {1, 0}},
-        {{5, 5}, {2, 1}, true, true, {-1, 0}, {0, -1}},
-        {{0, 0}, {0, 0}, false, false, {-1, 0}, {0, -1}},
+        {{0, 0}, {3, 0}, true, true, {1, 0}, {0, 1}},   {{0, 0}, {2, 5}, true, true, {1, 0}, {0, 1}},
+        {{0, 0}, {0, 4}, false, true, {0, 1}, {-1, 0}}, {{0, 0}, {5, 2}, true, true, {0, 1}, {1, 0}},
+        {{5, 5}, {2, 1}, true, true, {-1, 0}, {0, -1}}, {{0, 0}, {0, 0}, false, false, {-1, 0}, {0, -1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.dest.x << "," << c.dest.y);
@@ -195,7 +193,8 @@ TEST_F(TownGridWalkerTest, TownGridWalkerPlanNodesAndPasses) {
     // The first range is walked cell by cell again; a later one, after removed nodes, stays a jump.
     w->path = {{10, 10}, {10, 11}, {10, 12}, {11, 12}, {11, 11}, {11, 10}, {12, 10}, {13, 10}, {14, 10}};
     w->StraightShortcuts();
-    EXPECT_EQ(w->path, (std::vector<V2>{{10, 10}, {10, 11}, {10, 12}, {11, 12}, {11, 11}, {11, 10}, {13, 10}, {14, 10}}));
+    EXPECT_EQ(w->path,
+              (std::vector<V2>{{10, 10}, {10, 11}, {10, 12}, {11, 12}, {11, 11}, {11, 10}, {13, 10}, {14, 10}}));
 }
 
 TEST_F(TownGridWalkerTest, TownGridWalkerStepsAlongTheLargerGapOrTheDiagonal) {
@@ -268,7 +267,9 @@ TEST_F(TownGridWalkerTest, TownGridFootprintOccupiesBlocksAndOffersItsNearestFre
     EXPECT_FALSE(b->IsCollideWithOthers({10.0f, 10.0f})) << "its own place";
     struct Case {
         V2 from, nearest;
-    } cases[] = {{{22.0f, 22.0f}, {22.0f, 22.0f}}, {{23.0f, 22.0f}, {22.0f, 22.0f}}, {{30.0f, 22.0f}, {22.0f, 22.0f}},
+    } cases[] = {{{22.0f, 22.0f}, {22.0f, 22.0f}},
+                 {{23.0f, 22.0f}, {22.0f, 22.0f}},
+                 {{30.0f, 22.0f}, {22.0f, 22.0f}},
                  {{10.0f, 10.0f}, {20.0f, 20.0f}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y);

@@ -18,7 +18,8 @@ protected:
 
 TEST_F(Adv2CoinWrapperTest, Adv2CoinWrapperWaitsForAnAdvertOrASkipTicket) {
     int taken = 0;
-    UIUtil::ShowAdv2CoinDialog("Money", "watch", 500, "Go", "No", [&] { ++taken; }, nullptr);
+    UIUtil::ShowAdv2CoinDialog(
+        "Money", "watch", 500, "Go", "No", [&] { ++taken; }, nullptr);
     Pump(2);
     Adv2CoinWrapper* v = Offer("adv2CoinDlg");
     ASSERT_TRUE(v);

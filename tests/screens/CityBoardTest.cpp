@@ -74,7 +74,8 @@ TEST_F(DoRiVazuMgrTest, FirstRouteWalksItsScriptedThrowsCellByCell) {
         EXPECT_EQ(route->currentCityTile, w.tile);
         EXPECT_EQ(Company().energy, w.energy);
         // Panels and games of the stop tiles are closed as a player would.
-        for (int id : {GUIFrameID::LotteryFrame, GUIFrameID::EscapeGameFrame, GUIFrameID::PromotionGameFrame, GUIFrameID::CardGameFrame})
+        for (int id : {GUIFrameID::LotteryFrame, GUIFrameID::EscapeGameFrame, GUIFrameID::PromotionGameFrame,
+                       GUIFrameID::CardGameFrame})
             if (Gui().GetFrame(id)->IsActive()) Gui().DeActive(id);
         if (View()->investDetailGroup->activeSelf()) TapCity("investDetailGroup/btn_closeInvest");
         if (View()->SpotDetailGroup->activeSelf()) TapCity("SpotDetailGroup/btn_closeSpot");
@@ -206,8 +207,10 @@ TEST_F(CityDetailTest, ArrivalsOfferThePromotionAdvertFromLevelThreeWhileARouteI
             View()->promotionByAdvBtn->SetActive(false);
             StandOn(0, 8);  // a plain tile ahead, below the next threshold
             board->TryStartGo(1);
-            for (int i = 0; i < 600 && route->currentCityTile == 0; ++i) Pump(1);  // the die rolls, then the token sets off
-            ASSERT_TRUE(View()->goBtn->GetComponent<engine::UISprite>()->color == View()->goBtnDisableColor) << "greyed while walking";
+            for (int i = 0; i < 600 && route->currentCityTile == 0; ++i)
+                Pump(1);  // the die rolls, then the token sets off
+            ASSERT_TRUE(View()->goBtn->GetComponent<engine::UISprite>()->color == View()->goBtnDisableColor)
+                << "greyed while walking";
             WalkToTheEnd();
             EXPECT_TRUE(View()->goBtn->GetComponent<engine::UISprite>()->color == View()->goBtnColor);
             shown += View()->promotionByAdvBtn->activeSelf();
@@ -261,7 +264,8 @@ TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
             const size_t last = static_cast<size_t>((frames - 1) * interval);
             EXPECT_EQ(shown.back(), rec.posList[last] + diceReplay::kOffset);
             const engine::Vector3 rot = dice->transform()->localEulerAngles();
-            for (int k = 0; k < 3; ++k) EXPECT_NEAR(std::fmod(rot[k] - rec.rotList[last][k] + 720.0f, 360.0f), 0.0f, 0.01f);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(std::fmod(rot[k] - rec.rotList[last][k] + 720.0f, 360.0f), 0.0f, 0.01f);
             runs.push_back(shown);
         }
         EXPECT_EQ(runs[0], runs[1]) << "the same throw replays the same path";

@@ -64,12 +64,12 @@ TEST_F(DailyInfoFrameTest, DailyInfoFrameRowsPagesAndTheCurrentDaysEstimates) {
         const char* path;
         const char* text;
     };
-    for (const Row& r : {Row{"content/incomeGroup/row_ticket/lb_income_ticket", "7000"},
-                         Row{"content/incomeGroup/row_shop/lb_income_shop", "300"},
-                         Row{"content/costGroup/row_route/lb_cost_route", "1500"},  // new routes and upgrades
-                         Row{"content/costGroup/row_wage/lb_cost_wage", "400"},     // booked, not estimated
-                         Row{"content/costGroup/row_food/lb_cost_food", "100"},
-                         Row{"content/profitGroup/lb_profit", "5300"}})
+    for (const Row& r :
+         {Row{"content/incomeGroup/row_ticket/lb_income_ticket", "7000"},
+          Row{"content/incomeGroup/row_shop/lb_income_shop", "300"},
+          Row{"content/costGroup/row_route/lb_cost_route", "1500"},  // new routes and upgrades
+          Row{"content/costGroup/row_wage/lb_cost_wage", "400"},  // booked, not estimated
+          Row{"content/costGroup/row_food/lb_cost_food", "100"}, Row{"content/profitGroup/lb_profit", "5300"}})
         EXPECT_EQ(LabelText(kDaily, r.path), r.text) << r.path;
     EXPECT_EQ(Comment(), "dailyInfo_2");
     EXPECT_TRUE(Shown("content/next"));

@@ -38,15 +38,24 @@ TEST_F(FangChenMiFrameTest, FangChenMiFrameNameAndIdRules) {
         bool valid;
     };
     const Case names[] = {
-        {"李", false},          {"李小龙", true},     {"欧阳小明", true}, {"欧阳小明明", false}, {"李a", false},
-        {"李1", false},         {"李\xE9\xBE\xBB", true},   // U+9FBB
-        {"李\xE9\xBE\xBC", false},                          // U+9FBC
+        {"李", false},
+        {"李小龙", true},
+        {"欧阳小明", true},
+        {"欧阳小明明", false},
+        {"李a", false},
+        {"李1", false},
+        {"李\xE9\xBE\xBB", true},  // U+9FBB
+        {"李\xE9\xBE\xBC", false},  // U+9FBC
         {"", false},
     };
     for (const Case& c : names) EXPECT_EQ(FangChenMiFrame::IsNameValid(c.text), c.valid) << c.text;
     const Case ids[] = {
-        {"11010519491231002X", true}, {"11010519491231002x", false}, {"1101051949123100", false},
-        {"1101051949123100200", false}, {"110105194912310021", false}, {"1101051949A231002X", false},
+        {"11010519491231002X", true},
+        {"11010519491231002x", false},
+        {"1101051949123100", false},
+        {"1101051949123100200", false},
+        {"110105194912310021", false},
+        {"1101051949A231002X", false},
         {"", false},
     };
     for (const Case& c : ids) EXPECT_EQ(FangChenMiFrame::IsIdValid(c.text), c.valid) << c.text;

@@ -48,7 +48,9 @@ protected:
         engine::GameObject* v = engine::GameObject::FindInScene("UI Root/FoodUI(Clone)");
         return v ? v->GetComponent<FoodWrapper>() : nullptr;
     }
-    engine::GameObject* Find(const std::string& path) { return engine::GameObject::FindInScene("UI Root/" + kFood + path); }
+    engine::GameObject* Find(const std::string& path) {
+        return engine::GameObject::FindInScene("UI Root/" + kFood + path);
+    }
     bool Shown(const std::string& path) {
         engine::GameObject* g = Find(path);
         return g && g->activeInHierarchy();
@@ -142,8 +144,8 @@ TEST_F(FoodFrameTest, OpeningNamesTheFoodsRunningLowOnceAndClearsTheCount) {
         s[1]->foodId = kDrink, s[1]->count = c.b;
         user->SetLowStorageFoodTypeCount(2);
         OpenFood();
-        const std::string expected =
-            GameConfig::speciaColorCodeInNPCDialog + FoodName(kNoodles) + "," + FoodName(kDrink) + "[-]" + FoodFrame::kLowStorageSentence;
+        const std::string expected = GameConfig::speciaColorCodeInNPCDialog + FoodName(kNoodles) + "," +
+            FoodName(kDrink) + "[-]" + FoodFrame::kLowStorageSentence;
         if (c.notice) {
             EXPECT_EQ(NPCDialogFrame::Instance->messageStr, expected);
             EXPECT_EQ(user->LowStorageFoodTypeCount(), 0);

@@ -16,7 +16,6 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
-
 namespace {
 class LoadingFrameTest : public ActivityFixture {
 protected:
@@ -41,11 +40,9 @@ TEST_F(LoadingFrameTest, LoadingFrameCoverFollowsTheParameterAndTheStates) {
         bool music;
     };
     const Case cases[] = {
-        {6, {}, true, true, false},
-        {5, {6, 5}, true, true, true},   // back from the battle state
-        {5, {4, 5}, true, false, false}, // left a state that is neither login nor battle
-        {3, {}, false, false, false},
-        {4, {10}, false, true, false},   // during the switching state
+        {6, {}, true, true, false},      {5, {6, 5}, true, true, true},  // back from the battle state
+        {5, {4, 5}, true, false, false},  // left a state that is neither login nor battle
+        {3, {}, false, false, false},    {4, {10}, false, true, false},  // during the switching state
     };
     for (const Case& c : cases) {
         for (int s : c.statesBefore) EnterState(s);

@@ -38,12 +38,13 @@ TEST_F(MainScreenTest, MainUIFrameOpensItsFirstDialogByCompanyLevel) {
         }
         BuildState::bPendingShowOfflineBenefits = c.pendingOffline;
         OpenAirport();
-        const std::string got = Guide().IsDoingGuide()                       ? "guide"
-                                : UITestUtil::CountOpen("offlineBenefitsDlg") ? "offline"
-                                : IsOpen(GUIFrameID::SignInRewardFrame)       ? "signIn"
-                                                                              : "none";
+        const std::string got = Guide().IsDoingGuide()    ? "guide"
+            : UITestUtil::CountOpen("offlineBenefitsDlg") ? "offline"
+            : IsOpen(GUIFrameID::SignInRewardFrame)       ? "signIn"
+                                                          : "none";
         EXPECT_EQ(got, c.expected);
-        EXPECT_EQ(BuildState::bPendingShowOfflineBenefits, c.pendingOffline && c.guide) << "the flag is consumed once shown";
+        EXPECT_EQ(BuildState::bPendingShowOfflineBenefits, c.pendingOffline && c.guide)
+            << "the flag is consumed once shown";
         // Back to a closed airport for the next case.
         if (Guide().IsDoingGuide()) Guide().FinishCurrentGuide();
         for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();
@@ -63,7 +64,8 @@ TEST_F(MainScreenTest, MainUIFrameHoldingAccelerateRunsTimeFourFoldUntilReleased
     engine::UICamera::Press(*point);
     Pump(2);
     EXPECT_EQ(TheClock().TimeScale(), 4);
-    EXPECT_TRUE(At("ResbarPanel(Clone)/TopArea/ResBar/timeAccelerationEffect")->activeSelf()) << "the bar shows fast time";
+    EXPECT_TRUE(At("ResbarPanel(Clone)/TopArea/ResBar/timeAccelerationEffect")->activeSelf())
+        << "the bar shows fast time";
     engine::UICamera::Release(*point);
     Pump(2);
     EXPECT_EQ(TheClock().TimeScale(), 1);

@@ -138,7 +138,9 @@ TEST_F(MapFrameTest, RefusalsAreToastsThatChangeNothing) {
     msg->_int = next->endCity;
     MsgSender::Send(msg);
     Pump(1);
-    EXPECT_EQ(Toasted(ModelContext::Format(Text("routeNotReady"), {App::Game()->GDHolder()->GetCityById(next->endCity)->Name()})), 1);
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("routeNotReady"),
+                                           {App::Game()->GDHolder()->GetCityById(next->endCity)->Name()})),
+              1);
     EXPECT_TRUE(MapFrame::Instance->IsActive());
 
     // Too low a level for the next route.
@@ -227,7 +229,8 @@ TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirs
         m->OnClick();
         PumpSeconds(0.2f);
         Pump(3);
-        const bool opened = CityDetailFrame::Instance->IsActive() && CityDetailFrame::Instance->cityDetailId == m->Param();
+        const bool opened =
+            CityDetailFrame::Instance->IsActive() && CityDetailFrame::Instance->cityDetailId == m->Param();
         if (CityDetailFrame::Instance->IsActive()) {
             Tap("cityDetailUI(Clone)/TopArea/btn_close");
             Pump(3);

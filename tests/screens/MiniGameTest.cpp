@@ -120,7 +120,8 @@ TEST_F(LotteryTest, EveryFifthSpinIsGuaranteedByCompanyLevel) {
             Open(GUIFrameID::LotteryFrame);
             Spin();
             LotteryFrame* f = LotteryFrame::Instance;
-            EXPECT_TRUE(c.sectors.count(f->lotteryRewardIdx)) << c.totalTimes << "/" << c.level << ": " << f->lotteryRewardIdx;
+            EXPECT_TRUE(c.sectors.count(f->lotteryRewardIdx))
+                << c.totalTimes << "/" << c.level << ": " << f->lotteryRewardIdx;
             if (UIUtil::IsShowDoubleGetDialogVisible()) UITestUtil::Cancel("doubleGetDlg");
             Pump(1);
             EXPECT_TRUE(f->bResult);
@@ -145,7 +146,8 @@ TEST_F(LotteryTest, MoneyAndEnergyAreGrantedAtOnceTheOthersOfferDoubling) {
         const int sector = f->lotteryRewardIdx;
         seen.insert(sector);
         const auto reward = f->lotteryRewards[sector];
-        const bool offered = reward.rewardType == 3 || reward.rewardType == 4 || reward.rewardType == 5 || reward.rewardType == 8;
+        const bool offered =
+            reward.rewardType == 3 || reward.rewardType == 4 || reward.rewardType == 5 || reward.rewardType == 8;
         EXPECT_EQ(UIUtil::IsShowDoubleGetDialogVisible(), offered) << sector;
         EXPECT_EQ(f->bResult, !offered) << sector;
         if (offered) UITestUtil::Cancel("doubleGetDlg");
@@ -187,7 +189,10 @@ TEST_F(EscapeGameTest, StoppingInsideTheZoneEscapesOutsideItCostsTheFineOnceInto
         const char* where;
         float offset;  // from the zone's centre, in halves of its width
         bool success;
-    } cases[] = {{"centre", 0.0f, true}, {"inside the edge", 0.9f, true}, {"on the edge", 1.0f, false}, {"outside", 1.5f, false}};
+    } cases[] = {{"centre", 0.0f, true},
+                 {"inside the edge", 0.9f, true},
+                 {"on the edge", 1.0f, false},
+                 {"outside", 1.5f, false}};
     for (const auto& c : cases) {
         Company().SetCash(10);
         Company().debt = 0;
@@ -206,7 +211,8 @@ TEST_F(EscapeGameTest, StoppingInsideTheZoneEscapesOutsideItCostsTheFineOnceInto
         Tap("escapeGameUI(Clone)/btn_go");
         EXPECT_EQ(f->Status(), 2);
         EXPECT_TRUE(f->bChecking);
-        const float x = static_cast<float>(view->safeAreaPos) + c.offset * static_cast<float>(view->safeAreaRange) / 2.0f;
+        const float x =
+            static_cast<float>(view->safeAreaPos) + c.offset * static_cast<float>(view->safeAreaRange) / 2.0f;
         view->carGo->transform()->SetLocalPosition({x, 0.0f, 0.0f});
         Tap("escapeGameUI(Clone)/btn_go");  // ignored while judged
         EXPECT_EQ(f->Status(), 2);
@@ -310,7 +316,8 @@ TEST_F(CardGameTest, TwelveCardsHoldSixPicturesTwice) {
         ++pictures[Card(i)->Data()];
         EXPECT_EQ(Card(i)->sp_icon->spriteName, "icon_route") << "face down";
     }
-    EXPECT_EQ(pictures, (std::map<int32_t, int>{{12001, 2}, {12002, 2}, {12003, 2}, {12004, 2}, {12005, 2}, {12006, 2}}));
+    EXPECT_EQ(pictures,
+              (std::map<int32_t, int>{{12001, 2}, {12002, 2}, {12003, 2}, {12004, 2}, {12005, 2}, {12006, 2}}));
     EXPECT_EQ(view->lb_clickTimesLeft->text(), "12");
 }
 
@@ -399,7 +406,9 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
         std::array<bool, 3> goalColumns;
         int result;
         const char* sound;
-    } cases[] = {{{true, true, true}, 3, "snd_win"}, {{false, true, false}, 1, "snd_goal_completed"}, {{false, false, false}, 0, "snd_error"}};
+    } cases[] = {{{true, true, true}, 3, "snd_win"},
+                 {{false, true, false}, 1, "snd_goal_completed"},
+                 {{false, false, false}, 0, "snd_error"}};
     for (const auto& c : cases) {
         Company().trainBook1GameTimes = 3;
         Company().trainBook1GamesDone = 0;
@@ -416,7 +425,8 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
         EXPECT_EQ(Company().trainBook1GamesDone, 1);
         EXPECT_EQ(view->btnLabel->text(), Text("bargain_stop"));
         for (int col = 0; col < 3; ++col)
-            for (auto& id : view->tileData[static_cast<size_t>(col)]) id = c.goalColumns[static_cast<size_t>(col)] ? 12003 : 13001;
+            for (auto& id : view->tileData[static_cast<size_t>(col)])
+                id = c.goalColumns[static_cast<size_t>(col)] ? 12003 : 13001;
         for (int col = 0; col < 3; ++col) {
             PumpSeconds(0.3f);
             Tap("BargainUI(Clone)/btn_go");
@@ -428,7 +438,8 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
             // The tile that stopped the column rests on the bottom of the band.
             bool onBottom = false;
             for (auto& t : view->Tiles(col))
-                onBottom = onBottom || std::abs(t->transform()->localPosition().y - BargainFrameWrapper::kBottom) < 0.01f;
+                onBottom =
+                    onBottom || std::abs(t->transform()->localPosition().y - BargainFrameWrapper::kBottom) < 0.01f;
             EXPECT_TRUE(onBottom) << col;
         }
         Tap("BargainUI(Clone)/btn_go");  // after the third stop: nothing

@@ -57,7 +57,8 @@ protected:
     void TapPlate(pairMatchPlate* plate) {
         for (float dx : {0.0f, 0.08f, -0.08f})
             for (float dz : {0.0f, 0.08f, -0.08f}) {
-                const engine::Vector3 at = mgr->cam->WorldToScreenPoint(plate->transform()->position() + engine::Vector3(dx, 0.0f, dz));
+                const engine::Vector3 at =
+                    mgr->cam->WorldToScreenPoint(plate->transform()->position() + engine::Vector3(dx, 0.0f, dz));
                 if (PlateUnder(engine::Vector2(at.x, at.y)) != plate) continue;
                 engine::UICamera::Tap(engine::Vector2(at.x, at.y));
                 Pump(1);
@@ -109,7 +110,9 @@ TEST_F(PairMatchTest, FifteenPairsFallInOnePerStepWithinThePlayground) {
     Frames(1);
     EXPECT_LE(mgr->allPlates.size(), before + 2) << "one plate per physics step";
     WaitForPlates();
-    EXPECT_EQ(mgr->allPlates.front()->rnd->material.textures["_MainTex"].key.rfind("Textures/pairMatchGame/pilot/icon_", 0), 0u);
+    EXPECT_EQ(
+        mgr->allPlates.front()->rnd->material.textures["_MainTex"].key.rfind("Textures/pairMatchGame/pilot/icon_", 0),
+        0u);
 }
 
 TEST_F(PairMatchTest, ATapWhilePlatesFallSelectsButDoesNotStartTheTimer) {

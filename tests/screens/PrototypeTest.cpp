@@ -20,7 +20,8 @@ TEST(BattleRandomTest, ReplaysTheGeneratorFromItsSeed) {
     const struct {
         int32_t seed;
         float value;
-    } draws[] = {{2745024, 0.0012782514f}, {-937167229, 0.4364025f}, {415139642, 0.19331446f}, {-410750699, 0.1912707f}};
+    } draws[] = {
+        {2745024, 0.0012782514f}, {-937167229, 0.4364025f}, {415139642, 0.19331446f}, {-410750699, 0.1912707f}};
     for (const auto& d : draws) {
         EXPECT_FLOAT_EQ(r.Random(), d.value);
         EXPECT_EQ(r.GetRandomSeed(), d.seed);

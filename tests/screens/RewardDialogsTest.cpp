@@ -13,9 +13,12 @@
 
 class OfflineBenefitsWrapperTest : public MainScreenTest {
 protected:
-    OfflineBenefitsWrapper* Offer() { return dynamic_cast<OfflineBenefitsWrapper*>(UITestUtil::Dialog("offlineBenefitsDlg")); }
+    OfflineBenefitsWrapper* Offer() {
+        return dynamic_cast<OfflineBenefitsWrapper*>(UITestUtil::Dialog("offlineBenefitsDlg"));
+    }
     void Show() {
-        UIUtil::ShowOfflineBenefitsDialog("Welcome", "10 min", 300, "Get", "x3", [this] { ++taken; }, [this] { ++doubled; });
+        UIUtil::ShowOfflineBenefitsDialog(
+            "Welcome", "10 min", 300, "Get", "x3", [this] { ++taken; }, [this] { ++doubled; });
         Pump(2);
     }
     int taken = 0, doubled = 0;
@@ -81,7 +84,8 @@ class skipAdWrapperTest : public MainScreenTest {};
 TEST_F(skipAdWrapperTest, SkipAdWrapperShowsTheTicketsAndAnswersOnce) {
     Player().skipAdTicket = 3;
     int used = 0, watched = 0;
-    UIUtil::ShowSkipAdDialog(1, [&] { ++used; }, [&] { ++watched; });
+    UIUtil::ShowSkipAdDialog(
+        1, [&] { ++used; }, [&] { ++watched; });
     Pump(2);
     auto* v = dynamic_cast<skipAdWrapper*>(UITestUtil::Dialog("skipAdDlg"));
     ASSERT_TRUE(v);

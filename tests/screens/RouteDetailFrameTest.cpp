@@ -81,9 +81,9 @@ TEST_F(RouteDetail, BuyingAFlightPaysOnceOrIsRefusedWithCashUnchanged) {
     const auto savedLevels = cfg->requiredMainLv4Flights;
     struct Case {
         const char* name;
-        size_t owned;      // flights the route owns
-        size_t listed;     // entries of the design lists
-        int32_t level;     // company level
+        size_t owned;  // flights the route owns
+        size_t listed;  // entries of the design lists
+        int32_t level;  // company level
         bool added;
         bool levelToast;
     };
@@ -147,7 +147,8 @@ TEST_F(RouteDetail, PreviousAndNextWrapAroundTheRouteList) {
         const char* button;
         size_t to;
     };
-    for (const Case& k : {Case{0, "rd_prevBtn", 2}, Case{2, "rd_nextBtn", 0}, Case{0, "rd_nextBtn", 1}, Case{1, "rd_prevBtn", 0}}) {
+    for (const Case& k :
+         {Case{0, "rd_prevBtn", 2}, Case{2, "rd_nextBtn", 0}, Case{0, "rd_nextBtn", 1}, Case{1, "rd_prevBtn", 0}}) {
         SCOPED_TRACE(std::string(k.button) + " from " + std::to_string(k.from));
         OpenRouteDetail(routes[k.from]);
         Tap(kView + k.button);
@@ -239,7 +240,9 @@ TEST_F(RouteDetail, HandlersDoNothingWhileClosed) {
     Company().SetCash(5000);
     const size_t flights = route->flights.size();
     RouteDetailFrame::Instance->myRoute = route;
-    for (const char* msg : {"AddNewFlightMsg", "NextRouteDetailMsg", "UpgradeConfigChildObjMsg", "ConfirmAdjustFlightsMsg"}) Send(msg);
+    for (const char* msg :
+         {"AddNewFlightMsg", "NextRouteDetailMsg", "UpgradeConfigChildObjMsg", "ConfirmAdjustFlightsMsg"})
+        Send(msg);
     EXPECT_EQ(route->flights.size(), flights);
     EXPECT_EQ(Company().Cash(), 5000);
     EXPECT_EQ(RouteDetailFrame::Instance->myRoute, route);

@@ -107,7 +107,9 @@ protected:
         Pump();
         return hit;
     }
-    std::string LabelOf(const std::string& clone, const std::string& name) { return viewparts::LabelText(View(clone), name); }
+    std::string LabelOf(const std::string& clone, const std::string& name) {
+        return viewparts::LabelText(View(clone), name);
+    }
     bool ShownIn(const std::string& clone, const std::string& name) {
         engine::GameObject* g = viewparts::Child(View(clone), name);
         return g && g->activeInHierarchy();

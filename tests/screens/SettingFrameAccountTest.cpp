@@ -198,7 +198,8 @@ TEST_F(SettingFrameAccountTest, SettingFrameDownloadedSaveReplacesTheGameOnlyWhe
         Tap(kSettings, "cloudSaveLoginChannelGroup/googleLoginBtn");
         Settle();
         Pump(2);
-        EXPECT_NE(UITestUtil::DialogText("commonDlg").find("7"), std::string::npos) << UITestUtil::DialogText("commonDlg");
+        EXPECT_NE(UITestUtil::DialogText("commonDlg").find("7"), std::string::npos)
+            << UITestUtil::DialogText("commonDlg");
     };
     download();
     UITestUtil::CancelCommon();

@@ -108,7 +108,8 @@ protected:
         auto* go = engine::GameObject::Create("price", UITestUtil::UIRootObject());
         auto* icon = engine::GameObject::Create("sp_icon", go)->AddComponent<engine::UISprite>();
         icon->SetWidth(30);
-        engine::GameObject::Create("lb_count", go)->AddComponent<engine::UILabel>()->color = engine::Color(0.2f, 0.3f, 0.4f, 1.0f);
+        engine::GameObject::Create("lb_count", go)->AddComponent<engine::UILabel>()->color =
+            engine::Color(0.2f, 0.3f, 0.4f, 1.0f);
         auto* p = go->AddComponent<priceInfo>();
         Pump();
         return p;
@@ -141,7 +142,9 @@ TEST_F(PriceInfoTest, PriceInfoColoursOnlyWhenAskedAndForItsCurrency) {
         bool red;
         bool expectRed, expectEnough;
     };
-    for (const Case& c : std::vector<Case>{{10, 0, false, false, true}, {10, 1, true, true, false}, {3, 1, true, false, true},
+    for (const Case& c : std::vector<Case>{{10, 0, false, false, true},
+                                           {10, 1, true, true, false},
+                                           {3, 1, true, false, true},
                                            {10, 2, true, false, true}}) {
         p->SetText(c.count, c.type, c.red);
         EXPECT_EQ(Red(*p), c.expectRed) << c.count << "/" << c.type;

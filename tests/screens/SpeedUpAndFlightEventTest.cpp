@@ -42,7 +42,7 @@ TEST_F(SpeedUpDialogTest, SpeedUpShowsTheFormAndPricesOfTheTimeLeft) {
     const Case cases[] = {
         {2100, 0, true, "00:35:00"},
         {1799, 0, false, "00:29:59"},
-        {2100, 2, true, "00:35:00"},   // a card pays the advert way
+        {2100, 2, true, "00:35:00"},  // a card pays the advert way
         {1799, 2, false, "00:29:59"},
     };
     for (const auto& c : cases) {
@@ -52,7 +52,8 @@ TEST_F(SpeedUpDialogTest, SpeedUpShowsTheFormAndPricesOfTheTimeLeft) {
         speedUpWrapper* v = Open();
         ASSERT_TRUE(v);
         EXPECT_EQ(v->lb_Caption->text(), Text("speedUp_1"));
-        EXPECT_NE(v->lb_Message->text().find(GameDesignHolder::Current().GetRouteConfig(20002)->Name()), std::string::npos);
+        EXPECT_NE(v->lb_Message->text().find(GameDesignHolder::Current().GetRouteConfig(20002)->Name()),
+                  std::string::npos);
         EXPECT_EQ(v->lb_timeLeft->text(), Text("timeLeft") + c.timeText);
         EXPECT_EQ(Active(v->twoBtnGroup), c.twoButtons);
         EXPECT_EQ(Active(v->oneBtnGroup), !c.twoButtons);
@@ -92,7 +93,8 @@ TEST_F(SpeedUpDialogTest, SpeedUpByDiamondsChargesOnceUnderADoubleTap) {
     User().viewUser->mana = 100;
     const int32_t price = PBViewCompany::SpeedUpDiamond(2100);
     ASSERT_TRUE(Open());
-    engine::GameObject* button = UITestUtil::FindActiveNamed(UITestUtil::Dialog("speedUpDlg")->gameObject(), "btnCancel");
+    engine::GameObject* button =
+        UITestUtil::FindActiveNamed(UITestUtil::Dialog("speedUpDlg")->gameObject(), "btnCancel");
     ASSERT_TRUE(button);
     engine::UICamera::TapObject(button);
     engine::UICamera::TapObject(button);
@@ -117,7 +119,8 @@ protected:
 TEST_F(FlightEventDialogTest, FlightEventChoiceLeftAloneLeavesItToTheCrewOnce) {
     auto flight = Route()->flights[0];
     int crew = 0, diamond = 0;
-    UIUtil::ShowFlightEventDialog(flight.get(), 1, 0, [&] { ++diamond; }, [&] { ++crew; });
+    UIUtil::ShowFlightEventDialog(
+        flight.get(), 1, 0, [&] { ++diamond; }, [&] { ++crew; });
     Pump(2);
     flightEventWrapper* v = View();
     ASSERT_TRUE(v);
@@ -143,7 +146,8 @@ TEST_F(FlightEventDialogTest, FlightEventResultsShowTheirOutcome) {
         std::string line;
     };
     const Case cases[] = {
-        {2, "flightEvent_crewDone", ModelContext::Format(Text("flightEvent_repairTime"), {std::to_string(Route()->GetAirPlaneRepairTime())})},
+        {2, "flightEvent_crewDone",
+         ModelContext::Format(Text("flightEvent_repairTime"), {std::to_string(Route()->GetAirPlaneRepairTime())})},
         {1, "flightEvent_manaDone", Text("flightEvent_resultLine")},
     };
     for (const auto& c : cases) {

@@ -40,7 +40,9 @@ struct RawClient {
     ~RawClient() {
         if (fd >= 0) close(fd);
     }
-    bool Send(std::string_view bytes) const { return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size()); }
+    bool Send(std::string_view bytes) const {
+        return send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+    }
     // True while the server keeps the connection open and has said nothing.
     bool Open() const {
         char c;
@@ -133,9 +135,9 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromItsOwnThreads) {
 
     httplib::Client http("127.0.0.1", server.Port());
     const char* type = "application/x-www-form-urlencoded";
-    auto login = http.Post("/air/server/tryLogin",
-                           ServerTestClient::Body({{"channel", "0"}, {"platformUid", "dev"}, {"platformType", "0"}, {"os", "1"}}),
-                           type);
+    auto login = http.Post(
+        "/air/server/tryLogin",
+        ServerTestClient::Body({{"channel", "0"}, {"platformUid", "dev"}, {"platformType", "0"}, {"os", "1"}}), type);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->status, 200);
     const auto j = nlohmann::json::parse(login->body);
@@ -147,7 +149,8 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromItsOwnThreads) {
     ASSERT_TRUE(time);
     EXPECT_EQ(nlohmann::json::parse(time->body)["time"], 1700000005);
 
-    auto bad = http.Post("/air/server/getUnixTime", ServerTestClient::Body({{"sessionId", j["sessionId"]}}, false), type);
+    auto bad =
+        http.Post("/air/server/getUnixTime", ServerTestClient::Body({{"sessionId", j["sessionId"]}}, false), type);
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->status, 403);
 
@@ -157,15 +160,16 @@ TEST(GameServer, ServesSignedFormsOnLoopbackFromItsOwnThreads) {
 
     // A cloud save is far more than a small form: a 200 KiB one goes up and comes back whole.
     const std::string save(200000, 'Q');
-    auto up = http.Post("/air/server/saveChunk",
-                        ServerTestClient::Body({{"bin1", save}, {"bin2", "b"}, {"bin3", "c"}, {"openId", "g-1"},
-                                                {"sessionId", j["sessionId"]}}),
-                        type);
+    auto up =
+        http.Post("/air/server/saveChunk",
+                  ServerTestClient::Body(
+                      {{"bin1", save}, {"bin2", "b"}, {"bin3", "c"}, {"openId", "g-1"}, {"sessionId", j["sessionId"]}}),
+                  type);
     ASSERT_TRUE(up);
     EXPECT_EQ(up->status, 200);
     EXPECT_EQ(nlohmann::json::parse(up->body)["code"], 200);
-    auto down = http.Post("/air/server/getChunk", ServerTestClient::Body({{"openId", "g-1"}, {"sessionId", j["sessionId"]}}),
-                          type);
+    auto down = http.Post("/air/server/getChunk",
+                          ServerTestClient::Body({{"openId", "g-1"}, {"sessionId", j["sessionId"]}}), type);
     ASSERT_TRUE(down);
     EXPECT_EQ(nlohmann::json::parse(down->body)["bin1"], save);
 

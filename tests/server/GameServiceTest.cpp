@@ -29,8 +29,7 @@ struct FileStore {
     std::unique_ptr<ServerTestClient> client;
 
     explicit FileStore(const std::string& name) {
-        dir = std::filesystem::temp_directory_path() /
-              ("airline-server-" + name + "-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() / ("airline-server-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
@@ -65,7 +64,8 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
     const std::string s = sid;
     const Case cases[] = {
         {"getVersion", {{"channel", "0"}}, {"code", "force", "version"}},
-        {"tryLogin", {{"channel", "0"}, {"platformUid", "u2"}, {"platformType", "1"}, {"os", "1"}},
+        {"tryLogin",
+         {{"channel", "0"}, {"platformUid", "u2"}, {"platformType", "1"}, {"os", "1"}},
          {"accountId", "accountIdLong", "code", "sessionId"}},
         {"getUnixTime", {{"sessionId", s}}, {"code", "time"}},
         {"getEcpm", {{"sessionId", s}, {"os", "android"}}, {"code", "data"}},
@@ -80,9 +80,12 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"getMailRewards", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"delUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
         {"useCode", {{"sessionId", s}, {"code", "WELCOME100"}}, {"code", "diamond"}},
-        {"check18", {{"sessionId", s}, {"id", "11010519491231002X"}, {"name", "\xE5\xBC\xA0\xE4\xB8\x89"}},
+        {"check18",
+         {{"sessionId", s}, {"id", "11010519491231002X"}, {"name", "\xE5\xBC\xA0\xE4\xB8\x89"}},
          {"code", "result"}},
-        {"saveChunk", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}, {"sessionId", s}}, {"code"}},
+        {"saveChunk",
+         {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}, {"sessionId", s}},
+         {"code"}},
         {"getChunk", {{"openId", "g-1"}, {"sessionId", s}}, {"bin1", "bin2", "bin3", "code"}},
         {"commitData", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", "BQ=="}}, {"code", "time"}},
     };
@@ -104,11 +107,14 @@ TEST_F(GameServiceTest, ReplyValuesHaveTheTypesTheGameReads) {
     EXPECT_EQ(v["version"], "1.0.0");
     EXPECT_EQ(v["force"], false);
 
-    const json login = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "device-1"}, {"platformType", "0"}, {"os", "1"}});
+    const json login =
+        c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "device-1"}, {"platformType", "0"}, {"os", "1"}});
     EXPECT_TRUE(login["accountIdLong"].is_string());
     EXPECT_NE(login["sessionId"], sid) << "every login opens a new session";
-    EXPECT_EQ(login["accountIdLong"], c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "device-1"},
-                                                           {"platformType", "0"}, {"os", "1"}})["accountIdLong"])
+    EXPECT_EQ(
+        login["accountIdLong"],
+        c.Call("tryLogin",
+               {{"channel", "0"}, {"platformUid", "device-1"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"])
         << "the same identity is the same account";
 
     const json cm = c.Call("getCommersial", {{"sessionId", sid}});
@@ -123,8 +129,10 @@ TEST_F(GameServiceTest, ReplyValuesHaveTheTypesTheGameReads) {
 
     const json mails = c.Call("getMailsByGame", {{"sessionId", sid}, {"channel", "0"}})["mails"];
     ASSERT_EQ(mails.size(), 1u);
-    for (const char* k : {"title", "content", "charId", "minVersion", "attachments"}) EXPECT_TRUE(mails[0][k].is_string()) << k;
-    for (const char* k : {"id", "status", "fromTime", "endTime", "readState"}) EXPECT_TRUE(mails[0][k].is_number_integer()) << k;
+    for (const char* k : {"title", "content", "charId", "minVersion", "attachments"})
+        EXPECT_TRUE(mails[0][k].is_string()) << k;
+    for (const char* k : {"id", "status", "fromTime", "endTime", "readState"})
+        EXPECT_TRUE(mails[0][k].is_number_integer()) << k;
     EXPECT_EQ(mails[0]["charId"], login["accountIdLong"]);
 }
 
@@ -132,7 +140,10 @@ TEST_F(GameServiceTest, RefusesBadMissingOrTamperedSignatures) {
     const FormFields f = {{"sessionId", sid}, {"mailId", "1"}};
     std::string good = ServerTestClient::Body(f);
 
-    struct Case { const char* what; std::string body; };
+    struct Case {
+        const char* what;
+        std::string body;
+    };
     FormFields wrongSalt = f;
     wrongSalt.push_back({"signv", protocol::FormSigner::Sign(f, "othersaltxyz")});
     FormFields tampered = f;
@@ -184,11 +195,20 @@ TEST_F(GameServiceTest, RefusesOversizedRequestsAndFields) {
     small.maxFields = 6;
     ServerTestClient s(small);
     ASSERT_TRUE(s.ok);
-    struct Case { const char* what; FormFields fields; int status; };
+    struct Case {
+        const char* what;
+        FormFields fields;
+        int status;
+    };
     const Case cases[] = {
         {"text field", {{"openId", std::string(101, 'a')}}, 413},
         {"save field", {{"bin1", std::string(1001, 'A')}, {"bin2", ""}, {"bin3", ""}, {"openId", "o"}}, 413},
-        {"whole body", {{"bin1", std::string(900, 'A')}, {"bin2", std::string(900, 'A')}, {"bin3", std::string(900, 'A')}, {"openId", "o"}}, 413},
+        {"whole body",
+         {{"bin1", std::string(900, 'A')},
+          {"bin2", std::string(900, 'A')},
+          {"bin3", std::string(900, 'A')},
+          {"openId", "o"}},
+         413},
         {"field count", {{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}, {"e", ""}, {"f", ""}, {"openId", "o"}}, 413},
         {"duplicate", {{"openId", "o"}, {"openId", "p"}}, 400},
         {"fits", {{"bin1", std::string(1000, 'A')}, {"bin2", ""}, {"bin3", ""}, {"openId", "o"}}, 200},
@@ -203,12 +223,15 @@ TEST_F(GameServiceTest, RefusesOversizedRequestsAndFields) {
 
 TEST_F(GameServiceTest, SqlTextInFieldsIsStoredAsData) {
     const std::string evil = "x'); DROP TABLE cloud_saves; --\" OR 1=1";
-    EXPECT_EQ(c.Call("saveChunk", {{"bin1", evil}, {"bin2", "';--"}, {"bin3", "%27"}, {"openId", evil}, {"sessionId", sid}})["code"], 200);
+    EXPECT_EQ(c.Call("saveChunk",
+                     {{"bin1", evil}, {"bin2", "';--"}, {"bin3", "%27"}, {"openId", evil}, {"sessionId", sid}})["code"],
+              200);
     const json back = c.Call("getChunk", {{"openId", evil}, {"sessionId", sid}});
     EXPECT_EQ(back["bin1"], evil);
     EXPECT_EQ(back["bin2"], "';--");
     EXPECT_EQ(back["bin3"], "%27");
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "x' OR '1'='1"}, {"sessionId", sid}})["code"], 500) << "no match by injection";
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "x' OR '1'='1"}, {"sessionId", sid}})["code"], 500)
+        << "no match by injection";
 
     // A login whose id is SQL gets its own account, and every other account survives.
     const std::string other = c.Login("' OR platformUid LIKE '%");
@@ -243,9 +266,15 @@ TEST_F(GameServiceTest, CloudSaveBelongsToOneAccount) {
     ASSERT_EQ(c.Call("saveChunk", with(save, sid))["code"], 200) << "the first to store owns an unbound identity";
     const std::string other = c.Login("device-other");
     // The channel login "g-5" followed by its channel number owns "g-5" before anyone stores under it.
-    const std::string google = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "g-51"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
+    const std::string google = c.Call(
+        "tryLogin", {{"channel", "0"}, {"platformUid", "g-51"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
     ASSERT_FALSE(google.empty());
-    struct Case { const char* what; const char* action; FormFields fields; int code; };
+    struct Case {
+        const char* what;
+        const char* action;
+        FormFields fields;
+        int code;
+    };
     const Case cases[] = {
         {"no session", "getChunk", {{"openId", "g-9"}}, 404},
         {"no session", "saveChunk", save, 404},
@@ -253,11 +282,14 @@ TEST_F(GameServiceTest, CloudSaveBelongsToOneAccount) {
         {"another account reads", "getChunk", {{"openId", "g-9"}, {"sessionId", other}}, 403},
         {"another account overwrites", "saveChunk", with(save, other), 403},
         {"the owner reads", "getChunk", {{"openId", "g-9"}, {"sessionId", sid}}, 200},
-        {"not the login's owner", "saveChunk", with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, sid), 403},
-        {"the login's owner", "saveChunk", with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, google), 200},
+        {"not the login's owner", "saveChunk",
+         with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, sid), 403},
+        {"the login's owner", "saveChunk",
+         with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, google), 200},
     };
     for (const auto& k : cases) EXPECT_EQ(c.Call(k.action, k.fields)["code"], k.code) << k.what;
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", sid}})["bin1"], "1") << "the refused upload changed nothing";
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", sid}})["bin1"], "1")
+        << "the refused upload changed nothing";
     // A second device of the same account restores.
     const std::string secondDevice = c.Login();
     EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", secondDevice}})["code"], 200);
@@ -336,10 +368,8 @@ TEST_F(GameServiceTest, CampaignTicketsAreGrantedAtTheServersCount) {
         {"t1", "999", nullptr, 400, 0},  // no task: the client cannot name a count
         {"t1", "999", "23009", 400, 0},  // there is no task 23009
         {"t1", "999", "23002", 200, 8},  // the task's own 8, whatever the client asks
-        {"t1", "8", "23002", 400, 8},    // once a day
-        {"t1", "1", "23001", 200, 9},
-        {"t2", "999", nullptr, 400, 9},
-        {"t2", "20", nullptr, 200, 9},
+        {"t1", "8", "23002", 400, 8},  // once a day
+        {"t1", "1", "23001", 200, 9},   {"t2", "999", nullptr, 400, 9}, {"t2", "20", nullptr, 200, 9},
     };
     for (const Case& k : cases) {
         const json r = add(k.type, k.count, k.taskId);
@@ -400,9 +430,10 @@ TEST(GameServiceStore, GiftCodeWhoseCommitFailsIsNotUsed) {
     ASSERT_TRUE(c.ok);
     const std::string sid = c.Login();
     // A deferred foreign key is checked only at COMMIT, so the statements succeed and the COMMIT fails.
-    ASSERT_TRUE(store.Sql("CREATE TABLE parent(id INTEGER PRIMARY KEY);"
-                          "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"
-                          "CREATE TRIGGER spoil AFTER INSERT ON gift_code_uses BEGIN INSERT INTO child(p) VALUES(1); END;"));
+    ASSERT_TRUE(
+        store.Sql("CREATE TABLE parent(id INTEGER PRIMARY KEY);"
+                  "CREATE TABLE child(p INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);"
+                  "CREATE TRIGGER spoil AFTER INSERT ON gift_code_uses BEGIN INSERT INTO child(p) VALUES(1); END;"));
 
     const json r = c.Call("useCode", {{"sessionId", sid}, {"code", "WELCOME100"}});
     EXPECT_NE(r["code"], 200) << r.dump();
@@ -426,14 +457,17 @@ TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
     {
         ServerTestClient c(cfg);
         ASSERT_TRUE(c.ok);
-        number = c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"];
+        number = c.Call("tryLogin",
+                        {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"];
         const std::string s = c.Login("d");
         c.Call("saveChunk", {{"bin1", "1"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "o"}, {"sessionId", s}});
     }
     {
         ServerTestClient c(cfg);
         ASSERT_TRUE(c.ok);
-        EXPECT_EQ(c.Call("tryLogin", {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"], number);
+        EXPECT_EQ(c.Call("tryLogin",
+                         {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"],
+                  number);
         const std::string s = c.Login("d");
         EXPECT_EQ(c.Call("getChunk", {{"openId", "o"}, {"sessionId", s}})["bin3"], "3");
         EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", s}, {"channel", "0"}})["mails"].size(), 1u) << "seeded once";

@@ -13,7 +13,8 @@
 class EngineFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2024, 1, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
     }
     void TearDown() override {

@@ -50,7 +50,8 @@ void ModelTestApp::SetUp() {
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());  // in memory
     // A fixture that runs its own engine keeps it.
     if (!engine::Engine::Current()) {
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2026, 5, 17, 9, 30, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2026, 5, 17, 9, 30, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(source);
     }
@@ -68,8 +69,9 @@ void ModelTestApp::SetUp() {
     g.gameStMgr = std::make_unique<GameStateMgr>();
     g.purchaseMgr = std::make_unique<IAPMgr>();
     g.bIAPEnabled = true;
-    for (int id : {GUIFrameID::MainUIFrame, GUIFrameID::ShopUIFrame, GUIFrameID::ShopManaFrame, GUIFrameID::CityDetailFrame,
-                   GUIFrameID::ResBar, GUIFrameID::NPCDialogFrame, GUIFrameID::UnlockNotification})
+    for (int id :
+         {GUIFrameID::MainUIFrame, GUIFrameID::ShopUIFrame, GUIFrameID::ShopManaFrame, GUIFrameID::CityDetailFrame,
+          GUIFrameID::ResBar, GUIFrameID::NPCDialogFrame, GUIFrameID::UnlockNotification})
         g.guiFrameMgr->RegisterFrame(id);
     AdsMgr::Create();
     DataSysFact::Build(*g.dataControl);

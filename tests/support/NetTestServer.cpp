@@ -17,7 +17,8 @@ std::string AcceptKey(const std::string& key) {
     unsigned int n = 0;
     EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha1(), nullptr);
     std::string out(4 * ((n + 2) / 3), '\0');
-    out.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), digest, static_cast<int>(n))));
+    out.resize(static_cast<size_t>(
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), digest, static_cast<int>(n))));
     return out;
 }
 
@@ -41,7 +42,8 @@ NetTestServer::NetTestServer() : http_(std::make_unique<httplib::Server>()) {
     http_->Post("/", [this](const httplib::Request& req, httplib::Response& res) {
         ++httpHits_;
         const bool known = req.body.find("\"username\"") != std::string::npos;
-        res.set_content(known ? R"({"token":"http-token","uuid":7,"user_info":{"level":"3"}})" : "{}", "application/json");
+        res.set_content(known ? R"({"token":"http-token","uuid":7,"user_info":{"level":"3"}})" : "{}",
+                        "application/json");
     });
     http_->Get("/", [this](const httplib::Request&, httplib::Response& res) {
         ++httpHits_;
@@ -100,8 +102,10 @@ void NetTestServer::ServeWs() {
             std::lock_guard lock(mutex_);
             lastToken_ = Header(request, "token");
         }
-        const std::string answer = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                                   "Sec-WebSocket-Accept: " + AcceptKey(Header(request, "Sec-WebSocket-Key")) + "\r\n\r\n";
+        const std::string answer =
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Accept: " +
+            AcceptKey(Header(request, "Sec-WebSocket-Key")) + "\r\n\r\n";
         ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
         ++connections_;
         // One connection at a time: read masked client frames until it closes or the server stops.

@@ -24,7 +24,8 @@ class PlatformTestApp : public ProgressTestApp {
 protected:
     void SetUp() override {
         engine::Time::Reset();
-        source = std::make_shared<engine::VirtualTimeSource>(engine::DateTime(2026, 5, 17, 9, 30, 0, 0, engine::DateTimeKind::Utc));
+        source = std::make_shared<engine::VirtualTimeSource>(
+            engine::DateTime(2026, 5, 17, 9, 30, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
         config = std::make_shared<engine::Config>();
         engine::Config::SetCurrent(config);

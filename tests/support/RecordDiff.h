@@ -20,7 +20,9 @@
 namespace recorddiff {
 
 template <class T>
-concept Record = requires(T& t) { T::kTypeName; };
+concept Record = requires(T& t) {
+    T::kTypeName;
+};
 
 class Comparer {
 public:
@@ -42,7 +44,8 @@ public:
         } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
             if (a != b) Differ(path, Str(a), Str(b));
         } else if constexpr (std::is_same_v<T, engine::Text>) {
-            if (!(a == b)) Differ(path, a.IsNull() ? "null" : '"' + a.str() + '"', b.IsNull() ? "null" : '"' + b.str() + '"');
+            if (!(a == b))
+                Differ(path, a.IsNull() ? "null" : '"' + a.str() + '"', b.IsNull() ? "null" : '"' + b.str() + '"');
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (a != b) Differ(path, '"' + a + '"', '"' + b + '"');
         } else if constexpr (std::is_same_v<T, engine::IntArray>) {
@@ -87,18 +90,26 @@ public:
     }
 
 private:
-    template <class T> struct IsList : std::false_type {};
-    template <class T> struct IsList<engine::List<T>> : std::true_type {};
-    template <class T> struct IsDict : std::false_type {};
-    template <class K, class V> struct IsDict<engine::Dict<K, V>> : std::true_type {};
-    template <class T> struct IsRecordPtr : std::false_type {};
-    template <Record R> struct IsRecordPtr<std::shared_ptr<R>> : std::true_type {};
+    template <class T>
+    struct IsList : std::false_type {};
+    template <class T>
+    struct IsList<engine::List<T>> : std::true_type {};
+    template <class T>
+    struct IsDict : std::false_type {};
+    template <class K, class V>
+    struct IsDict<engine::Dict<K, V>> : std::true_type {};
+    template <class T>
+    struct IsRecordPtr : std::false_type {};
+    template <Record R>
+    struct IsRecordPtr<std::shared_ptr<R>> : std::true_type {};
 
     // The other record's fields, in the order its list names them.
     struct FieldsOf {
         std::vector<void*> fields;
         template <class T>
-        void operator()(const char*, T& v) { fields.push_back(&v); }
+        void operator()(const char*, T& v) {
+            fields.push_back(&v);
+        }
     };
     struct Pairwise {
         Comparer& c;
@@ -136,7 +147,8 @@ private:
     }
     void Differ(const std::string& path, const std::string& a, const std::string& b) {
         for (const auto& e : excused)
-            if (path.compare(0, e.size(), e) == 0 && (path.size() == e.size() || path[e.size()] == '.' || path[e.size()] == '[')) {
+            if (path.compare(0, e.size(), e) == 0 &&
+                (path.size() == e.size() || path[e.size()] == '.' || path[e.size()] == '[')) {
                 excusedSeen.push_back(e);
                 return;
             }

@@ -50,7 +50,7 @@ inline std::string FirstDiff(const std::string& a, const std::string& b) {
         return h.empty() ? std::string("(end)") : h;
     };
     return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" +
-           std::to_string(b.size()) + ": " + around(a) + "| " + around(b);
+        std::to_string(b.size()) + ": " + around(a) + "| " + around(b);
 }
 
 // Compares two streams, reporting where they part instead of printing them whole.
@@ -72,8 +72,15 @@ inline bool DecodeHex(const std::string& src, std::string& out, std::string& err
     };
     for (std::size_t i = 0; i < src.size();) {
         const char c = src[i];
-        if (c == '\n') { ++line; ++i; continue; }
-        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == '\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '#') {
             while (i < src.size() && src[i] != '\n') ++i;
             continue;

@@ -117,7 +117,8 @@ inline std::vector<std::string> Toasts() {
     if (!root) return out;
     for (int32_t i = 0; i < root->childCount(); ++i) {
         engine::GameObject* c = root->GetChild(i);
-        if (auto* t = c ? c->GetComponent<ToastView>() : nullptr) out.push_back(t->MessageLabel ? t->MessageLabel->text() : "");
+        if (auto* t = c ? c->GetComponent<ToastView>() : nullptr)
+            out.push_back(t->MessageLabel ? t->MessageLabel->text() : "");
     }
     return out;
 }
@@ -151,7 +152,8 @@ inline void ClearUIRoot() {
 }
 
 // Copies templates of the shipped content folder into a test's in-memory folder `root`.
-inline void CopyContent(engine::MemoryFileSystem& fs, const std::string& root, std::initializer_list<const char*> paths) {
+inline void CopyContent(engine::MemoryFileSystem& fs, const std::string& root,
+                        std::initializer_list<const char*> paths) {
     for (const char* t : paths) {
         std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/" + t + ".json");
         std::stringstream text;

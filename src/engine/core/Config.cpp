@@ -40,8 +40,7 @@ Config Config::Load(FileSystem& fs, const std::string& defaultsPath, const std::
         Log::Error("Config: the shipped defaults {} could not be read", defaultsPath);
     if (!dataConfigPath.empty() && fs.DirectoryExists(dataConfigPath))
         Log::Error("Config: {} is a folder, not a settings file; ignored", dataConfigPath);
-    else if (!dataConfigPath.empty() && fs.Exists(dataConfigPath))
-        c.LoadFile(fs, dataConfigPath, Layer::DataFolder);
+    else if (!dataConfigPath.empty() && fs.Exists(dataConfigPath)) c.LoadFile(fs, dataConfigPath, Layer::DataFolder);
     for (auto& o : overrides) c.ApplyArgument(o);
     const std::string salt = c.Get(SignatureSalt);
     if (salt.size() != 12) Log::Warning("Config: the signature salt is not 12 characters long");
@@ -74,7 +73,8 @@ bool Config::ApplyArgument(const std::string& kv) {
     const auto eq = kv.find('=');
     if (eq == std::string::npos || eq == 0) {
         // The argument may hold the salt, so only its key part is shown.
-        Log::Error("Config: \"{}\" is not key=value; ignored", eq == std::string::npos ? std::string("?") : kv.substr(0, eq));
+        Log::Error("Config: \"{}\" is not key=value; ignored",
+                   eq == std::string::npos ? std::string("?") : kv.substr(0, eq));
         return false;
     }
     const std::string key = kv.substr(0, eq);

@@ -26,8 +26,15 @@ public:
         return v_ ? *v_ : empty;
     }
     bool IsNullOrEmpty() const { return !v_ || v_->empty(); }
-    Text& operator=(std::string s) { v_ = std::move(s); return *this; }
-    Text& operator=(const char* s) { if (s) v_ = std::string(s); else v_.reset(); return *this; }
+    Text& operator=(std::string s) {
+        v_ = std::move(s);
+        return *this;
+    }
+    Text& operator=(const char* s) {
+        if (s) v_ = std::string(s);
+        else v_.reset();
+        return *this;
+    }
     bool operator==(const Text& o) const { return v_ == o.v_; }
     bool operator==(const std::string& s) const { return v_ && *v_ == s; }
     bool operator==(const char* s) const { return v_ && *v_ == s; }
@@ -44,10 +51,17 @@ public:
     List() = default;
     List(std::nullptr_t) {}
     List(std::initializer_list<T> init) : v_(std::vector<T>(init)), null_(false) {}
-    static List Empty() { List l; l.null_ = false; return l; }
+    static List Empty() {
+        List l;
+        l.null_ = false;
+        return l;
+    }
 
     bool IsNull() const { return null_; }
-    void SetNull() { v_.clear(); null_ = true; }
+    void SetNull() {
+        v_.clear();
+        null_ = true;
+    }
     // Turns a null list into an empty one; leaves a list as it is.
     void Ensure() { null_ = false; }
 
@@ -60,11 +74,17 @@ public:
     auto end() { return v_.end(); }
     auto begin() const { return v_.begin(); }
     auto end() const { return v_.end(); }
-    void Add(T t) { null_ = false; v_.push_back(std::move(t)); }
+    void Add(T t) {
+        null_ = false;
+        v_.push_back(std::move(t));
+    }
     void push_back(T t) { Add(std::move(t)); }
     void Clear() { v_.clear(); }
     void RemoveAt(std::size_t i) { v_.erase(v_.begin() + static_cast<std::ptrdiff_t>(i)); }
-    void Insert(std::size_t i, T t) { null_ = false; v_.insert(v_.begin() + static_cast<std::ptrdiff_t>(i), std::move(t)); }
+    void Insert(std::size_t i, T t) {
+        null_ = false;
+        v_.insert(v_.begin() + static_cast<std::ptrdiff_t>(i), std::move(t));
+    }
     bool Contains(const T& t) const { return std::find(v_.begin(), v_.end(), t) != v_.end(); }
     int IndexOf(const T& t) const {
         auto it = std::find(v_.begin(), v_.end(), t);
@@ -92,8 +112,14 @@ public:
     explicit IntArray(std::size_t n) : v_(n, 0), null_(false) {}
     IntArray(std::initializer_list<int32_t> init) : v_(init), null_(false) {}
     bool IsNull() const { return null_; }
-    void SetNull() { v_.clear(); null_ = true; }
-    void Resize(std::size_t n) { v_.assign(n, 0); null_ = false; }
+    void SetNull() {
+        v_.clear();
+        null_ = true;
+    }
+    void Resize(std::size_t n) {
+        v_.assign(n, 0);
+        null_ = false;
+    }
     std::size_t size() const { return v_.size(); }
     int Length() const { return static_cast<int>(v_.size()); }
     int32_t& operator[](std::size_t i) { return v_[i]; }
@@ -118,10 +144,17 @@ public:
     using Entry = std::pair<K, V>;
     Dict() = default;
     Dict(std::nullptr_t) {}
-    static Dict Empty() { Dict d; d.null_ = false; return d; }
+    static Dict Empty() {
+        Dict d;
+        d.null_ = false;
+        return d;
+    }
 
     bool IsNull() const { return null_; }
-    void SetNull() { e_.clear(); null_ = true; }
+    void SetNull() {
+        e_.clear();
+        null_ = true;
+    }
     void Ensure() { null_ = false; }
 
     int Count() const { return static_cast<int>(e_.size()); }
@@ -129,15 +162,20 @@ public:
     bool empty() const { return e_.empty(); }
     bool ContainsKey(const K& k) const { return Find(k) != nullptr; }
     V* Find(const K& k) {
-        for (auto& e : e_) if (e.first == k) return &e.second;
+        for (auto& e : e_)
+            if (e.first == k) return &e.second;
         return nullptr;
     }
     const V* Find(const K& k) const {
-        for (auto& e : e_) if (e.first == k) return &e.second;
+        for (auto& e : e_)
+            if (e.first == k) return &e.second;
         return nullptr;
     }
     bool TryGetValue(const K& k, V& out) const {
-        if (auto* v = Find(k)) { out = *v; return true; }
+        if (auto* v = Find(k)) {
+            out = *v;
+            return true;
+        }
         return false;
     }
     // Adds or replaces, as an indexer assignment does.
@@ -161,7 +199,10 @@ public:
     }
     bool Remove(const K& k) {
         for (auto it = e_.begin(); it != e_.end(); ++it)
-            if (it->first == k) { e_.erase(it); return true; }
+            if (it->first == k) {
+                e_.erase(it);
+                return true;
+            }
         return false;
     }
     void Clear() { e_.clear(); }

@@ -68,7 +68,7 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
     }
     const int64_t days = DaysFromCivil(year, month, day) + kEpochDays;
     ticks_ = days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-             second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+        second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
@@ -125,7 +125,9 @@ int32_t DateTime::DayOfYear() const {
 }
 
 DateTime DateTime::AddTicks(int64_t t) const { return DateTime(AddClamped(ticks_, t), kind_); }
-DateTime DateTime::AddMilliseconds(double ms) const { return AddTicks(DoubleToTicks(ms, TimeSpan::TicksPerMillisecond)); }
+DateTime DateTime::AddMilliseconds(double ms) const {
+    return AddTicks(DoubleToTicks(ms, TimeSpan::TicksPerMillisecond));
+}
 DateTime DateTime::AddSeconds(double s) const { return AddTicks(DoubleToTicks(s, TimeSpan::TicksPerSecond)); }
 DateTime DateTime::AddMinutes(double m) const { return AddTicks(DoubleToTicks(m, TimeSpan::TicksPerMinute)); }
 DateTime DateTime::AddHours(double h) const { return AddTicks(DoubleToTicks(h, TimeSpan::TicksPerHour)); }
@@ -170,15 +172,34 @@ std::string DateTime::ToString(std::string_view format) const {
     std::string out;
     auto starts = [&](std::size_t i, std::string_view tok) { return format.substr(i, tok.size()) == tok; };
     for (std::size_t i = 0; i < format.size();) {
-        if (starts(i, "yyyy")) { out += fmt::format("{:04}", y); i += 4; }
-        else if (starts(i, "fffffff")) { out += fmt::format("{:07}", ticks_ % TimeSpan::TicksPerSecond); i += 7; }
-        else if (starts(i, "fff")) { out += fmt::format("{:03}", Millisecond()); i += 3; }
-        else if (starts(i, "MM")) { out += fmt::format("{:02}", m); i += 2; }
-        else if (starts(i, "dd")) { out += fmt::format("{:02}", d); i += 2; }
-        else if (starts(i, "HH")) { out += fmt::format("{:02}", Hour()); i += 2; }
-        else if (starts(i, "mm")) { out += fmt::format("{:02}", Minute()); i += 2; }
-        else if (starts(i, "ss")) { out += fmt::format("{:02}", Second()); i += 2; }
-        else { out += format[i]; ++i; }
+        if (starts(i, "yyyy")) {
+            out += fmt::format("{:04}", y);
+            i += 4;
+        } else if (starts(i, "fffffff")) {
+            out += fmt::format("{:07}", ticks_ % TimeSpan::TicksPerSecond);
+            i += 7;
+        } else if (starts(i, "fff")) {
+            out += fmt::format("{:03}", Millisecond());
+            i += 3;
+        } else if (starts(i, "MM")) {
+            out += fmt::format("{:02}", m);
+            i += 2;
+        } else if (starts(i, "dd")) {
+            out += fmt::format("{:02}", d);
+            i += 2;
+        } else if (starts(i, "HH")) {
+            out += fmt::format("{:02}", Hour());
+            i += 2;
+        } else if (starts(i, "mm")) {
+            out += fmt::format("{:02}", Minute());
+            i += 2;
+        } else if (starts(i, "ss")) {
+            out += fmt::format("{:02}", Second());
+            i += 2;
+        } else {
+            out += format[i];
+            ++i;
+        }
     }
     return out;
 }
@@ -201,7 +222,10 @@ bool DateTime::TryParseIso8601(std::string_view s, DateTime& out) {
         return true;
     };
     auto lit = [&](char c) {
-        if (i < s.size() && s[i] == c) { ++i; return true; }
+        if (i < s.size() && s[i] == c) {
+            ++i;
+            return true;
+        }
         return false;
     };
     int32_t y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
@@ -215,7 +239,10 @@ bool DateTime::TryParseIso8601(std::string_view s, DateTime& out) {
             if (lit('.') || lit(',')) {
                 int n = 0;
                 while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-                    if (n < 7) { frac = frac * 10 + (s[i] - '0'); ++n; }
+                    if (n < 7) {
+                        frac = frac * 10 + (s[i] - '0');
+                        ++n;
+                    }
                     ++i;
                 }
                 if (n == 0) return false;
@@ -232,8 +259,11 @@ bool DateTime::TryParseIso8601(std::string_view s, DateTime& out) {
         ++i;
         int32_t oh = 0, om = 0;
         if (!digits(2, oh)) return false;
-        if (lit(':')) { if (!digits(2, om)) return false; }
-        else if (i < s.size()) { if (!digits(2, om)) return false; }
+        if (lit(':')) {
+            if (!digits(2, om)) return false;
+        } else if (i < s.size()) {
+            if (!digits(2, om)) return false;
+        }
         if (oh > 23 || om > 59) return false;
         zoned = true;
         offsetSec = sign * (oh * 3600 + om * 60);
@@ -242,7 +272,7 @@ bool DateTime::TryParseIso8601(std::string_view s, DateTime& out) {
     if (!IsValidDate(y, mo, d) || h > 23 || mi > 59 || sec > 59) return false;
     const int64_t days = DaysFromCivil(y, mo, d) + kEpochDays;
     int64_t ticks = days * TimeSpan::TicksPerDay + h * TimeSpan::TicksPerHour + mi * TimeSpan::TicksPerMinute +
-                    sec * TimeSpan::TicksPerSecond + frac;
+        sec * TimeSpan::TicksPerSecond + frac;
     if (zoned) {
         out = DateTime(AddClamped(ticks, -offsetSec * TimeSpan::TicksPerSecond), DateTimeKind::Utc);
     } else {

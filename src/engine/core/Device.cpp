@@ -32,12 +32,15 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
             return SystemLanguage::ChineseSimplified;
         return SystemLanguage::Chinese;
     }
-    struct Pair { const char* code; SystemLanguage lang; };
+    struct Pair {
+        const char* code;
+        SystemLanguage lang;
+    };
     static const Pair pairs[] = {
-        {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese}, {"ko", SystemLanguage::Korean},
-        {"th", SystemLanguage::Thai}, {"vi", SystemLanguage::Vietnamese}, {"fr", SystemLanguage::French},
-        {"de", SystemLanguage::German}, {"es", SystemLanguage::Spanish}, {"pt", SystemLanguage::Portuguese},
-        {"ru", SystemLanguage::Russian}, {"it", SystemLanguage::Italian}, {"id", SystemLanguage::Indonesian},
+        {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+        {"th", SystemLanguage::Thai},    {"vi", SystemLanguage::Vietnamese}, {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},  {"es", SystemLanguage::Spanish},    {"pt", SystemLanguage::Portuguese},
+        {"ru", SystemLanguage::Russian}, {"it", SystemLanguage::Italian},    {"id", SystemLanguage::Indonesian},
     };
     for (auto& p : pairs)
         if (lang == p.code) return p.lang;

@@ -17,8 +17,22 @@ class Random;
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
 
 enum class SystemLanguage {
-    Unknown, English, Chinese, ChineseSimplified, ChineseTraditional, Japanese, Korean, Thai, Vietnamese,
-    French, German, Spanish, Portuguese, Russian, Italian, Indonesian,
+    Unknown,
+    English,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Japanese,
+    Korean,
+    Thai,
+    Vietnamese,
+    French,
+    German,
+    Spanish,
+    Portuguese,
+    Russian,
+    Italian,
+    Indonesian,
 };
 
 struct ScreenRect {

@@ -149,9 +149,7 @@ void Engine::Step() {
     for (auto& call : calls) {
         try {
             call();
-        } catch (const std::exception& e) {
-            Log::Error("a frame-end call failed: {}", e.what());
-        } catch (...) {
+        } catch (const std::exception& e) { Log::Error("a frame-end call failed: {}", e.what()); } catch (...) {
             Log::Error("a frame-end call failed: unknown exception");
         }
     }
@@ -390,9 +388,9 @@ void Engine::StepRoutines(bool fixedStep) {
 }
 
 void Engine::CompactRoutines() {
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](auto& e) { return e->stopped && !e->running; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->stopped && !e->running; }),
+        routines_.end());
 }
 
 std::size_t Engine::RoutineCount() const {
@@ -408,16 +406,14 @@ bool Engine::AddInvoke(Component* c, const std::string& op, double seconds, doub
                    c->gameObject() ? c->gameObject()->name() : "?");
         return false;
     }
-    invokes_.push_back(InvokeEntry{++nextId_, Handle<Component>(c), op,
-                                   Time::TimeAsDouble() + std::max(0.0, seconds), repeat});
+    invokes_.push_back(
+        InvokeEntry{++nextId_, Handle<Component>(c), op, Time::TimeAsDouble() + std::max(0.0, seconds), repeat});
     return true;
 }
 
 void Engine::CancelInvoke(Component* c, const std::string* op) {
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [&](const InvokeEntry& e) {
-                                      return e.target.Get() == c && (!op || e.op == *op);
-                                  }),
+                                  [&](const InvokeEntry& e) { return e.target.Get() == c && (!op || e.op == *op); }),
                    invokes_.end());
 }
 
@@ -428,8 +424,7 @@ bool Engine::IsInvoking(const Component* c, const std::string& op) const {
 
 void Engine::RunInvokes() {
     // Drop calls whose component is gone.
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.target; }),
-                   invokes_.end());
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.target; }), invokes_.end());
     const double now = Time::TimeAsDouble();
     std::vector<std::pair<double, uint64_t>> due;
     for (auto& e : invokes_)

@@ -24,12 +24,16 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     template <class U>
-    bool operator==(const Handle<U>& o) const { return Get() == o.Get(); }
+    bool operator==(const Handle<U>& o) const {
+        return Get() == o.Get();
+    }
     bool operator==(const T* p) const { return Get() == p; }
 
     // The object as another type, or empty.
     template <class U>
-    Handle<U> As() const { return Handle<U>(dynamic_cast<U*>(Get())); }
+    Handle<U> As() const {
+        return Handle<U>(dynamic_cast<U*>(Get()));
+    }
 
 private:
     T* p_ = nullptr;

@@ -141,7 +141,7 @@ void Input::BeginFrame() {
             t.fingerId = e.finger;
             t.position = e.pos;
             const bool again = s.lastTapTime >= 0.0f && now - s.lastTapTime <= kMultiTapSeconds &&
-                               glm::length(e.pos - s.lastTapPos) <= kMultiTapPixels;
+                glm::length(e.pos - s.lastTapPos) <= kMultiTapPixels;
             t.tapCount = again ? s.lastTapCount + 1 : 1;
             s.touches.push_back(t);
             s.changedAt.push_back(now);

@@ -16,7 +16,9 @@ std::shared_ptr<Prefs>& CurrentPtr() {
 }  // namespace
 
 Prefs& Prefs::Current() { return *CurrentPtr(); }
-void Prefs::SetCurrent(std::shared_ptr<Prefs> prefs) { CurrentPtr() = prefs ? std::move(prefs) : std::make_shared<Prefs>(); }
+void Prefs::SetCurrent(std::shared_ptr<Prefs> prefs) {
+    CurrentPtr() = prefs ? std::move(prefs) : std::make_shared<Prefs>();
+}
 
 Prefs::Prefs(FileSystem& fs, std::string path) : fs_(&fs), path_(std::move(path)) { Load(); }
 

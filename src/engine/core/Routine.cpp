@@ -12,8 +12,7 @@ bool Ready(P& p, bool fixedStep) {
         case P::Wait::None: return !fixedStep;
         case P::Wait::NextFrame: return !fixedStep && Time::frameCount > p.frame;
         case P::Wait::Seconds: return !fixedStep && Time::frameCount > p.frame && Time::TimeAsDouble() >= p.due;
-        case P::Wait::Realtime:
-            return !fixedStep && Time::frameCount > p.frame && Time::RealtimeAsDouble() >= p.due;
+        case P::Wait::Realtime: return !fixedStep && Time::frameCount > p.frame && Time::RealtimeAsDouble() >= p.due;
         case P::Wait::FixedStep: return fixedStep;
         case P::Wait::Until: return !fixedStep && (!p.condition || p.condition());
         case P::Wait::While: return !fixedStep && (!p.condition || !p.condition());
@@ -27,9 +26,7 @@ void Report(std::exception_ptr e, const char* owner) {
         std::rethrow_exception(e);
     } catch (const std::exception& ex) {
         Log::Error("Routine of {} failed: {}", owner ? owner : "?", ex.what());
-    } catch (...) {
-        Log::Error("Routine of {} failed: unknown exception", owner ? owner : "?");
-    }
+    } catch (...) { Log::Error("Routine of {} failed: unknown exception", owner ? owner : "?"); }
 }
 
 // Resumes h and starts the nested routines it yields; true when h has ended.

@@ -11,11 +11,19 @@
 namespace engine {
 
 struct WaitForNextFrame {};
-struct WaitForSeconds { float seconds = 0.0f; };          // engine seconds, scaled
-struct WaitForSecondsRealtime { float seconds = 0.0f; };  // real seconds
-struct WaitForFixedUpdate {};                             // after the next fixed step
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitForSeconds {
+    float seconds = 0.0f;
+};  // engine seconds, scaled
+struct WaitForSecondsRealtime {
+    float seconds = 0.0f;
+};  // real seconds
+struct WaitForFixedUpdate {};  // after the next fixed step
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 class Routine {
 public:

@@ -12,9 +12,7 @@ TaskStateBase::~TaskStateBase() {
     // Nobody awaited the task: the exception would vanish, so the log keeps it.
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Log::Error("Task exception nobody awaited: {}", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { Log::Error("Task exception nobody awaited: {}", e.what()); } catch (...) {
         Log::Error("Task exception nobody awaited: unknown exception");
     }
 }
@@ -24,7 +22,9 @@ void TaskStateBase::AddAwaiter(std::coroutine_handle<> h, TaskFrameNode* node) {
     continuations_.push_back(Continuation{h, node, {}});
 }
 
-void TaskStateBase::AddCallback(std::function<void()> fn) { continuations_.push_back(Continuation{{}, nullptr, std::move(fn)}); }
+void TaskStateBase::AddCallback(std::function<void()> fn) {
+    continuations_.push_back(Continuation{{}, nullptr, std::move(fn)});
+}
 
 void TaskStateBase::RemoveAwaiter(TaskFrameNode* node) {
     continuations_.erase(std::remove_if(continuations_.begin(), continuations_.end(),

@@ -105,7 +105,9 @@ template <class T>
 class TaskPromise : public TaskPromiseBase<T> {
 public:
     template <class U>
-    void return_value(U&& v) { this->state->value.emplace(std::forward<U>(v)); }
+    void return_value(U&& v) {
+        this->state->value.emplace(std::forward<U>(v));
+    }
 };
 
 template <>
@@ -156,16 +158,13 @@ public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> st) : st_(std::move(st)) {}
 
     template <class U = T>
-        requires(!std::is_void_v<T>)
-    static Task FromResult(U&& v) {
+    requires(!std::is_void_v<T>) static Task FromResult(U&& v) {
         auto st = std::make_shared<detail::TaskState<T>>();
         st->value.emplace(std::forward<U>(v));
         st->completed = true;
         return Task(std::move(st));
     }
-    static Task CompletedTask()
-        requires std::is_void_v<T>
-    {
+    static Task CompletedTask() requires std::is_void_v<T> {
         auto st = std::make_shared<detail::TaskState<T>>();
         st->completed = true;
         return Task(std::move(st));
@@ -187,9 +186,7 @@ public:
         return st_->error;
     }
     // The result of a task that completed without an exception, else null.
-    const T* Result() const
-        requires(!std::is_void_v<T>)
-    {
+    const T* Result() const requires(!std::is_void_v<T>) {
         if (!st_ || !st_->completed || st_->error) return nullptr;
         st_->observed = true;
         return &*st_->value;
@@ -239,16 +236,13 @@ public:
 
     // False (and nothing changes) when the task is complete already.
     template <class U = T>
-        requires(!std::is_void_v<T>)
-    bool TrySetResult(U&& v) {
+    requires(!std::is_void_v<T>) bool TrySetResult(U&& v) {
         if (st_->completed) return false;
         st_->value.emplace(std::forward<U>(v));
         Finish();
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (st_->completed) return false;
         Finish();
         return true;

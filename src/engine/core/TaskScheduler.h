@@ -19,7 +19,7 @@ struct TaskFrameNode {
     TaskFrameNode* next = nullptr;
     std::coroutine_handle<> handle;
     TaskStateBase* awaitedState = nullptr;  // the task this frame waits on, if any
-    bool scheduled = false;                 // waiting in the scheduler
+    bool scheduled = false;  // waiting in the scheduler
 };
 }  // namespace detail
 
@@ -54,7 +54,7 @@ private:
     };
     struct Timed {
         enum class Kind { Frame, Time, Realtime } kind;
-        int64_t frame = 0;    // frame of registration (Time kinds) or due frame (Frame kind)
+        int64_t frame = 0;  // frame of registration (Time kinds) or due frame (Frame kind)
         double due = 0.0;
         Entry entry;
     };

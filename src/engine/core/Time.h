@@ -8,9 +8,9 @@ namespace engine {
 
 class Time {
 public:
-    static inline float deltaTime = 0.0f;            // scaled; fixedDeltaTime inside a fixed step
+    static inline float deltaTime = 0.0f;  // scaled; fixedDeltaTime inside a fixed step
     static inline float unscaledDeltaTime = 0.0f;
-    static inline float time = 0.0f;                 // scaled seconds since start
+    static inline float time = 0.0f;  // scaled seconds since start
     static inline float unscaledTime = 0.0f;
     static inline float realtimeSinceStartup = 0.0f;
     static inline float fixedDeltaTime = 0.02f;

@@ -91,7 +91,7 @@ void Transform::InvalidateWorld() const {
 const Matrix4x4& Transform::World() const {
     if (!worldValid_) {
         Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(Matrix4x4(1.0f), localScale_);
+            glm::scale(Matrix4x4(1.0f), localScale_);
         if (Transform* p = parent()) world_ = p->World() * local;
         else world_ = local;
         worldValid_ = true;

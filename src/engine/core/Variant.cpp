@@ -43,7 +43,8 @@ float Variant::AsFloat() const {
 bool Variant::AsBool() const {
     switch (GetKind()) {
         case Kind::Bool: return std::get<bool>(v_);
-        case Kind::Int: case Kind::Long: return AsLong() != 0;
+        case Kind::Int:
+        case Kind::Long: return AsLong() != 0;
         case Kind::Float: return std::get<float>(v_) != 0.0f;
         case Kind::Object: return AsObject() != nullptr;
         default: return false;

@@ -35,7 +35,9 @@ public:
     std::string AsString() const;
     Object* AsObject() const;
     template <class T>
-    T* As() const { return dynamic_cast<T*>(AsObject()); }
+    T* As() const {
+        return dynamic_cast<T*>(AsObject());
+    }
 
 private:
     std::variant<std::monostate, int32_t, int64_t, float, bool, std::string, Handle<Object>> v_;

@@ -35,7 +35,7 @@ std::optional<DateTime> VirtualTimeSource::ReadRunEnd(FileSystem& fs, const std:
         return setAside("is damaged");
     const auto& ticks = j["utc_ticks"];
     const bool impossible = (ticks.is_number_unsigned() && ticks.get<uint64_t>() > uint64_t(INT64_MAX)) ||
-                            !Representable(ticks.get<int64_t>());
+        !Representable(ticks.get<int64_t>());
     if (impossible) return setAside("holds an impossible time");
     return DateTime(ticks.get<int64_t>(), DateTimeKind::Utc);
 }
@@ -79,9 +79,7 @@ std::shared_ptr<VirtualTimeSource> VirtualTimeSource::ForRun(FileSystem& fs, con
     return std::make_shared<VirtualTimeSource>(begin);
 }
 
-double VirtualTimeSource::RealtimeSinceStartup() const {
-    return static_cast<double>(elapsedTicks_) / 10000000.0;
-}
+double VirtualTimeSource::RealtimeSinceStartup() const { return static_cast<double>(elapsedTicks_) / 10000000.0; }
 
 double VirtualTimeSource::StepFrame() {
     const int64_t step = FrameTicks();

@@ -89,8 +89,9 @@ AssetRef AssetBundle::Build(const std::string& key) const {
         }
     } else if (e.contains("content") && e["content"].is_string()) {
         const bool text = e.contains("type") && e["type"] == "text";
-        r = AssetCatalogue::Current().LoadNow(e["content"].get<std::string>(),
-                                              text ? std::type_index(typeid(TextAsset)) : std::type_index(typeid(Prefab)));
+        r = AssetCatalogue::Current().LoadNow(
+            e["content"].get<std::string>(),
+            text ? std::type_index(typeid(TextAsset)) : std::type_index(typeid(Prefab)));
     }
     return r;
 }

@@ -103,8 +103,6 @@ AssetRef AssetCatalogue::LoadNow(const std::string& address, std::type_index typ
     return r;
 }
 
-
-
 std::vector<std::string> AssetCatalogue::Locations(const std::vector<std::string>& keys) const {
     std::vector<std::string> out;
     auto add = [&out](std::string a) {

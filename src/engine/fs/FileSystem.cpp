@@ -196,7 +196,8 @@ bool MemoryFileSystem::WriteAll(const std::string& path, const std::string& data
             --faults.writesBeforeFailure;
         } else {
             if (faults.partialBytes >= 0)
-                files_[n] = data.substr(0, std::min<std::size_t>(data.size(), static_cast<std::size_t>(faults.partialBytes)));
+                files_[n] =
+                    data.substr(0, std::min<std::size_t>(data.size(), static_cast<std::size_t>(faults.partialBytes)));
             return false;
         }
     }

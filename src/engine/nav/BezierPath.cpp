@@ -42,19 +42,17 @@ std::pair<std::size_t, float> BezierPath::Locate(float distance, EndOfPathInstru
     if (vertices_.size() < 2 || !(len > 0.0f)) return {0, 0.0f};
     float d = std::isfinite(distance) ? distance : 0.0f;
     switch (end) {
-    case EndOfPathInstruction::Loop:
-        d = std::fmod(d, len);
-        if (d < 0.0f) d += len;
-        break;
-    case EndOfPathInstruction::Reverse: {
-        float m = std::fmod(d, 2.0f * len);
-        if (m < 0.0f) m += 2.0f * len;
-        d = m <= len ? m : 2.0f * len - m;
-        break;
-    }
-    case EndOfPathInstruction::Stop:
-        d = std::clamp(d, 0.0f, len);
-        break;
+        case EndOfPathInstruction::Loop:
+            d = std::fmod(d, len);
+            if (d < 0.0f) d += len;
+            break;
+        case EndOfPathInstruction::Reverse: {
+            float m = std::fmod(d, 2.0f * len);
+            if (m < 0.0f) m += 2.0f * len;
+            d = m <= len ? m : 2.0f * len - m;
+            break;
+        }
+        case EndOfPathInstruction::Stop: d = std::clamp(d, 0.0f, len); break;
     }
     auto it = std::upper_bound(cumulative_.begin(), cumulative_.end(), d);
     std::size_t i = it == cumulative_.begin() ? 0 : static_cast<std::size_t>(it - cumulative_.begin()) - 1;
@@ -109,9 +107,9 @@ int BezierPath::Subscribe(std::function<void()> onChanged) {
 }
 
 void BezierPath::Unsubscribe(int id) {
-    subscribers_.erase(std::remove_if(subscribers_.begin(), subscribers_.end(),
-                                      [id](const auto& s) { return s.first == id; }),
-                       subscribers_.end());
+    subscribers_.erase(
+        std::remove_if(subscribers_.begin(), subscribers_.end(), [id](const auto& s) { return s.first == id; }),
+        subscribers_.end());
 }
 
 }  // namespace engine

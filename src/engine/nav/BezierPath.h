@@ -43,7 +43,7 @@ private:
     std::pair<std::size_t, float> Locate(float distance, EndOfPathInstruction end) const;
 
     std::vector<Vector3> points_;
-    std::vector<Vector3> vertices_;   // the curve sampled evenly in its parameter
+    std::vector<Vector3> vertices_;  // the curve sampled evenly in its parameter
     std::vector<float> cumulative_;  // travelled distance at each vertex
     std::vector<std::pair<int, std::function<void()>>> subscribers_;
     int nextId_ = 0;

@@ -108,7 +108,8 @@ int32_t NavGraph::Scan(int32_t walkableMask, int32_t obstacleMask, float scanHei
     const int32_t mask = walkableMask | obstacleMask;
     for (Collider* c : Collider::All()) {
         GameObject* go = c->gameObject();
-        if (go && c->enabled() && go->activeInHierarchy() && Physics::InMask(go->layer(), mask)) shapes.push_back({c, c->bounds()});
+        if (go && c->enabled() && go->activeInHierarchy() && Physics::InMask(go->layer(), mask))
+            shapes.push_back({c, c->bounds()});
     }
     for (int32_t z = 0; z < depth_; ++z)
         for (int32_t x = 0; x < width_; ++x) {

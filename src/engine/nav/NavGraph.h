@@ -61,7 +61,7 @@ private:
     // Search state kept between queries, so a query allocates nothing once warm.
     mutable std::vector<float> g_;
     mutable std::vector<int32_t> parent_;
-    mutable std::vector<uint32_t> seen_;    // generation in which g_ and parent_ were set
+    mutable std::vector<uint32_t> seen_;  // generation in which g_ and parent_ were set
     mutable std::vector<uint32_t> closed_;  // generation in which the node was closed
     mutable uint32_t generation_ = 0;
     struct Open {

@@ -53,7 +53,8 @@ GameObject* ObjectPool::Spawn(const std::shared_ptr<const Prefab>& tmpl, GameObj
 
 bool ObjectPool::Despawn(GameObject* go) {
     Prune();
-    auto it = std::find_if(spawned_.begin(), spawned_.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
+    auto it =
+        std::find_if(spawned_.begin(), spawned_.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
     if (!go || it == spawned_.end()) return false;
     const auto at = it - spawned_.begin();
     const Prefab* tmpl = spawnedTmpl_[static_cast<size_t>(at)];

@@ -58,7 +58,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
         return t->position() + right * ((v.x - 0.5f) * h * aspect()) + up * ((v.y - 0.5f) * h) + fwd * v.z;
     }
     const float th = TanHalfFov(fieldOfView);
-    return t->position() + (fwd + right * ((v.x - 0.5f) * 2.0f * th * aspect()) + up * ((v.y - 0.5f) * 2.0f * th)) * v.z;
+    return t->position() +
+        (fwd + right * ((v.x - 0.5f) * 2.0f * th * aspect()) + up * ((v.y - 0.5f) * 2.0f * th)) * v.z;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
@@ -71,8 +72,12 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
     return Vector3(r.x + v.x * r.width, r.y + v.y * r.height, v.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ViewportPointToRay(const Vector3& v) const {
     const Transform* t = transform();

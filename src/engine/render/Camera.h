@@ -20,7 +20,7 @@ public:
 
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the view's height in world units
-    float fieldOfView = 60.0f;      // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0.0f;

@@ -21,7 +21,8 @@ Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; 
 
 PixelRect SceneRenderer::Project(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight) {
     Vector3 corners[8];
-    for (int i = 0; i < 8; ++i) corners[i] = Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    for (int i = 0; i < 8; ++i)
+        corners[i] = Vector3((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
     return Project(cam, corners, canvasHeight);
 }
 
@@ -45,7 +46,11 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
         for (Collider* c : go->GetComponents<Collider>()) {
             if (!c->enabled()) continue;
             const Bounds b = c->bounds();
-            Item item{b.size().y < kFlatHeight, glm::length(b.center - camPos), Project(cam, b.min(), b.max(), canvasHeight), {}, {}};
+            Item item{b.size().y < kFlatHeight,
+                      glm::length(b.center - camPos),
+                      Project(cam, b.min(), b.max(), canvasHeight),
+                      {},
+                      {}};
             if (look) item.look = *look;
             else {
                 // A collider without a look of its own takes its owner's name colour.
@@ -66,8 +71,8 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             const Transform* t = go->transform();
             Vector3 corners[8];
             for (int i = 0; i < 8; ++i)
-                corners[i] = t->TransformPoint(Vector3((i & 1) ? sx * 0.5f : -sx * 0.5f, (i & 2) ? sy : 0.0f,
-                                                       (i & 4) ? sz * 0.5f : -sz * 0.5f));
+                corners[i] = t->TransformPoint(
+                    Vector3((i & 1) ? sx * 0.5f : -sx * 0.5f, (i & 2) ? sy : 0.0f, (i & 4) ? sz * 0.5f : -sz * 0.5f));
             Item item{false, glm::length(t->position() - camPos), Project(cam, corners, canvasHeight), *look, {}};
             if (!item.rect.empty()) out.push_back(item);
         }

@@ -37,10 +37,10 @@ PixelRect ClipOf(const UIWidget* w, const UIRoot* root, const PixelRect& screen,
     PixelRect clip = screen;
     for (GameObject* g = w->gameObject(); g; g = g->parent())
         for (UIPanel* p : g->GetComponents<UIPanel>())
-            if (p->enabled() && p->hasClipping()) clip = clip.Intersect(CornersToPixels(root, p->worldCorners(), canvasHeight));
+            if (p->enabled() && p->hasClipping())
+                clip = clip.Intersect(CornersToPixels(root, p->worldCorners(), canvasHeight));
     return clip;
 }
-
 
 // The printed text's code points with the colour each is printed in ("[rrggbb]" ... "[-]").
 void ColourRuns(const std::string& text, bool encoding, std::u32string& chars, std::vector<Color>& colours) {
@@ -160,8 +160,9 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
         canvas.FillRect({area.x, area.y + k, k, area.h - 2 * k}, fill, clip);
         canvas.FillRect({area.x + area.w - k, area.y + k, k, area.h - 2 * k}, fill, clip);
         // A quarter circle in each corner, each pixel blended once.
-        for (const auto& [cx, cy] : {std::pair{area.x, area.y}, std::pair{area.x + area.w - k, area.y},
-                                     std::pair{area.x, area.y + area.h - k}, std::pair{area.x + area.w - k, area.y + area.h - k}}) {
+        for (const auto& [cx, cy] :
+             {std::pair{area.x, area.y}, std::pair{area.x + area.w - k, area.y}, std::pair{area.x, area.y + area.h - k},
+              std::pair{area.x + area.w - k, area.y + area.h - k}}) {
             const int32_t ex = cx == area.x ? cx : cx - k, ey = cy == area.y ? cy : cy - k;
             canvas.FillEllipse({ex, ey, 2 * k, 2 * k}, fill, clip.Intersect({cx, cy, k, k}));
         }
@@ -219,8 +220,8 @@ void UIRenderer::DrawLabel(Canvas& canvas, const UILabel* l, const PixelRect& r,
         int32_t width = 0;
         for (const auto& run : runs) width += Glyphs(run.first, size).width;
         int32_t x = align == UILabel::Alignment::Left ? r.x
-                    : align == UILabel::Alignment::Right ? r.x + r.w - width
-                                                          : r.x + (r.w - width) / 2;
+            : align == UILabel::Alignment::Right      ? r.x + r.w - width
+                                                      : r.x + (r.w - width) / 2;
         for (const auto& [text, col] : runs) {
             const CoverageMask& m = Glyphs(text, size);
             Color c = col * l->color;

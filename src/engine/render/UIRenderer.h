@@ -35,7 +35,8 @@ public:
 
 private:
     void DrawWidget(Canvas& canvas, const UIWidget* w);
-    void DrawLabel(Canvas& canvas, const UILabel* l, const PixelRect& r, const PixelRect& clip, float alpha, float scale);
+    void DrawLabel(Canvas& canvas, const UILabel* l, const PixelRect& r, const PixelRect& clip, float alpha,
+                   float scale);
     const CoverageMask& Glyphs(const std::string& text, int32_t size);
 
     const LookTable& looks_;

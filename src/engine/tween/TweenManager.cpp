@@ -46,7 +46,10 @@ std::shared_ptr<Tween> TweenManager::DelayedCall(float seconds, std::function<vo
 std::shared_ptr<ValueTween<Vector3>> TweenManager::DOMove(Transform* tr, const Vector3& to, float duration) {
     Handle<Transform> h(tr);
     auto t = To<Vector3>([h] { return h ? h->position() : Vector3(0.0f); },
-                         [h](const Vector3& v) { if (h) h->SetPosition(v); }, to, duration);
+                         [h](const Vector3& v) {
+                             if (h) h->SetPosition(v);
+                         },
+                         to, duration);
     t->SetTarget(static_cast<const Object*>(tr));
     return t;
 }
@@ -54,7 +57,10 @@ std::shared_ptr<ValueTween<Vector3>> TweenManager::DOMove(Transform* tr, const V
 std::shared_ptr<ValueTween<Vector3>> TweenManager::DOLocalMove(Transform* tr, const Vector3& to, float duration) {
     Handle<Transform> h(tr);
     auto t = To<Vector3>([h] { return h ? h->localPosition() : Vector3(0.0f); },
-                         [h](const Vector3& v) { if (h) h->SetLocalPosition(v); }, to, duration);
+                         [h](const Vector3& v) {
+                             if (h) h->SetLocalPosition(v);
+                         },
+                         to, duration);
     t->SetTarget(static_cast<const Object*>(tr));
     return t;
 }
@@ -62,7 +68,10 @@ std::shared_ptr<ValueTween<Vector3>> TweenManager::DOLocalMove(Transform* tr, co
 std::shared_ptr<ValueTween<Vector3>> TweenManager::DOScale(Transform* tr, const Vector3& to, float duration) {
     Handle<Transform> h(tr);
     auto t = To<Vector3>([h] { return h ? h->localScale() : Vector3(1.0f); },
-                         [h](const Vector3& v) { if (h) h->SetLocalScale(v); }, to, duration);
+                         [h](const Vector3& v) {
+                             if (h) h->SetLocalScale(v);
+                         },
+                         to, duration);
     t->SetTarget(static_cast<const Object*>(tr));
     return t;
 }
@@ -70,35 +79,40 @@ std::shared_ptr<ValueTween<Vector3>> TweenManager::DOScale(Transform* tr, const 
 std::shared_ptr<ValueTween<Vector3>> TweenManager::DOLocalRotate(Transform* tr, const Vector3& euler, float duration) {
     Handle<Transform> h(tr);
     auto t = To<Vector3>([h] { return h ? h->localEulerAngles() : Vector3(0.0f); },
-                         [h](const Vector3& v) { if (h) h->SetLocalEulerAngles(v); }, euler, duration);
+                         [h](const Vector3& v) {
+                             if (h) h->SetLocalEulerAngles(v);
+                         },
+                         euler, duration);
     t->SetTarget(static_cast<const Object*>(tr));
     return t;
 }
 
 std::shared_ptr<ValueTween<float>> TweenManager::DOPath(Transform* tr, std::vector<Vector3> points, float duration,
-                                                       bool faceDirection) {
+                                                        bool faceDirection) {
     Handle<Transform> h(tr);
     std::vector<float> lengths{0.0f};
-    for (std::size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + glm::length(points[i] - points[i - 1]));
-    auto t = To<float>(nullptr,
-                       [h, points, lengths, faceDirection](const float& u) {
-                           if (!h || points.empty()) return;
-                           const float total = lengths.back();
-                           const float d = std::clamp(u, 0.0f, 1.0f) * total;
-                           std::size_t i = 1;
-                           while (i + 1 < points.size() && lengths[i] < d) ++i;
-                           if (points.size() == 1) {
-                               h->SetPosition(points[0]);
-                               return;
-                           }
-                           const float seg = lengths[i] - lengths[i - 1];
-                           const float f = seg > 0.0f ? (d - lengths[i - 1]) / seg : 1.0f;
-                           const Vector3 p = points[i - 1] + (points[i] - points[i - 1]) * f;
-                           h->SetPosition(p);
-                           const Vector3 dir = points[i] - points[i - 1];
-                           if (faceDirection && glm::length(dir) > 0.0f) h->SetRotation(Rotation::LookRotation(glm::normalize(dir)));
-                       },
-                       1.0f, duration);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        lengths.push_back(lengths.back() + glm::length(points[i] - points[i - 1]));
+    auto t = To<float>(
+        nullptr,
+        [h, points, lengths, faceDirection](const float& u) {
+            if (!h || points.empty()) return;
+            const float total = lengths.back();
+            const float d = std::clamp(u, 0.0f, 1.0f) * total;
+            std::size_t i = 1;
+            while (i + 1 < points.size() && lengths[i] < d) ++i;
+            if (points.size() == 1) {
+                h->SetPosition(points[0]);
+                return;
+            }
+            const float seg = lengths[i] - lengths[i - 1];
+            const float f = seg > 0.0f ? (d - lengths[i - 1]) / seg : 1.0f;
+            const Vector3 p = points[i - 1] + (points[i] - points[i - 1]) * f;
+            h->SetPosition(p);
+            const Vector3 dir = points[i] - points[i - 1];
+            if (faceDirection && glm::length(dir) > 0.0f) h->SetRotation(Rotation::LookRotation(glm::normalize(dir)));
+        },
+        1.0f, duration);
     t->From(0.0f);
     t->SetTarget(static_cast<const Object*>(tr));
     return t;

@@ -18,8 +18,8 @@ class Transform;
 class TweenManager {
 public:
     template <class T>
-    static std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Getter get, typename ValueTween<T>::Setter set, T end,
-                                             float duration) {
+    static std::shared_ptr<ValueTween<T>> To(typename ValueTween<T>::Getter get, typename ValueTween<T>::Setter set,
+                                             T end, float duration) {
         auto t = std::make_shared<ValueTween<T>>(std::move(get), std::move(set), end, duration);
         Add(t);
         return t;

@@ -15,18 +15,23 @@ inline Vector2 TweenLerp(const Vector2& a, const Vector2& b, float t) { return a
 inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
 inline Rect TweenLerp(const Rect& a, const Rect& b, float t) {
-    return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t), TweenLerp(a.width, b.width, t), TweenLerp(a.height, b.height, t)};
+    return {TweenLerp(a.x, b.x, t), TweenLerp(a.y, b.y, t), TweenLerp(a.width, b.width, t),
+            TweenLerp(a.height, b.height, t)};
 }
 inline float TweenAdd(float a, float d) { return a + d; }
 inline Vector2 TweenAdd(const Vector2& a, const Vector2& d) { return a + d; }
 inline Vector3 TweenAdd(const Vector3& a, const Vector3& d) { return a + d; }
 inline Color TweenAdd(const Color& a, const Color& d) { return {a.r + d.r, a.g + d.g, a.b + d.b, a.a + d.a}; }
-inline Rect TweenAdd(const Rect& a, const Rect& d) { return {a.x + d.x, a.y + d.y, a.width + d.width, a.height + d.height}; }
+inline Rect TweenAdd(const Rect& a, const Rect& d) {
+    return {a.x + d.x, a.y + d.y, a.width + d.width, a.height + d.height};
+}
 inline float TweenSub(float a, float b) { return a - b; }
 inline Vector2 TweenSub(const Vector2& a, const Vector2& b) { return a - b; }
 inline Vector3 TweenSub(const Vector3& a, const Vector3& b) { return a - b; }
 inline Color TweenSub(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline Rect TweenSub(const Rect& a, const Rect& b) { return {a.x - b.x, a.y - b.y, a.width - b.width, a.height - b.height}; }
+inline Rect TweenSub(const Rect& a, const Rect& b) {
+    return {a.x - b.x, a.y - b.y, a.width - b.width, a.height - b.height};
+}
 
 template <class T>
 class ValueTween : public Tween {

@@ -72,9 +72,9 @@ Bounds BoxCollider::bounds() const {
     const Bounds local = LocalBox();
     Bounds world(transform()->TransformPoint(local.center), Vector3(0.0f));
     for (int i = 0; i < 8; ++i) {
-        const Vector3 corner = local.center + Vector3((i & 1) ? local.extents.x : -local.extents.x,
-                                                      (i & 2) ? local.extents.y : -local.extents.y,
-                                                      (i & 4) ? local.extents.z : -local.extents.z);
+        const Vector3 corner = local.center +
+            Vector3((i & 1) ? local.extents.x : -local.extents.x, (i & 2) ? local.extents.y : -local.extents.y,
+                    (i & 4) ? local.extents.z : -local.extents.z);
         world.Encapsulate(transform()->TransformPoint(corner));
     }
     return world;

@@ -25,11 +25,20 @@ PropertyValue ToValue(const json& j, const std::string& where) {
     PropertyValue v;
     switch (j.type()) {
         case json::value_t::null: v.kind = Kind::Null; break;
-        case json::value_t::boolean: v.kind = Kind::Bool; v.boolean = j.get<bool>(); break;
+        case json::value_t::boolean:
+            v.kind = Kind::Bool;
+            v.boolean = j.get<bool>();
+            break;
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: v.kind = Kind::Number; v.number = j.get<double>(); break;
-        case json::value_t::string: v.kind = Kind::String; v.text = j.get<std::string>(); break;
+        case json::value_t::number_float:
+            v.kind = Kind::Number;
+            v.number = j.get<double>();
+            break;
+        case json::value_t::string:
+            v.kind = Kind::String;
+            v.text = j.get<std::string>();
+            break;
         case json::value_t::array:
             v.kind = Kind::Array;
             for (auto& i : j) v.items.push_back(ToValue(i, where));
@@ -60,7 +69,8 @@ PropertyValue ToValue(const json& j, const std::string& where) {
                 if (c.contains("arg")) v.items.push_back(ToValue(c["arg"], where));
             } else {
                 v.kind = Kind::Object;
-                for (auto it = j.begin(); it != j.end(); ++it) v.members.emplace_back(it.key(), ToValue(it.value(), where));
+                for (auto it = j.begin(); it != j.end(); ++it)
+                    v.members.emplace_back(it.key(), ToValue(it.value(), where));
             }
             break;
         default: Fail(where, "a value of an unreadable kind");
@@ -128,8 +138,8 @@ PrefabNode ToNode(const json& j, const std::string& where) {
         } else if (k == "children") {
             if (!v.is_array()) Fail(where, "children must be an array");
             for (auto& c : v) {
-                const std::string cw =
-                    where + "/" + (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>() : "?");
+                const std::string cw = where + "/" +
+                    (c.is_object() && c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>() : "?");
                 n.children.push_back(ToNode(c, cw));
             }
         } else {
@@ -172,7 +182,7 @@ struct Prefab::Build {
     };
     std::vector<Pending> pending;
     std::vector<std::shared_ptr<Prefab>> nested;  // keeps the props alive
-    std::vector<std::string> stack;               // template paths being built, for cycles
+    std::vector<std::string> stack;  // template paths being built, for cycles
     GameObject* top = nullptr;
     bool topActive = true;
 
@@ -184,7 +194,8 @@ struct Prefab::Build {
 
 GameObject* Prefab::BuildNode(Build& b, const PrefabNode& node, GameObject* parent, GameObject* scope,
                               const std::string& scopePath) const {
-    const std::string nodeWhere = path_ + ":" + (scopePath.empty() ? (node.name.empty() ? node.templatePath : node.name) : scopePath);
+    const std::string nodeWhere =
+        path_ + ":" + (scopePath.empty() ? (node.name.empty() ? node.templatePath : node.name) : scopePath);
     GameObject* go = nullptr;
     if (!node.templatePath.empty()) {
         std::shared_ptr<Prefab> inner = TemplateLibrary::Load(node.templatePath);

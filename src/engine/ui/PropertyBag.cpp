@@ -229,8 +229,7 @@ NamedCall PropertyBag::ResolveCall(const PropertyValue& v) const {
             case Kind::Number:
                 if (a.number == std::floor(a.number) && std::fabs(a.number) < 2147483648.0)
                     call.arg = Variant(static_cast<int32_t>(a.number));
-                else
-                    call.arg = Variant(ToFloat(a.number));
+                else call.arg = Variant(ToFloat(a.number));
                 break;
             case Kind::String: call.arg = Variant(a.text); break;
             case Kind::Ref: call.arg = Variant(static_cast<Object*>(ResolveObject(a))); break;

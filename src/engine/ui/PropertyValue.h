@@ -22,7 +22,7 @@ public:
     std::string text;
     // The operation of a Call; the component type a Ref names (may be empty).
     std::string op;
-    std::vector<PropertyValue> items;                            // Array; a Call's argument as its one item
+    std::vector<PropertyValue> items;  // Array; a Call's argument as its one item
     // Object, in file order. A pair of an incomplete type cannot be a vector's
     // element under every standard library, so a member is its own struct.
     std::vector<PropertyMember> members;

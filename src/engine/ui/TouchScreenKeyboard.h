@@ -22,8 +22,8 @@ public:
     // Hides the keyboard's own text line (a field that shows its text itself).
     static inline bool hideInput = false;
 
-    static std::shared_ptr<TouchScreenKeyboard> Open(const std::string& text, int32_t type, bool autocorrection, bool multiline,
-                                                     bool secure, const std::string& placeholder) {
+    static std::shared_ptr<TouchScreenKeyboard> Open(const std::string& text, int32_t type, bool autocorrection,
+                                                     bool multiline, bool secure, const std::string& placeholder) {
         auto k = std::make_shared<TouchScreenKeyboard>();
         k->text = text;
         k->keyboardType = type;

@@ -7,7 +7,10 @@ namespace engine {
 
 Vector3 TweenPosition::value() const { return worldSpace ? transform()->position() : transform()->localPosition(); }
 
-void TweenPosition::SetValue(const Vector3& v) { if (worldSpace) transform()->SetPosition(v); else transform()->SetLocalPosition(v); }
+void TweenPosition::SetValue(const Vector3& v) {
+    if (worldSpace) transform()->SetPosition(v);
+    else transform()->SetLocalPosition(v);
+}
 
 void TweenPosition::ReadProps(const PropertyBag& p) {
     UITweener::ReadProps(p);

@@ -18,13 +18,16 @@ std::vector<GameObject*> UIGrid::GetChildList() const {
     switch (sorting) {
         case Sorting::None: break;
         case Sorting::Alphabetic:
-            std::stable_sort(list.begin(), list.end(), [](GameObject* a, GameObject* b) { return a->name() < b->name(); });
+            std::stable_sort(list.begin(), list.end(),
+                             [](GameObject* a, GameObject* b) { return a->name() < b->name(); });
             break;
         case Sorting::Horizontal:
-            std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return pos(a).x < pos(b).x; });
+            std::stable_sort(list.begin(), list.end(),
+                             [&](GameObject* a, GameObject* b) { return pos(a).x < pos(b).x; });
             break;
         case Sorting::Vertical:
-            std::stable_sort(list.begin(), list.end(), [&](GameObject* a, GameObject* b) { return pos(a).y > pos(b).y; });
+            std::stable_sort(list.begin(), list.end(),
+                             [&](GameObject* a, GameObject* b) { return pos(a).y > pos(b).y; });
             break;
         case Sorting::Custom:
             if (onCustomSort) std::stable_sort(list.begin(), list.end(), onCustomSort);
@@ -41,8 +44,8 @@ void UIGrid::Reposition() {
         Transform* t = c->transform();
         const float z = t->localPosition().z;
         const Vector3 p = arrangement == Arrangement::Horizontal
-                              ? Vector3(cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), z)
-                              : Vector3(cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), z);
+            ? Vector3(cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), z)
+            : Vector3(cellWidth * static_cast<float>(y), -cellHeight * static_cast<float>(x), z);
         t->SetLocalPosition(p);
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
@@ -75,9 +78,10 @@ void UIGrid::CeilsAppear() {
 }
 
 void UIGrid::ReadProps(const PropertyBag& p) {
-    arrangement = static_cast<Arrangement>(p.GetEnum("arrangement", {"Horizontal", "Vertical"}, static_cast<int32_t>(arrangement)));
-    sorting = static_cast<Sorting>(
-        p.GetEnum("sorting", {"None", "Alphabetic", "Horizontal", "Vertical", "Custom"}, static_cast<int32_t>(sorting)));
+    arrangement = static_cast<Arrangement>(
+        p.GetEnum("arrangement", {"Horizontal", "Vertical"}, static_cast<int32_t>(arrangement)));
+    sorting = static_cast<Sorting>(p.GetEnum("sorting", {"None", "Alphabetic", "Horizontal", "Vertical", "Custom"},
+                                             static_cast<int32_t>(sorting)));
     pivot = static_cast<UIPivot>(p.GetEnum(
         "pivot", {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"},
         static_cast<int32_t>(pivot)));

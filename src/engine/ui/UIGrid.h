@@ -12,7 +12,15 @@ namespace engine {
 class UIGrid : public Component {
 public:
     // Cells may appear one after another after each layout, by a tween of this kind.
-    enum class ECeilTweenType { None, FadeIn, ScaleFadeIn, ScaleIn, MoveTwoStepIn, MoveInHorizentally, MoveInVertically };
+    enum class ECeilTweenType {
+        None,
+        FadeIn,
+        ScaleFadeIn,
+        ScaleIn,
+        MoveTwoStepIn,
+        MoveInHorizentally,
+        MoveInVertically
+    };
     struct CeilTweenInfo {
         float ceilTweenDuration = 0.2f;  // one cell's tween
         float ceilTweenInterval = 0.2f;  // between two cells' starts

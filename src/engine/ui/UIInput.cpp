@@ -33,10 +33,13 @@ std::string UIInput::Validate(const std::string& text) const {
         bool ok = true;
         switch (validation) {
             case Validation::None: break;
-            case Validation::Integer: ok = ascii && (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && out.empty())); break;
+            case Validation::Integer:
+                ok = ascii && (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && out.empty()));
+                break;
             case Validation::Float:
-                ok = ascii && (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && out.empty()) ||
-                               (c == '.' && out.find('.') == std::string::npos));
+                ok = ascii &&
+                    (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && out.empty()) ||
+                     (c == '.' && out.find('.') == std::string::npos));
                 break;
             case Validation::Alphanumeric: ok = ascii && std::isalnum(static_cast<unsigned char>(c)); break;
             case Validation::Username:
@@ -44,10 +47,12 @@ std::string UIInput::Validate(const std::string& text) const {
                 if (ok) cp[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                 break;
             case Validation::Name:
-                ok = !ascii || std::isalpha(static_cast<unsigned char>(c)) || (c == ' ' && !out.empty() && out.back() != ' ');
+                ok = !ascii || std::isalpha(static_cast<unsigned char>(c)) ||
+                    (c == ' ' && !out.empty() && out.back() != ' ');
                 if (ok && ascii && c != ' ')
-                    cp[0] = static_cast<char>((out.empty() || out.back() == ' ') ? std::toupper(static_cast<unsigned char>(c))
-                                                                                 : std::tolower(static_cast<unsigned char>(c)));
+                    cp[0] = static_cast<char>((out.empty() || out.back() == ' ')
+                                                  ? std::toupper(static_cast<unsigned char>(c))
+                                                  : std::tolower(static_cast<unsigned char>(c)));
                 break;
         }
         if (!ok) continue;
@@ -108,7 +113,8 @@ void UIInput::UpdateLabel() {
     }
     if (inputType == InputType::Password) {
         std::string stars;
-        for (std::size_t i = 0; i < value_.size(); i += CodePointLength(static_cast<unsigned char>(value_[i]))) stars += '*';
+        for (std::size_t i = 0; i < value_.size(); i += CodePointLength(static_cast<unsigned char>(value_[i])))
+            stars += '*';
         l->SetText(stars);
     } else {
         l->SetText(value_);
@@ -119,8 +125,9 @@ void UIInput::ReadProps(const PropertyBag& p) {
     if (p.Has("label")) label = p.Get<UILabel>("label");
     defaultText = p.GetString("defaultText", defaultText);
     characterLimit = p.GetInt("characterLimit", characterLimit);
-    validation = static_cast<Validation>(p.GetEnum(
-        "validation", {"None", "Integer", "Float", "Alphanumeric", "Username", "Name"}, static_cast<int32_t>(validation)));
+    validation = static_cast<Validation>(p.GetEnum("validation",
+                                                   {"None", "Integer", "Float", "Alphanumeric", "Username", "Name"},
+                                                   static_cast<int32_t>(validation)));
     inputType = static_cast<InputType>(
         p.GetEnum("inputType", {"Standard", "AutoCorrect", "Password"}, static_cast<int32_t>(inputType)));
     onChange = p.GetCalls("onChange");

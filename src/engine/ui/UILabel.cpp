@@ -15,8 +15,8 @@ std::size_t CodeLength(std::string_view s) {
     auto hex = [](std::string_view h) {
         return std::all_of(h.begin(), h.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
     };
-    static const std::string_view styles[] = {"b", "i", "u", "s", "sub", "sup", "c", "/b", "/i", "/u", "/s", "/sub", "/sup",
-                                              "/c", "/url", "-"};
+    static const std::string_view styles[] = {"b",  "i",  "u",  "s",    "sub",  "sup", "c",    "/b",
+                                              "/i", "/u", "/s", "/sub", "/sup", "/c",  "/url", "-"};
     for (auto st : styles)
         if (in == st) return close + 1;
     if ((in.size() == 6 || in.size() == 8) && hex(in)) return close + 1;
@@ -79,8 +79,8 @@ void Wrap(std::string_view para, float maxWidth, int32_t size, int32_t spacing, 
 
 float UILabel::GlyphWidth(char32_t c, int32_t size) {
     const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
-                      (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                      (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x1F300;
+        (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+        (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x1F300;
     return static_cast<float>(size) * (wide ? 1.0f : 0.5f);
 }
 
@@ -128,16 +128,20 @@ void UILabel::Process() const {
         std::size_t start = 0;
         while (true) {
             const std::size_t nl = plain.find('\n', start);
-            const std::string_view para = std::string_view(plain).substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+            const std::string_view para =
+                std::string_view(plain).substr(start, nl == std::string::npos ? std::string::npos : nl - start);
             Wrap(para, wrapWidth ? static_cast<float>(width_) : 0.0f, size, spacingX, lines);
             if (nl == std::string::npos) break;
             start = nl + 1;
         }
-        if (maxLineCount > 0 && static_cast<int32_t>(lines.size()) > maxLineCount) lines.resize(static_cast<std::size_t>(maxLineCount));
+        if (maxLineCount > 0 && static_cast<int32_t>(lines.size()) > maxLineCount)
+            lines.resize(static_cast<std::size_t>(maxLineCount));
         return lines;
     };
     auto heightOf = [&](std::size_t n, int32_t size) {
-        return n == 0 ? 0.0f : static_cast<float>(n) * static_cast<float>(size) + static_cast<float>(spacingY) * static_cast<float>(n - 1);
+        return n == 0 ? 0.0f
+                      : static_cast<float>(n) * static_cast<float>(size) +
+                static_cast<float>(spacingY) * static_cast<float>(n - 1);
     };
     int32_t size = fontSize;
     std::vector<std::string> lines = layout(size);
@@ -186,8 +190,9 @@ void UILabel::ReadProps(const PropertyBag& p) {
     fontSize = p.GetInt("fontSize", fontSize);
     spacingX = p.GetInt("spacingX", spacingX);
     spacingY = p.GetInt("spacingY", spacingY);
-    overflowMethod = static_cast<Overflow>(p.GetEnum(
-        "overflow", {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"}, static_cast<int32_t>(overflowMethod)));
+    overflowMethod =
+        static_cast<Overflow>(p.GetEnum("overflow", {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"},
+                                        static_cast<int32_t>(overflowMethod)));
     alignment = static_cast<Alignment>(
         p.GetEnum("alignment", {"Automatic", "Left", "Center", "Right", "Justified"}, static_cast<int32_t>(alignment)));
     supportEncoding = p.GetBool("supportEncoding", supportEncoding);

@@ -24,7 +24,7 @@ public:
     Alignment alignment = Alignment::Automatic;
     bool supportEncoding = true;
     int32_t maxLineCount = 0;  // 0: no limit
-    std::string font;          // the font's asset key
+    std::string font;  // the font's asset key
 
     const std::string& text() const { return text_; }
     void SetText(std::string t);

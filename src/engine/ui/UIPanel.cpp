@@ -61,8 +61,8 @@ bool UIPanel::IsVisible(const Vector3& worldPoint) const {
 void UIPanel::ReadProps(const PropertyBag& p) {
     depth = p.GetInt("depth", depth);
     alpha = p.GetFloat("alpha", alpha);
-    clipping = static_cast<UIClipping>(p.GetEnum("clipping", {"None", "TextureMask", "SoftClip", "ConstrainButDontClip"},
-                                                 static_cast<int32_t>(clipping)));
+    clipping = static_cast<UIClipping>(p.GetEnum(
+        "clipping", {"None", "TextureMask", "SoftClip", "ConstrainButDontClip"}, static_cast<int32_t>(clipping)));
     baseClipRegion = p.GetRect("clipRegion", baseClipRegion);
     clipOffset = p.GetVector2("clipOffset", clipOffset);
     clipSoftness = p.GetVector2("clipSoftness", clipSoftness);

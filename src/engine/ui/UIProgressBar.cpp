@@ -43,7 +43,8 @@ void UIProgressBar::ForceUpdate() {
     if (w) {
         auto* sprite = dynamic_cast<UISprite*>(w);
         if (sprite && sprite->type == UISprite::Type::Filled) {
-            sprite->fillDirection = isHorizontal() ? UISprite::FillDirection::Horizontal : UISprite::FillDirection::Vertical;
+            sprite->fillDirection =
+                isHorizontal() ? UISprite::FillDirection::Horizontal : UISprite::FillDirection::Vertical;
             sprite->invert = isInverted();
             sprite->SetFillAmount(value_);
         } else {
@@ -67,8 +68,9 @@ void UIProgressBar::ReadProps(const PropertyBag& p) {
     if (p.Has("foregroundWidget")) foregroundWidget = p.GetObject("foregroundWidget");
     if (p.Has("backgroundWidget")) backgroundWidget = p.GetObject("backgroundWidget");
     if (p.Has("thumb")) thumb = p.GetObject("thumb");
-    fillDirection = static_cast<FillDirection>(p.GetEnum(
-        "fillDirection", {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}, static_cast<int32_t>(fillDirection)));
+    fillDirection = static_cast<FillDirection>(p.GetEnum("fillDirection",
+                                                         {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"},
+                                                         static_cast<int32_t>(fillDirection)));
     numberOfSteps = p.GetInt("numberOfSteps", numberOfSteps);
     value_ = p.GetFloat("value", value_);
     onChange = p.GetCalls("onChange");

@@ -30,8 +30,12 @@ public:
 
     float value() const { return value_; }
     void SetValue(float v);
-    bool isHorizontal() const { return fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft; }
-    bool isInverted() const { return fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom; }
+    bool isHorizontal() const {
+        return fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
+    }
+    bool isInverted() const {
+        return fillDirection == FillDirection::RightToLeft || fillDirection == FillDirection::TopToBottom;
+    }
     // Shows the value on the widgets.
     void ForceUpdate();
 

@@ -43,8 +43,8 @@ Vector2 UIRoot::LocalToScreen(Vector2 local) const { return local / pixelSizeAdj
 const std::vector<UIRoot*>& UIRoot::list() { return Roots(); }
 
 void UIRoot::ReadProps(const PropertyBag& p) {
-    scalingStyle = static_cast<Scaling>(
-        p.GetEnum("scalingStyle", {"Flexible", "Constrained", "ConstrainedOnMobiles"}, static_cast<int32_t>(scalingStyle)));
+    scalingStyle = static_cast<Scaling>(p.GetEnum("scalingStyle", {"Flexible", "Constrained", "ConstrainedOnMobiles"},
+                                                  static_cast<int32_t>(scalingStyle)));
     manualWidth = p.GetInt("manualWidth", manualWidth);
     manualHeight = p.GetInt("manualHeight", manualHeight);
     fitWidth = p.GetBool("fitWidth", fitWidth);

@@ -131,7 +131,8 @@ void UIScrollView::SetDragAmount(float x, float y, bool) {
 }
 
 void UIScrollView::ReadProps(const PropertyBag& p) {
-    movement = static_cast<Movement>(p.GetEnum("movement", {"Horizontal", "Vertical", "Unrestricted"}, static_cast<int32_t>(movement)));
+    movement = static_cast<Movement>(
+        p.GetEnum("movement", {"Horizontal", "Vertical", "Unrestricted"}, static_cast<int32_t>(movement)));
     restrictWithinPanel = p.GetBool("restrictWithinPanel", restrictWithinPanel);
     disableDragIfFits = p.GetBool("disableDragIfFits", disableDragIfFits);
     scrollWheelFactor = p.GetFloat("scrollWheelFactor", scrollWheelFactor);

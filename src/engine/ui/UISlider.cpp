@@ -24,7 +24,8 @@ float UISlider::ValueAt(Vector2 screen) const {
         world = root->transform()->TransformPoint(Vector3(root->ScreenToLocal(screen), 0.0f));
     const Vector3 local = bar->transform()->InverseTransformPoint(world);
     const Rect r = bar->localRect();
-    float f = isHorizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0.0f) : (r.height > 0 ? (local.y - r.y) / r.height : 0.0f);
+    float f = isHorizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0.0f)
+                             : (r.height > 0 ? (local.y - r.y) / r.height : 0.0f);
     if (isInverted()) f = 1.0f - f;
     return f < 0.0f ? 0.0f : (f > 1.0f ? 1.0f : f);
 }

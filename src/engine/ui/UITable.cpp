@@ -72,8 +72,8 @@ void UITable::Reposition() {
 void UITable::ReadProps(const PropertyBag& p) {
     columns = p.GetInt("columns", columns);
     direction = static_cast<Direction>(p.GetEnum("direction", {"Down", "Up"}, static_cast<int32_t>(direction)));
-    sorting = static_cast<UIGrid::Sorting>(
-        p.GetEnum("sorting", {"None", "Alphabetic", "Horizontal", "Vertical", "Custom"}, static_cast<int32_t>(sorting)));
+    sorting = static_cast<UIGrid::Sorting>(p.GetEnum(
+        "sorting", {"None", "Alphabetic", "Horizontal", "Vertical", "Custom"}, static_cast<int32_t>(sorting)));
     padding = p.GetVector2("padding", padding);
     hideInactive = p.GetBool("hideInactive", hideInactive);
 }

@@ -8,7 +8,8 @@ void UITexture::ReadProps(const PropertyBag& p) {
     UIWidget::ReadProps(p);
     mainTexture = p.GetAsset("texture");
     uvRect = p.GetRect("uvRect", uvRect);
-    flip = static_cast<UIFlip>(p.GetEnum("flip", {"Nothing", "Horizontally", "Vertically", "Both"}, static_cast<int32_t>(flip)));
+    flip = static_cast<UIFlip>(
+        p.GetEnum("flip", {"Nothing", "Horizontally", "Vertically", "Both"}, static_cast<int32_t>(flip)));
 }
 
 }  // namespace engine

@@ -90,8 +90,8 @@ void UITweener::Step() {
 }
 
 void UITweener::ReadProps(const PropertyBag& p) {
-    method = static_cast<Method>(p.GetEnum("method", {"Linear", "EaseIn", "EaseOut", "EaseInOut", "BounceIn", "BounceOut"},
-                                           static_cast<int32_t>(method)));
+    method = static_cast<Method>(p.GetEnum(
+        "method", {"Linear", "EaseIn", "EaseOut", "EaseInOut", "BounceIn", "BounceOut"}, static_cast<int32_t>(method)));
     style = static_cast<Style>(p.GetEnum("style", {"Once", "Loop", "PingPong"}, static_cast<int32_t>(style)));
     if (p.Has("curve")) animationCurve = p.GetCurve("curve", animationCurve);
     ignoreTimeScale = p.GetBool("ignoreTimeScale", ignoreTimeScale);

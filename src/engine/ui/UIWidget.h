@@ -59,7 +59,9 @@ public:
     // The corners of whatever an anchor may target: a widget, a panel, a root.
     static bool WorldCornersOf(GameObject* go, std::array<Vector3, 4>& out);
 
-    bool isAnchored() const { return leftAnchor.isSet() || rightAnchor.isSet() || bottomAnchor.isSet() || topAnchor.isSet(); }
+    bool isAnchored() const {
+        return leftAnchor.isSet() || rightAnchor.isSet() || bottomAnchor.isSet() || topAnchor.isSet();
+    }
     // Moves and sizes the widget to its anchors (each frame while anchored).
     void UpdateAnchors();
 

@@ -66,7 +66,8 @@ bool WebLayer::Send(const std::shared_ptr<WebRequest>& request, double now) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body_.data());
         curl_slist* headers = nullptr;
         // An empty content type sends none (curl would otherwise add the form type).
-        headers = curl_slist_append(headers, r.contentType_.empty() ? "Content-Type:" : ("Content-Type: " + r.contentType_).c_str());
+        headers = curl_slist_append(
+            headers, r.contentType_.empty() ? "Content-Type:" : ("Content-Type: " + r.contentType_).c_str());
         headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip for large forms
         r.headers_ = headers;
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);

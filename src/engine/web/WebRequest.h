@@ -30,7 +30,7 @@ public:
 
     // Results, valid once isDone.
     bool isDone() const { return done_; }
-    bool isNetworkError() const { return networkError_; }   // no answer: refused, reset, timed out, ...
+    bool isNetworkError() const { return networkError_; }  // no answer: refused, reset, timed out, ...
     bool isHttpError() const { return done_ && !networkError_ && responseCode_ >= 400; }
     bool isTimedOut() const { return timedOut_; }
     int64_t responseCode() const { return responseCode_; }

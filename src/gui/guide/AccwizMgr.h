@@ -13,7 +13,9 @@ public:
 
     void Init();
     void Register(int type, const std::shared_ptr<Accwiz>& accwiz);
-    bool IsRegister(int type) const { return m_accwizDataDic.ContainsKey(type) && !m_accwizDataDic.Find(type)->empty(); }
+    bool IsRegister(int type) const {
+        return m_accwizDataDic.ContainsKey(type) && !m_accwizDataDic.Find(type)->empty();
+    }
     void UnRegister(int type);
     void StartAccwiz(int type);
     void ActiveCurrentAccwiz(int curIdx);

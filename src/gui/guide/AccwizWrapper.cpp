@@ -33,7 +33,8 @@ void AccwizWrapper::UpdateBgClip(engine::GameObject* target) {
     const float H = g && g->GUIFrameMgr() ? static_cast<float>(g->GUIFrameMgr()->AdjuestedScreenHeight()) : 1280.0f;
     const float padding = 10.0f;
     engine::GameObject* root = engine::GameObject::FindInScene("UI Root");
-    const engine::Vector3 pos = root ? root->transform()->InverseTransformPoint(w->transform()->position()) : w->transform()->position();
+    const engine::Vector3 pos =
+        root ? root->transform()->InverseTransformPoint(w->transform()->position()) : w->transform()->position();
     const engine::Vector2 size = label->printedSize();
     engine::Vector3 at = pos;
     if (pos.y > H / 2 - 100) at.y = pos.y - (padding + size.y / 2 + w->height() / 2.0f);

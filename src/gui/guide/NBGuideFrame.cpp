@@ -57,7 +57,8 @@ void NBGuideFrame::RefreshTarget(bool bForce) {
 void NBGuideFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
-    mgr->RegisterHandler(SysUtil::StringToHash(kDialogueClick), Handler(kDialogueClick, [this](GUIMsg&) { OnDialogueClick(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kDialogueClick),
+                         Handler(kDialogueClick, [this](GUIMsg&) { OnDialogueClick(); }));
 }
 
 void NBGuideFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {

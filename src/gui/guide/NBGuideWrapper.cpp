@@ -36,7 +36,8 @@ NBGuideWrapper::NBGuideWrapper() {
     ExposeOperation("UpdateBgClip", [this](const engine::Variant& v) { UpdateBgClip(v.As<engine::GameObject>()); });
     ExposeOperation("SpeedUpDialog", [this](const engine::Variant&) { SpeedUpDialog(); });
     ExposeOperation("PendingDoNextTalk", [this](const engine::Variant&) { PendingDoNextTalk(); });
-    ExposeOperation("PendingCloseCurrentDialogText", [this](const engine::Variant&) { PendingCloseCurrentDialogText(); });
+    ExposeOperation("PendingCloseCurrentDialogText",
+                    [this](const engine::Variant&) { PendingCloseCurrentDialogText(); });
 }
 
 void NBGuideWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -66,16 +67,14 @@ void NBGuideWrapper::UpdateBgClip(engine::GameObject* target) {
         targetPos = UIPosition(target);
         if (engine::UIWidget* w = targetUIWidget.Get())
             targetSize = engine::Vector2(static_cast<float>(w->width()), static_cast<float>(w->height()));
-        else if (target->name() == "dragArea")
-            targetSize = engine::Vector2(600.0f, 200.0f);
-        else
-            targetSize = engine::Vector2(100.0f, 100.0f);
+        else if (target->name() == "dragArea") targetSize = engine::Vector2(600.0f, 200.0f);
+        else targetSize = engine::Vector2(100.0f, 100.0f);
     }
     DoUpdateBgClip();
     RefreshTalk();
     ShowClickHint(false);
-    if (NewbieGuideBlock* step = Step();
-        step && (step->PassType == PT::NBG_PassType_DragIntoObj || step->PassType == PT::NBG_PassType_DragIntoObj_Exclusive))
+    if (NewbieGuideBlock* step = Step(); step &&
+        (step->PassType == PT::NBG_PassType_DragIntoObj || step->PassType == PT::NBG_PassType_DragIntoObj_Exclusive))
         ShowDragHint();
 }
 
@@ -153,7 +152,8 @@ void NBGuideWrapper::ShowAvatar(int type, const std::string& text, bool bLeft, i
     engine::UILabel* down = avatarDialogDown.Get();
     if (text.empty()) {
         if (down && down->gameObject()->parent()) down->gameObject()->parent()->SetActive(false);
-        if (engine::UILabel* up = avatarDialogUp.Get(); up && up->gameObject()->parent()) up->gameObject()->parent()->SetActive(false);
+        if (engine::UILabel* up = avatarDialogUp.Get(); up && up->gameObject()->parent())
+            up->gameObject()->parent()->SetActive(false);
         return;
     }
     if (dialogType != 1) return;

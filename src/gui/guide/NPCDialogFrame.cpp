@@ -21,7 +21,8 @@ NPCDialogFrame::~NPCDialogFrame() {
     if (Instance == this) Instance = nullptr;
 }
 
-void NPCDialogFrame::Show(int scenarioID, const std::string& msg, int npcRoleID, std::function<void()> onConfirm, int p1) {
+void NPCDialogFrame::Show(int scenarioID, const std::string& msg, int npcRoleID, std::function<void()> onConfirm,
+                          int p1) {
     NPCDialogFrame* f = Instance;
     Game* g = App::Game();
     GUIFrameMgr* mgr = g ? g->GUIFrameMgr() : nullptr;

@@ -18,7 +18,8 @@ public:
 
     // What the NPC dialogue service does: fill the talk and open the screen, or
     // restart the talk in place when it is open.
-    static void Show(int scenarioID, const std::string& msg, int npcRoleID, std::function<void()> onConfirm, int param1);
+    static void Show(int scenarioID, const std::string& msg, int npcRoleID, std::function<void()> onConfirm,
+                     int param1);
 
     void StartDialog();
     void OnDialogCompleted();

@@ -44,8 +44,9 @@ void NPCDialogWrapper::StartDialog() {
     stepId = 1;
     NPCDialogFrame* frame = NPCDialogFrame::Instance;
     Game* g = App::Game();
-    scCfg = frame && frame->scenarioId != 0 && g && g->GDHolder() ? g->GDHolder()->ScenarioConfMgr.QueryConfig(frame->scenarioId)
-                                                                   : nullptr;
+    scCfg = frame && frame->scenarioId != 0 && g && g->GDHolder()
+        ? g->GDHolder()->ScenarioConfMgr.QueryConfig(frame->scenarioId)
+        : nullptr;
     bCompletedDialog = false;
     if (scCfg) {
         StartShowNext();

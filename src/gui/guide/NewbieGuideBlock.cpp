@@ -55,7 +55,9 @@ bool Lockable(const engine::BoxCollider& c) {
 
 }  // namespace
 
-NewbieGuideBlock::NewbieGuideBlock(NewbieGuideMgr& owner, const GuideDetailConf& row) : mgr(owner) { SetParameters(row); }
+NewbieGuideBlock::NewbieGuideBlock(NewbieGuideMgr& owner, const GuideDetailConf& row) : mgr(owner) {
+    SetParameters(row);
+}
 
 void NewbieGuideBlock::SetParameters(const GuideDetailConf& row) {
     mArrow.mNameTarget = row.nameTarget1;
@@ -74,7 +76,8 @@ void NewbieGuideBlock::SetParameters(const GuideDetailConf& row) {
 
 void NewbieGuideBlock::Start() {
     GUIFrameMgr* frames = Frames();
-    if (frameID == 5 && frames && mArrow.mNameTarget.find("mf_tab") != std::string::npos && mArrow.mNameTarget.size() > 6) {
+    if (frameID == 5 && frames && mArrow.mNameTarget.find("mf_tab") != std::string::npos &&
+        mArrow.mNameTarget.size() > 6) {
         GUIFrame* main = frames->GetFrame(5);
         const char c = mArrow.mNameTarget[6];
         if (main && tabID == main->currentTabIdx && c >= '0' && c <= '9' && (c - '0') - 1 == tabID) {

@@ -158,8 +158,7 @@ void NewbieGuideMgr::FinishWholeGuides(int32_t gid) {
     if (u) {
         if (gid == 53201 || gid == 53202 || gid == 53203)
             for (int32_t id : {53201, 53202, 53203}) u->NBGStatusDic.Set(id, true);
-        else
-            u->NBGStatusDic.Set(gid, true);
+        else u->NBGStatusDic.Set(gid, true);
     }
     if (gid == 52046) {
         SaveLoadMgr::SaveUserData(SaveSlot());
@@ -167,8 +166,7 @@ void NewbieGuideMgr::FinishWholeGuides(int32_t gid) {
         std::string text = StringResMgr::Current().GetMutiText("sys_hint_getMoney");
         try {
             text = fmt::format(fmt::runtime(text), 5000);
-        } catch (const fmt::format_error&) {
-        }
+        } catch (const fmt::format_error&) {}
         UIUtil::ShowCommonDialog(text, nullptr);
     }
     SaveLoadMgr::SaveUserData(SaveSlot());
@@ -223,8 +221,9 @@ bool NewbieGuideMgr::CheckNewbieGuide(const std::string& name, int pType) {
         if (step->PassType == pType)
             pass = pType == NewbieGuidePassType::NBG_PassType_RestoreGame || !step->HasTarget() || contains;
     } else {
-        pass = contains || (step->PassType == NewbieGuidePassType::NBG_PassType_DragIntoObj_Exclusive &&
-                            step->dragTargetName.find(name) != std::string::npos);
+        pass = contains ||
+            (step->PassType == NewbieGuidePassType::NBG_PassType_DragIntoObj_Exclusive &&
+             step->dragTargetName.find(name) != std::string::npos);
     }
     if (pass) m->NextStep();
     return pass;
@@ -248,7 +247,7 @@ bool NewbieGuideMgr::Check2ActivateGuide(int frameId, int tabId) {
     }
     if (!CurrentNewbieGuideList || CurrentNewbieGuideList->empty() || !ActiveNewbieGuide) return false;
     return CurrentNewbieGuideList->front()->active4UI && ActiveNewbieGuide->frameID == frameId &&
-           ActiveNewbieGuide->tabID == tabId;
+        ActiveNewbieGuide->tabID == tabId;
 }
 
 void NewbieGuideMgr::Update() {
@@ -280,7 +279,9 @@ void NewbieGuideMgr::HideCurrentGuides() {
     if (ActiveIndex > 0) --ActiveIndex;
 }
 
-void NewbieGuideMgr::SetTextAndModel(NewbieGuideBlock& ng, const GuideDetailConf& conf) { ng.StoryGid = conf.scenarioId; }
+void NewbieGuideMgr::SetTextAndModel(NewbieGuideBlock& ng, const GuideDetailConf& conf) {
+    ng.StoryGid = conf.scenarioId;
+}
 
 void NewbieGuideMgr::EnableColliders() {
     if (ActiveNewbieGuide) ActiveNewbieGuide->EnableInstanceScene();

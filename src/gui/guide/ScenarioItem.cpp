@@ -35,15 +35,18 @@ void ScenarioItem::Awake() {
 void ScenarioItem::Init(const std::string& msg, int npcId, bool bLeft) {
     const bool female = npcId > 2000;
     const int look = female ? npcId - 2000 : npcId - 1000;
-    if (engine::UISprite* a = sp_avatar.Get()) a->spriteName = fmt::format("passenger_{}{:02}", female ? "f_" : "m_", look);
+    if (engine::UISprite* a = sp_avatar.Get())
+        a->spriteName = fmt::format("passenger_{}{:02}", female ? "f_" : "m_", look);
     if (engine::UILabel* l = lb_msg.Get()) l->SetText(msg);
     const int perLine = std::max(1, charCountPerLine);
     lineCount = std::max(1, (Utf16Units(msg) + perLine - 1) / perLine);
     if (engine::UISprite* bg = sp_bg.Get()) bg->SetHeight(bg->height() + (lineCount - 1) * TextHeight());
     if (!bLeft) {
-        if (engine::TweenPosition* t = tp.Get()) t->from = engine::Vector3(100.0f, gameObject()->transform()->localPosition().y, 0.0f);
+        if (engine::TweenPosition* t = tp.Get())
+            t->from = engine::Vector3(100.0f, gameObject()->transform()->localPosition().y, 0.0f);
         if (engine::UISprite* bg = sp_bg.Get()) bg->flip = engine::UIFlip::Horizontally;
-        if (engine::UISprite* a = sp_avatar.Get()) a->transform()->SetLocalPosition(engine::Vector3(255.0f, 0.0f, 0.0f));
+        if (engine::UISprite* a = sp_avatar.Get())
+            a->transform()->SetLocalPosition(engine::Vector3(255.0f, 0.0f, 0.0f));
     }
 }
 

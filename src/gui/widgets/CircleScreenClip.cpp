@@ -51,8 +51,9 @@ void CircleScreenClip::Run(const engine::Rect& from, const engine::Rect& to) {
     // A new request replaces the running one: only the last direction completes,
     // so a darkening asked for and then reversed leaves no dark mask behind.
     if (tween_) tween_->Kill(false);
-    tween_ = TweenClipRect(this, from, to, duration, easeType, [this](const engine::Rect& r) { UpdateSwitchTween(r); },
-                           [this] { OnTweenComplete(); });
+    tween_ = TweenClipRect(
+        this, from, to, duration, easeType, [this](const engine::Rect& r) { UpdateSwitchTween(r); },
+        [this] { OnTweenComplete(); });
 }
 
 void CircleScreenClip::StartTween(bool bDeactiveUIWhenCompleted) {

@@ -13,7 +13,8 @@ bool ApplyClipRect(engine::UITexture* texture, const engine::Rect& rect) {
 
 std::shared_ptr<engine::Tween> TweenClipRect(engine::Component* owner, const engine::Rect& from, const engine::Rect& to,
                                              float duration, engine::Ease ease,
-                                             std::function<void(const engine::Rect&)> update, std::function<void()> complete) {
+                                             std::function<void(const engine::Rect&)> update,
+                                             std::function<void()> complete) {
     engine::Handle<engine::Component> self(owner);
     auto t = engine::TweenManager::To<engine::Rect>(
         nullptr,

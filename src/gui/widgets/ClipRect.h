@@ -22,4 +22,5 @@ bool ApplyClipRect(engine::UITexture* texture, const engine::Rect& rect);
 // ends with it).
 std::shared_ptr<engine::Tween> TweenClipRect(engine::Component* owner, const engine::Rect& from, const engine::Rect& to,
                                              float duration, engine::Ease ease,
-                                             std::function<void(const engine::Rect&)> update, std::function<void()> complete);
+                                             std::function<void(const engine::Rect&)> update,
+                                             std::function<void()> complete);

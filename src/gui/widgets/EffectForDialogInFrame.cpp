@@ -27,6 +27,7 @@ void EffectForDialogInFrame::Hide(bool bAtOnce) {
         go->SetActive(false);
         return;
     }
-    UIUtil::DoTweenScale(go, engine::Vector3(1.2f), engine::Vector3(0.5f), kPopSeconds, 0.1f, 1.0f, [go] { go->SetActive(false); });
+    UIUtil::DoTweenScale(go, engine::Vector3(1.2f), engine::Vector3(0.5f), kPopSeconds, 0.1f, 1.0f,
+                         [go] { go->SetActive(false); });
     UIUtil::DoTweenAlpha(go, 1.0f, 0.0f, kPopSeconds, 0.1f, 1.0f);
 }

@@ -26,7 +26,8 @@ void EffectForNumberChange::Init(int32_t _src, int32_t _dest, ProcessComplete _o
 void EffectForNumberChange::Update() {
     if (!bShowChange) return;
     lastNumber += engine::Time::deltaTime * static_cast<float>(numberDeltaPerSec);
-    const bool reached = numberDeltaPerSec > 0 ? lastNumber >= static_cast<float>(dest) : lastNumber <= static_cast<float>(dest);
+    const bool reached =
+        numberDeltaPerSec > 0 ? lastNumber >= static_cast<float>(dest) : lastNumber <= static_cast<float>(dest);
     if (reached) {
         lastNumber = static_cast<float>(dest);
         bShowChange = false;

@@ -9,7 +9,8 @@
 
 void EffectForPartShownByOrder::ReadProps(const engine::PropertyBag& p) {
     ceilTweenType = static_cast<engine::UIGrid::ECeilTweenType>(p.GetEnum(
-        "ceilTweenType", {"None", "FadeIn", "ScaleFadeIn", "ScaleIn", "MoveTwoStepIn", "MoveInHorizentally", "MoveInVertically"},
+        "ceilTweenType",
+        {"None", "FadeIn", "ScaleFadeIn", "ScaleIn", "MoveTwoStepIn", "MoveInHorizentally", "MoveInVertically"},
         static_cast<int32_t>(ceilTweenType)));
     bDoTweenOnce = p.GetBool("bDoTweenOnce", bDoTweenOnce);
     const engine::PropertyBag info = p.Sub("ceilTweenInfo");
@@ -19,8 +20,8 @@ void EffectForPartShownByOrder::ReadProps(const engine::PropertyBag& p) {
     bInverse = p.GetBool("bInverse", bInverse);
     if (const auto* raw = p.Raw("parts2Show"); raw && raw->kind == engine::PropertyValue::Kind::Array)
         for (const auto& v : raw->items)
-            parts2Show.emplace_back(dynamic_cast<engine::UIWidget*>(
-                p.ResolveComponent(v, [](engine::Component* c) { return dynamic_cast<engine::UIWidget*>(c) != nullptr; })));
+            parts2Show.emplace_back(dynamic_cast<engine::UIWidget*>(p.ResolveComponent(
+                v, [](engine::Component* c) { return dynamic_cast<engine::UIWidget*>(c) != nullptr; })));
 }
 
 void EffectForPartShownByOrder::CeilsAppear() {

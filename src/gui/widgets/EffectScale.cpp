@@ -25,7 +25,8 @@ void EffectScale::ReadProps(const engine::PropertyBag& p) {
 }
 
 void EffectScale::OnEnable() {
-    UIUtil::DoTweenScale(gameObject(), scaleFromWhenShow, scaleToWhenShow, kPopSeconds, 0.1f, 1.0f, [this] { OnShow(); });
+    UIUtil::DoTweenScale(gameObject(), scaleFromWhenShow, scaleToWhenShow, kPopSeconds, 0.1f, 1.0f,
+                         [this] { OnShow(); });
     UIUtil::DoTweenPosition(gameObject(), posFromWhenShow, posToWhenShow, kPopSeconds, 0.1f, 1.0f);
 }
 
@@ -37,5 +38,6 @@ void EffectScale::Hide(bool bAtOnce) {
         return;
     }
     engine::GameObject* go = gameObject();
-    UIUtil::DoTweenScale(go, engine::Vector3(scaleFromWhenHide), engine::Vector3(scaleToWhenHide), kPopSeconds, 0.1f, 1.0f, [go] { go->SetActive(false); });
+    UIUtil::DoTweenScale(go, engine::Vector3(scaleFromWhenHide), engine::Vector3(scaleToWhenHide), kPopSeconds, 0.1f,
+                         1.0f, [go] { go->SetActive(false); });
 }

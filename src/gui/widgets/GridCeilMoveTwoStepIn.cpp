@@ -37,7 +37,8 @@ void GridCeilMoveTwoStepIn::ItemsTweenStep2() {
     const float w = g ? g->cellWidth : 0.0f;
     for (int32_t i = 0; i <= ceilIndex && i < CellCount(); ++i) {
         engine::GameObject* c = CellAt(i);
-        engine::TweenPosition::Begin(c, tweenDuration, c->transform()->localPosition() + engine::Vector3(w, 0.0f, 0.0f));
+        engine::TweenPosition::Begin(c, tweenDuration,
+                                     c->transform()->localPosition() + engine::Vector3(w, 0.0f, 0.0f));
     }
     After(tweenDuration, [this] { ItemsTweenStep1(); });
 }

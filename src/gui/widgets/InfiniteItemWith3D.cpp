@@ -22,8 +22,8 @@ void InfiniteItemWith3D::ReadProps(const engine::PropertyBag& p) {
     InfiniteItemBehavior::ReadProps(p);
     if (const auto* raw = p.Raw("avatarTextures"); raw && raw->kind == engine::PropertyValue::Kind::Array)
         for (const auto& v : raw->items)
-            avatarTextures.emplace_back(dynamic_cast<engine::UITexture*>(
-                p.ResolveComponent(v, [](engine::Component* c) { return dynamic_cast<engine::UITexture*>(c) != nullptr; })));
+            avatarTextures.emplace_back(dynamic_cast<engine::UITexture*>(p.ResolveComponent(
+                v, [](engine::Component* c) { return dynamic_cast<engine::UITexture*>(c) != nullptr; })));
 }
 
 void InfiniteItemWith3D::Start() {

@@ -24,7 +24,8 @@ void InfiniteItemWith3DMgr::InitData(const std::vector<int32_t>& ids) {
 
 void InfiniteItemWith3DMgr::Register(InfiniteItemWith3D* item) {
     item->itemIdx = static_cast<int32_t>(items.size());
-    if (item->itemIdx < static_cast<int32_t>(inDataList.size())) item->characterID = inDataList[static_cast<size_t>(item->itemIdx)];
+    if (item->itemIdx < static_cast<int32_t>(inDataList.size()))
+        item->characterID = inDataList[static_cast<size_t>(item->itemIdx)];
     item->gameObject()->SetName(item->gameObject()->name() + "_" + std::to_string(item->itemIdx));
     items.emplace_back(item);
     if (currentRenderTextIdx > maxRenderTextIdx) {
@@ -42,7 +43,8 @@ void InfiniteItemWith3DMgr::OnItemHidden(InfiniteItemWith3D* hidden) {
     if (t != 0) {
         // Left at the bottom: the window moves up by one.
         for (auto& h : items)
-            if (InfiniteItemWith3D* it = h.Get(); it && it->renderTexIdx >= 0) it->SetRenderTexIdx(it->renderTexIdx + 1);
+            if (InfiniteItemWith3D* it = h.Get(); it && it->renderTexIdx >= 0)
+                it->SetRenderTexIdx(it->renderTexIdx + 1);
         for (auto& h : items)
             if (InfiniteItemWith3D* it = h.Get(); it && it->itemIdx == c - m - 1) it->SetRenderTexIdx(0);
     } else {

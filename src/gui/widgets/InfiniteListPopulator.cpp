@@ -79,7 +79,8 @@ float InfiniteListPopulator::clipHeight() const {
 
 GameObject* InfiniteListPopulator::ObjectAt(int32_t position) const {
     auto it = dataTracker.find(position);
-    if (it == dataTracker.end() || it->second < 0 || it->second >= static_cast<int32_t>(itemsPool.size())) return nullptr;
+    if (it == dataTracker.end() || it->second < 0 || it->second >= static_cast<int32_t>(itemsPool.size()))
+        return nullptr;
     return itemsPool[static_cast<size_t>(it->second)].Get();
 }
 
@@ -112,8 +113,9 @@ void InfiniteListPopulator::InitPool() {
     }
 }
 
-void InfiniteListPopulator::InitTableView(const std::vector<Variant>& inDataList, const std::vector<int32_t>* inSectionsIndices,
-                                          int32_t inStartIndex, InitAcimationType type) {
+void InfiniteListPopulator::InitTableView(const std::vector<Variant>& inDataList,
+                                          const std::vector<int32_t>* inSectionsIndices, int32_t inStartIndex,
+                                          InitAcimationType type) {
     actionType = type;
     InitPool();
     if (engine::UIScrollView* sv = draggablePanel.Get()) sv->SetEnabled(true);
@@ -137,7 +139,8 @@ void InfiniteListPopulator::InitTableView(const std::vector<Variant>& inDataList
                 sectionsIndices.push_back(pos);
             } else {
                 if (enableLog)
-                    Logger::LogWarning("InfiniteListPopulator.InitTableView() section timeCaveId " + std::to_string(given) +
+                    Logger::LogWarning("InfiniteListPopulator.InitTableView() section timeCaveId " +
+                                       std::to_string(given) +
                                        " value is larger than last data timeCaveId and is ignored");
                 --numberOfSections;
             }
@@ -158,7 +161,8 @@ void InfiniteListPopulator::InitTableView(const std::vector<Variant>& inDataList
 }
 
 void InfiniteListPopulator::RefreshTableView() {
-    if (originalData.empty() && enableLog) Logger::LogWarning("InfiniteListPopulator.InitTableView() trying to refresh with no data");
+    if (originalData.empty() && enableLog)
+        Logger::LogWarning("InfiniteListPopulator.InitTableView() trying to refresh with no data");
     // The stored header positions are taken again as section indices.
     const std::vector<int32_t> sections = sectionsIndices;
     InitTableView(originalData, &sections, startIndex, InitAcimationType::NONE);
@@ -293,7 +297,8 @@ void InfiniteListPopulator::SyncVisibility() {
     for (auto& h : itemsPool) {
         GameObject* go = h.Get();
         if (!go || !go->activeSelf()) continue;
-        if (auto* r = go->GetComponent<InfiniteItemBehavior>()) r->isVisible = panel->IsVisible(r->backgroundSprite.Get());
+        if (auto* r = go->GetComponent<InfiniteItemBehavior>())
+            r->isVisible = panel->IsVisible(r->backgroundSprite.Get());
         else if (auto* s = go->GetComponent<InfiniteSectionBehavior>()) s->isVisible = panel->IsVisible(s->label.Get());
     }
 }
@@ -317,8 +322,9 @@ engine::Routine InfiniteListPopulator::ItemIsInvisible(int32_t itemNumber) {
     if (isUpdatingList) co_yield engine::WaitForNextFrame{};
     isUpdatingList = true;
     const int32_t count = GetdataListCount();
-    GameObject* hidden =
-        itemNumber >= 0 && itemNumber < static_cast<int32_t>(itemsPool.size()) ? itemsPool[static_cast<size_t>(itemNumber)].Get() : nullptr;
+    GameObject* hidden = itemNumber >= 0 && itemNumber < static_cast<int32_t>(itemsPool.size())
+        ? itemsPool[static_cast<size_t>(itemNumber)].Get()
+        : nullptr;
     if (count > poolSize && hidden) {
         int32_t h = -1;
         if (auto* r = hidden->GetComponent<InfiniteItemBehavior>()) h = r->itemDataIndex;
@@ -349,7 +355,8 @@ void InfiniteListPopulator::MoveTo(int32_t poolIndex, int32_t oldPos, int32_t ne
     const float rows = static_cast<float>(cols > 1 ? poolSize / cols : poolSize);
     const float sign = newPos < oldPos ? 1.0f : -1.0f;
     if (IsSection(newPos)) {
-        const engine::Vector3 at = go->transform()->localPosition() + engine::Vector3(0.0f, sign * cellHeight * static_cast<float>(poolSize), 0.0f);
+        const engine::Vector3 at = go->transform()->localPosition() +
+            engine::Vector3(0.0f, sign * cellHeight * static_cast<float>(poolSize), 0.0f);
         dataTracker.erase(oldPos);
         SetupSection(poolIndex, newPos, &at);
         return;
@@ -374,7 +381,8 @@ void InfiniteListPopulator::MoveTo(int32_t poolIndex, int32_t oldPos, int32_t ne
         itemsPool[static_cast<size_t>(poolIndex)] = row;
         go = row;
     }
-    go->transform()->SetLocalPosition(go->transform()->localPosition() + engine::Vector3(0.0f, sign * cellHeight * rows, 0.0f));
+    go->transform()->SetLocalPosition(go->transform()->localPosition() +
+                                      engine::Vector3(0.0f, sign * cellHeight * rows, 0.0f));
     auto* r = go->GetComponent<InfiniteItemBehavior>();
     if (!r) return;
     r->itemDataIndex = newPos;

@@ -30,7 +30,7 @@ public:
     std::vector<std::function<void(int32_t)>> InfiniteItemIsClickedEvent;
 
     bool enableLog = true;
-    std::string itemPrefab;     // template of a row (tag "listItem")
+    std::string itemPrefab;  // template of a row (tag "listItem")
     std::string sectionPrefab;  // template of a header (tag "listSection")
     engine::Handle<engine::UIGrid> grid;
     engine::Handle<engine::UIScrollView> draggablePanel;

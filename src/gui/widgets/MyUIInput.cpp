@@ -44,15 +44,18 @@ MyUIInput::~MyUIInput() {
 
 void MyUIInput::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("label")) label = p.Get<engine::UILabel>("label");
-    inputType = static_cast<InputType>(p.GetEnum("inputType", {"Standard", "AutoCorrect", "Password"}, static_cast<int32_t>(inputType)));
-    onReturnKey = static_cast<OnReturnKey>(p.GetEnum("onReturnKey", {"Default", "Submit", "NewLine"}, static_cast<int32_t>(onReturnKey)));
-    keyboardType = static_cast<KeyboardType>(p.GetEnum(
-        "keyboardType",
-        {"Default", "ASCIICapable", "NumbersAndPunctuation", "URL", "NumberPad", "PhonePad", "NamePhonePad", "EmailAddress"},
-        static_cast<int32_t>(keyboardType)));
+    inputType = static_cast<InputType>(
+        p.GetEnum("inputType", {"Standard", "AutoCorrect", "Password"}, static_cast<int32_t>(inputType)));
+    onReturnKey = static_cast<OnReturnKey>(
+        p.GetEnum("onReturnKey", {"Default", "Submit", "NewLine"}, static_cast<int32_t>(onReturnKey)));
+    keyboardType = static_cast<KeyboardType>(p.GetEnum("keyboardType",
+                                                       {"Default", "ASCIICapable", "NumbersAndPunctuation", "URL",
+                                                        "NumberPad", "PhonePad", "NamePhonePad", "EmailAddress"},
+                                                       static_cast<int32_t>(keyboardType)));
     hideInput = p.GetBool("hideInput", hideInput);
-    validation = static_cast<Validation>(p.GetEnum(
-        "validation", {"None", "Integer", "Float", "Alphanumeric", "Username", "Name"}, static_cast<int32_t>(validation)));
+    validation = static_cast<Validation>(p.GetEnum("validation",
+                                                   {"None", "Integer", "Float", "Alphanumeric", "Username", "Name"},
+                                                   static_cast<int32_t>(validation)));
     characterLimit = p.GetInt("characterLimit", characterLimit);
     savedAs = p.GetString("savedAs", savedAs);
     if (p.Has("selectOnTab")) selectOnTab = p.GetObject("selectOnTab");
@@ -198,13 +201,16 @@ char32_t MyUIInput::Validate(const std::u32string& text, int32_t pos, char32_t c
             return IsDigit(ch) || IsLower(ch) ? ch : 0;
         case Validation::Name: {
             const int32_t len = static_cast<int32_t>(text.size());
-            const char32_t prev = len > 0 ? text[static_cast<size_t>(std::clamp(std::min(pos, len - 1), 0, len - 1))] : U' ';
-            const char32_t next = len > 0 ? text[static_cast<size_t>(std::clamp(std::min(pos + 1, len - 1), 0, len - 1))] : U'\n';
+            const char32_t prev =
+                len > 0 ? text[static_cast<size_t>(std::clamp(std::min(pos, len - 1), 0, len - 1))] : U' ';
+            const char32_t next =
+                len > 0 ? text[static_cast<size_t>(std::clamp(std::min(pos + 1, len - 1), 0, len - 1))] : U'\n';
             if (IsLower(ch)) return prev == U' ' ? ch - U'a' + U'A' : ch;
             if (IsUpper(ch)) return prev != U' ' && prev != U'\'' ? ch - U'A' + U'a' : ch;
             if (ch == U' ') return prev != U' ' && prev != U'\'' && next != U'\'' && next != U' ' ? ch : 0;
             if (ch == U'\'')
-                return prev != U' ' && prev != U'\'' && next != U'\'' && text.find(U'\'') == std::u32string::npos ? ch : 0;
+                return prev != U' ' && prev != U'\'' && next != U'\'' && text.find(U'\'') == std::u32string::npos ? ch
+                                                                                                                  : 0;
             return 0;
         }
     }
@@ -218,7 +224,8 @@ std::u32string MyUIInput::Validate(const std::u32string& text) const {
         const char32_t v = Validate(out, static_cast<int32_t>(out.size()), c);
         if (v != 0) out.push_back(v);
     }
-    if (characterLimit > 0 && static_cast<int32_t>(out.size()) > characterLimit) out.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && static_cast<int32_t>(out.size()) > characterLimit)
+        out.resize(static_cast<size_t>(characterLimit));
     return out;
 }
 
@@ -296,14 +303,16 @@ void MyUIInput::OpenKeyboard() {
     const bool password = inputType == InputType::Password;
     if (inputShouldBeHidden()) {
         engine::TouchScreenKeyboard::hideInput = true;
-        mKeyboard = engine::TouchScreenKeyboard::Open("|", static_cast<int32_t>(keyboardType), false, false, false, mDefaultText);
+        mKeyboard = engine::TouchScreenKeyboard::Open("|", static_cast<int32_t>(keyboardType), false, false, false,
+                                                      mDefaultText);
     } else {
         engine::TouchScreenKeyboard::hideInput = false;
         const int32_t type = password ? 0 : static_cast<int32_t>(keyboardType);
         const engine::UILabel* l = label.Get();
         const bool multi = !password && l && l->maxLineCount != 1 && !hideInput;
-        mKeyboard = engine::TouchScreenKeyboard::Open(mValueUtf8, type, !password && inputType == InputType::AutoCorrect, multi,
-                                                      password, password ? std::string() : mDefaultText);
+        mKeyboard =
+            engine::TouchScreenKeyboard::Open(mValueUtf8, type, !password && inputType == InputType::AutoCorrect, multi,
+                                              password, password ? std::string() : mDefaultText);
         mSelectionStart = mSelectionEnd = length();
     }
     mWaitForKeyboard = true;
@@ -435,7 +444,8 @@ bool MyUIInput::ProcessEvent(const KeyEvent& ev) {
         case Key::PageUp: {
             int32_t to = 0;
             if (ev.key == Key::Home && l->maxLineCount != 1) {
-                const size_t nl = mSelectionEnd > 0 ? mValue.rfind(U'\n', static_cast<size_t>(mSelectionEnd - 1)) : std::u32string::npos;
+                const size_t nl = mSelectionEnd > 0 ? mValue.rfind(U'\n', static_cast<size_t>(mSelectionEnd - 1))
+                                                    : std::u32string::npos;
                 to = nl == std::u32string::npos ? 0 : static_cast<int32_t>(nl) + 1;
             }
             moveCaret(to);
@@ -570,7 +580,8 @@ void MyUIInput::Submit() {
     if (!isActiveAndEnabled()) return;
     Init();
     if (Game* game = App::Game(); game && !onSubmitMsg.empty())
-        if (GUIFrameMgr* mgr = game->GUIFrameMgr()) mgr->GUIMsgMgr()->SendMsg(std::make_shared<QuickParamMsg>(onSubmitMsg));
+        if (GUIFrameMgr* mgr = game->GUIFrameMgr())
+            mgr->GUIMsgMgr()->SendMsg(std::make_shared<QuickParamMsg>(onSubmitMsg));
     if (!current) {
         current = this;
         const auto actions = onSubmitActions;

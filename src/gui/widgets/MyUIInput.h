@@ -27,12 +27,39 @@ class MyUIInput : public engine::Component {
 public:
     enum class InputType { Standard, AutoCorrect, Password };
     enum class OnReturnKey { Default, Submit, NewLine };
-    enum class KeyboardType { Default, ASCIICapable, NumbersAndPunctuation, URL, NumberPad, PhonePad, NamePhonePad, EmailAddress };
+    enum class KeyboardType {
+        Default,
+        ASCIICapable,
+        NumbersAndPunctuation,
+        URL,
+        NumberPad,
+        PhonePad,
+        NamePhonePad,
+        EmailAddress
+    };
     enum class Validation { None, Integer, Float, Alphanumeric, Username, Name };
     // Returns the character to append, or 0 to drop it.
     using OnValidate = std::function<char32_t(const std::u32string& text, int32_t pos, char32_t ch)>;
 
-    enum class Key { None, Backspace, Delete, Return, KeypadEnter, A, C, V, X, Left, Right, Up, Down, Home, End, PageUp, PageDown };
+    enum class Key {
+        None,
+        Backspace,
+        Delete,
+        Return,
+        KeypadEnter,
+        A,
+        C,
+        V,
+        X,
+        Left,
+        Right,
+        Up,
+        Down,
+        Home,
+        End,
+        PageUp,
+        PageDown
+    };
     struct KeyEvent {
         Key key = Key::None;
         bool ctrl = false, shift = false, alt = false;

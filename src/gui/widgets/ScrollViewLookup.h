@@ -7,7 +7,8 @@
 #include "engine/core/Handle.h"
 
 template <class View>
-void LookUpScrollView(engine::Component* self, engine::Handle<View>& scrollView, engine::Handle<View>& mScroll, bool& mAutoFind) {
+void LookUpScrollView(engine::Component* self, engine::Handle<View>& scrollView, engine::Handle<View>& mScroll,
+                      bool& mAutoFind) {
     View* found = self->gameObject()->template GetComponentInParent<View>();
     if (!scrollView) {
         scrollView = found;
@@ -20,9 +21,10 @@ void LookUpScrollView(engine::Component* self, engine::Handle<View>& scrollView,
 
 // A press on the item goes to the scroll view; on release a self-found one is looked up again.
 template <class View>
-void PressThrough(engine::Component* self, bool pressed, engine::Handle<View>& scrollView, engine::Handle<View>& mScroll,
-                  bool& mAutoFind) {
+void PressThrough(engine::Component* self, bool pressed, engine::Handle<View>& scrollView,
+                  engine::Handle<View>& mScroll, bool& mAutoFind) {
     if (mAutoFind && mScroll.Get() != scrollView.Get()) mAutoFind = false;
-    if (View* s = scrollView.Get(); s && self->isActiveAndEnabled()) s->CallOperation("OnPress", engine::Variant(pressed));
+    if (View* s = scrollView.Get(); s && self->isActiveAndEnabled())
+        s->CallOperation("OnPress", engine::Variant(pressed));
     if (!pressed && mAutoFind) LookUpScrollView(self, scrollView, mScroll, mAutoFind);
 }

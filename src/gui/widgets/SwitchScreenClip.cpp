@@ -43,8 +43,9 @@ void SwitchScreenClip::Update() {
     const float w = destSize.x + padding, h = destSize.y + padding;
     rect_end = engine::Rect{(destPos.x - w / 2.0f) / W + 0.5f, (destPos.y - h / 2.0f) / H + 0.5f, w / W, h / H};
     if (tween_) tween_->Kill(false);
-    tween_ = TweenClipRect(this, rect_start, rect_end, duration, easeType, [this](const engine::Rect& r) { UpdateSwitchTween(r); },
-                           [this] { OnTweenComplete(); });
+    tween_ = TweenClipRect(
+        this, rect_start, rect_end, duration, easeType, [this](const engine::Rect& r) { UpdateSwitchTween(r); },
+        [this] { OnTweenComplete(); });
 }
 
 void SwitchScreenClip::OnDestroy() {

@@ -12,7 +12,9 @@
 #include <cmath>
 
 UIDragScrollViewDiscrete::UIDragScrollViewDiscrete() {
-    ExposeOperation("OnPress", [this](const engine::Variant& v) { PressThrough(this, v.AsBool(), scrollView, mScroll, mAutoFind); });
+    ExposeOperation("OnPress", [this](const engine::Variant& v) {
+        PressThrough(this, v.AsBool(), scrollView, mScroll, mAutoFind);
+    });
     ExposeOperation("OnDrag", [this](const engine::Variant&) { StartMove(engine::UICamera::currentDelta); });
 }
 

@@ -13,7 +13,9 @@
 #include <cstdlib>
 
 UIDragScrollViewScale::UIDragScrollViewScale() {
-    ExposeOperation("OnPress", [this](const engine::Variant& v) { PressThrough(this, v.AsBool(), scrollView, mScroll, mAutoFind); });
+    ExposeOperation("OnPress", [this](const engine::Variant& v) {
+        PressThrough(this, v.AsBool(), scrollView, mScroll, mAutoFind);
+    });
     ExposeOperation("OnDrag", [this](const engine::Variant&) {
         if (UIScrollViewScale* s = scrollView.Get(); s && isActiveAndEnabled()) s->Drag(engine::UICamera::currentDelta);
     });
@@ -43,7 +45,8 @@ void UIDragScrollViewScale::Start() {
 void UIDragScrollViewScale::Update() {
     const UIScrollViewScale* s = scrollView.Get();
     if (!s) return;
-    const float scale = std::max(s->minScale, s->maxScale - s->scaleStep * std::abs(s->curIdxFloat - static_cast<float>(index)));
+    const float scale =
+        std::max(s->minScale, s->maxScale - s->scaleStep * std::abs(s->curIdxFloat - static_cast<float>(index)));
     transform()->SetLocalScale(engine::Vector3(scale));
     if (engine::UIPanel* p = panel.Get()) p->depth = s->maxDepth - std::abs(s->currentItemIndex - index);
 }

@@ -48,8 +48,8 @@ void UIDynamicPoster::Awake() {
     ma_Main = go_Main->GetComponent<UIMaskAnim>();
     tp_Title = go_Title->GetComponent<engine::TweenPosition>();
     ta_Title = go_Title->GetComponent<engine::TweenAlpha>();
-    for (engine::Component* c : std::initializer_list<engine::Component*>{tp_Bg.Get(), ts_Bg.Get(), tp_Main.Get(), ma_Main.Get(),
-                                                                          tp_Title.Get(), ta_Title.Get()})
+    for (engine::Component* c : std::initializer_list<engine::Component*>{
+             tp_Bg.Get(), ts_Bg.Get(), tp_Main.Get(), ma_Main.Get(), tp_Title.Get(), ta_Title.Get()})
         if (c) c->SetEnabled(false);
 }
 

@@ -53,8 +53,9 @@ void UIMaskAnim::Update() {
 void UIMaskAnim::Run(const engine::Rect& from, const engine::Rect& to, bool b) {
     bDeactiveWhenFinish = b;
     if (tween_) tween_->Kill(false);
-    tween_ = TweenClipRect(this, from, to, duration, easeType, [this](const engine::Rect& r) { UpdateSwitchTween(r); },
-                           [this] { OnTweenComplete(); });
+    tween_ = TweenClipRect(
+        this, from, to, duration, easeType, [this](const engine::Rect& r) { UpdateSwitchTween(r); },
+        [this] { OnTweenComplete(); });
 }
 
 void UIMaskAnim::StartTweenInverse(bool b) { Run(rect_start, rect_end, b); }

@@ -33,7 +33,8 @@ engine::Task<void> UIPosterMgr::AddPoster(int32_t type, std::string info, std::s
     if (!prefab || !mgr) co_return;
     engine::GameObject* go = prefab->Instantiate(mgr->gameObject());
     if (!go) co_return;
-    go->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(mgr->posterCount * mgr->contentWidth), 0.0f, 0.0f));
+    go->transform()->SetLocalPosition(
+        engine::Vector3(static_cast<float>(mgr->posterCount * mgr->contentWidth), 0.0f, 0.0f));
     go->transform()->SetLocalScale(engine::Vector3(1.0f));
     UIDynamicPoster* poster = go->GetComponent<UIDynamicPoster>();
     if (poster) {
@@ -59,7 +60,8 @@ engine::Task<void> UIPosterMgr::CreateIndicators() {
     engine::Handle<engine::UIGrid> g(grid);
     grid->SetEnabled(false);
     engine::Handle<UIPosterMgr> self(this);
-    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("UI/Poster/posterIndicator", ResMgr::AssetType::prefab);
+    auto prefab = co_await App::ResourceMgr()->LoadResAsync<engine::Prefab>("UI/Poster/posterIndicator",
+                                                                            ResMgr::AssetType::prefab);
     UIPosterMgr* mgr = self.Get();
     if (!mgr || !g) co_return;
     if (prefab)

@@ -20,7 +20,8 @@
 
 UIScrollViewAutoMove::UIScrollViewAutoMove() {
     ExposeOperation("OnDrag", [this](const engine::Variant&) {
-        if (engine::UIScrollView* s = scrollView.Get(); s && gameObject()->activeInHierarchy()) s->Drag(engine::UICamera::currentDelta);
+        if (engine::UIScrollView* s = scrollView.Get(); s && gameObject()->activeInHierarchy())
+            s->Drag(engine::UICamera::currentDelta);
     });
 }
 
@@ -134,7 +135,8 @@ void UIScrollViewAutoMove::MoveBackward() {
     ResetContent();
     const float w = PageWidth();
     const float x = transform()->localPosition().x;
-    if (w * static_cast<float>(PosterCount() - 1) < x + 0.1f) transform()->SetLocalPosition(engine::Vector3(-w, 0.0f, 0.0f));
+    if (w * static_cast<float>(PosterCount() - 1) < x + 0.1f)
+        transform()->SetLocalPosition(engine::Vector3(-w, 0.0f, 0.0f));
 }
 
 void UIScrollViewAutoMove::MoveAtOnce(bool bBackward) {

@@ -27,8 +27,8 @@ void UIScrollViewDiscrete::Start() {
             if (!s) continue;
             const float w = static_cast<float>(s->width());
             go->transform()->SetLocalScale(engine::Vector3(1.0f));
-            go->transform()->SetLocalPosition(
-                engine::Vector3(-(static_cast<float>(totalItems) * w) / 2.0f + static_cast<float>(i - 1) * w, 0.0f, 0.0f));
+            go->transform()->SetLocalPosition(engine::Vector3(
+                -(static_cast<float>(totalItems) * w) / 2.0f + static_cast<float>(i - 1) * w, 0.0f, 0.0f));
             s->SetAlpha(i == 1 ? 1.0f : 0.5f);
             indicators.emplace_back(s);
         }

@@ -37,4 +37,6 @@ void CoroutineRunner::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void CoroutineRunner::DelayExecute(float delay, std::function<void()> action) { StartRoutine(Delay(delay, std::move(action))); }
+void CoroutineRunner::DelayExecute(float delay, std::function<void()> action) {
+    StartRoutine(Delay(delay, std::move(action)));
+}

@@ -13,9 +13,7 @@
 namespace {
 engine::Routine Request(std::shared_ptr<engine::WebRequest> request, std::function<void()> done) {
     engine::WebLayer::Shared().Send(request, engine::Time::UnscaledTimeAsDouble());
-    do {
-        co_yield nullptr;
-    } while (!request->isDone());
+    do { co_yield nullptr; } while (!request->isDone());
     done();
 }
 }  // namespace
@@ -26,7 +24,8 @@ HttpMgr& HttpMgr::Instance() {
 }
 
 std::string HttpMgr::ToJson(const HttpLoginData& d) {
-    return nlohmann::ordered_json{{"username", d.username}, {"password", d.password}, {"device_id", d.device_id}}.dump();
+    return nlohmann::ordered_json{{"username", d.username}, {"password", d.password}, {"device_id", d.device_id}}
+        .dump();
 }
 
 bool HttpMgr::FromJson(const std::string& text, HttpLoginResData& out) {
@@ -36,9 +35,7 @@ bool HttpMgr::FromJson(const std::string& text, HttpLoginResData& out) {
         out.token = j.value("token", std::string());
         out.uuid = j.value("uuid", 0);
         out.user_info = j.value("user_info", std::map<std::string, std::string>());
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    } catch (const nlohmann::json::exception&) { return false; }
     return true;
 }
 
@@ -48,9 +45,7 @@ bool HttpMgr::FromJson(const std::string& text, HttpGetTimeRes& out) {
     try {
         out.time = j.value("time", std::string());
         out.uuid = j.value("uuid", 0);
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    } catch (const nlohmann::json::exception&) { return false; }
     return true;
 }
 
@@ -76,9 +71,8 @@ void HttpMgr::Attempt(bool post, const std::string& url, const std::string& body
     runner->StartRoutine(Request(request, [=, this] {
         if (request->isNetworkError()) {
             if (recorded < kAttempts) {
-                CoroutineRunner::Instance()->DelayExecute(1.0f, [=, this] {
-                    Attempt(post, url, body, onSuccess, onFailure, recorded);
-                });
+                CoroutineRunner::Instance()->DelayExecute(
+                    1.0f, [=, this] { Attempt(post, url, body, onSuccess, onFailure, recorded); });
                 return;
             }
             const std::string text = "HttpMgr Get Failed: " + url;

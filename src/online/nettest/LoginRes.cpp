@@ -18,8 +18,6 @@ bool LoginRes::FromJsonString(const std::string& text, LoginRes& out) {
         out.token = j.value("token", std::string());
         out.seqNum = j.value("seqNum", 0);
         out.fields = j.value("fields", std::map<std::string, int32_t>());
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    } catch (const nlohmann::json::exception&) { return false; }
     return true;
 }

@@ -90,9 +90,8 @@ void Ws::Connect(const std::string& url, const std::string& token) {
     unsigned char nonce[16];
     for (auto& b : nonce) b = static_cast<unsigned char>(engine::Random::Shared().NextU32());
     const std::string request = "GET " + path + " HTTP/1.1\r\nHost: " + host + ":" + port +
-                                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " +
-                                Base64(nonce, sizeof nonce) + "\r\nSec-WebSocket-Version: 13\r\ntoken: " + token +
-                                "\r\n\r\n";
+        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + Base64(nonce, sizeof nonce) +
+        "\r\nSec-WebSocket-Version: 13\r\ntoken: " + token + "\r\n\r\n";
     std::string answer;
     bool ok = SendAll(fd, request);
     // The opening answer, bounded in time and size.
@@ -209,7 +208,8 @@ void Ws::Poll() {
         if (inbox_.size() < at + len) return;
         std::string payload = inbox_.substr(at, static_cast<size_t>(len));
         if (masked)
-            for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(payload[i] ^ inbox_[maskAt + i % 4]);
+            for (size_t i = 0; i < payload.size(); ++i)
+                payload[i] = static_cast<char>(payload[i] ^ inbox_[maskAt + i % 4]);
         inbox_.erase(0, at + static_cast<size_t>(len));
         if (opcode == 0x1) {
             OnMessage(payload);
@@ -228,9 +228,7 @@ void Ws::OnMessage(const std::string& text) {
         const auto j = nlohmann::json::parse(text);
         const int action = j.at("action").get<int>();
         Notify(static_cast<WsAction>(action), text);
-    } catch (const std::exception& e) {
-        engine::Log::Error("error when receive msg: {}", e.what());
-    }
+    } catch (const std::exception& e) { engine::Log::Error("error when receive msg: {}", e.what()); }
 }
 
 void Ws::On(WsAction messageType, IWebSocketObserver* observer) { observers[messageType].push_back(observer); }

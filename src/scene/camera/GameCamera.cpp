@@ -87,11 +87,15 @@ engine::Rect GameCamera::Viewport() const { return camera() ? camera()->ScreenRe
 void GameCamera::SetViewport(const engine::Rect& r) {
     if (camera()) camera()->pixelRect = r;
 }
-engine::Vector3 GameCamera::Position() const { return camera() ? camera()->transform()->position() : engine::Vector3(0.0f); }
+engine::Vector3 GameCamera::Position() const {
+    return camera() ? camera()->transform()->position() : engine::Vector3(0.0f);
+}
 void GameCamera::SetPosition(const engine::Vector3& p) {
     if (camera()) camera()->transform()->SetPosition(p);
 }
-engine::Vector3 GameCamera::EulerAngles() const { return camera() ? camera()->transform()->eulerAngles() : engine::Vector3(0.0f); }
+engine::Vector3 GameCamera::EulerAngles() const {
+    return camera() ? camera()->transform()->eulerAngles() : engine::Vector3(0.0f);
+}
 void GameCamera::SetEulerAngles(const engine::Vector3& e) {
     if (camera()) camera()->transform()->SetEulerAngles(e);
 }
@@ -101,7 +105,9 @@ engine::Quaternion GameCamera::Rotation() const {
 void GameCamera::SetRotation(const engine::Quaternion& q) {
     if (camera()) camera()->transform()->SetRotation(q);
 }
-engine::Matrix4x4 GameCamera::ProjectionMatrix() const { return camera() ? camera()->projectionMatrix() : engine::Matrix4x4(1.0f); }
+engine::Matrix4x4 GameCamera::ProjectionMatrix() const {
+    return camera() ? camera()->projectionMatrix() : engine::Matrix4x4(1.0f);
+}
 engine::Matrix4x4 GameCamera::WorldToCameraMatrix() const {
     return camera() ? camera()->worldToCameraMatrix() : engine::Matrix4x4(1.0f);
 }
@@ -115,16 +121,30 @@ void GameCamera::LookAt(const engine::Vector3& pos, const engine::Vector3& upDir
     if (camera()) camera()->transform()->LookAt(pos, upDir);
 }
 
-engine::Ray GameCamera::ScreenPointToRay(const engine::Vector3& p) const { return camera() ? camera()->ScreenPointToRay(p) : engine::Ray(); }
+engine::Ray GameCamera::ScreenPointToRay(const engine::Vector3& p) const {
+    return camera() ? camera()->ScreenPointToRay(p) : engine::Ray();
+}
 engine::Ray GameCamera::ViewportPointToRay(const engine::Vector3& p) const {
     return camera() ? camera()->ViewportPointToRay(p) : engine::Ray();
 }
-engine::Vector3 GameCamera::ScreenToViewportPoint(const engine::Vector3& p) const { return camera() ? camera()->ScreenToViewportPoint(p) : p; }
-engine::Vector3 GameCamera::ViewportToScreenPoint(const engine::Vector3& p) const { return camera() ? camera()->ViewportToScreenPoint(p) : p; }
-engine::Vector3 GameCamera::ScreenToWorldPoint(const engine::Vector3& p) const { return camera() ? camera()->ScreenToWorldPoint(p) : p; }
-engine::Vector3 GameCamera::ViewportToWorldPoint(const engine::Vector3& p) const { return camera() ? camera()->ViewportToWorldPoint(p) : p; }
-engine::Vector3 GameCamera::WorldToScreenPoint(const engine::Vector3& p) const { return camera() ? camera()->WorldToScreenPoint(p) : p; }
-engine::Vector3 GameCamera::WorldToViewportPoint(const engine::Vector3& p) const { return camera() ? camera()->WorldToViewportPoint(p) : p; }
+engine::Vector3 GameCamera::ScreenToViewportPoint(const engine::Vector3& p) const {
+    return camera() ? camera()->ScreenToViewportPoint(p) : p;
+}
+engine::Vector3 GameCamera::ViewportToScreenPoint(const engine::Vector3& p) const {
+    return camera() ? camera()->ViewportToScreenPoint(p) : p;
+}
+engine::Vector3 GameCamera::ScreenToWorldPoint(const engine::Vector3& p) const {
+    return camera() ? camera()->ScreenToWorldPoint(p) : p;
+}
+engine::Vector3 GameCamera::ViewportToWorldPoint(const engine::Vector3& p) const {
+    return camera() ? camera()->ViewportToWorldPoint(p) : p;
+}
+engine::Vector3 GameCamera::WorldToScreenPoint(const engine::Vector3& p) const {
+    return camera() ? camera()->WorldToScreenPoint(p) : p;
+}
+engine::Vector3 GameCamera::WorldToViewportPoint(const engine::Vector3& p) const {
+    return camera() ? camera()->WorldToViewportPoint(p) : p;
+}
 
 int32_t GameCamera::ClipWorldPos(const engine::Vector3& pos) const {
     const engine::Vector3 v = WorldToViewportPoint(pos);
@@ -142,8 +162,14 @@ bool GameCamera::IsAABBVisible(const engine::Bounds& aabb) const {
     const engine::Vector3 s = aabb.size();
     if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return false;
     const engine::Vector3 lo = aabb.min(), hi = aabb.max();
-    const std::array<engine::Vector3, 8> corners{{{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z},
-                                                  {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, lo.y, lo.z}}};
+    const std::array<engine::Vector3, 8> corners{{{lo.x, lo.y, lo.z},
+                                                  {lo.x, lo.y, hi.z},
+                                                  {lo.x, hi.y, hi.z},
+                                                  {lo.x, hi.y, lo.z},
+                                                  {hi.x, hi.y, lo.z},
+                                                  {hi.x, hi.y, hi.z},
+                                                  {hi.x, lo.y, hi.z},
+                                                  {hi.x, lo.y, lo.z}}};
     int32_t all = ClipWorldPos(corners[0]);
     if (all == 0) return true;
     for (std::size_t i = 1; i < corners.size(); ++i) {

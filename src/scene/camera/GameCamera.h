@@ -15,8 +15,8 @@
 
 class GameCamera {
 public:
-    static constexpr int32_t CLIP_NONE = 0, CLIP_LEFT = 1, CLIP_RIGHT = 2, CLIP_TOP = 4, CLIP_BOTTOM = 8,
-                             CLIP_FAR = 16, CLIP_NEAR = 32;
+    static constexpr int32_t CLIP_NONE = 0, CLIP_LEFT = 1, CLIP_RIGHT = 2, CLIP_TOP = 4, CLIP_BOTTOM = 8, CLIP_FAR = 16,
+                             CLIP_NEAR = 32;
 
     // False when the id is taken (the first stays) or the behaviour is null.
     bool RegisterAI(std::unique_ptr<CameraAI> ai);

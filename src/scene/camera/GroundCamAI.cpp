@@ -21,8 +21,12 @@ float ConstrainValue(float v, float lo, float hi) { return std::min(std::max(v, 
 }  // namespace
 
 GroundCamAI::GroundCamAI(int32_t id, GameCamera* cam, const Tuning& tuning)
-    : CameraAI(id, cam), cameraBaseBound(tuning.cameraBaseBound), CameraMaxY(tuning.CameraMaxY),
-      CameraMinY(tuning.CameraMinY), movingInDist(tuning.movingInDist), initCamBaseBound(tuning.initCamBaseBound),
+    : CameraAI(id, cam),
+      cameraBaseBound(tuning.cameraBaseBound),
+      CameraMaxY(tuning.CameraMaxY),
+      CameraMinY(tuning.CameraMinY),
+      movingInDist(tuning.movingInDist),
+      initCamBaseBound(tuning.initCamBaseBound),
       tuning_(tuning) {}
 
 Vector3 GroundCamAI::Position() const { return cam->Position(); }
@@ -168,7 +172,8 @@ void GroundCamAI::TiltStep() {
     const bool ends = rotatingAngle + s0 > 46.0f;
     const float s = ends ? 46.0f - rotatingAngle : s0;
     rotatingAngle += s;
-    if (engine::Camera* c = cam->camera()) c->transform()->RotateAround(intersect, c->transform()->right(), s * static_cast<float>(rotateFlag));
+    if (engine::Camera* c = cam->camera())
+        c->transform()->RotateAround(intersect, c->transform()->right(), s * static_cast<float>(rotateFlag));
     ConstrainLookAt();
     if (!ends) return;
     ChangeViewBegin = false;
@@ -237,8 +242,8 @@ void GroundCamAI::AutoMoveUpdate(bool away) {
 
 void GroundCamAI::CustomLerpUpdate() {
     const float t = customLerpTargetDuration > 0.0f
-                        ? ConstrainValue((engine::Time::time - customLerpStartTime) / customLerpTargetDuration, 0.0f, 1.0f)
-                        : 1.0f;
+        ? ConstrainValue((engine::Time::time - customLerpStartTime) / customLerpTargetDuration, 0.0f, 1.0f)
+        : 1.0f;
     SetPosition(customLerpPosition[0] + (customLerpPosition[1] - customLerpPosition[0]) * t);
     const engine::Quaternion q = customLerpRotation[0] * (1.0f - t) + customLerpRotation[1] * t;
     if (glm::length(q) > 0.0f) cam->SetRotation(glm::normalize(q));
@@ -315,7 +320,9 @@ void GroundCamAI::AutoMoveCam(Vector2 Dis, bool bInstantly) {
     if (bInstantly) SetPosition(AutoMoveTarget);
 }
 
-Vector3 GroundCamAI::GetCameraLookAt() const { return LogicSceneMgr::GetTerrainInsect(engine::Ray(Position(), Forward())); }
+Vector3 GroundCamAI::GetCameraLookAt() const {
+    return LogicSceneMgr::GetTerrainInsect(engine::Ray(Position(), Forward()));
+}
 
 void GroundCamAI::ConstrainLookAt() {
     const Vector3 L = GetCameraLookAt();

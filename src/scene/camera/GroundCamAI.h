@@ -19,13 +19,21 @@ class GameObject;
 class GroundCamAI : public CameraAI {
 public:
     enum class SurroundState : int32_t {
-        NotSurrounding = 0, LerpIn = 1, Surrounding = 2, LerpOut = 3, Pause = 4,
-        CustomLerp = 5, CustomRotate = 6, CrusadeLerpIn = 7, CrusadeSurround = 8, CrusadeLerpOut = 9,
+        NotSurrounding = 0,
+        LerpIn = 1,
+        Surrounding = 2,
+        LerpOut = 3,
+        Pause = 4,
+        CustomLerp = 5,
+        CustomRotate = 6,
+        CrusadeLerpIn = 7,
+        CrusadeSurround = 8,
+        CrusadeLerpOut = 9,
     };
     struct Tuning {
         bool orthographic;
         engine::Rect initCamBaseBound;  // x along world x, y along world z
-        engine::Rect cameraBaseBound;   // at construction
+        engine::Rect cameraBaseBound;  // at construction
         float CameraMinY, CameraMaxY;
         float movingInDist;
         float glideFraction;  // of the remaining way, per frame

@@ -34,7 +34,8 @@ bool NormalCamAI::FollowStep() {
 
 void NormalCamAI::AutoMoveCam2NewPos(const engine::Vector3& newPos) {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(engine::Ray(Position(), Forward()), hit, engine::Physics::Infinity, kGroundMask)) return;
+    if (!engine::Physics::Raycast(engine::Ray(Position(), Forward()), hit, engine::Physics::Infinity, kGroundMask))
+        return;
     if (AutoMoveFlag) return;
     AutoMoveFlag = true;
     AutoMoveDistance = engine::Vector2(newPos.x - hit.point.x, newPos.z - hit.point.z);

@@ -20,10 +20,12 @@ void TweenableCamera::Start() { mainCam = gameObject()->GetComponent<engine::Cam
 void TweenableCamera::StartZoomIn() {
     if (!mainCam) return;
     auto value = std::make_shared<float>(20.0f);
-    auto t = engine::TweenManager::To<float>([value] { return *value; }, [this, value](float v) {
-        *value = v;
-        UpdateZoomingCamera(v);
-    }, 16.0f, duration);
+    auto t = engine::TweenManager::To<float>([value] { return *value; },
+                                             [this, value](float v) {
+                                                 *value = v;
+                                                 UpdateZoomingCamera(v);
+                                             },
+                                             16.0f, duration);
     t->SetEase(engine::Ease::InExpo).SetTarget(gameObject());
     t->OnComplete([this] { OnZoomInFinished(); });
 }
@@ -31,10 +33,12 @@ void TweenableCamera::StartZoomIn() {
 void TweenableCamera::StartZoomOut() {
     if (!mainCam) return;
     auto value = std::make_shared<float>(16.0f);
-    auto t = engine::TweenManager::To<float>([value] { return *value; }, [this, value](float v) {
-        *value = v;
-        UpdateZoomingCamera(v);
-    }, 20.0f, duration);
+    auto t = engine::TweenManager::To<float>([value] { return *value; },
+                                             [this, value](float v) {
+                                                 *value = v;
+                                                 UpdateZoomingCamera(v);
+                                             },
+                                             20.0f, duration);
     t->SetEase(engine::Ease::InExpo).SetTarget(gameObject());
 }
 

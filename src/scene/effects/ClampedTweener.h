@@ -8,7 +8,9 @@
 template <class Derived, class T>
 class ClampedTweener : public engine::ValueTweener<Derived, T> {
 public:
-    static T Blend(const T& from, const T& to, float factor) { return from + (to - from) * std::clamp(factor, 0.0f, 1.0f); }
+    static T Blend(const T& from, const T& to, float factor) {
+        return from + (to - from) * std::clamp(factor, 0.0f, 1.0f);
+    }
 
     static Derived* Begin(engine::GameObject* go, float duration, const T& target) {
         Derived* t = engine::ValueTweener<Derived, T>::Begin(go, duration, target);

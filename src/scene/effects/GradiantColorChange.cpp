@@ -29,7 +29,7 @@ void GradiantColorChange::Update() {
     elapsedTime += dt;
     const std::size_t phase = static_cast<std::size_t>(currentChannel) % 6;
     const float change = (maxChannelValue - minChannelValue) / singeChannelChangeDuration * dt * speed *
-                         static_cast<float>(ChannelChangeSignOrder[phase]);
+        static_cast<float>(ChannelChangeSignOrder[phase]);
     switch (ChannelChangeOrder[phase]) {
         case 0: curColor.r += change; break;
         case 1: curColor.g += change; break;

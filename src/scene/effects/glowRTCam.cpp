@@ -17,8 +17,9 @@ void glowRTCam::Start() {
     engine::Camera* c = cam.Get();
     const engine::Device& d = engine::Device::Current();
     if (bAdjustRatio && c && c->targetTextureHeight > 0 && d.screenHeight > 0)
-        c->targetTextureWidth = static_cast<int32_t>(static_cast<float>(d.screenWidth) / static_cast<float>(d.screenHeight) *
-                                                     static_cast<float>(c->targetTextureHeight));
+        c->targetTextureWidth =
+            static_cast<int32_t>(static_cast<float>(d.screenWidth) / static_cast<float>(d.screenHeight) *
+                                 static_cast<float>(c->targetTextureHeight));
 }
 
 void glowRTCam::LateUpdate() {

@@ -33,7 +33,8 @@ glm::mat4 heightFog::CalcMatrixV2() {
     const float n = c->nearClipPlane, r = c->farClipPlane, a = c->aspect();
     const float h = std::tan(glm::radians(c->fieldOfView * 0.5f));
     const Vector3 toRight = t->right() * n * h * a, toTop = t->up() * n * h, ahead = t->forward() * n;
-    Vector3 corners[4] = {ahead - toRight + toTop, ahead + toRight + toTop, ahead + toRight - toTop, ahead - toRight - toTop};
+    Vector3 corners[4] = {ahead - toRight + toTop, ahead + toRight + toTop, ahead + toRight - toTop,
+                          ahead - toRight - toTop};
     const float scale = glm::length(corners[0]) * r / n;
     for (Vector3& v : corners) v = Unit(v) * scale;
     const glm::mat4 m = Rows(corners);

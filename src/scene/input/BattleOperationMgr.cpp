@@ -30,8 +30,9 @@ bool ExclusiveClickGuide() {
 
 bool CastMain(engine::Vector2 screen, int32_t mask, engine::RaycastHit& hit) {
     engine::Camera* cam = engine::Camera::main();
-    return cam && engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0.0f)), hit,
-                                           engine::Physics::Infinity, mask);
+    return cam &&
+        engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0.0f)), hit,
+                                 engine::Physics::Infinity, mask);
 }
 }  // namespace
 
@@ -41,7 +42,8 @@ void BattleOperationMgr::CaptureInputAction(InputAction& action) {
         case InputActionID::IA_ONEPOINT_CLICK:
             if (ExclusiveClickGuide()) {
                 Game* game = App::Game();
-                if (game->GUIFrameMgr()) game->GUIFrameMgr()->GUIMsgMgr()->SendMsg(std::make_shared<QuickParamMsg>("OnNBGDialogueClick"));
+                if (game->GUIFrameMgr())
+                    game->GUIFrameMgr()->GUIMsgMgr()->SendMsg(std::make_shared<QuickParamMsg>("OnNBGDialogueClick"));
                 return;
             }
             break;
@@ -65,7 +67,8 @@ void BattleOperationMgr::CaptureInputAction(InputAction& action) {
             break;
         case InputActionID::IA_ONEPOINT_PRESS:
             if (ExclusiveClickGuide()) return;
-            if (lastInputActionID != InputActionID::IA_ONEPOINT_DRAG) FindObjectClickedAt(static_cast<IA_OnePointPress&>(action).pos);
+            if (lastInputActionID != InputActionID::IA_ONEPOINT_DRAG)
+                FindObjectClickedAt(static_cast<IA_OnePointPress&>(action).pos);
             break;
         default: break;
     }

@@ -39,7 +39,8 @@ void BuildOperationMgr::CaptureInputAction(InputAction& action) {
             twist.Reset();
             CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
             ai->PrepareLookScale();
-            if (lastInputActionID != InputActionID::IA_ONEPOINT_DRAG) FindObjectClickedAt(static_cast<IA_OnePointClick&>(action).pos);
+            if (lastInputActionID != InputActionID::IA_ONEPOINT_DRAG)
+                FindObjectClickedAt(static_cast<IA_OnePointClick&>(action).pos);
             break;
         }
         case InputActionID::IA_ONEPOINT_DRAG: {

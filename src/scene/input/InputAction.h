@@ -63,7 +63,8 @@ public:
 
 class IA_TwoPointClick : public InputAction {
 public:
-    IA_TwoPointClick(engine::Vector2 a, engine::Vector2 b) : InputAction(InputActionID::IA_TWOPOINT_CLICK), pos0(a), pos1(b) {}
+    IA_TwoPointClick(engine::Vector2 a, engine::Vector2 b)
+        : InputAction(InputActionID::IA_TWOPOINT_CLICK), pos0(a), pos1(b) {}
     engine::Vector2 pos0, pos1;
 };
 

@@ -37,11 +37,15 @@ int32_t InputManager::GetKeyCode(int32_t key) const {
     auto it = keyMap.find(key);
     return it == keyMap.end() ? 0 : it->second;
 }
-bool InputManager::GetKey(int32_t key) const { return kbfocus && ContainsKey(key) && engine::Input::GetKey(GetKeyCode(key)); }
+bool InputManager::GetKey(int32_t key) const {
+    return kbfocus && ContainsKey(key) && engine::Input::GetKey(GetKeyCode(key));
+}
 bool InputManager::GetKeyDown(int32_t key) const {
     return kbfocus && ContainsKey(key) && engine::Input::GetKeyDown(GetKeyCode(key));
 }
-bool InputManager::GetKeyUp(int32_t key) const { return kbfocus && ContainsKey(key) && engine::Input::GetKeyUp(GetKeyCode(key)); }
+bool InputManager::GetKeyUp(int32_t key) const {
+    return kbfocus && ContainsKey(key) && engine::Input::GetKeyUp(GetKeyCode(key));
+}
 bool InputManager::MouseButton(int32_t type) const { return msfocus && engine::Input::GetMouseButton(type); }
 bool InputManager::MouseButtonDown(int32_t type) const { return msfocus && engine::Input::GetMouseButtonDown(type); }
 bool InputManager::MouseButtonUp(int32_t type) const { return msfocus && engine::Input::GetMouseButtonUp(type); }
@@ -129,7 +133,8 @@ void InputManager::ParseClick() {
         } else if (clickTime > DCLICK_TIME) {
             waitDClick = false;
             if (mouseType == 2) Queue(std::make_shared<IA_TwoPointClick>(m, m));
-            else if (mouseType == 1 && glm::length(m - PressPos) < ClickThreshhold) Queue(std::make_shared<IA_OnePointClick>(m));
+            else if (mouseType == 1 && glm::length(m - PressPos) < ClickThreshhold)
+                Queue(std::make_shared<IA_OnePointClick>(m));
             mouseType = 0;
         }
         return;
@@ -148,7 +153,9 @@ void InputManager::ParseIOSInput() {
         Queue(std::make_shared<IA_ShowDebugTool>());
     } else if (n == 2) {
         const engine::Touch t0 = engine::Input::GetTouch(0), t1 = engine::Input::GetTouch(1);
-        auto ending = [](const engine::Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; };
+        auto ending = [](const engine::Touch& t) {
+            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        };
         if ((t0.phase == TouchPhase::Moved && !ending(t1)) || (t1.phase == TouchPhase::Moved && !ending(t0))) {
             if (glm::length(t0.deltaPosition) > 1.0f || glm::length(t1.deltaPosition) > 1.0f) {
                 auto a = std::make_shared<IA_TwoPointDrag>();
@@ -185,7 +192,8 @@ void InputManager::ParseIOSInput() {
                     Queue(std::make_shared<IA_OnePointDragExit>(t.position));
                     isTouchMoved = false;
                 } else if (t.tapCount == 1) {
-                    if (glm::length(t.position - PressPos) <= ClickThreshhold) Queue(std::make_shared<IA_OnePointClick>(t.position));
+                    if (glm::length(t.position - PressPos) <= ClickThreshhold)
+                        Queue(std::make_shared<IA_OnePointClick>(t.position));
                 } else if (t.tapCount == 2) {
                     Queue(std::make_shared<IA_OnePointDoubleClick>(t.position));
                 }

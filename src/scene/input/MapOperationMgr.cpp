@@ -16,7 +16,8 @@ void MapOperationMgr::CaptureInputAction(InputAction& action) {
     Game* game = App::Instance() ? App::Game() : nullptr;
     GUIFrameMgr* frames = game ? game->GUIFrameMgr() : nullptr;
     if (frames) {
-        for (int id : {GUIFrameID::ObjDetailFrame, GUIFrameID::FlightStatusFrame, GUIFrameID::RouteFrame, GUIFrameID::RouteDetailFrame})
+        for (int id : {GUIFrameID::ObjDetailFrame, GUIFrameID::FlightStatusFrame, GUIFrameID::RouteFrame,
+                       GUIFrameID::RouteDetailFrame})
             if (frames->IsActive(id)) return;
         // A touch on the city detail screen belongs to it (it folds its dice itself when it has them).
         if (frames->IsActive(GUIFrameID::CityDetailFrame) && engine::UICamera::Raycast(PointerPos())) return;

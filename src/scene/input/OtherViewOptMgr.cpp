@@ -42,7 +42,8 @@ void OtherViewOptMgr::CaptureInputAction(InputAction& action) {
             OldRotate = CurrentRotate;
             CurrentRotate = v;
             const float lengths = glm::length(OldRotate) * glm::length(CurrentRotate);
-            const float c = lengths < 1e-15f ? 1.0f : std::clamp(glm::dot(OldRotate, CurrentRotate) / lengths, -1.0f, 1.0f);
+            const float c =
+                lengths < 1e-15f ? 1.0f : std::clamp(glm::dot(OldRotate, CurrentRotate) / lengths, -1.0f, 1.0f);
             const float deg = std::acos(c) * 57.29578f;
             ai->RotateCam(OldRotate.x * CurrentRotate.y - OldRotate.y * CurrentRotate.x > 0.0f ? deg : -deg);
             break;

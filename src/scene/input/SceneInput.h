@@ -3,7 +3,6 @@
 // whether the screens let a scene tap through.
 #include "engine/core/Transform.h"
 
-
 namespace engine {
 class GameObject;
 }

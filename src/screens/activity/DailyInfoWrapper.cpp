@@ -137,7 +137,8 @@ void DailyInfoWrapper::Refresh() {
     for (const auto& t : ts_allMasks) Replay(t);
     SetText(lb_fuelPrice, HttpHandler::FormatText(Text("fuelPrice"), std::to_string(d->fuelPrice)));
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
-    const bool today = clock && d->year == clock->WorldYear() && d->month == clock->WorldMonth() && d->day == clock->WorldDay();
+    const bool today =
+        clock && d->year == clock->WorldYear() && d->month == clock->WorldMonth() && d->day == clock->WorldDay();
     if (today) {
         // The current day: the wages and fuel the coming day change will book.
         const PBViewCompany& company = *user->viewUser->myCompany;
@@ -165,7 +166,7 @@ void DailyInfoWrapper::ClickItem(int32_t code) {
         return;
     }
     const std::pair<int32_t, engine::Handle<engine::UILabel>*> lines[] = {
-        {1, &lb_income_ticket}, {2, &lb_income_adv},  {3, &lb_income_shop},        {4, &lb_income_offline},
+        {1, &lb_income_ticket}, {2, &lb_income_adv}, {3, &lb_income_shop},        {4, &lb_income_offline},
         {5, &lb_income_others}, {11, &lb_cost_wage}, {12, &lb_cost_construction}, {13, &lb_cost_route},
         {14, &lb_cost_invest},  {15, &lb_cost_fuel}, {16, &lb_cost_food}};
     engine::UILabel* label = nullptr;

@@ -31,8 +31,8 @@ public:
     std::string commentKey;
 
     engine::Handle<engine::UILabel> lb_date, lb_income_ticket, lb_income_adv, lb_income_shop, lb_income_offline,
-        lb_income_others, lb_income_invest, lb_cost_wage, lb_cost_construction, lb_cost_route, lb_cost_invest, lb_cost_fuel,
-        lb_cost_food, lb_profit, lb_tip, lb_dialog, lb_fuelPrice;
+        lb_income_others, lb_income_invest, lb_cost_wage, lb_cost_construction, lb_cost_route, lb_cost_invest,
+        lb_cost_fuel, lb_cost_food, lb_profit, lb_tip, lb_dialog, lb_fuelPrice;
     engine::Handle<engine::UITweener> ts_profit, ts_tip, ts_dialog, ts_maid;
     std::vector<engine::Handle<engine::UITweener>> ts_allMasks;
     engine::Handle<engine::GameObject> tipGroup, prev, next, fuelPriceGroup;

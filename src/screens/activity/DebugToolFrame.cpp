@@ -113,7 +113,8 @@ void DebugToolFrame::AddCrew(int32_t kind) {
     auto user = CurrentUserDataSys();
     if (!user) return;
     std::shared_ptr<PeopleConfig> person;
-    for (int32_t quality = 2; quality >= 0 && !person; --quality) person = user->GetRandomNewEmployee(kind, quality, true, true);
+    for (int32_t quality = 2; quality >= 0 && !person; --quality)
+        person = user->GetRandomNewEmployee(kind, quality, true, true);
     if (!person) {
         UIUtil::ShowToast("没有新员工了");
         return;

@@ -45,7 +45,8 @@ void DebugToolWrapper::Start() {
     RefreshCities();
     RefreshStatus();
     auto user = CurrentUserDataSys();
-    if (engine::UIInput* in = autoCloudSaveDays.Get(); in && user) in->SetValue(std::to_string(user->viewUser->loginDayz));
+    if (engine::UIInput* in = autoCloudSaveDays.Get(); in && user)
+        in->SetValue(std::to_string(user->viewUser->loginDayz));
 }
 
 void DebugToolWrapper::Show(const engine::Handle<engine::GameObject>& go, bool shown) {

@@ -56,7 +56,9 @@ void FangChenMiFrame::RegisterHandlers(GUIMsgMgr* mgr) {
 
 void FangChenMiFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
-    if (mgr) mgr->UnRegisterHandler(SysUtil::StringToHash("CloseFangChenMiMsg"), Handler("CloseFangChenMiMsg", [](GUIMsg&) {}));
+    if (mgr)
+        mgr->UnRegisterHandler(SysUtil::StringToHash("CloseFangChenMiMsg"),
+                               Handler("CloseFangChenMiMsg", [](GUIMsg&) {}));
 }
 
 bool FangChenMiFrame::IsNameValid(const std::string& text) {

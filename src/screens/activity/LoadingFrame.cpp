@@ -14,7 +14,9 @@ LoadingFrame::~LoadingFrame() {
 
 void LoadingFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
-    if (mgr) mgr->RegisterHandler(SysUtil::StringToHash("XMessage"), Handler("XMessage", [this](GUIMsg&) { HandleXMessage(); }));
+    if (mgr)
+        mgr->RegisterHandler(SysUtil::StringToHash("XMessage"),
+                             Handler("XMessage", [this](GUIMsg&) { HandleXMessage(); }));
 }
 
 void LoadingFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {

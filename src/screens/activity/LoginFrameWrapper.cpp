@@ -9,7 +9,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
-
 LoginFrameWrapper::LoginFrameWrapper() {
     ExposeOperation("ShowAgeMsg", [this](const engine::Variant&) { ShowAgeMsg(); });
     // The login runs without the player: there is no animation, slot, notice or

@@ -48,7 +48,8 @@ void MailFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     mgr->RegisterHandler(SysUtil::StringToHash("HideMailDetailMsg"), Handler("HideMailDetailMsg", [this](GUIMsg&) {
                              if (IsActive()) HandleHideMailDetail();
                          }));
-    mgr->RegisterHandler(SysUtil::StringToHash("GetMailAttachmentMsg"), Handler("GetMailAttachmentMsg", [this](GUIMsg&) {
+    mgr->RegisterHandler(SysUtil::StringToHash("GetMailAttachmentMsg"),
+                         Handler("GetMailAttachmentMsg", [this](GUIMsg&) {
                              if (IsActive()) HttpSender::GetMailAttachment(selectedMailId);
                          }));
     mgr->RegisterHandler(SysUtil::StringToHash("DeleteMailMsg"), Handler("DeleteMailMsg", [this](GUIMsg&) {
@@ -113,8 +114,7 @@ void MailFrame::OnMailAttachmentGot(int32_t mailId) {
                 u.bSkipAdv = true;
                 UIUtil::ShowUnlockNotification(99, 1);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (Instance && Instance->selectedMailId == mailId) Instance->CallView("OnMailAttachmentGot");

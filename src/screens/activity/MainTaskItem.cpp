@@ -87,7 +87,8 @@ void MainTaskItem::Init(std::shared_ptr<MainTaskConfig> info, TaskWrapper* wrapp
     if (!lv) return;
     if (engine::UILabel* p = price_build.Get()) {
         p->SetText(std::to_string(lv->costMoney));
-        p->color = user->viewUser->myCompany->Cash() < lv->costMoney ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color::White();
+        p->color = user->viewUser->myCompany->Cash() < lv->costMoney ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f)
+                                                                     : engine::Color::White();
     }
 }
 

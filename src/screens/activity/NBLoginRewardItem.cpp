@@ -147,7 +147,8 @@ void NBLoginRewardItem::ShowEmployeePreview() {
     if (engine::UILabel* l = lb_roleName.Get()) l->SetText(Text(p->name));
     if (engine::UILabel* l = lb_charm.Get())
         l->SetText(GameConfig::commonTextColorCode + Text("mf_charm") + ":" + std::to_string(p->charm) + " (" +
-                   UIUtil::GetAttributeLevelColor(UIUtil::GetCharmLevel(p->charm)) + UIUtil::GetCharmString(p->charm) + ")");
+                   UIUtil::GetAttributeLevelColor(UIUtil::GetCharmLevel(p->charm)) + UIUtil::GetCharmString(p->charm) +
+                   ")");
     if (engine::UILabel* l = lb_strength.Get())
         l->SetText(GameConfig::commonTextColorCode + Text("mf_strength") + ":" + std::to_string(p->strength) + " (" +
                    UIUtil::GetAttributeLevelColor(UIUtil::GetStrengthLevel(p->strength)) +

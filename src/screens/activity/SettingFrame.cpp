@@ -110,7 +110,8 @@ void SettingFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     for (const IntEntry& e : kWithInt) {
         const auto op = e.op;
         mgr->RegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [this, op](GUIMsg& m) {
-                                 if (IsActive()) if (auto* q = dynamic_cast<QuickParamMsg*>(&m)) (this->*op)(q->_int);
+                                 if (IsActive())
+                                     if (auto* q = dynamic_cast<QuickParamMsg*>(&m)) (this->*op)(q->_int);
                              }));
     }
 }
@@ -119,7 +120,8 @@ void SettingFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
     for (const Entry& e : kPlain) mgr->UnRegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [](GUIMsg&) {}));
-    for (const IntEntry& e : kWithInt) mgr->UnRegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [](GUIMsg&) {}));
+    for (const IntEntry& e : kWithInt)
+        mgr->UnRegisterHandler(SysUtil::StringToHash(e.msg), Handler(e.msg, [](GUIMsg&) {}));
 }
 
 void SettingFrame::HandleCloseMessage() {
@@ -268,7 +270,8 @@ void SettingFrame::PrivacyMsg() {
 }
 
 void SettingFrame::RestartGameMsg() {
-    UIUtil::ShowCommonDialog("重新开始游戏，现有进度将被删除，继续么？", [this] { OnConfirmRestartGame(); }, [] {});
+    UIUtil::ShowCommonDialog(
+        "重新开始游戏，现有进度将被删除，继续么？", [this] { OnConfirmRestartGame(); }, [] {});
 }
 
 void SettingFrame::OnConfirmRestartGame() {

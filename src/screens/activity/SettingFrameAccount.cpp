@@ -69,7 +69,8 @@ void SettingFrame::HandleClickBindChannelMsg(int32_t channel) {
         return;
     }
     channel2Bind = channel;
-    UIUtil::ShowCommonDialog(Text("sys_hint_guestBind_ask"), [this] { OnConfirmBind(); }, [] {});
+    UIUtil::ShowCommonDialog(
+        Text("sys_hint_guestBind_ask"), [this] { OnConfirmBind(); }, [] {});
 }
 
 void SettingFrame::OnConfirmBind() { ThirdPartyLoginMgr::GetInstance()->TryBindGuest(channel2Bind); }
@@ -168,8 +169,12 @@ void SettingFrame::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> vu, st
     Instance->cloudVu = std::move(vu);
     Instance->cloudGt = std::move(gt);
     Instance->cloudPs = std::move(p);
-    UIUtil::ShowCommonDialog(HttpHandler::FormatText(Text("cloudSaveUI3"), std::to_string(level)),
-                             [] { if (Instance) Instance->OnConfirmLoadCloudSave(); }, [] {});
+    UIUtil::ShowCommonDialog(
+        HttpHandler::FormatText(Text("cloudSaveUI3"), std::to_string(level)),
+        [] {
+            if (Instance) Instance->OnConfirmLoadCloudSave();
+        },
+        [] {});
 }
 
 bool SettingFrame::InstallCloudSave(std::shared_ptr<PBViewUser> vu, std::shared_ptr<GameTime> gt,
@@ -188,7 +193,8 @@ bool SettingFrame::InstallCloudSave(std::shared_ptr<PBViewUser> vu, std::shared_
     user->viewUser = std::move(vu);
     user->existingPassengers = p ? std::move(p) : std::make_shared<PBPassengers>();
     user->gameTimeSaved = std::move(gt);
-    const bool a = SaveLoadMgr::SaveUserData(0), b = SaveLoadMgr::SaveGameTime(0), c = SaveLoadMgr::SavePassengerData(0);
+    const bool a = SaveLoadMgr::SaveUserData(0), b = SaveLoadMgr::SaveGameTime(0),
+               c = SaveLoadMgr::SavePassengerData(0);
     return a && b && c;
 }
 

@@ -147,9 +147,10 @@ void SettingWrapper::CloseChooseChannel() { SetShown(cloudSaveLoginChannelGroup.
 void SettingWrapper::OnCloudSaveLoaded() { Invoke("PendingLogout", 1.0f); }
 
 void SettingWrapper::OnBindSuccess() {
-    UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("bindUserDone"), [self = engine::Handle<SettingWrapper>(this)] {
-        if (SettingWrapper* w = self.Get()) w->PendingLogout();
-    });
+    UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("bindUserDone"),
+                             [self = engine::Handle<SettingWrapper>(this)] {
+                                 if (SettingWrapper* w = self.Get()) w->PendingLogout();
+                             });
 }
 
 void SettingWrapper::PendingLogout() {

@@ -47,8 +47,8 @@ public:
     engine::Handle<engine::UILabel> lb_currentLanguage;
     engine::Handle<engine::GameObject> languageGroup;
     engine::Handle<engine::UIInput> giftCodeInput;
-    engine::Handle<engine::GameObject> cloudSaveGroup, cloudSaveLoginChannelGroup, qqLoginBtn, appleLoginBtn, googleLoginBtn,
-        channelGroupGroup;
+    engine::Handle<engine::GameObject> cloudSaveGroup, cloudSaveLoginChannelGroup, qqLoginBtn, appleLoginBtn,
+        googleLoginBtn, channelGroupGroup;
     std::vector<engine::Handle<engine::GameObject>> BindChannelGO;
 
 private:

@@ -54,7 +54,8 @@ void SignInRewardItem::Init(int32_t d, bool received, bool available, const Rewa
         if (person) {
             if (engine::UISprite* i = sp_icon.Get()) i->spriteName = person->SpriteName();
             const StringResMgr& s = StringResMgr::Current();
-            if (engine::UILabel* c = lb_count.Get()) c->SetText(s.GetMutiText("quality_2") + " " + s.GetMutiText("objName_220301"));
+            if (engine::UILabel* c = lb_count.Get())
+                c->SetText(s.GetMutiText("quality_2") + " " + s.GetMutiText("objName_220301"));
         }
     }
 }

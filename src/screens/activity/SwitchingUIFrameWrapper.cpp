@@ -39,10 +39,14 @@ void SwitchingUIFrameWrapper::GetDimension() {
             engine::Object::DestroyImmediate(probe);
         }
     }
-    cube_count_per_row = cube_width + interval > 0.0f ? static_cast<int32_t>(std::floor(canvas_width / (interval + cube_width))) : 0;
-    cube_count_per_col = cube_height + interval > 0.0f ? static_cast<int32_t>(std::floor(canvas_height / (cube_height + interval))) : 0;
-    start_x = interval / 2.0f + ((canvas_width - (cube_width + interval) * cube_count_per_row) / 2.0f - canvas_width / 2.0f);
-    start_y = interval / 2.0f + ((canvas_height - (cube_height + interval) * cube_count_per_col) / 2.0f - canvas_height / 2.0f);
+    cube_count_per_row =
+        cube_width + interval > 0.0f ? static_cast<int32_t>(std::floor(canvas_width / (interval + cube_width))) : 0;
+    cube_count_per_col =
+        cube_height + interval > 0.0f ? static_cast<int32_t>(std::floor(canvas_height / (cube_height + interval))) : 0;
+    start_x =
+        interval / 2.0f + ((canvas_width - (cube_width + interval) * cube_count_per_row) / 2.0f - canvas_width / 2.0f);
+    start_y = interval / 2.0f +
+        ((canvas_height - (cube_height + interval) * cube_count_per_col) / 2.0f - canvas_height / 2.0f);
 }
 
 void SwitchingUIFrameWrapper::CreateCubes() {
@@ -73,7 +77,8 @@ void SwitchingUIFrameWrapper::CreateCubes() {
             cubes.emplace_back(cell);
             orgin_list.push_back(origin);
             const float y = start_y + cube_height / 2.0f + (cube_height + interval) * static_cast<float>(i);
-            dest2_list.emplace_back(start_x + cube_width / 2.0f + (cube_width + interval) * static_cast<float>(j), y, 0.0f);
+            dest2_list.emplace_back(start_x + cube_width / 2.0f + (cube_width + interval) * static_cast<float>(j), y,
+                                    0.0f);
             dest1_list.emplace_back(start_x + cube_width / 2.0f, y, 0.0f);
             delay1_list.push_back(delay_interval * static_cast<float>(i));
             delay2_list.push_back(delay_interval * static_cast<float>(i + j));

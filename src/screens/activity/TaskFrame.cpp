@@ -54,7 +54,8 @@ void TaskFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     mgr->RegisterHandler(SysUtil::StringToHash("TryGetAcculumateRewardMsg"),
                          Handler("TryGetAcculumateRewardMsg", [](GUIMsg&) {}));
     mgr->RegisterHandler(SysUtil::StringToHash("TaskItemMsg"), Handler("TaskItemMsg", [this](GUIMsg& m) {
-                             if (auto* q = dynamic_cast<QuickParamMsg*>(&m); q && IsActive()) HandleTaskItemMsg(q->_int);
+                             if (auto* q = dynamic_cast<QuickParamMsg*>(&m); q && IsActive())
+                                 HandleTaskItemMsg(q->_int);
                          }));
 }
 
@@ -82,7 +83,8 @@ void TaskFrame::GetReward(const MainTaskConfig& info, const engine::Vector3& ico
     auto refresh = [] {
         MainUIFrame::UpdateTaskBar();
         if (Instance && Instance->IsActive())
-            if (auto* view = Instance->Root() ? Instance->Root()->GetComponent<TaskWrapper>() : nullptr) view->Refresh();
+            if (auto* view = Instance->Root() ? Instance->Root()->GetComponent<TaskWrapper>() : nullptr)
+                view->Refresh();
     };
     // Money and diamonds, of either kind number, are applied at once and saved by the model.
     if (type == 0 || type == 2) {
@@ -107,10 +109,11 @@ void TaskFrame::GetReward(const MainTaskConfig& info, const engine::Vector3& ico
         refresh();
         SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
     }
-    ThinkingDataUtil::Track("task_reward_get", {{"task_id", int64_t{row.id}},
-                                                {"task_name", row.Name()},
-                                                {"rewardType", int64_t{type}},
-                                                {"rewardNum", int64_t{n}}});
+    ThinkingDataUtil::Track("task_reward_get",
+                            {{"task_id", int64_t{row.id}},
+                             {"task_name", row.Name()},
+                             {"rewardType", int64_t{type}},
+                             {"rewardNum", int64_t{n}}});
 }
 
 void TaskFrame::Jump(const MainTaskConfig& info) {

@@ -75,9 +75,9 @@ void TaskWrapper::RefreshAccumulateReward() {
     }
     bar->gameObject()->SetActive(true);
     // The minimum width at one claim and the maximum at nine: eight steps between them.
-    barAnimDestWidth = static_cast<int32_t>(std::floor(
-        static_cast<float>(progressBarMaxWidth - progressBarMinWidth) / 8.0f * static_cast<float>(g - 1) +
-        static_cast<float>(progressBarMinWidth)));
+    barAnimDestWidth = static_cast<int32_t>(
+        std::floor(static_cast<float>(progressBarMaxWidth - progressBarMinWidth) / 8.0f * static_cast<float>(g - 1) +
+                   static_cast<float>(progressBarMinWidth)));
     barAnimStartWidth = bar->width();
     barAnimWidth = 0.0f;
     barAnimSpeed = static_cast<float>(barAnimDestWidth - barAnimStartWidth);

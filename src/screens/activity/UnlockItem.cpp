@@ -17,10 +17,17 @@ struct Kind {
     const char* nameKey;  // empty: no name
 };
 constexpr Kind kKinds[] = {
-    {2, "moneyPack", ""},         {3, "diamondPack", ""},           {4, "trainbook1", "trainbook1"},
-    {5, "trainbook2", "trainbook2"}, {6, "steminaDrink", "stenimaDrink"}, {7, "dice", ""},
-    {8, "remote", "remoteDice"},  {9, "skipAD", "skipTicket"},      {10, "savetimecard", "saveTimeCard"},
-    {98, "vip", "iapItem_9"},     {99, "noAd", "iapItem_7"},
+    {2, "moneyPack", ""},
+    {3, "diamondPack", ""},
+    {4, "trainbook1", "trainbook1"},
+    {5, "trainbook2", "trainbook2"},
+    {6, "steminaDrink", "stenimaDrink"},
+    {7, "dice", ""},
+    {8, "remote", "remoteDice"},
+    {9, "skipAD", "skipTicket"},
+    {10, "savetimecard", "saveTimeCard"},
+    {98, "vip", "iapItem_9"},
+    {99, "noAd", "iapItem_7"},
 };
 const Kind* Find(int32_t type) {
     for (const Kind& k : kKinds)

@@ -32,9 +32,9 @@ void UnlockNotificationFrame::DeActive() {
     bPendingReturn = false;
     GUIFrameMgr* mgr = Owner();
     if (!mgr) return;
-    const char* follow = mgr->IsActive(GUIFrameID::PairMatchGameFrame)   ? "ClosePairMatchGameMsg"
-                         : mgr->IsActive(GUIFrameID::SignInRewardFrame) ? "CloseSignInMsg"
-                                                                         : nullptr;
+    const char* follow = mgr->IsActive(GUIFrameID::PairMatchGameFrame) ? "ClosePairMatchGameMsg"
+        : mgr->IsActive(GUIFrameID::SignInRewardFrame)                 ? "CloseSignInMsg"
+                                                                       : nullptr;
     if (follow) MsgSender::Send(std::make_shared<QuickParamMsg>(follow));
 }
 

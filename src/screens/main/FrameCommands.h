@@ -18,8 +18,8 @@ void RegisterFrameCommands(FrameT& frame, GUIMsgMgr* mgr, const FrameCommandTabl
         auto f = fn;
         FrameT* self = &frame;
         mgr->RegisterHandler(SysUtil::StringToHash(name), GUIMsgHandler{self, name, [self, f](GUIMsg& m) {
-                                                                             if (self->IsActive()) f(*self, m);
-                                                                         }});
+                                                                            if (self->IsActive()) f(*self, m);
+                                                                        }});
     }
 }
 

@@ -1,5 +1,3 @@
 #include "screens/main/IAPShopFrame.h"
 
-IAPShopFrame::IAPShopFrame(int id) : GUIFrame(id) {
-    needResBarType = ENeedResBarType::eNeed;
-}
+IAPShopFrame::IAPShopFrame(int id) : GUIFrame(id) { needResBarType = ENeedResBarType::eNeed; }

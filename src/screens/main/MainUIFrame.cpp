@@ -49,9 +49,7 @@ constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
 
-MainUIFrame::MainUIFrame(int id) : GUIFrame(id) {
-    Instance = this;
-}
+MainUIFrame::MainUIFrame(int id) : GUIFrame(id) { Instance = this; }
 
 MainUIFrame::~MainUIFrame() {
     if (Instance == this) Instance = nullptr;
@@ -166,8 +164,9 @@ void MainUIFrame::HandleBuyIAPItemMsgMsg(int32_t row) {
     buyCost4IAP = it.mana;
     buyCount4IAP = it.coins;
     if (it.category != 1) return;
-    UIUtil::ShowCommonDialog(fmt::format(fmt::runtime(StringResMgr::Current().GetMutiText("sys_hint_buyCoin")), buyCost4IAP, buyCount4IAP),
-                             [this] { OnConfirmBuyCoin(); });
+    UIUtil::ShowCommonDialog(
+        fmt::format(fmt::runtime(StringResMgr::Current().GetMutiText("sys_hint_buyCoin")), buyCost4IAP, buyCount4IAP),
+        [this] { OnConfirmBuyCoin(); });
 }
 
 void MainUIFrame::OnConfirmBuyCoin() {
@@ -210,7 +209,8 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
     RegisterFrameCommands(*this, mgr, Commands());
-    mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld),
+                         Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -272,22 +272,27 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
         {"HoldAcceleration", [](MainUIFrame& f, GUIMsg&) { f.HoldAcceleration(); }},
         {"ReleaseAcceleration", [](MainUIFrame& f, GUIMsg&) { f.ReleaseAcceleration(); }},
         {"ClickAcceleration", [](MainUIFrame& f, GUIMsg&) { f.ClickAcceleration(); }},
-        {"CloseGetPowerMsg", [](MainUIFrame& f, GUIMsg&) {
+        {"CloseGetPowerMsg",
+         [](MainUIFrame& f, GUIMsg&) {
              if (f.active) f.CallWapperFunction("HideAd2RecoverAccelerationPower", {});
          }},
         {"GetPowerByAdvMsg", [](MainUIFrame& f, GUIMsg&) { f.GetPowerByAdv(); }},
         // The buttons of the activity screens.
-        {"BtnMailMsg", [](MainUIFrame& f, GUIMsg&) {
+        {"BtnMailMsg",
+         [](MainUIFrame& f, GUIMsg&) {
              if (f.active && f.Owner()) f.Owner()->Active(GUIFrameID::MailFrame);
          }},
-        {"ClickTaskMsg", [](MainUIFrame& f, GUIMsg&) {
+        {"ClickTaskMsg",
+         [](MainUIFrame& f, GUIMsg&) {
              if (f.active && f.Owner()) f.Owner()->Active(GUIFrameID::TaskFrame);
          }},
-        {"SignInRewardMsg", [](MainUIFrame& f, GUIMsg&) {
+        {"SignInRewardMsg",
+         [](MainUIFrame& f, GUIMsg&) {
              if (f.active) f.HandleSignInRewardMsg();
          }},
         {"ClickFoodMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickFoodMsg(); }},
-        {"ClickOfflineBenifitBtn", [](MainUIFrame& f, GUIMsg&) {
+        {"ClickOfflineBenifitBtn",
+         [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;
              if (auto u = CurrentUserDataSys()) u->ShowOfflineBenefitsDlg();
              f.ShowOfflineBenifitBtn(false);
@@ -355,7 +360,8 @@ void MainUIFrame::ClickFoodMsg() {
     if (!active || !user || !Owner()) return;
     if (!user->viewUser->bFood) {
         const auto& design = GameDesignHolder::Current();
-        UIUtil::ShowToast("【" + StringResMgr::Current().GetMutiText("unlockFunc") + std::to_string(kFoodFunction) + "】" +
+        UIUtil::ShowToast("【" + StringResMgr::Current().GetMutiText("unlockFunc") + std::to_string(kFoodFunction) +
+                          "】" +
                           ModelContext::Format(StringResMgr::Current().GetMutiText("needLevel"),
                                                {std::to_string(design.GetFunctionUnlockLevel(kFoodFunction)),
                                                 std::to_string(user->Company().Level())}));
@@ -372,8 +378,9 @@ void MainUIFrame::HandleSignInRewardMsg() {
         auto row = GameDesignHolder::Current().GetFunctionUnlock(4);
         const std::string text = StringResMgr::Current().GetMutiText("sys_hint_functionUnlock4Level");
         const auto at = text.find("{0}");
-        UIUtil::ShowToast(at == std::string::npos ? text
-                                                  : text.substr(0, at) + std::to_string(row ? row->level : 0) + text.substr(at + 3));
+        UIUtil::ShowToast(at == std::string::npos
+                              ? text
+                              : text.substr(0, at) + std::to_string(row ? row->level : 0) + text.substr(at + 3));
         return;
     }
     // The event entrance's first page is the sign-in row: this screen stands for it.

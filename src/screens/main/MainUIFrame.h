@@ -69,20 +69,35 @@ public:
     int accelerationRefreshes = 0;
 
     // Refreshes the company model asks for; counted until the screen's view exists.
-    static void UpdateTaskBar() { ++taskBarUpdates; CallOpen("UpdateTaskBar"); }
-    static void RefreshButtons() { ++buttonRefreshes; CallOpen("RefreshButtons"); }
-    static void RefreshTodayAdvMana() { ++todayAdvManaRefreshes; CallOpen("RefreshTodayAdvMana"); }
+    static void UpdateTaskBar() {
+        ++taskBarUpdates;
+        CallOpen("UpdateTaskBar");
+    }
+    static void RefreshButtons() {
+        ++buttonRefreshes;
+        CallOpen("RefreshButtons");
+    }
+    static void RefreshTodayAdvMana() {
+        ++todayAdvManaRefreshes;
+        CallOpen("RefreshTodayAdvMana");
+    }
     static inline int taskBarUpdates = 0;
     static inline int buttonRefreshes = 0;
     static inline int todayAdvManaRefreshes = 0;
     // What the mail and campaign replies call while the screen has no view: counted.
-    static void RefreshMailRedDots() { ++mailRedDotRefreshes; CallOpen("RefreshMailRedDots"); }
+    static void RefreshMailRedDots() {
+        ++mailRedDotRefreshes;
+        CallOpen("RefreshMailRedDots");
+    }
     // Whether the air drop offer shows after the task screen closed; counted until the main screen has it.
     static void Check2ShowAirDrop() { ++airDropChecks; }
     // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
     void HandleSignInRewardMsg();
     static inline int airDropChecks = 0;
-    static void RefreshCommerisalBtns() { ++commersialBtnRefreshes; CallOpen("RefreshCommerisalBtns"); }
+    static void RefreshCommerisalBtns() {
+        ++commersialBtnRefreshes;
+        CallOpen("RefreshCommerisalBtns");
+    }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
 
@@ -96,7 +111,10 @@ public:
     // The time-limited pack button after a pack purchase; counted until the view exists.
     // The discount offer's button re-decides whether it shows.
     static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
-    static void RefreshTimeLimitPackBtn() { ++timeLimitPackRefreshes; CallOpen("RefreshTimeLimitPackBtn"); }
+    static void RefreshTimeLimitPackBtn() {
+        ++timeLimitPackRefreshes;
+        CallOpen("RefreshTimeLimitPackBtn");
+    }
     static inline int timeLimitPackRefreshes = 0;
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();

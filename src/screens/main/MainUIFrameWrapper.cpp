@@ -39,13 +39,16 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     ExposeOperation("RefreshAccleration", [this](const engine::Variant&) { RefreshAccleration(); });
     ExposeOperation("ShowAccelerationEffect", [this](const engine::Variant&) { ShowAccelerationEffect(); });
     ExposeOperation("HideAccelerationEffect", [this](const engine::Variant&) { HideAccelerationEffect(); });
-    ExposeOperation("ShowAd2RecoverAccelerationPower", [this](const engine::Variant&) { ShowAd2RecoverAccelerationPower(); });
-    ExposeOperation("HideAd2RecoverAccelerationPower", [this](const engine::Variant&) { HideAd2RecoverAccelerationPower(); });
+    ExposeOperation("ShowAd2RecoverAccelerationPower",
+                    [this](const engine::Variant&) { ShowAd2RecoverAccelerationPower(); });
+    ExposeOperation("HideAd2RecoverAccelerationPower",
+                    [this](const engine::Variant&) { HideAd2RecoverAccelerationPower(); });
     ExposeOperation("ShowAirplaneAnimation", [this](const engine::Variant& v) { ShowAirplaneAnimation(v.AsInt()); });
     ExposeOperation("ShowBtns", [this](const engine::Variant& v) { ShowBtns(v.AsBool()); });
     ExposeOperation("ShowAdvShopGroup", [this](const engine::Variant&) { ShowAdvShopGroup(); });
     ExposeOperation("HideAdvShopGroup", [this](const engine::Variant&) { HideAdvShopGroup(); });
-    ExposeOperation("ShowOfflineBenifitBtn", [this](const engine::Variant& v) { SetActive(offlineBenifitBtn, v.AsBool()); });
+    ExposeOperation("ShowOfflineBenifitBtn",
+                    [this](const engine::Variant& v) { SetActive(offlineBenifitBtn, v.AsBool()); });
     ExposeOperation("HideAirplaneAnimation", [this](const engine::Variant&) {
         SetActive(wgt_animation, false);
         isPlayingAnimation = false;
@@ -59,9 +62,10 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
         Invoke("HideAirplaneAnimation", 3.8f + 0.3f);
     });
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
-    for (const char* op : {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots",
-                           "RefreshCommerisalBtns", "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot",
-                           "ShowGetMoneyByAdvBtn", "Check2ActivateNBG", "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
+    for (const char* op :
+         {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots", "RefreshCommerisalBtns",
+          "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
+          "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
         ExposeOperation(op, none);
 }
 
@@ -87,14 +91,16 @@ void MainUIFrameWrapper::Initialize() {
 void MainUIFrameWrapper::RefreshAccleration() {
     auto u = CurrentUserDataSys();
     if (!sp_accelerationCircle || !u || !u->viewUser) return;
-    sp_accelerationCircle->SetFillAmount(u->viewUser->accelerationPowerLeft / static_cast<float>(GameConfig::accelerationPowerMax));
+    sp_accelerationCircle->SetFillAmount(u->viewUser->accelerationPowerLeft /
+                                         static_cast<float>(GameConfig::accelerationPowerMax));
 }
 
 // The ring runs down one power unit per real second while time runs fast, in step with the power service.
 void MainUIFrameWrapper::UpdateAccleration() {
     Clock* c = App::TimeClock();
     if (!sp_accelerationCircle || !c || c->TimeScale() <= 1) return;
-    const float f = sp_accelerationCircle->fillAmount - engine::Time::unscaledDeltaTime / GameConfig::accelerationPowerMax;
+    const float f =
+        sp_accelerationCircle->fillAmount - engine::Time::unscaledDeltaTime / GameConfig::accelerationPowerMax;
     sp_accelerationCircle->SetFillAmount(std::max(0.0f, f));
 }
 

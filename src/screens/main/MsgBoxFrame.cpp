@@ -1,5 +1,3 @@
 #include "screens/main/MsgBoxFrame.h"
 
-MsgBoxFrame::MsgBoxFrame(int id) : GUIFrame(id) {
-    isModal = true;
-}
+MsgBoxFrame::MsgBoxFrame(int id) : GUIFrame(id) { isModal = true; }

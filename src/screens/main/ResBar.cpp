@@ -108,14 +108,16 @@ int32_t ResBar::ManaSpeed(int64_t d) {
 void ResBar::RefreshBuyBtn() {
     Game* g = App::Game();
     const bool iap = g && g->IsIAPEnabled();
-    bool usable = iap ? (Open(GUIFrameID::CityDetailFrame) || Open(GUIFrameID::MainUIFrame)) : Open(GUIFrameID::MainUIFrame);
+    bool usable =
+        iap ? (Open(GUIFrameID::CityDetailFrame) || Open(GUIFrameID::MainUIFrame)) : Open(GUIFrameID::MainUIFrame);
     NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
     if (guide && guide->IsDoingGuide()) usable = false;
     if (Open(GUIFrameID::EventEntranceFrame) || Open(GUIFrameID::IAPShopFrame)) usable = false;
     if (guide && guide->bEnable && !guide->IsGuideDone(51003)) usable = false;
     bValid4Buy = usable;
-    for (engine::Component* c : {static_cast<engine::Component*>(sp_buyCoin), static_cast<engine::Component*>(collider_buyCoin),
-                                 static_cast<engine::Component*>(sp_buyMana), static_cast<engine::Component*>(collider_buyMana)})
+    for (engine::Component* c :
+         {static_cast<engine::Component*>(sp_buyCoin), static_cast<engine::Component*>(collider_buyCoin),
+          static_cast<engine::Component*>(sp_buyMana), static_cast<engine::Component*>(collider_buyMana)})
         if (c) c->SetEnabled(usable);
 }
 
@@ -148,7 +150,8 @@ void ResBar::RrefreshRedDot() {
 
 void ResBar::Update() {
     if (dateTimeLabel)
-        if (Clock* c = App::TimeClock()) dateTimeLabel->SetText(UIUtil::Num2Time(c->WorldHour()) + ": " + UIUtil::Num2Time(c->WorldMinute()));
+        if (Clock* c = App::TimeClock())
+            dateTimeLabel->SetText(UIUtil::Num2Time(c->WorldHour()) + ": " + UIUtil::Num2Time(c->WorldMinute()));
     // The counters run in real time, whatever the game clock's speed.
     const double dt = engine::Time::unscaledDeltaTime;
     if (bCashChanged) {
@@ -158,7 +161,8 @@ void ResBar::Update() {
             lastCash = dest;
             bCashChanged = false;
         }
-        if (playerCashLabel) playerCashLabel->SetText(UIUtil::GetCashString(static_cast<int64_t>(std::trunc(lastCash))));
+        if (playerCashLabel)
+            playerCashLabel->SetText(UIUtil::GetCashString(static_cast<int64_t>(std::trunc(lastCash))));
     }
     if (bManaChanged) {
         lastDiamond += dt * numberDeltaPerSecForMana;
@@ -166,7 +170,8 @@ void ResBar::Update() {
             lastDiamond = destMana;
             bManaChanged = false;
         }
-        if (playerDiamondLabel) playerDiamondLabel->SetText(std::to_string(static_cast<int64_t>(std::trunc(lastDiamond))));
+        if (playerDiamondLabel)
+            playerDiamondLabel->SetText(std::to_string(static_cast<int64_t>(std::trunc(lastDiamond))));
     }
 }
 
@@ -180,13 +185,14 @@ void ResBar::ClickLevel() {
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::LevelPreviewFrame);
 }
 
-void ResBar::ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel, int32_t count,
-                          int32_t type, const char* hideOp) {
+void ResBar::ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel,
+                          int32_t count, int32_t type, const char* hideOp) {
     if (!group) return;
     group->SetActive(true);
     if (countLabel) countLabel->SetText("+" + std::to_string(count));
     if (typeLabel)
-        typeLabel->SetText(StringResMgr::Current().GetMutiText(type == GameConfig::CoinWay::cw_airportAdv ? "advRent" : "investIncome"));
+        typeLabel->SetText(StringResMgr::Current().GetMutiText(
+            type == GameConfig::CoinWay::cw_airportAdv ? "advRent" : "investIncome"));
     if (auto* tw = group->GetComponent<engine::UITweener>()) {
         tw->ResetToBeginning();
         tw->PlayForward();

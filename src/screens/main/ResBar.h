@@ -65,6 +65,6 @@ public:
     bool bValid4Buy = false;
 
 private:
-    void ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel,
-                      int32_t count, int32_t type, const char* hideOp);
+    void ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel, int32_t count,
+                      int32_t type, const char* hideOp);
 };

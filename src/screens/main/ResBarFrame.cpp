@@ -1,8 +1,6 @@
 #include "screens/main/ResBarFrame.h"
 
-ResBarFrame::ResBarFrame(int id) : GUIFrame(id) {
-    Instance = this;
-}
+ResBarFrame::ResBarFrame(int id) : GUIFrame(id) { Instance = this; }
 
 ResBarFrame::~ResBarFrame() {
     if (Instance == this) Instance = nullptr;

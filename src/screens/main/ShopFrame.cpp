@@ -30,9 +30,7 @@ IAPMgr* Purchases() {
 }
 }  // namespace
 
-ShopFrame::ShopFrame(int id) : GUIFrame(id) {
-    Instance = this;
-}
+ShopFrame::ShopFrame(int id) : GUIFrame(id) { Instance = this; }
 
 ShopFrame::~ShopFrame() {
     if (Instance == this) Instance = nullptr;
@@ -63,16 +61,20 @@ const FrameCommandTable<ShopFrame>& ShopFrame::Commands() {
     static const FrameCommandTable<ShopFrame> table = {
         {"CloseShopMsg", [](ShopFrame& f, GUIMsg&) { f.CloseMsg(); }},
         {"Try2GetFreeDiamondMsg1", [](ShopFrame& f, GUIMsg&) { f.Try2GetFreeDiamondMsg(); }},
-        {"ClickShopItemMsg", [](ShopFrame& f, GUIMsg& m) {
+        {"ClickShopItemMsg",
+         [](ShopFrame& f, GUIMsg& m) {
              if (auto* q = Param(m)) f.ClickShopItemMsg(q->_int);
          }},
-        {"ClickShopDiamondMsg", [](ShopFrame& f, GUIMsg& m) {
+        {"ClickShopDiamondMsg",
+         [](ShopFrame& f, GUIMsg& m) {
              if (auto* q = Param(m)) f.ClickShopDiamondMsg(q->_string);
          }},
-        {"ClickMoneyItemMsg", [](ShopFrame& f, GUIMsg& m) {
+        {"ClickMoneyItemMsg",
+         [](ShopFrame& f, GUIMsg& m) {
              if (auto* q = Param(m)) f.ClickMoneyItemMsg(q->_int);
          }},
-        {"ShowHintMsg", [](ShopFrame& f, GUIMsg& m) {
+        {"ShowHintMsg",
+         [](ShopFrame& f, GUIMsg& m) {
              if (auto* q = Param(m)) f.ShowHintMsg(q->_int);
          }},
     };
@@ -118,7 +120,8 @@ void ShopFrame::Try2GetFreeDiamondMsg() {
         ++boughtThisRun.adverts;
         CallWapperFunction("RefreshTodyFreeMana", {});
     } else {
-        UIUtil::ShowToast(StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
+        UIUtil::ShowToast(
+            StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
     }
 }
 
@@ -132,23 +135,42 @@ void ShopFrame::ClickShopItemMsg(int32_t type) {
     u->CostMana(e->price);
     int kind = 0;
     switch (type) {
-        case IAPMgr::trainBook1: u->AddTrainBook(e->count, 1); kind = 4; break;
-        case IAPMgr::trainBook2: u->AddTrainBook(e->count, 2); kind = 5; break;
-        case IAPMgr::steminaDrink: u->AddSteminaDrink(e->count); kind = 6; break;
-        case IAPMgr::dice: u->IncreaseEnergy(e->count, false); kind = 7; break;
-        case IAPMgr::remoteDice: u->ChangeRemoteDice(e->count); kind = 8; break;
-        case IAPMgr::saveTimeCard: u->GetSaveTimeCard(); kind = 10; break;
+        case IAPMgr::trainBook1:
+            u->AddTrainBook(e->count, 1);
+            kind = 4;
+            break;
+        case IAPMgr::trainBook2:
+            u->AddTrainBook(e->count, 2);
+            kind = 5;
+            break;
+        case IAPMgr::steminaDrink:
+            u->AddSteminaDrink(e->count);
+            kind = 6;
+            break;
+        case IAPMgr::dice:
+            u->IncreaseEnergy(e->count, false);
+            kind = 7;
+            break;
+        case IAPMgr::remoteDice:
+            u->ChangeRemoteDice(e->count);
+            kind = 8;
+            break;
+        case IAPMgr::saveTimeCard:
+            u->GetSaveTimeCard();
+            kind = 10;
+            break;
         default: break;
     }
     if (kind) UIUtil::ShowUnlockNotification(kind, e->count);
     ++boughtThisRun.goods;
     CallWapperFunction("RefreshItemPrice", {});
     SaveLoadMgr::SaveUserData(0);
-    ThinkingDataUtil::Track("shop_buy", {{"itemType", type},
-                                         {"good_num", e->count},
-                                         {"good_price", e->price},
-                                         {"level", u->Company().Level()},
-                                         {"currentDay", u->viewUser->loginDayz}});
+    ThinkingDataUtil::Track("shop_buy",
+                            {{"itemType", type},
+                             {"good_num", e->count},
+                             {"good_price", e->price},
+                             {"level", u->Company().Level()},
+                             {"currentDay", u->viewUser->loginDayz}});
 }
 
 void ShopFrame::ClickShopDiamondMsg(const std::string& productId) {

@@ -58,7 +58,8 @@ void ShopWrapper::RefreshTodyFreeMana() {
     if (engine::GameObject* i = r->Find(btn + "sp_adIcon")) i->SetActive(taken);
     SetLabel(r, btn + "lb_freeMana", StringResMgr::Current().GetMutiText("free"));
     SetLabel(r, btn + "lb_advGetManaTimes",
-             taken ? std::to_string(u->viewUser->timesLeftForAdv2Mana) + "/" + std::to_string(GameConfig::maxTimesAdv2ManaPerDayIAP)
+             taken ? std::to_string(u->viewUser->timesLeftForAdv2Mana) + "/" +
+                     std::to_string(GameConfig::maxTimesAdv2ManaPerDayIAP)
                    : std::string());
 }
 
@@ -74,7 +75,8 @@ void ShopWrapper::RefreshItemPrice() {
         const std::string slot = std::string(kPage) + "itemGroup/item" + std::to_string(t) + "/";
         SetLabel(r, slot + "lb_itemPrice", std::to_string(e->price));
         SetLabel(r, slot + "lb_itemCount", "X" + std::to_string(e->count));
-        SetLabel(r, slot + "lb_itemCountOwn", StringResMgr::Current().GetMutiText("nowHave") + std::to_string(Owned(*u, t)));
+        SetLabel(r, slot + "lb_itemCountOwn",
+                 StringResMgr::Current().GetMutiText("nowHave") + std::to_string(Owned(*u, t)));
     }
     for (int32_t i = 0;; ++i) {
         const IAPMgr::ItemCostDiamond* e = iap->GetMoneyItem(i);

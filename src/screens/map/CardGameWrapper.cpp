@@ -38,18 +38,25 @@ CardGameWrapper::CardGameWrapper() {
     ExposeOperation("OnGameCompleted", [this](const engine::Variant&) { OnGameCompleted(); });
     ExposeOperation("StartRewardAnimation", [this](const engine::Variant& v) { StartRewardAnimation(v.AsInt()); });
     ExposeOperation("OnGetReward", [this](const engine::Variant&) { OnGetReward(); });
-    ExposeOperation("DoClose", [](const engine::Variant&) { MiniGameExit::CloseWithInterstitial(GUIFrameID::CardGameFrame); });
+    ExposeOperation("DoClose",
+                    [](const engine::Variant&) { MiniGameExit::CloseWithInterstitial(GUIFrameID::CardGameFrame); });
 }
 
 void CardGameWrapper::ReadProps(const engine::PropertyBag& p) {
     cardList = RefList<cardGameItem>(p, "cardList");
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
-    for (auto [key, h] : {std::pair{"lb_clickTimesLeft", &lb_clickTimesLeft}, {"lb_paired", &lb_paired},
-                          {"lb_rewardCount", &lb_rewardCount}, {"lb_getBtn", &lb_getBtn}})
+    for (auto [key, h] : {std::pair{"lb_clickTimesLeft", &lb_clickTimesLeft},
+                          {"lb_paired", &lb_paired},
+                          {"lb_rewardCount", &lb_rewardCount},
+                          {"lb_getBtn", &lb_getBtn}})
         if (p.Has(key)) *h = p.Get<engine::UILabel>(key);
     if (p.Has("sp_reward")) sp_reward = p.Get<engine::UISprite>("sp_reward");
-    for (auto [key, h] : {std::pair{"giveupBtn", &giveupBtn}, {"movingDest", &movingDest}, {"movingGroup", &movingGroup},
-                          {"resultGroup", &resultGroup}, {"rewardVfx", &rewardVfx}, {"getBtnGo", &getBtnGo}})
+    for (auto [key, h] : {std::pair{"giveupBtn", &giveupBtn},
+                          {"movingDest", &movingDest},
+                          {"movingGroup", &movingGroup},
+                          {"resultGroup", &resultGroup},
+                          {"rewardVfx", &rewardVfx},
+                          {"getBtnGo", &getBtnGo}})
         if (p.Has(key)) *h = p.GetObject(key);
 }
 
@@ -60,7 +67,8 @@ void CardGameWrapper::ResetCards() {
     const engine::Vector3 dest = movingDest ? movingDest->transform()->position() : engine::Vector3(0.0f);
     for (size_t i = 0; i < cardList.size() && i < f->numbers.size(); ++i)
         if (auto* c = cardList[i].Get())
-            c->Initialize(cardSpriteSurfixes[static_cast<size_t>(std::clamp(f->numbers[i], 0, 11))], dest, movingGroup.Get());
+            c->Initialize(cardSpriteSurfixes[static_cast<size_t>(std::clamp(f->numbers[i], 0, 11))], dest,
+                          movingGroup.Get());
     RefreshInfo(false);
 }
 

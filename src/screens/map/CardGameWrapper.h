@@ -30,7 +30,7 @@ public:
     static constexpr float kCountSeconds = 4.0f;
     static constexpr float kCloseSeconds = 1.5f;
     static constexpr std::array<int32_t, 12> cardSpriteSurfixes = {12001, 12002, 12003, 12004, 12005, 12006,
-                                                                  12001, 12002, 12003, 12004, 12005, 12006};
+                                                                   12001, 12002, 12003, 12004, 12005, 12006};
 
     std::vector<engine::Handle<cardGameItem>> cardList;
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;

@@ -30,9 +30,9 @@
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {
-const char* const kMsgs[] = {"CloseCityDetailMsg", "UpgradeCityChildObjMsg", "ClickCitySpotMsg",   "HideCitySpotMsg",
-                             "HideCityItemMsg",    "CloseInvestDetailMsg",   "ClickRouteDetailMsg", "CityGoMsg",
-                             "CloseGetEngergyMsg", "GetEnergyByAdvMsg",      "HoldGoBtn",           "ReleaseGoBtn",
+const char* const kMsgs[] = {"CloseCityDetailMsg",  "UpgradeCityChildObjMsg", "ClickCitySpotMsg",    "HideCitySpotMsg",
+                             "HideCityItemMsg",     "CloseInvestDetailMsg",   "ClickRouteDetailMsg", "CityGoMsg",
+                             "CloseGetEngergyMsg",  "GetEnergyByAdvMsg",      "HoldGoBtn",           "ReleaseGoBtn",
                              "SwitchRemoteDiceMsg", "ClickRemoteDiceMsg"};
 constexpr float kHoldToAuto = 1.5f;
 
@@ -341,7 +341,8 @@ void CityDetailFrame::Invest() {
     UIUtil::ShowToast(Text("investDone"));
     PlaySound("snd_buyItem");
     if (isNew) ++investItemBuildingLevel;
-    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetItemTexture(investItemBuildingType, investItemBuildingLevel, isNew);
+    if (DoRiVazuMgr::instance)
+        DoRiVazuMgr::instance->SetItemTexture(investItemBuildingType, investItemBuildingLevel, isNew);
     View("OnChildUpgraded", engine::Variant(investItemBuildingType));
     SaveLoadMgr::SaveUserData(Slot());
 }
@@ -379,7 +380,8 @@ void CityDetailFrame::Check2ShowPromotionByAdv() {
     if (!user || user->Company().Level() < 3) return;
     bool anyCold = false;
     for (const auto& r : user->Company().allRoutes) anyCold = anyCold || (r && r->hotnessStatus == 0);
-    if (anyCold && SysUtil::Dice(50)) View("ShowPromotionByAdvBtn", engine::Variant(user->CanPlayRewardAd("promotion")));
+    if (anyCold && SysUtil::Dice(50))
+        View("ShowPromotionByAdvBtn", engine::Variant(user->CanPlayRewardAd("promotion")));
 }
 
 void CityDetailFrame::GetResource(int32_t kind, int32_t amount, int32_t param) {

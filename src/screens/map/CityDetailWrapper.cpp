@@ -28,7 +28,9 @@ void Show(const engine::Handle<engine::GameObject>& h, bool on) {
 void SetText(const engine::Handle<engine::UILabel>& h, const std::string& text) {
     if (auto* l = h.Get()) l->SetText(text);
 }
-std::shared_ptr<PBRoute> Route() { return CityDetailFrame::Instance ? CityDetailFrame::Instance->selectedCityRoute : nullptr; }
+std::shared_ptr<PBRoute> Route() {
+    return CityDetailFrame::Instance ? CityDetailFrame::Instance->selectedCityRoute : nullptr;
+}
 }  // namespace
 
 CityDetailWrapper::CityDetailWrapper() {
@@ -108,16 +110,28 @@ CityDetailWrapper::CityDetailWrapper() {
 
 void CityDetailWrapper::ReadProps(const engine::PropertyBag& p) {
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
-    for (auto [key, h] : {std::pair{"lb_cityName", &lb_cityName}, {"lb_passenger", &lb_passenger}, {"lb_invest", &lb_invest},
-                          {"lb_exploration", &lb_exploration}, {"lb_energy", &lb_energy}, {"lb_energyRecovery", &lb_energyRecovery},
-                          {"lb_go", &lb_go}, {"lb_statics", &lb_statics}, {"lb_remoteCount", &lb_remoteCount}, {"lb_spotName", &lb_spotName}})
+    for (auto [key, h] : {std::pair{"lb_cityName", &lb_cityName},
+                          {"lb_passenger", &lb_passenger},
+                          {"lb_invest", &lb_invest},
+                          {"lb_exploration", &lb_exploration},
+                          {"lb_energy", &lb_energy},
+                          {"lb_energyRecovery", &lb_energyRecovery},
+                          {"lb_go", &lb_go},
+                          {"lb_statics", &lb_statics},
+                          {"lb_remoteCount", &lb_remoteCount},
+                          {"lb_spotName", &lb_spotName}})
         if (p.Has(key)) *h = p.Get<engine::UILabel>(key);
     goBtnColor = p.GetColor("goBtnColor", goBtnColor);
     goBtnDisableColor = p.GetColor("goBtnDisableColor", goBtnDisableColor);
-    for (auto [key, h] : {std::pair{"goBtn", &goBtn}, {"autoLabel", &autoLabel}, {"investDetailGroup", &investDetailGroup},
-                          {"SpotDetailGroup", &SpotDetailGroup}, {"cityItemDetailGroup", &cityItemDetailGroup},
-                          {"adv2EngeryGroup", &adv2EngeryGroup}, {"remoteInfoGroup", &remoteInfoGroup},
-                          {"remoteDiceGroup", &remoteDiceGroup}, {"promotionByAdvBtn", &promotionByAdvBtn}})
+    for (auto [key, h] : {std::pair{"goBtn", &goBtn},
+                          {"autoLabel", &autoLabel},
+                          {"investDetailGroup", &investDetailGroup},
+                          {"SpotDetailGroup", &SpotDetailGroup},
+                          {"cityItemDetailGroup", &cityItemDetailGroup},
+                          {"adv2EngeryGroup", &adv2EngeryGroup},
+                          {"remoteInfoGroup", &remoteInfoGroup},
+                          {"remoteDiceGroup", &remoteDiceGroup},
+                          {"promotionByAdvBtn", &promotionByAdvBtn}})
         if (p.Has(key)) *h = p.GetObject(key);
 }
 
@@ -125,8 +139,10 @@ void CityDetailWrapper::Awake() {
     LocalizeLabels(lb_localizations);
     auto route = Route();
     auto user = CurrentUserDataSys();
-    if (!route || !user || !CityDetailFrame::Instance || !user->GetRouteByCity(CityDetailFrame::Instance->cityDetailId)) return;
-    if (auto city = GameDesignHolder::Current().GetCityById(CityDetailFrame::Instance->cityDetailId)) SetText(lb_cityName, city->Name());
+    if (!route || !user || !CityDetailFrame::Instance || !user->GetRouteByCity(CityDetailFrame::Instance->cityDetailId))
+        return;
+    if (auto city = GameDesignHolder::Current().GetCityById(CityDetailFrame::Instance->cityDetailId))
+        SetText(lb_cityName, city->Name());
     RefreshPercent();
     RefreshEnergy();
     RefreshStatics();
@@ -136,8 +152,10 @@ void CityDetailWrapper::Awake() {
 void CityDetailWrapper::RefreshPercent() {
     auto route = Route();
     if (!route) return;
-    SetText(lb_passenger, ModelContext::Format(Text("estimatePassenger"), {std::to_string(route->GetPassengerCountPerDay())}));
-    SetText(lb_invest, ModelContext::Format(Text("investIncomePerHour"), {std::to_string(route->GetInvestIncomePerHour())}));
+    SetText(lb_passenger,
+            ModelContext::Format(Text("estimatePassenger"), {std::to_string(route->GetPassengerCountPerDay())}));
+    SetText(lb_invest,
+            ModelContext::Format(Text("investIncomePerHour"), {std::to_string(route->GetInvestIncomePerHour())}));
     const int32_t s = route->GetCitySpotLevel();
     auto cfg = route->Cfg();
     const auto& th = cfg ? cfg->threshold : std::vector<int32_t>{};
@@ -145,8 +163,9 @@ void CityDetailWrapper::RefreshPercent() {
         SetText(lb_exploration, "LV" + std::to_string(s + 1) + "    MAX");
         return;
     }
-    SetText(lb_exploration, "LV" + std::to_string(s + 1) + "    " + Text("explorationDegree") + std::to_string(route->exploration) + "/" +
-                                std::to_string(th[s]));
+    SetText(lb_exploration,
+            "LV" + std::to_string(s + 1) + "    " + Text("explorationDegree") + std::to_string(route->exploration) +
+                "/" + std::to_string(th[s]));
 }
 
 void CityDetailWrapper::RefreshEnergy() {
@@ -161,8 +180,10 @@ void CityDetailWrapper::RefreshStatics() {
     auto route = Route();
     if (!route) return;
     const int32_t s = route->GetCitySpotLevel();
-    SetText(lb_statics, ModelContext::Format(Text("cityStatics"), {std::to_string(s + 1), std::to_string(s),
-                                                                   std::to_string(route->GetCityInvestPercent())}));
+    SetText(lb_statics,
+            ModelContext::Format(
+                Text("cityStatics"),
+                {std::to_string(s + 1), std::to_string(s), std::to_string(route->GetCityInvestPercent())}));
 }
 
 void CityDetailWrapper::RefreshRemoteDice() {
@@ -173,7 +194,8 @@ void CityDetailWrapper::RefreshRemoteDice() {
 void CityDetailWrapper::EnableGoBtn(bool on) {
     if (auto* g = goBtn.Get()) {
         if (auto* c = g->GetComponent<engine::BoxCollider>()) c->SetEnabled(on || bAutoMove);
-        if (auto* sp = g->GetComponent<engine::UISprite>()) sp->color = on || bAutoMove ? goBtnColor : goBtnDisableColor;
+        if (auto* sp = g->GetComponent<engine::UISprite>())
+            sp->color = on || bAutoMove ? goBtnColor : goBtnDisableColor;
     }
     if (!bAutoMove) SetText(lb_go, Text(on ? "cityGo" : "cityGoing"));
 }

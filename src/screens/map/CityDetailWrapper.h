@@ -24,12 +24,12 @@ public:
     void EnableGoBtn(bool on);
 
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
-    engine::Handle<engine::UILabel> lb_cityName, lb_passenger, lb_invest, lb_exploration, lb_energy, lb_energyRecovery, lb_go,
-        lb_statics, lb_remoteCount, lb_spotName;
+    engine::Handle<engine::UILabel> lb_cityName, lb_passenger, lb_invest, lb_exploration, lb_energy, lb_energyRecovery,
+        lb_go, lb_statics, lb_remoteCount, lb_spotName;
     // The Go button's sprite while it takes throws and while the token walks.
     engine::Color goBtnColor = engine::Color::White();
     engine::Color goBtnDisableColor{0.6f, 0.6f, 0.6f, 1.0f};
-    engine::Handle<engine::GameObject> goBtn, autoLabel, investDetailGroup, SpotDetailGroup, cityItemDetailGroup, adv2EngeryGroup,
-        remoteInfoGroup, remoteDiceGroup, promotionByAdvBtn;
+    engine::Handle<engine::GameObject> goBtn, autoLabel, investDetailGroup, SpotDetailGroup, cityItemDetailGroup,
+        adv2EngeryGroup, remoteInfoGroup, remoteDiceGroup, promotionByAdvBtn;
     bool bAutoMove = false;
 };

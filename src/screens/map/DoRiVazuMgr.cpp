@@ -218,7 +218,8 @@ engine::Task<void> DoRiVazuMgr::ShowObjectOnWay(int32_t idx) {
     engine::Handle<DoRiVazuMgr> self(this);
     if (!cityEventGO) {
         std::shared_ptr<engine::Prefab> prefab;
-        if (ResMgr* res = App::ResourceMgr()) prefab = co_await res->LoadResAsync<engine::Prefab>("Prefab/objOnWay", ResMgr::AssetType::prefab);
+        if (ResMgr* res = App::ResourceMgr())
+            prefab = co_await res->LoadResAsync<engine::Prefab>("Prefab/objOnWay", ResMgr::AssetType::prefab);
         if (!self) co_return;
         if (prefab && !cityEventGO) cityEventGO = engine::Handle<engine::GameObject>(prefab->Instantiate(gameObject()));
     }

@@ -28,7 +28,8 @@ EscapeGameWrapper::EscapeGameWrapper() {
     ExposeOperation("RefreshStatus", [this](const engine::Variant&) { RefreshStatus(); });
     ExposeOperation("OnGameDone", [this](const engine::Variant& v) { OnGameDone(v.AsBool()); });
     ExposeOperation("Check", [this](const engine::Variant&) { Check(); });
-    ExposeOperation("AutoClose", [](const engine::Variant&) { MiniGameExit::CloseWithInterstitial(GUIFrameID::EscapeGameFrame); });
+    ExposeOperation("AutoClose",
+                    [](const engine::Variant&) { MiniGameExit::CloseWithInterstitial(GUIFrameID::EscapeGameFrame); });
 }
 
 void EscapeGameWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -55,7 +56,8 @@ void EscapeGameWrapper::Init() {
             width = w->width();
         }
     safeAreaPos = engine::Random::Shared().Range(width + carXMin, carXMax - width);
-    if (auto* zone = sp_safeArea.Get()) zone->transform()->SetLocalPosition({static_cast<float>(safeAreaPos), 0.0f, 0.0f});
+    if (auto* zone = sp_safeArea.Get())
+        zone->transform()->SetLocalPosition({static_cast<float>(safeAreaPos), 0.0f, 0.0f});
     if (auto* l = lb_btnGo.Get()) l->SetText(Text("miniGame_start"));
 }
 

@@ -82,7 +82,10 @@ void LotteryFrame::DoStartLottery() {
     bLotteryRotating = true;
     const int32_t r = engine::Random::Shared().Range(0, 100);
     const bool heads = SysUtil::Dice(50);
-    int32_t sector = r >= 98 ? (heads ? 0 : 4) : r >= 86 ? (heads ? 2 : 6) : r >= 76 ? (heads ? 3 : 7) : (heads ? 1 : 5);
+    int32_t sector = r >= 98 ? (heads ? 0 : 4)
+        : r >= 86            ? (heads ? 2 : 6)
+        : r >= 76            ? (heads ? 3 : 7)
+                             : (heads ? 1 : 5);
     auto& v = *user->viewUser;
     if (v.lotteryTotalTimes % 5 == 0) {
         const bool coin = SysUtil::Dice(50);
@@ -98,8 +101,9 @@ void LotteryFrame::PrepareGetReward() {
     const int32_t type = lotteryRewards[lotteryRewardIdx].rewardType;
     if (type == 3 || type == 4 || type == 5 || type == 8) {
         const StringResMgr& s = StringResMgr::Current();
-        UIUtil::ShowDoubleGetDialog(s.GetMutiText("getReward"), s.GetMutiText("doubleGet"), s.GetMutiText("get"),
-                                    [this] { OnConfirmDoubleGet(); }, [this] { GrantLotteryReward(1); });
+        UIUtil::ShowDoubleGetDialog(
+            s.GetMutiText("getReward"), s.GetMutiText("doubleGet"), s.GetMutiText("get"),
+            [this] { OnConfirmDoubleGet(); }, [this] { GrantLotteryReward(1); });
         return;
     }
     GrantLotteryReward(1);
@@ -128,7 +132,8 @@ void LotteryFrame::GetLotteryReward(int times) {
 
 void LotteryFrame::GrantLotteryReward(int times) {
     auto user = CurrentUserDataSys();
-    if (!user || bResult || lotteryRewardIdx < 0 || lotteryRewardIdx >= static_cast<int32_t>(lotteryRewards.size())) return;
+    if (!user || bResult || lotteryRewardIdx < 0 || lotteryRewardIdx >= static_cast<int32_t>(lotteryRewards.size()))
+        return;
     bWaitingDoubleAdvert = false;
     auto& v = *user->viewUser;
     ++v.lotteryTotalTimes;

@@ -26,9 +26,9 @@
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {
-const char* const kMsgs[] = {"CloseMapMsg",        "ClickMarkMsg",        "TryNewRouteMsg",       "ConfirmNewRouteMsg",
-                             "CloseCityDetailMsg", "ClickRouteDetailMsg", "SelectCityObjectMsg", "UpgradeCityChildObjMsg",
-                             "SpeedUpNerwRouteMsg"};
+const char* const kMsgs[] = {"CloseMapMsg",         "ClickMarkMsg",           "TryNewRouteMsg",
+                             "ConfirmNewRouteMsg",  "CloseCityDetailMsg",     "ClickRouteDetailMsg",
+                             "SelectCityObjectMsg", "UpgradeCityChildObjMsg", "SpeedUpNerwRouteMsg"};
 constexpr int32_t kCityDetailFunction = 16;
 constexpr int32_t kSecondRoute = 20002;
 
@@ -59,9 +59,10 @@ void MapFrame::Active() {
     auto user = CurrentUserDataSys();
     if (!user) return;
     auto& company = user->Company();
-    if (cashToken < 0) cashToken = company.OnCashChange.Add([this] {
-        if (active) CallWapperFunction("OnCashChange");
-    });
+    if (cashToken < 0)
+        cashToken = company.OnCashChange.Add([this] {
+            if (active) CallWapperFunction("OnCashChange");
+        });
     if (company.newRouteId > 0)
         if (auto cfg = GameDesignHolder::Current().GetRouteConfig(company.newRouteId)) newRouteCity = cfg->endCity;
 }
@@ -134,8 +135,9 @@ void MapFrame::ClickMark(int32_t city) {
     }
     if (!user->viewUser->bCityDetail) {
         UIUtil::ShowToast(Text("unlockFunc") + std::to_string(kCityDetailFunction) + " " +
-                          ModelContext::Format(Text("needLevel"), {std::to_string(design.GetFunctionUnlockLevel(kCityDetailFunction)),
-                                                                   std::to_string(user->Company().Level())}));
+                          ModelContext::Format(Text("needLevel"),
+                                               {std::to_string(design.GetFunctionUnlockLevel(kCityDetailFunction)),
+                                                std::to_string(user->Company().Level())}));
         return;
     }
     if (!CityDetailFrame::Instance || !Frames()) return;
@@ -171,7 +173,8 @@ void MapFrame::ConfirmNewRoute() {
     }
     const int32_t level = user->Company().Level();
     if (level < next->requiredMainLv) {
-        UIUtil::ShowToast(ModelContext::Format(Text("needLevel"), {std::to_string(next->requiredMainLv), std::to_string(level)}));
+        UIUtil::ShowToast(
+            ModelContext::Format(Text("needLevel"), {std::to_string(next->requiredMainLv), std::to_string(level)}));
         return;
     }
     if (next->id == 20017 && !user->GetContainerObject(19001, 1)) {

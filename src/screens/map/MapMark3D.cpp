@@ -32,7 +32,9 @@ constexpr int32_t kEffectLayer = 8;
 engine::Task<void> LoadEffect(engine::Handle<engine::GameObject> owner, MapMark3D* mark, int32_t status) {
     ResMgr* res = App::ResourceMgr();
     std::shared_ptr<engine::Prefab> prefab;
-    if (res) prefab = co_await res->LoadResAsync<engine::Prefab>(status == 1 ? "Vfx/fx_downward" : "Vfx/fx_upward", ResMgr::AssetType::prefab);
+    if (res)
+        prefab = co_await res->LoadResAsync<engine::Prefab>(status == 1 ? "Vfx/fx_downward" : "Vfx/fx_upward",
+                                                            ResMgr::AssetType::prefab);
     // The marker may have gone with its scene while the template loaded.
     engine::GameObject* go = owner.Get();
     if (!go) co_return;

@@ -40,7 +40,8 @@ MapWrapper::MapWrapper() {
     ExposeOperation("CloseCityDetail", [this](const engine::Variant&) { CloseCityDetail(); });
     ExposeOperation("OnCashChange", [this](const engine::Variant&) { OnCashChange(); });
     // The served city's own panel: nothing on this screen opens it (a marker tap opens the city screen).
-    for (const char* name : {"SelectChild", "ShowCityDetail", "OnChildUpgraded"}) ExposeOperation(name, [](const engine::Variant&) {});
+    for (const char* name : {"SelectChild", "ShowCityDetail", "OnChildUpgraded"})
+        ExposeOperation(name, [](const engine::Variant&) {});
 }
 
 void MapWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -92,8 +93,8 @@ void MapWrapper::RefreshNewRoute() {
     if (!user) return;
     const auto& c = user->Company();
     if (c.newRouteId <= 0) {
-        const bool offered = user->viewUser->bNewRoute &&
-                             (user->GetPlayerLevel4FunctionalityOpen() != 1 || c.TotalFlightCount() > 1);
+        const bool offered =
+            user->viewUser->bNewRoute && (user->GetPlayerLevel4FunctionalityOpen() != 1 || c.TotalFlightCount() > 1);
         Show(newRouteBtn, offered);
         Show(inProgressGroup, false);
         if (!offered) return;
@@ -130,7 +131,8 @@ void MapWrapper::ShowNextCityDetail() {
         ShowPrice(lb_nextPrice.Get(), next->moneyCost);
         SetText(lb_desc, city->Desc());
         for (size_t i = 0; i < spotTextures.size() && i < 4; ++i)
-            if (auto* t = spotTextures[i].Get()) t->mainTexture = "Textures/cityBuilding/" + city->SpriteName(static_cast<int32_t>(i));
+            if (auto* t = spotTextures[i].Get())
+                t->mainTexture = "Textures/cityBuilding/" + city->SpriteName(static_cast<int32_t>(i));
     }
     SetText(lb_ticketPrice, std::to_string(next->baseTicketPrice));
     if (auto row = design.GetObjectLevelConfig(10003, next->gateNumber)) SetText(lb_checkIn, row->Name());

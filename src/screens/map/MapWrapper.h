@@ -24,10 +24,10 @@ public:
     void OnCashChange();
 
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
-    engine::Handle<engine::GameObject> newRouteGroup, newRouteBtn, inProgressGroup, speedUpBtn, selectedCityPanel, unlockedCityInfo,
-        lockedCityInfo;
-    engine::Handle<engine::UILabel> lb_newRoute, priceInfo, lb_city, lb_timeLeft, lb_step, lb_cityName, lb_nextPrice, lb_desc,
-        lb_ticketPrice, lb_checkIn, lb_gate;
+    engine::Handle<engine::GameObject> newRouteGroup, newRouteBtn, inProgressGroup, speedUpBtn, selectedCityPanel,
+        unlockedCityInfo, lockedCityInfo;
+    engine::Handle<engine::UILabel> lb_newRoute, priceInfo, lb_city, lb_timeLeft, lb_step, lb_cityName, lb_nextPrice,
+        lb_desc, lb_ticketPrice, lb_checkIn, lb_gate;
     std::vector<engine::Handle<engine::UITexture>> spotTextures;
 
 private:

@@ -16,6 +16,7 @@ void MiniGameExit::CloseWithInterstitial(int frameId) {
     if (!frame || !frame->IsActive()) return;
     frames->DeActive(frameId);
     auto user = CurrentUserDataSys();
-    if (StringResMgr::Current().IsTier3Market() && user && user->GetPlayerLevel4FunctionalityOpen() > 3 && AdsMgr::instance)
+    if (StringResMgr::Current().IsTier3Market() && user && user->GetPlayerLevel4FunctionalityOpen() > 3 &&
+        AdsMgr::instance)
         AdsMgr::instance->TryShowInterstitialAd();
 }

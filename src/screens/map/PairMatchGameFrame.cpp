@@ -83,5 +83,6 @@ void PairMatchGameFrame::Leave(bool withInterstitial) {
     g->GUIFrameMgr()->Active(GUIFrameID::MainUIFrame);
     g->GUIFrameMgr()->Active(GUIFrameID::StaffFrame);
     auto user = CurrentUserDataSys();
-    if (withInterstitial && user && user->GetPlayerLevel4FunctionalityOpen() > 4 && AdsMgr::instance) AdsMgr::instance->TryShowInterstitialAd();
+    if (withInterstitial && user && user->GetPlayerLevel4FunctionalityOpen() > 4 && AdsMgr::instance)
+        AdsMgr::instance->TryShowInterstitialAd();
 }

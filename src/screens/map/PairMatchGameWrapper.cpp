@@ -30,17 +30,23 @@ PairMatchGameWrapper::PairMatchGameWrapper() {
     ExposeOperation("OnGameStart", [this](const engine::Variant&) { OnGameStart(); });
     ExposeOperation("OnPairDone", [this](const engine::Variant&) { OnPairDone(); });
     ExposeOperation("OnGameDone", [this](const engine::Variant&) { OnGameDone(); });
-    ExposeOperation("OnPairPatternVFXFlyComplete", [this](const engine::Variant& v) { OnPairPatternVFXFlyComplete(v.AsInt()); });
+    ExposeOperation("OnPairPatternVFXFlyComplete",
+                    [this](const engine::Variant& v) { OnPairPatternVFXFlyComplete(v.AsInt()); });
     ExposeOperation("ShowFinalScore", [this](const engine::Variant&) { ShowFinalScore(); });
     ExposeOperation("PendingShowResult", [this](const engine::Variant&) { PendingShowResult(); });
 }
 
 void PairMatchGameWrapper::ReadProps(const engine::PropertyBag& p) {
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
-    for (auto [key, h] : {std::pair{"topGroup", &topGroup}, {"wdg_patternsGotGroup", &wdg_patternsGotGroup},
-                          {"timeUpGroup", &timeUpGroup}, {"scoreGroup", &scoreGroup}})
+    for (auto [key, h] : {std::pair{"topGroup", &topGroup},
+                          {"wdg_patternsGotGroup", &wdg_patternsGotGroup},
+                          {"timeUpGroup", &timeUpGroup},
+                          {"scoreGroup", &scoreGroup}})
         if (p.Has(key)) *h = p.GetObject(key);
-    for (auto [key, h] : {std::pair{"lb_time", &lb_time}, {"lb_score", &lb_score}, {"lb_hint", &lb_hint}, {"lb_finalScore", &lb_finalScore}})
+    for (auto [key, h] : {std::pair{"lb_time", &lb_time},
+                          {"lb_score", &lb_score},
+                          {"lb_hint", &lb_hint},
+                          {"lb_finalScore", &lb_finalScore}})
         if (p.Has(key)) *h = p.Get<engine::UILabel>(key);
     if (p.Has("pairPatternItem")) itemTemplate = engine::TemplateLibrary::Load(p.GetString("pairPatternItem", ""));
 }

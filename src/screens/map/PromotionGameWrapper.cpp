@@ -35,7 +35,8 @@ void PromotionGameWrapper::ReadProps(const engine::PropertyBag& p) {
 
 void PromotionGameWrapper::Init() {
     LocalizeLabels(lb_localizations);
-    if (auto* l = lb_cost.Get()) l->SetText(std::to_string(PromotionGameFrame::Instance ? PromotionGameFrame::Instance->cost : 0));
+    if (auto* l = lb_cost.Get())
+        l->SetText(std::to_string(PromotionGameFrame::Instance ? PromotionGameFrame::Instance->cost : 0));
     if (auto* l = lb_passengerCount.Get()) l->SetText("3");
 }
 
@@ -57,7 +58,8 @@ void PromotionGameWrapper::ShowResult() {
     auto route = CityDetailFrame::Instance ? CityDetailFrame::Instance->selectedCityRoute : nullptr;
     if (route && route->StartHotness(2)) SaveLoadMgr::SaveUserData(0);
     auto city = route ? route->CityCfg() : nullptr;
-    UIUtil::ShowNewRouteDoneDialog(city ? city->Name() : std::string(), StringResMgr::Current().GetMutiText("news_hotnessUp"));
+    UIUtil::ShowNewRouteDoneDialog(city ? city->Name() : std::string(),
+                                   StringResMgr::Current().GetMutiText("news_hotnessUp"));
     if (PromotionGameFrame::Instance) PromotionGameFrame::Instance->ShowResult();
     if (auto* v = ps_success.Get()) v->SetActive(true);
     bInProgress = false;

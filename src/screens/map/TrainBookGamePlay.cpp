@@ -16,5 +16,6 @@ void TrainBookGamePlay::Use(PBViewCompany& c, int32_t kind) {
     if (before != 1) return;
     Clock* clock = ModelContext::TimeClock();
     (first ? c.trainBook1GameCoolDownStartTick : c.trainBook2GameCoolDownStartTick) = clock ? clock->Now().Ticks() : 0;
-    (first ? c.trainBook1GameCoolDownSeconds : c.trainBook2GameCoolDownSeconds) = GameConfig::maxTrainBookGameCoolDownDuration;
+    (first ? c.trainBook1GameCoolDownSeconds : c.trainBook2GameCoolDownSeconds) =
+        GameConfig::maxTrainBookGameCoolDownDuration;
 }

@@ -25,7 +25,8 @@ engine::Task<void> diceReplay::ReplayV2(int32_t number) {
     engine::Handle<diceReplay> self(this);
     std::shared_ptr<engine::TextAsset> text;
     if (ResMgr* res = App::ResourceMgr())
-        text = co_await res->LoadResAsync<engine::TextAsset>("dice/dice" + std::to_string(number), ResMgr::AssetType::json);
+        text = co_await res->LoadResAsync<engine::TextAsset>("dice/dice" + std::to_string(number),
+                                                             ResMgr::AssetType::json);
     if (!self || serial != replaySerial) co_return;
     auto data = text ? saveDiceData::FromJson(text->text()) : std::nullopt;
     if (!data) co_return;

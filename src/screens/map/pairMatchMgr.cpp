@@ -73,8 +73,9 @@ void pairMatchMgr::CreatePlates() {
         for (int32_t j = 0; j < layers[i]; ++j)
             for (int k = 0; k < 2; ++k) {
                 plateInfo info;
-                info.pos = engine::Vector3(Draw(-playground_width, playground_width), 0.2f + 0.1f * static_cast<float>(i),
-                                           Draw(-playground_height, playground_height));
+                info.pos =
+                    engine::Vector3(Draw(-playground_width, playground_width), 0.2f + 0.1f * static_cast<float>(i),
+                                    Draw(-playground_height, playground_height));
                 info.id = j + firstId[i];
                 info.bMain = k == 0;
                 plateInfos.push_back(info);
@@ -147,7 +148,8 @@ void pairMatchMgr::ClickOnPlate(pairMatchPlate* plate) {
     StartGame();
     pairMatchPlate* selected = selectedPlate.Get();
     if (selected && selected->patternId == plate->patternId) {
-        std::erase_if(allPlates, [&](const engine::Handle<pairMatchPlate>& h) { return h.Get() == selected || h.Get() == plate; });
+        std::erase_if(allPlates,
+                      [&](const engine::Handle<pairMatchPlate>& h) { return h.Get() == selected || h.Get() == plate; });
         const engine::Vector3 mid = (selected->transform()->position() + plate->transform()->position()) * 0.5f;
         selected->GoMatch(mid);
         plate->OnSelect();
@@ -196,9 +198,12 @@ void pairMatchMgr::CheckResult() {
 
 void pairMatchMgr::ShowResult() {
     if (goalCount == 0) {
-        UIUtil::ShowNPCDialog(1103, 0, [] {
-            if (pairMatchMgr::instance) pairMatchMgr::instance->OnNPCDialogDone();
-        }, 0, true);
+        UIUtil::ShowNPCDialog(
+            1103, 0,
+            [] {
+                if (pairMatchMgr::instance) pairMatchMgr::instance->OnNPCDialogDone();
+            },
+            0, true);
         return;
     }
     UIUtil::ShowUnlockNotification(gameType == 1 ? 4 : 5, goalCount);

@@ -54,7 +54,9 @@ void pairMatchPlate::OnDeselect() {
 }
 
 void pairMatchPlate::Update() {
-    if (bSelected) transform()->RotateAround(transform()->position(), engine::Vector3(0.0f, 1.0f, 0.0f), rotateSpeed * engine::Time::deltaTime);
+    if (bSelected)
+        transform()->RotateAround(transform()->position(), engine::Vector3(0.0f, 1.0f, 0.0f),
+                                  rotateSpeed * engine::Time::deltaTime);
 }
 
 void pairMatchPlate::GoMatch(const engine::Vector3& pos) {

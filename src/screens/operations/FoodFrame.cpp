@@ -22,15 +22,38 @@
 #include <algorithm>
 
 namespace {
-const char* const kMsgs[] = {
-    "CloseFoodMsg", "CloseFoodDetailMsg", "ClickFoodItemMsg", "TryResearchFoodMsg", "SpeedUpResearchMsg",
-    "ClickResearchFilterMsg", "ClickStorageFilterMsg", "ClickFoodStorageItemMsg", "CloseUpgradeFoodStorageMsg",
-    "TryUpgradeStorageMsg", "TryAddMoreFoodStorageGridMsg", "ClickKitchenLineMsg", "Try2UpgradeKitchenLineMsg",
-    "CloseUpgradeKitchenLinePreviewMsg", "ConfirmUpgradeKitchenLine", "CloseReipes2ProduceDetailMsg",
-    "ConfirmReipes2ProduceDetailMsg", "ClickFoodRecipe2ProduceItem", "AddNewKitchenLineMsg", "ClickRecipes2ProduceFilterMsg",
-    "HarvestAllMsg", "ClickFoodInfoMsg", "CloseFoodStorageMsg", "AssignStorageMsg", "HideAssignStorageMsg",
-    "ConfirmAssignStorageMsg", "DiscardStorageMsg", "ClickRouteItem4FoodStorage", "ArrangeStorageMsg",
-    "ClickSpeedUpProductionMsg", "CloseSpeedUpGroupMsg", "ConfirmSpeedUpProductionMsg"};
+const char* const kMsgs[] = {"CloseFoodMsg",
+                             "CloseFoodDetailMsg",
+                             "ClickFoodItemMsg",
+                             "TryResearchFoodMsg",
+                             "SpeedUpResearchMsg",
+                             "ClickResearchFilterMsg",
+                             "ClickStorageFilterMsg",
+                             "ClickFoodStorageItemMsg",
+                             "CloseUpgradeFoodStorageMsg",
+                             "TryUpgradeStorageMsg",
+                             "TryAddMoreFoodStorageGridMsg",
+                             "ClickKitchenLineMsg",
+                             "Try2UpgradeKitchenLineMsg",
+                             "CloseUpgradeKitchenLinePreviewMsg",
+                             "ConfirmUpgradeKitchenLine",
+                             "CloseReipes2ProduceDetailMsg",
+                             "ConfirmReipes2ProduceDetailMsg",
+                             "ClickFoodRecipe2ProduceItem",
+                             "AddNewKitchenLineMsg",
+                             "ClickRecipes2ProduceFilterMsg",
+                             "HarvestAllMsg",
+                             "ClickFoodInfoMsg",
+                             "CloseFoodStorageMsg",
+                             "AssignStorageMsg",
+                             "HideAssignStorageMsg",
+                             "ConfirmAssignStorageMsg",
+                             "DiscardStorageMsg",
+                             "ClickRouteItem4FoodStorage",
+                             "ArrangeStorageMsg",
+                             "ClickSpeedUpProductionMsg",
+                             "CloseSpeedUpGroupMsg",
+                             "ConfirmSpeedUpProductionMsg"};
 using FoodView::Text;
 }  // namespace
 
@@ -50,7 +73,8 @@ void FoodFrame::Active() {
     GUIFrame::Active();
     if (auto user = CurrentUserDataSys()) {
         PBViewCompany& c = user->Company();
-        tokenStorage = c.OnFoodStorageChange.Add([this](int32_t food) { View("RefreshFoodStorage", engine::Variant(food)); });
+        tokenStorage =
+            c.OnFoodStorageChange.Add([this](int32_t food) { View("RefreshFoodStorage", engine::Variant(food)); });
         tokenProduce = c.OnFoodProduceOne.Add([this](int32_t line) { View("ShowFoodOnBelt", engine::Variant(line)); });
         tokenCash = c.OnCashChange.Add([this] { View("OnCashChange"); });
     }
@@ -77,8 +101,7 @@ void FoodFrame::DeActive() {
     tokenStorage = tokenProduce = tokenCash = 0;
     if (ModelContext::IsFrameOpen(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance)
         RouteDetailFrame::Instance->RefreshSelectedFood();
-    else if (ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
-        MainUIFrame::RefreshFoodProdctionRedDot();
+    else if (ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshFoodProdctionRedDot();
 }
 
 void FoodFrame::RegisterHandlers(GUIMsgMgr* mgr) {
@@ -101,7 +124,9 @@ void FoodFrame::Refresh() {
     View("RefreshFoodInSearch");
     View("CloseFoodDetail");
 }
-void FoodFrame::RefreshKitchenLineFoodCount(int32_t lineId) { View("RefreshKitchenLineFoodCount", engine::Variant(lineId)); }
+void FoodFrame::RefreshKitchenLineFoodCount(int32_t lineId) {
+    View("RefreshKitchenLineFoodCount", engine::Variant(lineId));
+}
 void FoodFrame::RefreshKitchenLines() { View("RefreshKitchenLines"); }
 void FoodFrame::CloseSpeedUpGroup() { View("ShowSpeedUpGroup", engine::Variant(false)); }
 void FoodFrame::OnHarvestDone() { View("OnHarvestDone"); }
@@ -176,7 +201,8 @@ void FoodFrame::Handle(const std::string& n, GUIMsg& msg) {
         selectedFoodId = arg;
         View("ShowFoodDetail");
     } else if (n == "TryResearchFoodMsg") {
-        if (user->IsFoodReady2Research(selectedFoodId) && user->StartResearchFood(selectedFoodId)) View("CloseFoodDetail");
+        if (user->IsFoodReady2Research(selectedFoodId) && user->StartResearchFood(selectedFoodId))
+            View("CloseFoodDetail");
         View("RefreshFoodInSearch");
     } else if (n == "SpeedUpResearchMsg") {
         user->ShowSpeedUpDlg(2);
@@ -184,8 +210,8 @@ void FoodFrame::Handle(const std::string& n, GUIMsg& msg) {
         auto row = design.GetObjectLevelConfig(15000 + arg, 1);
         const int32_t level = user->Company().Level();
         if (row && static_cast<int32_t>(row->requiredMainLv) > level) {
-            UIUtil::ShowToast(ModelContext::Format(Text("needLevel"), {std::to_string(static_cast<int32_t>(row->requiredMainLv)),
-                                                                       std::to_string(level)}));
+            UIUtil::ShowToast(ModelContext::Format(
+                Text("needLevel"), {std::to_string(static_cast<int32_t>(row->requiredMainLv)), std::to_string(level)}));
             return;
         }
         selectedFoodFilterPage1 = arg;
@@ -271,7 +297,8 @@ void FoodFrame::Handle(const std::string& n, GUIMsg& msg) {
     } else if (n == "ClickRouteItem4FoodStorage") {
         if (q && q->_bool) {
             route2UseStorageList.push_back(arg);
-        } else if (auto it = std::find(route2UseStorageList.begin(), route2UseStorageList.end(), arg); it != route2UseStorageList.end()) {
+        } else if (auto it = std::find(route2UseStorageList.begin(), route2UseStorageList.end(), arg);
+                   it != route2UseStorageList.end()) {
             route2UseStorageList.erase(it);
         }
     } else if (n == "ConfirmAssignStorageMsg") {

@@ -50,7 +50,8 @@ public:
     void TryAddMoreFoodStorageGrid();
 
     // The fixed sentence after the names in the low-storage notice.
-    static constexpr const char* kLowStorageSentence = " are running low in the food storage. Make more in the kitchen.";
+    static constexpr const char* kLowStorageSentence =
+        " are running low in the food storage. Make more in the kitchen.";
 
 private:
     void Handle(const std::string& name, GUIMsg& msg);

@@ -95,12 +95,15 @@ void FoodItem::OnClick() {
     if (bResearchMode && data) {
         auto user = CurrentUserDataSys();
         if (!user) return;
-        if (!user->IsFoodReady2Research(data->id) && !user->IsResearchingFood(data->id) && !user->IsFoodResearched(data->id)) return;
+        if (!user->IsFoodReady2Research(data->id) && !user->IsResearchingFood(data->id) &&
+            !user->IsFoodResearched(data->id))
+            return;
     }
     SelectAmongSiblings(*this);
     auto msg = std::make_shared<QuickParamMsg>(msgName);
     msg->_int = FoodId();
     MsgSender::Send(msg);
     Game* g = App::Instance() ? App::Game() : nullptr;
-    if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) g->NewbieGuideMgr()->CheckNewBieGuide(gameObject()->name());
+    if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide())
+        g->NewbieGuideMgr()->CheckNewBieGuide(gameObject()->name());
 }

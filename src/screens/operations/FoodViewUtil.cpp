@@ -51,7 +51,8 @@ void ScrollGridToTop(engine::GameObject* gridGo, float margin) {
     auto* grid = gridGo ? gridGo->GetComponent<engine::UIGrid>() : nullptr;
     if (!grid) return;
     engine::UIPanel* panel = nullptr;
-    for (engine::GameObject* p = gridGo->parent(); p && !panel; p = p->parent()) panel = p->GetComponent<engine::UIPanel>();
+    for (engine::GameObject* p = gridGo->parent(); p && !panel; p = p->parent())
+        panel = p->GetComponent<engine::UIPanel>();
     if (panel) {
         engine::Vector3 pos = gridGo->transform()->localPosition();
         pos.y = panel->clipOffset.y + (panel->baseClipRegion.height / 2.0f - grid->cellHeight / 2.0f) - margin;
@@ -70,8 +71,8 @@ std::string Decimal(float v) {
 std::string Hms(int64_t seconds) {
     if (seconds < 0) seconds = 0;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60));
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return buf;
 }
 

@@ -24,7 +24,9 @@ T* At(engine::GameObject* root, const std::string& path) {
     engine::GameObject* go = root ? (path.empty() ? root : root->Find(path)) : nullptr;
     return go ? go->GetComponent<T>() : nullptr;
 }
-inline engine::GameObject* Child(engine::GameObject* root, const std::string& path) { return root ? root->Find(path) : nullptr; }
+inline engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+    return root ? root->Find(path) : nullptr;
+}
 
 inline std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
 inline engine::Color ToColor(const GameConfig::RGBA& c) { return engine::Color(c.r, c.g, c.b, c.a); }

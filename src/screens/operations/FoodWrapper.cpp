@@ -210,7 +210,8 @@ void FoodWrapper::InitPage1() {
     const auto& foods = GameDesignHolder::Current().GetAllFoods();
     for (int i = 0; i < foods.Count(); ++i)
         if (const auto& f = foods.At(i).second; f && f->category == category) rows.push_back(f);
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return FoodConfig::Compare(*a, *b) < 0; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return FoodConfig::Compare(*a, *b) < 0; });
     for (const auto& f : rows) {
         if (f->IsCitySpeical()) continue;
         auto* item = AddEntry<FoodItem>(foodItemTemplate, researchGrid.Get(), "food_" + std::to_string(f->id));
@@ -280,7 +281,8 @@ void FoodWrapper::ShowFoodDetail() {
     }
     SetText(lb_selectedName, food->Name());
     SetText(lb_selectedDesc, food->Desc());
-    SetText(lb_selectedCost, GameConfig::commonTextColorCode + ModelContext::Format(Text("initialSpeed"), {Decimal(food->produceTime)}));
+    SetText(lb_selectedCost,
+            GameConfig::commonTextColorCode + ModelContext::Format(Text("initialSpeed"), {Decimal(food->produceTime)}));
     SetText(lb_selectedEffect, "+" + std::to_string(food->effect) + Text("service"));
     SetFoodIcon(sp_selectedIcon.Get(), id, 80);
     if (food->IsCitySpeical()) {
@@ -300,7 +302,8 @@ void FoodWrapper::OnCashChange() {
     } else if (openType == 1) {
         RefreshNewKitchenLinePrice();
         for (auto& h : allKitchenLines)
-            if (KitchenLineItem* k = h.Get(); k && Shown(k->gameObject()) && k->price_upgrade.Get()) k->price_upgrade->CheckEnough();
+            if (KitchenLineItem* k = h.Get(); k && Shown(k->gameObject()) && k->price_upgrade.Get())
+                k->price_upgrade->CheckEnough();
         if (Shown(upgradePreviewGroup.Get()) && price_upgradePreview.Get()) price_upgradePreview->CheckEnough();
         RefreshNewKitchenLinePrice();
     } else if (openType == 2) {
@@ -320,7 +323,6 @@ void FoodWrapper::Update() {
         auto user = CurrentUserDataSys();
         if (user && user->IsSpeedUpFoodProduction())
             SetText(lb_speedUpProduction, UIUtil::GetTimeStringV2(user->GetSpeedUpFoodProductionLeftTime()));
-        else
-            SetText(lb_speedUpProduction, Text("speedUpFoodProduction"));
+        else SetText(lb_speedUpProduction, Text("speedUpFoodProduction"));
     }
 }

@@ -94,8 +94,8 @@ public:
     std::vector<engine::Handle<engine::UISprite>> sp_filtersPage1;
     engine::Handle<engine::GameObject> detailGroup, detailSelectGroup, detailResearchGroup, detailInResearchGroup;
     engine::Handle<engine::TweenScale> detailTween;
-    engine::Handle<engine::UILabel> lb_selectedName, lb_selectedEffect, lb_selectedAvailable, lb_selectedCost, lb_selectedDesc,
-        lb_selectedDetail_inResearch_timeLeft, lb_selectedWarning;
+    engine::Handle<engine::UILabel> lb_selectedName, lb_selectedEffect, lb_selectedAvailable, lb_selectedCost,
+        lb_selectedDesc, lb_selectedDetail_inResearch_timeLeft, lb_selectedWarning;
     engine::Handle<engine::UISprite> sp_selectedIcon;
     engine::Handle<priceInfo> price_research;
 
@@ -124,7 +124,8 @@ public:
     std::vector<engine::Handle<engine::UISprite>> sp_filtersPage3;
     engine::Handle<engine::UILabel> lb_storageInfo;
     engine::Handle<engine::GameObject> upgradeStorageGroup;
-    engine::Handle<engine::UILabel> lb_upgradeFoodStorageGridCount, lb_upgradeFoodStorageCapacityCurrent, lb_upgradeFoodStorageCapacityNext;
+    engine::Handle<engine::UILabel> lb_upgradeFoodStorageGridCount, lb_upgradeFoodStorageCapacityCurrent,
+        lb_upgradeFoodStorageCapacityNext;
     engine::Handle<priceInfo> price_upgradeFoodStorage;
     engine::Handle<engine::UISprite> sp_upgradeFoodStorageIcon;
     engine::Handle<engine::GameObject> storageDetailGroup, storageDetailRouteGrid;

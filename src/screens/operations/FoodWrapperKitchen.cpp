@@ -45,12 +45,17 @@ void FoodWrapper::ReadKitchen() {
     lb_noAvailableRecipe2Produce = At<engine::UILabel>(r, "page1/chooser/lb_noAvailableRecipe2Produce");
     lb_filtersPage2_Recipes2Produce.clear();
     if (engine::GameObject* f = Child(r, "page1/chooser/filters"))
-        for (int32_t i = 0; i < f->childCount(); ++i) lb_filtersPage2_Recipes2Produce.emplace_back(At<engine::UILabel>(f->GetChild(i), "lb_filter"));
+        for (int32_t i = 0; i < f->childCount(); ++i)
+            lb_filtersPage2_Recipes2Produce.emplace_back(At<engine::UILabel>(f->GetChild(i), "lb_filter"));
     upgradePreviewGroup = Child(r, "page1/upgradePreview");
     price_upgradePreview = At<priceInfo>(r, "page1/upgradePreview/btn_upgrade/price");
     sp_upgradePreviewBtn = At<engine::UISprite>(r, "page1/upgradePreview/btn_upgrade");
-    for (auto [path, h] : {std::pair{"lb_lvNow", &lb_lvNow}, {"lb_lvNext", &lb_lvNext}, {"lb_capNow", &lb_capNow},
-                           {"lb_capNext", &lb_capNext}, {"lb_speedNow", &lb_speedNow}, {"lb_speedNext", &lb_speedNext}})
+    for (auto [path, h] : {std::pair{"lb_lvNow", &lb_lvNow},
+                           {"lb_lvNext", &lb_lvNext},
+                           {"lb_capNow", &lb_capNow},
+                           {"lb_capNext", &lb_capNext},
+                           {"lb_speedNow", &lb_speedNow},
+                           {"lb_speedNext", &lb_speedNext}})
         *h = At<engine::UILabel>(r, std::string("page1/upgradePreview/") + path);
     speedUpGroup = Child(r, "page1/speedUpGroup");
     lb_speedUpProduction = At<engine::UILabel>(r, "page1/btn_speedUp/lb_speedUpProduction");
@@ -58,7 +63,9 @@ void FoodWrapper::ReadKitchen() {
 
 KitchenLineItem* FoodWrapper::ShownLine(int lineId) {
     for (auto& h : allKitchenLines)
-        if (KitchenLineItem* k = h.Get(); k && k->gameObject()->activeSelf() && k->kitchenLine && k->kitchenLine->id == lineId) return k;
+        if (KitchenLineItem* k = h.Get();
+            k && k->gameObject()->activeSelf() && k->kitchenLine && k->kitchenLine->id == lineId)
+            return k;
     return nullptr;
 }
 
@@ -88,7 +95,8 @@ void FoodWrapper::RefreshNewKitchenLinePrice() {
 void FoodWrapper::ShowFoodOnBelt(int lineId) {
     if (openType != 1) return;
     for (auto& h : allKitchenLines)
-        if (KitchenLineItem* k = h.Get(); k && k->gameObject()->activeSelf() && k->kitchenLine && k->kitchenLine->id == lineId)
+        if (KitchenLineItem* k = h.Get();
+            k && k->gameObject()->activeSelf() && k->kitchenLine && k->kitchenLine->id == lineId)
             k->ShowOneProductOnBelt(k->kitchenLine->foodId);
 }
 
@@ -153,13 +161,15 @@ void FoodWrapper::RefreshFilterAvailableRecipe2Produce() {
     const int32_t category = FoodFrame::Instance ? FoodFrame::Instance->selectedFoodRecipe2ProduceFilter : -1;
     for (size_t i = 0; i < lb_filtersPage2_Recipes2Produce.size(); ++i)
         SetColor(lb_filtersPage2_Recipes2Produce[i].Get(),
-                 static_cast<int32_t>(i) + 1 == category ? ToColor(GameConfig::selectedFilterColorCode) : engine::Color::White());
+                 static_cast<int32_t>(i) + 1 == category ? ToColor(GameConfig::selectedFilterColorCode)
+                                                         : engine::Color::White());
 }
 
 void FoodWrapper::ShowKitchenLineUpgradePreview() {
     Show(upgradePreviewGroup, true);
     auto user = CurrentUserDataSys();
-    auto line = user && FoodFrame::Instance ? user->GetKitchenLineById(FoodFrame::Instance->kitchenLineId2Upgrade) : nullptr;
+    auto line =
+        user && FoodFrame::Instance ? user->GetKitchenLineById(FoodFrame::Instance->kitchenLineId2Upgrade) : nullptr;
     if (!line) return;
     const auto& design = GameDesignHolder::Current();
     auto now = design.GetObjectLevelConfig(14001, line->level);

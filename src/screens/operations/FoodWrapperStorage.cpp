@@ -24,7 +24,6 @@
 
 using namespace FoodView;
 
-
 void FoodWrapper::ReadStorage() {
     engine::GameObject* r = gameObject();
     storageGrid = Child(r, "page2/scroll/grid");
@@ -38,7 +37,8 @@ void FoodWrapper::ReadStorage() {
     lb_storageInfo = At<engine::UILabel>(r, "page2/lb_storageInfo");
     upgradeStorageGroup = Child(r, "page2/upgradePanel");
     lb_upgradeFoodStorageGridCount = At<engine::UILabel>(r, "page2/upgradePanel/lb_upgradeFoodStorageGridCount");
-    lb_upgradeFoodStorageCapacityCurrent = At<engine::UILabel>(r, "page2/upgradePanel/lb_upgradeFoodStorageCapacityCurrent");
+    lb_upgradeFoodStorageCapacityCurrent =
+        At<engine::UILabel>(r, "page2/upgradePanel/lb_upgradeFoodStorageCapacityCurrent");
     lb_upgradeFoodStorageCapacityNext = At<engine::UILabel>(r, "page2/upgradePanel/lb_upgradeFoodStorageCapacityNext");
     price_upgradeFoodStorage = At<priceInfo>(r, "page2/upgradePanel/btn_upgrade/price_upgradeFoodStorage");
     sp_upgradeFoodStorageIcon = At<engine::UISprite>(r, "page2/upgradePanel/sp_upgradeFoodStorageIcon");
@@ -70,7 +70,8 @@ void FoodWrapper::InitPage3() {
         auto food = GameDesignHolder::Current().GetFoodById(g->foodId);
         FoodStorageItem* cell = nullptr;
         if (food) {
-            if (filter == 0 || filter == food->category) cell = AddEntry<FoodStorageItem>(storageItemTemplate, grid, "grid_" + std::to_string(n));
+            if (filter == 0 || filter == food->category)
+                cell = AddEntry<FoodStorageItem>(storageItemTemplate, grid, "grid_" + std::to_string(n));
             if (cell) cell->Initialize(g->foodId, g->count, true);
         } else if (filter == 0) {
             cell = AddEntry<FoodStorageItem>(storageItemTemplate, grid, "grid_" + std::to_string(n));
@@ -84,7 +85,8 @@ void FoodWrapper::InitPage3() {
 void FoodWrapper::RefreshFliterColorPage3() {
     const int32_t filter = FoodFrame::Instance ? FoodFrame::Instance->selectedFoodFilterPage3 : 0;
     for (size_t i = 0; i < lb_filtersPage3.size(); ++i) {
-        const engine::Color c = static_cast<int32_t>(i) == filter ? ToColor(GameConfig::selectedFilterColorCode) : engine::Color::White();
+        const engine::Color c =
+            static_cast<int32_t>(i) == filter ? ToColor(GameConfig::selectedFilterColorCode) : engine::Color::White();
         SetColor(lb_filtersPage3[i].Get(), c);
         if (i < sp_filtersPage3.size()) SetColor(sp_filtersPage3[i].Get(), c);
     }
@@ -92,7 +94,8 @@ void FoodWrapper::RefreshFliterColorPage3() {
 
 void FoodWrapper::RefreshFoodStorageCapacity() {
     auto user = CurrentUserDataSys();
-    auto row = user ? GameDesignHolder::Current().GetObjectLevelConfig(14002, user->Company().foodStorageLevel) : nullptr;
+    auto row =
+        user ? GameDesignHolder::Current().GetObjectLevelConfig(14002, user->Company().foodStorageLevel) : nullptr;
     if (row) SetText(lb_storageInfo, Text("oneShelfCapacity") + Decimal(row->effectParam));
 }
 
@@ -182,7 +185,9 @@ void FoodWrapper::ShowStorageAssign() {
     ClearChildren(grid);
     for (const auto& r : user->Company().allRoutes)
         if (r)
-            if (auto* item = AddEntry<RouteItem4FoodStorage>(routeItemTemplate, grid, "route_" + std::to_string(r->type))) item->Initialize(r);
+            if (auto* item =
+                    AddEntry<RouteItem4FoodStorage>(routeItemTemplate, grid, "route_" + std::to_string(r->type)))
+                item->Initialize(r);
     // The assignment list starts just below the panel's top edge.
     if (grid) {
         engine::UIPanel* panel = grid->parent() ? grid->parent()->GetComponent<engine::UIPanel>() : nullptr;

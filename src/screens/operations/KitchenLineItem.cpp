@@ -225,7 +225,8 @@ void KitchenLineItem::OnClickChange() {
     msg->_int = kitchenLine->id;
     MsgSender::Send(msg);
     Game* g = App::Instance() ? App::Game() : nullptr;
-    if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) g->NewbieGuideMgr()->CheckNewBieGuide("changeBtn");
+    if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide())
+        g->NewbieGuideMgr()->CheckNewBieGuide("changeBtn");
 }
 
 void KitchenLineItem::OnClickHarvest() {
@@ -239,10 +240,11 @@ void KitchenLineItem::ShowHarvestDlg() {
             if (KitchenLineItem* k = self.Get()) (k->*f)();
         };
     };
-    UIUtil::ShowHarvestFoodProductionDialog(Text("harvestFood"), Text("ask2HarvestFood"), Text("confirm"), Text("doubleGet"),
-                                            std::to_string(GameConfig::GetHarvestFoodByManaCost(kitchenLine->foodCount)),
-                                            call(&KitchenLineItem::OnConfirmHarvest), call(&KitchenLineItem::OnConfirmHarvestByAd),
-                                            call(&KitchenLineItem::OnConfirmHarvestByMana));
+    UIUtil::ShowHarvestFoodProductionDialog(
+        Text("harvestFood"), Text("ask2HarvestFood"), Text("confirm"), Text("doubleGet"),
+        std::to_string(GameConfig::GetHarvestFoodByManaCost(kitchenLine->foodCount)),
+        call(&KitchenLineItem::OnConfirmHarvest), call(&KitchenLineItem::OnConfirmHarvestByAd),
+        call(&KitchenLineItem::OnConfirmHarvestByMana));
 }
 
 namespace {

@@ -54,7 +54,8 @@ public:
     // The cart's fill step (0 to 4) for a share of the line's capacity.
     static int32_t CartIndex(float storagePercent);
 
-    engine::Handle<engine::UILabel> lb_name, lb_lv, lb_productName, lb_productSpeed, lb_tmpStorageLimit, lb_storageCount, lb_warning;
+    engine::Handle<engine::UILabel> lb_name, lb_lv, lb_productName, lb_productSpeed, lb_tmpStorageLimit,
+        lb_storageCount, lb_warning;
     engine::Handle<engine::UISprite> sp_product, sp_bar;
     engine::Handle<engine::UITexture> belt;
     engine::Handle<priceInfo> price_upgrade;

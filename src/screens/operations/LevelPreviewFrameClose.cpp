@@ -36,10 +36,8 @@ void LevelPreviewFrame::DeActive() {
         Game* game = App::Game();
         GUIFrameMgr* frames = game ? game->GUIFrameMgr() : nullptr;
         if (frames && game->GameStateMgr() && game->GameStateMgr()->ActiveStateId() == GameStateID::ST_BUILDING) {
-            if (!frames->IsActive(GUIFrameID::MainUIFrame))
-                frames->Active(GUIFrameID::MainUIFrame);
-            else if (MainUIFrame::Instance)
-                MainUIFrame::Instance->CheckNiewbieGuide();
+            if (!frames->IsActive(GUIFrameID::MainUIFrame)) frames->Active(GUIFrameID::MainUIFrame);
+            else if (MainUIFrame::Instance) MainUIFrame::Instance->CheckNiewbieGuide();
         }
     }
     bUpgrading = false;

@@ -28,9 +28,7 @@ GUIFrameMgr* Frames() {
     return g ? g->GUIFrameMgr() : nullptr;
 }
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
-std::string Number(float v) {
-    return v == std::floor(v) ? std::to_string(static_cast<int64_t>(v)) : std::to_string(v);
-}
+std::string Number(float v) { return v == std::floor(v) ? std::to_string(static_cast<int64_t>(v)) : std::to_string(v); }
 }  // namespace
 
 AirPortFrame::AirPortFrame(int id) : GUIFrame(id) {
@@ -54,7 +52,8 @@ void AirPortFrame::Active() {
 void AirPortFrame::DeActive() {
     GUIFrame::DeActive();
     auto user = CurrentUserDataSys();
-    if (cashToken && user && user->viewUser && user->viewUser->myCompany) user->Company().OnCashChange.Remove(cashToken);
+    if (cashToken && user && user->viewUser && user->viewUser->myCompany)
+        user->Company().OnCashChange.Remove(cashToken);
     cashToken = 0;
 }
 
@@ -94,7 +93,8 @@ engine::Task<void> AirPortFrame::BuildItem(int32_t type) {
     if (!lv || !cfg) co_return;
     const int32_t current = user->Company().currentLevel;
     if (lv->requiredMainLv > static_cast<float>(current)) {
-        UIUtil::ShowToast(ModelContext::Format(Text("needLevel"), {Number(lv->requiredMainLv), std::to_string(current)}));
+        UIUtil::ShowToast(
+            ModelContext::Format(Text("needLevel"), {Number(lv->requiredMainLv), std::to_string(current)}));
         co_return;
     }
     if (lv->prevObjId > 0 && !user->GetContainerObject(lv->prevObjId, lv->prevObjLv)) {

@@ -21,9 +21,7 @@ AirPortWrapper::AirPortWrapper() {
 void AirPortWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 // The entries are built on the view's first frame.
-void AirPortWrapper::Start() {
-    InitItems();
-}
+void AirPortWrapper::Start() { InitItems(); }
 
 void AirPortWrapper::InitItems() {
     auto user = CurrentUserDataSys();

@@ -73,9 +73,10 @@ void ChildObjItem::OnUpgraded() {
 void ChildObjItem::OnClick() {
     auto user = CurrentUserDataSys();
     if (objType == 12005 && user && user->viewUser && !user->viewUser->bFood) {
-        const std::string need = ModelContext::Format(
-            StringResMgr::Current().GetMutiText("needLevel"),
-            {std::to_string(GameDesignHolder::Current().GetFunctionUnlockLevel(13)), std::to_string(user->Company().currentLevel)});
+        const std::string need =
+            ModelContext::Format(StringResMgr::Current().GetMutiText("needLevel"),
+                                 {std::to_string(GameDesignHolder::Current().GetFunctionUnlockLevel(13)),
+                                  std::to_string(user->Company().currentLevel)});
         UIUtil::ShowToast(StringResMgr::Current().GetMutiText("unlockFunc13") + " " + need);
         return;
     }

@@ -43,7 +43,8 @@ void FlightControlItem::Refresh() {
     const int32_t required = rtCfg->GetNewFlightRequiredMainLv(flightIdx);
     const int32_t level = CompanyLevel();
     if (level < required)
-        text += "   " + ModelContext::Format(s.GetMutiText("needLevelS"), {std::to_string(required), std::to_string(level)});
+        text += "   " +
+            ModelContext::Format(s.GetMutiText("needLevelS"), {std::to_string(required), std::to_string(level)});
     viewparts::SetLabel(gameObject(), "lb_text", text);
     viewparts::Show(gameObject(), "activatedSign", bActivated);
 }

@@ -13,7 +13,9 @@ FlightInfoItem::FlightInfoItem() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
 }
 
-void FlightInfoItem::ReadProps(const engine::PropertyBag& p) { clickMsgName = p.GetString("clickMsgName", clickMsgName); }
+void FlightInfoItem::ReadProps(const engine::PropertyBag& p) {
+    clickMsgName = p.GetString("clickMsgName", clickMsgName);
+}
 
 void FlightInfoItem::Init(std::shared_ptr<PBFlight> f) {
     flight = std::move(f);
@@ -24,10 +26,12 @@ void FlightInfoItem::Refresh() {
     if (!flight) return;
     const StringResMgr& s = StringResMgr::Current();
     viewparts::SetLabel(gameObject(), "label1", flight->name.str());
-    viewparts::SetLabel(gameObject(), "label2",
-                        s.GetMutiText("takeOffTime") + " " + UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
+    viewparts::SetLabel(
+        gameObject(), "label2",
+        s.GetMutiText("takeOffTime") + " " + UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
     viewparts::SetLabel(gameObject(), "label3", PBFlight::GetStatusName(flight->status));
-    viewparts::SetLabel(gameObject(), "label4", s.GetMutiText("passengerCount") + " " + std::to_string(flight->passengerOnBoard));
+    viewparts::SetLabel(gameObject(), "label4",
+                        s.GetMutiText("passengerCount") + " " + std::to_string(flight->passengerOnBoard));
 }
 
 void FlightInfoItem::OnClick() {

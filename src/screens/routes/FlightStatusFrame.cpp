@@ -37,7 +37,8 @@ void FlightStatusFrame::OnActivated() {
     for (const auto& r : user->Company().allRoutes) {
         if (!r) continue;
         for (const auto& f : r->flights)
-            if (f && f->bActivated) subscriptions.emplace_back(f, f->OnStatusChange.Add([this] { OnFlightStatusChange(); }));
+            if (f && f->bActivated)
+                subscriptions.emplace_back(f, f->OnStatusChange.Add([this] { OnFlightStatusChange(); }));
     }
 }
 

@@ -24,8 +24,10 @@ void FlightStatusItem::Refresh() {
     const StringResMgr& s = StringResMgr::Current();
     SetLabel(gameObject(), "lb_code", flight->name.str());
     SetLabel(gameObject(), "lb_routeName", rtCfg ? rtCfg->Name() : std::string());
-    SetLabel(gameObject(), "lb_takeoffTime", s.GetMutiText("takeOffTime") + UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
+    SetLabel(gameObject(), "lb_takeoffTime",
+             s.GetMutiText("takeOffTime") + UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
     SetLabel(gameObject(), "lb_status", PBFlight::GetStatusName(flight->status));
     const bool flown = flight->status >= 4 && flight->status <= 8;
-    SetLabel(gameObject(), "lb_passengers", flown ? s.GetMutiText("passengerCount") + std::to_string(flight->passengerOnBoard) : "");
+    SetLabel(gameObject(), "lb_passengers",
+             flown ? s.GetMutiText("passengerCount") + std::to_string(flight->passengerOnBoard) : "");
 }

@@ -20,9 +20,7 @@ FlightStatusWrapper::FlightStatusWrapper() {
     });
 }
 
-void FlightStatusWrapper::Awake() {
-    LocalizeLabels(gameObject());
-}
+void FlightStatusWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void FlightStatusWrapper::Init() {
     engine::GameObject* grid = Child(gameObject(), "flightGrid");
@@ -35,7 +33,8 @@ void FlightStatusWrapper::Init() {
         if (r)
             for (const auto& f : r->flights)
                 if (f && f->bActivated) flights.push_back(f);
-    std::stable_sort(flights.begin(), flights.end(), [](const auto& a, const auto& b) { return PBFlight::CompareTime(*a, *b) < 0; });
+    std::stable_sort(flights.begin(), flights.end(),
+                     [](const auto& a, const auto& b) { return PBFlight::CompareTime(*a, *b) < 0; });
     int idx = 0;
     for (const auto& f : flights) {
         engine::GameObject* go = AddEntry("Prefab/routes/flightStatusItem", grid);

@@ -22,7 +22,8 @@ void FoodSlotItem::ReadProps(const engine::PropertyBag& p) {
 void FoodSlotItem::Init(int32_t food) {
     foodId = food;
     const auto& design = GameDesignHolder::Current();
-    if (auto row = design.GetObjectLevelConfig(category, 1)) viewparts::SetLabel(gameObject(), "lb_category", row->Name());
+    if (auto row = design.GetObjectLevelConfig(category, 1))
+        viewparts::SetLabel(gameObject(), "lb_category", row->Name());
     if (auto cfg = food > 0 ? design.GetFoodById(food) : nullptr) {
         viewparts::SetSprite(gameObject(), "sp_icon", cfg->SpriteName());
         viewparts::Show(gameObject(), "sp_icon", true);

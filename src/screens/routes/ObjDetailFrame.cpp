@@ -51,7 +51,8 @@ void ObjDetailFrame::Active() {
 void ObjDetailFrame::DeActive() {
     GUIFrame::DeActive();
     auto user = CurrentUserDataSys();
-    if (cashToken && user && user->viewUser && user->viewUser->myCompany) user->Company().OnCashChange.Remove(cashToken);
+    if (cashToken && user && user->viewUser && user->viewUser->myCompany)
+        user->Company().OnCashChange.Remove(cashToken);
     cashToken = 0;
     if (GUIFrameMgr* f = Frames()) f->Active(GUIFrameID::MainUIFrame);
 }

@@ -45,7 +45,8 @@ void ObjDetailWrapper::RefreshPrice() {
     if (upgradePrice < 0) return;
     auto user = CurrentUserDataSys();
     const bool shortOf = !user || user->Company().Cash() < upgradePrice;
-    SetLabel(gameObject(), "upgradePrice", (shortOf ? "[FF0000]" : "") + std::to_string(upgradePrice) + (shortOf ? "[-]" : ""));
+    SetLabel(gameObject(), "upgradePrice",
+             (shortOf ? "[FF0000]" : "") + std::to_string(upgradePrice) + (shortOf ? "[-]" : ""));
 }
 
 void ObjDetailWrapper::Init() {
@@ -60,7 +61,8 @@ void ObjDetailWrapper::Init() {
     const bool param = obj->cfg && obj->cfg->bParam;
     Show(gameObject(), "paramGroup", param);
     const auto& record = obj->Container();
-    if (engine::GameObject* grid = Child(gameObject(), "paramGrid"); grid && record && param && !record->paramList.IsNull()) {
+    if (engine::GameObject* grid = Child(gameObject(), "paramGrid");
+        grid && record && param && !record->paramList.IsNull()) {
         ClearChildren(grid);
         int row = 0;
         for (int32_t routeId : record->paramList) {
@@ -114,17 +116,21 @@ void ObjDetailWrapper::SelectChild(int32_t type) {
         Show(gameObject(), "upgradePrice", true);
         RefreshPrice();
         SetLabel(gameObject(), "lb_selected_childName",
-                 level > 0 && cur ? s.GetMutiText("LV") + std::to_string(level) + ": " + cur->Name() : s.GetMutiText("newlyAdd") + next->Name());
+                 level > 0 && cur ? s.GetMutiText("LV") + std::to_string(level) + ": " + cur->Name()
+                                  : s.GetMutiText("newlyAdd") + next->Name());
         const auto& shown = level > 0 && cur ? cur : next;
         SetSprite(gameObject(), "sp_selected_childIcon", shown->SpriteName());
         SetLabel(gameObject(), "lb_selected_upgrade_effect",
-                 GameConfig::commonTextColorCode + ObjectEffectType::GetEffectValue(cur.get(), next.get(), serviceTime, 1) + "[-]");
+                 GameConfig::commonTextColorCode +
+                     ObjectEffectType::GetEffectValue(cur.get(), next.get(), serviceTime, 1) + "[-]");
     } else {
         upgradePrice = -1;
         Show(gameObject(), "upgradePrice", false);
-        SetLabel(gameObject(), "lb_selected_childName", s.GetMutiText("LV") + std::to_string(level) + ": " + cur->Name());
+        SetLabel(gameObject(), "lb_selected_childName",
+                 s.GetMutiText("LV") + std::to_string(level) + ": " + cur->Name());
         SetSprite(gameObject(), "sp_selected_childIcon", cur->SpriteName());
         SetLabel(gameObject(), "lb_selected_upgrade_effect",
-                 GameConfig::commonTextColorCode + ObjectEffectType::GetEffectValue(cur.get(), nullptr, serviceTime, 1) + "[-]");
+                 GameConfig::commonTextColorCode +
+                     ObjectEffectType::GetEffectValue(cur.get(), nullptr, serviceTime, 1) + "[-]");
     }
 }

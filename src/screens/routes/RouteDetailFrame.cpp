@@ -26,15 +26,40 @@
 #include <algorithm>
 
 namespace {
-const char* const kMsgs[] = {
-    "CloseRouteDetailMsg", "AddNewFlightMsg", "ClickFlightMsg", "CheckCityDetailMsg", "SelectConfigChildObjectMsg",
-    "UpgradeConfigChildObjMsg", "UpgradeConfigChildObjFreeMsg", "ChangeRouteFoodMsg", "PrevRouteDetailMsg",
-    "NextRouteDetailMsg", "CloseFoodStorage2ChooseMsg", "ConfirmFoodStorage2ChooseMsg", "ClickFoodStorage2ChooseMsg",
-    "CloseRecruitMsg", "HireStaffMsg", "TrainStaffMsg", "AdjustFlightsMsg", "CloseAdjustFlightsMsg",
-    "ConfirmAdjustFlightsMsg", "EnableFlightMsg", "DetailStaffMsg", "ClickItemObjMsg", "ClickItemObjNextLvMsg",
-    "CloseItemObjMsg", "ClickMainParameterMsg", "ClickRouteDetailInfoMsg", "SwitchCrewTabMsg", "TryRecruitStaffMsg",
-    "TryRecruitMsg", "CloseCrew2ChooseMsg", "ConfirmCrew2ChooseMsg", "ClickCrew2ChooseMsg", "TryAssiginStaffMsg",
-    "ClickEffectExplainMsg"};
+const char* const kMsgs[] = {"CloseRouteDetailMsg",
+                             "AddNewFlightMsg",
+                             "ClickFlightMsg",
+                             "CheckCityDetailMsg",
+                             "SelectConfigChildObjectMsg",
+                             "UpgradeConfigChildObjMsg",
+                             "UpgradeConfigChildObjFreeMsg",
+                             "ChangeRouteFoodMsg",
+                             "PrevRouteDetailMsg",
+                             "NextRouteDetailMsg",
+                             "CloseFoodStorage2ChooseMsg",
+                             "ConfirmFoodStorage2ChooseMsg",
+                             "ClickFoodStorage2ChooseMsg",
+                             "CloseRecruitMsg",
+                             "HireStaffMsg",
+                             "TrainStaffMsg",
+                             "AdjustFlightsMsg",
+                             "CloseAdjustFlightsMsg",
+                             "ConfirmAdjustFlightsMsg",
+                             "EnableFlightMsg",
+                             "DetailStaffMsg",
+                             "ClickItemObjMsg",
+                             "ClickItemObjNextLvMsg",
+                             "CloseItemObjMsg",
+                             "ClickMainParameterMsg",
+                             "ClickRouteDetailInfoMsg",
+                             "SwitchCrewTabMsg",
+                             "TryRecruitStaffMsg",
+                             "TryRecruitMsg",
+                             "CloseCrew2ChooseMsg",
+                             "ConfirmCrew2ChooseMsg",
+                             "ClickCrew2ChooseMsg",
+                             "TryAssiginStaffMsg",
+                             "ClickEffectExplainMsg"};
 
 GUIFrameMgr* Frames() {
     Game* g = App::Game();
@@ -107,7 +132,8 @@ void RouteDetailFrame::LinkEvent() {
     auto user = CurrentUserDataSys();
     if (myRoute && !myRoute->flights.IsNull())
         for (const auto& fl : myRoute->flights)
-            if (fl && fl->bActivated) flightTokens.emplace_back(fl, fl->OnStatusChange.Add([this] { OnFlightStatusChange(); }));
+            if (fl && fl->bActivated)
+                flightTokens.emplace_back(fl, fl->OnStatusChange.Add([this] { OnFlightStatusChange(); }));
     if (user && user->viewUser && user->viewUser->myCompany && cashToken == 0)
         cashToken = user->Company().OnCashChange.Add([this] { OnCashChange(); });
 }
@@ -117,10 +143,12 @@ void RouteDetailFrame::DelinkEvent() {
         if (auto fl = weak.lock()) fl->OnStatusChange.Remove(token);
     flightTokens.clear();
     auto user = CurrentUserDataSys();
-    if (cashToken && user && user->viewUser && user->viewUser->myCompany) user->Company().OnCashChange.Remove(cashToken);
+    if (cashToken && user && user->viewUser && user->viewUser->myCompany)
+        user->Company().OnCashChange.Remove(cashToken);
     cashToken = 0;
     GUIFrameMgr* f = Frames();
-    if (myRoute && f && f->IsOpen(GUIFrameID::RouteFrame) && RouteFrame::Instance) RouteFrame::Instance->RefreshOneRoute(myRoute->type);
+    if (myRoute && f && f->IsOpen(GUIFrameID::RouteFrame) && RouteFrame::Instance)
+        RouteFrame::Instance->RefreshOneRoute(myRoute->type);
 }
 
 void RouteDetailFrame::AskIfSpeedUpRepair() {
@@ -186,7 +214,8 @@ void RouteDetailFrame::Dispatch(const std::string& n, int param) {
         ConfirmAdjustFlightsMsg();
     } else if (n == "EnableFlightMsg") {
         if (param >= 0 && static_cast<std::size_t>(param) < flightsStatusAdjust.size())
-            flightsStatusAdjust[static_cast<std::size_t>(param)] = !flightsStatusAdjust[static_cast<std::size_t>(param)];
+            flightsStatusAdjust[static_cast<std::size_t>(param)] =
+                !flightsStatusAdjust[static_cast<std::size_t>(param)];
         CallWapperFunction("RefreshAdjustFlightStrings");
     } else if (n == "DetailStaffMsg") {
         DetailStaffMsg();

@@ -71,8 +71,9 @@ void RouteDetailFrame::ClickEffectExplainMsg() {
     auto pilot = ShownSlot(true);
     if (!pilot) return;
     const std::string text = ModelContext::Format(
-        Text("safetyExplain"), {std::to_string(CityWeather::WeatherDanger(myRoute->cityWeather)), std::to_string(myRoute->AirplaneDanger()),
-                                std::to_string(pilot->Safety()), std::to_string(myRoute->Safety())});
+        Text("safetyExplain"),
+        {std::to_string(CityWeather::WeatherDanger(myRoute->cityWeather)), std::to_string(myRoute->AirplaneDanger()),
+         std::to_string(pilot->Safety()), std::to_string(myRoute->Safety())});
     UIUtil::ShowNPCDialog(text, 0, nullptr, 0, true);
 }
 
@@ -112,10 +113,12 @@ void RouteDetailFrame::ContinueConfirmCrew() {
         const bool next = old->IsOnDuty();
         assign(old, nullptr, next);
         if (picked) {
-            if (auto dup = user->Company().GetAnyDuplicatedCrewChange(old->characterId, myRoute->type, selectedCrewIdx)) {
+            if (auto dup =
+                    user->Company().GetAnyDuplicatedCrewChange(old->characterId, myRoute->type, selectedCrewIdx)) {
                 auto other = user->GetEmployeeByPeopleId(dup->characterId);
                 auto cfg = other ? other->Cfg() : nullptr;
-                UIUtil::ShowToast(ModelContext::Format(Text("hintCancelJobChange"), {cfg ? cfg->Name() : std::string()}));
+                UIUtil::ShowToast(
+                    ModelContext::Format(Text("hintCancelJobChange"), {cfg ? cfg->Name() : std::string()}));
             }
             assign(picked, myRoute, next);
         }
@@ -200,8 +203,10 @@ void RouteDetailFrame::HireStaffMsg() {
         if (auto line = guiding ? nullptr : GameDesignHolder::Current().GetRandomNPCDialog(cfg->type, 1))
             UIUtil::ShowNPCDialog(Text(line->text), recruitResultPeopleId, nullptr, 0, true);
         // A user property holds one value: the map goes as its JSON text.
-        AnalyticsUtil::UserSet("add_stuff", "{\"type\":" + std::to_string(cfg->type) + ",\"id\":" + std::to_string(recruitResultPeopleId) +
-                                                ",\"level\":" + std::to_string(ve->level) + ",\"quality\":\"" + cfg->Quality() + "\"}");
+        AnalyticsUtil::UserSet(
+            "add_stuff",
+            "{\"type\":" + std::to_string(cfg->type) + ",\"id\":" + std::to_string(recruitResultPeopleId) +
+                ",\"level\":" + std::to_string(ve->level) + ",\"quality\":\"" + cfg->Quality() + "\"}");
     }
     recruitResultPeopleId = 0;
 }
@@ -212,8 +217,8 @@ void RouteDetailFrame::ChangeRouteFood(int slot) {
     auto row = GameDesignHolder::Current().GetObjectLevelConfig(15000 + slot, 1);
     const int32_t level = user->Company().currentLevel;
     if (row && row->requiredMainLv > static_cast<float>(level)) {
-        UIUtil::ShowToast(ModelContext::Format(Text("needLevel"), {std::to_string(static_cast<int>(row->requiredMainLv)),
-                                                                    std::to_string(level)}));
+        UIUtil::ShowToast(ModelContext::Format(
+            Text("needLevel"), {std::to_string(static_cast<int>(row->requiredMainLv)), std::to_string(level)}));
         return;
     }
     selectedFoodStorageFilterType = slot;
@@ -246,7 +251,8 @@ void RouteDetailFrame::LinkEventFoodChange() {
 
 void RouteDetailFrame::DelinkEventFoodChange() {
     auto user = CurrentUserDataSys();
-    if (foodToken && user && user->viewUser && user->viewUser->myCompany) user->Company().OnFoodStorageChange.Remove(foodToken);
+    if (foodToken && user && user->viewUser && user->viewUser->myCompany)
+        user->Company().OnFoodStorageChange.Remove(foodToken);
     foodToken = 0;
 }
 

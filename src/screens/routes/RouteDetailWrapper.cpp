@@ -70,7 +70,8 @@ RouteDetailWrapper::RouteDetailWrapper() {
     op("ShowCrew2Choose", [this](const engine::Variant&) { ShowCrew2Choose(); });
     op("HideCrew2Choose", [this](const engine::Variant&) { Show(gameObject(), "crew2ChooseGroup", false); });
     op("ShowFoodStorage2Choose", [this](const engine::Variant&) { ShowFoodStorage2Choose(); });
-    op("HideFoodStorage2Choose", [this](const engine::Variant&) { Show(gameObject(), "foodStorage2ChooseGroup", false); });
+    op("HideFoodStorage2Choose",
+       [this](const engine::Variant&) { Show(gameObject(), "foodStorage2ChooseGroup", false); });
     op("RefreshFoodStorage", [this](const engine::Variant&) { RefreshFoodStorage(); });
     op("ShowRecruitOption", [this](const engine::Variant&) { ShowRecruitOption(); });
     op("ShowRecruitProgress", [this](const engine::Variant&) { ShowRecruitProgress(); });
@@ -78,9 +79,7 @@ RouteDetailWrapper::RouteDetailWrapper() {
     op("RefreshRecruitPrice", [this](const engine::Variant&) { RefreshRecruitPrice(); });
 }
 
-void RouteDetailWrapper::Awake() {
-    LocalizeLabels(gameObject());
-}
+void RouteDetailWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void RouteDetailWrapper::Update() {
     if (!bRecruiting) return;
@@ -101,7 +100,8 @@ ChildObjItem* RouteDetailWrapper::ConfigItem(int32_t type) const {
 
 void RouteDetailWrapper::SetPrice(const std::string& label, int32_t price) {
     const bool shortOf = Cash() < price;
-    SetLabel(gameObject(), label, (shortOf ? std::string("[FF0000]") : GameConfig::commonTextColorCode) + std::to_string(price) + "[-]");
+    SetLabel(gameObject(), label,
+             (shortOf ? std::string("[FF0000]") : GameConfig::commonTextColorCode) + std::to_string(price) + "[-]");
 }
 
 void RouteDetailWrapper::Init() {
@@ -111,7 +111,8 @@ void RouteDetailWrapper::Init() {
     routeCfg = cfg;
     SetLabel(gameObject(), "lb_name", cfg->Name());
     SetLabel(gameObject(), "lb_boardingGate", "");
-    if (auto city = GameDesignHolder::Current().GetCityById(cfg->endCity)) SetLabel(gameObject(), "lb_desc", city->Desc());
+    if (auto city = GameDesignHolder::Current().GetCityById(cfg->endCity))
+        SetLabel(gameObject(), "lb_desc", city->Desc());
     RefreshLevelInfo();
     RefreshFlightInfo();
     RefreshAllFlightsStatus();
@@ -120,7 +121,10 @@ void RouteDetailWrapper::Init() {
         ChildObjItem* item = ConfigItem(type);
         if (!item) continue;
         const bool levelled = type == 12001 || type == 12002 || type == 12006;
-        const int32_t level = type == 12001 ? route->airplaneLevel : type == 12002 ? route->seatLeve : type == 12006 ? route->entertainmentLevel : 1;
+        const int32_t level = type == 12001 ? route->airplaneLevel
+            : type == 12002                 ? route->seatLeve
+            : type == 12006                 ? route->entertainmentLevel
+                                            : 1;
         item->Initialize(type, level, levelled);
         item->OnDeselected();
     }
@@ -135,14 +139,17 @@ void RouteDetailWrapper::Init() {
 
     auto user = CurrentUserDataSys();
     const auto& design = GameDesignHolder::Current();
-    for (const auto& [type, label] : {std::pair<int32_t, const char*>{10001, "lb_checkInDesk"}, {10003, "lb_boardingGate"}}) {
+    for (const auto& [type, label] :
+         {std::pair<int32_t, const char*>{10001, "lb_checkInDesk"}, {10003, "lb_boardingGate"}}) {
         const int32_t built = user ? user->GetContainerObjectUnlockedLevel(type) : 0;
         auto obj = user ? user->GetContainerObj4Route(type, route->type) : nullptr;
         if (obj) {
             if (auto row = design.GetObjectLevelConfig(obj->type, obj->level))
-                SetLabel(gameObject(), label, obj->level > built ? ModelContext::Format(Text("notBuilt"), {row->Name()}) : row->Name());
+                SetLabel(gameObject(), label,
+                         obj->level > built ? ModelContext::Format(Text("notBuilt"), {row->Name()}) : row->Name());
         } else if (auto row = design.GetObjectLevelConfig(type, built + 1)) {
-            SetLabel(gameObject(), label, type == 10003 ? ModelContext::Format(Text("notBuilt"), {row->Name()}) : row->Name());
+            SetLabel(gameObject(), label,
+                     type == 10003 ? ModelContext::Format(Text("notBuilt"), {row->Name()}) : row->Name());
         }
     }
     RefreshNoCrewWarning();
@@ -153,7 +160,8 @@ void RouteDetailWrapper::RefreshLevelInfo() {
     auto route = Route();
     if (!route) return;
     SetLabel(gameObject(), "lb_takeOffCount", Text("totalFlights") + std::to_string(route->GetTotalTakeOffCount()));
-    SetLabel(gameObject(), "lb_totalPassengerCount", Text("totalPassengers") + std::to_string(route->GetTotalPassengerCount()));
+    SetLabel(gameObject(), "lb_totalPassengerCount",
+             Text("totalPassengers") + std::to_string(route->GetTotalPassengerCount()));
     SetLabel(gameObject(), "lb_level", Text("LV") + std::to_string(route->level));
 }
 
@@ -161,7 +169,8 @@ void RouteDetailWrapper::RefreshFlightInfo() {
     auto route = Route();
     if (!route || !routeCfg) return;
     SetLabel(gameObject(), "lb_flightCount",
-             Text("flightCount") + std::to_string(route->ActivatedFlightCount()) + " / " + std::to_string(RouteConfig::maxFlightCount));
+             Text("flightCount") + std::to_string(route->ActivatedFlightCount()) + " / " +
+                 std::to_string(RouteConfig::maxFlightCount));
     const int32_t owned = static_cast<int32_t>(route->flights.size());
     const bool canBuy = owned < RouteConfig::maxFlightCount;
     Show(gameObject(), "rd_addFlightBtn", canBuy);
@@ -175,12 +184,14 @@ void RouteDetailWrapper::RefreshCustomerFlow() {
     auto route = Route();
     if (!route) return;
     SetLabel(gameObject(), "lb_passengerPerDay",
-             Common(ModelContext::Format(Text("routeDetailTodayPassengers"),
-                                         {std::to_string(route->todayPassengerCountLeft + route->GetPassengersAlreadySoldTicketToday()),
-                                          std::to_string(route->GetPassengersAlreadyOnBoardToday())})));
+             Common(ModelContext::Format(
+                 Text("routeDetailTodayPassengers"),
+                 {std::to_string(route->todayPassengerCountLeft + route->GetPassengersAlreadySoldTicketToday()),
+                  std::to_string(route->GetPassengersAlreadyOnBoardToday())})));
     SetLabel(gameObject(), "lb_flightCapacity",
-             Common(ModelContext::Format(Text("routeDetailCapacity"),
-                                         {std::to_string(route->FlightCapacity()), std::to_string(route->ActivatedFlightCount())})));
+             Common(ModelContext::Format(
+                 Text("routeDetailCapacity"),
+                 {std::to_string(route->FlightCapacity()), std::to_string(route->ActivatedFlightCount())})));
     Show(gameObject(), "lb_notEnoughFlight", route->FlightCapacity() < route->GetPassengerCountPerDay());
 }
 
@@ -188,10 +199,13 @@ void RouteDetailWrapper::RefreshTicketPrice() {
     auto route = Route();
     if (!route) return;
     SetLabel(gameObject(), "lb_ticketPrice", Common(std::to_string(route->TicketPrice())));
-    SetLabel(gameObject(), "lb_incomePerHour", GameConfig::commonTextColorCode + std::to_string(route->GetPassengerCountPerDay()) + Text("perDay"));
-    SetLabel(gameObject(), "lb_satisfication", GameConfig::commonTextColorCode + std::to_string(route->Satisfication()));
+    SetLabel(gameObject(), "lb_incomePerHour",
+             GameConfig::commonTextColorCode + std::to_string(route->GetPassengerCountPerDay()) + Text("perDay"));
+    SetLabel(gameObject(), "lb_satisfication",
+             GameConfig::commonTextColorCode + std::to_string(route->Satisfication()));
     SetLabel(gameObject(), "lb_safety",
-             (route->IsSafetyEnough() ? GameConfig::routeSafeLevel1Color : GameConfig::routeSafeLevel3Color) + std::to_string(route->Safety()) + "%");
+             (route->IsSafetyEnough() ? GameConfig::routeSafeLevel1Color : GameConfig::routeSafeLevel3Color) +
+                 std::to_string(route->Safety()) + "%");
 }
 
 void RouteDetailWrapper::RefreshWeatherInfo() {
@@ -271,9 +285,11 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
         Show(gameObject(), "childUpgradePrice", true);
         SetPrice("childUpgradePrice", childUpgradePrice);
         effects(cur.get(), next.get());
-        SetLabel(gameObject(), "lb_selected_childName", Text("routeConfig") + ": " + design.GetObjectConfig(cur->objectId)->PureName());
+        SetLabel(gameObject(), "lb_selected_childName",
+                 Text("routeConfig") + ": " + design.GetObjectConfig(cur->objectId)->PureName());
         SetLabel(gameObject(), "lb_selected_currentLevelName", Text("LV") + std::to_string(level) + ": " + cur->Name());
-        SetLabel(gameObject(), "lb_selected_nextLevelName", Text("LV") + std::to_string(level + 1) + ": " + next->Name());
+        SetLabel(gameObject(), "lb_selected_nextLevelName",
+                 Text("LV") + std::to_string(level + 1) + ": " + next->Name());
         SetLabel(gameObject(), "lb_max_level_detail", "");
         RefreshUpgradeChildBtn();
     } else if (cur) {
@@ -297,7 +313,8 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
         Show(gameObject(), "childUpgradePrice", true);
         SetPrice("childUpgradePrice", childUpgradePrice);
         effects(next.get(), nullptr);
-        if (auto oc = design.GetObjectConfig(12006)) SetLabel(gameObject(), "lb_selected_childName", Text("routeConfig") + ": " + oc->PureName());
+        if (auto oc = design.GetObjectConfig(12006))
+            SetLabel(gameObject(), "lb_selected_childName", Text("routeConfig") + ": " + oc->PureName());
         SetLabel(gameObject(), "lb_selected_currentLevelName", Text("none"));
         SetLabel(gameObject(), "lb_selected_nextLevelName", Text("LV") + "1: " + next->Name());
         SetLabel(gameObject(), "lb_max_level_detail", "");
@@ -314,7 +331,8 @@ void RouteDetailWrapper::RefreshUpgradeChildBtn() {
     SetSprite(gameObject(), "chiildUpgradeBtn", can ? "button_blue" : "button_disable");
     if (!can || Cash() >= childUpgradePrice) return;
     const auto& u = *user->viewUser;
-    if (u.freeUpgradeUsedToday == 0 && CompanyLevel() >= 3 && !u.bSkipAdv) Show(gameObject(), "childUpradeFreeBtn", true);
+    if (u.freeUpgradeUsedToday == 0 && CompanyLevel() >= 3 && !u.bSkipAdv)
+        Show(gameObject(), "childUpradeFreeBtn", true);
 }
 
 void RouteDetailWrapper::OnChildUpgraded(int32_t type) {
@@ -336,7 +354,8 @@ void RouteDetailWrapper::ShowItemDetail(bool bNextLevel) {
     SetSprite(gameObject(), "sp_itemDetail", row->SpriteName());
     SetLabel(gameObject(), "lb_itemDetailName", row->Name());
     SetLabel(gameObject(), "lb_itemDetailDesc", row->Desc());
-    if (auto oc = GameDesignHolder::Current().GetObjectConfig(row->objectId)) SetLabel(gameObject(), "lb_itemDetailCaption", oc->PureName());
+    if (auto oc = GameDesignHolder::Current().GetObjectConfig(row->objectId))
+        SetLabel(gameObject(), "lb_itemDetailCaption", oc->PureName());
     std::string effect = "+" + ObjectEffectType::GetEffectValue(row.get(), nullptr, 0.0f, 1);
     if (row->effectType2 > 0) {
         effect += "   +" + ObjectEffectType::GetEffectValue(row.get(), nullptr, 0.0f, 2);
@@ -369,7 +388,8 @@ void RouteDetailWrapper::ShowAdjustsFlight() {
         const bool has = static_cast<std::size_t>(i) < route->flights.size();
         entry->SetActive(show && has);
         if (show && has)
-            if (auto* item = entry->GetComponent<FlightControlItem>()) item->Initialize(route->flights[static_cast<std::size_t>(i)]);
+            if (auto* item = entry->GetComponent<FlightControlItem>())
+                item->Initialize(route->flights[static_cast<std::size_t>(i)]);
     }
     if (!show) RefreshAllFlightsStatus();
     else RefreshAdjustFlightStrings();
@@ -381,11 +401,13 @@ void RouteDetailWrapper::RefreshAdjustFlightStrings() {
     const auto& flags = Frame()->flightsStatusAdjust;
     const int32_t n = static_cast<int32_t>(std::count(flags.begin(), flags.end(), true));
     SetLabel(gameObject(), "lb_totalPassengerPerDay_flightAdjust",
-             Common(ModelContext::Format(Text("flightAdjustTodayPassengers"),
-                                         {std::to_string(route->todayPassengerCountLeft + route->GetPassengersAlreadySoldTicketToday())})));
+             Common(ModelContext::Format(
+                 Text("flightAdjustTodayPassengers"),
+                 {std::to_string(route->todayPassengerCountLeft + route->GetPassengersAlreadySoldTicketToday())})));
     SetLabel(gameObject(), "lb_totalCapacity_flightAdjust",
-             Common(ModelContext::Format(Text("flightAdjustCapacity"), {std::to_string(route->FlightMaxSeat() * n), std::to_string(n),
-                                                                         std::to_string(route->FuelCostPerFlight() * n)})));
+             Common(ModelContext::Format(Text("flightAdjustCapacity"),
+                                         {std::to_string(route->FlightMaxSeat() * n), std::to_string(n),
+                                          std::to_string(route->FuelCostPerFlight() * n)})));
 }
 
 void RouteDetailWrapper::SwitchCrewTab() {
@@ -406,23 +428,24 @@ void RouteDetailWrapper::RefreshSelectedCrew() {
     const int shift = Frame()->selectedCrewIdx;
     if (type == 12003 || type == 12004) {
         const std::string sfx = shift == 1 ? "2" : "";
-        auto slot = type == 12003 ? (shift == 1 ? route->pilot2 : route->pilot) : (shift == 1 ? route->hostress2 : route->hostress);
+        auto slot = type == 12003 ? (shift == 1 ? route->pilot2 : route->pilot)
+                                  : (shift == 1 ? route->hostress2 : route->hostress);
         Show(gameObject(), "validCrewDetail" + sfx, slot != nullptr);
         Show(gameObject(), "invalidCrewDetail" + sfx, slot == nullptr);
         if (slot) {
             auto cfg = slot->Cfg();
             SetLabel(gameObject(), "lb_crewInfo" + sfx, Common(Text("crewName") + slot->Name()));
             SetLabel(gameObject(), "lb_selected_upgrade_effect",
-                     type == 12003 ? GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" + std::to_string(slot->Safety()) +
-                                         "%[-]" + Text("safety") + "[-]"
-                                   : GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" + std::to_string(slot->Charm()) +
-                                         "[-]" + Text("service") + "[-]");
+                     type == 12003 ? GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
+                             std::to_string(slot->Safety()) + "%[-]" + Text("safety") + "[-]"
+                                   : GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
+                             std::to_string(slot->Charm()) + "[-]" + Text("service") + "[-]");
         } else {
             SetLabel(gameObject(), "lb_selected_upgrade_effect", "");
             auto user = CurrentUserDataSys();
             const int32_t incoming = !user ? 0
-                                     : type == 12003 ? user->IsRouteHasPilot2AssignIn(*route, shift)
-                                                     : user->IsRouteHasHostress2AssignIn(*route, shift);
+                : type == 12003            ? user->IsRouteHasPilot2AssignIn(*route, shift)
+                                           : user->IsRouteHasHostress2AssignIn(*route, shift);
             auto in = incoming > 0 && user ? user->GetEmployeeByPeopleId(incoming) : nullptr;
             SetLabel(gameObject(), "lb_warning_noCrewInDetail" + sfx,
                      in ? ModelContext::Format(Text("changeJob2"), {in->Name()}) : Text("hintNoCrew"));
@@ -437,12 +460,13 @@ void RouteDetailWrapper::RefreshSelectedFood() {
     for (int32_t i = 0; i < 3; ++i) {
         engine::GameObject* g = Child(gameObject(), "foodSlot" + std::to_string(i + 1));
         auto* slot = g ? g->GetComponent<FoodSlotItem>() : nullptr;
-        if (slot && static_cast<std::size_t>(i) < route->foodIds.size()) slot->Init(route->foodIds[static_cast<std::size_t>(i)]);
+        if (slot && static_cast<std::size_t>(i) < route->foodIds.size())
+            slot->Init(route->foodIds[static_cast<std::size_t>(i)]);
         else if (slot) slot->Init(0);
     }
     SetLabel(gameObject(), "lb_selected_upgrade_effect",
-             GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" + std::to_string(route->SatisficationFromFoods()) + "[-]" +
-                 Text("service") + "[-]");
+             GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
+                 std::to_string(route->SatisficationFromFoods()) + "[-]" + Text("service") + "[-]");
 }
 
 void RouteDetailWrapper::ShowCrew2Choose() {

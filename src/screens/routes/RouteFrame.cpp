@@ -84,8 +84,9 @@ void RouteFrame::AddNewRouteMsg() {
         UIUtil::ShowToast(Text("moreRouteInDesign"));
         return;
     }
-    UIUtil::ShowCommonDialog(ModelContext::Format(Text("newRouteCost"), {next->Name(), std::to_string(next->moneyCost)}),
-                             [this] { OnConfirmNewRoute(); }, nullptr);
+    UIUtil::ShowCommonDialog(
+        ModelContext::Format(Text("newRouteCost"), {next->Name(), std::to_string(next->moneyCost)}),
+        [this] { OnConfirmNewRoute(); }, nullptr);
 }
 
 void RouteFrame::OnConfirmNewRoute() {

@@ -26,8 +26,8 @@ std::string Text(const std::string& key) { return StringResMgr::Current().GetMut
 std::string Hms(int64_t seconds) {
     if (seconds < 0) seconds = -seconds;
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24), static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60));
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(seconds / 3600 % 24),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return buf;
 }
 constexpr int64_t kTicksPerSecond = 10000000;
@@ -53,16 +53,19 @@ void RouteItem::Refresh() {
     const int32_t n = r.ActivatedFlightCount();
     const std::string count = std::to_string(n) + " / " + std::to_string(RouteConfig::maxFlightCount);
     SetLabel(gameObject(), "lb_flightCount", n == 0 ? "[FF0000]" + count + "[-]" : count);
-    SetLabel(gameObject(), "lb_passengerPerDay", ModelContext::Format(Text("estimatePassenger"), {std::to_string(r.todayPassengerCountLeft)}));
+    SetLabel(gameObject(), "lb_passengerPerDay",
+             ModelContext::Format(Text("estimatePassenger"), {std::to_string(r.todayPassengerCountLeft)}));
     SetLabel(gameObject(), "lb_ticketPrice", std::to_string(r.TicketPrice()));
     SetLabel(gameObject(), "lb_boardingGate", "");
     SetLabel(gameObject(), "lb_estimatedIncomePerDay", std::to_string(r.EstimatedIncome4Offline()) + Text("perDay"));
     bool missing = false;
-    for (const auto& [type, label, key] : {std::tuple<int32_t, const char*, const char*>{10003, "lb_boardingGate", "notBuilt_boardingGate"},
-                                           {10001, "lb_checkInDesk", "notBuilt_CheckIn"}}) {
+    for (const auto& [type, label, key] :
+         {std::tuple<int32_t, const char*, const char*>{10003, "lb_boardingGate", "notBuilt_boardingGate"},
+          {10001, "lb_checkInDesk", "notBuilt_CheckIn"}}) {
         auto obj = user ? user->GetContainerObj4Route(type, r.type) : nullptr;
         if (obj) {
-            if (auto row = design.GetObjectLevelConfig(obj->type, obj->level)) SetLabel(gameObject(), label, row->Name());
+            if (auto row = design.GetObjectLevelConfig(obj->type, obj->level))
+                SetLabel(gameObject(), label, row->Name());
         } else {
             SetLabel(gameObject(), label, GameConfig::negativeTextColorCode + Text(key));
             missing = true;
@@ -115,7 +118,8 @@ void RouteItem::Update() {
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const auto& c = user->Company();
     if (bNewRoute) {
-        const int64_t left = c.newRouteTotalSeconds - (ModelContext::NowTicks() - c.newRouteStartTick) / kTicksPerSecond;
+        const int64_t left =
+            c.newRouteTotalSeconds - (ModelContext::NowTicks() - c.newRouteStartTick) / kTicksPerSecond;
         SetLabel(gameObject(), "newRouteTime", Text("routeNegotiating") + Hms(left));
     }
     if (routeInfo) RerfreshRepair();
@@ -127,8 +131,8 @@ void RouteItem::RerfreshRepair() {
     if (user->Company().routeInRepair == routeInfo->type) {
         SetLabel(gameObject(), "lb_name", routeInfo->Name() + " (out of service)");
         SetLabel(gameObject(), "lb_boardingGate", "Aeroplane under repair");
-        const int64_t left =
-            routeInfo->airPlaneRepairSeconds - (ModelContext::NowTicks() - routeInfo->airPlaneRepairStartTick) / kTicksPerSecond;
+        const int64_t left = routeInfo->airPlaneRepairSeconds -
+            (ModelContext::NowTicks() - routeInfo->airPlaneRepairStartTick) / kTicksPerSecond;
         SetLabel(gameObject(), "lb_checkInDesk", Hms(left));
     } else {
         SetLabel(gameObject(), "lb_name", routeInfo->Name());

@@ -30,15 +30,15 @@ RouteWrapper::RouteWrapper() {
     });
 }
 
-void RouteWrapper::Awake() {
-    LocalizeLabels(gameObject());
-}
+void RouteWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void RouteWrapper::Update() {
     auto user = CurrentUserDataSys();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     SetLabel(gameObject(), "lb_priceRaised",
-             user->IsRaisingPrice() ? ModelContext::Format(Text("raisingPrice"), {std::to_string(user->GetRaisingPriceLeftTime())}) : "");
+             user->IsRaisingPrice()
+                 ? ModelContext::Format(Text("raisingPrice"), {std::to_string(user->GetRaisingPriceLeftTime())})
+                 : "");
 }
 
 void RouteWrapper::Init() {
@@ -64,7 +64,8 @@ void RouteWrapper::Init() {
     }
     if (user->Company().newRouteId > 0)
         if (RouteItem* item = add(99)) item->Init4NewRoute(user->Company().newRouteId);
-    SetLabel(gameObject(), "lb_routeCount", ModelContext::Format(Text("hasRouteCount"), {std::to_string(user->Company().allRoutes.size())}));
+    SetLabel(gameObject(), "lb_routeCount",
+             ModelContext::Format(Text("hasRouteCount"), {std::to_string(user->Company().allRoutes.size())}));
     RefreshStatics();
 }
 
@@ -74,7 +75,8 @@ void RouteWrapper::RefreshStatics() {
     int64_t ticket = 0;
     for (const auto& r : user->Company().allRoutes)
         if (r) ticket += r->EstimatedIncome4Offline();
-    const auto addon = static_cast<int64_t>(static_cast<float>(ticket) * static_cast<float>(user->Company().TicketAddByRate()) / 100.0f);
+    const auto addon = static_cast<int64_t>(static_cast<float>(ticket) *
+                                            static_cast<float>(user->Company().TicketAddByRate()) / 100.0f);
     SetLabel(gameObject(), "ticketIncome", std::to_string(ticket));
     SetLabel(gameObject(), "addonIncome", std::to_string(addon));
     SetLabel(gameObject(), "totalIncome", std::to_string(ticket + addon));

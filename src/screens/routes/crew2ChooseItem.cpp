@@ -25,7 +25,8 @@ void crew2ChooseItem::Initialize(std::shared_ptr<PBViewEmployee> ve) {
     viewparts::SetLabel(gameObject(), "lb_level", std::to_string(data->level));
     auto user = CurrentUserDataSys();
     auto route = data->routeId > 0 && user ? user->GetRoute(data->routeId) : nullptr;
-    viewparts::SetLabel(gameObject(), "lb_route", data->routeId <= 0 ? s.GetMutiText("noJob") : (route ? route->Name() : std::string()));
+    viewparts::SetLabel(gameObject(), "lb_route",
+                        data->routeId <= 0 ? s.GetMutiText("noJob") : (route ? route->Name() : std::string()));
     OnDeselected();
 }
 
@@ -42,7 +43,8 @@ void crew2ChooseItem::OnDeselected() {
 void crew2ChooseItem::OnClick() {
     if (engine::GameObject* parent = gameObject()->parent())
         for (int32_t i = 0; i < parent->childCount(); ++i)
-            if (auto* sib = parent->GetChild(i)->GetComponent<crew2ChooseItem>(); sib && sib != this) sib->OnDeselected();
+            if (auto* sib = parent->GetChild(i)->GetComponent<crew2ChooseItem>(); sib && sib != this)
+                sib->OnDeselected();
     OnSelected();
     auto msg = std::make_shared<QuickParamMsg>("ClickCrew2ChooseMsg");
     msg->_int = data ? data->characterId : -1;

@@ -45,7 +45,8 @@ TEST_F(NumberAnimTest, NumberAnimCountsToItsTargetInFourSeconds) {
         int done;
     };
     int frames = 0;
-    for (const Case c : {Case{1.0f, "24", 0}, Case{2.0f, "49", 0}, Case{3.5f, "87", 0}, Case{4.1f, "100", 1}, Case{5.0f, "100", 1}}) {
+    for (const Case c :
+         {Case{1.0f, "24", 0}, Case{2.0f, "49", 0}, Case{3.5f, "87", 0}, Case{4.1f, "100", 1}, Case{5.0f, "100", 1}}) {
         Frames(Sec(c.at) - frames);
         frames = Sec(c.at);
         // Float steps of 1/60 s fall just short of whole numbers; the floor shows it.
@@ -71,7 +72,8 @@ TEST_F(BezierVFX2DTest, BezierVFX2DFliesAlongTheCurveAndIsDestroyed) {
         float u;
         engine::Vector2 at;
     };
-    for (const Case c : {Case{0.0f, {0, 0}}, Case{0.5f, {0.375f * 100 + 0.0625f * 100, 0.0625f * 100}}, Case{1.0f, {100, 100}}})
+    for (const Case c :
+         {Case{0.0f, {0, 0}}, Case{0.5f, {0.375f * 100 + 0.0625f * 100, 0.0625f * 100}}, Case{1.0f, {100, 100}}})
         EXPECT_NEAR(glm::distance(b->PositionAt(c.u), c.at), 0.0f, 1e-4f) << c.u;
 
     // A delay of 0.4 s runs the clock at double speed: the flight of 1 s ends after about 0.8 s.
@@ -102,7 +104,8 @@ TEST_F(EffectForNumberChangeTest, EffectForNumberChangeRatesByTheSizeOfTheChange
     struct Case {
         int src, dest, rate;
     };
-    for (const Case c : {Case{0, 50, 10}, Case{0, 500, 500}, Case{0, 5000, 5000}, Case{100, 50, -10}, Case{100, 0, -500}}) {
+    for (const Case c :
+         {Case{0, 50, 10}, Case{0, 500, 500}, Case{0, 5000, 5000}, Case{100, 50, -10}, Case{100, 0, -500}}) {
         e->Init(c.src, c.dest, [&] { ++done; });
         EXPECT_EQ(e->numberDeltaPerSec, c.rate) << c.dest;
     }
@@ -156,8 +159,9 @@ TEST(UIVfxTexture, UIVfxTextureIconPaths) {
         int id, game;
         const char* path;
     };
-    for (const Case c : {Case{8, 1, "Textures/pairMatchGame/pilot/icon_09"}, Case{9, 2, "Textures/pairMatchGame/steward/icon_10"},
-                         Case{0, 3, "Textures/pairMatchGame/01"}, Case{11, 1, "Textures/pairMatchGame/pilot/icon_12"}})
+    for (const Case c :
+         {Case{8, 1, "Textures/pairMatchGame/pilot/icon_09"}, Case{9, 2, "Textures/pairMatchGame/steward/icon_10"},
+          Case{0, 3, "Textures/pairMatchGame/01"}, Case{11, 1, "Textures/pairMatchGame/pilot/icon_12"}})
         EXPECT_EQ(UIVfxTexture::IconPath(c.id, c.game), c.path);
 }
 

@@ -13,14 +13,17 @@ class GridCeilTweenTest : public GuiTest {
 protected:
     engine::UIGrid* MakeGrid(int cells, engine::UIGrid::ECeilTweenType kind) {
         engine::GameObject* go = engine::GameObject::Create("grid");
-        for (int i = 0; i < cells; ++i) engine::GameObject::Create("cell" + std::to_string(i), go)->AddComponent<engine::UIWidget>();
+        for (int i = 0; i < cells; ++i)
+            engine::GameObject::Create("cell" + std::to_string(i), go)->AddComponent<engine::UIWidget>();
         auto* g = go->AddComponent<engine::UIGrid>();
         g->cellWidth = 200;
         g->ceilTweenType = kind;
         return g;
     }
     static bool Active(engine::UIGrid* g, int i) { return g->gameObject()->GetChild(i)->activeSelf(); }
-    static float Alpha(engine::UIGrid* g, int i) { return g->gameObject()->GetChild(i)->GetComponent<engine::UIWidget>()->alpha(); }
+    static float Alpha(engine::UIGrid* g, int i) {
+        return g->gameObject()->GetChild(i)->GetComponent<engine::UIWidget>()->alpha();
+    }
 };
 using EffectForPartShownByOrderTest = GridCeilTweenTest;
 
@@ -73,7 +76,8 @@ TEST_F(GridCeilTweenTest, GridCeilMoveTwoStepInEndsCellsOneWidthApart) {
     Frames(Sec(2.0f));
     // Cell 0 slid twice, cell 1 once, cell 2 stays in the first place.
     const float want[] = {400, 200, 0};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(g->gameObject()->GetChild(i)->transform()->localPosition().x - first, want[i], 0.5f) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(g->gameObject()->GetChild(i)->transform()->localPosition().x - first, want[i], 0.5f) << i;
 }
 
 TEST_F(EffectForPartShownByOrderTest, EffectForPartShownByOrderPlaysOnActivation) {

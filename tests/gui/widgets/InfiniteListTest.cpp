@@ -35,7 +35,8 @@ protected:
             engine::GameObject* go = list->ObjectAt(p);
             if (!go) {
                 std::string dump;
-                for (auto [pos, slot] : list->dataTracker) dump += std::to_string(pos) + (list->IsVisibleAt(pos) ? "v " : " ");
+                for (auto [pos, slot] : list->dataTracker)
+                    dump += std::to_string(pos) + (list->IsVisibleAt(pos) ? "v " : " ");
                 std::string win;
                 for (int q : window) win += std::to_string(q) + " ";
                 ADD_FAILURE() << "tracker " << dump << " window " << win;
@@ -230,7 +231,9 @@ TEST_F(InfiniteListShows, InfiniteItemWith3DSlidesItsAvatarSlots) {
     Frames(2);
     ASSERT_EQ(mgr->items.size(), 18u);
     // Registration order: the first six rows take slots 0 to 5, the rest none.
-    auto slotOf = [&](int position) { return list->ObjectAt(position)->GetComponent<InfiniteItemWith3D>()->renderTexIdx; };
+    auto slotOf = [&](int position) {
+        return list->ObjectAt(position)->GetComponent<InfiniteItemWith3D>()->renderTexIdx;
+    };
     for (int p = 0; p < 8; ++p) EXPECT_EQ(slotOf(p), p < 6 ? p : -1) << p;
     EXPECT_EQ(list->ObjectAt(0)->GetComponent<InfiniteItemWith3D>()->characterID, 1901001);
     EXPECT_TRUE(list->ObjectAt(1)->FindInChildren("a1")->GetComponent<engine::UITexture>()->enabled());
@@ -255,10 +258,12 @@ TEST_F(InfiniteListShows, InfiniteListScrollsThroughHeaders) {
             EXPECT_FLOAT_EQ(go->transform()->localPosition().y, -94.0f * static_cast<float>(p)) << p;
             if (p % 11 == 0) {
                 ASSERT_NE(go->FindInChildren("label"), nullptr) << p;
-                EXPECT_EQ(go->FindInChildren("label")->GetComponent<engine::UILabel>()->text(), "Section " + std::to_string(p / 11));
+                EXPECT_EQ(go->FindInChildren("label")->GetComponent<engine::UILabel>()->text(),
+                          "Section " + std::to_string(p / 11));
             } else {
                 ASSERT_NE(go->GetComponent<RowView>(), nullptr) << p;
-                EXPECT_EQ(go->GetComponent<RowView>()->shown, "row " + std::to_string(list->GetRealIndexForItem(p))) << p;
+                EXPECT_EQ(go->GetComponent<RowView>()->shown, "row " + std::to_string(list->GetRealIndexForItem(p)))
+                    << p;
             }
         }
         EXPECT_EQ(GridChildren(), 18);

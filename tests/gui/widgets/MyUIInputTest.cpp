@@ -91,9 +91,12 @@ TEST_F(MyUIInputTest, MyUIInputKeepsToItsLimit) {
         const char* pasted;
         const char* result;
     };
-    for (const Case c : {Case{5, "abcde", 3, "xyz", "abcde"}, Case{5, "ab", 2, "xyzw", "abxyz"}, Case{0, "ab", 1, "Z", "aZb"},
-                         Case{3, "", 0, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
-                         Case{4, "a\xF0\x9F\x98\x80", 2, "bcd", "a\xF0\x9F\x98\x80" "bc"}}) {
+    for (const Case c :
+         {Case{5, "abcde", 3, "xyz", "abcde"}, Case{5, "ab", 2, "xyzw", "abxyz"}, Case{0, "ab", 1, "Z", "aZb"},
+          Case{3, "", 0, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xA7", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
+          Case{4, "a\xF0\x9F\x98\x80", 2, "bcd",
+               "a\xF0\x9F\x98\x80"
+               "bc"}}) {
         SCOPED_TRACE(c.text);
         input->characterLimit = 0;
         input->SetValue(c.text);

@@ -77,7 +77,8 @@ TEST_F(PageScrollViewTest, UIScrollViewDiscreteFlipsOnePagePerDrag) {
     Frames(1);
     ASSERT_EQ(view->indicators.size(), 3u);
     const float want[] = {-30, -10, 10};  // -1.5 w, -0.5 w, 0.5 w
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(view->indicators[static_cast<size_t>(i)]->transform()->localPosition().x, want[i]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(view->indicators[static_cast<size_t>(i)]->transform()->localPosition().x, want[i]);
 
     // A finger to the left on page 1: exactly one page, the second indicator lit.
     engine::UICamera::Drag(engine::Vector2(400, 640), engine::Vector2(300, 640), 4);
@@ -137,7 +138,8 @@ TEST_F(UIScrollViewAutoMoveTest, UIScrollViewAutoMoveTurnsAndWrapsPosters) {
     EXPECT_FLOAT_EQ(posters[1]->transform()->localPosition().x, 400.0f);
     Frames(25);
     const float want[] = {800, 0, 400};
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(posters[static_cast<size_t>(i)]->transform()->localPosition().x, want[i]) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(posters[static_cast<size_t>(i)]->transform()->localPosition().x, want[i]) << i;
     EXPECT_EQ(mgr->currentPosterIdx, 1);
 
     // With switching off a forward request arms the timer but nothing moves.

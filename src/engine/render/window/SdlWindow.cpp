@@ -59,9 +59,7 @@ bool SdlWindow::Pump(WindowInput& input) {
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) input.MouseDown(e.button.x, e.button.y);
                 break;
-            case SDL_MOUSEMOTION:
-                input.MouseMove(e.motion.x, e.motion.y);
-                break;
+            case SDL_MOUSEMOTION: input.MouseMove(e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) input.MouseUp(e.button.x, e.button.y);
                 break;

@@ -77,7 +77,8 @@ CoverageMask TtfGlyphSource::Render(std::string_view utf8, int32_t pixelSize) {
     std::vector<SDL_Surface*> surfaces;
     for (const Piece& p : pieces) {
         Font* f = FontAt(p.font, pixelSize);
-        SDL_Surface* s = f->font ? TTF_RenderUTF8_Blended(f->font, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* s =
+            f->font ? TTF_RenderUTF8_Blended(f->font, p.text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         surfaces.push_back(s);
         if (!s) continue;
         out.width += s->w;

@@ -17,7 +17,9 @@ public:
     float Random(float max) { return Random() * max; }
     float Random(float min, float max) { return min + (max - min) * Random(); }
     int32_t RandomInt(int32_t max) { return static_cast<int32_t>(Random() * static_cast<float>(max)); }
-    int32_t RandomInt(int32_t min, int32_t max) { return min + static_cast<int32_t>(Random() * static_cast<float>(max - min)); }
+    int32_t RandomInt(int32_t min, int32_t max) {
+        return min + static_cast<int32_t>(Random() * static_cast<float>(max - min));
+    }
     bool RandomBoolean() { return Random() < 0.5f; }
     bool RandomBoolean(float possibility) { return Random() < possibility; }
     void ExitWriter() { writer.reset(); }

@@ -61,8 +61,8 @@ void ExamMiniGameMgr::StartNextQestion() {
     currentQuestion = allQuestions[static_cast<size_t>(currentQuestionIdx)];
     timeFiguringCurrentQuestion = 0.0f;
     const int32_t level = std::max(1, PlayerLessionLevel());
-    durationFigureOutCurrentQuestion =
-        static_cast<float>(currentQuestion->difficulty) / static_cast<float>(level) * static_cast<float>(basicFigureOutDuration);
+    durationFigureOutCurrentQuestion = static_cast<float>(currentQuestion->difficulty) / static_cast<float>(level) *
+        static_cast<float>(basicFigureOutDuration);
     ++currentQuestionIdx;
     if (tester) tester->OnStartNextQuestion();
 }
@@ -96,7 +96,8 @@ std::string ExamMiniGameMgr::TimeLeft() const {
 }
 
 float ExamMiniGameMgr::CurrentQuestionProgress() const {
-    return durationFigureOutCurrentQuestion > 0.0f ? timeFiguringCurrentQuestion / durationFigureOutCurrentQuestion : 0.0f;
+    return durationFigureOutCurrentQuestion > 0.0f ? timeFiguringCurrentQuestion / durationFigureOutCurrentQuestion
+                                                   : 0.0f;
 }
 
 int32_t ExamMiniGameMgr::PlayerLessionLevel() const {
@@ -104,7 +105,8 @@ int32_t ExamMiniGameMgr::PlayerLessionLevel() const {
 }
 
 int32_t ExamMiniGameMgr::CorrectAnswerCount() const {
-    return static_cast<int32_t>(std::count_if(allQuestions.begin(), allQuestions.end(), [](const auto& q) { return q->bCorrect; }));
+    return static_cast<int32_t>(
+        std::count_if(allQuestions.begin(), allQuestions.end(), [](const auto& q) { return q->bCorrect; }));
 }
 
 int32_t ExamMiniGameMgr::FinalScore() const {

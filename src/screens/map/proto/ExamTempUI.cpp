@@ -27,8 +27,12 @@ ExamTempUI::ExamTempUI() {
 }
 
 void ExamTempUI::ReadProps(const engine::PropertyBag& p) {
-    for (auto [key, h] : {std::pair{"lb_lession", &lb_lession}, {"lb_question", &lb_question}, {"lb_difficulty", &lb_difficulty},
-                          {"lb_time", &lb_time}, {"lb_correct", &lb_correct}, {"lb_score", &lb_score}})
+    for (auto [key, h] : {std::pair{"lb_lession", &lb_lession},
+                          {"lb_question", &lb_question},
+                          {"lb_difficulty", &lb_difficulty},
+                          {"lb_time", &lb_time},
+                          {"lb_correct", &lb_correct},
+                          {"lb_score", &lb_score}})
         if (p.Has(key)) *h = p.Get<engine::UILabel>(key);
     if (p.Has("sp_progress")) sp_progress = p.Get<engine::UISprite>("sp_progress");
     if (p.Has("figuring")) figuring = p.GetObject("figuring");

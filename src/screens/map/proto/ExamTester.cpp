@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PropertyBag.h"
 
-ExamTester::ExamTester() : gameMgr(std::make_unique<ExamMiniGameMgr>(this)) { gameMgr->PrepareExam(exam::LessionType::math); }
+ExamTester::ExamTester() : gameMgr(std::make_unique<ExamMiniGameMgr>(this)) {
+    gameMgr->PrepareExam(exam::LessionType::math);
+}
 
 ExamTester::~ExamTester() {
     if (ExamMiniGameMgr::instance == gameMgr.get()) ExamMiniGameMgr::instance = nullptr;
