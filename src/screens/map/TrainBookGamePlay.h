@@ -3,7 +3,7 @@
 // a game started uses one, and the last one starts the kind's cool-down.
 #include <cstdint>
 
-class PBViewCompany;
+struct PBViewCompany;
 
 struct TrainBookGamePlay {
     // Any other kind uses nothing.
