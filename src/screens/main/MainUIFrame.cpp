@@ -43,11 +43,8 @@
 
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
-const char* const kClickWorld = "ClickWorldMsg";
 const char* const kClickAirport = "ClickAirportMsg";
 const char* const kClickSceneObj = "ClickSceneObjMsg";
-const char* const kClickStaff = "ClickStaffMsg";
-const char* const kClickReview = "ClickReviewMsg";
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
 }  // namespace
@@ -212,12 +209,6 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
     RegisterFrameCommands(*this, mgr, Commands());
-    mgr->RegisterHandler(SysUtil::StringToHash(kClickWorld),
-                         Handler(kClickWorld, [this](GUIMsg&) { ClickWorldMsg(); }));
-    mgr->RegisterHandler(SysUtil::StringToHash(kClickStaff),
-                         Handler(kClickStaff, [this](GUIMsg&) { ClickStaffMsg(); }));
-    mgr->RegisterHandler(SysUtil::StringToHash(kClickReview),
-                         Handler(kClickReview, [this](GUIMsg&) { ClickReviewMsg(); }));
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -250,11 +241,8 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) return;
     UnRegisterFrameCommands(*this, mgr, Commands());
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
-    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickWorld), Handler(kClickWorld, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
-    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickStaff), Handler(kClickStaff, [](GUIMsg&) {}));
-    mgr->UnRegisterHandler(SysUtil::StringToHash(kClickReview), Handler(kClickReview, [](GUIMsg&) {}));
 }
 
 // The world map opens once the first route flies more than its first flight.
@@ -305,6 +293,9 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
              if (f.active) f.CallWapperFunction("HideAd2RecoverAccelerationPower", {});
          }},
         {"GetPowerByAdvMsg", [](MainUIFrame& f, GUIMsg&) { f.GetPowerByAdv(); }},
+        {"ClickWorldMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickWorldMsg(); }},
+        {"ClickStaffMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickStaffMsg(); }},
+        {"ClickReviewMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickReviewMsg(); }},
         // The buttons of the activity screens.
         {"BtnMailMsg",
          [](MainUIFrame& f, GUIMsg&) {
