@@ -30,8 +30,8 @@ public:
     // True when the server agreed (the totals are then the server's).
     static bool ResponseUseCommersialTicket(const engine::WebRequest& request);
     static bool ResponseAddCommersialTicket(const engine::WebRequest& request);
-    static void ResponseUseCommersialParam(const engine::WebRequest& request);
-    static void ResponseAddCommersialParam(const engine::WebRequest& request);
+    static bool ResponseUseCommersialParam(const engine::WebRequest& request);
+    static bool ResponseAddCommersialParam(const engine::WebRequest& request);
     static void ResponseDiamond2Money(const engine::WebRequest& request);
     static void ResponseUseMoneyAndDiamond(const engine::WebRequest& request);
     static void ResponseGetECPM(const engine::WebRequest& request);

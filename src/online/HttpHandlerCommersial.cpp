@@ -121,11 +121,15 @@ bool HttpHandler::ResponseAddCommersialTicket(const engine::WebRequest& request)
     ApplyTickets(r, false);
     return r.kind == HttpReplyKind::Success;
 }
-void HttpHandler::ResponseUseCommersialParam(const engine::WebRequest& request) {
-    ApplyTickets(HttpOutcome::Handle("useTickets", request, kCommersialRow), true);
+bool HttpHandler::ResponseUseCommersialParam(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("useTickets", request, kCommersialRow);
+    ApplyTickets(r, true);
+    return r.kind == HttpReplyKind::Success;
 }
-void HttpHandler::ResponseAddCommersialParam(const engine::WebRequest& request) {
-    ApplyTickets(HttpOutcome::Handle("addTickets", request, kCommersialRow), true);
+bool HttpHandler::ResponseAddCommersialParam(const engine::WebRequest& request) {
+    const HttpReply r = HttpOutcome::Handle("addTickets", request, kCommersialRow);
+    ApplyTickets(r, true);
+    return r.kind == HttpReplyKind::Success;
 }
 
 void HttpHandler::ResponseDiamond2Money(const engine::WebRequest& request) {

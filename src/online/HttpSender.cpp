@@ -181,6 +181,13 @@ WebRequestMgr::ActionResult AndThen(bool (*handler)(const engine::WebRequest&), 
         if (handler(request) && grant) grant();
     };
 }
+// The reply handler, then whether the server agreed.
+WebRequestMgr::ActionResult Then(bool (*handler)(const engine::WebRequest&), std::function<void(bool)> done) {
+    return [handler, done = std::move(done)](const engine::WebRequest& request) {
+        const bool agreed = handler(request);
+        if (done) done(agreed);
+    };
+}
 }  // namespace
 
 void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std::function<void()> grant) {
@@ -195,13 +202,18 @@ void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int3
     if (taskId != 0) form.EncryptAddField("taskId", taskId);
     Post("addTickets", form, AndThen(&HttpHandler::ResponseAddCommersialTicket, std::move(grant)), "sys_networking");
 }
-void HttpSender::UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count) {
+void HttpSender::UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count,
+                                    std::function<void(bool)> done) {
     PostTickets("useTickets", CommersialParamType(commersialType, paramType), count,
-                &HttpHandler::ResponseUseCommersialParam, nullptr);
+                Then(&HttpHandler::ResponseUseCommersialParam, std::move(done)), nullptr);
 }
-void HttpSender::AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count) {
-    PostTickets("addTickets", CommersialParamType(commersialType, paramType), count,
-                &HttpHandler::ResponseAddCommersialParam, nullptr);
+void HttpSender::AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count,
+                                    std::function<void(bool)> done, const char* sourceField, int32_t sourceId) {
+    EncryptWWWForm form = SessionForm();
+    form.EncryptAddField("count", count);
+    form.EncryptAddField("type", CommersialParamType(commersialType, paramType));
+    if (sourceField) form.EncryptAddField(sourceField, sourceId);
+    Post("addTickets", form, Then(&HttpHandler::ResponseAddCommersialParam, std::move(done)), nullptr);
 }
 
 // ---- Currency ----

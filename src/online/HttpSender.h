@@ -41,8 +41,14 @@ public:
     // what a board card paid, for campaign 2.
     static void AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId = 0,
                                     std::function<void()> grant = {});
-    static void UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count);
-    static void AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count);
+    // Counters: `done` learns whether the server agreed. Lottery tickets are added only with
+    // their source, a task (`sourceField` "taskId") or a store pack ("productId"), whose
+    // count the server knows.
+    static void UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count,
+                                   std::function<void(bool agreed)> done = {});
+    static void AddCommersialParam(int32_t commersialType, int32_t paramType, int32_t count,
+                                   std::function<void(bool agreed)> done = {}, const char* sourceField = nullptr,
+                                   int32_t sourceId = 0);
     // "q" for 2, "r" for 3, "p" for anything else; then the category.
     static std::string CommersialParamType(int32_t commersialType, int32_t paramType);
 

@@ -390,7 +390,7 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
                 UIUtil::ShowUnlockNotification(99, 1);
                 AnalyticsUtil::UserSet("is_passport_activate", true);
                 break;
-            case 1102: Commersial2Frame::GetTicket(count); break;
+            case 1102: Commersial2Frame::GetTicket(count, item->id); break;
             default: break;
         }
     }

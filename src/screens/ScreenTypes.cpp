@@ -2,7 +2,10 @@
 
 #include "screens/activity/AchievementWrapper.h"
 #include "screens/activity/Commersial1Wrapper.h"
+#include "screens/activity/BingoItem.h"
+#include "screens/activity/Commersial2TaskItem.h"
 #include "screens/activity/Commersial2Wrapper.h"
+#include "screens/activity/commersialRewardItem4Used.h"
 #include "screens/activity/DailyInfoWrapper.h"
 #include "screens/activity/DailyTaskWrapper.h"
 #include "screens/activity/DebugToolWrapper.h"
@@ -117,6 +120,9 @@ void RegisterScreenTypes() {
     r.Register<UnlockItem>("UnlockItem");
     r.Register<MainTaskItem>("MainTaskItem");
     r.Register<SignInRewardItem>("SignInRewardItem");
+    r.Register<BingoItem>("BingoItem");
+    r.Register<Commersial2TaskItem>("Commersial2TaskItem");
+    r.Register<commersialRewardItem4Used>("commersialRewardItem4Used");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");
     r.Register<FoodWrapper>("FoodWrapper");

@@ -22,6 +22,17 @@ int64_t Campaign1TaskTickets(int64_t taskId) {
         if (id == taskId) return tickets;
     return 0;
 }
+// The campaign-2 daily tasks and the lottery tickets each pays.
+int64_t Campaign2TaskTickets(int64_t taskId) {
+    static const std::pair<int64_t, int64_t> kTasks[] = {{23001, 10}, {23002, 20}, {23003, 20}, {23004, 20}, {23005, 30}};
+    for (const auto& [id, tickets] : kTasks)
+        if (id == taskId) return tickets;
+    return 0;
+}
+// The lottery-ticket packs of the store and what each holds.
+int64_t LotteryPackTickets(int64_t productId) { return productId == 7018 ? 200 : productId == 7019 ? 30 : 0; }
+// Used lottery tickets each one-time reward of campaign 2 needs, in order.
+constexpr int64_t kUsedTicketSteps[] = {50, 150, 300};
 // What a turned card of the campaign-2 board pays in campaign tickets.
 bool Campaign2BoardTickets(int64_t count) { return count == 10 || count == 15 || count == 20 || count == 50; }
 constexpr int64_t kDayMs = 24 * 3600 * 1000;
@@ -70,26 +81,51 @@ GameService::Json GameService::OnTickets(bool use, const ServerForm& f, int64_t 
     if (!ValidTicketType(type)) return Fail(400, "bad type");
     if (!f.Int("count", count) || count < 0 || count > kMaxCount) return Fail(400, "bad count");
     int64_t taskId = 0;
-    if (!use && type == "t1") {
-        // Campaign tickets are earned by a task, once a day each, at the task's own count.
-        if (!f.Int("taskId", taskId) || (count = Campaign1TaskTickets(taskId)) == 0) return Fail(400, "no such task");
+    const bool taskPaid = !use && (type == "t1" || type == "p2") && f.Int("taskId", taskId);
+    if (!use && (type == "t1" || (type == "p2" && taskPaid))) {
+        // Tickets earned by a task, once a day each, at the task's own count.
+        if (!taskPaid || (count = type == "t1" ? Campaign1TaskTickets(taskId) : Campaign2TaskTickets(taskId)) == 0)
+            return Fail(400, "no such task");
         auto q = db_.Prepare("SELECT 1 FROM ticket_claims WHERE account = ? AND type = ? AND taskId = ? AND day = ?");
         q.Bind(1, account).Bind(2, type).Bind(3, taskId).Bind(4, NowMs() / kDayMs);
         if (q.Step()) return Fail(400, "this task's tickets were already taken today");
+    } else if (!use && type == "p2") {
+        // Lottery tickets otherwise come only in the store's packs, at the pack's count.
+        int64_t productId = 0;
+        if (!f.Int("productId", productId) || (count = LotteryPackTickets(productId)) == 0)
+            return Fail(400, "no such pack");
+    } else if (!use && type == "q2") {
+        return Fail(400, "used tickets are counted when they are used");
+    } else if (!use && type == "r2") {
+        // One used-ticket reward at a time, once its step of used tickets is reached.
+        const int64_t taken = TicketCount(account, "r2");
+        if (count != 1 || taken >= 3 || TicketCount(account, "q2") < kUsedTicketSteps[taken])
+            return Fail(400, "this reward is not due");
     } else if (!use && type == "t2" && !Campaign2BoardTickets(count)) {
         return Fail(400, "count not allowed");
+    } else if (use && type[0] != 't' && type != "p2") {
+        return Fail(400, "only tickets are spent");
     }
     const int64_t have = TicketCount(account, type);
     const int64_t next = use ? have - count : have + count;
     if (next < 0) return Fail(400, "not enough tickets");
     if (next > kMaxCount) return Fail(400, "too many tickets");
-    if (!db_.Prepare("INSERT INTO tickets(account, type, count) VALUES(?, ?, ?) "
-                     "ON CONFLICT(account, type) DO UPDATE SET count = excluded.count")
-             .Bind(1, account)
-             .Bind(2, type)
-             .Bind(3, next)
-             .Run())
+    // A lottery ticket spent is also counted as used, in the same step.
+    const bool countsUsed = use && type == "p2";
+    const int64_t used = countsUsed ? std::min(kMaxCount, TicketCount(account, "q2") + count) : 0;
+    if (!db_.Exec("BEGIN")) return Fail(500, "busy");
+    auto store = [&](std::string_view t, int64_t n) {
+        return db_.Prepare("INSERT INTO tickets(account, type, count) VALUES(?, ?, ?) "
+                           "ON CONFLICT(account, type) DO UPDATE SET count = excluded.count")
+            .Bind(1, account)
+            .Bind(2, t)
+            .Bind(3, n)
+            .Run();
+    };
+    if (!store(type, next) || (countsUsed && !store("q2", used)) || !db_.Exec("COMMIT")) {
+        db_.Exec("ROLLBACK");
         return Fail(500, "cannot store tickets");
+    }
     if (taskId != 0)
         db_.Prepare("INSERT OR IGNORE INTO ticket_claims(account, type, taskId, day) VALUES(?, ?, ?, ?)")
             .Bind(1, account)

@@ -100,6 +100,8 @@ public:
         ++commersialBtnRefreshes;
         CallOpen("RefreshCommerisalBtns");
     }
+    // The campaign red dots after a campaign screen closed.
+    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
 
