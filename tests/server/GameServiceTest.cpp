@@ -73,7 +73,7 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"getMailsByGame", {{"sessionId", s}, {"channel", "0"}}, {"code", "mails"}},
         {"getCommersial", {{"sessionId", s}}, {"activeActivityData", "code", "ticketsData"}},
         {"useTickets", {{"sessionId", s}, {"count", "1"}, {"type", "t1"}}, {"code", "ticketsData"}},
-        {"addTickets", {{"sessionId", s}, {"count", "2"}, {"type", "q2"}}, {"code", "ticketsData"}},
+        {"addTickets", {{"sessionId", s}, {"count", "30"}, {"type", "p2"}, {"productId", "7019"}}, {"code", "ticketsData"}},
         {"diamond2Money", {{"sessionId", s}, {"diamondCount", "0"}, {"debt", "0"}}, {"code", "coinData"}},
         {"useMoneyAndDiamond", {{"sessionId", s}, {"diamond", "0"}, {"money", "0"}}, {"code", "coinData"}},
         {"readUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
@@ -335,8 +335,8 @@ TEST_F(GameServiceTest, GiftCodesTicketsAndRealNameCheck) {
     };
     EXPECT_EQ(tickets("useTickets", "t1", "3")["ticketsData"]["t1"], 0);
     EXPECT_NE(tickets("useTickets", "t1", "1")["code"], 200) << "cannot spend tickets one does not have";
-    const json counters = tickets("addTickets", "r2", "7");
-    EXPECT_EQ(counters["ticketsData"]["r2"], 7);
+    const json counters = c.Call("addTickets", {{"sessionId", sid}, {"count", "1"}, {"type", "p2"}, {"productId", "7018"}});
+    EXPECT_EQ(counters["ticketsData"]["p2"], 200);
     EXPECT_EQ(counters["ticketsData"].size(), 6u);
     for (const char* bad : {"x1", "t3", "", "t11"}) EXPECT_EQ(tickets("addTickets", bad, "1")["code"], 400) << bad;
     EXPECT_EQ(tickets("addTickets", "t1", "-5")["code"], 400);
@@ -375,6 +375,49 @@ TEST_F(GameServiceTest, CampaignTicketsAreGrantedAtTheServersCount) {
         const json r = add(k.type, k.count, k.taskId);
         EXPECT_EQ(r["code"], k.code) << k.type << " " << k.count << " " << (k.taskId ? k.taskId : "-");
         EXPECT_EQ(c.Call("getCommersial", {{"sessionId", sid}})["ticketsData"]["t1"].get<int64_t>() - start, k.t1Gain);
+    }
+}
+
+// Lottery tickets of campaign 2 come from a task (its own count, once a day) or a
+// store pack (the pack's count); a spent one counts as used in the same step; a
+// used-ticket reward is taken one at a time once its step is reached.
+TEST_F(GameServiceTest, LotteryTicketsAndTheirRewardsAreTheServersCounts) {
+    struct Case {
+        const char* action;
+        const char* type;
+        const char* count;
+        const char* field;  // the source: "taskId" or "productId"
+        const char* id;
+        int code;
+        int64_t p2, q2, r2;  // after the call
+    };
+    const Case cases[] = {
+        {"addTickets", "p2", "999", nullptr, nullptr, 400, 0, 0, 0},  // no source: the client cannot name a count
+        {"addTickets", "p2", "999", "productId", "7000", 400, 0, 0, 0},
+        {"addTickets", "p2", "999", "taskId", "23006", 400, 0, 0, 0},  // a task of the other campaign only
+        {"addTickets", "p2", "999", "taskId", "23002", 200, 20, 0, 0},  // the task's own 20
+        {"addTickets", "p2", "20", "taskId", "23002", 400, 20, 0, 0},   // once a day
+        {"addTickets", "p2", "1", "productId", "7018", 200, 220, 0, 0},
+        {"addTickets", "q2", "50", nullptr, nullptr, 400, 220, 0, 0},  // used tickets are not added
+        {"useTickets", "p2", "49", nullptr, nullptr, 200, 171, 49, 0},
+        {"addTickets", "r2", "1", nullptr, nullptr, 400, 171, 49, 0},  // 49 used: not due
+        {"useTickets", "p2", "1", nullptr, nullptr, 200, 170, 50, 0},
+        {"addTickets", "r2", "3", nullptr, nullptr, 400, 170, 50, 0},  // one at a time
+        {"addTickets", "r2", "1", nullptr, nullptr, 200, 170, 50, 1},
+        {"addTickets", "r2", "1", nullptr, nullptr, 400, 170, 50, 1},  // the next needs 150
+        {"useTickets", "p2", "171", nullptr, nullptr, 400, 170, 50, 1},
+        {"useTickets", "q2", "1", nullptr, nullptr, 400, 170, 50, 1},
+    };
+    for (const Case& k : cases) {
+        protocol::FormFields f{{"sessionId", sid}, {"count", k.count}, {"type", k.type}};
+        if (k.field) f.push_back({k.field, k.id});
+        const json r = c.Call(k.action, f);
+        const std::string what = std::string(k.action) + " " + k.type + " " + k.count + " " + (k.id ? k.id : "-");
+        EXPECT_EQ(r["code"], k.code) << what;
+        const json t = c.Call("getCommersial", {{"sessionId", sid}})["ticketsData"];
+        EXPECT_EQ(t["p2"], k.p2) << what;
+        EXPECT_EQ(t["q2"], k.q2) << what;
+        EXPECT_EQ(t["r2"], k.r2) << what;
     }
 }
 

@@ -132,10 +132,16 @@ bool Commersial2Frame::Available() {
         const engine::DateTime epoch = engine::DateTime::FromUnixSeconds(0).ToLocalTime();
         openDt = epoch.AddSeconds(static_cast<double>(myInfo->startTick));
         endDt = epoch.AddSeconds(static_cast<double>(myInfo->endTick));
+        openTick = myInfo->startTick;
+        endTick = myInfo->endTick;
     }
     if (!currentRewardCrew) return false;
-    const engine::DateTime now = Commersial2Frame::Now();
-    return (endDt - now).Ticks() > 0 && (now - openDt).Ticks() > 0;
+    // In ticks from the local epoch, so a server time outside the calendar compares
+    // rather than saturating into it.
+    static constexpr int64_t kBound = 100'000'000'000;  // seconds, beyond any date
+    auto ticksOf = [](int64_t s) { return std::clamp(s, -kBound, kBound) * engine::TimeSpan::TicksPerSecond; };
+    const int64_t now = Now().Ticks() - engine::DateTime::FromUnixSeconds(0).ToLocalTime().Ticks();
+    return ticksOf(endTick) - now > 0 && now - ticksOf(openTick) > 0;
 }
 
 void Commersial2Frame::InitRewardCrew() {

@@ -98,6 +98,9 @@ public:
     std::vector<Reward> gameRewardList;
     engine::DateTime openDt;
     engine::DateTime endDt;
+    // The campaign's times as the first test of the run saw them, Unix seconds.
+    int64_t openTick = 0;
+    int64_t endTick = 0;
     std::shared_ptr<CommersialInfo> myInfo;
     std::unique_ptr<std::vector<RewardCrewInfo>> crews;
     std::optional<RewardCrewInfo> currentRewardCrew;
