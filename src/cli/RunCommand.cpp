@@ -51,6 +51,8 @@
 #include "assets/ResourcesFolder.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
+#include "model/CommersialInfo.h"
+#include "screens/activity/Commersial2Frame.h"
 #include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
@@ -224,6 +226,17 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
     r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
     r["vip"] = view ? view->VipLevel : 0;
+    // The card-board campaign: the server's ticket counts and the cards face up on the saved board.
+    {
+        auto c2 = Commersial2Frame::MyInfo();
+        int32_t faceUp = 0;
+        if (view)
+            for (int32_t s : view->commersialType2CardBoardStatus) faceUp += s > 0 ? 1 : 0;
+        r["campaign2_tickets"] = c2 ? c2->ticketCount : 0;
+        r["campaign2_lottery_tickets"] = c2 ? c2->param1 : 0;
+        r["campaign2_lottery_tickets_used"] = c2 ? c2->param2 : 0;
+        r["campaign2_cards_face_up"] = faceUp;
+    }
     // Cloud saves the settings screen's upload stored at the server in this run.
     r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone;
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;

@@ -1,3 +1,5 @@
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
 #include "screens/main/MainUIFrame.h"
 
 #include "app/App.h"
@@ -310,6 +312,16 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
              if (f.active) f.HandleSignInRewardMsg();
          }},
         {"ClickFoodMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickFoodMsg(); }},
+        // A campaign opens only while it runs; otherwise its button learns it has ended.
+        {"OpenCommersialMsg",
+         [](MainUIFrame& f, GUIMsg& m) {
+             if (!f.active || !f.Owner()) return;
+             const int32_t kind = IntOf(m);
+             if (kind != 1 && kind != 2) return;
+             const bool open = kind == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble();
+             if (open) f.Owner()->Active(kind == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
+             else RefreshCommerisalBtns();
+         }},
         {"ClickOfflineBenifitBtn",
          [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;
