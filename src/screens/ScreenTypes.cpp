@@ -3,6 +3,7 @@
 #include "screens/activity/AchievementWrapper.h"
 #include "screens/activity/Commersial1Wrapper.h"
 #include "screens/activity/BingoItem.h"
+#include "screens/activity/Commersial2ShopItem.h"
 #include "screens/activity/Commersial2TaskItem.h"
 #include "screens/activity/Commersial2Wrapper.h"
 #include "screens/activity/commersialRewardItem4Used.h"
@@ -121,6 +122,7 @@ void RegisterScreenTypes() {
     r.Register<MainTaskItem>("MainTaskItem");
     r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<BingoItem>("BingoItem");
+    r.Register<Commersial2ShopItem>("Commersial2ShopItem");
     r.Register<Commersial2TaskItem>("Commersial2TaskItem");
     r.Register<commersialRewardItem4Used>("commersialRewardItem4Used");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");

@@ -271,3 +271,44 @@ TEST_F(Commersial2FrameTest, UsedTicketRewardsAreGrantedOnceAtTheirSteps) {
     EXPECT_EQ(record().myCompany->remoteDice - remote, 10) << "the second reward at 150";
     EXPECT_EQ(info().param3, 2);
 }
+
+// The shop through taps: short tickets buy nothing; goods arrive when the server has
+// agreed to the tickets; an employed crew member is marked and refused.
+TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
+    OpenCampaign();
+    const std::string shop = kPages + "page_shop/shopItem_";
+    Tap(kFrame, "content/bg/Scroll View/tabs/tab2");
+    EXPECT_EQ(LabelText(kFrame, shop + "0/lb_count"), "X40");
+    EXPECT_EQ(LabelText(kFrame, shop + "0/lb_price"), "80");
+    EXPECT_TRUE(Find(kFrame, shop + "5/sp_avatar")->activeSelf()) << "the edition's pilot";
+    EXPECT_FALSE(Find(kFrame, shop + "5/sp_type")->activeSelf());
+
+    const int asked = HttpSender::RequestsAsked("useTickets");
+    ASSERT_LT(info().ticketCount, 80);
+    Tap(kFrame, shop + "0");
+    EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
+    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
+
+    for (int i = 0; i < 2; ++i) HttpSender::AddCommersialTicket(2, 50);  // two bonus cards' tickets
+    Settle();
+    const int32_t held = info().ticketCount;
+    const int32_t dice = record().myCompany->energy;
+    const int saves = SaveLoadMgr::SaveUserDataCount();
+    Tap(kFrame, shop + "0");
+    Settle();
+    EXPECT_EQ(record().myCompany->energy - dice, 40);
+    EXPECT_EQ(info().ticketCount, held - 80) << "the server's total";
+    EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
+    EXPECT_EQ(LabelText(kFrame, "content/bg/Scroll View/statusBar/ticket/lb_count"), std::to_string(held - 80));
+
+    EXPECT_TRUE(Gui().IsActive(GUIFrameID::UnlockNotification)) << "the dice's notice";
+    Close(GUIFrameID::UnlockNotification);
+
+    ASSERT_TRUE(user().AddNewEmployee(11069));
+    frame().CallOpenView("RefreshRewards");
+    EXPECT_TRUE(Find(kFrame, shop + "5/sp_employed")->activeSelf());
+    EXPECT_FALSE(Find(kFrame, shop + "5/lb_price")->activeSelf());
+    Tap(kFrame, shop + "5");
+    EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
+    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked + 1);
+}

@@ -18,6 +18,7 @@
 #include "online/HttpSender.h"
 #include "online/IAPMgr.h"
 #include "save/SaveLoadMgr.h"
+#include "screens/activity/Commersial1Frame.h"
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Log.h"
@@ -289,6 +290,31 @@ bool Commersial2Frame::ClaimTask(int32_t taskId) {
             AnalyticsUtil::Track("CommersialTaskDone", "taskType", static_cast<int64_t>(task->category));
         },
         "taskId", task->id);
+    return true;
+}
+
+bool Commersial2Frame::BuyShopItem(int32_t idx) {
+    auto user = CurrentUserDataSys();
+    if (!user || idx < 0 || idx >= static_cast<int32_t>(items.size())) return false;
+    const PurchasableItem item = items[static_cast<size_t>(idx)];
+    const StringResMgr& strings = StringResMgr::Current();
+    if (item.rewardType == 19 && user->IsEmployeeAlreadyRecruited(item.rewardCount)) {
+        UIUtil::ShowToast(strings.GetMutiText("commersialUI4"));
+        return false;
+    }
+    if (TicketCount() < item.price) {
+        UIUtil::ShowToast(strings.GetMutiText("commersialUI5"));
+        return false;
+    }
+    HttpSender::UseCommersialTicket(category, item.price, [item] {
+        Commersial1Frame::GrantShopItem(item);
+        if (Instance) {
+            Instance->CallOpenView("RefreshRewards");
+            Instance->CallOpenView("RefreshTicket");
+        }
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
+        AnalyticsUtil::Track("getCommersialReward", "rewardType", static_cast<int64_t>(item.rewardType == 19 ? item.rewardCount : item.rewardType));
+    });
     return true;
 }
 

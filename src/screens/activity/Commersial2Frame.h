@@ -81,6 +81,10 @@ public:
     // The game clock's now, in local time.
     static engine::DateTime Now();
 
+    // Buys shop item `idx` with campaign tickets: refused with "commersialUI4" for a crew
+    // member already employed and "commersialUI5" when the tickets are short; the goods
+    // come when the server has agreed to the tickets, then the record is saved.
+    bool BuyShopItem(int32_t idx);
     // A finished task's claim: its tickets, then the done list and the save, on the server's agreement.
     bool ClaimTask(int32_t taskId);
     // The task list without the tasks rewarded today and those whose predecessor is not.

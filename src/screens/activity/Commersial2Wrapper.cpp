@@ -19,6 +19,7 @@
 #include "online/IAPMgr.h"
 #include "screens/activity/BingoItem.h"
 #include "screens/activity/Commersial2Frame.h"
+#include "screens/activity/Commersial2ShopItem.h"
 #include "screens/activity/Commersial2TaskItem.h"
 #include "screens/activity/commersialRewardItem4Used.h"
 #include "screens/operations/FoodViewUtil.h"
@@ -99,6 +100,7 @@ void Commersial2Wrapper::ReadProps(const engine::PropertyBag& p) {
     toggles = ReadList<engine::UIToggle>(p, "toggles");
     cards = ReadList<BingoItem>(p, "cards");
     addonRewards = ReadList<commersialRewardItem4Used>(p, "addonRewards");
+    shopItems = ReadList<Commersial2ShopItem>(p, "shopItems");
     pages.clear();
     if (const engine::PropertyValue* v = p.Raw("pages"))
         for (const auto& item : v->items) pages.emplace_back(p.ResolveObject(item));
@@ -219,9 +221,12 @@ void Commersial2Wrapper::RefreshTasks() {
 }
 
 void Commersial2Wrapper::RefreshRewards() {
-    // The shop's crew avatars send their person's id.
     Commersial2Frame* f = Frame();
-    if (!f || !f->currentRewardCrew) return;
+    if (!f) return;
+    for (size_t i = 0; i < shopItems.size(); ++i)
+        if (Commersial2ShopItem* item = shopItems[i].Get()) item->Init(static_cast<int32_t>(i));
+    if (!f->currentRewardCrew) return;
+    // The crew avatars send their person's id.
     auto bind = [](const engine::Handle<engine::GameObject>& avatar, int32_t id) {
         if (engine::GameObject* g = avatar.Get())
             if (auto* sender = g->GetComponent<QuickIntMsgItem>()) sender->msgData = id;

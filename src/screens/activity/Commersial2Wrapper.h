@@ -17,6 +17,7 @@ class UIToggle;
 class UIWidget;
 }  // namespace engine
 class BingoItem;
+class Commersial2ShopItem;
 class commersialRewardItem4Used;
 
 class Commersial2Wrapper : public engine::Component {
@@ -54,6 +55,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> pages;
     std::vector<engine::Handle<BingoItem>> cards;
     std::vector<engine::Handle<commersialRewardItem4Used>> addonRewards;
+    std::vector<engine::Handle<Commersial2ShopItem>> shopItems;
     engine::Handle<engine::UILabel> lb_ticket;
     engine::Handle<engine::UISprite> sp_ticket;
     engine::Handle<engine::UILabel> lb_lottery;
