@@ -312,3 +312,37 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
     EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked + 1);
 }
+
+// The countdown reads the largest unit left; at the end the screen closes with a
+// notice. The page last chosen is the one the screen opens on again.
+TEST_F(Commersial2FrameTest, CountdownAndTheLastPageChosen) {
+    OpenCampaign();
+    Tap(kFrame, "content/bg/Scroll View/tabs/tab2");
+    Close(kFrame);
+    Open(kFrame);
+    EXPECT_TRUE(Find(kFrame, kPages + "page_shop")->activeSelf());
+    EXPECT_FALSE(Find(kFrame, kPages + "page_task")->activeSelf());
+    EXPECT_FALSE(Find(kFrame, kPages + "page_game")->activeSelf());
+
+    struct Case {
+        int64_t secondsLeft;
+        std::string label;
+    };
+    const Case cases[] = {
+        {2 * 86400 + 3 * 3600 + 5, "2" + Text("mf_day") + "3" + Text("mf_hour")},
+        {4 * 3600 + 7 * 60, "4" + Text("mf_hour")},
+        {7 * 60 + 3, "07" + Text("mf_minute")},
+        {40, "40" + Text("mf_second")},
+    };
+    const engine::DateTime end = frame().endDt;
+    for (const Case& c : cases) {
+        clock().ServerDt(end.AddSeconds(static_cast<double>(-c.secondsLeft)));
+        Pump(2);
+        EXPECT_EQ(LabelText(kFrame, "content/bg/lb_time"), c.label) << c.secondsLeft;
+    }
+    clock().ServerDt(end);
+    Pump(5);
+    EXPECT_EQ(LastShownText("toast"), Text("commersialUI3"));
+    EXPECT_FALSE(Gui().IsActive(kFrame)) << "the ended campaign's screen closes";
+    EXPECT_FALSE(Commersial2Frame::IsAvaialble());
+}

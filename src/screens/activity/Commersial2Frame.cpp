@@ -195,26 +195,19 @@ const Reward* Commersial2Frame::GetRewardByIdx(int32_t idx) {
 
 // ---- Tickets ----
 
-int32_t Commersial2Frame::TicketSurfix() {
-    auto info = MyInfo();
-    return info ? info->subType % 4 : 0;
+namespace {
+// A count of the campaign record, 0 without one.
+int32_t Counter(int32_t CommersialInfo::*field) {
+    auto info = Commersial2Frame::MyInfo();
+    return info ? (*info).*field : 0;
 }
-int32_t Commersial2Frame::TicketCount() {
-    auto info = MyInfo();
-    return info ? info->ticketCount : 0;
-}
-int32_t Commersial2Frame::LotteryTicketCount() {
-    auto info = MyInfo();
-    return info ? info->param1 : 0;
-}
-int32_t Commersial2Frame::LotteryTicketUsedCount() {
-    auto info = MyInfo();
-    return info ? info->param2 : 0;
-}
-int32_t Commersial2Frame::LotteryTicketRewardGot() {
-    auto info = MyInfo();
-    return info ? info->param3 : 0;
-}
+}  // namespace
+
+int32_t Commersial2Frame::TicketSurfix() { return Counter(&CommersialInfo::subType) % 4; }
+int32_t Commersial2Frame::TicketCount() { return Counter(&CommersialInfo::ticketCount); }
+int32_t Commersial2Frame::LotteryTicketCount() { return Counter(&CommersialInfo::param1); }
+int32_t Commersial2Frame::LotteryTicketUsedCount() { return Counter(&CommersialInfo::param2); }
+int32_t Commersial2Frame::LotteryTicketRewardGot() { return Counter(&CommersialInfo::param3); }
 
 namespace {
 // The view's ticket refresh and effect once lottery tickets arrived.
