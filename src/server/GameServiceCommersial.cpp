@@ -24,7 +24,8 @@ int64_t Campaign1TaskTickets(int64_t taskId) {
 }
 // The campaign-2 daily tasks and the lottery tickets each pays.
 int64_t Campaign2TaskTickets(int64_t taskId) {
-    static const std::pair<int64_t, int64_t> kTasks[] = {{23001, 10}, {23002, 20}, {23003, 20}, {23004, 20}, {23005, 30}};
+    static const std::pair<int64_t, int64_t> kTasks[] = {
+        {23001, 10}, {23002, 20}, {23003, 20}, {23004, 20}, {23005, 30}};
     for (const auto& [id, tickets] : kTasks)
         if (id == taskId) return tickets;
     return 0;
@@ -115,8 +116,10 @@ GameService::Json GameService::OnTickets(bool use, const ServerForm& f, int64_t 
     const int64_t used = countsUsed ? std::min(kMaxCount, TicketCount(account, "q2") + count) : 0;
     if (!db_.Exec("BEGIN")) return Fail(500, "busy");
     auto store = [&](std::string_view t, int64_t n) {
-        return db_.Prepare("INSERT INTO tickets(account, type, count) VALUES(?, ?, ?) "
-                           "ON CONFLICT(account, type) DO UPDATE SET count = excluded.count")
+        return db_
+            .Prepare(
+                "INSERT INTO tickets(account, type, count) VALUES(?, ?, ?) "
+                "ON CONFLICT(account, type) DO UPDATE SET count = excluded.count")
             .Bind(1, account)
             .Bind(2, t)
             .Bind(3, n)

@@ -73,7 +73,9 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
         {"getMailsByGame", {{"sessionId", s}, {"channel", "0"}}, {"code", "mails"}},
         {"getCommersial", {{"sessionId", s}}, {"activeActivityData", "code", "ticketsData"}},
         {"useTickets", {{"sessionId", s}, {"count", "1"}, {"type", "t1"}}, {"code", "ticketsData"}},
-        {"addTickets", {{"sessionId", s}, {"count", "30"}, {"type", "p2"}, {"productId", "7019"}}, {"code", "ticketsData"}},
+        {"addTickets",
+         {{"sessionId", s}, {"count", "30"}, {"type", "p2"}, {"productId", "7019"}},
+         {"code", "ticketsData"}},
         {"diamond2Money", {{"sessionId", s}, {"diamondCount", "0"}, {"debt", "0"}}, {"code", "coinData"}},
         {"useMoneyAndDiamond", {{"sessionId", s}, {"diamond", "0"}, {"money", "0"}}, {"code", "coinData"}},
         {"readUserMail", {{"sessionId", s}, {"mailId", "1"}}, {"code"}},
@@ -335,7 +337,8 @@ TEST_F(GameServiceTest, GiftCodesTicketsAndRealNameCheck) {
     };
     EXPECT_EQ(tickets("useTickets", "t1", "3")["ticketsData"]["t1"], 0);
     EXPECT_NE(tickets("useTickets", "t1", "1")["code"], 200) << "cannot spend tickets one does not have";
-    const json counters = c.Call("addTickets", {{"sessionId", sid}, {"count", "1"}, {"type", "p2"}, {"productId", "7018"}});
+    const json counters =
+        c.Call("addTickets", {{"sessionId", sid}, {"count", "1"}, {"type", "p2"}, {"productId", "7018"}});
     EXPECT_EQ(counters["ticketsData"]["p2"], 200);
     EXPECT_EQ(counters["ticketsData"].size(), 6u);
     for (const char* bad : {"x1", "t3", "", "t11"}) EXPECT_EQ(tickets("addTickets", bad, "1")["code"], 400) << bad;
@@ -396,7 +399,7 @@ TEST_F(GameServiceTest, LotteryTicketsAndTheirRewardsAreTheServersCounts) {
         {"addTickets", "p2", "999", "productId", "7000", 400, 0, 0, 0},
         {"addTickets", "p2", "999", "taskId", "23006", 400, 0, 0, 0},  // a task of the other campaign only
         {"addTickets", "p2", "999", "taskId", "23002", 200, 20, 0, 0},  // the task's own 20
-        {"addTickets", "p2", "20", "taskId", "23002", 400, 20, 0, 0},   // once a day
+        {"addTickets", "p2", "20", "taskId", "23002", 400, 20, 0, 0},  // once a day
         {"addTickets", "p2", "1", "productId", "7018", 200, 220, 0, 0},
         {"addTickets", "q2", "50", nullptr, nullptr, 400, 220, 0, 0},  // used tickets are not added
         {"useTickets", "p2", "49", nullptr, nullptr, 200, 171, 49, 0},

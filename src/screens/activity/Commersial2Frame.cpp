@@ -82,8 +82,8 @@ void Commersial2Frame::RegisterHandlers(GUIMsgMgr* mgr) {
 void Commersial2Frame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
-    for (const char* m : {"CloseCommersialMsg", "ClickReward", "ClickPeopleMsg", "HidePeopleMsg", "TryFlipMsg",
-                          "BuyLotteryTicketMsg"})
+    for (const char* m :
+         {"CloseCommersialMsg", "ClickReward", "ClickPeopleMsg", "HidePeopleMsg", "TryFlipMsg", "BuyLotteryTicketMsg"})
         mgr->UnRegisterHandler(SysUtil::StringToHash(m), Handler(m, [](GUIMsg&) {}));
 }
 
@@ -176,13 +176,19 @@ void Commersial2Frame::InitTasks() {
 }
 
 void Commersial2Frame::InitItems() {
-    items = {{80, 7, 40, false},   {80, 8, 1, false},
-             {80, 6, 10, false},   {300, 10, 1, false},
-             {80, 4, 1, false},    {4000, 19, currentRewardCrew->pilotId, false},
-             {4000, 19, currentRewardCrew->hostressId, false}, {80, 5, 1, false}};
+    items = {{80, 7, 40, false},
+             {80, 8, 1, false},
+             {80, 6, 10, false},
+             {300, 10, 1, false},
+             {80, 4, 1, false},
+             {4000, 19, currentRewardCrew->pilotId, false},
+             {4000, 19, currentRewardCrew->hostressId, false},
+             {80, 5, 1, false}};
 }
 
-void Commersial2Frame::InitItems4LotteryUsed() { items4LotteryUsed = {{50, 7, 100, true}, {150, 8, 10, true}, {300, 3, 50, true}}; }
+void Commersial2Frame::InitItems4LotteryUsed() {
+    items4LotteryUsed = {{50, 7, 100, true}, {150, 8, 10, true}, {300, 3, 50, true}};
+}
 
 void Commersial2Frame::InitGameRewards() {
     gameRewardList = {{1002, 10}, {1002, 15}, {1002, 20}, {1002, 50}, {7, 10}, {6, 2}};
@@ -306,7 +312,8 @@ bool Commersial2Frame::BuyShopItem(int32_t idx) {
             Instance->CallOpenView("RefreshTicket");
         }
         SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
-        AnalyticsUtil::Track("getCommersialReward", "rewardType", static_cast<int64_t>(item.rewardType == 19 ? item.rewardCount : item.rewardType));
+        AnalyticsUtil::Track("getCommersialReward", "rewardType",
+                             static_cast<int64_t>(item.rewardType == 19 ? item.rewardCount : item.rewardType));
     });
     return true;
 }

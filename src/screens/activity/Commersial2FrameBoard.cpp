@@ -14,8 +14,8 @@
 #include "engine/core/Random.h"
 
 namespace {
-constexpr int32_t kSide = 5;     // cards per row and column
-constexpr int32_t kStride = 6;   // cells per row of the board, its bonus included
+constexpr int32_t kSide = 5;  // cards per row and column
+constexpr int32_t kStride = 6;  // cells per row of the board, its bonus included
 constexpr int32_t kCells = 36;
 
 int32_t StatusAt(const engine::IntArray& status, int32_t idx) {
@@ -85,7 +85,8 @@ bool Commersial2Frame::Flip() {
         if (!IsBonusCell(i) && status[static_cast<size_t>(i)] == 0) faceDown.push_back(i);
     if (faceDown.empty()) return false;
     bDoingEffect = true;
-    const int32_t idx = faceDown[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(faceDown.size())))];
+    const int32_t idx =
+        faceDown[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(faceDown.size())))];
     status[static_cast<size_t>(idx)] = 1;
     CallOpenView("FlipCard", idx);
     return true;

@@ -141,8 +141,8 @@ void Commersial2Wrapper::FixedUpdate() { RefreshTimeLeft(); }
 
 void Commersial2Wrapper::changeType(int32_t page, bool on) {
     if (initializingToggle || page < 0 || page >= static_cast<int32_t>(toggles.size())) return;
-    engine::GameObject* tab = toggles[static_cast<size_t>(page)] ? toggles[static_cast<size_t>(page)]->gameObject()
-                                                                  : nullptr;
+    engine::GameObject* tab =
+        toggles[static_cast<size_t>(page)] ? toggles[static_cast<size_t>(page)]->gameObject() : nullptr;
     auto* label = tab ? FoodView::At<engine::UILabel>(tab, "label") : nullptr;
     auto* sprite = tab ? tab->GetComponent<engine::UISprite>() : nullptr;
     if (!on) {
@@ -201,7 +201,8 @@ void Commersial2Wrapper::ShowReward() { RefreshRewards(); }
 
 void Commersial2Wrapper::RefreshTicket() {
     SetLabel(lb_ticket, std::to_string(Commersial2Frame::TicketCount()));
-    if (engine::UISprite* s = sp_ticket.Get()) s->spriteName = "commersialTicket" + std::to_string(Commersial2Frame::TicketSurfix());
+    if (engine::UISprite* s = sp_ticket.Get())
+        s->spriteName = "commersialTicket" + std::to_string(Commersial2Frame::TicketSurfix());
     SetLabel(lb_lottery, std::to_string(Commersial2Frame::LotteryTicketCount()));
 }
 

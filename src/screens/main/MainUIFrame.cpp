@@ -319,7 +319,8 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
              const int32_t kind = IntOf(m);
              if (kind != 1 && kind != 2) return;
              const bool open = kind == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble();
-             if (open) f.Owner()->Active(kind == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
+             if (open)
+                 f.Owner()->Active(kind == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
              else RefreshCommerisalBtns();
          }},
         {"ClickOfflineBenifitBtn",
