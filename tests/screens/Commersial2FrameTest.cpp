@@ -10,6 +10,8 @@
 #include "design/MainTaskConfig.h"
 #include "screens/activity/BingoItem.h"
 #include "screens/activity/Commersial2TaskItem.h"
+#include "screens/operations/recruitResult.h"
+#include "design/PeopleConfig.h"
 #include "screens/activity/Commersial2Frame.h"
 
 #include "engine/core/Containers.h"
@@ -282,6 +284,13 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     EXPECT_EQ(LabelText(kFrame, shop + "0/lb_price"), "80");
     EXPECT_TRUE(Find(kFrame, shop + "5/sp_avatar")->activeSelf()) << "the edition's pilot";
     EXPECT_FALSE(Find(kFrame, shop + "5/sp_type")->activeSelf());
+    Tap(kFrame, shop + "5/sp_avatar");
+    ASSERT_TRUE(Find(kFrame, "content/peopleDetail")->activeSelf()) << "the pilot's card";
+    auto* card = Find(kFrame, "content/peopleDetail/card")->GetComponent<recruitResult>();
+    ASSERT_TRUE(card && card->myCfg);
+    EXPECT_EQ(card->myCfg->id, 11069);
+    Send("HidePeopleMsg");
+    EXPECT_FALSE(Find(kFrame, "content/peopleDetail")->activeSelf());
 
     const int asked = HttpSender::RequestsAsked("useTickets");
     ASSERT_LT(info().ticketCount, 80);

@@ -23,6 +23,7 @@
 #include "screens/activity/Commersial2TaskItem.h"
 #include "screens/activity/commersialRewardItem4Used.h"
 #include "screens/operations/FoodViewUtil.h"
+#include "screens/operations/recruitResult.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/GameObject.h"
@@ -79,9 +80,10 @@ Commersial2Wrapper::Commersial2Wrapper() {
         if (engine::GameObject* g = peopleDetail.Get()) g->SetActive(false);
     });
     ExposeOperation("ShowPeopleDetail", [this](const engine::Variant& v) {
-        const int32_t id = v.AsInt();
-        if (!GameDesignHolder::Current().GetPeopleConfig(id)) return;
+        auto person = GameDesignHolder::Current().GetPeopleConfig(v.AsInt());
+        if (!person) return;
         if (engine::GameObject* g = peopleDetail.Get()) g->SetActive(true);
+        if (recruitResult* card = peopleCard.Get()) card->Refresh(person, false, true);
     });
     ExposeOperation("ChangePage", [this](const engine::Variant& v) { ChangePage(v.AsInt()); });
     ExposeOperation("FlipCard", [this](const engine::Variant& v) {
@@ -116,6 +118,7 @@ void Commersial2Wrapper::ReadProps(const engine::PropertyBag& p) {
     taskEmpty = p.GetObject("taskEmpty");
     taskItem = p.GetString("taskItem", taskItem);
     peopleDetail = p.GetObject("peopleDetail");
+    peopleCard = p.Get<recruitResult>("peopleCard");
     pilotAvatar = p.GetObject("pilotAvatar");
     hostessAvatar = p.GetObject("hostessAvatar");
 }

@@ -18,6 +18,7 @@ class UIWidget;
 }  // namespace engine
 class BingoItem;
 class Commersial2ShopItem;
+class recruitResult;
 class commersialRewardItem4Used;
 
 class Commersial2Wrapper : public engine::Component {
@@ -68,6 +69,7 @@ public:
     engine::Handle<engine::GameObject> taskEmpty;
     std::string taskItem;
     engine::Handle<engine::GameObject> peopleDetail;
+    engine::Handle<recruitResult> peopleCard;
     engine::Handle<engine::GameObject> pilotAvatar;
     engine::Handle<engine::GameObject> hostessAvatar;
 
