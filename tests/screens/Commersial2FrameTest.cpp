@@ -292,6 +292,9 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     Send("HidePeopleMsg");
     EXPECT_FALSE(Find(kFrame, "content/peopleDetail")->activeSelf());
 
+    Send("BuyLotteryTicketMsg", 7000);  // no such pack
+    EXPECT_EQ(LastShownText("toast"), Text("hintIvalidItem"));
+
     const int asked = HttpSender::RequestsAsked("useTickets");
     ASSERT_LT(info().ticketCount, 80);
     Tap(kFrame, shop + "0");
