@@ -39,7 +39,7 @@ TEST_F(StaffDetailTest, TrainingCostsTheLevelsBooksAndStopsAtTheTop) {
         Company().trainBook1Count = 10;
         Company().trainBook2Count = 10;
         Open(e);
-        Tap(kUI + "btn_train");
+        Tap(kUI + "commonBtnGroup/btn_train");
         ASSERT_TRUE(UITestUtil::CommonDialogOpen()) << c.level;
         const int saves = SaveLoadMgr::SaveUserDataCount();
         UITestUtil::ConfirmCommon();
@@ -52,7 +52,7 @@ TEST_F(StaffDetailTest, TrainingCostsTheLevelsBooksAndStopsAtTheTop) {
         CloseNpc();
     }
     e->level = 6;
-    Tap(kUI + "btn_train");
+    Tap(kUI + "commonBtnGroup/btn_train");
     EXPECT_FALSE(UITestUtil::CommonDialogOpen());
     EXPECT_EQ(Toasted(Text("hint_maxLevel")), 1);
 }
@@ -62,12 +62,12 @@ TEST_F(StaffDetailTest, TooFewBooksRefusesAndTheRaiseAddsTheStep) {
     e->level = 3;
     Company().trainBook1Count = 1;
     Open(e);
-    Tap(kUI + "btn_train");
+    Tap(kUI + "commonBtnGroup/btn_train");
     EXPECT_FALSE(UITestUtil::CommonDialogOpen());
     EXPECT_EQ(e->level, 3);
     const int32_t salary = e->Salary();
     const int32_t step = e->GetAddSalaryAmount();
-    Tap(kUI + "btn_salary");
+    Tap(kUI + "commonBtnGroup/btn_salary");
     ASSERT_TRUE(UITestUtil::CommonDialogOpen());
     UITestUtil::ConfirmCommon();
     Pump(2);
@@ -81,7 +81,7 @@ TEST_F(StaffDetailTest, FiringAnIdleEmployeeClosesAndOneOnDutyWaits) {
     Gui().Active(GUIFrameID::StaffFrame);
     Pump(3);
     Open(idle);
-    Tap(kUI + "btn_fire");
+    Tap(kUI + "commonBtnGroup/btn_fire");
     UITestUtil::ConfirmCommon();
     Pump(3);
     EXPECT_FALSE(user->IsEmployeeAlreadyRecruited(11010));
@@ -92,7 +92,7 @@ TEST_F(StaffDetailTest, FiringAnIdleEmployeeClosesAndOneOnDutyWaits) {
     ASSERT_GT(flying->routeId, 0);
     if (!flying->IsOnDuty()) GTEST_SKIP() << "the first crew is not on duty at this hour";
     Open(flying);
-    Tap(kUI + "btn_fire");
+    Tap(kUI + "commonBtnGroup/btn_fire");
     ASSERT_TRUE(UITestUtil::CommonDialogOpen());
     UITestUtil::ConfirmCommon();
     Pump(3);
