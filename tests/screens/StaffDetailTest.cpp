@@ -414,4 +414,54 @@ TEST_F(StaffDetailTest, SteppingShowsEachPersonsOwnSkillsBondAndHints) {
     EXPECT_FALSE(Shown("moodGroup/moodBar/hint"));
 }
 
+TEST_F(StaffDetailTest, TheRaiseIsRefusedOnlyFromTheTopWage) {
+    auto e = Pilot();
+    const int32_t base = e->Salary() - e->salaryAddOn;
+    // wage before -> after, or refused with the cap's toast
+    const struct { int32_t wage, after; bool refused; } cases[] = {
+        {550, 650, false}, {GameConfig::maxStaffSalary, GameConfig::maxStaffSalary, true}, {650, 650, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wage);
+        e->salaryAddOn = c.wage - base;
+        e->curMood = 1;
+        const int32_t maxMood = e->MaxMood();
+        Reopen(e);
+        Tap(kBtns + "btn_salary");
+        EXPECT_EQ(UITestUtil::CommonDialogOpen(), !c.refused);
+        if (c.refused) {
+            EXPECT_GE(Toasted(Text("hint_maxLevel")), 1);
+            EXPECT_EQ(e->curMood, 1);
+            continue;
+        }
+        UITestUtil::ConfirmCommon();
+        Pump(2);
+        TalkThrough();
+        EXPECT_EQ(e->Salary(), c.after);
+        EXPECT_EQ(e->MaxMood(), maxMood + GameConfig::maxMoodAddon);
+        EXPECT_EQ(e->curMood, e->MaxMood());
+        // The redrawn card shows the new wage and the cap in place of the price.
+        EXPECT_EQ(LabelText("lb_salary"), std::to_string(c.after) + Text("perDay"));
+        EXPECT_TRUE(Shown("commonBtnGroup/btn_salary/lb_max"));
+    }
+}
+
+TEST_F(StaffDetailTest, AChatLiftsTheMoodAboutOnceInTen) {
+    auto e = Pilot();
+    e->curMood = 2;
+    Reopen(e);
+    int lifted = 0;
+    const int kChats = 40;
+    for (int i = 0; i < kChats; ++i) {
+        const int32_t before = e->curMood;
+        Tap(kBtns + "btn_chat");
+        TalkThrough();
+        ASSERT_FALSE(UITestUtil::CommonDialogOpen());
+        if (e->curMood == before + 1) ++lifted;
+        else EXPECT_EQ(e->curMood, before) << i;
+    }
+    EXPECT_GE(lifted, 1);
+    EXPECT_LE(lifted, 10);
+    EXPECT_EQ(LabelText("moodGroup/lb_moodValue"), std::to_string(e->curMood));
+}
+
 }  // namespace
