@@ -13,6 +13,9 @@
 #include "online/IAPMgr.h"
 #include "screens/operations/StaffDetailFrame.h"
 #include "screens/operations/StaffDetailWrapper.h"
+#include "screens/routes/RouteDetailFrame.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -462,6 +465,44 @@ TEST_F(StaffDetailTest, AChatLiftsTheMoodAboutOnceInTen) {
     EXPECT_GE(lifted, 1);
     EXPECT_LE(lifted, 10);
     EXPECT_EQ(LabelText("moodGroup/lb_moodValue"), std::to_string(e->curMood));
+}
+
+TEST_F(StaffDetailTest, ClosingOverTheRouteDetailRedrawsTheCrewSlotItOpenedFrom) {
+    auto pilot = Pilot();
+    auto route = user->GetRoute(pilot->routeId);
+    ASSERT_NE(route, nullptr);
+    ASSERT_EQ(route->pilot, pilot);
+    RouteDetailFrame::Instance->myRoute = route;
+    Gui().Active(GUIFrameID::RouteDetailFrame);
+    Pump(3);
+    auto select = std::make_shared<QuickParamMsg>("SelectConfigChildObjectMsg");
+    select->_int = 12003;
+    MsgSender::Send(select);
+    Pump(2);
+    auto effect = [this] {
+        auto* g = uiRoot->Find("routeDetailUI(Clone)/lb_selected_upgrade_effect");
+        auto* l = g ? g->GetComponent<engine::UILabel>() : nullptr;
+        return l ? l->text() : "<none>";
+    };
+    const std::string before = effect();
+    ASSERT_NE(before.find("+" + std::to_string(pilot->Safety()) + "%"), std::string::npos) << before;
+
+    Tap("routeDetailUI(Clone)/detailGroup1/rd_staffDetailBtn");
+    ASSERT_TRUE(Gui().IsActive(GUIFrameID::StaffDetailFrame));
+    ASSERT_EQ(StaffDetailFrame::Instance->ve, pilot);
+    Company().trainBook1Count = 1;
+    Tap(kBtns + "btn_train");
+    ASSERT_TRUE(UITestUtil::CommonDialogOpen());
+    UITestUtil::ConfirmCommon();
+    Pump(2);
+    TalkThrough();
+    ASSERT_EQ(pilot->level, 2);
+    Tap(kUI + "TopArea/btn_close");
+    Pump(30);
+    EXPECT_FALSE(Gui().IsActive(GUIFrameID::StaffDetailFrame));
+    ASSERT_TRUE(Gui().IsActive(GUIFrameID::RouteDetailFrame));
+    EXPECT_NE(effect(), before);
+    EXPECT_NE(effect().find("+" + std::to_string(pilot->Safety()) + "%"), std::string::npos) << effect();
 }
 
 }  // namespace
