@@ -19,6 +19,20 @@ detail='UI Root/staffDetailUI(Clone)'
 mail='UI Root/mailUI(Clone)'
 dlg='UI Root/commonDlg(Clone)/bg/btnConfirm'
 npc='UI Root/NPCDialogUI(Clone)/tapArea'
+# An action's confirmation, then the employee's line tapped through.
+confirm_and_talk=$(cat <<STEPS
+  {"wait": {"widget": "$dlg", "max_frames": 60}},
+  {"wait": {"frames": 30}},
+  {"tap": "$dlg"},
+  {"wait": {"frames": 40}},
+  {"wait": {"widget": "$npc", "max_frames": 60}},
+  {"wait": {"frames": 30}},
+  {"tap": "$npc"},
+  {"wait": {"frames": 20}},
+  {"tap": "$npc"},
+  {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
+STEPS
+)
 
 cat > play.json <<JSON
 [
@@ -59,28 +73,10 @@ cat > play.json <<JSON
   {"wait": {"frames": 5}},
   {"snapshot": "bought"},
   {"tap": "$detail/commonBtnGroup/btn_train"},
-  {"wait": {"widget": "$dlg", "max_frames": 60}},
-  {"wait": {"frames": 30}},
-  {"tap": "$dlg"},
-  {"wait": {"frames": 40}},
-  {"wait": {"widget": "$npc", "max_frames": 60}},
-  {"wait": {"frames": 30}},
-  {"tap": "$npc"},
-  {"wait": {"frames": 20}},
-  {"tap": "$npc"},
-  {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
+$confirm_and_talk
   {"snapshot": "trained"},
   {"tap": "$detail/commonBtnGroup/btn_bonus"},
-  {"wait": {"widget": "$dlg", "max_frames": 60}},
-  {"wait": {"frames": 30}},
-  {"tap": "$dlg"},
-  {"wait": {"frames": 40}},
-  {"wait": {"widget": "$npc", "max_frames": 60}},
-  {"wait": {"frames": 30}},
-  {"tap": "$npc"},
-  {"wait": {"frames": 20}},
-  {"tap": "$npc"},
-  {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
+$confirm_and_talk
   {"snapshot": "cheered"},
   {"message": "CloseStaffDetailMsg"},
   {"wait": {"closed": "StaffDetailFrame", "max_frames": 60}},

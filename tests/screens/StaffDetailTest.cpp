@@ -214,7 +214,10 @@ TEST_F(StaffDetailTest, TheMoodBarAndThePricesFollowTheEmployee) {
     e->maxMood = 15;
     ASSERT_EQ(e->MaxMood(), 15);
     // mood -> bar width (rounded up), mood name
-    const struct { int32_t mood, width; const char* name; } moods[] = {{15, 100, "mood_3"}, {7, 47, "mood_1"}, {1, 7, "mood_0"}};
+    const struct {
+        int32_t mood, width;
+        const char* name;
+    } moods[] = {{15, 100, "mood_3"}, {7, 47, "mood_1"}, {1, 7, "mood_0"}};
     for (const auto& m : moods) {
         e->curMood = m.mood;
         Reopen(e);
@@ -226,8 +229,11 @@ TEST_F(StaffDetailTest, TheMoodBarAndThePricesFollowTheEmployee) {
     EXPECT_EQ(LabelText("moodGroup/moodBar/hint/lb_hint"), ModelContext::Format(Text("moodHint"), {"2"}));
 
     // level, pilot books owned -> train price, red when short; level 6 shows the cap instead
-    const struct { int32_t level, books; const char* price; bool red; } trains[] = {
-        {1, 0, "1", true}, {3, 4, "4", false}, {5, 7, "8", true}, {6, 9, "", false}};
+    const struct {
+        int32_t level, books;
+        const char* price;
+        bool red;
+    } trains[] = {{1, 0, "1", true}, {3, 4, "4", false}, {5, 7, "8", true}, {6, 9, "", false}};
     for (const auto& t : trains) {
         e->level = t.level;
         Company().trainBook1Count = t.books;
@@ -256,7 +262,10 @@ TEST_F(StaffDetailTest, TheMoodBarAndThePricesFollowTheEmployee) {
     EXPECT_TRUE(Shown("commonBtnGroup/btn_salary/lb_max"));
 
     // drinks, diamonds -> the bonus price is red when neither pays
-    const struct { int32_t drinks, mana; bool red; } bonuses[] = {{0, 0, true}, {1, 0, false}, {0, 2, false}, {0, 1, true}};
+    const struct {
+        int32_t drinks, mana;
+        bool red;
+    } bonuses[] = {{0, 0, true}, {1, 0, false}, {0, 2, false}, {0, 1, true}};
     for (const auto& b : bonuses) {
         user->viewUser->recoverSteminaDrink = b.drinks;
         user->viewUser->mana = b.mana;
@@ -322,8 +331,10 @@ TEST_F(StaffDetailTest, TheBonusFillsTheMoodWithADrinkElseTwoDiamonds) {
     auto e = Pilot();
     // drinks, diamonds before -> after, and whether the mood is restored; the refusal last,
     // as it leaves the diamond offer open.
-    const struct { int32_t drinks, mana, drinksAfter, manaAfter; bool restored; } cases[] = {
-        {1, 0, 0, 0, true}, {0, 5, 0, 3, true}, {0, 1, 0, 1, false}};
+    const struct {
+        int32_t drinks, mana, drinksAfter, manaAfter;
+        bool restored;
+    } cases[] = {{1, 0, 0, 0, true}, {0, 5, 0, 3, true}, {0, 1, 0, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.drinks) + "/" + std::to_string(c.mana));
         e->curMood = 1;
@@ -359,10 +370,12 @@ TEST_F(StaffDetailTest, TheJobChangeLineNamesThePendingMoveUntilCancelled) {
     Reopen(e);
     EXPECT_FALSE(Shown("lb_jobChange"));
     // new route -> the line
-    const struct { int32_t newRoute; std::string text; } cases[] = {
-        {-1, Text("jobChangeStatus_2")},
-        {0, ModelContext::Format(Text("jobChangeStatus_1"), {route->Name()})},
-        {route->type, ModelContext::Format(Text("jobChangeStatus_3"), {route->Name()})}};
+    const struct {
+        int32_t newRoute;
+        std::string text;
+    } cases[] = {{-1, Text("jobChangeStatus_2")},
+                 {0, ModelContext::Format(Text("jobChangeStatus_1"), {route->Name()})},
+                 {route->type, ModelContext::Format(Text("jobChangeStatus_3"), {route->Name()})}};
     for (const auto& c : cases) {
         Company().RemoveCrewChangeInfo(e->characterId);
         Company().AddCrewChangeInfo(e->characterId, c.newRoute, 0);
@@ -421,8 +434,10 @@ TEST_F(StaffDetailTest, TheRaiseIsRefusedOnlyFromTheTopWage) {
     auto e = Pilot();
     const int32_t base = e->Salary() - e->salaryAddOn;
     // wage before -> after, or refused with the cap's toast
-    const struct { int32_t wage, after; bool refused; } cases[] = {
-        {550, 650, false}, {GameConfig::maxStaffSalary, GameConfig::maxStaffSalary, true}, {650, 650, true}};
+    const struct {
+        int32_t wage, after;
+        bool refused;
+    } cases[] = {{550, 650, false}, {GameConfig::maxStaffSalary, GameConfig::maxStaffSalary, true}, {650, 650, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wage);
         e->salaryAddOn = c.wage - base;

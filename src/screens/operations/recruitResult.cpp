@@ -188,10 +188,10 @@ bool recruitResult::LinkDetailLines(const PeopleConfig& self, std::string& line1
     auto couple = GameDesignHolder::Current().GetPeopleConfig(self.coupleId);
     if (!couple) return false;
     line1 = GameConfig::commonTextColorCode +
-            ModelContext::Format(Text("couple_detail"), {CoupleColorCode(couple->quality), couple->Name()});
+        ModelContext::Format(Text("couple_detail"), {CoupleColorCode(couple->quality), couple->Name()});
     line2 = GameConfig::commonTextColorCode +
-            ModelContext::Format(Text(self.type == 1 ? "couple_detailEffect2" : "couple_detailEffect1"),
-                                 {std::to_string(self.coupleEffectParam)});
+        ModelContext::Format(Text(self.type == 1 ? "couple_detailEffect2" : "couple_detailEffect1"),
+                             {std::to_string(self.coupleEffectParam)});
     return true;
 }
 
