@@ -67,7 +67,8 @@ void SideMessageItem::Show(const std::string& text, int type) {
 }
 
 void SideMessageItem::Raise() {
-    if (ts) {
+    // A slide still running ends at once; a finished one is not replayed (that would undo earlier raises).
+    if (ts && ts->enabled()) {
         ts->Sample(1.0f, true);
         ts->SetEnabled(false);
     }
