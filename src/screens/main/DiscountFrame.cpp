@@ -19,15 +19,17 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "online/DiscountIAPInfo.h"
+#include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
 #include "save/SaveLoadMgr.h"
-#include "online/AdsMgr.h"
 #include "screens/main/MainUIFrame.h"
+
+#include "engine/core/TimeSpan.h"
 
 namespace {
 // The NPC line a newly hired person speaks.
 constexpr int32_t kEmployContext = 1;
-constexpr int64_t kOfferTicks = 36000000000LL;  // one hour
+constexpr int64_t kOfferTicks = engine::TimeSpan::TicksPerHour;
 
 int64_t NowTicks() {
     Clock* c = App::Instance() ? App::TimeClock() : nullptr;
