@@ -81,7 +81,8 @@ protected:
         if (c.bought) Player().purchaseItemBought.Set(engine::Text("skipadva_001"), 1);
         int32_t hired = 0;
         for (int32_t id = 11001; id < 13000 && hired < c.elites; ++id)
-            if (auto p = GameDesignHolder::Current().GetPeopleConfig(id); p && p->quality == 2 && User().AddNewEmployee(id))
+            if (auto p = GameDesignHolder::Current().GetPeopleConfig(id);
+                p && p->quality == 2 && User().AddNewEmployee(id))
                 ++hired;
         ASSERT_EQ(hired, c.elites);
     }

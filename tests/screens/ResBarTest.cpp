@@ -33,7 +33,8 @@ TEST_F(ResBarTest, ResBarShowsTheHoursIncomeForTwoSeconds) {
     EXPECT_TRUE(Bar().tp_getIncome2->enabled());
     Bar().ShowIncome(35, GameConfig::CoinWay::cw_airportAdv);
     EXPECT_EQ(Label(kBar + std::string("getIncomeGroup/lb_incomeCount")), "+35");
-    EXPECT_EQ(Label(kBar + std::string("getIncomeGroup/lb_incomeType")), StringResMgr::Current().GetMutiText("advRent"));
+    EXPECT_EQ(Label(kBar + std::string("getIncomeGroup/lb_incomeType")),
+              StringResMgr::Current().GetMutiText("advRent"));
     Wait(1.0f);
     EXPECT_TRUE(Shown("getIncomeGroup2"));
     Wait(1.2f);

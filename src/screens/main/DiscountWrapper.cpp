@@ -58,8 +58,8 @@ void DiscountWrapper::Awake() {
     lb_timeLeft = Part<engine::UILabel>(r, "lb_timeLeft");
     recruitResultGroupGo = r->FindInChildren("recruitResultGroup");
     recruitInProgressGroup = recruitResultGroupGo ? recruitResultGroupGo->Find("inProgress") : nullptr;
-    pb_recruiting = recruitInProgressGroup ? Part<engine::UIProgressBar>(recruitInProgressGroup, "pb_recruiting")
-                                           : nullptr;
+    pb_recruiting =
+        recruitInProgressGroup ? Part<engine::UIProgressBar>(recruitInProgressGroup, "pb_recruiting") : nullptr;
     if (recruitInProgressGroup) {
         std::vector<engine::TweenScale*> tweens;
         recruitInProgressGroup->GetComponentsInChildren(tweens, true);

@@ -105,7 +105,8 @@ void ResBar::FitBackground() {
     auto* frame = parent ? parent->GetComponent<engine::UIWidget>() : nullptr;
     if (!frame || !sp_bg) return;
     sp_bg->SetWidth(frame->width());
-    if (UIUtil::IsIOSBangScreen()) sp_bg->SetHeight(sp_bg->height() + static_cast<int32_t>(UIUtil::saveAreaModifier) + 10);
+    if (UIUtil::IsIOSBangScreen())
+        sp_bg->SetHeight(sp_bg->height() + static_cast<int32_t>(UIUtil::saveAreaModifier) + 10);
     if (!sp_scrollScreenBg) return;
     sp_scrollScreenBg->SetWidth(frame->width());
     // The strip is the panel that clips the scrolling texts; its background is its first widget.
