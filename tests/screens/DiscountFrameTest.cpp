@@ -198,3 +198,43 @@ TEST_F(DiscountOfferTest, DiscountFrameWithoutAnOfferTakesNothing) {
     Pump(30);
     EXPECT_FALSE(IsOpen(GUIFrameID::discountFrame));
 }
+
+// The advert recruit as a player sees it: the search runs its three seconds, the card shows the
+// elite, and its hire button hires once and closes; giving up asks first and hires nobody.
+// Giving up first: the hire's NPC line stays on screen afterwards.
+TEST_F(DiscountOfferTest, DiscountFrameAdvertRecruitShowsTheCardAndHiresOrGivesUp) {
+    for (bool hire : {false, true}) {
+        SCOPED_TRACE(hire ? "hire" : "give up");
+        Player().discountChanceId = 0;
+        Situation({"", 3, 2, false, false, false, 0, 1001});
+        ASSERT_EQ(Offer(), 1001);
+        Open();
+        const size_t before = Staff();
+        DiscountFrame::OnAdv2RecruitDone();
+        Pump();
+        EXPECT_TRUE(Player().discountChanceUsed);
+        ASSERT_NE(Frame().RecruitResultPeopleId(), 0);
+        const std::string group = "discountDlg(Clone)/recruitResultGroup/";
+        EXPECT_TRUE(At(group + "inProgress")->activeSelf());
+        EXPECT_FALSE(At(group + "card")->activeSelf());
+        Wait(3.2f);
+        EXPECT_FALSE(At(group + "inProgress")->activeSelf());
+        ASSERT_TRUE(At(group + "card")->activeSelf());
+        if (hire) {
+            DoubleTap(group + "card/commonBtnGroup/btn_hire");
+            EXPECT_EQ(Staff(), before + 1);
+        } else {
+            // A young company's card has no give-up button; the message is what it would send.
+            Send("CloseRecruitMsg");
+            Wait(0.5f);
+            ASSERT_EQ(UITestUtil::OpenDialogs(), std::vector<std::string>{"commonDlg"});
+            UITestUtil::Confirm("commonDlg");
+            Pump();
+            EXPECT_EQ(Staff(), before);
+            EXPECT_EQ(Frame().RecruitResultPeopleId(), 0);
+        }
+        Wait(1.0f);
+        EXPECT_FALSE(IsOpen(GUIFrameID::discountFrame));
+        EXPECT_EQ(Offer(), 0) << "the chance is used";
+    }
+}
