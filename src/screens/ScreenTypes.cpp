@@ -3,6 +3,8 @@
 #include "screens/activity/AchievementWrapper.h"
 #include "screens/activity/Commersial1Wrapper.h"
 #include "screens/activity/Commersial2Wrapper.h"
+#include "screens/activity/CommersialTaskItem.h"
+#include "screens/activity/commersialRewardItem.h"
 #include "screens/activity/DailyInfoWrapper.h"
 #include "screens/activity/DailyTaskWrapper.h"
 #include "screens/activity/DebugToolWrapper.h"
@@ -116,6 +118,8 @@ void RegisterScreenTypes() {
     r.Register<NBLoginRewardItem>("NBLoginRewardItem");
     r.Register<UnlockItem>("UnlockItem");
     r.Register<MainTaskItem>("MainTaskItem");
+    r.Register<CommersialTaskItem>("CommersialTaskItem");
+    r.Register<commersialRewardItem>("commersialRewardItem");
     r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");
