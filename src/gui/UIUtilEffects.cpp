@@ -51,7 +51,7 @@ bool FlightOf(int type, int state, Flight& f) {
             return true;
         case 9:
             f = {"Vfx/UI/fx_fly_commersialTicket" + std::to_string(Commersial1Frame::TicketSurfix()),
-                 "commersialType1(Clone)/bg/inner/statusBar/ticket/rewardIcon", 1.5f};
+                 "commersialType1(Clone)/content/bg/inner/statusBar/ticket/rewardIcon", 1.5f};
             return true;
         case 1102:
             f = {"Vfx/UI/fx_fly_commersialLotteryTicket",

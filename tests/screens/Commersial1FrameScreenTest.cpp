@@ -21,7 +21,7 @@
 
 namespace {
 constexpr int kScreen = GUIFrameID::commersialType1Frame;
-const char* const kGrid = "bg/inner/tasks/taskGrid";
+const char* const kGrid = "content/bg/inner/tasks/taskGrid";
 
 class Commersial1FrameScreenTest : public ActivityFixture {
 protected:
@@ -79,7 +79,7 @@ TEST_F(Commersial1FrameScreenTest, TaskTicketsArriveOnTheServersAgreementAndOpen
     EXPECT_EQ(LabelText(kScreen, EntryOf(23004) + "/btn/lb_btn"), Text("taskNotDone"));
     EXPECT_EQ(LabelText(kScreen, EntryOf(23002) + "/lb_progress"), "10/5");
     int32_t held = Commersial1Frame::TicketCount();
-    EXPECT_EQ(LabelText(kScreen, "bg/inner/statusBar/ticket/lb_count"), std::to_string(held));
+    EXPECT_EQ(LabelText(kScreen, "content/bg/inner/statusBar/ticket/lb_count"), std::to_string(held));
 
     // Both the task and its follow-up can be taken on a day with ten adverts watched.
     for (const auto& [task, tickets] : {std::pair{23002, 8}, {23003, 8}}) {
@@ -91,7 +91,7 @@ TEST_F(Commersial1FrameScreenTest, TaskTicketsArriveOnTheServersAgreementAndOpen
         Settle();
         Pump(10);
         EXPECT_TRUE(record().commersialType1TaskDone.Contains(task)) << task;
-        EXPECT_EQ(LabelText(kScreen, "bg/inner/statusBar/ticket/lb_count"), std::to_string(held + tickets)) << task;
+        EXPECT_EQ(LabelText(kScreen, "content/bg/inner/statusBar/ticket/lb_count"), std::to_string(held + tickets)) << task;
         const auto listed = ListedTasks();
         EXPECT_EQ(std::count(listed.begin(), listed.end(), task), 0) << task << " is taken for today";
         held = Commersial1Frame::TicketCount();
@@ -114,40 +114,40 @@ TEST_F(Commersial1FrameScreenTest, ShopPaysOnTheAgreementAndRefusesWhatItMust) {
     const int32_t held = Commersial1Frame::TicketCount();
     ASSERT_GE(held, 5);
     const int32_t books = record().myCompany->trainBook1Count;
-    EXPECT_EQ(LabelText(kScreen, "bg/inner/shop/item0/btn_buy/lb_cost"), "5");
-    EXPECT_EQ(LabelText(kScreen, "bg/inner/shop/item0/lb_count"), "X1");
+    EXPECT_EQ(LabelText(kScreen, "content/bg/inner/shop/item0/btn_buy/lb_cost"), "5");
+    EXPECT_EQ(LabelText(kScreen, "content/bg/inner/shop/item0/lb_count"), "X1");
 
-    Tap(kScreen, "bg/inner/shop/item0/btn_buy");
+    Tap(kScreen, "content/bg/inner/shop/item0/btn_buy");
     Settle();
     Pump(2);
     EXPECT_EQ(record().myCompany->trainBook1Count, books + 1);
-    EXPECT_EQ(LabelText(kScreen, "bg/inner/statusBar/ticket/lb_count"), std::to_string(held - 5));
+    EXPECT_EQ(LabelText(kScreen, "content/bg/inner/statusBar/ticket/lb_count"), std::to_string(held - 5));
     EXPECT_TRUE(Gui().IsActive(GUIFrameID::UnlockNotification)) << "the book's notice";
     Close(GUIFrameID::UnlockNotification);
 
     // The edition's pilot costs 100 tickets; an employed one cannot be bought at all.
     const int asked = HttpSender::RequestsAsked("useTickets");
-    Tap(kScreen, "bg/inner/shop/item1/btn_buy");
+    Tap(kScreen, "content/bg/inner/shop/item1/btn_buy");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
     ASSERT_TRUE(user().AddNewEmployee(11065));
     Send("HidePeopleMsg");
     Close(kScreen);
     Open(kScreen);
-    EXPECT_TRUE(Find(kScreen, "bg/inner/shop/item1/employedGo")->activeSelf());
-    EXPECT_FALSE(Find(kScreen, "bg/inner/shop/item1/btn_buy/lb_cost")->activeSelf());
-    Tap(kScreen, "bg/inner/shop/item1/btn_buy");
+    EXPECT_TRUE(Find(kScreen, "content/bg/inner/shop/item1/employedGo")->activeSelf());
+    EXPECT_FALSE(Find(kScreen, "content/bg/inner/shop/item1/btn_buy/lb_cost")->activeSelf());
+    Tap(kScreen, "content/bg/inner/shop/item1/btn_buy");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
     EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
 }
 
 TEST_F(Commersial1FrameScreenTest, CrewAvatarsOpenTheDetailCard) {
     OpenServerCampaign();
-    auto* pilot = Find(kScreen, "bg/inner/crew/pilot")->GetComponent<engine::UITexture>();
-    auto* hostess = Find(kScreen, "bg/inner/crew/hostess")->GetComponent<engine::UITexture>();
+    auto* pilot = Find(kScreen, "content/bg/inner/crew/pilot")->GetComponent<engine::UITexture>();
+    auto* hostess = Find(kScreen, "content/bg/inner/crew/hostess")->GetComponent<engine::UITexture>();
     EXPECT_EQ(pilot->mainTexture, "Textures/test/staff_11065");
     EXPECT_EQ(hostess->mainTexture, "Textures/test/staff_12065");
     EXPECT_FALSE(Find(kScreen, "peopleDetail")->activeSelf());
-    Tap(kScreen, "bg/inner/crew/hostess");
+    Tap(kScreen, "content/bg/inner/crew/hostess");
     EXPECT_TRUE(Find(kScreen, "peopleDetail")->activeSelf());
     EXPECT_NE(LabelText(kScreen, "peopleDetail/card/lb_name"), "");
     Tap(kScreen, "peopleDetail/mask");
@@ -173,7 +173,7 @@ TEST_F(Commersial1FrameScreenTest, CountdownReadsTheGameClockAndClosesAtTheEnd) 
     for (const Case& c : cases) {
         clock().ServerDt(start.AddTicks((end - c.left) * engine::TimeSpan::TicksPerSecond));
         Pump(3);
-        EXPECT_EQ(LabelText(kScreen, "bg/inner/lb_timeLeft"), c.text) << c.left;
+        EXPECT_EQ(LabelText(kScreen, "content/bg/inner/lb_timeLeft"), c.text) << c.left;
     }
     clock().ServerDt(start.AddTicks(end * engine::TimeSpan::TicksPerSecond));
     Pump(4);

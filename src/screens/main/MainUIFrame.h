@@ -130,6 +130,8 @@ public:
     static inline int timeLimitPackRefreshes = 0;
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
+    // "OpenCommersialMsg": the campaign screen of category 1 or 2 while that campaign runs.
+    void OpenCommersialMsg(int32_t category);
     // The food red dot after the food screen closed; counted until the view has it.
     static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
     static inline int foodRedDotRefreshes = 0;
