@@ -41,8 +41,7 @@ protected:
     // A campaign of edition `subType` known on the device only, running from `start` to `end`
     // seconds from the game clock's now.
     void LocalCampaign(int32_t subType, int64_t start, int64_t end) {
-        const int64_t now =
-            engine::DateTime(clock().Now().Ticks(), engine::DateTimeKind::Local).ToUnixSeconds();
+        const int64_t now = engine::DateTime(clock().Now().Ticks(), engine::DateTimeKind::Local).ToUnixSeconds();
         auto c = std::make_shared<CommersialInfo>();
         c->category = 1;
         c->subType = subType;
@@ -91,7 +90,8 @@ TEST_F(Commersial1FrameScreenTest, TaskTicketsArriveOnTheServersAgreementAndOpen
         Settle();
         Pump(10);
         EXPECT_TRUE(record().commersialType1TaskDone.Contains(task)) << task;
-        EXPECT_EQ(LabelText(kScreen, "content/bg/inner/statusBar/ticket/lb_count"), std::to_string(held + tickets)) << task;
+        EXPECT_EQ(LabelText(kScreen, "content/bg/inner/statusBar/ticket/lb_count"), std::to_string(held + tickets))
+            << task;
         const auto listed = ListedTasks();
         EXPECT_EQ(std::count(listed.begin(), listed.end(), task), 0) << task << " is taken for today";
         held = Commersial1Frame::TicketCount();

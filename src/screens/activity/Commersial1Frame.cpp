@@ -141,7 +141,7 @@ bool Commersial1Frame::IsAvaialble() {
     if (info->subType != stored) {
         user->ReseCommersial1TaskStatus();
         stored = info->subType;
-        SaveLoadMgr::SaveUserData(0);
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
     }
     if (!self->crews) {
         // Once a run: an edition without its crew stays unavailable until the next start,

@@ -72,7 +72,7 @@ void CommersialTaskItem::OnClick() {
         for (int32_t c : {1, 2}) user->GotCommersialTaskReward(*task, c);
         Commersial2Frame::GetTicket(task->rewardCount);
         Invoke("PendingRrefreshWrapper", 0.1f);
-        SaveLoadMgr::SaveUserData(0);
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
         AnalyticsUtil::LogEvent("CommersialTaskDone", {{"taskType", std::to_string(task->category)}});
         return;
     }
@@ -89,7 +89,7 @@ void CommersialTaskItem::OnClick() {
         for (int32_t c : {1, 2}) u->GotCommersialTaskReward(*task, c);
         UIUtil::ShowGetRewardVfx(9, task->rewardCount, from);
         if (CommersialTaskItem* item = self.Get()) item->Invoke("PendingRrefreshWrapper", 0.1f);
-        SaveLoadMgr::SaveUserData(0);
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
         AnalyticsUtil::LogEvent("CommersialTaskDone", {{"taskType", std::to_string(task->category)}});
     });
 }

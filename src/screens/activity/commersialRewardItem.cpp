@@ -85,9 +85,9 @@ void commersialRewardItem::OnClick() {
     const int32_t category = wrapperType == 2 ? 2 : 1;
     Commersial1Frame::BuyShopItem(category, item, [view, crew, category, item] {
         if (category == 2)
-            AnalyticsUtil::LogEvent("getCommersialReward", {{"rewardType", std::to_string(item.rewardType == 19
-                                                                                              ? item.rewardCount
-                                                                                              : item.rewardType)}});
+            AnalyticsUtil::LogEvent(
+                "getCommersialReward",
+                {{"rewardType", std::to_string(item.rewardType == 19 ? item.rewardCount : item.rewardType)}});
         engine::Component* v = view.Get();
         if (!v) return;
         if (crew) v->gameObject()->SendMessage("RefreshRewards");
