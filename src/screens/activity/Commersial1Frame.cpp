@@ -155,8 +155,11 @@ bool Commersial1Frame::IsAvaialble() {
         self->InitItems();
         self->openTicks = LocalTicksOfUnixSeconds(info->startTick);
         self->endTicks = LocalTicksOfUnixSeconds(info->endTick);
-        self->openDt = engine::DateTime(std::max<int64_t>(self->openTicks, 0), engine::DateTimeKind::Local);
-        self->endDt = engine::DateTime(std::max<int64_t>(self->endTicks, 0), engine::DateTimeKind::Local);
+        auto onCalendar = [](int64_t t) {
+            return engine::DateTime(std::clamp<int64_t>(t, 0, engine::DateTime::MaxTicks), engine::DateTimeKind::Local);
+        };
+        self->openDt = onCalendar(self->openTicks);
+        self->endDt = onCalendar(self->endTicks);
     } else if (self->tasks.empty()) {
         return false;
     }
