@@ -51,6 +51,7 @@
 #include "assets/ResourcesFolder.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
+#include "screens/activity/Commersial1Frame.h"
 #include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
@@ -236,6 +237,9 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["language"] = StringResMgr::Current().CurrentLanguage();
     r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
     r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
+    // The first sponsor campaign: the tickets the server counts and the day's tasks taken.
+    r["campaign1_tickets"] = Commersial1Frame::TicketCount();
+    r["campaign1_tasks_taken"] = view ? view->commersialType1TaskDone.Count() : 0;
     r["vip"] = view ? view->VipLevel : 0;
     // Cloud saves the settings screen's upload stored at the server in this run.
     r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone;

@@ -3,8 +3,11 @@
 #include "screens/activity/AchievementWrapper.h"
 #include "screens/activity/Commersial1Wrapper.h"
 #include "screens/activity/Commersial2Wrapper.h"
+#include "screens/activity/CommersialTaskItem.h"
+#include "screens/activity/commersialRewardItem.h"
 #include "screens/activity/DailyInfoWrapper.h"
 #include "screens/activity/DailyTaskWrapper.h"
+#include "screens/activity/EventEntranceWrapper.h"
 #include "screens/activity/DebugToolWrapper.h"
 #include "screens/activity/FangChenMiWrapper.h"
 #include "screens/activity/LoadingWrapper.h"
@@ -13,6 +16,7 @@
 #include "screens/activity/MailWrapper.h"
 #include "screens/activity/MainTaskItem.h"
 #include "screens/activity/NBLoginRewardItem.h"
+#include "screens/activity/QueryAnswerItem.h"
 #include "screens/activity/SignInRewardItem.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/activity/SettingWrapper.h"
@@ -118,6 +122,10 @@ void RegisterScreenTypes() {
     r.Register<NBLoginRewardItem>("NBLoginRewardItem");
     r.Register<UnlockItem>("UnlockItem");
     r.Register<MainTaskItem>("MainTaskItem");
+    r.Register<CommersialTaskItem>("CommersialTaskItem");
+    r.Register<commersialRewardItem>("commersialRewardItem");
+    r.Register<QueryAnswerItem>("QueryAnswerItem");
+    r.Register<EventEntranceWrapper>("EventEntranceWrapper");
     r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
     r.Register<MapWrapper>("MapWrapper");

@@ -27,6 +27,8 @@
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
 #include "model/ModelContext.h"
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/StaffFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
@@ -245,6 +247,14 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
 }
 
+// A sponsor campaign's screen opens only while the campaign runs; otherwise its button goes.
+void MainUIFrame::OpenCommersialMsg(int32_t category) {
+    if (!active || !Owner() || (category != 1 && category != 2)) return;
+    const bool running = category == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble();
+    if (running) Owner()->Active(category == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
+    else RefreshCommerisalBtns();
+}
+
 // The world map opens once the first route flies more than its first flight.
 void MainUIFrame::ClickWorldMsg() {
     if (!active) return;
@@ -310,6 +320,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
              if (f.active) f.HandleSignInRewardMsg();
          }},
         {"ClickFoodMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickFoodMsg(); }},
+        {"OpenCommersialMsg", [](MainUIFrame& f, GUIMsg& m) { f.OpenCommersialMsg(IntOf(m)); }},
         {"ClickOfflineBenifitBtn",
          [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;

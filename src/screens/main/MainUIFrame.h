@@ -3,6 +3,7 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
+#include "engine/core/Transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,15 @@ public:
     }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
+    // The campaign red dot after a campaign screen closed.
+    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
+    static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }
+    // What the event entrance refreshes when it opens and closes.
+    static void ShowTaskBar() { CallOpen("ShowTaskBar"); }
+    static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
+    static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
+    // Where the unlock notice's entries fly to; nothing sets it.
+    static inline engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
 
     // The money advert's notice, counted until the view exists.
     static void OnMoneyByAdvCompleted();
@@ -120,6 +130,8 @@ public:
     static inline int timeLimitPackRefreshes = 0;
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
+    // "OpenCommersialMsg": the campaign screen of category 1 or 2 while that campaign runs.
+    void OpenCommersialMsg(int32_t category);
     // The food red dot after the food screen closed; counted until the view has it.
     static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
     static inline int foodRedDotRefreshes = 0;

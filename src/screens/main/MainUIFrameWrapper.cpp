@@ -65,7 +65,8 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     for (const char* op :
          {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots", "RefreshCommerisalBtns",
           "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
-          "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
+          "CloseTutorial", "PendingCheck2ShowDiscountBtn", "RefreshCommersialType1RedDots", "RefresPage3RightBtns",
+          "ShowTaskBar", "RefreshSignInBtn", "RefreshSignInRewardRedDots"})
         ExposeOperation(op, none);
 }
 
