@@ -64,9 +64,10 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
     for (const char* op :
          {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots", "RefreshCommerisalBtns",
-          "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
+          "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
           "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
         ExposeOperation(op, none);
+    ExposePackOperations();
 }
 
 void MainUIFrameWrapper::Awake() {
@@ -81,11 +82,13 @@ void MainUIFrameWrapper::Awake() {
     offlineBenifitBtn = r->Find("leftBtnGroup/offlineBenifitBtn");
     wgt_animation = r->Find("wgt_animation");
     tp_animation = At<engine::UITweener>(r, "wgt_animation");
+    FindPackWidgets();
 }
 
 void MainUIFrameWrapper::Initialize() {
     if (lb_acceleration) lb_acceleration->SetText(StringResMgr::Current().GetMutiText("accelerate"));
     RefreshAccleration();
+    RefreshTimeLimitPackBtn();
 }
 
 void MainUIFrameWrapper::RefreshAccleration() {
