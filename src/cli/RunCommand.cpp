@@ -51,6 +51,7 @@
 #include "assets/ResourcesFolder.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
+#include "screens/main/MainUIFrame.h"
 #include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
@@ -306,6 +307,18 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
 
+// The main screen's pack offers: the store purchases its buttons started, what the player
+// has bought of the store's products, and whether adverts are skipped.
+void PackOfferReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    nlohmann::ordered_json bought = nlohmann::ordered_json::object();
+    if (user && user->viewUser)
+        for (const auto& [productId, count] : user->viewUser->purchaseItemBought) bought[productId.str()] = count;
+    r["packs"] = {{"purchases_started", MainUIFrame::packPurchasesStarted},
+                  {"bought", bought},
+                  {"skip_adverts", user && user->viewUser && user->viewUser->bSkipAdv}};
+}
+
 nlohmann::ordered_json Report(const RunFacts& facts) {
     const int64_t frames = facts.frames;
     nlohmann::ordered_json r;
@@ -343,6 +356,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     }
     r["saves"] = saves;
     AdvertAndPurchaseReport(r);
+    PackOfferReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;

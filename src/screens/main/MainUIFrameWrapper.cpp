@@ -64,9 +64,10 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
     for (const char* op :
          {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots", "RefreshCommerisalBtns",
-          "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
+          "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
           "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
         ExposeOperation(op, none);
+    // The pack offers' operations, in place of their placeholders above.
     ExposePackOperations();
 }
 
