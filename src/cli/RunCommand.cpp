@@ -315,7 +315,7 @@ void PackOfferReport(nlohmann::ordered_json& r) {
     if (user && user->viewUser)
         for (const auto& [productId, count] : user->viewUser->purchaseItemBought) bought[productId.str()] = count;
     r["packs"] = {{"purchases_started", MainUIFrame::packPurchasesStarted},
-                  {"bought", bought},
+                  {"products_bought", bought},
                   {"skip_adverts", user && user->viewUser && user->viewUser->bSkipAdv}};
 }
 

@@ -19,15 +19,15 @@ cat > play.json <<JSON
   {"snapshot": "offered"},
   {"tap": "$main/noAdGroup/btn_buy"},
   {"wait": {"frames": 30}},
-  {"snapshot": "bought"}
+  {"snapshot": "after"}
 ]
 JSON
 "$airline" run --data-dir "$work/data" --guide off --script play.json \
     --start-time 2024-03-01T08:00:00Z --seed 5 --report r.json > run.log 2>&1 || fail "run failed" run.log
 report="$(flat r.json)"
 ! grep -q '"script_error"' <<<"$report" || fail "the script could not be played" r.json
-grep -q '"packs":{"purchases_started":1,"bought":{[^}]*"skipadva_001":1[^}]*},"skip_adverts":true}' <<<"$report" \
+grep -q '"packs":{"purchases_started":1,"products_bought":{[^}]*"skipadva_001":1[^}]*},"skip_adverts":true}' <<<"$report" \
     || fail "the no-advert offer was not bought exactly once" r.json
 grep -q '"purchases":{"granted":1,' <<<"$report" || fail "the store's purchase was not granted once" r.json
-offered="$(sed 's/.*"snapshots":{"offered"://; s/,"bought":{.*//' <<<"$report")"
+offered="$(sed 's/.*"snapshots":{"offered"://; s/,"after":{.*//' <<<"$report")"
 ! grep -q '"skip_adverts":true' <<<"$offered" || fail "adverts were skipped before the purchase" r.json

@@ -18,6 +18,7 @@
 #include "online/IAPMgr.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/main/MainUIFrame.h"
+#include "screens/operations/ViewFind.h"
 #include "screens/operations/recruitResult.h"
 
 #include "engine/core/DateTime.h"
@@ -55,18 +56,9 @@ std::shared_ptr<IAPMgr::PurchaseItemInfo> ItemById(int32_t id) {
     return iap ? iap->GetPurchaseItemByItemId(id) : nullptr;
 }
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
-template <class T>
-T* At(engine::GameObject* root, const char* path) {
-    engine::GameObject* o = root ? root->Find(path) : nullptr;
-    return o ? o->GetComponent<T>() : nullptr;
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-bool Shown(engine::GameObject* o) { return o && o->activeSelf(); }
-void SetText(engine::UILabel* l, const std::string& t) {
-    if (l) l->SetText(t);
-}
+using ViewFind::SetText;
+using ViewFind::Show;
+using ViewFind::Shown;
 engine::Vector3 PosOf(engine::GameObject* o) { return o ? o->transform()->localPosition() : engine::Vector3(0.0f); }
 void Place(engine::GameObject* o, const engine::Vector3& p) {
     if (o) o->transform()->SetLocalPosition(p);
@@ -114,39 +106,42 @@ void MainUIFrameWrapper::ExposePackOperations() {
 void MainUIFrameWrapper::FindPackWidgets() {
     engine::GameObject* r = gameObject();
     newbiePackBtnGo1 = r->Find("packBtnGroup/newbiePackBtnGo1");
-    sp_newbiePackBtn1 = At<engine::UISprite>(r, "packBtnGroup/newbiePackBtnGo1/sp_newbiePackBtn1");
+    sp_newbiePackBtn1 = ViewFind::Get<engine::UISprite>(r, "packBtnGroup/newbiePackBtnGo1/sp_newbiePackBtn1");
     newbiePackBtnGo2 = r->Find("packBtnGroup/newbiePackBtnGo2");
     timeLimitBtnGo = r->Find("packBtnGroup/timeLimitBtnGo");
-    sp_timeLimitBtn = At<engine::UISprite>(r, "packBtnGroup/timeLimitBtnGo/sp_timeLimitBtn");
-    lb_timeLimitBtn = At<engine::UILabel>(r, "packBtnGroup/timeLimitBtnGo/lb_timeLimitBtn");
+    sp_timeLimitBtn = ViewFind::Get<engine::UISprite>(r, "packBtnGroup/timeLimitBtnGo/sp_timeLimitBtn");
+    lb_timeLimitBtn = ViewFind::Get<engine::UILabel>(r, "packBtnGroup/timeLimitBtnGo/lb_timeLimitBtn");
     manaBoxBtnGo = r->Find("packBtnGroup/manaBoxBtnGo");
-    sp_manaBox_BtnBg = At<engine::UISprite>(r, "packBtnGroup/manaBoxBtnGo/sp_manaBox_BtnBg");
+    sp_manaBox_BtnBg = ViewFind::Get<engine::UISprite>(r, "packBtnGroup/manaBoxBtnGo/sp_manaBox_BtnBg");
 
     newbiePackContent1 = r->Find("newbiePackContent1");
-    newbiePackContent1_peoleDetail = At<recruitResult>(r, "newbiePackContent1/newbiePackContent1_peoleDetail");
-    lb_newbiePackContent1Price = At<engine::UILabel>(r, "newbiePackContent1/btn_buy/lb_newbiePackContent1Price");
+    newbiePackContent1_peoleDetail =
+        ViewFind::Get<recruitResult>(r, "newbiePackContent1/newbiePackContent1_peoleDetail");
+    lb_newbiePackContent1Price =
+        ViewFind::Get<engine::UILabel>(r, "newbiePackContent1/btn_buy/lb_newbiePackContent1Price");
     newbiePackContent2 = r->Find("newbiePackContent2");
-    lb_newbiePackContent2Price = At<engine::UILabel>(r, "newbiePackContent2/btn_buy/lb_newbiePackContent2Price");
-    lb_newbiePackContent2 = {At<engine::UILabel>(r, "newbiePackContent2/cash/lb_newbiePackContent2"),
-                             At<engine::UILabel>(r, "newbiePackContent2/mana/lb_newbiePackContent2"),
-                             At<engine::UILabel>(r, "newbiePackContent2/energy/lb_newbiePackContent2")};
+    lb_newbiePackContent2Price =
+        ViewFind::Get<engine::UILabel>(r, "newbiePackContent2/btn_buy/lb_newbiePackContent2Price");
+    lb_newbiePackContent2 = {ViewFind::Get<engine::UILabel>(r, "newbiePackContent2/cash/lb_newbiePackContent2"),
+                             ViewFind::Get<engine::UILabel>(r, "newbiePackContent2/mana/lb_newbiePackContent2"),
+                             ViewFind::Get<engine::UILabel>(r, "newbiePackContent2/energy/lb_newbiePackContent2")};
 
     timeLimitDlgGroup = r->Find("timeLimitDlgGroup");
-    timeLimitDlg_peoleDetail = At<recruitResult>(r, "timeLimitDlgGroup/timeLimitDlg_peoleDetail");
-    lb__timeLimitDlg_price = At<engine::UILabel>(r, "timeLimitDlgGroup/btn_buy/lb__timeLimitDlg_price");
+    timeLimitDlg_peoleDetail = ViewFind::Get<recruitResult>(r, "timeLimitDlgGroup/timeLimitDlg_peoleDetail");
+    lb__timeLimitDlg_price = ViewFind::Get<engine::UILabel>(r, "timeLimitDlgGroup/btn_buy/lb__timeLimitDlg_price");
     timeLimitDlg_commonRewardGrid =
-        At<engine::UIGrid>(r, "timeLimitDlgGroup/rewardPanel/timeLimitDlg_commonRewardGrid");
-    lb_timeLimitDlg_timeLeft = At<engine::UILabel>(r, "timeLimitDlgGroup/lb_timeLimitDlg_timeLeft");
+        ViewFind::Get<engine::UIGrid>(r, "timeLimitDlgGroup/rewardPanel/timeLimitDlg_commonRewardGrid");
+    lb_timeLimitDlg_timeLeft = ViewFind::Get<engine::UILabel>(r, "timeLimitDlgGroup/lb_timeLimitDlg_timeLeft");
 
     manaBoxGroup = r->Find("manaBoxGroup");
-    lb_manaBoxPrice = At<engine::UILabel>(r, "manaBoxGroup/btn_buy/lb_manaBoxPrice");
-    lb_manaBox_current = At<engine::UILabel>(r, "manaBoxGroup/lb_manaBox_current");
-    sp_manaBox_bar = At<engine::UISprite>(r, "manaBoxGroup/sp_manaBox_bar");
+    lb_manaBoxPrice = ViewFind::Get<engine::UILabel>(r, "manaBoxGroup/btn_buy/lb_manaBoxPrice");
+    lb_manaBox_current = ViewFind::Get<engine::UILabel>(r, "manaBoxGroup/lb_manaBox_current");
+    sp_manaBox_bar = ViewFind::Get<engine::UISprite>(r, "manaBoxGroup/sp_manaBox_bar");
     if (engine::GameObject* m = r->Find("manaBoxGroup/sp_manaBox_bar/trans_manaBox_current"))
         trans_manaBox_current = m->transform();
 
     noAdGroup = r->Find("noAdGroup");
-    lb_noAdPrice = At<engine::UILabel>(r, "noAdGroup/btn_buy/lb_noAdPrice");
+    lb_noAdPrice = ViewFind::Get<engine::UILabel>(r, "noAdGroup/btn_buy/lb_noAdPrice");
 
     // The fixed texts of the pack buttons and dialogs are text keys.
     for (engine::GameObject* group :
