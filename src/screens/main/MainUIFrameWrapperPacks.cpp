@@ -84,10 +84,10 @@ bool TimeLeft(const DataSysUser& u, const DataSysUser::TimeLimitPack& pack, engi
     left = engine::TimeSpan(end - now);
     return true;
 }
-// Labels named "lb_text" and "lb_title" hold a text key in the template.
+// Labels named "lb_text", "lb_title" and "lb_desc" hold a text key in the template.
 void LocalizeFixedTexts(engine::GameObject* o) {
     if (!o) return;
-    if (o->name() == "lb_text" || o->name() == "lb_title")
+    if (o->name() == "lb_text" || o->name() == "lb_title" || o->name() == "lb_desc")
         if (auto* l = o->GetComponent<engine::UILabel>()) l->SetText(StringResMgr::Current().GetMutiText(l->text()));
     for (int32_t i = 0; i < o->childCount(); ++i) LocalizeFixedTexts(o->GetChild(i));
 }
