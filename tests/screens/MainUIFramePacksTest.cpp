@@ -193,6 +193,16 @@ TEST_F(PackTest, MainUIFrameTimeLimitPackCountsDownOnTheGameClock) {
               GameDesignHolder::Current().GetPeopleConfig(12001)->Name());
     TapAt(kMain + "timeLimitDlgGroup/btn_close");
     EXPECT_FALSE(Visible(kMain + "timeLimitDlgGroup"));
+
+    // The pack's days end while its dialog is open: the buy button sells nothing and the offer goes.
+    TapAt(kTimeLimitBtn);
+    ASSERT_TRUE(Visible(kMain + "timeLimitDlgGroup"));
+    EndTimeLimitPacks();
+    const size_t orders = Orders();
+    TapAt(kMain + "timeLimitDlgGroup/btn_buy");
+    EXPECT_EQ(Orders(), orders);
+    EXPECT_FALSE(Visible(kMain + "timeLimitDlgGroup"));
+    EXPECT_FALSE(Visible(kTimeLimitBtn));
 }
 
 // When the crew-pack and time-limited buttons are both hidden, the others move up in their place.
