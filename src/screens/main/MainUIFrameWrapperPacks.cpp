@@ -202,7 +202,7 @@ void MainUIFrameWrapper::RefreshTimeLimitPackBtn() {
         ShowPortrait(sp_timeLimitBtn, pack->charactrId);
         if (TimeLeft(*user, *pack, left))
             SetText(lb_timeLimitBtn,
-                    left.Days() != 0 ? Part(left.Days(), "mf_day") + Part(left.Hours(), "mf_hour")
+                    left.Days() >= 1 ? Part(left.Days(), "mf_day") + Part(left.Hours(), "mf_hour")
                                      : Part(left.Hours(), "mf_hour"));
     } else {
         Show(timeLimitBtnGo, false);
@@ -258,7 +258,7 @@ void MainUIFrameWrapper::OpenTimeLimitPack() {
     engine::TimeSpan left;
     if (TimeLeft(*user, *pack, left))
         SetText(lb_timeLimitDlg_timeLeft,
-                left.Days() != 0 ? Part(left.Days(), "mf_day") + Part(left.Hours(), "mf_hour")
+                left.Days() >= 1 ? Part(left.Days(), "mf_day") + Part(left.Hours(), "mf_hour")
                                  : Part(left.Hours(), "mf_hour") + Part(left.Minutes(), "mf_minute"));
 }
 
