@@ -18,7 +18,10 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -390,4 +393,31 @@ TEST_F(PackTest, MainUIFrameCrewPackDialogShowsTheFirstPackNotBought) {
     EXPECT_EQ(Label(kMain + "newbiePackContent2/mana/lb_newbiePackContent2"), "50");
     EXPECT_EQ(Label(kMain + "newbiePackContent2/energy/lb_newbiePackContent2"), "100");
     EXPECT_EQ(Label(kMain + "newbiePackContent2/lb_title"), Text("newbieGiftTitle"));
+}
+
+// The pack buttons' and dialogs' fixed texts are text keys of every language: a missing one would
+// show the bare key on screen.
+TEST_F(PackTest, MainUIFramePackTextsAreKeysOfEveryLanguage) {
+    std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/UI/mainUI.json");
+    const auto root = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(root.is_discarded());
+    int checked = 0;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
+        const std::string name = n.value("name", "");
+        if (name == "lb_text" || name == "lb_title" || name == "lb_desc")
+            for (const auto& c : n.value("components", nlohmann::json::array()))
+                if (c.value("type", "") == "UILabel") {
+                    const std::string key = c.value("props", nlohmann::json::object()).value("text", "");
+                    const StringUnit* u = StringResMgr::Current().stringSS.Find(key);
+                    ASSERT_TRUE(u) << key;
+                    EXPECT_FALSE(u->en.empty() || u->zh.empty() || u->tw.empty()) << key;
+                    ++checked;
+                }
+        for (const auto& ch : n.value("children", nlohmann::json::array())) walk(ch);
+    };
+    for (const auto& group : root["children"])
+        if (std::string g = group.value("name", ""); g == "packBtnGroup" || g == "newbiePackContent1" ||
+            g == "newbiePackContent2" || g == "timeLimitDlgGroup" || g == "manaBoxGroup" || g == "noAdGroup")
+            walk(group);
+    EXPECT_GT(checked, 15);
 }
