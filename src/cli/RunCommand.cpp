@@ -52,6 +52,7 @@
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
 #include "screens/activity/Commersial1Frame.h"
+#include "screens/main/MainUIFrame.h"
 #include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
@@ -323,6 +324,18 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
 
+// The main screen's pack offers: the store purchases its buttons started, what the player
+// has bought of the store's products, and whether adverts are skipped.
+void PackOfferReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    nlohmann::ordered_json bought = nlohmann::ordered_json::object();
+    if (user && user->viewUser)
+        for (const auto& [productId, count] : user->viewUser->purchaseItemBought) bought[productId.str()] = count;
+    r["packs"] = {{"purchases_started", MainUIFrame::packPurchasesStarted},
+                  {"products_bought", bought},
+                  {"skip_adverts", user && user->viewUser && user->viewUser->bSkipAdv}};
+}
+
 nlohmann::ordered_json Report(const RunFacts& facts) {
     const int64_t frames = facts.frames;
     nlohmann::ordered_json r;
@@ -360,6 +373,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     }
     r["saves"] = saves;
     AdvertAndPurchaseReport(r);
+    PackOfferReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;

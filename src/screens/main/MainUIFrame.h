@@ -136,11 +136,29 @@ public:
     static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
     static inline int foodRedDotRefreshes = 0;
 
+    // The pack offers: the newbie packs (1 the crew pack, 2 the three-reward pack), the
+    // time-limited pack of the day, the diamond box and advert skipping.
+    void OpenTimeLimitPackMsg();
+    void CloseTimeLimitPackMsg();
+    void BuyTimeLimitPackMsg();
+    void ClickTimeLimitPackPeopleMsg();
+    void ClickNewbiePackMsg(int32_t packType);
+    void BuyNewbiePackMsg(int32_t packType);
+    void ClickManaBoxPackMsg();
+    void BuyManaBoxPackMsg();
+    void CloseManaBoxPackMsg();
+    void ClickNoAdBtnMsg();
+    void BuyNoAdMsg();
+    void CloseNoAdMsg();
+    // Store purchases of packs this screen started (the run report).
+    static inline int packPurchasesStarted = 0;
+
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).
     void RegisterRouteScreenOpeners(GUIMsgMgr* mgr);
     // The screen's messages and their handlers, registered in this order.
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
+    static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& PackCommands();
     // The view operation on the one main screen, while it is open.
     static void CallOpen(const char* op);
 };
