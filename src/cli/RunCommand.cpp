@@ -301,7 +301,9 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
                         {"cash", b.cash},
                         {"free_diamonds", b.freeDiamonds},
                         {"adverts", b.adverts},
-                        {"store", b.store}};
+                        {"store", b.store},
+                        {"packs", b.packs},
+                        {"crew", b.crew}};
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
