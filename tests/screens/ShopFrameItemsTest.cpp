@@ -378,3 +378,26 @@ TEST_F(ShopItemsTest, IAPShopFrameBuysKnownProductsAndNamesAnUnknownOne) {
     Send("BuyItemMsg", 0, "diamondpacka_001");
     EXPECT_EQ(Player().iapOrders.Count(), orders + 1) << "closed, it ignores its messages";
 }
+
+// Each goods slot shows its price list entry and what the player owns of it, refreshed after a purchase.
+TEST_F(ShopItemsTest, ShopFrameGoodsSlotsShowPriceCountAndOwned) {
+    struct Case {
+        int type;
+        const char* price;
+        const char* count;
+    };
+    Player().recoverSteminaDrink = 3;
+    OpenShop();
+    for (const Case& c : std::vector<Case>{
+             {1, "20", "X4"}, {2, "20", "X4"}, {3, "10", "X10"}, {4, "10", "X40"}, {5, "10", "X2"}, {6, "15", "X1"}}) {
+        const std::string slot = std::string(kPage) + "itemGroup/item" + std::to_string(c.type) + "/";
+        EXPECT_EQ(Label(slot + "lb_itemPrice"), c.price) << c.type;
+        EXPECT_EQ(Label(slot + "lb_itemCount"), c.count) << c.type;
+    }
+    const std::string drinks = std::string(kPage) + "itemGroup/item3/lb_itemCountOwn";
+    EXPECT_EQ(Label(drinks), Text("nowHave") + "3");
+    Player().mana = 10;
+    TapAt(std::string(kPage) + "itemGroup/item3");
+    EXPECT_EQ(Player().mana, 0);
+    EXPECT_EQ(Label(drinks), Text("nowHave") + "13");
+}

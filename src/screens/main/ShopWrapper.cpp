@@ -5,6 +5,7 @@
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
+#include "gui/QuickIntMsgItem.h"
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
@@ -43,9 +44,6 @@ constexpr int32_t kEliteLevel = 3;
 constexpr int32_t kVipProduct = 7009;
 
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
-void SetLabel(engine::GameObject* root, const std::string& path, const std::string& text) {
-    ViewFind::SetText(ViewFind::Get<engine::UILabel>(root, path), text);
-}
 int64_t Owned(const DataSysUser& u, int32_t type) {
     const auto& c = u.Company();
     const auto& v = *u.viewUser;
@@ -124,6 +122,22 @@ void ShopWrapper::Awake() {
     sp_advShopGetMana = Get<engine::UISprite>(r, page + "btn_freeMana/sp_adIcon");
     lb_advGetManaTimes = Get<engine::UILabel>(r, page + "btn_freeMana/lb_advGetManaTimes");
     rd_mana = Get<RedDotItem>(r, page + "btn_freeMana/rd_mana");
+    if (engine::GameObject* goods = Obj(r, page + "itemGroup"))
+        for (int32_t i = 0; i < goods->childCount(); ++i) {
+            engine::GameObject* slot = goods->GetChild(i);
+            lb_itemMsg.emplace_back(slot->GetComponent<QuickIntMsgItem>());
+            lb_itemNames.emplace_back(Get<engine::UILabel>(slot, "lb_itemName"));
+            lb_itemPrices.emplace_back(Get<engine::UILabel>(slot, "lb_itemPrice"));
+            lb_itemCount.emplace_back(Get<engine::UILabel>(slot, "lb_itemCount"));
+            lb_itemCountOwn.emplace_back(Get<engine::UILabel>(slot, "lb_itemCountOwn"));
+        }
+    if (engine::GameObject* money = Obj(r, page + "moneyGroup"))
+        for (int32_t i = 0; i < money->childCount(); ++i) {
+            engine::GameObject* slot = money->GetChild(i);
+            lb_moneyItemMsg.emplace_back(slot->GetComponent<QuickIntMsgItem>());
+            lb_moneyItemPrices.emplace_back(Get<engine::UILabel>(slot, "lb_price"));
+            lb_moneyItemCount.emplace_back(Get<engine::UILabel>(slot, "lb_count"));
+        }
     diamondItems = Children<IAPShopItem>(Obj(r, page + "diamondGroup"));
     packItems = Children<IAPShopItem>(Obj(r, page + "packGroup"));
     crews = Children<shopCrewItem>(Obj(r, page + "crewGroup"));
@@ -206,21 +220,21 @@ void ShopWrapper::RefreshItemPrice() {
     Game* g = App::Game();
     IAPMgr* iap = g ? g->PurchaseMgr() : nullptr;
     if (!u || !u->viewUser || !iap) return;
-    engine::GameObject* r = gameObject();
-    for (int32_t t = IAPMgr::trainBook1; t <= IAPMgr::saveTimeCard; ++t) {
-        const IAPMgr::ItemCostDiamond* e = iap->GetItemCostDiamond(t);
+    for (size_t i = 0; i < lb_itemMsg.size(); ++i) {
+        const QuickIntMsgItem* msg = lb_itemMsg[i].Get();
+        const IAPMgr::ItemCostDiamond* e = msg ? iap->GetItemCostDiamond(msg->msgData) : nullptr;
+        // A slot of a type without a price keeps what its template shows.
         if (!e) continue;
-        const std::string slot = std::string(kPage) + "itemGroup/item" + std::to_string(t) + "/";
-        SetLabel(r, slot + "lb_itemPrice", std::to_string(e->price));
-        SetLabel(r, slot + "lb_itemCount", "X" + std::to_string(e->count));
-        SetLabel(r, slot + "lb_itemCountOwn", Text("nowHave") + std::to_string(Owned(*u, t)));
+        ViewFind::SetText(lb_itemPrices[i].Get(), std::to_string(e->price));
+        ViewFind::SetText(lb_itemCount[i].Get(), "X" + std::to_string(e->count));
+        ViewFind::SetText(lb_itemCountOwn[i].Get(), Text("nowHave") + std::to_string(Owned(*u, e->type)));
     }
-    for (int32_t i = 0;; ++i) {
-        const IAPMgr::ItemCostDiamond* e = iap->GetMoneyItem(i);
-        const std::string slot = std::string(kPage) + "moneyGroup/moneyItem" + std::to_string(i) + "/";
-        if (!e || !r->Find(slot + "lb_price")) break;
-        SetLabel(r, slot + "lb_price", std::to_string(e->price));
-        SetLabel(r, slot + "lb_count", "X" + std::to_string(static_cast<int64_t>(u->MoneyCountOfAdv()) * e->type));
+    for (size_t i = 0; i < lb_moneyItemPrices.size(); ++i) {
+        const IAPMgr::ItemCostDiamond* e = iap->GetMoneyItem(static_cast<int32_t>(i));
+        if (!e) break;
+        ViewFind::SetText(lb_moneyItemPrices[i].Get(), std::to_string(e->price));
+        ViewFind::SetText(lb_moneyItemCount[i].Get(),
+                          "X" + std::to_string(static_cast<int64_t>(u->MoneyCountOfAdv()) * e->type));
     }
     ShopFrame* f = ShopFrame::Instance;
     if (!f) return;

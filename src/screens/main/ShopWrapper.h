@@ -22,6 +22,7 @@ class UIToggle;
 class UIWidget;
 }  // namespace engine
 class IAPShopItem;
+class QuickIntMsgItem;
 class RedDotItem;
 class recruitResult;
 class shopCrewItem;
@@ -61,6 +62,12 @@ public:
     engine::Handle<engine::UILabel> lb_advShopGetMana;
     engine::Handle<engine::UISprite> sp_advShopGetMana;
     engine::Handle<engine::UILabel> lb_advGetManaTimes;
+    // Per goods slot: its button (whose int is the goods type), name, price, count sold and count owned.
+    std::vector<engine::Handle<QuickIntMsgItem>> lb_itemMsg;
+    std::vector<engine::Handle<engine::UILabel>> lb_itemNames, lb_itemPrices, lb_itemCount, lb_itemCountOwn;
+    // Per cash-exchange slot.
+    std::vector<engine::Handle<QuickIntMsgItem>> lb_moneyItemMsg;
+    std::vector<engine::Handle<engine::UILabel>> lb_moneyItemPrices, lb_moneyItemCount;
     std::vector<engine::Handle<IAPShopItem>> diamondItems;
     std::vector<engine::Handle<IAPShopItem>> packItems;
     engine::Handle<engine::GameObject> packDetailGroup;
