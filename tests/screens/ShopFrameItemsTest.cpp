@@ -128,10 +128,10 @@ TEST_F(ShopItemsTest, ShopFramePackTapsByProduct) {
         const char* toast;  // text key, or ""
     };
     const Case cases[] = {
-        {"skipadva_001", false, 0, true, ""},             // one reward: bought at once
+        {"skipadva_001", false, 0, true, ""},  // one reward: bought at once
         {"skipadva_001", true, 0, false, "hintAlreadyGot"},  // once-only, owned
-        {"vipa_001", false, 2, false, ""},                // VIP: its description first
-        {"vipa_001", true, 2, false, ""},                 // the VIP pack opens its detail even when owned
+        {"vipa_001", false, 2, false, ""},  // VIP: its description first
+        {"vipa_001", true, 2, false, ""},  // the VIP pack opens its detail even when owned
         {"no_such_product", false, 0, false, "hintIvalidItem"},
     };
     OpenShop();
@@ -189,8 +189,7 @@ TEST_F(ShopItemsTest, ShopFrameCrewOfferBuysItsPersonAndMarksOneEmployed) {
     EXPECT_EQ(LastOrder()->productId.str(), "itempacka_006");
     EXPECT_EQ(LastOrder()->personId, person) << "the order keeps the person chosen";
     // Granted: the person is hired and the offer shows as taken.
-    ASSERT_TRUE(App::Game()->PurchaseMgr()->OnPurchaseValidateSuccess(LastOrder()->orderId.str(), "",
-                                                                      "itempacka_006"));
+    ASSERT_TRUE(App::Game()->PurchaseMgr()->OnPurchaseValidateSuccess(LastOrder()->orderId.str(), "", "itempacka_006"));
     Pump();
     EXPECT_TRUE(User().IsEmployeeAlreadyRecruited(person));
     EXPECT_TRUE(Shown(crew + "/lb_already"));
@@ -323,8 +322,8 @@ TEST_F(ShopItemsTest, ShopFrameCountsTheDaysOpeningsForAttribution) {
     };
     JavaBridge::Reset();
     for (int i = 2; i <= 7; ++i) ReopenShop();
-    EXPECT_EQ(sent(), (std::vector<std::string>{"open_shop_2", "open_shop_3", "open_shop_4", "open_shop_5",
-                                                "open_shop_6"}));
+    EXPECT_EQ(sent(),
+              (std::vector<std::string>{"open_shop_2", "open_shop_3", "open_shop_4", "open_shop_5", "open_shop_6"}));
     EXPECT_EQ(engine::Prefs::Current().GetInt("today_openshop_times"), 7);
 }
 

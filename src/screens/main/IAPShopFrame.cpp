@@ -88,7 +88,8 @@ const FrameCommandTable<IAPShopFrame>& IAPShopFrame::Commands() {
         {"ClosePreviewMsg", [](IAPShopFrame& f, GUIMsg&) { f.CallWapperFunction("HidePreview", {}); }},
         {"ClickSkillMsg",
          [](IAPShopFrame& f, GUIMsg& m) {
-             if (auto* q = dynamic_cast<QuickParamMsg*>(&m)) f.CallWapperFunction("ShowSkillInfo", engine::Variant(q->_int));
+             if (auto* q = dynamic_cast<QuickParamMsg*>(&m))
+                 f.CallWapperFunction("ShowSkillInfo", engine::Variant(q->_int));
          }},
         {"CloseSkillMsg", [](IAPShopFrame& f, GUIMsg&) { f.CallWapperFunction("HideSkillInfo", {}); }},
     };

@@ -78,7 +78,7 @@ void IAPShopItem::RefreshAlreadyGot() {
     if (!u || !u->viewUser) return;
     const auto& v = *u->viewUser;
     const bool got = v.GetPurchaseItemBoughtTimes(itemInfo->productId) > 0 ||
-                     (itemInfo->id == kVipProduct && v.VipLevel > 0) || (itemInfo->id == kNoAdsProduct && v.bSkipAdv);
+        (itemInfo->id == kVipProduct && v.VipLevel > 0) || (itemInfo->id == kNoAdsProduct && v.bSkipAdv);
     if (!got) return;
     if (engine::UILabel* l = lb_price.Get()) l->SetText("");
     if (engine::GameObject* g = alreadyGot.Get()) g->SetActive(true);

@@ -323,8 +323,8 @@ void ShopFrame::Try2GetResumeMsg(int32_t quality) {
     recruitStaffQuality = quality;
     recruitStaffType = SysUtil::Dice(50) ? 0 : 1;
     if (quality == 2 && v.advTimesToday < kAdvertsForElite) {
-        UIUtil::ShowToast(LocalizationLabels::Format("adv2EliteResumeCondition",
-                                                     std::to_string(kAdvertsForElite - v.advTimesToday)));
+        UIUtil::ShowToast(
+            LocalizationLabels::Format("adv2EliteResumeCondition", std::to_string(kAdvertsForElite - v.advTimesToday)));
         return;
     }
     if (!u->CanGetNewEmployee(recruitStaffType, quality)) recruitStaffType = 1 - recruitStaffType;

@@ -89,8 +89,7 @@ void ShopManaFrame::Try2GetFreeDiamondMsg() {
         else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
         return;
     }
-    UIUtil::ShowToast(
-        StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
+    UIUtil::ShowToast(StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
 }
 
 void ShopManaFrame::ClickShopDiamondMsg(const std::string& productId) {

@@ -210,9 +210,10 @@ void ShopWrapper::RefreshTodyFreeMana() {
     ViewFind::Show(lb_advShopGetMana, !taken);
     ViewFind::Show(sp_advShopGetMana, taken);
     if (!taken) ViewFind::SetText(lb_advShopGetMana.Get(), Text("free"));
-    ViewFind::SetText(lb_advGetManaTimes.Get(), taken ? std::to_string(u->viewUser->timesLeftForAdv2Mana) + "/" +
-                                                            std::to_string(GameConfig::maxTimesAdv2ManaPerDayIAP)
-                                                      : std::string());
+    ViewFind::SetText(lb_advGetManaTimes.Get(),
+                      taken ? std::to_string(u->viewUser->timesLeftForAdv2Mana) + "/" +
+                              std::to_string(GameConfig::maxTimesAdv2ManaPerDayIAP)
+                            : std::string());
 }
 
 void ShopWrapper::RefreshItemPrice() {
@@ -271,8 +272,7 @@ void ShopWrapper::ShowPackDetail(int kind) {
     } else if (kind == 2) {
         ViewFind::SetText(lb_packContentsDetail.Get(), Text(pack->itemName + "_desc"));
         auto u = CurrentUserDataSys();
-        if (pack->id == kVipProduct && u && u->viewUser &&
-            u->viewUser->GetPurchaseItemBoughtTimes(pack->productId) > 0)
+        if (pack->id == kVipProduct && u && u->viewUser && u->viewUser->GetPurchaseItemBoughtTimes(pack->productId) > 0)
             ViewFind::SetText(lb_packPrice.Get(), Text("confirm"));
     }
 }
@@ -309,7 +309,8 @@ void ShopWrapper::RefreshResumeTimes() {
     ViewFind::SetText(lb_recruitTimes0.Get(), std::to_string(v.timeslLeftForAdv2Recruit0) + "/2");
     ViewFind::SetText(lb_recruitTimes1.Get(), std::to_string(v.timeslLeftForAdv2Recruit1) + "/1");
     // The elite group shows while either an elite pilot or an elite hostess is still to be found.
-    const bool elite = u->Company().Level() >= kEliteLevel && (u->CanGetNewEmployee(0, 2) || u->CanGetNewEmployee(1, 2));
+    const bool elite =
+        u->Company().Level() >= kEliteLevel && (u->CanGetNewEmployee(0, 2) || u->CanGetNewEmployee(1, 2));
     ViewFind::Show(recruitTimes2Group, elite);
     if (!elite) return;
     const bool unlocked = v.advTimesToday >= kAdvertsForElite;
