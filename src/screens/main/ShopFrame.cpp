@@ -165,25 +165,32 @@ void ShopFrame::Try2GetFreeDiamondMsg() {
     if (!tapGuard.Pass("Try2GetFreeDiamondMsg1")) return;
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser) return;
-    auto& v = *u->viewUser;
-    if (!v.bTodayFreeManaGot) {
-        u->TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
-        UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
-        v.bTodayFreeManaGot = true;
-        u->RefreshResBar();
-        CallWapperFunction("RefreshTodyFreeMana", {});
-        SaveLoadMgr::SaveUserData(0);
-        ++boughtThisRun.freeDiamonds;
-        return;
-    }
-    if (v.timesLeftForAdv2Mana > 0 && u->CanPlayRewardAd("getDiamond")) {
+    if (TakeTodayFreeMana(*u, *this)) return;
+    if (CanPlayDiamondAdvert(*u)) {
         if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
         ++boughtThisRun.adverts;
         CallWapperFunction("RefreshTodyFreeMana", {});
-    } else {
-        UIUtil::ShowToast(
-            StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
     }
+}
+
+bool ShopFrame::TakeTodayFreeMana(DataSysUser& u, GUIFrame& screen) {
+    auto& v = *u.viewUser;
+    if (v.bTodayFreeManaGot) return false;
+    u.TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
+    UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
+    v.bTodayFreeManaGot = true;
+    u.RefreshResBar();
+    screen.CallWapperFunction("RefreshTodyFreeMana", {});
+    SaveLoadMgr::SaveUserData(0);
+    ++boughtThisRun.freeDiamonds;
+    return true;
+}
+
+bool ShopFrame::CanPlayDiamondAdvert(const DataSysUser& u) {
+    const int32_t left = u.viewUser->timesLeftForAdv2Mana;
+    if (left > 0 && u.CanPlayRewardAd("getDiamond")) return true;
+    UIUtil::ShowToast(StringResMgr::Current().GetMutiText(left > 0 ? "notRecover" : "timeUsedUp"));
+    return false;
 }
 
 void ShopFrame::ClickShopItemMsg(int32_t type) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class DataSysUser;
 class GUIMsg;
 
 class ShopFrame : public GUIFrame {
@@ -43,6 +44,10 @@ public:
 
     void CloseMsg();
     void Try2GetFreeDiamondMsg();
+    // Today's free diamonds, when not yet taken; `screen` shows the change. Shared with the diamond shop.
+    static bool TakeTodayFreeMana(DataSysUser& u, GUIFrame& screen);
+    // Diamond adverts left and the cool-down over; otherwise the refusal's toast.
+    static bool CanPlayDiamondAdvert(const DataSysUser& u);
     void ClickShopItemMsg(int32_t type);
     void ClickShopDiamondMsg(const std::string& productId);
     void ClickMoneyItemMsg(int32_t index);

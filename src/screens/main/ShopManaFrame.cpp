@@ -70,26 +70,12 @@ void ShopManaFrame::CloseMsg() {
 void ShopManaFrame::Try2GetFreeDiamondMsg() {
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser || !tapGuard.Pass("Try2GetFreeDiamondMsg1")) return;
-    auto& v = *u->viewUser;
-    if (!v.bTodayFreeManaGot) {
-        u->TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
-        UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
-        v.bTodayFreeManaGot = true;
-        u->RefreshResBar();
-        CallWapperFunction("RefreshTodyFreeMana", {});
-        SaveLoadMgr::SaveUserData(0);
-        ++ShopFrame::boughtThisRun.freeDiamonds;
-        return;
-    }
-    if (v.timesLeftForAdv2Mana > 0 && u->CanPlayRewardAd("getDiamond")) {
-        Game* g = App::Game();
-        ++ShopFrame::boughtThisRun.adverts;
-        // With advert skipping bought the diamonds come at once, without an advert watched.
-        if (g && g->SkipAdv()) u->OnAdv2ManaCompleted();
-        else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
-        return;
-    }
-    UIUtil::ShowToast(StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
+    if (ShopFrame::TakeTodayFreeMana(*u, *this) || !ShopFrame::CanPlayDiamondAdvert(*u)) return;
+    Game* g = App::Game();
+    ++ShopFrame::boughtThisRun.adverts;
+    // With advert skipping bought the diamonds come at once, without an advert watched.
+    if (g && g->SkipAdv()) u->OnAdv2ManaCompleted();
+    else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
 }
 
 void ShopManaFrame::ClickShopDiamondMsg(const std::string& productId) {

@@ -55,11 +55,14 @@ void ShopManaWrapper::RefreshItemPrice() {
         if (IAPShopItem* item = diamondItems[i].Get()) item->Init(f->diamondItems[i]);
 }
 
-void ShopManaWrapper::RefreshTodyFreeMana() {
+void ShopManaWrapper::RefreshTodyFreeMana() { ShowFreeMana(lb_advShopGetMana.Get(), sp_advShopGetMana.Get()); }
+
+bool ShopManaWrapper::ShowFreeMana(engine::UILabel* label, engine::UISprite* icon) {
     auto u = CurrentUserDataSys();
-    if (!u || !u->viewUser) return;
+    if (!u || !u->viewUser) return false;
     const bool taken = u->viewUser->bTodayFreeManaGot;
-    ViewFind::Show(lb_advShopGetMana, !taken);
-    ViewFind::Show(sp_advShopGetMana, taken);
-    if (!taken) ViewFind::SetText(lb_advShopGetMana.Get(), Text("free"));
+    if (label) label->gameObject()->SetActive(!taken);
+    if (icon) icon->gameObject()->SetActive(taken);
+    if (!taken) ViewFind::SetText(label, Text("free"));
+    return taken;
 }

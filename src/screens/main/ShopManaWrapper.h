@@ -24,6 +24,8 @@ public:
     void RefreshTodyFreeMana();
     // Today's free diamonds taken: the advert icon when an advert may play, else why not.
     static void StepFreeManaLabel(engine::UILabel* label, engine::UISprite* icon);
+    // The "free" label until today's free diamonds are taken, then the advert icon; true once taken.
+    static bool ShowFreeMana(engine::UILabel* label, engine::UISprite* icon);
 
     engine::Handle<engine::UILabel> lb_advShopGetMana;
     engine::Handle<engine::UISprite> sp_advShopGetMana;

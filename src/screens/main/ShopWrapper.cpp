@@ -204,12 +204,9 @@ void ShopWrapper::Update() {
 }
 
 void ShopWrapper::RefreshTodyFreeMana() {
+    const bool taken = ShopManaWrapper::ShowFreeMana(lb_advShopGetMana.Get(), sp_advShopGetMana.Get());
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser) return;
-    const bool taken = u->viewUser->bTodayFreeManaGot;
-    ViewFind::Show(lb_advShopGetMana, !taken);
-    ViewFind::Show(sp_advShopGetMana, taken);
-    if (!taken) ViewFind::SetText(lb_advShopGetMana.Get(), Text("free"));
     ViewFind::SetText(lb_advGetManaTimes.Get(),
                       taken ? std::to_string(u->viewUser->timesLeftForAdv2Mana) + "/" +
                               std::to_string(GameConfig::maxTimesAdv2ManaPerDayIAP)
