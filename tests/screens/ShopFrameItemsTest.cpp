@@ -1,5 +1,6 @@
 #include "screens/MainScreenFixture.h"
 
+#include "app/SysUtil.h"
 #include "design/PeopleConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickIntMsgItem.h"
@@ -11,10 +12,13 @@
 #include "screens/main/IAPShopFrame.h"
 #include "screens/main/IAPShopItem.h"
 #include "screens/main/ShopManaFrame.h"
+#include "screens/main/RewardItemInList.h"
 #include "screens/main/ShopWrapper.h"
 #include "screens/main/shopCrewItem.h"
 
+#include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 
 namespace {
 const char* const kRoot = "shopUI(Clone)/";
@@ -399,4 +403,66 @@ TEST_F(ShopItemsTest, ShopFrameGoodsSlotsShowPriceCountAndOwned) {
     TapAt(std::string(kPage) + "itemGroup/item3");
     EXPECT_EQ(Player().mana, 0);
     EXPECT_EQ(Label(drinks), Text("nowHave") + "13");
+}
+
+// A caller's request to show the items group scrolls the goods page once, at that opening only.
+TEST_F(ShopItemsTest, ShopFrameScrollsToTheItemsGroupOnceWhenAsked) {
+    auto pageY = [this] { return At(std::string(kRoot) + "tagPages/page0")->transform()->localPosition().y; };
+    ShopFrame::Instance->bShowItemGroupAtStart = true;
+    OpenShop();
+    EXPECT_FLOAT_EQ(pageY(), 508.0f);
+    EXPECT_FALSE(ShopFrame::Instance->bShowItemGroupAtStart);
+    ShopFrame::Refresh();  // as a store grant refreshes the open shop
+    EXPECT_FLOAT_EQ(pageY(), 508.0f);
+    ReopenShop();
+    EXPECT_FLOAT_EQ(pageY(), 0.0f);
+}
+
+// Closing the purchase shop without buying hands over to the main screen's advert offer.
+TEST_F(ShopItemsTest, IAPShopFrameClosingWithoutAPurchaseAsksForTheAdvertOffer) {
+    int offers = 0;
+    auto* msgs = Gui().GUIMsgMgr();
+    msgs->RegisterHandler(SysUtil::StringToHash("ClickAdvBtn1Msg"),
+                          GUIMsgHandler{this, "probe", [&](GUIMsg&) { ++offers; }});
+    IAPShopFrame* f = IAPShopFrame::instance;
+    for (bool bought : {false, true}) {
+        f->active = true;
+        f->bBuyAnything = bought;
+        IAPShopFrame::startPageIndex = 1;
+        f->DeActive();
+        Pump();
+        EXPECT_EQ(IAPShopFrame::startPageIndex, 0);
+    }
+    EXPECT_EQ(offers, 1) << "only the closing without a purchase";
+    msgs->UnRegisterHandler(SysUtil::StringToHash("ClickAdvBtn1Msg"), GUIMsgHandler{this, "probe", [](GUIMsg&) {}});
+}
+
+// A product's reward entry: the catalogue's currencies by their own icons; a tap sends its message only when it has one.
+TEST_F(ShopItemsTest, RewardItemInListIconsAndItsMessage) {
+    engine::GameObject* go = engine::TemplateLibrary::Instantiate("UI/rewardItemInList", UITestUtil::UIRootObject());
+    ASSERT_TRUE(go);
+    auto* entry = go->GetComponent<RewardItemInList>();
+    ASSERT_TRUE(entry);
+    Pump();
+    for (auto [type, icon] : std::vector<std::pair<int, std::string>>{{1, "money"}, {2, "diamond"}}) {
+        entry->Init(type, 50);
+        EXPECT_EQ(entry->sp_icon->spriteName, icon);
+        EXPECT_EQ(entry->lb_count->text(), "50");
+    }
+    int sent = 0, value = 0;
+    auto* msgs = Gui().GUIMsgMgr();
+    const int id = SysUtil::StringToHash("ProbeRewardMsg");
+    msgs->RegisterHandler(id, GUIMsgHandler{this, "probe", [&](GUIMsg& m) {
+                                                ++sent;
+                                                value = dynamic_cast<QuickParamMsg&>(m)._int;
+                                            }});
+    for (const char* name : {"", "P", "ProbeRewardMsg"}) {
+        entry->msgName = name;
+        engine::UICamera::TapObject(go);
+        Pump();
+        Wait(0.5f);
+    }
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(value, 2);
+    msgs->UnRegisterHandler(id, GUIMsgHandler{this, "probe", [](GUIMsg&) {}});
 }
