@@ -315,11 +315,9 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
                       {"orders", view ? view->iapOrders.Count() : 0},
                       {"iap_times", view ? view->iapTimes : 0}};
     const ShopFrame::Bought& b = ShopFrame::boughtThisRun;
-    r["shop_bought"] = {{"goods", b.goods},
-                        {"cash", b.cash},
-                        {"free_diamonds", b.freeDiamonds},
-                        {"adverts", b.adverts},
-                        {"store", b.store}};
+    r["shop_bought"] = {{"goods", b.goods},     {"cash", b.cash},   {"free_diamonds", b.freeDiamonds},
+                        {"adverts", b.adverts}, {"store", b.store}, {"packs", b.packs},
+                        {"crew", b.crew}};
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }

@@ -33,6 +33,12 @@
 #include "screens/main/ResBarWrapper.h"
 #include "screens/main/priceInfo.h"
 #include "screens/main/ShopManaWrapper.h"
+#include "screens/main/IAPItem.h"
+#include "screens/main/IAPShopItem.h"
+#include "screens/main/IAPShopWrapper.h"
+#include "screens/main/RewardItemInList.h"
+#include "screens/main/ShopItem.h"
+#include "screens/main/shopCrewItem.h"
 #include "screens/main/ShopWrapper.h"
 #include "screens/map/BargainFrameWrapper.h"
 #include "screens/map/CardGameWrapper.h"
@@ -117,6 +123,12 @@ void RegisterScreenTypes() {
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<SettingFrameWrapper>("SettingFrameWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
+    r.Register<ShopItem>("ShopItem");
+    r.Register<shopCrewItem>("shopCrewItem");
+    r.Register<IAPShopItem>("IAPShopItem");
+    r.Register<RewardItemInList>("RewardItemInList");
+    r.Register<IAPItem>("IAPItem");
+    r.Register<IAPShopWrapper>("IAPShopWrapper");
     r.Register<MailWrapper>("MailWrapper");
     r.Register<MailItem>("MailItem");
     r.Register<NBLoginRewardItem>("NBLoginRewardItem");
