@@ -35,7 +35,12 @@
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/EscapeGameWrapper.h"
 #include "screens/map/LotteryWrapper.h"
+#include "screens/map/BigTileBehavior.h"
+#include "screens/map/CityEventDlgBubble.h"
 #include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/TweenOrthoSize.h"
+#include "screens/map/airPlaneBehavior1.h"
+#include "screens/map/citySpotClicker.h"
 #include "screens/map/DoRiVazuPlayer.h"
 #include "screens/map/DoRiVazuTile.h"
 #include "screens/map/MapMark3D.h"
@@ -103,6 +108,11 @@ void RegisterScreenTypes() {
     r.Register<DoRiVazuTile>("DoRiVazuTile");
     r.Register<DoRiVazuPlayer>("DoRiVazuPlayer");
     r.Register<diceReplay>("diceReplay");
+    r.Register<citySpotClicker>("citySpotClicker");
+    r.Register<BigTileBehavior>("BigTileBehavior");
+    r.Register<airPlaneBehavior1>("airPlaneBehavior1");
+    r.Register<TweenOrthoSize>("TweenOrthoSize");
+    r.Register<CityEventDlgBubble>("CityEventDlgBubble");
     r.Register<ShopWrapper>("ShopWrapper");
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
