@@ -45,7 +45,7 @@
 #include "screens/map/DoRiVazuTile.h"
 #include "screens/map/MapMark3D.h"
 #include "screens/map/diceReplay.h"
-#include "screens/map/MapWrapper.h"
+#include "screens/map/MapFrameWrapper.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
 #include "screens/map/pairMatchMgr.h"
@@ -128,7 +128,7 @@ void RegisterScreenTypes() {
     r.Register<MainTaskItem>("MainTaskItem");
     r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
-    r.Register<MapWrapper>("MapWrapper");
+    r.Register<MapFrameWrapper>("MapFrameWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
     r.Register<FoodItem>("FoodItem");
     r.Register<FoodStorageItem>("FoodStorageItem");

@@ -23,7 +23,9 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/PropertyBag.h"
 #include "engine/ui/UICamera.h"
 
 namespace {
@@ -54,6 +56,29 @@ MapMark3D::MapMark3D() {
     ExposeOperation("ClickStep", [this](const engine::Variant&) { ClickStep(); });
 }
 
+void MapMark3D::ReadProps(const engine::PropertyBag& p) {
+    if (p.Has("progressRnd")) progressRnd = p.Get<engine::MeshRenderer>("progressRnd");
+    if (p.Has("bgRnd")) bgRnd = p.Get<engine::MeshRenderer>("bgRnd");
+    if (p.Has("weatherRnd")) weatherRnd = p.Get<engine::MeshRenderer>("weatherRnd");
+    weatherTexs = p.GetStrings("weatherTexs");
+    tmpMats = p.GetStrings("tmpMats");
+}
+
+void MapMark3D::ApplyLook() {
+    if (engine::MeshRenderer* r = bgRnd.Get()) r->material.colors["_Color"] = bgColor;
+    if (engine::MeshRenderer* r = progressRnd.Get()) {
+        r->material.floats["_fillAmount"] = fillAmount;
+        r->SetEnabled(progressShown);
+    }
+    if (engine::MeshRenderer* r = weatherRnd.Get()) {
+        r->SetEnabled(weatherShown);
+        if (weatherIdx >= 1 && weatherIdx <= static_cast<int32_t>(weatherTexs.size()))
+            r->material.SetTexture("_MainTex", weatherTexs[static_cast<std::size_t>(weatherIdx - 1)]);
+    }
+    if (fontIndex >= 0 && fontIndex < static_cast<int32_t>(tmpMats.size()))
+        nameMaterial = tmpMats[static_cast<std::size_t>(fontIndex)];
+}
+
 void MapMark3D::Init(const std::string& str, int32_t data, std::shared_ptr<PBRoute> r, float delay) {
     nameText = str;
     fontIndex = StringResMgr::Current().CurrentLanguage() == StringLanguage::lang_th ? 1 : 0;
@@ -82,6 +107,7 @@ void MapMark3D::RefreshLevel() {
     }
     nameBgShown = route != nullptr;
     weatherShown = route != nullptr;
+    ApplyLook();
 }
 
 void MapMark3D::SetRoute() {
@@ -95,11 +121,13 @@ void MapMark3D::StartProgress() {
     bProgress = true;
     progressTime = 0.0f;
     progressShown = true;
+    ApplyLook();
 }
 
 void MapMark3D::StopProgress() {
     bProgress = false;
     progressShown = false;
+    ApplyLook();
 }
 
 void MapMark3D::Update() {
@@ -111,6 +139,7 @@ void MapMark3D::Update() {
             fill = 0.0f;
         }
         fillAmount = fill;
+        ApplyLook();
     }
     if (route) CheckHotness();
 }
