@@ -46,6 +46,7 @@
 #include "screens/map/MapMark3D.h"
 #include "screens/map/diceReplay.h"
 #include "screens/map/MapFrameWrapper.h"
+#include "screens/map/MapMarkItem.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
 #include "screens/map/pairMatchMgr.h"
@@ -109,6 +110,7 @@ void RegisterScreenTypes() {
     r.Register<DoRiVazuPlayer>("DoRiVazuPlayer");
     r.Register<diceReplay>("diceReplay");
     r.Register<citySpotClicker>("citySpotClicker");
+    r.Register<MapMarkItem>("MapMarkItem");
     r.Register<BigTileBehavior>("BigTileBehavior");
     r.Register<airPlaneBehavior1>("airPlaneBehavior1");
     r.Register<TweenOrthoSize>("TweenOrthoSize");

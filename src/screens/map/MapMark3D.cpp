@@ -1,4 +1,5 @@
 #include "screens/map/MapMark3D.h"
+#include "screens/map/MapMarkHotness.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -28,28 +29,6 @@
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UICamera.h"
 
-namespace {
-constexpr int32_t kEffectLayer = 8;
-
-engine::Task<void> LoadEffect(engine::Handle<engine::GameObject> owner, MapMark3D* mark, int32_t status) {
-    ResMgr* res = App::ResourceMgr();
-    std::shared_ptr<engine::Prefab> prefab;
-    if (res)
-        prefab = co_await res->LoadResAsync<engine::Prefab>(status == 1 ? "Vfx/fx_downward" : "Vfx/fx_upward",
-                                                            ResMgr::AssetType::prefab);
-    // The marker may have gone with its scene while the template loaded.
-    engine::GameObject* go = owner.Get();
-    if (!go) co_return;
-    if (prefab) {
-        engine::GameObject* fx = prefab->Instantiate(go);
-        fx->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-        fx->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-        fx->SetLayer(kEffectLayer);
-        mark->vfx = engine::Handle<engine::GameObject>(fx);
-    }
-    mark->duringAsync = false;
-}
-}  // namespace
 
 MapMark3D::MapMark3D() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
@@ -145,26 +124,9 @@ void MapMark3D::Update() {
 }
 
 void MapMark3D::CheckHotness() {
-    if (duringAsync) return;
-    const bool hasVfx = vfx.Get() != nullptr;
-    if (route->hotnessStatus == 0 && hasVfx) {
-        engine::GameObject::Destroy(vfx.Get());
-        vfx = {};
-        vfxStatus = 0;
-    } else if (route->hotnessStatus > 0 && !hasVfx) {
-        LoadVfx();
-    }
-}
-
-void MapMark3D::LoadVfx() {
-    duringAsync = true;
-    const int32_t status = route ? route->hotnessStatus : 0;
-    if (status <= 0) {
-        duringAsync = false;
-        return;
-    }
-    vfxStatus = status;
-    LoadEffect(engine::Handle<engine::GameObject>(gameObject()), this, status);
+    const bool hadVfx = vfx.Get() != nullptr;
+    if (const int32_t started = MapMarkHotness::Check(*this)) vfxStatus = started;
+    else if (hadVfx && !vfx.Get()) vfxStatus = 0;
 }
 
 void MapMark3D::OnClick() {

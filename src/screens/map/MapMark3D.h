@@ -73,7 +73,6 @@ public:
 private:
     void ClickStep();
     void CheckHotness();
-    void LoadVfx();
     // Puts the marker's state on its renderers.
     void ApplyLook();
     // The status the effect now shown was made for (1 cold, 2 hot).
