@@ -3,7 +3,9 @@
 // recorded throws.
 #include "support/WorldMapTestApp.h"
 
+#include "design/ObjectConfig.h"
 #include "design/RouteConfig.h"
+#include "model/ModelContext.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "screens/map/CityDetailFrame.h"
@@ -248,6 +250,42 @@ TEST_F(CityDetailTest, AMiniGameTileWithASpotThresholdUnlocksWhenTheGameCloses) 
     CityDetailFrame::Instance->CheckPendingUnlockSpot();
     EXPECT_EQ(user->viewUser->mana, mana + 2);
     EXPECT_FALSE(CityDetailFrame::Instance->bPendingUnlockSpotEvent);
+}
+
+TEST_F(CityDetailTest, ATapOnABuildingShowsItsStarsOrOffersToInvest) {
+    StandOn(0);
+    route->cityUpgradeableItemLevels.Resize(15);
+    route->cityUpgradeableItemSubLevels.Resize(15);
+    route->cityUpgradeableItemPos.Resize(15);
+    route->cityUpgradeableItemLevels[10] = 1, route->cityUpgradeableItemSubLevels[10] = 2;
+    route->cityUpgradeableItemPos[10] = 9;
+    board->SetPlayerTile(0);
+    Pump(2);
+    auto tapBuilding = [&](engine::MeshRenderer* building) {
+        engine::Camera* cam = citySpotClicker::BoardCamera();
+        const engine::Vector3 at = cam->WorldToScreenPoint(building->transform()->position());
+        engine::UICamera::Tap(engine::Vector2(at.x, at.y));
+        Pump(3);
+    };
+    // The hotel on tile 9 is built at sub-level 2: its panel shows two stars.
+    tapBuilding(board->buildingType1MeshRenderers[2].Get());
+    ASSERT_TRUE(View()->cityItemDetailGroup->activeSelf());
+    std::vector<bool> stars;
+    for (auto& star : View()->cityItemStars) stars.push_back(star->activeSelf());
+    EXPECT_EQ(stars, (std::vector<bool>{true, true, false}));
+    TapCity("cityItemDetailGroup/btn_closeItem");
+    EXPECT_FALSE(View()->cityItemDetailGroup->activeSelf());
+    // An empty slot offers the investment instead.
+    tapBuilding(board->buildingType1MeshRenderers[3].Get());
+    EXPECT_FALSE(View()->cityItemDetailGroup->activeSelf());
+    const std::string hotel = App::Game()->GDHolder()->GetObjectConfig(13004)->PureName();
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("canInvest"), {hotel})), 1);
+    // The investment offer shows the sub-level's stars.
+    CityDetailFrame::Instance->investItemBuildingSubLevel = 1;
+    View()->CallOperation("ShowInvestDetail4Type", engine::Variant(13001));
+    stars.clear();
+    for (auto& star : View()->investItemStars) stars.push_back(star->activeSelf());
+    EXPECT_EQ(stars, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
