@@ -36,12 +36,18 @@ void CityBoardReport(nlohmann::ordered_json& r) {
         for (auto& t : board->sr_trees) trees += t.Get() && !t->sprite.empty();
         if (TweenOrthoSize* cam = board->cityCam.Get())
             if (auto* c = cam->gameObject()->GetComponent<engine::Camera>()) zoom = c->orthographicSize;
-        if (airPlaneBehavior1* plane = board->airPlaneBhv.Get()) runway = {{"status", plane->nStatus}, {"shown", plane->Shown()}};
+        if (airPlaneBehavior1* plane = board->airPlaneBhv.Get())
+            runway = {{"status", plane->nStatus}, {"shown", plane->Shown()}};
     }
     const bool landing = shown && LevelInfo::instance && LevelInfo::instance->landingAirplane;
-    r["city_board"] = {{"shown", shown},       {"city", shown ? board->cityId : 0},
-                       {"weather_effect", weather}, {"spot_pictures", spots},
-                       {"building_pictures", buildings}, {"building_stars", stars},
-                       {"tree_sprites", trees},  {"camera_size", zoom},
-                       {"runway_airplane", runway}, {"landing_airplane", landing}};
+    r["city_board"] = {{"shown", shown},
+                       {"city", shown ? board->cityId : 0},
+                       {"weather_effect", weather},
+                       {"spot_pictures", spots},
+                       {"building_pictures", buildings},
+                       {"building_stars", stars},
+                       {"tree_sprites", trees},
+                       {"camera_size", zoom},
+                       {"runway_airplane", runway},
+                       {"landing_airplane", landing}};
 }

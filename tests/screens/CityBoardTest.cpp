@@ -355,8 +355,8 @@ TEST_F(DoRiVazuMgrTest, TheRoutesWeatherShowsOneEffectOrNone) {
     // weather code -> the one effect shown (-1: none)
     const struct {
         int32_t code, effect;
-    } cases[] = {{1, 0}, {2, 1}, {37, 1}, {12, 2}, {14, 2}, {22, 3}, {26, 3}, {47, 4},
-                 {3, 5}, {4, 6}, {5, 7},  {6, 8},  {59, -1}, {0, -1}};
+    } cases[] = {{1, 0},  {2, 1}, {37, 1}, {12, 2}, {14, 2}, {22, 3},  {26, 3},
+                 {47, 4}, {3, 5}, {4, 6},  {5, 7},  {6, 8},  {59, -1}, {0, -1}};
     for (const auto& c : cases) {
         route->cityWeather = c.code;
         board->SetPlayerTile(0);
@@ -473,8 +473,8 @@ TEST_F(DoRiVazuMgrTest, TheRunwayAeroplaneLandsTakesOffHidesAndWaitsInGameTime) 
         float at;
         int32_t status;
         bool shown;
-    } timeline[] = {{5.0f, 1, true}, {10.5f, 2, true}, {19.5f, 2, true}, {20.5f, 0, false}, {29.5f, 0, false},
-                    {31.0f, 1, true}};
+    } timeline[] = {{5.0f, 1, true},   {10.5f, 2, true},  {19.5f, 2, true},
+                    {20.5f, 0, false}, {29.5f, 0, false}, {31.0f, 1, true}};
     float now = 0.0f;
     for (const auto& t : timeline) {
         PumpSeconds(t.at - now);
@@ -483,8 +483,8 @@ TEST_F(DoRiVazuMgrTest, TheRunwayAeroplaneLandsTakesOffHidesAndWaitsInGameTime) 
         EXPECT_EQ(plane->Shown(), t.shown) << t.at;
         if (t.at == 5.0f) {
             // On the inbound path at the distance flown.
-            const engine::Vector3 expected =
-                plane->pathCreatorIn->path.GetPointAtDistance(plane->distanceTravelled, engine::EndOfPathInstruction::Stop);
+            const engine::Vector3 expected = plane->pathCreatorIn->path.GetPointAtDistance(
+                plane->distanceTravelled, engine::EndOfPathInstruction::Stop);
             EXPECT_NEAR(plane->distanceTravelled, 5.0f, 0.1f);
             EXPECT_LT(glm::length(plane->transform()->position() - expected), 0.001f);
         }
@@ -505,7 +505,8 @@ TEST_F(DoRiVazuMgrTest, ATapOnAnOpenSpotShowsItAndScreensOrLockedSpotsKeepIt) {
     Pump(2);
     auto tapSpot = [&](int32_t i) {
         engine::Camera* cam = citySpotClicker::BoardCamera();
-        const engine::Vector3 at = cam->WorldToScreenPoint(board->spotMeshRenderers[static_cast<std::size_t>(i)]->transform()->position());
+        const engine::Vector3 at =
+            cam->WorldToScreenPoint(board->spotMeshRenderers[static_cast<std::size_t>(i)]->transform()->position());
         engine::UICamera::Tap(engine::Vector2(at.x, at.y));
         Pump(3);
         const bool shown = View()->SpotDetailGroup->activeSelf();

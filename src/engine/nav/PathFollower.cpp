@@ -9,8 +9,8 @@ namespace engine {
 
 void PathFollower::ReadProps(const PropertyBag& p) {
     if (p.Has("pathCreator")) pathCreator = p.Get<PathCreator>("pathCreator");
-    endOfPathInstruction = static_cast<EndOfPathInstruction>(p.GetEnum(
-        "endOfPathInstruction", {"Loop", "Reverse", "Stop"}, static_cast<int32_t>(endOfPathInstruction)));
+    endOfPathInstruction = static_cast<EndOfPathInstruction>(
+        p.GetEnum("endOfPathInstruction", {"Loop", "Reverse", "Stop"}, static_cast<int32_t>(endOfPathInstruction)));
     speed = p.GetFloat("speed", speed);
 }
 

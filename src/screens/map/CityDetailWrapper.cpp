@@ -103,11 +103,13 @@ CityDetailWrapper::CityDetailWrapper() {
     });
     op("ShowInvestDetail4Type", [this](const engine::Variant&) {
         Show(investDetailGroup, true);
-        ShowStars(investItemStars, CityDetailFrame::Instance ? CityDetailFrame::Instance->investItemBuildingSubLevel : 0);
+        ShowStars(investItemStars,
+                  CityDetailFrame::Instance ? CityDetailFrame::Instance->investItemBuildingSubLevel : 0);
     });
     // The panel's close effect ends by handing control back to the board.
     auto hideInvest = [this] {
-        if (closeSubDlgEffect* effect = investDetailCloseEffect.Get(); effect && effect->gameObject()->activeInHierarchy()) {
+        if (closeSubDlgEffect* effect = investDetailCloseEffect.Get();
+            effect && effect->gameObject()->activeInHierarchy()) {
             effect->Try2Close();
             return;
         }

@@ -342,10 +342,10 @@ void DoRiVazuMgr::ResetAllTileEvent() {
 }
 
 void DoRiVazuMgr::InitializeWeatherDict() {
-    weatherDic = {{CityWeather::sun, 0},          {CityWeather::cloud, 1},         {CityWeather::fog, 1},
-                  {CityWeather::rain_light, 2},   {CityWeather::rain_middle, 2},   {CityWeather::rain_heavy, 2},
-                  {CityWeather::snow_light, 3},   {CityWeather::snow_middle, 3},   {CityWeather::snow_heavy, 3},
-                  {CityWeather::lighting, 4},     {CityWeather::sun_leaves, 5},    {CityWeather::sun_flowers, 6},
+    weatherDic = {{CityWeather::sun, 0},          {CityWeather::cloud, 1},        {CityWeather::fog, 1},
+                  {CityWeather::rain_light, 2},   {CityWeather::rain_middle, 2},  {CityWeather::rain_heavy, 2},
+                  {CityWeather::snow_light, 3},   {CityWeather::snow_middle, 3},  {CityWeather::snow_heavy, 3},
+                  {CityWeather::lighting, 4},     {CityWeather::sun_leaves, 5},   {CityWeather::sun_flowers, 6},
                   {CityWeather::cloud_leaves, 7}, {CityWeather::cloud_flowers, 8}};
 }
 

@@ -1,5 +1,5 @@
 #include "screens/map/MapMark3D.h"
-#include "screens/map/MapMarkHotness.h"
+#include "screens/map/MapMarkSteps.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -28,7 +28,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UICamera.h"
-
 
 MapMark3D::MapMark3D() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
@@ -111,13 +110,7 @@ void MapMark3D::StopProgress() {
 
 void MapMark3D::Update() {
     if (bProgress) {
-        progressTime += engine::Time::deltaTime;
-        float fill = progressTime / progressDuration;
-        if (fill > 1.0f) {
-            progressTime = 0.0f;
-            fill = 0.0f;
-        }
-        fillAmount = fill;
+        fillAmount = MapMarkSteps::Fill(*this);
         ApplyLook();
     }
     if (route) CheckHotness();
@@ -125,7 +118,7 @@ void MapMark3D::Update() {
 
 void MapMark3D::CheckHotness() {
     const bool hadVfx = vfx.Get() != nullptr;
-    if (const int32_t started = MapMarkHotness::Check(*this)) vfxStatus = started;
+    if (const int32_t started = MapMarkSteps::Hotness(*this)) vfxStatus = started;
     else if (hadVfx && !vfx.Get()) vfxStatus = 0;
 }
 

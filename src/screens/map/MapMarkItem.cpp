@@ -6,7 +6,7 @@
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "screens/map/MapMark3D.h"
-#include "screens/map/MapMarkHotness.h"
+#include "screens/map/MapMarkSteps.h"
 
 #include "app/Game.h"
 
@@ -65,15 +65,10 @@ void MapMarkItem::OnDeselect() {
 
 void MapMarkItem::Update() {
     if (bProgress) {
-        progressTime += engine::Time::deltaTime;
-        float fill = progressTime / progressDuration;
-        if (fill > 1.0f) {
-            progressTime = 0.0f;
-            fill = 0.0f;
-        }
+        const float fill = MapMarkSteps::Fill(*this);
         if (engine::UISprite* s = sp_progress.Get()) s->SetFillAmount(fill);
     }
-    MapMarkHotness::Check(*this);
+    MapMarkSteps::Hotness(*this);
 }
 
 void MapMarkItem::OnClick() {

@@ -1,8 +1,9 @@
 #pragma once
-// The hot or cold effect both city markers show over a served route: destroyed
-// once the route is neither, loaded ("Vfx/fx_downward" cold, "Vfx/fx_upward" hot)
-// when it becomes one; an effect stays while the route turns between hot and cold.
-// A marker has `route`, `vfx` and `duringAsync`.
+// The frame steps both city markers share. The looping fill of a negotiation,
+// and the hot or cold effect over a served route: destroyed once the route is
+// neither, loaded ("Vfx/fx_downward" cold, "Vfx/fx_upward" hot) when it becomes
+// one; an effect stays while the route turns between hot and cold. A marker has
+// `bProgress`, `progressTime`, `progressDuration`, `route`, `vfx` and `duringAsync`.
 #include "app/App.h"
 #include "assets/ResMgr.h"
 #include "model/PBRoute.h"
@@ -10,9 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Prefab.h"
 
-namespace MapMarkHotness {
+namespace MapMarkSteps {
 
 constexpr int32_t kEffectLayer = 8;
 
@@ -36,9 +38,21 @@ engine::Task<void> LoadEffect(engine::Handle<Mark> mark, int32_t status) {
     m->duringAsync = false;
 }
 
+// One frame of the fill, 0 to 1 every `progressDuration` seconds; the fill to show.
+template <class Mark>
+float Fill(Mark& m) {
+    m.progressTime += engine::Time::deltaTime;
+    float fill = m.progressTime / m.progressDuration;
+    if (fill > 1.0f) {
+        m.progressTime = 0.0f;
+        fill = 0.0f;
+    }
+    return fill;
+}
+
 // One frame's check; the status whose effect a load was started for, else 0.
 template <class Mark>
-int32_t Check(Mark& m) {
+int32_t Hotness(Mark& m) {
     if (!m.route || m.duringAsync) return 0;
     const bool hasVfx = m.vfx.Get() != nullptr;
     if (m.route->hotnessStatus == 0 && hasVfx) {
@@ -53,4 +67,4 @@ int32_t Check(Mark& m) {
     return 0;
 }
 
-}  // namespace MapMarkHotness
+}  // namespace MapMarkSteps
