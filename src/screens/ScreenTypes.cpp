@@ -41,6 +41,7 @@
 #include "screens/map/TweenOrthoSize.h"
 #include "screens/map/airPlaneBehavior1.h"
 #include "screens/map/citySpotClicker.h"
+#include "screens/map/dice.h"
 #include "screens/map/DoRiVazuPlayer.h"
 #include "screens/map/DoRiVazuTile.h"
 #include "screens/map/MapMark3D.h"
@@ -110,6 +111,7 @@ void RegisterScreenTypes() {
     r.Register<DoRiVazuPlayer>("DoRiVazuPlayer");
     r.Register<diceReplay>("diceReplay");
     r.Register<citySpotClicker>("citySpotClicker");
+    r.Register<dice>("dice");
     r.Register<MapMarkItem>("MapMarkItem");
     r.Register<BigTileBehavior>("BigTileBehavior");
     r.Register<airPlaneBehavior1>("airPlaneBehavior1");

@@ -15,11 +15,13 @@
 #include "screens/map/TweenOrthoSize.h"
 #include "screens/map/airPlaneBehavior1.h"
 #include "screens/map/citySpotClicker.h"
+#include "screens/map/dice.h"
 #include "screens/map/diceReplay.h"
 #include "scene/AutoRotate.h"
 
 #include "engine/nav/PathCreator.h"
 #include "engine/nav/PathFollower.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -322,6 +324,37 @@ TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
         }
         EXPECT_EQ(runs[0], runs[1]) << "the same throw replays the same path";
     }
+}
+
+TEST_F(DiceReplayTest, TheRecorderSamplesEverySecondFrameUntilTheDieRestsThenReplaysItsFile) {
+    engine::GameObject* go = engine::GameObject::Create("recordedDie");
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->useGravity = true;
+    auto* tool = go->AddComponent<dice>();
+    tool->torque = engine::Vector3(3.0f, 0.0f, 2.0f);
+    Pump(1);
+    ASSERT_TRUE(tool->bDroping);
+    EXPECT_NEAR(go->transform()->localPosition().y, 5.0f, 0.1f);
+    for (int i = 0; i < 1200 && tool->bDroping; ++i) Pump(1);
+    ASSERT_FALSE(tool->bDroping) << "the die comes to rest";
+    EXPECT_TRUE(body->IsSleeping());
+    // Frames 1, 3, 5, ... of the drop are sampled.
+    EXPECT_EQ(static_cast<int32_t>(tool->posList.size()), tool->recoardFrames / 2);
+    EXPECT_NEAR(tool->posList.back().y, body->halfHeight, 0.01f);
+    std::string text;
+    ASSERT_TRUE(engine::FileSystem::Current().ReadAll(dice::FilePath(), text));
+    auto written = saveDiceData::FromJson(text);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->posList.size(), tool->posList.size());
+    // The replay shows every sample in turn, the body held asleep.
+    go->transform()->SetLocalPosition(engine::Vector3(9.0f));
+    tool->CallOperation("replay");
+    Pump(1);
+    EXPECT_TRUE(tool->bReplaying);
+    Pump(static_cast<int>(written->posList.size()));
+    EXPECT_FALSE(tool->bReplaying);
+    EXPECT_LT(glm::length(go->transform()->localPosition() - written->posList.back()), 0.01f);
+    engine::Object::DestroyImmediate(go);
 }
 
 TEST_F(DiceReplayTest, RecordsParseOnlyWhenWellFormed) {
