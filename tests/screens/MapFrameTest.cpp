@@ -10,6 +10,7 @@
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
 #include "screens/map/MapMark3D.h"
+#include "screens/map/MapMarkItem.h"
 #include "screens/map/MapFrameWrapper.h"
 
 #include "assets/StringLanguage.h"
@@ -18,6 +19,7 @@
 #include "design/CityWeather.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 
 namespace {
 
@@ -238,6 +240,41 @@ TEST_F(MapMark3DTest, RenderersDrawTheServedColourTheWeatherIconAndTheFill) {
     strings->CurrentLanguage(StringLanguage::lang_th);
     served->Init("x", city, served->route, 0.0f);
     EXPECT_EQ(served->nameMaterial, served->tmpMats[1]);
+}
+
+TEST_F(MapMark3DTest, TheFlatTwinMarkerFillsLoopsAndTurnsYellowWhenTapped) {
+    EnterMap();
+    engine::GameObject* go = engine::GameObject::Create("flatMark");
+    go->transform()->SetParent(uiRoot->transform(), false);
+    auto* label = engine::GameObject::Create("label")->AddComponent<engine::UILabel>();
+    label->transform()->SetParent(go->transform(), false);
+    auto* bg = engine::GameObject::Create("bg")->AddComponent<engine::UISprite>();
+    bg->transform()->SetParent(go->transform(), false);
+    auto* fill = engine::GameObject::Create("progress")->AddComponent<engine::UISprite>();
+    fill->transform()->SetParent(go->transform(), false);
+    auto* mark = go->AddComponent<MapMarkItem>();
+    mark->label = label;
+    mark->sp_bg = bg;
+    mark->sp_progress = fill;
+    bg->color = MapMark3D::kServedColor;
+    const int32_t unserved = user->GetNextRouteConfig()->endCity;
+    mark->Init("Far away", unserved, false, 0.0f);
+    EXPECT_EQ(label->text(), "Far away");
+    EXPECT_TRUE(bg->color == MapMark3D::kUnservedColor);
+    EXPECT_EQ(mark->route, nullptr);
+    mark->StartProgress();
+    PumpSeconds(1.0f);
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.05f);
+    PumpSeconds(1.2f);
+    EXPECT_LT(fill->fillAmount, 0.2f) << "the fill loops every two seconds";
+    mark->StopProgress();
+    EXPECT_FALSE(fill->gameObject()->activeSelf());
+    engine::UICamera::ResetInput();
+    mark->OnClick();
+    EXPECT_TRUE(label->color == engine::Color(1.0f, 1.0f, 0.0f, 1.0f));
+    mark->OnDeselect();
+    EXPECT_TRUE(label->color == engine::Color::White());
+    engine::Object::DestroyImmediate(go);
 }
 
 TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirstRoute) {
