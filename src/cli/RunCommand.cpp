@@ -49,6 +49,7 @@
 #include "engine/web/WebLayer.h"
 
 #include "assets/ResourcesFolder.h"
+#include "cli/CityBoardReport.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
 #include "screens/activity/Commersial1Frame.h"
@@ -86,7 +87,10 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
-constexpr int64_t kVirtualSaveIntervalMs = 50;
+// On the virtual clock a save file reaches the disk at most once per this many
+// milliseconds of engine time: counted on the run's own clock, which writes reach
+// the disk, and so what the files hold, repeat in every run of one seed and script.
+constexpr int64_t kVirtualSaveIntervalMs = 1000;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -363,7 +367,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
             const std::string path = facts.files->Root() + rel;
             const int64_t bytes = facts.files->Exists(path) ? facts.files->FileSize(path) : -1;
             // `writes`: the saves the game asked for, the same in every run of one seed;
-            // `disk_writes`: the files that reached the disk, which depends on the wall clock.
+            // `disk_writes`: the files that reached the disk, which in a run on the wall clock depends on its pace.
             auto asked = facts.requests.find(rel);
             const int64_t writes = asked != facts.requests.end() ? asked->second : count;
             saves.push_back({{"file", rel}, {"writes", writes}, {"bytes", bytes}, {"disk_writes", count}});
@@ -372,6 +376,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["saves"] = saves;
     AdvertAndPurchaseReport(r);
     PackOfferReport(r);
+    CityBoardReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
@@ -482,10 +487,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
     // On the virtual clock a game day passes in a fraction of a second: each save
-    // file reaches the disk at most every 50 ms of wall time, the latest state
+    // file reaches the disk at most once a second of engine time, the latest state
     // always. On the wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
     SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
+    if (!o.realtime) SaveQueue::SetWallClock([source] { return source->UtcNowTicks() / 10000; });
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.

@@ -46,12 +46,19 @@
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/EscapeGameWrapper.h"
 #include "screens/map/LotteryWrapper.h"
+#include "screens/map/BigTileBehavior.h"
+#include "screens/map/CityEventDlgBubble.h"
 #include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/TweenOrthoSize.h"
+#include "screens/map/airPlaneBehavior1.h"
+#include "screens/map/citySpotClicker.h"
+#include "screens/map/dice.h"
 #include "screens/map/DoRiVazuPlayer.h"
 #include "screens/map/DoRiVazuTile.h"
 #include "screens/map/MapMark3D.h"
 #include "screens/map/diceReplay.h"
-#include "screens/map/MapWrapper.h"
+#include "screens/map/MapFrameWrapper.h"
+#include "screens/map/MapMarkItem.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
 #include "screens/map/pairMatchMgr.h"
@@ -114,6 +121,13 @@ void RegisterScreenTypes() {
     r.Register<DoRiVazuTile>("DoRiVazuTile");
     r.Register<DoRiVazuPlayer>("DoRiVazuPlayer");
     r.Register<diceReplay>("diceReplay");
+    r.Register<citySpotClicker>("citySpotClicker");
+    r.Register<dice>("dice");
+    r.Register<MapMarkItem>("MapMarkItem");
+    r.Register<BigTileBehavior>("BigTileBehavior");
+    r.Register<airPlaneBehavior1>("airPlaneBehavior1");
+    r.Register<TweenOrthoSize>("TweenOrthoSize");
+    r.Register<CityEventDlgBubble>("CityEventDlgBubble");
     r.Register<ShopWrapper>("ShopWrapper");
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
@@ -140,7 +154,7 @@ void RegisterScreenTypes() {
     r.Register<EventEntranceWrapper>("EventEntranceWrapper");
     r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
-    r.Register<MapWrapper>("MapWrapper");
+    r.Register<MapFrameWrapper>("MapFrameWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
     r.Register<FoodItem>("FoodItem");
     r.Register<FoodStorageItem>("FoodStorageItem");
