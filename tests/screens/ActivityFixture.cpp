@@ -17,6 +17,7 @@
 #include "save/SaveLoadMgr.h"
 #include "screens/ScreenTypes.h"
 #include "screens/activity/Commersial2Frame.h"
+#include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/DailyInfoFrame.h"
 #include "screens/activity/MailFrame.h"
 #include "screens/activity/SettingFrame.h"
@@ -59,6 +60,7 @@ void ActivityFixture::SetUp() {
     auto t5 = GUIFrameFact::BuildFrame<UnlockNotificationFrame>(GUIFrameID::UnlockNotification);
     auto t6 = GUIFrameFact::BuildFrame<DailyInfoFrame>(GUIFrameID::DailyInfoFrame);
     auto t7 = GUIFrameFact::BuildFrame<Commersial2Frame>(GUIFrameID::commersialType2Frame);
+    auto t8 = GUIFrameFact::BuildFrame<Commersial1Frame>(GUIFrameID::commersialType1Frame);
     Pump(3);
     ASSERT_TRUE(SettingFrame::Instance && MailFrame::Instance && SignInFrame::Instance && TaskFrame::Instance &&
                 UnlockNotificationFrame::Instance);

@@ -29,6 +29,8 @@
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
 #include "model/ModelContext.h"
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/StaffFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
@@ -211,6 +213,7 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
     RegisterFrameCommands(*this, mgr, Commands());
+    RegisterFrameCommands(*this, mgr, PackCommands());
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -242,9 +245,18 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
     UnRegisterFrameCommands(*this, mgr, Commands());
+    UnRegisterFrameCommands(*this, mgr, PackCommands());
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
+}
+
+// A sponsor campaign's screen opens only while the campaign runs; otherwise its button goes.
+void MainUIFrame::OpenCommersialMsg(int32_t category) {
+    if (!active || !Owner() || (category != 1 && category != 2)) return;
+    const bool running = category == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble();
+    if (running) Owner()->Active(category == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
+    else RefreshCommerisalBtns();
 }
 
 // The world map opens once the first route flies more than its first flight.
@@ -312,17 +324,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
              if (f.active) f.HandleSignInRewardMsg();
          }},
         {"ClickFoodMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickFoodMsg(); }},
-        // A campaign opens only while it runs; otherwise its button learns it has ended.
-        {"OpenCommersialMsg",
-         [](MainUIFrame& f, GUIMsg& m) {
-             if (!f.active || !f.Owner()) return;
-             const int32_t kind = IntOf(m);
-             if (kind != 1 && kind != 2) return;
-             const bool open = kind == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble();
-             if (open)
-                 f.Owner()->Active(kind == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
-             else RefreshCommerisalBtns();
-         }},
+        {"OpenCommersialMsg", [](MainUIFrame& f, GUIMsg& m) { f.OpenCommersialMsg(IntOf(m)); }},
         {"ClickOfflineBenifitBtn",
          [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;

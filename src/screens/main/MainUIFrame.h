@@ -3,6 +3,7 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
+#include "engine/core/Transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -100,10 +101,17 @@ public:
         ++commersialBtnRefreshes;
         CallOpen("RefreshCommerisalBtns");
     }
-    // The campaign red dots after a campaign screen closed.
-    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
+    // The campaign red dot after a campaign screen closed.
+    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
+    static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }
+    // What the event entrance refreshes when it opens and closes.
+    static void ShowTaskBar() { CallOpen("ShowTaskBar"); }
+    static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
+    static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
+    // Where the unlock notice's entries fly to; nothing sets it.
+    static inline engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
 
     // The money advert's notice, counted until the view exists.
     static void OnMoneyByAdvCompleted();
@@ -122,15 +130,35 @@ public:
     static inline int timeLimitPackRefreshes = 0;
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
+    // "OpenCommersialMsg": the campaign screen of category 1 or 2 while that campaign runs.
+    void OpenCommersialMsg(int32_t category);
     // The food red dot after the food screen closed; counted until the view has it.
     static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
     static inline int foodRedDotRefreshes = 0;
+
+    // The pack offers: the newbie packs (1 the crew pack, 2 the three-reward pack), the
+    // time-limited pack of the day, the diamond box and advert skipping.
+    void OpenTimeLimitPackMsg();
+    void CloseTimeLimitPackMsg();
+    void BuyTimeLimitPackMsg();
+    void ClickTimeLimitPackPeopleMsg();
+    void ClickNewbiePackMsg(int32_t packType);
+    void BuyNewbiePackMsg(int32_t packType);
+    void ClickManaBoxPackMsg();
+    void BuyManaBoxPackMsg();
+    void CloseManaBoxPackMsg();
+    void ClickNoAdBtnMsg();
+    void BuyNoAdMsg();
+    void CloseNoAdMsg();
+    // Store purchases of packs this screen started (the run report).
+    static inline int packPurchasesStarted = 0;
 
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).
     void RegisterRouteScreenOpeners(GUIMsgMgr* mgr);
     // The screen's messages and their handlers, registered in this order.
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
+    static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& PackCommands();
     // The view operation on the one main screen, while it is open.
     static void CallOpen(const char* op);
 };

@@ -65,8 +65,11 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     for (const char* op :
          {"UpdateTaskBar", "RefreshButtons", "RefreshTodayAdvMana", "RefreshMailRedDots", "RefreshCommerisalBtns",
           "RefreshTimeLimitPackBtn", "RefreshIapShopRedDot", "ShowGetMoneyByAdvBtn", "Check2ActivateNBG",
-          "CloseTutorial", "PendingCheck2ShowDiscountBtn"})
+          "CloseTutorial", "PendingCheck2ShowDiscountBtn", "RefreshCommersialType1RedDots", "RefresPage3RightBtns",
+          "ShowTaskBar", "RefreshSignInBtn", "RefreshSignInRewardRedDots"})
         ExposeOperation(op, none);
+    // The pack offers' operations, in place of their placeholders above.
+    ExposePackOperations();
 }
 
 void MainUIFrameWrapper::Awake() {
@@ -81,11 +84,13 @@ void MainUIFrameWrapper::Awake() {
     offlineBenifitBtn = r->Find("leftBtnGroup/offlineBenifitBtn");
     wgt_animation = r->Find("wgt_animation");
     tp_animation = At<engine::UITweener>(r, "wgt_animation");
+    FindPackWidgets();
 }
 
 void MainUIFrameWrapper::Initialize() {
     if (lb_acceleration) lb_acceleration->SetText(StringResMgr::Current().GetMutiText("accelerate"));
     RefreshAccleration();
+    RefreshTimeLimitPackBtn();
 }
 
 void MainUIFrameWrapper::RefreshAccleration() {
