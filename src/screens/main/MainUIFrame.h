@@ -4,6 +4,8 @@
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
 
+#include "engine/core/Variant.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +31,9 @@ public:
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
     // The airport shows the screen in its normal state; the screen has no other state.
     void NormalState() {}
+    void CompactState() {}
+    // The guide screen's request; the screen keeps its buttons as they are.
+    void ShowButtons(bool) {}
     // Starts the newbie guide that fits the company's progress.
     void CheckNiewbieGuide();
     // The world button: to the world map.
@@ -91,8 +96,8 @@ public:
         ++mailRedDotRefreshes;
         CallOpen("RefreshMailRedDots");
     }
-    // Whether the air drop offer shows after the task screen closed; counted until the main screen has it.
-    static void Check2ShowAirDrop() { ++airDropChecks; }
+    // May offer the save-time-card air drop (screens closing over the main screen ask it again); counted.
+    static void Check2ShowAirDrop();
     // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
     void HandleSignInRewardMsg();
     static inline int airDropChecks = 0;
@@ -110,7 +115,6 @@ public:
     void GetPowerByAdv();
     // The power advert: the acceleration power is full again.
     static void OnAdv2PowerCompeted();
-    // The time-limited pack button after a pack purchase; counted until the view exists.
     // The discount offer's button re-decides whether it shows.
     static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
     static void RefreshTimeLimitPackBtn() {
@@ -120,9 +124,83 @@ public:
     static inline int timeLimitPackRefreshes = 0;
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
-    // The food red dot after the food screen closed; counted until the view has it.
-    static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
+    // The food red dot after the food screen closed.
+    static void RefreshFoodProdctionRedDot() {
+        ++foodRedDotRefreshes;
+        if (Instance && Instance->active) Instance->RefreshFoodRedDot(0);
+    }
     static inline int foodRedDotRefreshes = 0;
+
+    // Red dots: the company's review, food-storage and mood events call these while the screen is open.
+    void RefreshReviewRedDot() { CallOpen("RefreshReviewRedDot"); }
+    void RefreshFoodRedDot(int32_t foodId);
+    void RefreshStaffRedDot() { CallOpen("RefreshStaffRedDot"); }
+    static void RefreshSettingRedDot() { CallOpen("RefreshSettingRedDot"); }
+    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
+    // Refreshes the view has no part for: they change nothing on screen.
+    static void RefreshRedDots() { CallOpen("RefreshRedDots"); }
+    static void RefreshResBarBuyBtn() { CallOpen("RefreshResBarBuyBtn"); }
+    static void ShowTaskBar() { CallOpen("ShowTaskBar"); }
+    static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
+    static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
+    static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }
+    static void RefreshPurchaseType();
+    static void DisableTabs(int32_t) { CallOpen("DisableTabs"); }
+    static void RecoverTabs() { CallOpen("RecoverTabs"); }
+    static void MovePoster2Dest(int32_t) { CallOpen("MovePoster2Dest"); }
+    static void CalcPromotionItem() {}
+    static void OnUseManaDone4DiamondGifxBox() {}
+    // The airport hands over to the battle state.
+    static void SwithToBattleAfterTime();
+    // A confirmation whose confirm does nothing; no button leads here.
+    static void HandleWebSiteMsg();
+
+    // Advert offers when the screen opens: money, free diamonds, staff promotion, raise price, air drop.
+    void Check2ShowGetMoneyByAdv();
+    // The raise-price advert button, or the no-ads offer in its place.
+    void RrefreshRaisePriceBtn();
+    void Check2ShowDiscountIAP();
+    // The staff-promotion advert's reward started: its button goes.
+    static void OnPromotionByAdvCompleted() { CallOpen("ShowPromotionByAdvBtn", engine::Variant(false)); }
+    // The camera stops following the passenger whose ticket was shown.
+    void StopTraceTicketOwner();
+    void TraceTicketOwner();
+    // Commands of the screen's buttons.
+    void BtnSettingMsg();
+    void ClickDailyInfoMsg();
+    void OpenCommersialMsg(int32_t kind);
+    void ConfirmGetManaByAd();
+    void ConfirmGetSkipTicket();
+    void ConfirmBuyItemMsg(int32_t goodsType);
+    void OnConfirmAdv2Mana();
+    void ClickRaisePriceByAdvBtn();
+    void OnConfirmRaisePrice();
+    void ShowBoxes();
+    void FoldBarMsg();
+    void HandleClickAdvBtn1Msg();
+    void CloseAdv4DiamondMsg();
+    void HideAdvShop();
+    void OpenTutorial();
+    void CloseTutorial();
+    void NextTutorial();
+    void PrevTutorial();
+    void HideTicket();
+    void BtnHongbaoMsg();
+    void CloseGetPower();
+    void HandleBuyPowerMsg();
+    void HandleBuyCoinMsgMsg();
+    void TryGetMoreMana();
+    void ClickGetMoneyByAdvBtn();
+    void ClickPromotionByAdvBtn();
+    void BtnCodeMsg();
+    void ClickSceneObj(int32_t kind);
+    // Buttons with no part on this screen: the debug tool (debug builds carry their own), the bank's
+    // advert box and the promotion panel.
+    void HandleOpenDebugToolMsg() {}
+    void OnAdvCompletedForBankAdvBox() {}
+    void OpenPromotionMsg() {}
+    void ClosePromotionMsg() {}
+    void Try2GetPromotionItemMsgs() {}
 
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).
@@ -130,5 +208,10 @@ private:
     // The screen's messages and their handlers, registered in this order.
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
     // The view operation on the one main screen, while it is open.
-    static void CallOpen(const char* op);
+    static void CallOpen(const char* op, const engine::Variant& arg = {});
+    // The company's events this screen listens to while open.
+    void Subscribe();
+    void Unsubscribe();
+    int reviewToken = -1;
+    int foodToken = -1;
 };

@@ -3,22 +3,31 @@
 // operations the frame calls by name.
 #include "gui/GUIFrameWrapper.h"
 
+#include "engine/core/Handle.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
 class UILabel;
 class UISprite;
 class UITweener;
+class PropertyBag;
 }  // namespace engine
+class RedDotItem;
+struct PBPassengerInfo;
 
 class MainUIFrameWrapper : public GUIFrameWrapper {
 public:
     MainUIFrameWrapper();
+    void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void Update() override;
 
     void Initialize();
+    void InitLocalizationLabels();
     void RefreshAccleration();
     void UpdateAccleration();
     void ShowAccelerationEffect();
@@ -29,6 +38,29 @@ public:
     void ShowBtns(bool show);
     void ShowAdvShopGroup();
     void HideAdvShopGroup();
+
+    // The current-task bar: the first of the current main tasks by priority.
+    void UpdateTaskBar();
+    // The function buttons, the campaign buttons and the groups opened by company level.
+    void RefreshButtons();
+    void RefreshCommerisalBtns();
+    // Asks the guide manager for a guide bound to this screen.
+    void Check2ActivateNBG();
+    // Folds the bottom bar, or unfolds it when folded; the choice is kept in the player record.
+    void FoldBar();
+    void InitFoldBar();
+    // The advert side column: the money and promotion buttons share it.
+    void ShowGetMoneyByAdvBtn(bool show);
+    void ShowPromotionByAdvBtn(bool show);
+    void OpenTutorial();
+    void CloseTutorial();
+    void SwitchTutorialPage(int32_t delta);
+    void RefreshTutorialPrevNextButtons();
+    void ShowTicket(const PBPassengerInfo* info);
+    // The research and route-opening rings and the research's time left.
+    void UpdateBtns();
+    // A research's time left as the food button shows it: "01时05", "9分05" or "40".
+    static std::string FoodTimeLeftText(int64_t seconds);
 
     engine::UISprite* sp_accelerationCircle = nullptr;
     engine::UILabel* lb_acceleration = nullptr;
@@ -42,4 +74,63 @@ public:
     engine::UITweener* tp_animation = nullptr;
     bool isPlayingAnimation = false;
     int32_t animationAirplaneLevel = 0;
+
+    engine::GameObject* leftTopBtnGroup = nullptr;
+    engine::GameObject* rightBtnGroup = nullptr;
+    engine::GameObject* bottomBtnGroup = nullptr;
+    engine::GameObject* btnGroupBelowResBar = nullptr;
+    engine::UISprite* sp_FoodBtn = nullptr;
+    engine::UISprite* sp_ReviewBtn = nullptr;
+    engine::UISprite* sp_StaffBtn = nullptr;
+    engine::UISprite* sp_ConstructBtn = nullptr;
+    engine::UISprite* sp_ReportBtn = nullptr;
+    engine::UISprite* sp_FoodProgress = nullptr;
+    engine::UILabel* lb_foodProgress = nullptr;
+    engine::UISprite* sp_RouteProgress = nullptr;
+
+    engine::GameObject* taskBarGroupGO = nullptr;
+    engine::UILabel* lb_currentTask = nullptr;
+    engine::GameObject* vfx_currentTaskDone = nullptr;
+
+    engine::GameObject* btn_getMoneyByAdv = nullptr;
+    engine::GameObject* btn_raisePriceByAdv = nullptr;
+    engine::GameObject* btn_buyNoAd = nullptr;
+    engine::GameObject* btn_promotionByAdv = nullptr;
+    int32_t visibleBtns4RewardByAdv = 0;
+    engine::GameObject* btn_airDropAdv = nullptr;
+    engine::UITweener* tp_airDropAdv = nullptr;
+    engine::GameObject* hongbaoGroup = nullptr;
+    engine::GameObject* iapShopRedDot = nullptr;
+
+    engine::GameObject* tutorialGroup = nullptr;
+    engine::GameObject* nextTutorialBtn = nullptr;
+    engine::GameObject* prevTutorialBtn = nullptr;
+    std::vector<engine::GameObject*> tutorialPages;
+    int32_t currentTotorialPageIdx = 0;
+
+    engine::GameObject* ticketGroup = nullptr;
+    engine::UITweener* ts_ticket = nullptr;
+    engine::UILabel* lb_ticket_name = nullptr;
+    engine::UILabel* lb_ticket_gender = nullptr;
+    engine::UILabel* lb_ticket_city = nullptr;
+    engine::UILabel* lb_ticket_flight = nullptr;
+    engine::UILabel* lb_ticket_gate = nullptr;
+    engine::UILabel* lb_ticket_seat = nullptr;
+
+    RedDotItem* rd_Review = nullptr;
+    RedDotItem* rd_Food = nullptr;
+    RedDotItem* rd_Staff = nullptr;
+    RedDotItem* rd_Setting = nullptr;
+    RedDotItem* rd_mail = nullptr;
+    RedDotItem* rd_commerisalType1 = nullptr;
+
+    engine::UITweener* tp_foldBar = nullptr;
+    bool bFoldBarReverse = false;
+
+    engine::GameObject* commersial1IBtn = nullptr;
+    engine::UISprite* sp_commersial1Icon = nullptr;
+    engine::GameObject* commersial2IBtn = nullptr;
+    engine::UISprite* sp_commersial2Icon = nullptr;
+
+    std::vector<engine::Handle<engine::UILabel>> lb_localizations;
 };
