@@ -14,6 +14,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "assets/StringResMgr.h"
 
 namespace {
 const std::string kMain = "mainUI(Clone)/";
@@ -308,4 +310,52 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameConfirmBuyItemChargesOncePerDoubleTap)
     Gui().GUIMsgMgr()->SendMsg(msg(7));
     Pump();
     EXPECT_EQ(Player().mana, 500 - cost->price) << "skip tickets are not sold as goods";
+}
+
+// Nine adverts today and 15 tier diamonds collected: the first two tiers are collected, the third not yet reached.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameMoreDiamondsPanelShowsEachTierOfTodaysAdverts) {
+    Company().currentLevel = 3;
+    Player().advTimesToday = 9;
+    Player().manaGotFromAdvTimesToday = 15;
+    OpenAirport();
+    TapAt(kMain + "leftTopBtnGroup/mf_hongbaoBtn");
+    ASSERT_TRUE(Shown("hongbaoGroup"));
+    const char* counters[] = {"9/3", "9/6", "9/10"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string tier = "hongbaoGroup/tiers/tier" + std::to_string(i) + "/";
+        EXPECT_EQ(Label(kMain + tier + "sp_moreDiamondAdvTimes"), counters[i]);
+        EXPECT_EQ(Shown(tier + "moreDiamondGot"), i < 2);
+        EXPECT_FALSE(View().tr_moreDiamondRewardReady[i]->enabled()) << "nothing to collect: no wiggle";
+    }
+    Player().manaGotFromAdvTimesToday = 5;
+    View("RefreshTodayAdvMana");
+    EXPECT_FALSE(Shown("hongbaoGroup/tiers/tier1/moreDiamondGot"));
+    EXPECT_TRUE(View().tr_moreDiamondRewardReady[1]->enabled()) << "a tier ready to collect wiggles";
+    TapAt(kMain + "hongbaoGroup/btn_close");
+    EXPECT_FALSE(Shown("hongbaoGroup"));
+}
+
+// Without purchases the shop button opens the advert shop: free diamonds once a day, then adverts; goods for diamonds.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertShopGivesTheDaysFreeDiamondsOnce) {
+    App::Game()->bIAPEnabled = false;
+    Player().bTodayFreeManaGot = false;
+    Player().timesLeftForAdv2Mana = 0;
+    OpenAirport();
+    TapAt(kMain + "leftBtnGroup/mf_shopBtn");
+    ASSERT_TRUE(Shown("advShopGroup"));
+    EXPECT_TRUE(MainUIFrame::bShowSpecialGroup);
+    EXPECT_TRUE(Shown("advShopGroup/btn_getMana/lb_advShopGetMana"));
+    const auto* cost = App::Game()->PurchaseMgr()->GetItemCostDiamond(3);
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_price"), std::to_string(cost->price));
+    EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_count"), "X" + std::to_string(cost->count));
+    TapAt(kMain + "advShopGroup/btn_getMana");
+    EXPECT_TRUE(Player().bTodayFreeManaGot);
+    EXPECT_EQ(Label(kMain + "advShopGroup/btn_getMana/lb_advShopGetMana"),
+              StringResMgr::Current().GetMutiText("timeUsedUp"))
+        << "no diamond adverts left today";
+    TapAt(kMain + "advShopGroup/btn_close");
+    EXPECT_FALSE(Shown("advShopGroup"));
+    EXPECT_FALSE(MainUIFrame::bShowSpecialGroup);
 }

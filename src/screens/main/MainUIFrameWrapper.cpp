@@ -12,6 +12,7 @@
 #include "design/RouteConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/QuickIntMsgItem.h"
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
@@ -19,6 +20,8 @@
 #include "model/CommersialInfo.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
+#include "model/ModelContext.h"
+#include "online/IAPMgr.h"
 #include "model/PBFlight.h"
 #include "model/PBPassengerInfo.h"
 #include "model/PBViewCompany.h"
@@ -137,8 +140,10 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
         }
     });
     ExposeOperation("HideAirDrop", [this](V) { SetActive(btn_airDropAdv, false); });
+    ExposeOperation("RefreshTodayAdvMana", [this](V) { RefreshTodayAdvMana(); });
+    ExposeOperation("RefreshTodyFreeMana", [this](V) { RefreshTodyFreeMana(); });
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
-    for (const char* op : {"RefreshTodayAdvMana", "RefreshTimeLimitPackBtn", "PendingCheck2ShowDiscountBtn"})
+    for (const char* op : {"RefreshTimeLimitPackBtn", "PendingCheck2ShowDiscountBtn"})
         ExposeOperation(op, [](V) {});
 }
 
@@ -210,6 +215,34 @@ void MainUIFrameWrapper::Awake() {
     rd_commerisalType1 = At<RedDotItem>(r, "btnGroupBelowResBar/commersial1IBtn/rd_commerisalType1");
 
     tp_foldBar = At<engine::UITweener>(r, "bottomBtnGroup/foldBar");
+
+    lb_advShopGetMana = At<engine::UILabel>(r, "advShopGroup/btn_getMana/lb_advShopGetMana");
+    sp_advShopGetMana = r->Find("advShopGroup/btn_getMana/sp_advShopGetMana");
+    lb_advShopGetSkipTicket = At<engine::UILabel>(r, "advShopGroup/btn_getSkipTicket/lb_advShopGetSkipTicket");
+    freeManaRedDot = At<RedDotItem>(r, "advShopGroup/btn_getMana/freeManaRedDot");
+    for (auto* v : {&sp_moreDiamondAdvTimes, &lb_moreDiamondAdvTimesRequirement}) v->clear();
+    moreDiamondReward.clear();
+    moreDiamondGot.clear();
+    tr_moreDiamondRewardReady.clear();
+    if (engine::GameObject* tiers = hongbaoGroup ? hongbaoGroup->Find("tiers") : nullptr)
+        for (int i = 0; i < tiers->childCount(); ++i) {
+            engine::GameObject* t = tiers->GetChild(i);
+            sp_moreDiamondAdvTimes.push_back(At<engine::UILabel>(t, "sp_moreDiamondAdvTimes"));
+            lb_moreDiamondAdvTimesRequirement.push_back(At<engine::UILabel>(t, "lb_moreDiamondAdvTimesRequirement"));
+            moreDiamondReward.push_back(t->Find("moreDiamondReward"));
+            moreDiamondGot.push_back(t->Find("moreDiamondGot"));
+            tr_moreDiamondRewardReady.push_back(At<engine::UITweener>(t, "moreDiamondReward"));
+        }
+    lb_shopItemMsg.clear();
+    for (auto* v : {&lb_shopItemPrices, &lb_shopItemCount, &lb_shopItemCountOwn}) v->clear();
+    if (engine::GameObject* goods = r->Find("advShopGroup/goods"))
+        for (int i = 0; i < goods->childCount(); ++i) {
+            engine::GameObject* g = goods->GetChild(i);
+            lb_shopItemMsg.push_back(g->GetComponent<QuickIntMsgItem>());
+            lb_shopItemPrices.push_back(At<engine::UILabel>(g, "lb_price"));
+            lb_shopItemCount.push_back(At<engine::UILabel>(g, "lb_count"));
+            lb_shopItemCountOwn.push_back(At<engine::UILabel>(g, "lb_own"));
+        }
     commersial1IBtn = r->Find("btnGroupBelowResBar/commersial1IBtn");
     sp_commersial1Icon = At<engine::UISprite>(r, "btnGroupBelowResBar/commersial1IBtn/sp_commersial1Icon");
     commersial2IBtn = r->Find("btnGroupBelowResBar/commersial2IBtn");
@@ -247,6 +280,7 @@ void MainUIFrameWrapper::UpdateAccleration() {
 
 void MainUIFrameWrapper::Update() {
     UpdateAccleration();
+    UpdateDiamond();
     UpdateBtns();
 }
 
@@ -286,6 +320,86 @@ void MainUIFrameWrapper::ShowBtns(bool show) { SetActive(btnGroup, show); }
 void MainUIFrameWrapper::ShowAdvShopGroup() {
     SetActive(advShopGroup, true);
     MainUIFrame::bShowSpecialGroup = true;
+    RefreshTodyFreeMana();
+    RefreshTodayAdvMana();
+}
+
+void MainUIFrameWrapper::RefreshTodyFreeMana() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser) return;
+    Refresh(freeManaRedDot, 0);
+    const bool taken = user->viewUser->bTodayFreeManaGot;
+    if (lb_advShopGetMana) lb_advShopGetMana->gameObject()->SetActive(!taken);
+    if (!taken) SetText(lb_advShopGetMana, Text("free"));
+    SetActive(sp_advShopGetMana, taken);
+}
+
+// After the free diamonds the button waits for the next diamond advert, or says the day's are used up.
+void MainUIFrameWrapper::UpdateDiamond() {
+    auto user = CurrentUserDataSys();
+    if (!Shown(advShopGroup) || !user || !user->viewUser || !user->viewUser->bTodayFreeManaGot) return;
+    engine::GameObject* label = lb_advShopGetMana ? lb_advShopGetMana->gameObject() : nullptr;
+    if (user->viewUser->timesLeftForAdv2Mana <= 0) {
+        SetActive(label, true);
+        SetText(lb_advShopGetMana, Text("timeUsedUp"));
+        SetActive(sp_advShopGetMana, false);
+    } else if (user->CanPlayRewardAd("getDiamond")) {
+        SetActive(label, false);
+        SetActive(sp_advShopGetMana, true);
+    } else {
+        SetActive(label, true);
+        SetText(lb_advShopGetMana, user->GetNewRewardAdTimeLeft("getDiamond"));
+        SetActive(sp_advShopGetMana, false);
+    }
+}
+
+void MainUIFrameWrapper::RefreshTodayAdvMana() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser) return;
+    const PBViewUser& u = *user->viewUser;
+    static constexpr int32_t kRequired[] = {3, 6, 10};
+    // The diamonds collected from tiers today that mark each tier collected.
+    static constexpr int32_t kCollected[] = {5, 15, 25};
+    const std::string requirement = Text("advTimesWatched");
+    for (size_t i = 0; i < std::size(kRequired) && i < moreDiamondReward.size(); ++i) {
+        const int32_t r = kRequired[i];
+        SetActive(moreDiamondGot[i], false);
+        SetText(sp_moreDiamondAdvTimes[i], std::to_string(u.advTimesToday) + "/" + std::to_string(r));
+        SetText(lb_moreDiamondAdvTimesRequirement[i], ModelContext::Format(requirement, {std::to_string(r)}));
+        engine::UITweener* wiggle = tr_moreDiamondRewardReady[i];
+        const auto stop = [wiggle](bool toStart) {
+            if (!wiggle) return;
+            if (toStart) wiggle->ResetToBeginning();
+            wiggle->Sample(toStart ? 0.0f : wiggle->tweenFactor(), true);
+            wiggle->SetEnabled(false);
+        };
+        if (!user->IsMoreDiamondAvailable(static_cast<int32_t>(i))) {
+            stop(false);
+        } else if (u.manaGotFromAdvTimesToday >= kCollected[i]) {
+            SetActive(moreDiamondGot[i], true);
+            stop(true);
+            if (moreDiamondReward[i]) {
+                moreDiamondReward[i]->transform()->SetLocalEulerAngles(engine::Vector3(0.0f));
+                moreDiamondReward[i]->SetActive(false);
+            }
+        } else if (wiggle) {
+            SetActive(moreDiamondReward[i], true);
+            wiggle->ResetToBeginning();
+            wiggle->PlayForward();
+        }
+    }
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    IAPMgr* iap = g ? g->PurchaseMgr() : nullptr;
+    const PBViewCompany& c = user->Company();
+    for (size_t i = 0; i < lb_shopItemMsg.size(); ++i) {
+        const int32_t type = lb_shopItemMsg[i] ? lb_shopItemMsg[i]->msgData : 0;
+        const IAPMgr::ItemCostDiamond* cost = iap ? iap->GetItemCostDiamond(type) : nullptr;
+        if (!cost) continue;
+        SetText(lb_shopItemPrices[i], std::to_string(cost->price));
+        SetText(lb_shopItemCount[i], "X" + std::to_string(cost->count));
+        const int32_t owned[] = {0, c.trainBook1Count, c.trainBook2Count, u.recoverSteminaDrink, c.energy, c.remoteDice};
+        if (type >= 1 && type <= 5) SetText(lb_shopItemCountOwn[i], Text("nowHave") + std::to_string(owned[type]));
+    }
 }
 
 void MainUIFrameWrapper::HideAdvShopGroup() {

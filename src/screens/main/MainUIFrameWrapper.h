@@ -17,6 +17,7 @@ class UITweener;
 class PropertyBag;
 }  // namespace engine
 class RedDotItem;
+class QuickIntMsgItem;
 struct PBPassengerInfo;
 
 class MainUIFrameWrapper : public GUIFrameWrapper {
@@ -59,6 +60,11 @@ public:
     void ShowTicket(const PBPassengerInfo* info);
     // The research and route-opening rings and the research's time left.
     void UpdateBtns();
+    // The advert shop: the day's free diamonds, or the wait until the next diamond advert.
+    void RefreshTodyFreeMana();
+    void UpdateDiamond();
+    // The more-diamonds tiers of today's adverts and the advert shop's goods slots.
+    void RefreshTodayAdvMana();
     // A research's time left as the food button shows it: "01时05", "9分05" or "40".
     static std::string FoodTimeLeftText(int64_t seconds);
 
@@ -131,6 +137,22 @@ public:
     engine::UISprite* sp_commersial1Icon = nullptr;
     engine::GameObject* commersial2IBtn = nullptr;
     engine::UISprite* sp_commersial2Icon = nullptr;
+
+    engine::UILabel* lb_advShopGetMana = nullptr;
+    engine::GameObject* sp_advShopGetMana = nullptr;
+    engine::UILabel* lb_advShopGetSkipTicket = nullptr;
+    RedDotItem* freeManaRedDot = nullptr;
+    // Per tier of today's adverts: counter, requirement, reward icon, collected mark and the reward's wiggle.
+    std::vector<engine::UILabel*> sp_moreDiamondAdvTimes;
+    std::vector<engine::UILabel*> lb_moreDiamondAdvTimesRequirement;
+    std::vector<engine::GameObject*> moreDiamondReward;
+    std::vector<engine::GameObject*> moreDiamondGot;
+    std::vector<engine::UITweener*> tr_moreDiamondRewardReady;
+    // Per goods slot: its button (the goods type is its message's number) and its labels.
+    std::vector<QuickIntMsgItem*> lb_shopItemMsg;
+    std::vector<engine::UILabel*> lb_shopItemPrices;
+    std::vector<engine::UILabel*> lb_shopItemCount;
+    std::vector<engine::UILabel*> lb_shopItemCountOwn;
 
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
 };
