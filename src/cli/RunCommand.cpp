@@ -313,12 +313,11 @@ void MainScreenReport(nlohmann::ordered_json& r) {
     engine::GameObject* go = engine::GameObject::FindInScene("UI Root/mainUI(Clone)");
     auto* view = go ? go->GetComponent<MainUIFrameWrapper>() : nullptr;
     auto user = CurrentUserDataSys();
-    r["main_screen"] = {
-        {"open", view != nullptr},
-        {"tutorial_open", view && view->tutorialGroup && view->tutorialGroup->activeSelf()},
-        {"tutorial_page", view ? view->currentTotorialPageIdx : 0},
-        {"fold_bar_expanded", user && user->viewUser && user->viewUser->mainUIFoldBarExpanded},
-        {"task_id", MainUIFrame::Instance ? MainUIFrame::Instance->currentTaskId : 0}};
+    r["main_screen"] = {{"open", view != nullptr},
+                        {"tutorial_open", view && view->tutorialGroup && view->tutorialGroup->activeSelf()},
+                        {"tutorial_page", view ? view->currentTotorialPageIdx : 0},
+                        {"fold_bar_expanded", user && user->viewUser && user->viewUser->mainUIFoldBarExpanded},
+                        {"task_id", MainUIFrame::Instance ? MainUIFrame::Instance->currentTaskId : 0}};
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {

@@ -29,9 +29,7 @@ protected:
         settings = GUIFrameFact::BuildFrame<GUIFrame>(GUIFrameID::SettingsUIFrame);
         Frames(2);
     }
-    MainUIFrameWrapper& View() {
-        return *At(kMain)->GetComponent<MainUIFrameWrapper>();
-    }
+    MainUIFrameWrapper& View() { return *At(kMain)->GetComponent<MainUIFrameWrapper>(); }
     bool Shown(const std::string& path) {
         engine::GameObject* o = At(kMain + path);
         return o && o->activeInHierarchy();
@@ -358,4 +356,21 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertShopGivesTheDaysFreeDiamondsOnce
     TapAt(kMain + "advShopGroup/btn_close");
     EXPECT_FALSE(Shown("advShopGroup"));
     EXPECT_FALSE(MainUIFrame::bShowSpecialGroup);
+}
+
+// A campaign button whose campaign is over refreshes the buttons instead of opening the campaign.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameCampaignMessageForAnEndedCampaignOnlyRefreshes) {
+    Company().currentLevel = 3;
+    OpenAirport();
+    const int refreshes = MainUIFrame::commersialBtnRefreshes;
+    for (int kind : {1, 2, 3}) {
+        auto m = std::make_shared<QuickParamMsg>("OpenCommersialMsg");
+        m->_int = kind;
+        Gui().GUIMsgMgr()->SendMsg(m);
+        Pump();
+    }
+    EXPECT_FALSE(IsOpen(GUIFrameID::commersialType1Frame));
+    EXPECT_FALSE(IsOpen(GUIFrameID::commersialType2Frame));
+    EXPECT_EQ(MainUIFrame::commersialBtnRefreshes, refreshes + 2) << "kind 3 is no campaign";
+    EXPECT_FALSE(Shown("btnGroupBelowResBar/commersial1IBtn"));
 }

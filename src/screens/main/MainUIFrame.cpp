@@ -132,7 +132,9 @@ void MainUIFrame::SwithToBattleAfterTime() {
     if (g && g->GameStateMgr()) g->GameStateMgr()->SwitchTo(GameStateID::ST_BATTLE, nullptr);
 }
 
-void MainUIFrame::HandleWebSiteMsg() { UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("confirm"), [] {}); }
+void MainUIFrame::HandleWebSiteMsg() {
+    UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("confirm"), [] {});
+}
 
 void MainUIFrame::ShowAirplaneAnimation(int airplaneLevel) {
     ++takeOffAnims;
@@ -405,7 +407,8 @@ void MainUIFrame::TraceTicketOwner() {
     who->bCamTraceTarget = true;
     Game* g = App::Game();
     GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
-    if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr) ai->AutoMoveCam2TraceTransform(who->gameObject());
+    if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr)
+        ai->AutoMoveCam2TraceTransform(who->gameObject());
     CallWapperFunction("HideTicket", {});
 }
 
@@ -483,8 +486,8 @@ void MainUIFrame::OnConfirmAdv2Mana() {
 
 void MainUIFrame::ClickRaisePriceByAdvBtn() {
     const auto& s = StringResMgr::Current();
-    UIUtil::ShowAdv2RaisePriceDialog("", s.GetMutiText("ask2RaisePrice"), s.GetMutiText("confirm"), "",
-                                     [this] { OnConfirmRaisePrice(); }, nullptr);
+    UIUtil::ShowAdv2RaisePriceDialog(
+        "", s.GetMutiText("ask2RaisePrice"), s.GetMutiText("confirm"), "", [this] { OnConfirmRaisePrice(); }, nullptr);
 }
 
 void MainUIFrame::OnConfirmRaisePrice() {
@@ -567,7 +570,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
         {"ClickAdvBtn1Msg", [](MainUIFrame& f, GUIMsg&) { f.HandleClickAdvBtn1Msg(); }},
         {"CloseAdv4DiamondMsg", [](MainUIFrame& f, GUIMsg&) { f.CloseAdv4DiamondMsg(); }},
         {"Try2GetFreeDiamondMsg", [](MainUIFrame& f, GUIMsg&) { f.OnConfirmAdv2Mana(); }},
-{"OpenDebugToolMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleOpenDebugToolMsg(); }},
+        {"OpenDebugToolMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleOpenDebugToolMsg(); }},
         {"BuyPowerMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleBuyPowerMsg(); }},
         {"BuyCoinMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleBuyCoinMsgMsg(); }},
         {"CloseAdvShopMsg", [](MainUIFrame& f, GUIMsg&) { f.HideAdvShop(); }},
@@ -575,7 +578,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
         {"ConfirmGetSkipTicketMsg", [](MainUIFrame& f, GUIMsg&) { f.ConfirmGetSkipTicket(); }},
         {"ConfirmBuyItemMsg", [](MainUIFrame& f, GUIMsg& m) { f.ConfirmBuyItemMsg(IntOf(m)); }},
         {"TryGetMoreManaMsg", [](MainUIFrame& f, GUIMsg&) { f.TryGetMoreMana(); }},
-{"OnBankGetAdvBoxMsg", [](MainUIFrame& f, GUIMsg&) { f.OnAdvCompletedForBankAdvBox(); }},
+        {"OnBankGetAdvBoxMsg", [](MainUIFrame& f, GUIMsg&) { f.OnAdvCompletedForBankAdvBox(); }},
         {"OpenPromotionMsg", [](MainUIFrame& f, GUIMsg&) { f.OpenPromotionMsg(); }},
         {"ClosePromotionMsg", [](MainUIFrame& f, GUIMsg&) { f.ClosePromotionMsg(); }},
         {"Try2GetPromotionItemMsg", [](MainUIFrame& f, GUIMsg&) { f.Try2GetPromotionItemMsgs(); }},

@@ -61,6 +61,12 @@ public:
     void HandleBuyIAPItemMsgMsg(int32_t row);
     void OnConfirmBuyCoin();
 
+    // Kept for the screens that read them; the main screen itself never changes them.
+    static inline bool haveNewItemInBag = false;
+    int32_t currentDay = 0;
+    int32_t newShopType = 0;
+    // Where the unlock notice's items fly to: the origin, as nothing sets it.
+    float uiPos_tab_Personal[3] = {0.0f, 0.0f, 0.0f};
     int32_t startPageIndex = 2;
     int32_t buyCost4IAP = 0;
     int32_t buyCount4IAP = 0;

@@ -143,8 +143,7 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     ExposeOperation("RefreshTodayAdvMana", [this](V) { RefreshTodayAdvMana(); });
     ExposeOperation("RefreshTodyFreeMana", [this](V) { RefreshTodyFreeMana(); });
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
-    for (const char* op : {"RefreshTimeLimitPackBtn", "PendingCheck2ShowDiscountBtn"})
-        ExposeOperation(op, [](V) {});
+    for (const char* op : {"RefreshTimeLimitPackBtn", "PendingCheck2ShowDiscountBtn"}) ExposeOperation(op, [](V) {});
 }
 
 void MainUIFrameWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -292,7 +291,7 @@ void MainUIFrameWrapper::ShowAccelerationEffect() {
 }
 
 void MainUIFrameWrapper::HideAccelerationEffect() {
-    if (lb_acceleration) lb_acceleration->SetText(Text("accelerate"));
+    if (lb_acceleration) lb_acceleration->SetText(Text("press2Accelerate"));
     SetActive(accelerationIndicator, false);
     SetActive(vfx_acceleration, false);
     EveryResBar(&ResBar::HideTimeAccelerationEffect);
@@ -397,7 +396,8 @@ void MainUIFrameWrapper::RefreshTodayAdvMana() {
         if (!cost) continue;
         SetText(lb_shopItemPrices[i], std::to_string(cost->price));
         SetText(lb_shopItemCount[i], "X" + std::to_string(cost->count));
-        const int32_t owned[] = {0, c.trainBook1Count, c.trainBook2Count, u.recoverSteminaDrink, c.energy, c.remoteDice};
+        const int32_t owned[] = {0,        c.trainBook1Count, c.trainBook2Count, u.recoverSteminaDrink,
+                                 c.energy, c.remoteDice};
         if (type >= 1 && type <= 5) SetText(lb_shopItemCountOwn[i], Text("nowHave") + std::to_string(owned[type]));
     }
 }
@@ -457,7 +457,8 @@ void MainUIFrameWrapper::RefreshCommerisalBtns() {
     const auto show = [](engine::GameObject* btn, engine::UISprite* icon, bool available, int rewardType,
                          int32_t surfix) {
         SetActive(btn, available);
-        if (available && icon) icon->spriteName = UIUtil::GetRewardSpriteName(rewardType, false) + std::to_string(surfix);
+        if (available && icon)
+            icon->spriteName = UIUtil::GetRewardSpriteName(rewardType, false) + std::to_string(surfix);
     };
     show(commersial1IBtn, sp_commersial1Icon, Commersial1Frame::IsAvaialble(), 1001, Commersial1Frame::TicketSurfix());
     // The second campaign's tickets are numbered from its edition as the first one's are.
@@ -483,7 +484,8 @@ void MainUIFrameWrapper::FoldBar() {
         else tp_foldBar->PlayForward();
     }
     bFoldBarReverse = !bFoldBarReverse;
-    if (auto user = CurrentUserDataSys(); user && user->viewUser) user->viewUser->mainUIFoldBarExpanded = !bFoldBarReverse;
+    if (auto user = CurrentUserDataSys(); user && user->viewUser)
+        user->viewUser->mainUIFoldBarExpanded = !bFoldBarReverse;
     if (tp_foldBar) tp_foldBar->duration = 0.2f;
 }
 
@@ -497,7 +499,7 @@ void MainUIFrameWrapper::ShowGetMoneyByAdvBtn(bool show) {
     btn_getMoneyByAdv->SetActive(show);
     if (show) {
         btn_getMoneyByAdv->transform()->SetLocalPosition(visibleBtns4RewardByAdv == 0 ? kFirstSideSlot
-                                                                                       : kSecondSideSlot);
+                                                                                      : kSecondSideSlot);
         ++visibleBtns4RewardByAdv;
         return;
     }
@@ -510,7 +512,7 @@ void MainUIFrameWrapper::ShowPromotionByAdvBtn(bool show) {
     btn_promotionByAdv->SetActive(show);
     if (show) {
         btn_promotionByAdv->transform()->SetLocalPosition(visibleBtns4RewardByAdv == 0 ? kFirstSideSlot
-                                                                                        : kSecondSideSlot);
+                                                                                       : kSecondSideSlot);
         ++visibleBtns4RewardByAdv;
         return;
     }
@@ -550,9 +552,9 @@ void MainUIFrameWrapper::ShowTicket(const PBPassengerInfo* info) {
         ts_ticket->PlayForward();
     }
     const GameDesignHolder& design = GameDesignHolder::Current();
-    SetText(lb_ticket_name, design.GetSurName(info->surNameIdx) + (info->gender != 0
-                                                                        ? design.GetFemaleFName(info->preNameIdx)
-                                                                        : design.GetMaleFName(info->preNameIdx)));
+    SetText(lb_ticket_name,
+            design.GetSurName(info->surNameIdx) +
+                (info->gender != 0 ? design.GetFemaleFName(info->preNameIdx) : design.GetMaleFName(info->preNameIdx)));
     SetText(lb_ticket_gender, UIUtil::GetGenderString(info->gender));
     for (engine::UILabel* l : {lb_ticket_flight, lb_ticket_city, lb_ticket_gate, lb_ticket_seat}) SetText(l, "");
     auto user = CurrentUserDataSys();
