@@ -374,3 +374,20 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameCampaignMessageForAnEndedCampaignOnlyR
     EXPECT_EQ(MainUIFrame::commersialBtnRefreshes, refreshes + 2) << "kind 3 is no campaign";
     EXPECT_FALSE(Shown("btnGroupBelowResBar/commersial1IBtn"));
 }
+
+// The take-off banner shows the first take-off's aeroplane; one arriving while it plays is dropped.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameTakeOffBannerIgnoresATakeOffWhileItPlays) {
+    OpenAirport();
+    MainUIFrame::Instance->ShowAirplaneAnimation(2);
+    MainUIFrame::Instance->ShowAirplaneAnimation(3);
+    EXPECT_EQ(View().animationAirplaneLevel, 2);
+    EXPECT_FALSE(Shown("wgt_animation")) << "the banner waits for the aeroplane to leave";
+    Wait(1.7f);
+    EXPECT_TRUE(Shown("wgt_animation"));
+    MainUIFrame::Instance->ShowAirplaneAnimation(4);
+    EXPECT_EQ(View().animationAirplaneLevel, 2);
+    Wait(4.3f);
+    EXPECT_FALSE(Shown("wgt_animation"));
+    MainUIFrame::Instance->ShowAirplaneAnimation(4);
+    EXPECT_EQ(View().animationAirplaneLevel, 4) << "the next take-off after the banner is shown";
+}
