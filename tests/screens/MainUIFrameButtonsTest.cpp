@@ -391,3 +391,33 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameTakeOffBannerIgnoresATakeOffWhileItPla
     MainUIFrame::Instance->ShowAirplaneAnimation(4);
     EXPECT_EQ(View().animationAirplaneLevel, 4) << "the next take-off after the banner is shown";
 }
+
+// Each advert side button opens its offer dialog; the one-off buttons go once tapped.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertSideButtonsOpenTheirOffers) {
+    Company().currentLevel = 3;
+    Player().timesLeftForAdv2SaveTimeCard = 3;
+    OpenAirport();
+    Gui().DeActive(GUIFrameID::SignInRewardFrame);  // the day's sign-in comes first at level 3
+    Pump(2);
+    struct Case {
+        const char* button;
+        const char* show;  // the view operation that shows the button
+        const char* dialog;
+        bool staysShown;
+    };
+    for (const Case& c : {Case{"btn_getMoneyByAdv", "ShowGetMoneyByAdvBtn", "adv2CoinDlg", true},
+                          Case{"btn_promotionByAdv", "ShowPromotionByAdvBtn", "adv2RecoverFatigueDlg", false},
+                          Case{"btn_raisePriceByAdv", "ShowRaisePriceByAdvBtn", "adv2RaisePriceDlg", true},
+                          Case{"btn_airDropAdv", "ShowAirDrop", "adv2SaveTimeCardDlg", false}}) {
+        SCOPED_TRACE(c.button);
+        View(c.show, engine::Variant(true));
+        Wait(1.0f);
+        ASSERT_TRUE(Shown(std::string("rightBtnGroup/") + c.button));
+        engine::GameObject* hit = TapAt(kMain + "rightBtnGroup/" + c.button);
+        EXPECT_EQ(hit ? hit->Path() : "nothing", At(kMain + "rightBtnGroup/" + c.button)->Path());
+        EXPECT_EQ(UITestUtil::CountOpen(c.dialog), 1);
+        EXPECT_EQ(Shown(std::string("rightBtnGroup/") + c.button), c.staysShown);
+        for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();
+        Pump(2);
+    }
+}
