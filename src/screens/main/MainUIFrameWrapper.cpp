@@ -255,6 +255,18 @@ void MainUIFrameWrapper::Initialize() {
     UpdateTaskBar();
     RefreshButtons();
     CallOperation("RefreshIapShopRedDot", {});
+    // Clear of a phone's home bar and notch.
+    if (UIUtil::IsIOSHomeBar())
+        if (auto* bg = At<engine::UISprite>(gameObject(), "taskBarGroupGO/sp_taskBarBg")) {
+            bg->topAnchor.absolute += 20.0f;
+            bg->bottomAnchor.absolute += 20.0f;
+        }
+    if (UIUtil::IsIOSBangScreen())
+        if (auto* w = btnGroupBelowResBar ? btnGroupBelowResBar->GetComponent<engine::UIWidget>() : nullptr) {
+            const float down = static_cast<float>(static_cast<int32_t>(UIUtil::saveAreaModifier));
+            w->topAnchor.absolute -= down;
+            w->bottomAnchor.absolute -= down;
+        }
     // Every badge starts from the data, not from the template's state.
     for (RedDotItem* dot : {rd_Review, rd_Staff, rd_Setting, rd_mail, rd_commerisalType1, rd_Food}) Refresh(dot, 0);
 }
