@@ -5,6 +5,8 @@
 #include "gui/RedDotItem.h"
 #include "model/PBPassengerInfo.h"
 #include "gui/QuickParamMsg.h"
+#include "gui/guide/NewbieGuidePassType.h"
+#include "model/PBContainerObject.h"
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
 #include "scene/input/InputManager.h"
@@ -418,6 +420,39 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertSideButtonsOpenTheirOffers) {
         EXPECT_EQ(UITestUtil::CountOpen(c.dialog), 1);
         EXPECT_EQ(Shown(std::string("rightBtnGroup/") + c.button), c.staysShown);
         for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();
+        Pump(2);
+    }
+}
+
+// Level 4 after the training guide: the desk upgrade guide starts, with cash topped up to 100 below 50.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameDeskUpgradeGuideTopsUpCashBelowFifty) {
+    struct Case {
+        int64_t cash, expected;
+    };
+    for (const Case& c : {Case{49, 100}, Case{50, 50}}) {
+        SCOPED_TRACE(c.cash);
+        Company().currentLevel = 4;
+        if (!User().GetContainerObject(10001, 1)) {
+            auto desk = PBContainerObject::New();
+            desk->type = 10001;
+            desk->level = 1;
+            Company().allObjects.Ensure();
+            Company().allObjects[10001].Add(desk);
+        }
+        ASSERT_LE(User().GetContainerObject(10001, 1)->GetChildLevel(11001), 1);
+        Guide().bEnable = true;
+        Guide().InitNBG(52007, {Row(52007, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+        Guide().InitNBG(51010, {Row(51010, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+        Player().NBGStatusDic.Ensure();
+        Player().NBGStatusDic[52007] = true;
+        Company().cash = c.cash;
+        OpenAirport();
+        EXPECT_EQ(Company().cash, c.expected);
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, 51010);
+        Guide().FinishCurrentGuide();
+        Player().NBGStatusDic[51010] = false;
+        Gui().DeActive(GUIFrameID::MainUIFrame);
+        Gui().DeActive(GUIFrameID::SignInRewardFrame);
         Pump(2);
     }
 }

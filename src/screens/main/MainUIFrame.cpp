@@ -44,6 +44,7 @@
 #include "online/IAPMgr.h"
 #include "model/PBViewEmployee.h"
 #include "model/PBPassengerInfo.h"
+#include "model/PBContainerObject.h"
 #include "scene/LevelInfo.h"
 #include "scene/LogicSceneMgr.h"
 #include "scene/MovingChar.h"
@@ -632,6 +633,8 @@ void MainUIFrame::CheckNiewbieGuide() {
         Game* gm = App::Game();
         const bool signInOpen = gm && gm->GUIFrameMgr() && gm->GUIFrameMgr()->IsActive(GUIFrameID::SignInRewardFrame);
         if (guide->IsGuideDone(52008) && !signInOpen) guide->ActiveGuides(51004);
+    } else if (level == 4) {
+        CheckDeskUpgradeGuide(*guide, *user);
     }
     if (level != 1) {
         if (guide->IsDoingGuide()) {
@@ -661,6 +664,22 @@ void MainUIFrame::CheckNiewbieGuide() {
             guide->ActiveGuides(51006);
         }
     }
+}
+
+// The check-in desk upgrade guide: the camera goes to desk 1, with cash enough for the upgrade it teaches.
+void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user) {
+    auto desk = user.GetContainerObject(10001, 1);
+    if (!guide.IsGuideDone(52007) || !desk || desk->GetChildLevel(11001) > 1) return;
+    PBViewCompany& c = user.Company();
+    if (c.cash < 50) c.cash = 100;
+    // Without the desk in the scene the camera stays; the guide still starts.
+    if (engine::GameObject* obj = engine::GameObject::FindInScene("1号办票柜台")) {
+        Game* g = App::Game();
+        GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
+        if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr)
+            ai->AutoMoveCam2NewPos(obj->transform()->position());
+    }
+    guide.ActiveGuides(51010);
 }
 
 void MainUIFrame::ClickFoodMsg() {

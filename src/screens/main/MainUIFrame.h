@@ -13,6 +13,8 @@
 #include <vector>
 
 class GUIMsg;
+class NewbieGuideMgr;
+class DataSysUser;
 struct PBPassengerInfo;
 
 class MainUIFrame : public GUIFrame {
@@ -215,6 +217,7 @@ private:
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
     // The view operation on the one main screen, while it is open.
     static void CallOpen(const char* op, const engine::Variant& arg = {});
+    void CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user);
     // The company's events this screen listens to while open.
     void Subscribe();
     void Unsubscribe();
