@@ -215,6 +215,19 @@ void CompanyReport(nlohmann::ordered_json& r) {
         for (const auto& e : company->allEmployees)
             if (e) crew.push_back({{"id", e->characterId}, {"type", e->type}, {"route", e->routeId}});
     r["crew"] = crew;
+    // What the staff detail changes: each employee's level, mood and daily wage, and the books training uses.
+    nlohmann::ordered_json crewDetail = nlohmann::ordered_json::array();
+    if (company)
+        for (const auto& e : company->allEmployees)
+            if (e)
+                crewDetail.push_back({{"id", e->characterId},
+                                      {"level", e->level},
+                                      {"mood", e->curMood},
+                                      {"max_mood", e->MaxMood()},
+                                      {"salary", e->Salary()}});
+    r["crew_detail"] = crewDetail;
+    r["train_books"] = {{"pilot", company ? company->trainBook1Count : 0},
+                        {"hostess", company ? company->trainBook2Count : 0}};
     // The newbie guides the save marks finished, in the order they were finished.
     nlohmann::ordered_json guides = nlohmann::ordered_json::array();
     if (view)

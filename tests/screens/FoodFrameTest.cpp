@@ -14,6 +14,7 @@
 #include "screens/operations/FoodStorageItem.h"
 #include "screens/operations/FoodWrapper.h"
 #include "screens/operations/KitchenLineItem.h"
+#include "screens/routes/RouteDetailFrame.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -336,6 +337,67 @@ TEST_F(FoodStorageTest, FiltersCellsPanelsAndRearranging) {
     EXPECT_EQ(Company().GetFoodCount(kDrink), 0);
     EXPECT_EQ(route->GetAssignedFoodType(1), 0);
     EXPECT_FALSE(Shown("page2/detail"));
+}
+
+TEST_F(KitchenLineTest, TheHarvestDialogsDoubleButtonHarvestsDoubledOnceItsAdvertHasLoaded) {
+    // Advert removal bought: a shown advert is granted at once.
+    App::Game()->bIAPEnabled = true;
+    user->viewUser->bSkipAdv = true;
+    Company().foodsResearched.Add(kNoodles);
+    Line(0).foodId = kNoodles;
+    Line(0).foodCount = 4;
+    OpenFood();
+    Tap(kFood + "tabs/tab1");
+    Tap(kFood + "page1/linePanel/lines/line0/btn_harvest");
+    PumpSeconds(0.5f);
+    UITestUtil::Cancel("harvestFoodProdctionDlg");
+    PumpSeconds(0.5f);
+    ASSERT_EQ(UITestUtil::CountOpen("harvestFoodProdctionDlg"), 1);
+    EXPECT_EQ(Toasted(Text("sys_hint_advNotLoaded")), 1);
+    EXPECT_EQ(Company().GetFoodCount(kNoodles), 0);
+
+    // The network reports the dialog's advert ready.
+    AdsMgr* ads = AdsMgr::instance;
+    const std::string placement = "doubleHarvestFood";
+    if (!ads->rewardADIds.count(placement)) ads->rewardADIds[placement] = "test-" + placement;
+    const std::string id = ads->rewardADIds[placement];
+    ads->adDict[id] = std::make_shared<AdsMgr::RewardVideoAdListener>(ads, id, placement);
+    ASSERT_TRUE(ads->IsAdLoaded(placement));
+    UITestUtil::Cancel("harvestFoodProdctionDlg");
+    PumpSeconds(0.5f);
+    EXPECT_EQ(UITestUtil::CountOpen("harvestFoodProdctionDlg"), 0);
+    EXPECT_EQ(Company().GetFoodCount(kNoodles), 8);
+    EXPECT_EQ(Line(0).foodCount, 0);
+}
+
+TEST_F(FoodStorageTest, ClosingOverTheRouteDetailLeavesItOpenWithItsFoodSlotsRedrawn) {
+    auto route = Company().allRoutes[0];
+    RouteDetailFrame::Instance->myRoute = route;
+    Gui().Active(GUIFrameID::RouteDetailFrame);
+    Pump(3);
+    ASSERT_TRUE(Gui().IsActive(GUIFrameID::RouteDetailFrame));
+    auto slotName = [this] {
+        auto* g = uiRoot->Find("routeDetailUI(Clone)/detailGroup2/foodSlot2/lb_name");
+        auto* l = g ? g->GetComponent<engine::UILabel>() : nullptr;
+        return l ? l->text() : "<none>";
+    };
+    EXPECT_EQ(slotName(), "");
+    Company().foodStorage[0]->foodId = kDrink;
+    Company().foodStorage[0]->count = 9;
+
+    Gui().Active(GUIFrameID::FoodFrame);
+    Pump(3);
+    Tap(kFood + "tabs/tab2");
+    Tap(kFood + "page2/scroll/grid/grid_1");
+    Tap(kFood + "page2/detail/btn_assign");
+    Tap(kFood + "page2/assign/scroll/grid/route_" + std::to_string(route->type));
+    Tap(kFood + "page2/assign/btn_confirm");
+    ASSERT_EQ(route->GetAssignedFoodType(1), kDrink);
+    Tap(kFood + "TopArea/btn_close");
+    Pump(30);
+    EXPECT_FALSE(Gui().IsActive(GUIFrameID::FoodFrame));
+    EXPECT_TRUE(Gui().IsActive(GUIFrameID::RouteDetailFrame));
+    EXPECT_EQ(slotName(), FoodName(kDrink));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "screens/operations/StaffFrame.h"
+#include "screens/routes/RouteDetailFrame.h"
 
 #include <algorithm>
 
@@ -110,6 +111,8 @@ void StaffDetailFrame::Handle(const std::string& n, GUIMsg&) {
         if (cfg && cfg->coupleId != 0) CallWapperFunction("ShowLinkDetail");
     } else if (n == "CloseStaffDetailMsg") {
         if (Frames()) Frames()->DeActive(id);
+        if (FrameOpen(GUIFrameID::RouteDetailFrame) && ve && RouteDetailFrame::Instance)
+            RouteDetailFrame::Instance->RefreshSelectedCrew();
         if (FrameOpen(GUIFrameID::StaffFrame) && bChanged && StaffFrame::Instance)
             StaffFrame::Instance->RefreshStaffCount();
     } else if (n == "PrevMsg") {

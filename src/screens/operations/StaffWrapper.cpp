@@ -101,6 +101,7 @@ void StaffWrapper::Awake() {
     });
     tagPages = {Obj(go, "listPage"), Obj(go, "bondPage")};
     sp_bg = Get<engine::UISprite>(go, "content/bg");
+    sp_tagBg = Get<engine::UISprite>(go, "tabs/sp_tagBg");
     additionalPartGroup = Obj(go, "additionalPartGroup");
     filterBtn = Obj(go, "listPage/btn_sort");
     sortSettingGroup = Obj(go, "listPage/sortSettingGroup");

@@ -61,6 +61,8 @@ public:
     PageTabs tabs;
     int32_t openType = 0;
     engine::Handle<engine::UISprite> sp_bg;
+    // The strip behind the two tabs.
+    engine::Handle<engine::UISprite> sp_tagBg;
     engine::Handle<engine::GameObject> additionalPartGroup, filterBtn, sortSettingGroup;
     std::vector<engine::Handle<engine::UILabel>> lb_filters, lb_localizations;
     engine::Handle<engine::UILabel> lb_maxEmployee;

@@ -173,11 +173,26 @@ void recruitResult::Check2ShowLink() {
     if (!link || !link->gameObject()->activeInHierarchy()) return;
     auto user = CurrentUserDataSys();
     link->SetText(Text(user && user->IsEmployeeAlreadyRecruited(myCfg->coupleId) ? "achieved" : "notAchieved"));
-    if (auto couple = GameDesignHolder::Current().GetPeopleConfig(myCfg->coupleId)) {
-        ViewFind::SetSprite(sp_linkPeople.Get(), couple->SpriteName());
-        const auto qc = couple->QualityColor();
-        if (auto* bg = sp_linkPeopleBg.Get()) bg->color = engine::Color(qc.r, qc.g, qc.b, qc.a);
-    }
+    FillLinkPeople(myCfg->coupleId, sp_linkPeople.Get(), sp_linkPeopleBg.Get());
+}
+
+void recruitResult::FillLinkPeople(int32_t coupleId, engine::UISprite* people, engine::UISprite* bg) {
+    auto couple = GameDesignHolder::Current().GetPeopleConfig(coupleId);
+    if (!couple) return;
+    ViewFind::SetSprite(people, couple->SpriteName());
+    const auto qc = couple->QualityColor();
+    if (bg) bg->color = engine::Color(qc.r, qc.g, qc.b, qc.a);
+}
+
+bool recruitResult::LinkDetailLines(const PeopleConfig& self, std::string& line1, std::string& line2) {
+    auto couple = GameDesignHolder::Current().GetPeopleConfig(self.coupleId);
+    if (!couple) return false;
+    line1 = GameConfig::commonTextColorCode +
+        ModelContext::Format(Text("couple_detail"), {CoupleColorCode(couple->quality), couple->Name()});
+    line2 = GameConfig::commonTextColorCode +
+        ModelContext::Format(Text(self.type == 1 ? "couple_detailEffect2" : "couple_detailEffect1"),
+                             {std::to_string(self.coupleEffectParam)});
+    return true;
 }
 
 void recruitResult::OnClickBg() {
@@ -191,15 +206,9 @@ void recruitResult::ShowLinkDetail() {
     g->SetActive(!g->activeSelf());
     if (!g->activeSelf()) return;
     Restart(ts_linkDetail.Get());
-    if (auto couple = GameDesignHolder::Current().GetPeopleConfig(myCfg->coupleId)) {
-        ViewFind::SetText(
-            lb_linkDetail1.Get(),
-            GameConfig::commonTextColorCode +
-                ModelContext::Format(Text("couple_detail"), {CoupleColorCode(couple->quality), couple->Name()}));
-        ViewFind::SetText(
-            lb_linkDetail2.Get(),
-            GameConfig::commonTextColorCode +
-                ModelContext::Format(Text(myCfg->type == 1 ? "couple_detailEffect2" : "couple_detailEffect1"),
-                                     {std::to_string(myCfg->coupleEffectParam)}));
+    std::string line1, line2;
+    if (LinkDetailLines(*myCfg, line1, line2)) {
+        ViewFind::SetText(lb_linkDetail1.Get(), line1);
+        ViewFind::SetText(lb_linkDetail2.Get(), line2);
     }
 }

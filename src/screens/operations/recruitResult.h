@@ -34,6 +34,11 @@ public:
     void ShowLinkDetail();
     // The couple's colour code by quality, as the bond details write it.
     static std::string CoupleColorCode(int32_t quality);
+    // The bond shared with the staff detail: the couple's portrait and quality
+    // colour, and the detail bubble's two lines for a person (false when the
+    // couple has no row).
+    static void FillLinkPeople(int32_t coupleId, engine::UISprite* people, engine::UISprite* bg);
+    static bool LinkDetailLines(const PeopleConfig& self, std::string& line1, std::string& line2);
 
     std::shared_ptr<PeopleConfig> myCfg;
     bool bPreviewMode = false;
