@@ -391,25 +391,33 @@ void MainUIFrame::Check2ShowAirDrop() {
 // Whether the discount offer itself opens is the offer's own decision; here only its button.
 void MainUIFrame::Check2ShowDiscountIAP() { Check2ShowDiscountBtn(); }
 
-void MainUIFrame::StopTraceTicketOwner() {
-    if (!selectedPassengerInfo || !LevelInfo::instance) return;
-    MovingChar* who = LevelInfo::instance->FindPassengerByInfo(selectedPassengerInfo.get());
-    if (!who || !who->bCamTraceTarget) return;
-    who->bCamTraceTarget = false;
+namespace {
+// The airport camera's behaviour, when it is the airport's.
+NormalCamAI* AirportCam() {
     Game* g = App::Game();
     GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
-    if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr) ai->StopAutoMoveTrace();
+    return cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr;
+}
+}  // namespace
+
+MovingChar* MainUIFrame::TicketOwner() const {
+    return selectedPassengerInfo && LevelInfo::instance
+        ? LevelInfo::instance->FindPassengerByInfo(selectedPassengerInfo.get())
+        : nullptr;
+}
+
+void MainUIFrame::StopTraceTicketOwner() {
+    MovingChar* who = TicketOwner();
+    if (!who || !who->bCamTraceTarget) return;
+    who->bCamTraceTarget = false;
+    if (NormalCamAI* ai = AirportCam()) ai->StopAutoMoveTrace();
 }
 
 void MainUIFrame::TraceTicketOwner() {
-    if (!selectedPassengerInfo || !LevelInfo::instance) return;
-    MovingChar* who = LevelInfo::instance->FindPassengerByInfo(selectedPassengerInfo.get());
+    MovingChar* who = TicketOwner();
     if (!who) return;
     who->bCamTraceTarget = true;
-    Game* g = App::Game();
-    GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
-    if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr)
-        ai->AutoMoveCam2TraceTransform(who->gameObject());
+    if (NormalCamAI* ai = AirportCam()) ai->AutoMoveCam2TraceTransform(who->gameObject());
     CallWapperFunction("HideTicket", {});
 }
 
@@ -673,12 +681,8 @@ void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user
     PBViewCompany& c = user.Company();
     if (c.cash < 50) c.cash = 100;
     // Without the desk in the scene the camera stays; the guide still starts.
-    if (engine::GameObject* obj = engine::GameObject::FindInScene("1号办票柜台")) {
-        Game* g = App::Game();
-        GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
-        if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr)
-            ai->AutoMoveCam2NewPos(obj->transform()->position());
-    }
+    engine::GameObject* obj = engine::GameObject::FindInScene("1号办票柜台");
+    if (NormalCamAI* ai = obj ? AirportCam() : nullptr) ai->AutoMoveCam2NewPos(obj->transform()->position());
     guide.ActiveGuides(51010);
 }
 

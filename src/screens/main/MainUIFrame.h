@@ -13,6 +13,7 @@
 #include <vector>
 
 class GUIMsg;
+class MovingChar;
 class NewbieGuideMgr;
 class DataSysUser;
 struct PBPassengerInfo;
@@ -173,6 +174,8 @@ public:
     // The camera stops following the passenger whose ticket was shown.
     void StopTraceTicketOwner();
     void TraceTicketOwner();
+    // The scene passenger of the shown ticket, while it is in the airport.
+    MovingChar* TicketOwner() const;
     // Commands of the screen's buttons.
     void BtnSettingMsg();
     void ClickDailyInfoMsg();

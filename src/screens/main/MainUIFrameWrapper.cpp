@@ -506,30 +506,26 @@ void MainUIFrameWrapper::InitFoldBar() {
     FoldBar();
 }
 
-void MainUIFrameWrapper::ShowGetMoneyByAdvBtn(bool show) {
-    if (!btn_getMoneyByAdv) return;
-    btn_getMoneyByAdv->SetActive(show);
+// A shown button takes the first free slot of the column; a hidden one frees its slot.
+bool MainUIFrameWrapper::ShowSideAdvBtn(engine::GameObject* btn, bool show) {
+    if (!btn) return false;
+    btn->SetActive(show);
     if (show) {
-        btn_getMoneyByAdv->transform()->SetLocalPosition(visibleBtns4RewardByAdv == 0 ? kFirstSideSlot
-                                                                                      : kSecondSideSlot);
+        btn->transform()->SetLocalPosition(visibleBtns4RewardByAdv == 0 ? kFirstSideSlot : kSecondSideSlot);
         ++visibleBtns4RewardByAdv;
-        return;
+    } else {
+        visibleBtns4RewardByAdv = std::max(0, visibleBtns4RewardByAdv - 1);
     }
-    visibleBtns4RewardByAdv = std::max(0, visibleBtns4RewardByAdv - 1);
-    if (Shown(btn_promotionByAdv)) btn_promotionByAdv->transform()->SetLocalPosition(kFirstSideSlot);
+    return true;
 }
 
-void MainUIFrameWrapper::ShowPromotionByAdvBtn(bool show) {
-    if (!btn_promotionByAdv) return;
-    btn_promotionByAdv->SetActive(show);
-    if (show) {
-        btn_promotionByAdv->transform()->SetLocalPosition(visibleBtns4RewardByAdv == 0 ? kFirstSideSlot
-                                                                                       : kSecondSideSlot);
-        ++visibleBtns4RewardByAdv;
-        return;
-    }
-    visibleBtns4RewardByAdv = std::max(0, visibleBtns4RewardByAdv - 1);
+void MainUIFrameWrapper::ShowGetMoneyByAdvBtn(bool show) {
+    // The promotion button moves up into the money button's slot; the reverse does not happen.
+    if (ShowSideAdvBtn(btn_getMoneyByAdv, show) && !show && Shown(btn_promotionByAdv))
+        btn_promotionByAdv->transform()->SetLocalPosition(kFirstSideSlot);
 }
+
+void MainUIFrameWrapper::ShowPromotionByAdvBtn(bool show) { ShowSideAdvBtn(btn_promotionByAdv, show); }
 
 void MainUIFrameWrapper::OpenTutorial() {
     SetActive(tutorialGroup, true);

@@ -53,6 +53,7 @@ public:
     // The advert side column: the money and promotion buttons share it.
     void ShowGetMoneyByAdvBtn(bool show);
     void ShowPromotionByAdvBtn(bool show);
+    bool ShowSideAdvBtn(engine::GameObject* btn, bool show);
     void OpenTutorial();
     void CloseTutorial();
     void SwitchTutorialPage(int32_t delta);
