@@ -11,7 +11,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
@@ -31,7 +33,17 @@ C* At(engine::GameObject* root, const char* path) {
 
 void Adv2CoinWrapper::ReadProps(const engine::PropertyBag& p) { bExchange = p.GetBool("bExchange", bExchange); }
 
+void Adv2CoinWrapper::AddCollider() {
+    engine::GameObject* root = gameObject();
+    auto* blocker = root->GetComponent<engine::BoxCollider>();
+    if (!blocker) blocker = root->AddComponent<engine::BoxCollider>();
+    blocker->size = engine::Vector3(10000.0f, 10000.0f, 1.0f);
+    // At least 100; the dialog templates sit higher still, above the guide's overlay.
+    if (auto* panel = root->GetComponent<engine::UIPanel>(); panel && panel->depth < 100) panel->depth = 100;
+}
+
 void Adv2CoinWrapper::Awake() {
+    AddCollider();
     engine::GameObject* root = gameObject();
     lb_Caption = At<engine::UILabel>(root, "bg/caption");
     lb_Message = At<engine::UILabel>(root, "bg/msg");

@@ -25,6 +25,9 @@ public:
                      const std::string& strConfirm, const std::string& strCancel, Callback onConfirm,
                      Callback onCancel);
 
+    // Catches every touch behind the dialog: a screen-wide collider on the root, its panel at depth 100 or above.
+    void AddCollider();
+
     // Whether the player can watch an advert or skip one now.
     static bool AdvertCanBePlayed();
 

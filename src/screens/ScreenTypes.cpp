@@ -25,6 +25,7 @@
 #include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/MsgBoxFrameWrapper.h"
 #include "screens/main/ResBar.h"
+#include "screens/main/ResInfoItem.h"
 #include "screens/main/ResBarWrapper.h"
 #include "screens/main/priceInfo.h"
 #include "screens/main/ShopManaWrapper.h"
@@ -107,6 +108,7 @@ void RegisterScreenTypes() {
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
     r.Register<ResBar>("ResBar");
+    r.Register<ResInfoItem>("ResInfoItem");
     r.Register<priceInfo>("priceInfo");
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<SettingFrameWrapper>("SettingFrameWrapper");

@@ -1,15 +1,18 @@
 #pragma once
-// The discount offer (a window): an advert recruit of an elite, whose result
-// the player hires or gives up.
+// The discount offer (a window): on the second to fourth login day one of four
+// fixed offers, either a store product at a discount or an advert recruit of an
+// elite, whose result the player hires or gives up.
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class GUIMsg;
+struct DiscountIAPInfo;
 
 class DiscountFrame : public GUIFrame {
 public:
@@ -17,6 +20,7 @@ public:
     ~DiscountFrame() override;
     static inline DiscountFrame* Instance = nullptr;
 
+    void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
@@ -25,10 +29,19 @@ public:
     static inline int adv2RecruitDone = 0;
     int32_t RecruitResultPeopleId() const { return recruitResultPeopleId; }
 
+    // Chooses the current offer for the player's login day and purchases; null when there is none.
+    void CheckAvailable();
+    const std::shared_ptr<DiscountIAPInfo>& CurrentInfo() const { return currentInfo; }
+    // Ticks left of the offer's hour from its first appearance, by the game clock; negative once past.
+    int64_t GetTimeLeft() const;
+
+    void Try2GetMsg();
     void HireStaffMsg();
     void CloseRecruitMsg();
     void CloseDiscountlMsg();
 
+    std::vector<std::shared_ptr<DiscountIAPInfo>> discountInfos;
+    std::shared_ptr<DiscountIAPInfo> currentInfo;
     int32_t recruitResultPeopleId = 0;
     TapGuard tapGuard;
 

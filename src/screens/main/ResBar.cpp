@@ -22,7 +22,9 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UITweener.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIWidget.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -71,12 +73,16 @@ void ResBar::Awake() {
     collider_buyCoin = At<engine::BoxCollider>(r, "bar_bg/bg/coinGroup/btn_buyCoin");
     sp_buyMana = At<engine::UISprite>(r, "bar_bg/bg/manaGroup/btn_buyMana");
     collider_buyMana = At<engine::BoxCollider>(r, "bar_bg/bg/manaGroup/btn_buyMana");
+    sp_bg = At<engine::UISprite>(r, "bar_bg/bg");
+    sp_scrollScreenBg = At<engine::UISprite>(r, "bar_bg/bg/scrollScreen/bg");
     lb_lv = At<engine::UILabel>(r, "bar_bg/bg/lvBg/lb_lv");
     lb_VIP = At<engine::UILabel>(r, "bar_bg/bg/lb_VIP");
     getIncomeGroup = r->Find("getIncomeGroup");
+    tp_getIncome = At<engine::TweenPosition>(r, "getIncomeGroup");
     lb_incomeCount = At<engine::UILabel>(r, "getIncomeGroup/lb_incomeCount");
     lb_incomeType = At<engine::UILabel>(r, "getIncomeGroup/lb_incomeType");
     getIncomeGroup2 = r->Find("getIncomeGroup2");
+    tp_getIncome2 = At<engine::TweenPosition>(r, "getIncomeGroup2");
     lb_incomeCount2 = At<engine::UILabel>(r, "getIncomeGroup2/lb_incomeCount");
     lb_incomeType2 = At<engine::UILabel>(r, "getIncomeGroup2/lb_incomeType");
     timeAccelerationEffect = r->Find("timeAccelerationEffect");
@@ -91,6 +97,22 @@ void ResBar::Start() {
     if (playerDiamondLabel) playerDiamondLabel->SetText(std::to_string(ManaNow()));
     RefreshBuyBtn();
     Refresh();
+    FitBackground();
+}
+
+void ResBar::FitBackground() {
+    engine::GameObject* parent = gameObject()->parent();
+    auto* frame = parent ? parent->GetComponent<engine::UIWidget>() : nullptr;
+    if (!frame || !sp_bg) return;
+    sp_bg->SetWidth(frame->width());
+    if (UIUtil::IsIOSBangScreen())
+        sp_bg->SetHeight(sp_bg->height() + static_cast<int32_t>(UIUtil::saveAreaModifier) + 10);
+    if (!sp_scrollScreenBg) return;
+    sp_scrollScreenBg->SetWidth(frame->width());
+    // The strip is the panel that clips the scrolling texts; its background is its first widget.
+    engine::GameObject* strip = sp_scrollScreenBg->gameObject()->parent();
+    if (!strip) strip = sp_scrollScreenBg->gameObject();
+    strip->transform()->SetLocalPosition(engine::Vector3(0.0f, -static_cast<float>(sp_bg->height()) / 2.0f, 0.0f));
 }
 
 int64_t ResBar::CashSpeed(int64_t d) {
@@ -185,27 +207,28 @@ void ResBar::ClickLevel() {
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::LevelPreviewFrame);
 }
 
-void ResBar::ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel,
-                          int32_t count, int32_t type, const char* hideOp) {
+void ResBar::ShowIncomeIn(engine::GameObject* group, engine::TweenPosition* tween, engine::UILabel* countLabel,
+                          engine::UILabel* typeLabel, int32_t count, int32_t type, const char* hideOp) {
     if (!group) return;
     group->SetActive(true);
     if (countLabel) countLabel->SetText("+" + std::to_string(count));
     if (typeLabel)
         typeLabel->SetText(StringResMgr::Current().GetMutiText(
             type == GameConfig::CoinWay::cw_airportAdv ? "advRent" : "investIncome"));
-    if (auto* tw = group->GetComponent<engine::UITweener>()) {
-        tw->ResetToBeginning();
-        tw->PlayForward();
+    if (tween) {
+        tween->SetEnabled(true);
+        tween->ResetToBeginning();
+        tween->PlayForward();
     }
     CancelInvoke(hideOp);
     Invoke(hideOp, 2.0f);
 }
 
 void ResBar::ShowIncome(int32_t count, int32_t type) {
-    ShowIncomeIn(getIncomeGroup, lb_incomeCount, lb_incomeType, count, type, "HideIncome");
+    ShowIncomeIn(getIncomeGroup, tp_getIncome, lb_incomeCount, lb_incomeType, count, type, "HideIncome");
 }
 void ResBar::ShowIncome2(int32_t count, int32_t type) {
-    ShowIncomeIn(getIncomeGroup2, lb_incomeCount2, lb_incomeType2, count, type, "HideIncome2");
+    ShowIncomeIn(getIncomeGroup2, tp_getIncome2, lb_incomeCount2, lb_incomeType2, count, type, "HideIncome2");
 }
 
 void ResBar::ShowTimeAccelerationEffect() {

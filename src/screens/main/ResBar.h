@@ -9,6 +9,7 @@
 namespace engine {
 class BoxCollider;
 class GameObject;
+class TweenPosition;
 class UILabel;
 class UISprite;
 }  // namespace engine
@@ -41,16 +42,21 @@ public:
     engine::BoxCollider* collider_buyCoin = nullptr;
     engine::UISprite* sp_buyMana = nullptr;
     engine::BoxCollider* collider_buyMana = nullptr;
+    engine::UISprite* sp_bg = nullptr;
     engine::UILabel* lb_lv = nullptr;
     engine::UILabel* lb_VIP = nullptr;
+    engine::UISprite* sp_scrollScreenBg = nullptr;
     engine::GameObject* getIncomeGroup = nullptr;
+    engine::TweenPosition* tp_getIncome = nullptr;
     engine::UILabel* lb_incomeCount = nullptr;
     engine::UILabel* lb_incomeType = nullptr;
     engine::GameObject* getIncomeGroup2 = nullptr;
+    engine::TweenPosition* tp_getIncome2 = nullptr;
     engine::UILabel* lb_incomeCount2 = nullptr;
     engine::UILabel* lb_incomeType2 = nullptr;
     engine::GameObject* timeAccelerationEffect = nullptr;
     RedDotItem* freeManaRedDot = nullptr;
+    bool bReturnBtnVisible = false;  // kept for the template; no code reads it
 
     // The cash is 64-bit in the model; the counter keeps it whole (a double holds
     // every total a company reaches exactly).
@@ -65,6 +71,8 @@ public:
     bool bValid4Buy = false;
 
 private:
-    void ShowIncomeIn(engine::GameObject* group, engine::UILabel* countLabel, engine::UILabel* typeLabel, int32_t count,
-                      int32_t type, const char* hideOp);
+    void ShowIncomeIn(engine::GameObject* group, engine::TweenPosition* tween, engine::UILabel* countLabel,
+                      engine::UILabel* typeLabel, int32_t count, int32_t type, const char* hideOp);
+    // The background spans the screen's width (and grows under a notch); the strip hangs below it.
+    void FitBackground();
 };
