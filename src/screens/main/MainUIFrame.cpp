@@ -46,6 +46,7 @@
 #include "model/PBPassengerInfo.h"
 #include "model/PBContainerObject.h"
 #include "scene/LevelInfo.h"
+#include "screens/main/DiscountFrame.h"
 #include "scene/LogicSceneMgr.h"
 #include "scene/MovingChar.h"
 #include "scene/camera/GameCamera.h"
@@ -427,6 +428,12 @@ void MainUIFrame::BtnSettingMsg() {
     Owner()->DeActive(id);
 }
 
+// The discount button reopens the offer while it has one.
+void MainUIFrame::ShowDiscountMsg() {
+    if (DiscountFrame::Instance && DiscountFrame::Instance->CurrentInfo() && Owner())
+        Owner()->Active(GUIFrameID::discountFrame);
+}
+
 void MainUIFrame::ClickDailyInfoMsg() {
     if (Owner()) Owner()->Active(GUIFrameID::DailyInfoFrame);
 }
@@ -609,6 +616,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
         {"BtnCodeMsg", [](MainUIFrame& f, GUIMsg&) { f.BtnCodeMsg(); }},
         {"BtnHongbaoMsg", [](MainUIFrame& f, GUIMsg&) { f.BtnHongbaoMsg(); }},
         {"OpenCommersialMsg", [](MainUIFrame& f, GUIMsg& m) { f.OpenCommersialMsg(IntOf(m)); }},
+        {"ShowDiscountMsg", [](MainUIFrame& f, GUIMsg&) { f.ShowDiscountMsg(); }},
         {"ClickOfflineBenifitBtn",
          [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;

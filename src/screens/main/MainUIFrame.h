@@ -179,6 +179,7 @@ public:
     // Commands of the screen's buttons.
     void BtnSettingMsg();
     void ClickDailyInfoMsg();
+    void ShowDiscountMsg();
     void OpenCommersialMsg(int32_t kind);
     void ConfirmGetManaByAd();
     void ConfirmGetSkipTicket();
