@@ -49,8 +49,10 @@
 #include "engine/web/WebLayer.h"
 
 #include "assets/ResourcesFolder.h"
+#include "cli/CityBoardReport.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
+#include "screens/activity/Commersial1Frame.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/ShopFrame.h"
@@ -86,7 +88,10 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
-constexpr int64_t kVirtualSaveIntervalMs = 50;
+// On the virtual clock a save file reaches the disk at most once per this many
+// milliseconds of engine time: counted on the run's own clock, which writes reach
+// the disk, and so what the files hold, repeat in every run of one seed and script.
+constexpr int64_t kVirtualSaveIntervalMs = 1000;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -238,6 +243,9 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["language"] = StringResMgr::Current().CurrentLanguage();
     r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
     r["main_tasks_rewarded"] = view ? view->mainTaskRewardGot.Count() : 0;
+    // The first sponsor campaign: the tickets the server counts and the day's tasks taken.
+    r["campaign1_tickets"] = Commersial1Frame::TicketCount();
+    r["campaign1_tasks_taken"] = view ? view->commersialType1TaskDone.Count() : 0;
     r["vip"] = view ? view->VipLevel : 0;
     // Cloud saves the settings screen's upload stored at the server in this run.
     r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone;
@@ -312,11 +320,9 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
                       {"orders", view ? view->iapOrders.Count() : 0},
                       {"iap_times", view ? view->iapTimes : 0}};
     const ShopFrame::Bought& b = ShopFrame::boughtThisRun;
-    r["shop_bought"] = {{"goods", b.goods},
-                        {"cash", b.cash},
-                        {"free_diamonds", b.freeDiamonds},
-                        {"adverts", b.adverts},
-                        {"store", b.store}};
+    r["shop_bought"] = {{"goods", b.goods},     {"cash", b.cash},   {"free_diamonds", b.freeDiamonds},
+                        {"adverts", b.adverts}, {"store", b.store}, {"packs", b.packs},
+                        {"crew", b.crew}};
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
@@ -331,6 +337,18 @@ void MainScreenReport(nlohmann::ordered_json& r) {
                         {"tutorial_page", view ? view->currentTotorialPageIdx : 0},
                         {"fold_bar_expanded", user && user->viewUser && user->viewUser->mainUIFoldBarExpanded},
                         {"task_id", MainUIFrame::Instance ? MainUIFrame::Instance->currentTaskId : 0}};
+}
+
+// The main screen's pack offers: the store purchases its buttons started, what the player
+// has bought of the store's products, and whether adverts are skipped.
+void PackOfferReport(nlohmann::ordered_json& r) {
+    auto user = CurrentUserDataSys();
+    nlohmann::ordered_json bought = nlohmann::ordered_json::object();
+    if (user && user->viewUser)
+        for (const auto& [productId, count] : user->viewUser->purchaseItemBought) bought[productId.str()] = count;
+    r["packs"] = {{"purchases_started", MainUIFrame::packPurchasesStarted},
+                  {"products_bought", bought},
+                  {"skip_adverts", user && user->viewUser && user->viewUser->bSkipAdv}};
 }
 
 nlohmann::ordered_json Report(const RunFacts& facts) {
@@ -369,7 +387,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
             const std::string path = facts.files->Root() + rel;
             const int64_t bytes = facts.files->Exists(path) ? facts.files->FileSize(path) : -1;
             // `writes`: the saves the game asked for, the same in every run of one seed;
-            // `disk_writes`: the files that reached the disk, which depends on the wall clock.
+            // `disk_writes`: the files that reached the disk, which in a run on the wall clock depends on its pace.
             auto asked = facts.requests.find(rel);
             const int64_t writes = asked != facts.requests.end() ? asked->second : count;
             saves.push_back({{"file", rel}, {"writes", writes}, {"bytes", bytes}, {"disk_writes", count}});
@@ -377,6 +395,8 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     }
     r["saves"] = saves;
     AdvertAndPurchaseReport(r);
+    PackOfferReport(r);
+    CityBoardReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
@@ -487,10 +507,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
     // On the virtual clock a game day passes in a fraction of a second: each save
-    // file reaches the disk at most every 50 ms of wall time, the latest state
+    // file reaches the disk at most once a second of engine time, the latest state
     // always. On the wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
     SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
+    if (!o.realtime) SaveQueue::SetWallClock([source] { return source->UtcNowTicks() / 10000; });
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.

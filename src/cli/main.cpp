@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         "  loaded_save, saved_game_minutes, saves (list of {file, writes, bytes}: each save file written,\n"
         "  times written, final size), adverts (rewarded_shown, rewards_reported, rewards_granted, views_today,\n"
         "  views_total, interstitials_shown, interstitials_today), purchases (granted, orders, iap_times),\n"
+        "  packs (purchases_started, products_bought: times bought by store product id, skip_adverts),\n"
         "  game_minutes (world minutes advanced since the airport opened), wall_seconds;\n"
         "  with --list-widgets: widgets (list of {path, rect, tappable, text});\n"
         "  with --script: script_steps_done, snapshots, and on failure script_error {step, reason}.\n"

@@ -1,6 +1,7 @@
 // Reward flights, effect copies and the entries to the unlock notice, NPC dialogue and circle transition.
 #include "gui/UIUtil.h"
 #include "assets/StringResMgr.h"
+#include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/UnlockNotificationFrame.h"
 
 #include "app/App.h"
@@ -47,6 +48,10 @@ bool FlightOf(int type, int state, Flight& f) {
                  state == GameStateID::ST_BUILDING || !cityOpen ? std::string(kResBar) + "lvBg"
                                                                 : "cityDetailUI(Clone)/BottomArea/GoBtn/costIcon",
                  2.0f};
+            return true;
+        case 9:
+            f = {"Vfx/UI/fx_fly_commersialTicket" + std::to_string(Commersial1Frame::TicketSurfix()),
+                 "commersialType1(Clone)/content/bg/inner/statusBar/ticket/rewardIcon", 1.5f};
             return true;
         case 1102:
             f = {"Vfx/UI/fx_fly_commersialLotteryTicket",

@@ -12,8 +12,10 @@
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "online/HttpOutcome.h"
+#include "online/IAPMgr.h"
 #include "screens/activity/LoginFrame.h"
 #include "screens/activity/SettingFrame.h"
+#include "screens/main/IAPShopFrame.h"
 
 #include "engine/core/Log.h"
 
@@ -116,14 +118,17 @@ void HttpHandler::ResponseCafeNewRankData(const engine::WebRequest& request) {
 
 void HttpHandler::ResponseOrderOpen(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("prePay", request, kLikeMailChangeRow);
-    // The store flow that would take the order is driven by the platform's own report; nothing opens one here.
-    if (r.kind == HttpReplyKind::Success) engine::Log::Info("prePay: an order was opened");
+    if (r.kind != HttpReplyKind::Success) return;
+    // The opened order goes to the store flow, which the platform's own report then completes.
+    Game* g = App::Game();
+    if (IAPMgr* iap = g ? g->PurchaseMgr() : nullptr) iap->DoPurchase(TextOf(Member(r.Body(), "orderId")));
 }
 
 void HttpHandler::ResponseOrderClose(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("orderClose", request, kLikeMailRewardRow);
     if (r.kind != HttpReplyKind::Success) return;
     if (auto user = UserSys()) user->OnChangeManaDone(IntOf(Member(r.Body(), "diamond")));
+    if (IAPShopFrame::instance) IAPShopFrame::instance->OnConfirmBuyMana();
 }
 
 void HttpHandler::ResponseCheckOrder(const engine::WebRequest& request) {

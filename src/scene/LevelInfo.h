@@ -25,6 +25,7 @@ class Component;
 class GameObject;
 class NavGraphHost;
 class ObjectPool;
+class PathCreator;
 }  // namespace engine
 struct PBFlight;
 struct PBPassengerInfo;
@@ -206,6 +207,20 @@ public:
     bool MapMode() const;
     void SetCityMode(bool bOn);
     bool bCityMode = false;
+    // ---- City mode ----
+    // The runway aeroplane (once per scene) and the landing one, from random templates.
+    void CreateRunwayAirplane();
+    // Replays the zoom of "CityCamera" and its child "UICamera" from the start.
+    void CityCameraAnim();
+    engine::Handle<engine::GameObject> runwayGroup;
+    engine::Handle<engine::PathCreator> runwayPathIn;
+    engine::Handle<engine::PathCreator> runwayPathOut;
+    std::vector<std::string> runwayAirplanes;
+    engine::Handle<engine::GameObject> runwayCurrentAirplane;
+    engine::Handle<engine::GameObject> landingGroup;
+    std::vector<std::string> landingAirplanes;
+    engine::Handle<engine::PathCreator> landingPath;
+    engine::Handle<engine::GameObject> landingAirplane;
     void ShowPairMatchGame(bool bShow);
     void ActiveSSAO(bool bActive);
     // The staff screens' portrait: the scene's avatar shows the person.

@@ -1,5 +1,7 @@
 #include "scene/LevelInfoHost.h"
 
+#include "engine/nav/PathCreator.h"
+
 #include "engine/render/RegisterRenderTypes.h"
 #include "scene/SpriteInfo.h"
 #include "scene/camera/FollowCamSize.h"
@@ -64,6 +66,13 @@ void LevelInfoHost::ReadProps(const engine::PropertyBag& p) {
     mainLight_ = p.GetObject("mainLight");
     pairMatch_ = p.GetObject("pairMatchGameGroup");
     glow_ = p.GetBool("glowEffect", false);
+    runwayGroup_ = p.GetObject("runwayGroup");
+    landingGroup_ = p.GetObject("landingGroup");
+    if (p.Has("runwayPathIn")) runwayPathIn_ = p.Get<engine::PathCreator>("runwayPathIn");
+    if (p.Has("runwayPathOut")) runwayPathOut_ = p.Get<engine::PathCreator>("runwayPathOut");
+    if (p.Has("landingPath")) landingPath_ = p.Get<engine::PathCreator>("landingPath");
+    runwayAirplanes_ = p.GetStrings("runwayAirplanes");
+    landingAirplanes_ = p.GetStrings("landingAirplanes");
 }
 
 void LevelInfoHost::Awake() {
@@ -78,6 +87,13 @@ void LevelInfoHost::Awake() {
     if (auto* light = mainLight_.Get()) info->lightRotate = light->GetComponent<AutoRotate>();
     info->pairMatchGameGroup = pairMatch_;
     info->bHasGlowEffect = glow_;
+    info->runwayGroup = runwayGroup_;
+    info->runwayPathIn = runwayPathIn_;
+    info->runwayPathOut = runwayPathOut_;
+    info->runwayAirplanes = runwayAirplanes_;
+    info->landingGroup = landingGroup_;
+    info->landingPath = landingPath_;
+    info->landingAirplanes = landingAirplanes_;
     LevelInfo::instance = info.get();
     ExposeOperation("DoRefreshAStarGraph", [this](const engine::Variant&) {
         if (info) info->DoRefreshAStarGraph();

@@ -3,12 +3,15 @@
 // `LevelInfo.instance` live while the scene "main" is loaded, so a new load
 // starts with empty registries and the clock's hooks see no scene after it goes.
 // Its template names the walking graph, the passenger pool, the camera object
-// and the pair-match scenery.
+// and the pair-match scenery, and the city mode's runway and landing groups,
+// paths and aeroplane templates.
 #include "scene/LevelInfo.h"
 
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class LevelInfoHost : public engine::Component {
 public:
@@ -24,6 +27,9 @@ private:
     engine::Handle<engine::NavGraphHost> graph_;
     engine::Handle<engine::ObjectPool> pool_;
     engine::Handle<engine::GameObject> camTrans_, pairMatch_, mainLight_;
+    engine::Handle<engine::GameObject> runwayGroup_, landingGroup_;
+    engine::Handle<engine::PathCreator> runwayPathIn_, runwayPathOut_, landingPath_;
+    std::vector<std::string> runwayAirplanes_, landingAirplanes_;
     bool glow_ = false;
 };
 

@@ -53,8 +53,11 @@ bool LevelInfo::MapMode() const {
 void LevelInfo::SetCityMode(bool bOn) {
     bCityMode = bOn;
     if (auto* g = cityGroup.Get()) g->SetActive(bOn);
+    if (!bOn) return;
+    CreateRunwayAirplane();
     // The token goes to the shown route's saved tile and the board dresses for its city.
-    if (bOn && DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetPlayerTile(0);
+    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetPlayerTile(0);
+    CityCameraAnim();
 }
 
 void LevelInfo::ShowPairMatchGame(bool bShow) {

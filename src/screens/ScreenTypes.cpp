@@ -3,8 +3,11 @@
 #include "screens/activity/AchievementWrapper.h"
 #include "screens/activity/Commersial1Wrapper.h"
 #include "screens/activity/Commersial2Wrapper.h"
+#include "screens/activity/CommersialTaskItem.h"
+#include "screens/activity/commersialRewardItem.h"
 #include "screens/activity/DailyInfoWrapper.h"
 #include "screens/activity/DailyTaskWrapper.h"
+#include "screens/activity/EventEntranceWrapper.h"
 #include "screens/activity/DebugToolWrapper.h"
 #include "screens/activity/FangChenMiWrapper.h"
 #include "screens/activity/LoadingWrapper.h"
@@ -13,6 +16,7 @@
 #include "screens/activity/MailWrapper.h"
 #include "screens/activity/MainTaskItem.h"
 #include "screens/activity/NBLoginRewardItem.h"
+#include "screens/activity/QueryAnswerItem.h"
 #include "screens/activity/SignInRewardItem.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/activity/SettingWrapper.h"
@@ -29,6 +33,12 @@
 #include "screens/main/ResBarWrapper.h"
 #include "screens/main/priceInfo.h"
 #include "screens/main/ShopManaWrapper.h"
+#include "screens/main/IAPItem.h"
+#include "screens/main/IAPShopItem.h"
+#include "screens/main/IAPShopWrapper.h"
+#include "screens/main/RewardItemInList.h"
+#include "screens/main/ShopItem.h"
+#include "screens/main/shopCrewItem.h"
 #include "screens/main/ShopWrapper.h"
 #include "screens/map/BargainFrameWrapper.h"
 #include "screens/map/CardGameWrapper.h"
@@ -36,12 +46,19 @@
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/EscapeGameWrapper.h"
 #include "screens/map/LotteryWrapper.h"
+#include "screens/map/BigTileBehavior.h"
+#include "screens/map/CityEventDlgBubble.h"
 #include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/TweenOrthoSize.h"
+#include "screens/map/airPlaneBehavior1.h"
+#include "screens/map/citySpotClicker.h"
+#include "screens/map/dice.h"
 #include "screens/map/DoRiVazuPlayer.h"
 #include "screens/map/DoRiVazuTile.h"
 #include "screens/map/MapMark3D.h"
 #include "screens/map/diceReplay.h"
-#include "screens/map/MapWrapper.h"
+#include "screens/map/MapFrameWrapper.h"
+#include "screens/map/MapMarkItem.h"
 #include "screens/map/PairMatchGameWrapper.h"
 #include "screens/map/PromotionGameWrapper.h"
 #include "screens/map/pairMatchMgr.h"
@@ -104,6 +121,13 @@ void RegisterScreenTypes() {
     r.Register<DoRiVazuTile>("DoRiVazuTile");
     r.Register<DoRiVazuPlayer>("DoRiVazuPlayer");
     r.Register<diceReplay>("diceReplay");
+    r.Register<citySpotClicker>("citySpotClicker");
+    r.Register<dice>("dice");
+    r.Register<MapMarkItem>("MapMarkItem");
+    r.Register<BigTileBehavior>("BigTileBehavior");
+    r.Register<airPlaneBehavior1>("airPlaneBehavior1");
+    r.Register<TweenOrthoSize>("TweenOrthoSize");
+    r.Register<CityEventDlgBubble>("CityEventDlgBubble");
     r.Register<ShopWrapper>("ShopWrapper");
     r.Register<LoginFrameWrapper>("LoginFrameWrapper");
     r.Register<ResBarWrapper>("ResBarWrapper");
@@ -113,14 +137,24 @@ void RegisterScreenTypes() {
     r.Register<SettingWrapper>("SettingWrapper");
     r.Register<SettingFrameWrapper>("SettingFrameWrapper");
     r.Register<ShopManaWrapper>("ShopManaWrapper");
+    r.Register<ShopItem>("ShopItem");
+    r.Register<shopCrewItem>("shopCrewItem");
+    r.Register<IAPShopItem>("IAPShopItem");
+    r.Register<RewardItemInList>("RewardItemInList");
+    r.Register<IAPItem>("IAPItem");
+    r.Register<IAPShopWrapper>("IAPShopWrapper");
     r.Register<MailWrapper>("MailWrapper");
     r.Register<MailItem>("MailItem");
     r.Register<NBLoginRewardItem>("NBLoginRewardItem");
     r.Register<UnlockItem>("UnlockItem");
     r.Register<MainTaskItem>("MainTaskItem");
+    r.Register<CommersialTaskItem>("CommersialTaskItem");
+    r.Register<commersialRewardItem>("commersialRewardItem");
+    r.Register<QueryAnswerItem>("QueryAnswerItem");
+    r.Register<EventEntranceWrapper>("EventEntranceWrapper");
     r.Register<SignInRewardItem>("SignInRewardItem");
     r.Register<ObjDetailWrapper>("ObjDetailWrapper");
-    r.Register<MapWrapper>("MapWrapper");
+    r.Register<MapFrameWrapper>("MapFrameWrapper");
     r.Register<FoodWrapper>("FoodWrapper");
     r.Register<FoodItem>("FoodItem");
     r.Register<FoodStorageItem>("FoodStorageItem");

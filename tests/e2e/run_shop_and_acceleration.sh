@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new game without the guide: the player opens the shop from the main screen, takes the
-# day's free diamonds and buys cash with them, closes the shop and holds the accelerate button for two
-# game seconds; afterwards time runs at its normal speed again.
+# day's free diamonds and buys cash with them, buys a diamond pack from the store (taps its slot
+# twice, as an impatient finger does: one order, one grant), closes the shop and holds the accelerate
+# button for two game seconds; afterwards time runs at its normal speed again.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
@@ -24,6 +25,10 @@ cat > play.json <<JSON
   {"wait": {"seconds": 1}},
   {"tap": "$page/moneyGroup/moneyItem0"},
   {"snapshot": "bought"},
+  {"tap": "$page/diamondGroup/diamond0"},
+  {"tap": "$page/diamondGroup/diamond0"},
+  {"wait": {"seconds": 2}},
+  {"snapshot": "stored"},
   {"tap": "UI Root/shopUI(Clone)/btn_close"},
   {"wait": {"open": "MainUIFrame", "max_frames": 120}},
   {"wait": {"widget": "$main/rightGroup/mf_accelerateBtn"}},
@@ -37,9 +42,13 @@ report="$(flat r.json)"
 ! grep -q '"script_error"' <<<"$report" || fail "the script could not be played" r.json
 first() { grep -o "\"$1\":-\?[0-9]*" | head -1 | cut -d: -f2; }
 before="$(sed 's/.*"snapshots":{"before"://; s/,"bought":.*//' <<<"$report")"
-bought="$(sed 's/.*"snapshots":{.*"bought"://' <<<"$report")"
+bought="$(sed 's/.*"snapshots":{.*"bought"://; s/,"stored":.*//' <<<"$report")"
+stored="$(sed 's/.*"snapshots":{.*"stored"://' <<<"$report")"
 grep -q '"shop_bought":{"goods":0,"cash":1,"free_diamonds":1' <<<"$bought" || fail "the shop did not sell" r.json
 [ "$(first mana <<<"$bought")" = "$(first mana <<<"$before")" ] || fail "the free diamonds were not spent on the cash" r.json
 [ "$(first cash <<<"$bought")" -gt "$(first cash <<<"$before")" ] || fail "no cash was bought" r.json
+grep -q '"shop_bought":{[^}]*"store":1' <<<"$stored" || fail "the diamond pack was not ordered once" r.json
+grep -q '"purchases":{"granted":1,"orders":1' <<<"$stored" || fail "the diamond pack was not granted once" r.json
+[ "$(first mana <<<"$stored")" -ge $(( $(first mana <<<"$bought") + 50 )) ] || fail "the pack's diamonds did not arrive" r.json
 last="$(sed 's/"snapshots":.*//' <<<"$report")"
 grep -q '"time_scale":1' <<<"$last" || fail "time did not come back to normal speed" r.json

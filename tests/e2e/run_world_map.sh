@@ -71,14 +71,25 @@ has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
 before=$(( $(snap r1.json lottery energy) + $(snap r1.json lottery mana) ))
 after=$(( $(snap r1.json after_lottery energy) + $(snap r1.json after_lottery mana) ))
 [ "$after" -gt "$before" ] || fail "the lottery paid no prize" r1.json
-# Sizes of the save files are left out: which write reached the disk by a snapshot
-# depends on the wall clock, and so, on a slow build, does the company file's content.
+# The board dressed for the city: its trees, the zoom, the runway aeroplane landing
+# and the landing aeroplane on its path; no spot is open yet, so no spot has a picture.
+board() { snap r1.json "$1" city_board; }
+python3 - "$(board city)" "$(board lottery)" <<'PY' || fail "the board's scenery is not as the city's" r1.json
+import json, sys
+city, later = (json.loads(a) for a in sys.argv[1:3])
+assert city["shown"] and city["city"] == 1, city
+assert city["tree_sprites"] == 6 and city["spot_pictures"] == 0 and city["building_pictures"] == 0, city
+assert -1 <= city["weather_effect"] <= 8 and city["camera_size"] > 0, city
+assert city["runway_airplane"] == {"status": 1, "shown": True} and city["landing_airplane"], city
+# More than twenty seconds on, the runway aeroplane has taken off and waits or lands again.
+assert later["shown"] and later["runway_airplane"]["status"] in (0, 1), later
+PY
 same() {
     python3 - "$1" "$2" <<'PY'
 import json, sys
 def clean(v):
     if isinstance(v, dict):
-        return {k: clean(x) for k, x in v.items() if k not in ("wall_seconds", "disk_writes", "bytes")}
+        return {k: clean(x) for k, x in v.items() if k not in ("wall_seconds", "disk_writes")}
     if isinstance(v, list):
         return [clean(x) for x in v]
     return v
@@ -87,9 +98,8 @@ sys.exit(0 if a == b else 1)
 PY
 }
 same r1.json r2.json || { diff r1.json r2.json; fail "the same script gave two different reports"; }
-# The company file is not compared byte for byte: on a slow (sanitizer) build under load
-# two runs have left it different, which wants a look at what in it follows the wall clock.
-for f in passengers.sav; do
+# Which writes reach the disk follows the run's own clock, so the files repeat byte for byte.
+for f in myData.sav myTime.sav passengers.sav; do
     cmp "$work/data1/res/guest/0/save/World0/$f" "$work/data2/res/guest/0/save/World0/$f" \
         || fail "the same script left two different $f"
 done

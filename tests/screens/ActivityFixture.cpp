@@ -16,6 +16,7 @@
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/ScreenTypes.h"
+#include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/DailyInfoFrame.h"
 #include "screens/activity/MailFrame.h"
 #include "screens/activity/SettingFrame.h"
@@ -57,6 +58,7 @@ void ActivityFixture::SetUp() {
     auto t4 = GUIFrameFact::BuildFrame<TaskFrame>(GUIFrameID::TaskFrame);
     auto t5 = GUIFrameFact::BuildFrame<UnlockNotificationFrame>(GUIFrameID::UnlockNotification);
     auto t6 = GUIFrameFact::BuildFrame<DailyInfoFrame>(GUIFrameID::DailyInfoFrame);
+    auto t7 = GUIFrameFact::BuildFrame<Commersial1Frame>(GUIFrameID::commersialType1Frame);
     Pump(3);
     ASSERT_TRUE(SettingFrame::Instance && MailFrame::Instance && SignInFrame::Instance && TaskFrame::Instance &&
                 UnlockNotificationFrame::Instance);

@@ -3,17 +3,35 @@
 // recorded throws.
 #include "support/WorldMapTestApp.h"
 
+#include "design/ObjectConfig.h"
 #include "design/RouteConfig.h"
+#include "model/ModelContext.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/DoRiVazuMgr.h"
 #include "screens/map/DoRiVazuPlayer.h"
+#include "screens/map/TweenOrthoSize.h"
+#include "screens/map/airPlaneBehavior1.h"
+#include "screens/map/citySpotClicker.h"
+#include "screens/map/dice.h"
 #include "screens/map/diceReplay.h"
+#include "scene/AutoRotate.h"
+
+#include "engine/nav/PathCreator.h"
+#include "engine/nav/PathFollower.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "engine/fs/FileSystem.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+
+#include <glm/geometric.hpp>
 
 #include <cmath>
 #include <vector>
@@ -236,6 +254,42 @@ TEST_F(CityDetailTest, AMiniGameTileWithASpotThresholdUnlocksWhenTheGameCloses) 
     EXPECT_FALSE(CityDetailFrame::Instance->bPendingUnlockSpotEvent);
 }
 
+TEST_F(CityDetailTest, ATapOnABuildingShowsItsStarsOrOffersToInvest) {
+    StandOn(0);
+    route->cityUpgradeableItemLevels.Resize(15);
+    route->cityUpgradeableItemSubLevels.Resize(15);
+    route->cityUpgradeableItemPos.Resize(15);
+    route->cityUpgradeableItemLevels[10] = 1, route->cityUpgradeableItemSubLevels[10] = 2;
+    route->cityUpgradeableItemPos[10] = 9;
+    board->SetPlayerTile(0);
+    Pump(2);
+    auto tapBuilding = [&](engine::MeshRenderer* building) {
+        engine::Camera* cam = citySpotClicker::BoardCamera();
+        const engine::Vector3 at = cam->WorldToScreenPoint(building->transform()->position());
+        engine::UICamera::Tap(engine::Vector2(at.x, at.y));
+        Pump(3);
+    };
+    // The hotel on tile 9 is built at sub-level 2: its panel shows two stars.
+    tapBuilding(board->buildingType1MeshRenderers[2].Get());
+    ASSERT_TRUE(View()->cityItemDetailGroup->activeSelf());
+    std::vector<bool> stars;
+    for (auto& star : View()->cityItemStars) stars.push_back(star->activeSelf());
+    EXPECT_EQ(stars, (std::vector<bool>{true, true, false}));
+    TapCity("cityItemDetailGroup/btn_closeItem");
+    EXPECT_FALSE(View()->cityItemDetailGroup->activeSelf());
+    // An empty slot offers the investment instead.
+    tapBuilding(board->buildingType1MeshRenderers[3].Get());
+    EXPECT_FALSE(View()->cityItemDetailGroup->activeSelf());
+    const std::string hotel = App::Game()->GDHolder()->GetObjectConfig(13004)->PureName();
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("canInvest"), {hotel})), 1);
+    // The investment offer shows the sub-level's stars.
+    CityDetailFrame::Instance->investItemBuildingSubLevel = 1;
+    View()->CallOperation("ShowInvestDetail4Type", engine::Variant(13001));
+    stars.clear();
+    for (auto& star : View()->investItemStars) stars.push_back(star->activeSelf());
+    EXPECT_EQ(stars, (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
     diceReplay* dice = board->dice.Get();
     ASSERT_NE(dice, nullptr);
@@ -272,6 +326,37 @@ TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
     }
 }
 
+TEST_F(DiceReplayTest, TheRecorderSamplesEverySecondFrameUntilTheDieRestsThenReplaysItsFile) {
+    engine::GameObject* go = engine::GameObject::Create("recordedDie");
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    body->useGravity = true;
+    auto* tool = go->AddComponent<dice>();
+    tool->torque = engine::Vector3(3.0f, 0.0f, 2.0f);
+    Pump(1);
+    ASSERT_TRUE(tool->bDroping);
+    EXPECT_NEAR(go->transform()->localPosition().y, 5.0f, 0.1f);
+    for (int i = 0; i < 1200 && tool->bDroping; ++i) Pump(1);
+    ASSERT_FALSE(tool->bDroping) << "the die comes to rest";
+    EXPECT_TRUE(body->IsSleeping());
+    // Frames 1, 3, 5, ... of the drop are sampled.
+    EXPECT_EQ(static_cast<int32_t>(tool->posList.size()), tool->recoardFrames / 2);
+    EXPECT_NEAR(tool->posList.back().y, body->halfHeight, 0.01f);
+    std::string text;
+    ASSERT_TRUE(engine::FileSystem::Current().ReadAll(dice::FilePath(), text));
+    auto written = saveDiceData::FromJson(text);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->posList.size(), tool->posList.size());
+    // The replay shows every sample in turn, the body held asleep.
+    go->transform()->SetLocalPosition(engine::Vector3(9.0f));
+    tool->CallOperation("replay");
+    Pump(1);
+    EXPECT_TRUE(tool->bReplaying);
+    Pump(static_cast<int>(written->posList.size()));
+    EXPECT_FALSE(tool->bReplaying);
+    EXPECT_LT(glm::length(go->transform()->localPosition() - written->posList.back()), 0.01f);
+    engine::Object::DestroyImmediate(go);
+}
+
 TEST_F(DiceReplayTest, RecordsParseOnlyWhenWellFormed) {
     const struct {
         const char* text;
@@ -289,6 +374,197 @@ TEST_F(DiceReplayTest, RecordsParseOnlyWhenWellFormed) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->posList, d.posList);
     EXPECT_EQ(back->rotList, d.rotList);
+}
+
+// The board's scenery as the player sees it after entering a city: pictures,
+// stars, trees, weather, zoom, the aeroplanes and taps on the board.
+std::string MainTex(engine::MeshRenderer* r) {
+    const auto* t = r ? r->material.GetTexture(DoRiVazuMgr::kMainTex) : nullptr;
+    return t ? t->key : std::string();
+}
+
+TEST_F(DoRiVazuMgrTest, TheRoutesWeatherShowsOneEffectOrNone) {
+    ASSERT_EQ(board->go_weathers.size(), 9u);
+    // weather code -> the one effect shown (-1: none)
+    const struct {
+        int32_t code, effect;
+    } cases[] = {{1, 0},  {2, 1}, {37, 1}, {12, 2}, {14, 2}, {22, 3},  {26, 3},
+                 {47, 4}, {3, 5}, {4, 6},  {5, 7},  {6, 8},  {59, -1}, {0, -1}};
+    for (const auto& c : cases) {
+        route->cityWeather = c.code;
+        board->SetPlayerTile(0);
+        for (std::size_t i = 0; i < board->go_weathers.size(); ++i)
+            EXPECT_EQ(board->go_weathers[i]->activeSelf(), static_cast<int32_t>(i) == c.effect)
+                << "weather " << c.code << ", effect object " << i;
+    }
+}
+
+TEST_F(DoRiVazuMgrTest, SpotsTreesAndBuildingsFollowTheCitysLevels) {
+    auto city = board->cityCfg;
+    ASSERT_TRUE(city);
+    // Two spots open: the first two show the city's pictures, the others none.
+    StandOn(0, route->Cfg()->threshold[1]);
+    ASSERT_EQ(route->GetCitySpotLevel(), 2);
+    for (int32_t i = 0; i < 4; ++i) {
+        engine::MeshRenderer* spot = board->spotMeshRenderers[static_cast<std::size_t>(i)].Get();
+        EXPECT_EQ(MainTex(spot), i < 2 ? "Textures/cityBuilding/" + city->SpriteName(i) : "") << i;
+        EXPECT_EQ(spot->transform()->localPosition(), city->SpotPos(i));
+    }
+    for (auto& tree : board->sr_trees) EXPECT_EQ(tree->sprite, "Textures/tree/tree_0" + std::to_string(city->treeType));
+
+    // A shopping building (13001) of sub-level 2 on tile 15 and a hotel (13004) of 3 on tile 0.
+    route->cityUpgradeableItemLevels.Resize(15);
+    route->cityUpgradeableItemSubLevels.Resize(15);
+    route->cityUpgradeableItemPos.Resize(15);
+    route->cityUpgradeableItemLevels[0] = 1, route->cityUpgradeableItemSubLevels[0] = 2;
+    route->cityUpgradeableItemPos[0] = 15;
+    route->cityUpgradeableItemLevels[10] = 1, route->cityUpgradeableItemSubLevels[10] = 3;
+    route->cityUpgradeableItemPos[10] = 0;
+    board->SetPlayerTile(0);
+    auto shown = [&](auto& renderers) {
+        std::vector<std::pair<std::string, int32_t>> out;
+        for (auto& r : renderers) {
+            auto* clicker = r->gameObject()->template GetComponent<citySpotClicker>();
+            out.emplace_back(MainTex(r.Get()), clicker->ShownStars());
+        }
+        return out;
+    };
+    using Row = std::vector<std::pair<std::string, int32_t>>;
+    const Row none(5, {"", 0});
+    Row shopping = none, hotels = none;
+    shopping[2] = {"Textures/cityItem/city_shopping_1", 2};
+    hotels[0] = {"Textures/cityItem/city_hotel_1", 3};  // a building recorded on tile 0 takes slot 0
+    EXPECT_EQ(shown(board->buildingType2MeshRenderers), shopping);
+    EXPECT_EQ(shown(board->buildingType1MeshRenderers), hotels);
+    EXPECT_EQ(shown(board->buildingType3MeshRenderers), none);
+
+    // The next city's dressing starts bare: the last one's pictures and stars go.
+    route->cityUpgradeableItemSubLevels.Resize(15);
+    board->SetPlayerTile(0);
+    EXPECT_EQ(shown(board->buildingType2MeshRenderers), none);
+    EXPECT_EQ(shown(board->buildingType1MeshRenderers), none);
+}
+
+TEST_F(DoRiVazuMgrTest, ANewBuildingTakesTheTokensSlotAndRisesWithStars) {
+    StandOn(9);  // the third hotel tile
+    route->cityUpgradeableItemLevels.Resize(15);
+    route->cityUpgradeableItemSubLevels.Resize(15);
+    route->cityUpgradeableItemPos.Resize(15);
+    route->cityUpgradeableItemLevels[10] = 1, route->cityUpgradeableItemSubLevels[10] = 1;
+    board->SetItemTexture(13004, 1, true);
+    engine::MeshRenderer* slot = board->buildingType1MeshRenderers[2].Get();
+    EXPECT_EQ(MainTex(slot), "Textures/cityItem/city_hotel_1");
+    EXPECT_EQ(slot->gameObject()->GetComponent<citySpotClicker>()->ShownStars(), 1);
+    EXPECT_TRUE(board->ts_buildingType1[2]->enabled()) << "the building bounces";
+    EXPECT_TRUE(slot->transform()->Find("vfx_risingStars_newBuilding(Clone)"));
+    // Without a level row nothing is drawn.
+    route->cityUpgradeableItemLevels[5] = 9, route->cityUpgradeableItemSubLevels[5] = 1;
+    board->SetItemTexture(13002, 9, false);
+    for (auto& r : board->buildingType3MeshRenderers) EXPECT_EQ(MainTex(r.Get()), "");
+}
+
+TEST_F(DoRiVazuMgrTest, TheZoomFitsTheScreensShape) {
+    // screen -> end size of both camera tweens
+    const struct {
+        int32_t w, h;
+        float size;
+    } cases[] = {{1080, 2400, 11.5f}, {1080, 2160, 10.7f}, {1080, 1920, 10.0f}, {720, 1280, 10.0f}};
+    for (const auto& c : cases) {
+        engine::UIRoot::SetScreenSize(c.w, c.h);
+        board->AdjustCamera();
+        EXPECT_FLOAT_EQ(board->cityCam->to, c.size) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(board->cityUICam->to, c.size) << c.w << "x" << c.h;
+    }
+    engine::UIRoot::SetScreenSize(720, 1280);
+    // Entering the city replays the zoom from its start size.
+    LevelInfo::instance->SetCityMode(true);
+    const float start = board->cityCam->from;
+    Pump(1);
+    auto* cam = board->cityCam->gameObject()->GetComponent<engine::Camera>();
+    EXPECT_LE(cam->orthographicSize, start);
+    PumpSeconds(1.0f);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 10.0f);
+}
+
+TEST_F(DoRiVazuMgrTest, TheRunwayAeroplaneLandsTakesOffHidesAndWaitsInGameTime) {
+    LevelInfo& level = *LevelInfo::instance;
+    ASSERT_TRUE(level.runwayCurrentAirplane);
+    airPlaneBehavior1* plane = board->airPlaneBhv.Get();
+    ASSERT_TRUE(plane);
+    EXPECT_EQ(plane->gameObject(), level.runwayCurrentAirplane.Get());
+    EXPECT_EQ(plane->interval, 10.0f);
+    EXPECT_EQ(plane->endOfPathInstruction, engine::EndOfPathInstruction::Stop);
+    // A second entry keeps the one aeroplane and restarts its landing.
+    engine::GameObject* first = level.runwayCurrentAirplane.Get();
+    PumpSeconds(3.0f);
+    LevelInfo::instance->SetCityMode(true);
+    EXPECT_EQ(level.runwayCurrentAirplane.Get(), first);
+    EXPECT_EQ(plane->nStatus, airPlaneBehavior1::Status::landing);
+    EXPECT_LT(plane->timeInMoving, 0.1f);
+    // seconds since the landing began -> status, drawn
+    const struct {
+        float at;
+        int32_t status;
+        bool shown;
+    } timeline[] = {{5.0f, 1, true},   {10.5f, 2, true},  {19.5f, 2, true},
+                    {20.5f, 0, false}, {29.5f, 0, false}, {31.0f, 1, true}};
+    float now = 0.0f;
+    for (const auto& t : timeline) {
+        PumpSeconds(t.at - now);
+        now = t.at;
+        EXPECT_EQ(plane->nStatus, t.status) << t.at;
+        EXPECT_EQ(plane->Shown(), t.shown) << t.at;
+        if (t.at == 5.0f) {
+            // On the inbound path at the distance flown.
+            const engine::Vector3 expected = plane->pathCreatorIn->path.GetPointAtDistance(
+                plane->distanceTravelled, engine::EndOfPathInstruction::Stop);
+            EXPECT_NEAR(plane->distanceTravelled, 5.0f, 0.1f);
+            EXPECT_LT(glm::length(plane->transform()->position() - expected), 0.001f);
+        }
+    }
+    // The landing aeroplane follows its own path.
+    ASSERT_TRUE(level.landingAirplane);
+    auto* follower = level.landingAirplane->GetComponent<engine::PathFollower>();
+    ASSERT_TRUE(follower);
+    EXPECT_EQ(follower->pathCreator.Get(), level.landingPath.Get());
+    EXPECT_EQ(follower->speed, 2.0f);
+    const engine::Vector3 before = level.landingAirplane->transform()->position();
+    PumpSeconds(1.0f);
+    EXPECT_GT(glm::length(level.landingAirplane->transform()->position() - before), 1.5f);
+}
+
+TEST_F(DoRiVazuMgrTest, ATapOnAnOpenSpotShowsItAndScreensOrLockedSpotsKeepIt) {
+    StandOn(0, route->Cfg()->threshold[0]);  // one spot open
+    Pump(2);
+    auto tapSpot = [&](int32_t i) {
+        engine::Camera* cam = citySpotClicker::BoardCamera();
+        const engine::Vector3 at =
+            cam->WorldToScreenPoint(board->spotMeshRenderers[static_cast<std::size_t>(i)]->transform()->position());
+        engine::UICamera::Tap(engine::Vector2(at.x, at.y));
+        Pump(3);
+        const bool shown = View()->SpotDetailGroup->activeSelf();
+        if (shown) TapCity("SpotDetailGroup/btn_closeSpot");
+        Pump(2);
+        return shown;
+    };
+    ASSERT_TRUE(citySpotClicker::BoardCamera());
+    EXPECT_TRUE(tapSpot(0));
+    EXPECT_FALSE(tapSpot(1)) << "a locked spot";
+    Gui().Active(GUIFrameID::CardGameFrame);
+    Pump(2);
+    EXPECT_FALSE(tapSpot(0)) << "the card game is open";
+}
+
+TEST_F(DoRiVazuMgrTest, PassingASpecialTileSpinsItFaster) {
+    StandOn(1);
+    auto* spin = board->GetTileByIdx(2)->transform->Find("body")->gameObject()->GetComponent<AutoRotate>();
+    ASSERT_TRUE(spin);
+    const float normal = spin->speed;
+    board->TryStartGo(2);
+    for (int i = 0; i < 600 && board->player->currentTile->idx != 3; ++i) Pump(1);
+    EXPECT_FLOAT_EQ(spin->speed, normal * 5.0f);
+    PumpSeconds(1.6f);
+    EXPECT_FLOAT_EQ(spin->speed, normal);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(Commersial1FrameTest, AvailabilityTurnsFalseAtTheEndWithinASession) {
         const int64_t now = engine::DateTime(start.Ticks(), engine::DateTimeKind::Local).ToUnixSeconds();
         auto c = std::make_shared<CommersialInfo>();
         c->category = category;
-        c->subType = 7;
+        c->subType = 2;
         c->startTick = now - 100;
         c->endTick = now + 60;
         user().availableCommersials = decltype(user().availableCommersials)::Empty();
@@ -32,9 +32,9 @@ TEST_F(Commersial1FrameTest, AvailabilityTurnsFalseAtTheEndWithinASession) {
         record().commersialType2TaskDone.Add(5);
 
         EXPECT_TRUE(available[category - 1]()) << category;
-        // The new edition (sub-type 7) forgets the last edition's rewarded tasks and is remembered.
+        // The new edition (sub-type 2) forgets the last edition's rewarded tasks and is remembered.
         EXPECT_EQ((category == 1 ? record().commersialType1TaskDone : record().commersialType2TaskDone).Count(), 0);
-        EXPECT_EQ(category == 1 ? record().commersialType1SubType : record().commersialType2SubType, 7);
+        EXPECT_EQ(category == 1 ? record().commersialType1SubType : record().commersialType2SubType, 2);
 
         clock().ServerDt(start.AddTicks(59 * engine::TimeSpan::TicksPerSecond));
         EXPECT_TRUE(available[category - 1]()) << category << " one second before its end";

@@ -10,12 +10,16 @@
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
 #include "screens/map/MapMark3D.h"
-#include "screens/map/MapWrapper.h"
+#include "screens/map/MapMarkItem.h"
+#include "screens/map/MapFrameWrapper.h"
 
 #include "assets/StringLanguage.h"
 #include "gui/guide/NewbieGuideMgr.h"
 
+#include "design/CityWeather.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 
 namespace {
 
@@ -67,7 +71,7 @@ TEST_F(MapFrameTest, NegotiationStartsTheMarkersFillAndItsEndServesTheCity) {
 
     // The player taps the new-route button, then confirms the next city.
     Tap("MapUI(Clone)/newRouteGroup/btn_newRoute");
-    auto* view = MapFrame::Instance->Root()->GetComponent<MapWrapper>();
+    auto* view = MapFrame::Instance->Root()->GetComponent<MapFrameWrapper>();
     ASSERT_TRUE(view->lockedCityInfo->activeInHierarchy());
     EXPECT_EQ(view->lb_cityName->text(), App::Game()->GDHolder()->GetCityById(next->endCity)->Name());
     Tap("MapUI(Clone)/selectedCityPanel/lockedCityInfo/btn_confirm");
@@ -103,7 +107,7 @@ TEST_F(MapFrameTest, NegotiationStepsFollowItsProgress) {
     Company().SetCash(5000);
     Tap("MapUI(Clone)/newRouteGroup/btn_newRoute");
     Tap("MapUI(Clone)/selectedCityPanel/lockedCityInfo/btn_confirm");
-    auto* view = MapFrame::Instance->Root()->GetComponent<MapWrapper>();
+    auto* view = MapFrame::Instance->Root()->GetComponent<MapFrameWrapper>();
     const int32_t total = Company().newRouteTotalSeconds;
     ASSERT_EQ(total, 600);
     const int64_t now = App::TimeClock()->Now().Ticks();
@@ -207,6 +211,70 @@ TEST_F(MapMark3DTest, HotnessEffectFollowsTheRouteAndThaiTakesTheSecondFont) {
     strings->CurrentLanguage(StringLanguage::lang_th);
     mark->Init("x", city, mark->route, 0.0f);
     EXPECT_EQ(mark->fontIndex, 1);
+}
+
+TEST_F(MapMark3DTest, RenderersDrawTheServedColourTheWeatherIconAndTheFill) {
+    EnterMap();
+    const int32_t city = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
+    MapMark3D* served = Map()->GetMapMarkItem(city);
+    MapMark3D* other = Map()->GetMapMarkItem(user->GetNextRouteConfig()->endCity);
+    ASSERT_TRUE(served && other && served->bgRnd && other->bgRnd);
+    auto colour = [](MapMark3D* m) { return m->bgRnd->material.colors.at("_Color"); };
+    EXPECT_TRUE(colour(served) == MapMark3D::kServedColor);
+    EXPECT_TRUE(colour(other) == MapMark3D::kUnservedColor);
+    // The served city's weather icon is the texture of its display group; the other shows none.
+    const int32_t group = CityWeather::GetWeatherTrueIdx(served->route->cityWeather);
+    ASSERT_GE(group, 1);
+    EXPECT_TRUE(served->weatherRnd->enabled());
+    EXPECT_EQ(served->weatherRnd->material.GetTexture("_MainTex")->key, served->weatherTexs[group - 1]);
+    EXPECT_FALSE(other->weatherRnd->enabled());
+    // The fill's renderer is on while it sweeps, and off once stopped.
+    other->StartProgress();
+    PumpSeconds(1.0f);
+    EXPECT_TRUE(other->progressRnd->enabled());
+    EXPECT_NEAR(other->progressRnd->material.floats.at("_fillAmount"), 0.5f, 0.05f);
+    other->StopProgress();
+    EXPECT_FALSE(other->progressRnd->enabled());
+    // Thai takes the second text material.
+    EXPECT_EQ(served->nameMaterial, served->tmpMats[0]);
+    strings->CurrentLanguage(StringLanguage::lang_th);
+    served->Init("x", city, served->route, 0.0f);
+    EXPECT_EQ(served->nameMaterial, served->tmpMats[1]);
+}
+
+TEST_F(MapMark3DTest, TheFlatTwinMarkerFillsLoopsAndTurnsYellowWhenTapped) {
+    EnterMap();
+    engine::GameObject* go = engine::GameObject::Create("flatMark");
+    go->transform()->SetParent(uiRoot->transform(), false);
+    auto* label = engine::GameObject::Create("label")->AddComponent<engine::UILabel>();
+    label->transform()->SetParent(go->transform(), false);
+    auto* bg = engine::GameObject::Create("bg")->AddComponent<engine::UISprite>();
+    bg->transform()->SetParent(go->transform(), false);
+    auto* fill = engine::GameObject::Create("progress")->AddComponent<engine::UISprite>();
+    fill->transform()->SetParent(go->transform(), false);
+    auto* mark = go->AddComponent<MapMarkItem>();
+    mark->label = label;
+    mark->sp_bg = bg;
+    mark->sp_progress = fill;
+    bg->color = MapMark3D::kServedColor;
+    const int32_t unserved = user->GetNextRouteConfig()->endCity;
+    mark->Init("Far away", unserved, false, 0.0f);
+    EXPECT_EQ(label->text(), "Far away");
+    EXPECT_TRUE(bg->color == MapMark3D::kUnservedColor);
+    EXPECT_EQ(mark->route, nullptr);
+    mark->StartProgress();
+    PumpSeconds(1.0f);
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.05f);
+    PumpSeconds(1.2f);
+    EXPECT_LT(fill->fillAmount, 0.2f) << "the fill loops every two seconds";
+    mark->StopProgress();
+    EXPECT_FALSE(fill->gameObject()->activeSelf());
+    engine::UICamera::ResetInput();
+    mark->OnClick();
+    EXPECT_TRUE(label->color == engine::Color(1.0f, 1.0f, 0.0f, 1.0f));
+    mark->OnDeselect();
+    EXPECT_TRUE(label->color == engine::Color::White());
+    engine::Object::DestroyImmediate(go);
 }
 
 TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirstRoute) {

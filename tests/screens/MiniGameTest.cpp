@@ -26,6 +26,7 @@
 
 #include "online/AdsMgr.h"
 
+#include "engine/ui/TweenRotation.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 
@@ -164,6 +165,22 @@ TEST_F(LotteryTest, MoneyAndEnergyAreGrantedAtOnceTheOthersOfferDoubling) {
         Settle();
     }
     EXPECT_GE(seen.size(), 4u);
+}
+
+TEST_F(LotteryTest, TheWheelTurnsOntoItsSectorWithinTheSpin) {
+    engine::Random::Shared().Seed(3);
+    Open(GUIFrameID::LotteryFrame);
+    LotteryFrame* f = LotteryFrame::Instance;
+    auto* view = f->Root()->GetComponent<LotteryWrapper>();
+    ASSERT_TRUE(view->tr_lottery_bg);
+    engine::Transform* wheel = view->wheel->transform();
+    Tap("lotteryGameUI(Clone)/btn_start");
+    PumpSeconds(LotteryWrapper::kSpinSeconds / 2.0f);
+    const float halfway = wheel->localEulerAngles().z;
+    PumpSeconds(LotteryWrapper::kSpinSeconds / 2.0f + 0.1f);
+    const float stop = std::fmod(static_cast<float>(f->lotteryRewardIdx * 45 + 720), 360.0f);
+    EXPECT_NEAR(std::fmod(wheel->localEulerAngles().z + 360.0f, 360.0f), stop, 0.01f);
+    EXPECT_GT(std::fabs(halfway - stop), 0.5f) << "the wheel turns over the spin, not at once";
 }
 
 // A doubling advert that cannot be shown still leaves the single prize.

@@ -159,3 +159,13 @@ TEST_F(SettingFrameTest, SixthTapOnTheHiddenControlUploadsAndTheCountRestartsAtO
     for (int i = 0; i < 6; ++i) Tap(kSettings, "content/btn_debug");
     EXPECT_EQ(SettingFrame::Instance->clickTimes4Debug, 0);
 }
+
+// The QQ group message reaches the join; the desktop has no QQ activity to join with.
+TEST_F(SettingFrameTest, QQGroupMessageTriesTheJoinOnlyWhileOpen) {
+    const int toasts = Shown("toast");
+    Send("TryJoinQQGroup");
+    EXPECT_EQ(Shown("toast"), toasts) << "closed: nothing";
+    Open(kSettings);
+    Send("TryJoinQQGroup");
+    EXPECT_EQ(LastShownText("toast"), "qq auth class not found");
+}

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "engine/fs/TextAsset.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Prefab.h"
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,34 @@ std::string BaseName(const std::string& address) {
     std::string n = address.substr(address.find_last_of('/') + 1);
     if (auto dot = n.rfind('.'); dot != std::string::npos && dot > 0) n.resize(dot);
     return n;
+}
+// {"texture": {"width": w, "height": h, "fill": "RRGGBB[AA]"}}: the picture's size and
+// colour (the window draws it by its key). Named by its address without the extension,
+// the key a material's slot takes.
+std::shared_ptr<Texture2D> ParseTexture(const std::string& text, const std::string& address) {
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("texture") || !j["texture"].is_object()) {
+        Log::Error("the texture {} is not a JSON object with a \"texture\" object", address);
+        return nullptr;
+    }
+    const auto& t = j["texture"];
+    auto side = [&t](const char* key) -> int64_t {
+        if (!t.contains(key)) return 1;
+        return t[key].is_number_integer() ? t[key].get<int64_t>() : 0;
+    };
+    const int64_t w = side("width"), h = side("height");
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) {
+        Log::Error("the texture {} has a size out of range", address);
+        return nullptr;
+    }
+    Color fill = Color::White();
+    if (t.contains("fill") && t["fill"].is_string())
+        if (auto c = Color::FromHex(t["fill"].get<std::string>())) fill = *c;
+    auto tex = std::make_shared<Texture2D>(static_cast<int32_t>(w), static_cast<int32_t>(h), fill);
+    tex->name = address;
+    if (auto dot = tex->name.rfind('.'); dot != std::string::npos && tex->name.find('/', dot) == std::string::npos)
+        tex->name.resize(dot);
+    return tex;
 }
 }  // namespace
 
@@ -99,6 +128,11 @@ AssetRef AssetCatalogue::LoadNow(const std::string& address, std::type_index typ
     } else if (type == typeid(TextAsset)) {
         r.type = type;
         r.object = std::make_shared<TextAsset>(BaseName(address), std::move(text));
+    } else if (type == typeid(Texture2D)) {
+        if (auto t = ParseTexture(text, address)) {
+            r.type = type;
+            r.object = std::move(t);
+        }
     }
     return r;
 }

@@ -5,6 +5,7 @@
 #include "engine/nav/NavGraphHost.h"
 #include "engine/nav/ObjectPool.h"
 #include "engine/nav/PathCreator.h"
+#include "engine/nav/PathFollower.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -16,6 +17,7 @@ void RegisterNavTypes() {
     r.Register<NavAgent>("NavAgent");
     r.Register<ObjectPool>("ObjectPool");
     r.Register<PathCreator>("PathCreator");
+    r.Register<PathFollower>("PathFollower");
     r.Register<SphereCollider>("SphereCollider");
     r.Register<Rigidbody>("Rigidbody");
 }

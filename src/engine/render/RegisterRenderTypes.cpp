@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Components().Register<MeshRenderer>("MeshRenderer");
     TypeRegistry::Components().Register<Light>("Light");
     TypeRegistry::Components().Register<MeshFilter>("MeshFilter");
+    TypeRegistry::Components().Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

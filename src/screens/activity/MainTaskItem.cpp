@@ -39,6 +39,7 @@ void MainTaskItem::ReadProps(const engine::PropertyBag& p) {
     sp_reward = p.Get<engine::UISprite>("sp_reward");
     lb_reward = p.Get<engine::UILabel>("lb_reward");
     notDoneGo = p.GetObject("notDoneGo");
+    sp_vfx = p.Get<engine::UISprite>("sp_vfx");
 }
 
 namespace {

@@ -33,6 +33,8 @@ public:
     engine::Handle<engine::UISprite> sp_reward;
     engine::Handle<engine::UILabel> lb_reward;
     engine::Handle<engine::GameObject> notDoneGo;
+    // The entry's shine: the template's own, not driven by code.
+    engine::Handle<engine::UISprite> sp_vfx;
     LocalizationLabels localization;
     std::shared_ptr<MainTaskConfig> myInfo;
     engine::Handle<TaskWrapper> uiWrapper;

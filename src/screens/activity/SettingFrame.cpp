@@ -15,10 +15,12 @@
 #include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "online/HttpSender.h"
+#include "online/TencentAuthMgr.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "platform/Clipboard.h"
 #include "platform/SystemBrowser.h"
 #include "save/SaveLoadMgr.h"
+#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -77,6 +79,7 @@ const Entry kPlain[] = {
     {"addTicketMsg", &SettingFrame::HandleAddTicket},
     {"LanguageGroupMsg", &SettingFrame::LanguageGroupMsg},
     {"PrivacyMsg", &SettingFrame::PrivacyMsg},
+    {"TryJoinQQGroup", &SettingFrame::HandleTryJoinQQGroup},
     {"ClickDebugMsg", &SettingFrame::ClickDebugMsg},
     {"TryAccountGroup", &SettingFrame::TryAccountGroup},
     {"TryLogoutGroup", &SettingFrame::TryLogoutGroup},
@@ -279,4 +282,19 @@ void SettingFrame::OnConfirmRestartGame() {
     SaveLoadMgr::ClearSaveSlot(0);
     if (GUIFrameMgr* mgr = Owner()) mgr->DeActiveAll();
     if (ThirdPartyLoginMgr* login = App::Instance() ? App::LogginMgr() : nullptr) login->TryLogout();
+}
+
+void SettingFrame::HandleTryJoinQQGroup() { TencentAuthMgr::TryJoinGroup(); }
+
+void SettingFrame::HandleLogout() { TryLogout(); }
+
+void SettingFrame::HandleSetRightBtnsVisibleMsg() {
+    GameConfig::bRightBtnVisible = !GameConfig::bRightBtnVisible;
+    MainUIFrame::RefresPage3RightBtns();
+    CallView("RefreshUI");
+}
+
+void SettingFrame::HandleDiamondSupplyMsg() {
+    GameConfig::bDiamondSupply = !GameConfig::bDiamondSupply;
+    CallView("RefreshUI");
 }

@@ -91,6 +91,13 @@ public:
     void PrivacyMsg();
     void RestartGameMsg();
     void OnConfirmRestartGame();
+    // Joins the players' QQ group; whether it worked is not used.
+    void HandleTryJoinQQGroup();
+    // Kept for messages no screen sends: logout as the account menu's, and the two
+    // switches of the main screen's right buttons and the diamond supply.
+    void HandleLogout();
+    void HandleSetRightBtnsVisibleMsg();
+    void HandleDiamondSupplyMsg();
 
     int32_t channel2Bind = -1;
     std::string identifierOfBindingChannel;

@@ -26,6 +26,9 @@ public:
     void RefreshFlightStatus();
     void InitLocalizationLabels() { localization.Apply(); }
     void RefreshLanguage();
+    // The language switch relabels every open view through "InitLocalizationLabels"
+    // (LocalizationLabels::RelabelOpenScreens); this view has nothing more to redraw.
+    void OnChangeLanguage() {}
     void ShowLanguageGroup();
     void OnGiftCodeInputComplete();
     // The account panels: the guest binding's channels and the cloud save's two panels.

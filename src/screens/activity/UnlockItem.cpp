@@ -43,6 +43,9 @@ void UnlockItem::ReadProps(const engine::PropertyBag& p) {
     lb_name = p.Get<engine::UILabel>("lb_name");
     sp_icon = p.Get<engine::UISprite>("sp_icon");
     lb_count = p.Get<engine::UILabel>("lb_count");
+    sp_category = p.Get<engine::UISprite>("sp_category");
+    lb_category = p.Get<engine::UILabel>("lb_category");
+    sp_bg = p.Get<engine::UISprite>("sp_bg");
 }
 
 void UnlockItem::Init(int32_t type, const std::string& name, int32_t count) {

@@ -23,6 +23,10 @@ public:
     engine::Handle<engine::UILabel> lb_name;
     engine::Handle<engine::UISprite> sp_icon;
     engine::Handle<engine::UILabel> lb_count;
+    // The category badge and the background: drawn by the template only.
+    engine::Handle<engine::UISprite> sp_category;
+    engine::Handle<engine::UILabel> lb_category;
+    engine::Handle<engine::UISprite> sp_bg;
     int32_t unlockId = 0;
     int32_t unlockKind = 0;
 };

@@ -4,6 +4,8 @@
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "gui/GridEntries.h"
+#include "gui/UIUtil.h"
+#include "screens/main/MainUIFrame.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/activity/UnlockNotificationFrame.h"
 
@@ -11,11 +13,14 @@
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIWidget.h"
+
+#include <vector>
 
 UnlockNotificationWrapper::UnlockNotificationWrapper() {
     ExposeOperation("InitLocalizationLabels", [this](const engine::Variant&) { localization.Apply(); });
     // The entries fly to the main screen's personal tab; no path sets the flag that asks for it.
-    ExposeOperation("PlayNewRecipeItemsFly", [](const engine::Variant&) {});
+    ExposeOperation("PlayNewRecipeItemsFly", [this](const engine::Variant&) { PlayNewRecipeItemsFly(); });
 }
 
 void UnlockNotificationWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -37,4 +42,18 @@ void UnlockNotificationWrapper::Start() {
         if (engine::GameObject* go = GridEntries::Add(grid, itemPrefab))
             if (auto* item = go->GetComponent<UnlockItem>()) item->Init(e.type, e.name, e.count);
     GridEntries::Done(grid);
+}
+
+void UnlockNotificationWrapper::PlayNewRecipeItemsFly() {
+    engine::UIGrid* grid = itemGrid.Get();
+    if (!grid) return;
+    // Every entry leaves the grid first, so the grid's layout does not move the others.
+    engine::GameObject* go = grid->gameObject();
+    std::vector<engine::Handle<engine::GameObject>> entries;
+    for (int32_t i = 0; i < go->childCount(); ++i) entries.emplace_back(go->GetChild(i));
+    for (auto& e : entries)
+        if (engine::GameObject* entry = e.Get()) entry->SetParent(go->parent(), true);
+    for (auto& e : entries)
+        if (engine::GameObject* entry = e.Get())
+            UIUtil::FlyUIElement2Pos(entry->GetComponent<engine::UIWidget>(), MainUIFrame::uiPos_tab_Personal);
 }

@@ -17,6 +17,8 @@ public:
     UnlockNotificationWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;
+    // Detaches every entry and flies it to the main screen's personal tab.
+    void PlayNewRecipeItemsFly();
 
     engine::Handle<engine::UIGrid> itemGrid;
     std::string itemPrefab = "Prefab/UnlockItem";

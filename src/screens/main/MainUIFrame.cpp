@@ -27,6 +27,8 @@
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
 #include "model/ModelContext.h"
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/StaffFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
@@ -280,6 +282,7 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     if (!mgr) return;
     RegisterFrameCommands(*this, mgr, Commands());
+    RegisterFrameCommands(*this, mgr, PackCommands());
     // Until the route list exists the route button leads to the first route's detail.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
@@ -313,9 +316,18 @@ void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     if (!mgr) return;
     UnRegisterFrameCommands(*this, mgr, Commands());
+    UnRegisterFrameCommands(*this, mgr, PackCommands());
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [](GUIMsg&) {}));
     mgr->UnRegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [](GUIMsg&) {}));
+}
+
+// A sponsor campaign's screen opens only while the campaign runs; otherwise its button goes.
+void MainUIFrame::OpenCommersialMsg(int32_t category) {
+    if (!active || !Owner() || (category != 1 && category != 2)) return;
+    const bool running = category == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble();
+    if (running) Owner()->Active(category == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
+    else RefreshCommerisalBtns();
 }
 
 // The world map opens once the first route flies more than its first flight.
@@ -436,15 +448,6 @@ void MainUIFrame::ShowDiscountMsg() {
 
 void MainUIFrame::ClickDailyInfoMsg() {
     if (Owner()) Owner()->Active(GUIFrameID::DailyInfoFrame);
-}
-
-void MainUIFrame::OpenCommersialMsg(int32_t kind) {
-    if (kind != 1 && kind != 2) return;
-    if (!(kind == 1 ? Commersial1Frame::IsAvaialble() : Commersial2Frame::IsAvaialble())) {
-        RefreshCommerisalBtns();
-        return;
-    }
-    if (Owner()) Owner()->Active(kind == 1 ? GUIFrameID::commersialType1Frame : GUIFrameID::commersialType2Frame);
 }
 
 // The advert shop's diamond button: the day's free diamonds first, then diamond adverts.

@@ -3,6 +3,7 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
+#include "engine/core/Transform.h"
 
 #include "engine/core/Variant.h"
 
@@ -68,8 +69,6 @@ public:
     static inline bool haveNewItemInBag = false;
     int32_t currentDay = 0;
     int32_t newShopType = 0;
-    // Where the unlock notice's items fly to: the origin, as nothing sets it.
-    float uiPos_tab_Personal[3] = {0.0f, 0.0f, 0.0f};
     int32_t startPageIndex = 2;
     int32_t buyCost4IAP = 0;
     int32_t buyCount4IAP = 0;
@@ -116,6 +115,15 @@ public:
     }
     static inline int mailRedDotRefreshes = 0;
     static inline int commersialBtnRefreshes = 0;
+    // The campaign red dot after a campaign screen closed.
+    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
+    static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }
+    // What the event entrance refreshes when it opens and closes.
+    static void ShowTaskBar() { CallOpen("ShowTaskBar"); }
+    static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
+    static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
+    // Where the unlock notice's entries fly to; nothing sets it.
+    static inline engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
 
     // The money advert's notice, counted until the view exists.
     static void OnMoneyByAdvCompleted();
@@ -145,14 +153,9 @@ public:
     void RefreshFoodRedDot(int32_t foodId);
     void RefreshStaffRedDot() { CallOpen("RefreshStaffRedDot"); }
     static void RefreshSettingRedDot() { CallOpen("RefreshSettingRedDot"); }
-    static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
     // Refreshes the view has no part for: they change nothing on screen.
     static void RefreshRedDots() { CallOpen("RefreshRedDots"); }
     static void RefreshResBarBuyBtn() { CallOpen("RefreshResBarBuyBtn"); }
-    static void ShowTaskBar() { CallOpen("ShowTaskBar"); }
-    static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
-    static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
-    static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }
     static void RefreshPurchaseType();
     static void DisableTabs(int32_t) { CallOpen("DisableTabs"); }
     static void RecoverTabs() { CallOpen("RecoverTabs"); }
@@ -214,11 +217,29 @@ public:
     void ClosePromotionMsg() {}
     void Try2GetPromotionItemMsgs() {}
 
+    // The pack offers: the newbie packs (1 the crew pack, 2 the three-reward pack), the
+    // time-limited pack of the day, the diamond box and advert skipping.
+    void OpenTimeLimitPackMsg();
+    void CloseTimeLimitPackMsg();
+    void BuyTimeLimitPackMsg();
+    void ClickTimeLimitPackPeopleMsg();
+    void ClickNewbiePackMsg(int32_t packType);
+    void BuyNewbiePackMsg(int32_t packType);
+    void ClickManaBoxPackMsg();
+    void BuyManaBoxPackMsg();
+    void CloseManaBoxPackMsg();
+    void ClickNoAdBtnMsg();
+    void BuyNoAdMsg();
+    void CloseNoAdMsg();
+    // Store purchases of packs this screen started (the run report).
+    static inline int packPurchasesStarted = 0;
+
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).
     void RegisterRouteScreenOpeners(GUIMsgMgr* mgr);
     // The screen's messages and their handlers, registered in this order.
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
+    static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& PackCommands();
     // The view operation on the one main screen, while it is open.
     static void CallOpen(const char* op, const engine::Variant& arg = {});
     void CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user);

@@ -143,7 +143,11 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     ExposeOperation("RefreshTodayAdvMana", [this](V) { RefreshTodayAdvMana(); });
     ExposeOperation("RefreshTodyFreeMana", [this](V) { RefreshTodyFreeMana(); });
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
-    for (const char* op : {"RefreshTimeLimitPackBtn", "PendingCheck2ShowDiscountBtn"}) ExposeOperation(op, [](V) {});
+    for (const char* op : {"PendingCheck2ShowDiscountBtn", "RefresPage3RightBtns", "ShowTaskBar", "RefreshSignInBtn",
+                           "RefreshSignInRewardRedDots"})
+        ExposeOperation(op, [](V) {});
+    // The pack offers' operations.
+    ExposePackOperations();
 }
 
 void MainUIFrameWrapper::ReadProps(const engine::PropertyBag& p) {
@@ -246,6 +250,7 @@ void MainUIFrameWrapper::Awake() {
     sp_commersial1Icon = At<engine::UISprite>(r, "btnGroupBelowResBar/commersial1IBtn/sp_commersial1Icon");
     commersial2IBtn = r->Find("btnGroupBelowResBar/commersial2IBtn");
     sp_commersial2Icon = At<engine::UISprite>(r, "btnGroupBelowResBar/commersial2IBtn/sp_commersial2Icon");
+    FindPackWidgets();
 }
 
 void MainUIFrameWrapper::Initialize() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Handle.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +16,12 @@ class UILabel;
 class UISprite;
 class UITweener;
 class PropertyBag;
+class UIGrid;
+class Transform;
 }  // namespace engine
 class RedDotItem;
 class QuickIntMsgItem;
+class recruitResult;
 struct PBPassengerInfo;
 
 class MainUIFrameWrapper : public GUIFrameWrapper {
@@ -156,4 +160,48 @@ public:
     std::vector<engine::UILabel*> lb_shopItemCountOwn;
 
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
+    // The pack offers: their buttons and dialogs.
+    void RefreshTimeLimitPackBtn();
+    void OpenTimeLimitPack();
+    void CloseTimeLimitPack();
+    // 1 the crew pack's dialog, 2 the three-reward pack's; each toggles.
+    void ShowNewbiePack(int32_t packType);
+    void ShowManaBoxPack(bool show);
+    void ShowNoAdGroup(bool show);
+
+    engine::GameObject* timeLimitBtnGo = nullptr;
+    engine::UISprite* sp_timeLimitBtn = nullptr;
+    engine::UILabel* lb_timeLimitBtn = nullptr;
+    engine::GameObject* timeLimitDlgGroup = nullptr;
+    engine::UIGrid* timeLimitDlg_commonRewardGrid = nullptr;
+    std::string timeLimitDlg_itemPrefab = "Prefab/UnlockItem";
+    recruitResult* timeLimitDlg_peoleDetail = nullptr;
+    engine::UILabel* lb_timeLimitDlg_timeLeft = nullptr;
+    engine::UILabel* lb__timeLimitDlg_price = nullptr;
+    engine::GameObject* newbiePackBtnGo1 = nullptr;
+    engine::UISprite* sp_newbiePackBtn1 = nullptr;
+    engine::GameObject* newbiePackBtnGo2 = nullptr;
+    engine::GameObject* newbiePackContent1 = nullptr;
+    engine::UILabel* lb_newbiePackContent1Price = nullptr;
+    engine::GameObject* newbiePackContent2 = nullptr;
+    engine::UILabel* lb_newbiePackContent2Price = nullptr;
+    recruitResult* newbiePackContent1_peoleDetail = nullptr;
+    // Cash, diamonds and energy of the three-reward pack.
+    std::array<engine::UILabel*, 3> lb_newbiePackContent2{};
+    engine::GameObject* manaBoxBtnGo = nullptr;
+    engine::GameObject* manaBoxGroup = nullptr;
+    engine::UILabel* lb_manaBoxPrice = nullptr;
+    engine::UISprite* sp_manaBox_BtnBg = nullptr;
+    engine::UILabel* lb_manaBox_current = nullptr;
+    engine::UISprite* sp_manaBox_bar = nullptr;
+    engine::Transform* trans_manaBox_current = nullptr;
+    engine::GameObject* noAdGroup = nullptr;
+    engine::UILabel* lb_noAdPrice = nullptr;
+
+private:
+    void ExposePackOperations();
+    void FindPackWidgets();
+    // The template's places of the crew-pack, three-reward and diamond-box buttons: every
+    // refresh lays the buttons out from them.
+    std::array<std::array<float, 3>, 3> packBtnHome{};
 };

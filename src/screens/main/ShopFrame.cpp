@@ -3,14 +3,18 @@
 #include "screens/main/FrameCommands.h"
 
 #include "app/App.h"
+#include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
+#include "design/GameDesignHolder.h"
+#include "design/PeopleConfig.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/GUIMsgMgr.h"
+#include "gui/LocalizationLabels.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
@@ -18,9 +22,14 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "online/AdsMgr.h"
+#include "model/Reward.h"
+#include "online/AttributionUtil.h"
 #include "online/IAPMgr.h"
+#include "online/JavaBridge.h"
 #include "online/ThinkingDataUtil.h"
 #include "save/SaveLoadMgr.h"
+
+#include "engine/core/Prefs.h"
 
 namespace {
 QuickParamMsg* Param(GUIMsg& m) { return dynamic_cast<QuickParamMsg*>(&m); }
@@ -28,12 +37,47 @@ IAPMgr* Purchases() {
     Game* g = App::Game();
     return g ? g->PurchaseMgr() : nullptr;
 }
+std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
+// Today's advert recruits left for a quality; null for an unknown quality.
+int32_t* RecruitsLeft(PBViewUser& v, int32_t quality) {
+    switch (quality) {
+        case 0: return &v.timeslLeftForAdv2Recruit0;
+        case 1: return &v.timeslLeftForAdv2Recruit1;
+        case 2: return &v.timeslLeftForAdv2Recruit2;
+        default: return nullptr;
+    }
+}
+constexpr int32_t kCrewProductId = 7020;
+constexpr int32_t kVipReward = 98;
+constexpr int32_t kAdvertsForElite = 5;
 }  // namespace
 
 ShopFrame::ShopFrame(int id) : GUIFrame(id) { Instance = this; }
 
 ShopFrame::~ShopFrame() {
     if (Instance == this) Instance = nullptr;
+}
+
+void ShopFrame::Active() {
+    GUIFrame::Active();
+    if (IAPMgr* iap = Purchases()) {
+        // Built once the catalogue is in; the catalogue does not change during a run.
+        if (diamondItems.empty())
+            for (const auto& p : iap->items)
+                if (p && p->bOnlyDiamond) diamondItems.push_back(p);
+        if (packItems.empty())
+            for (const auto& p : iap->items)
+                if (p && !p->bOnlyDiamond && !p->bTimeLimit && !p->bNewbie) packItems.push_back(p);
+        crewItem = iap->GetPurchaseItemByItemId(kCrewProductId);
+    }
+    auto& prefs = engine::Prefs::Current();
+    const int32_t n = prefs.GetInt("today_openshop_times", 0) + 1;
+    prefs.SetInt("today_openshop_times", n);
+    if (n >= 2 && n <= 6) {
+        const std::string name = "open_shop_" + std::to_string(n);
+        AttributionUtil::SendEvent(name);
+        JavaBridge::Send("fbEvt", {{"event", name}});
+    }
 }
 
 void ShopFrame::OnActivated() {
@@ -73,10 +117,27 @@ const FrameCommandTable<ShopFrame>& ShopFrame::Commands() {
          [](ShopFrame& f, GUIMsg& m) {
              if (auto* q = Param(m)) f.ClickMoneyItemMsg(q->_int);
          }},
+        {"ClickShopPackItemMsg",
+         [](ShopFrame& f, GUIMsg& m) {
+             if (auto* q = Param(m)) f.ClickShopPackMsg(q->_string);
+         }},
+        {"ConfirmBuyPackMsg", [](ShopFrame& f, GUIMsg&) { f.ConfirmBuyPackMsg(); }},
+        {"HideyPackDetailMsg", [](ShopFrame& f, GUIMsg&) { f.HideyPackDetailMsg(); }},
         {"ShowHintMsg",
          [](ShopFrame& f, GUIMsg& m) {
              if (auto* q = Param(m)) f.ShowHintMsg(q->_int);
          }},
+        {"Try2GetResumeMsg",
+         [](ShopFrame& f, GUIMsg& m) {
+             if (auto* q = Param(m)) f.Try2GetResumeMsg(q->_int);
+         }},
+        {"CloseRecruitMsg", [](ShopFrame& f, GUIMsg&) { f.CloseRecruitMsg(); }},
+        {"HireStaffMsg", [](ShopFrame& f, GUIMsg&) { f.HireStaffMsg(); }},
+        {"ClickPeopleMsg",
+         [](ShopFrame& f, GUIMsg& m) {
+             if (auto* q = Param(m)) f.ClickPeopleMsg(q->_int);
+         }},
+        {"HidePeopleMsg", [](ShopFrame& f, GUIMsg&) { f.HidePeopleMsg(); }},
     };
     return table;
 }
@@ -104,25 +165,32 @@ void ShopFrame::Try2GetFreeDiamondMsg() {
     if (!tapGuard.Pass("Try2GetFreeDiamondMsg1")) return;
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser) return;
-    auto& v = *u->viewUser;
-    if (!v.bTodayFreeManaGot) {
-        u->TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
-        UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
-        v.bTodayFreeManaGot = true;
-        u->RefreshResBar();
-        CallWapperFunction("RefreshTodyFreeMana", {});
-        SaveLoadMgr::SaveUserData(0);
-        ++boughtThisRun.freeDiamonds;
-        return;
-    }
-    if (v.timesLeftForAdv2Mana > 0 && u->CanPlayRewardAd("getDiamond")) {
+    if (TakeTodayFreeMana(*u, *this)) return;
+    if (CanPlayDiamondAdvert(*u)) {
         if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
         ++boughtThisRun.adverts;
         CallWapperFunction("RefreshTodyFreeMana", {});
-    } else {
-        UIUtil::ShowToast(
-            StringResMgr::Current().GetMutiText(v.timesLeftForAdv2Mana > 0 ? "notRecover" : "timeUsedUp"));
     }
+}
+
+bool ShopFrame::TakeTodayFreeMana(DataSysUser& u, GUIFrame& screen) {
+    auto& v = *u.viewUser;
+    if (v.bTodayFreeManaGot) return false;
+    u.TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
+    UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
+    v.bTodayFreeManaGot = true;
+    u.RefreshResBar();
+    screen.CallWapperFunction("RefreshTodyFreeMana", {});
+    SaveLoadMgr::SaveUserData(0);
+    ++boughtThisRun.freeDiamonds;
+    return true;
+}
+
+bool ShopFrame::CanPlayDiamondAdvert(const DataSysUser& u) {
+    const int32_t left = u.viewUser->timesLeftForAdv2Mana;
+    if (left > 0 && u.CanPlayRewardAd("getDiamond")) return true;
+    UIUtil::ShowToast(StringResMgr::Current().GetMutiText(left > 0 ? "notRecover" : "timeUsedUp"));
+    return false;
 }
 
 void ShopFrame::ClickShopItemMsg(int32_t type) {
@@ -198,3 +266,133 @@ void ShopFrame::ClickMoneyItemMsg(int32_t index) {
 void ShopFrame::ShowHintMsg(int32_t type) {
     UIUtil::ShowToast(StringResMgr::Current().GetMutiText("diamondItemDesc_" + std::to_string(type)));
 }
+
+void ShopFrame::ClickShopPackMsg(const std::string& productId) {
+    IAPMgr* iap = Purchases();
+    Product p = iap ? iap->GetPurchaseInfo(productId) : nullptr;
+    if (!p) {
+        UIUtil::ShowToast(Text("hintIvalidItem"));
+        return;
+    }
+    auto u = CurrentUserDataSys();
+    if (p->bOnlyOnce && u && u->viewUser && u->viewUser->GetPurchaseItemBoughtTimes(productId) > 0 &&
+        p->itemName != "iapItem_9") {
+        UIUtil::ShowToast(Text("hintAlreadyGot"));
+        return;
+    }
+    if (p->items.size() > 1) {
+        currentPack2Show = p;
+        CallWapperFunction("ShowPackDetail", engine::Variant(1));
+    } else if (p->items.size() == 1 && p->items[0] && p->items[0]->rewardType == kVipReward) {
+        currentPack2Show = p;
+        CallWapperFunction("ShowPackDetail", engine::Variant(2));
+    } else if (p->items.size() == 1) {
+        if (!tapGuard.Pass("ClickShopPackItemMsg")) return;
+        iap->Buy(productId);
+        ++boughtThisRun.packs;
+    }
+}
+
+void ShopFrame::ConfirmBuyPackMsg() {
+    if (!currentPack2Show) return;
+    if (!tapGuard.Pass("ConfirmBuyPackMsg")) return;
+    auto u = CurrentUserDataSys();
+    const bool owned = u && u->viewUser && u->viewUser->GetPurchaseItemBoughtTimes(currentPack2Show->productId) > 0;
+    if (currentPack2Show->bOnlyOnce && owned) {
+        UIUtil::ShowToast(Text("hintAlreadyGot"));
+    } else if (IAPMgr* iap = Purchases()) {
+        iap->Buy(currentPack2Show->productId);
+        ++boughtThisRun.packs;
+    }
+    CallWapperFunction("HidePackDetail", {});
+}
+
+void ShopFrame::HideyPackDetailMsg() { CallWapperFunction("HidePackDetail", {}); }
+
+void ShopFrame::BuyCrew(int32_t peopleId) {
+    auto u = CurrentUserDataSys();
+    if (!u) return;
+    if (u->IsEmployeeAlreadyRecruited(peopleId)) {
+        UIUtil::ShowToast(Text("commersialUI4"));
+        return;
+    }
+    IAPMgr* iap = Purchases();
+    if (!iap || !crewItem || !tapGuard.Pass("BuyCrew")) return;
+    currentCrew2Buy = peopleId;
+    iap->Buy(crewItem->productId);
+    ++boughtThisRun.crew;
+}
+
+void ShopFrame::Try2GetResumeMsg(int32_t quality) {
+    auto u = CurrentUserDataSys();
+    if (!u || !u->viewUser) return;
+    auto& v = *u->viewUser;
+    recruitStaffQuality = quality;
+    recruitStaffType = SysUtil::Dice(50) ? 0 : 1;
+    if (quality == 2 && v.advTimesToday < kAdvertsForElite) {
+        UIUtil::ShowToast(
+            LocalizationLabels::Format("adv2EliteResumeCondition", std::to_string(kAdvertsForElite - v.advTimesToday)));
+        return;
+    }
+    if (!u->CanGetNewEmployee(recruitStaffType, quality)) recruitStaffType = 1 - recruitStaffType;
+    const int32_t* left = RecruitsLeft(v, quality);
+    if (!left || *left < 1) {
+        UIUtil::ShowToast(Text("timeUsedUp"));
+        return;
+    }
+    if (u->CanGetNewEmployee(recruitStaffType, quality)) {
+        if (!tapGuard.Pass("Try2GetResumeMsg")) return;
+        if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("recruit");
+    } else {
+        UIUtil::ShowNPCDialog(Text("noMoreResume"), 0, nullptr);
+    }
+}
+
+void ShopFrame::OnAdv2RecruitDone() {
+    ++adv2RecruitDone;
+    ShopFrame* f = Instance;
+    auto u = CurrentUserDataSys();
+    if (!f || !u || !u->viewUser) return;
+    auto person = u->TryRecruit(f->recruitStaffType, f->recruitStaffQuality, true, false);
+    if (!person) return;
+    if (!u->IsEmployeeAlreadyRecruited(person->id))
+        if (int32_t* left = RecruitsLeft(*u->viewUser, f->recruitStaffQuality)) *left -= 1;
+    f->recruitResultPeopleId = person->id;
+    f->CallWapperFunction("ShowRecruitProgress", {});
+    f->CallWapperFunction("RefreshResumeTimes", {});
+    f->CallWapperFunction("RefreshRedDot", {});
+}
+
+void ShopFrame::HireStaffMsg() {
+    auto u = CurrentUserDataSys();
+    auto cfg = GameDesignHolder::Current().GetPeopleConfig(recruitResultPeopleId);
+    if (!u || recruitResultPeopleId == 0 || !cfg || !tapGuard.Pass("HireStaffMsg")) return;
+    const int32_t id = recruitResultPeopleId;
+    // Whatever follows, this recruit is settled: a second tap must not pay twice.
+    recruitResultPeopleId = 0;
+    if (u->GetEmployeeByPeopleId(id)) {
+        u->OnFindDuplicatedEmployee(recruitStaffQuality, recruitStaffType);
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
+        CallWapperFunction("CloseRecruit", {});
+        return;
+    }
+    u->AddNewEmployee(id);
+    SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
+    UIUtil::ShowToast(Text("employDone"));
+    CallWapperFunction("CloseRecruit", {});
+    if (App::Instance() && App::SndMgr()) App::SndMgr()->Play("snd_buyItem", false, 1.0f, false);
+    if (auto line = GameDesignHolder::Current().GetRandomNPCDialog(cfg->type, 1))
+        UIUtil::ShowNPCDialog(StringResMgr::Current().GetMutiText(line->text), cfg->id, nullptr);
+}
+
+void ShopFrame::CloseRecruitMsg() {
+    UIUtil::ShowCommonDialog(Text("hint_giveup"), [] {
+        if (!Instance) return;
+        Instance->recruitResultPeopleId = 0;
+        Instance->CallWapperFunction("CloseRecruit", {});
+    });
+}
+
+void ShopFrame::ClickPeopleMsg(int32_t peopleId) { CallWapperFunction("ShowPeopleDetail", engine::Variant(peopleId)); }
+
+void ShopFrame::HidePeopleMsg() { CallWapperFunction("HidePeopleDetail", {}); }

@@ -1,5 +1,8 @@
 #include "screens/map/CardGameWrapper.h"
 
+#include "screens/map/ReplayTween.h"
+#include "engine/ui/TweenScale.h"
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "assets/StringResMgr.h"
@@ -44,6 +47,8 @@ CardGameWrapper::CardGameWrapper() {
 
 void CardGameWrapper::ReadProps(const engine::PropertyBag& p) {
     cardList = RefList<cardGameItem>(p, "cardList");
+    if (p.Has("ts_pair")) ts_pair = p.Get<engine::TweenScale>("ts_pair");
+    if (p.Has("ts_reward")) ts_reward = p.Get<engine::TweenScale>("ts_reward");
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
     for (auto [key, h] : {std::pair{"lb_clickTimesLeft", &lb_clickTimesLeft},
                           {"lb_paired", &lb_paired},
@@ -72,9 +77,10 @@ void CardGameWrapper::ResetCards() {
     RefreshInfo(false);
 }
 
-void CardGameWrapper::RefreshInfo(bool) {
+void CardGameWrapper::RefreshInfo(bool bPair) {
     CardGameFrame* f = CardGameFrame::Instance;
     if (!f) return;
+    if (bPair) ReplayTween(ts_pair.Get());
     if (auto* l = lb_clickTimesLeft.Get()) l->SetText(std::to_string(f->clickTimesLeft));
     if (auto* l = lb_paired.Get()) l->SetText(std::to_string(f->pairCountDone));
 }
@@ -91,6 +97,7 @@ void CardGameWrapper::OnGameCompleted() {
 
 void CardGameWrapper::StartRewardAnimation(int32_t amount) {
     if (auto* g = resultGroup.Get()) g->SetActive(true);
+    ReplayTween(ts_reward.Get());
     countTarget = amount;
     counted = 0.0f;
     bCounting = true;

@@ -11,6 +11,7 @@
 namespace engine {
 class UILabel;
 class UISprite;
+class TweenScale;
 }  // namespace engine
 class cardGameItem;
 
@@ -36,6 +37,8 @@ public:
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
     engine::Handle<engine::UILabel> lb_clickTimesLeft, lb_paired, lb_rewardCount, lb_getBtn;
     engine::Handle<engine::UISprite> sp_reward;
+    // The pair counter's bounce at a pair, and the result's at the reward.
+    engine::Handle<engine::TweenScale> ts_pair, ts_reward;
     engine::Handle<engine::GameObject> giveupBtn, movingDest, movingGroup, resultGroup, rewardVfx, getBtnGo;
     // The counted number: its target and where the count stands.
     int32_t countTarget = 0;

@@ -11,6 +11,8 @@
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
+#include "design/ObjectConfig.h"
+#include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
@@ -33,7 +35,7 @@ namespace {
 const char* const kMsgs[] = {"CloseCityDetailMsg",  "UpgradeCityChildObjMsg", "ClickCitySpotMsg",    "HideCitySpotMsg",
                              "HideCityItemMsg",     "CloseInvestDetailMsg",   "ClickRouteDetailMsg", "CityGoMsg",
                              "CloseGetEngergyMsg",  "GetEnergyByAdvMsg",      "HoldGoBtn",           "ReleaseGoBtn",
-                             "SwitchRemoteDiceMsg", "ClickRemoteDiceMsg"};
+                             "SwitchRemoteDiceMsg", "ClickRemoteDiceMsg",     "ClickCityItemMsg"};
 constexpr float kHoldToAuto = 1.5f;
 
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
@@ -166,6 +168,8 @@ void CityDetailFrame::Handle(const std::string& n, GUIMsg& msg) {
     } else if (n == "ClickCitySpotMsg") {
         if (q && selectedCityRoute && !UIUtil::IsAnyDialog() && q->_int < selectedCityRoute->GetCitySpotLevel())
             View("ShowSpotDetail", engine::Variant(q->_int));
+    } else if (n == "ClickCityItemMsg") {
+        if (q) ShowBuildingInfo(q->_int, static_cast<int32_t>(q->_float));
     } else if (n == "HideCitySpotMsg") {
         View("HideSpotDetail");
         if (board) board->OnMoveDoneEventCompleted();
@@ -345,6 +349,25 @@ void CityDetailFrame::Invest() {
         DoRiVazuMgr::instance->SetItemTexture(investItemBuildingType, investItemBuildingLevel, isNew);
     View("OnChildUpgraded", engine::Variant(investItemBuildingType));
     SaveLoadMgr::SaveUserData(Slot());
+}
+
+void CityDetailFrame::ShowBuildingInfo(int32_t type, int32_t tile) {
+    auto route = selectedCityRoute;
+    if (!route) return;
+    int32_t k = 0, u = 0;
+    for (int32_t ordinal = 1; ordinal <= 5 && k == 0; ++ordinal)
+        if (route->GetCityInvestSubLevel(type, ordinal) > 0 && route->GetCityInvestTile(type, ordinal) == tile) {
+            k = ordinal;
+            u = route->GetCityInvestSubLevel(type, ordinal);
+        }
+    GUIFrameMgr* frames = Frames();
+    if (UIUtil::IsAnyDialog() || (frames && frames->IsActive(GUIFrameID::LevelPreviewFrame))) return;
+    const GameDesignHolder& design = GameDesignHolder::Current();
+    if (k >= 1 && u > 0) {
+        if (auto row = design.GetObjectLevelConfig(type, k)) View("ShowCityItemDetail", engine::Variant(row->id));
+    } else if (auto obj = design.GetObjectConfig(type)) {
+        UIUtil::ShowToast(ModelContext::Format(Text("canInvest"), {obj->PureName()}));
+    }
 }
 
 void CityDetailFrame::CheckPendingUnlockSpot() {

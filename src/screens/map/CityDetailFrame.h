@@ -36,6 +36,8 @@ public:
     void OnPlayerGoDone();
     // A tile event has ended: the spot unlock that waited for it, else the next automatic throw.
     void CheckPendingUnlockSpot();
+    // A tap on a board building of `type` standing on `tile`: its panel, or the offer to invest.
+    void ShowBuildingInfo(int32_t type, int32_t tile);
     void OnAddManaDone();
     void Check2ShowPromotionByAdv();
     void UnlockSpot(int32_t spot);

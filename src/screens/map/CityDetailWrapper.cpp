@@ -1,5 +1,8 @@
 #include "screens/map/CityDetailWrapper.h"
 
+#include "design/ObjectLevelConfig.h"
+#include "gui/closeSubDlgEffect.h"
+
 #include "assets/StringResMgr.h"
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
@@ -85,17 +88,31 @@ CityDetailWrapper::CityDetailWrapper() {
         Show(SpotDetailGroup, false);
         UIUtil::ShowFireworks(false);
     });
-    op("ShowCityItemDetail", [this](const engine::Variant&) {
-        if (!(investDetailGroup.Get() && investDetailGroup->activeSelf())) Show(cityItemDetailGroup, true);
+    op("ShowCityItemDetail", [this](const engine::Variant& v) {
+        if (investDetailGroup.Get() && investDetailGroup->activeSelf()) return;
+        Show(cityItemDetailGroup, true);
+        auto route = Route();
+        auto row = GameDesignHolder::Current().GetObjectLevelConfigById(v.AsInt());
+        const int32_t u = route && row ? route->GetCityInvestSubLevel(row->objectId, row->level) : 0;
+        ShowStars(cityItemStars, u);
     });
     op("HideCityItemDetail", [this](const engine::Variant&) {
         Show(cityItemDetailGroup, false);
         UIUtil::ShowFireworks(false);
         if (CityDetailFrame::Instance) CityDetailFrame::Instance->CheckPendingUnlockSpot();
     });
-    op("ShowInvestDetail4Type", [this](const engine::Variant&) { Show(investDetailGroup, true); });
+    op("ShowInvestDetail4Type", [this](const engine::Variant&) {
+        Show(investDetailGroup, true);
+        ShowStars(investItemStars,
+                  CityDetailFrame::Instance ? CityDetailFrame::Instance->investItemBuildingSubLevel : 0);
+    });
     // The panel's close effect ends by handing control back to the board.
     auto hideInvest = [this] {
+        if (closeSubDlgEffect* effect = investDetailCloseEffect.Get();
+            effect && effect->gameObject()->activeInHierarchy()) {
+            effect->Try2Close();
+            return;
+        }
         Show(investDetailGroup, false);
         if (CityDetailFrame::Instance) CityDetailFrame::Instance->CheckPendingUnlockSpot();
     };
@@ -108,7 +125,18 @@ CityDetailWrapper::CityDetailWrapper() {
     op("OnCashChange", [](const engine::Variant&) {});
 }
 
+void CityDetailWrapper::ShowStars(std::vector<engine::Handle<engine::GameObject>>& stars, int32_t n) {
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        if (engine::GameObject* go = stars[i].Get()) go->SetActive(static_cast<int32_t>(i) < n);
+}
+
 void CityDetailWrapper::ReadProps(const engine::PropertyBag& p) {
+    for (auto [key, list] : {std::pair{"investItemStars", &investItemStars}, {"cityItemStars", &cityItemStars}}) {
+        list->clear();
+        if (const engine::PropertyValue* v = p.Raw(key))
+            for (const auto& item : v->items) list->emplace_back(p.ResolveObject(item));
+    }
+    if (p.Has("investDetailCloseEffect")) investDetailCloseEffect = p.Get<closeSubDlgEffect>("investDetailCloseEffect");
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
     for (auto [key, h] : {std::pair{"lb_cityName", &lb_cityName},
                           {"lb_passenger", &lb_passenger},

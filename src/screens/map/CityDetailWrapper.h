@@ -11,6 +11,8 @@ namespace engine {
 class UILabel;
 }
 
+class closeSubDlgEffect;
+
 class CityDetailWrapper : public engine::Component {
 public:
     CityDetailWrapper();
@@ -22,6 +24,8 @@ public:
     void RefreshStatics();
     void RefreshRemoteDice();
     void EnableGoBtn(bool on);
+    // The first n stars shown, the others hidden.
+    static void ShowStars(std::vector<engine::Handle<engine::GameObject>>& stars, int32_t n);
 
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
     engine::Handle<engine::UILabel> lb_cityName, lb_passenger, lb_invest, lb_exploration, lb_energy, lb_energyRecovery,
@@ -32,4 +36,7 @@ public:
     engine::Handle<engine::GameObject> goBtn, autoLabel, investDetailGroup, SpotDetailGroup, cityItemDetailGroup,
         adv2EngeryGroup, remoteInfoGroup, remoteDiceGroup, promotionByAdvBtn;
     bool bAutoMove = false;
+    // Sub-level stars of the investment offer and of a built building's panel.
+    std::vector<engine::Handle<engine::GameObject>> investItemStars, cityItemStars;
+    engine::Handle<closeSubDlgEffect> investDetailCloseEffect;
 };

@@ -1,5 +1,8 @@
 #include "screens/map/EscapeGameWrapper.h"
 
+#include "screens/map/ReplayTween.h"
+#include "engine/ui/TweenScale.h"
+
 #include "app/App.h"
 #include "app/Game.h"
 #include "assets/StringResMgr.h"
@@ -33,6 +36,7 @@ EscapeGameWrapper::EscapeGameWrapper() {
 }
 
 void EscapeGameWrapper::ReadProps(const engine::PropertyBag& p) {
+    if (p.Has("ts_result")) ts_result = p.Get<engine::TweenScale>("ts_result");
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
     if (p.Has("carGo")) carGo = p.GetObject("carGo");
     if (p.Has("sp_safeArea")) sp_safeArea = p.GetObject("sp_safeArea");
@@ -101,6 +105,7 @@ void EscapeGameWrapper::Check() {
 }
 
 void EscapeGameWrapper::OnGameDone(bool success) {
+    ReplayTween(ts_result.Get());
     if (success)
         if (auto* v = vfxSucess.Get()) v->SetActive(true);
     if (auto* l = lb_btnGo.Get()) l->SetText(Text(success ? "miniGame_success" : "miniGame_giveFine"));

@@ -8,7 +8,8 @@
 
 namespace engine {
 class UILabel;
-}
+class TweenScale;
+}  // namespace engine
 
 class EscapeGameWrapper : public engine::Component {
 public:
@@ -26,6 +27,7 @@ public:
 
     engine::Handle<engine::GameObject> carGo, sp_safeArea, vfxSucess;
     engine::Handle<engine::UILabel> lb_btnGo;
+    engine::Handle<engine::TweenScale> ts_result;
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;
     int carXMin = -250;
     int carXMax = 250;

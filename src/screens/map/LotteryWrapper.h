@@ -8,7 +8,10 @@
 
 namespace engine {
 class UILabel;
-}
+class UISprite;
+class TweenAlpha;
+class TweenRotation;
+}  // namespace engine
 
 class LotteryWrapper : public engine::Component {
 public:
@@ -25,7 +28,11 @@ public:
 
     std::vector<engine::Handle<engine::UILabel>> lb_localizations, lotteryLabels;
     engine::Handle<engine::UILabel> lb_startLottery;
-    engine::Handle<engine::GameObject> wheel, rewardVfx;
+    engine::Handle<engine::GameObject> wheel, rewardVfx, lotteryGroup;
+    std::vector<engine::Handle<engine::UISprite>> lotteryItems;
+    // The wheel's turn and the highlight's flash.
+    engine::Handle<engine::TweenRotation> tr_lottery_bg;
+    engine::Handle<engine::TweenAlpha> tr_lottery_shine;
     int lotteryTimes = 0;
     bool bLotteryRotating = false;
     bool bLotteryInitialized = false;

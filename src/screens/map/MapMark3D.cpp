@@ -1,4 +1,5 @@
 #include "screens/map/MapMark3D.h"
+#include "screens/map/MapMarkSteps.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -23,35 +24,37 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/PropertyBag.h"
 #include "engine/ui/UICamera.h"
-
-namespace {
-constexpr int32_t kEffectLayer = 8;
-
-engine::Task<void> LoadEffect(engine::Handle<engine::GameObject> owner, MapMark3D* mark, int32_t status) {
-    ResMgr* res = App::ResourceMgr();
-    std::shared_ptr<engine::Prefab> prefab;
-    if (res)
-        prefab = co_await res->LoadResAsync<engine::Prefab>(status == 1 ? "Vfx/fx_downward" : "Vfx/fx_upward",
-                                                            ResMgr::AssetType::prefab);
-    // The marker may have gone with its scene while the template loaded.
-    engine::GameObject* go = owner.Get();
-    if (!go) co_return;
-    if (prefab) {
-        engine::GameObject* fx = prefab->Instantiate(go);
-        fx->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-        fx->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-        fx->SetLayer(kEffectLayer);
-        mark->vfx = engine::Handle<engine::GameObject>(fx);
-    }
-    mark->duringAsync = false;
-}
-}  // namespace
 
 MapMark3D::MapMark3D() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
     ExposeOperation("ClickStep", [this](const engine::Variant&) { ClickStep(); });
+}
+
+void MapMark3D::ReadProps(const engine::PropertyBag& p) {
+    if (p.Has("progressRnd")) progressRnd = p.Get<engine::MeshRenderer>("progressRnd");
+    if (p.Has("bgRnd")) bgRnd = p.Get<engine::MeshRenderer>("bgRnd");
+    if (p.Has("weatherRnd")) weatherRnd = p.Get<engine::MeshRenderer>("weatherRnd");
+    weatherTexs = p.GetStrings("weatherTexs");
+    tmpMats = p.GetStrings("tmpMats");
+}
+
+void MapMark3D::ApplyLook() {
+    if (engine::MeshRenderer* r = bgRnd.Get()) r->material.colors["_Color"] = bgColor;
+    if (engine::MeshRenderer* r = progressRnd.Get()) {
+        r->material.floats["_fillAmount"] = fillAmount;
+        r->SetEnabled(progressShown);
+    }
+    if (engine::MeshRenderer* r = weatherRnd.Get()) {
+        r->SetEnabled(weatherShown);
+        if (weatherIdx >= 1 && weatherIdx <= static_cast<int32_t>(weatherTexs.size()))
+            r->material.SetTexture("_MainTex", weatherTexs[static_cast<std::size_t>(weatherIdx - 1)]);
+    }
+    if (fontIndex >= 0 && fontIndex < static_cast<int32_t>(tmpMats.size()))
+        nameMaterial = tmpMats[static_cast<std::size_t>(fontIndex)];
 }
 
 void MapMark3D::Init(const std::string& str, int32_t data, std::shared_ptr<PBRoute> r, float delay) {
@@ -82,6 +85,7 @@ void MapMark3D::RefreshLevel() {
     }
     nameBgShown = route != nullptr;
     weatherShown = route != nullptr;
+    ApplyLook();
 }
 
 void MapMark3D::SetRoute() {
@@ -95,47 +99,27 @@ void MapMark3D::StartProgress() {
     bProgress = true;
     progressTime = 0.0f;
     progressShown = true;
+    ApplyLook();
 }
 
 void MapMark3D::StopProgress() {
     bProgress = false;
     progressShown = false;
+    ApplyLook();
 }
 
 void MapMark3D::Update() {
     if (bProgress) {
-        progressTime += engine::Time::deltaTime;
-        float fill = progressTime / progressDuration;
-        if (fill > 1.0f) {
-            progressTime = 0.0f;
-            fill = 0.0f;
-        }
-        fillAmount = fill;
+        fillAmount = MapMarkSteps::Fill(*this);
+        ApplyLook();
     }
     if (route) CheckHotness();
 }
 
 void MapMark3D::CheckHotness() {
-    if (duringAsync) return;
-    const bool hasVfx = vfx.Get() != nullptr;
-    if (route->hotnessStatus == 0 && hasVfx) {
-        engine::GameObject::Destroy(vfx.Get());
-        vfx = {};
-        vfxStatus = 0;
-    } else if (route->hotnessStatus > 0 && !hasVfx) {
-        LoadVfx();
-    }
-}
-
-void MapMark3D::LoadVfx() {
-    duringAsync = true;
-    const int32_t status = route ? route->hotnessStatus : 0;
-    if (status <= 0) {
-        duringAsync = false;
-        return;
-    }
-    vfxStatus = status;
-    LoadEffect(engine::Handle<engine::GameObject>(gameObject()), this, status);
+    const bool hadVfx = vfx.Get() != nullptr;
+    if (const int32_t started = MapMarkSteps::Hotness(*this)) vfxStatus = started;
+    else if (hadVfx && !vfx.Get()) vfxStatus = 0;
 }
 
 void MapMark3D::OnClick() {

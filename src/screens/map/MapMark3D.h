@@ -10,15 +10,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct PBRoute;
 namespace engine {
 class GameObject;
-}
+class MeshRenderer;
+}  // namespace engine
 
 class MapMark3D : public engine::Component {
 public:
     MapMark3D();
+    void ReadProps(const engine::PropertyBag& p) override;
 
     void Init(const std::string& str, int32_t data, std::shared_ptr<PBRoute> route, float delay2Show);
     void RefreshLevel();
@@ -57,10 +60,21 @@ public:
     int32_t weatherIdx = 0;
     int32_t fontIndex = 0;
 
+    // The renderers that draw it: the fill's material float "_fillAmount", the background's
+    // colour "_Color", the weather icon's "_MainTex" from `weatherTexs` (index = display group
+    // - 1); the name's material is `tmpMats` 0, or 1 in Thai.
+    engine::Handle<engine::MeshRenderer> progressRnd;
+    engine::Handle<engine::MeshRenderer> bgRnd;
+    engine::Handle<engine::MeshRenderer> weatherRnd;
+    std::vector<std::string> weatherTexs;
+    std::vector<std::string> tmpMats;
+    std::string nameMaterial;
+
 private:
     void ClickStep();
     void CheckHotness();
-    void LoadVfx();
+    // Puts the marker's state on its renderers.
+    void ApplyLook();
     // The status the effect now shown was made for (1 cold, 2 hot).
     int32_t vfxStatus = 0;
 };

@@ -1,5 +1,8 @@
 #include "screens/map/PairMatchGameWrapper.h"
 
+#include "screens/map/ReplayTween.h"
+#include "engine/ui/TweenScale.h"
+
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
@@ -48,6 +51,8 @@ void PairMatchGameWrapper::ReadProps(const engine::PropertyBag& p) {
                           {"lb_hint", &lb_hint},
                           {"lb_finalScore", &lb_finalScore}})
         if (p.Has(key)) *h = p.Get<engine::UILabel>(key);
+    if (p.Has("ts_score")) ts_score = p.Get<engine::TweenScale>("ts_score");
+    if (p.Has("ts_timeup")) ts_timeup = p.Get<engine::TweenScale>("ts_timeup");
     if (p.Has("pairPatternItem")) itemTemplate = engine::TemplateLibrary::Load(p.GetString("pairPatternItem", ""));
 }
 
@@ -74,6 +79,7 @@ void PairMatchGameWrapper::OnGameStart() {
 
 void PairMatchGameWrapper::OnPairDone() {
     if (auto* l = lb_score.Get()) l->SetText(Score(Mgr() ? Mgr()->MatchedPairCount() : 0));
+    ReplayTween(ts_score.Get());
 }
 
 void PairMatchGameWrapper::OnGameDone() {
@@ -81,6 +87,7 @@ void PairMatchGameWrapper::OnGameDone() {
     if (Mgr() && Mgr()->TimeLeft() <= 0.0f) {
         if (auto* l = lb_time.Get()) l->SetText(Text("timeOut"));
         if (auto* g = timeUpGroup.Get()) g->SetActive(true);
+        ReplayTween(ts_timeup.Get());
         Invoke("ShowFinalScore", kTimeUpSeconds);
     } else {
         ShowFinalScore();

@@ -11,6 +11,7 @@
 namespace engine {
 class UILabel;
 class Prefab;
+class TweenScale;
 }  // namespace engine
 class pairPatternItem;
 
@@ -34,6 +35,8 @@ public:
 
     engine::Handle<engine::GameObject> topGroup, wdg_patternsGotGroup, timeUpGroup, scoreGroup;
     engine::Handle<engine::UILabel> lb_time, lb_score, lb_hint, lb_finalScore;
+    // The score label's bounce at each pair, and the time-up group's.
+    engine::Handle<engine::TweenScale> ts_score, ts_timeup;
     std::shared_ptr<engine::Prefab> itemTemplate;
     std::vector<engine::Handle<pairPatternItem>> allItems;
     std::vector<engine::Handle<engine::UILabel>> lb_localizations;

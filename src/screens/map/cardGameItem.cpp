@@ -1,5 +1,9 @@
 #include "screens/map/cardGameItem.h"
 
+#include "screens/map/ReplayTween.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
 #include "screens/map/CardGameFrame.h"
@@ -19,7 +23,13 @@ cardGameItem::cardGameItem() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
     ExposeOperation("ShowDefault", [this](const engine::Variant&) { ShowDefault(); });
     ExposeOperation("StartMoving", [this](const engine::Variant&) {
-        if (auto* copy = sp_iconMoving.Get()) engine::TweenManager::DOMove(copy->transform(), destPos, kMoveSeconds);
+        if (engine::TweenPosition* t = tp_Moving.Get()) {
+            t->from = t->transform()->localPosition();
+            t->to = destPos;
+            ReplayTween(t);
+        } else if (auto* copy = sp_iconMoving.Get()) {
+            engine::TweenManager::DOMove(copy->transform(), destPos, kMoveSeconds);
+        }
         Invoke("OnMovingDone", kMoveSeconds);
     });
     ExposeOperation("OnMovingDone", [this](const engine::Variant&) {
@@ -36,6 +46,8 @@ void cardGameItem::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("sp_bg")) sp_bg = p.Get<engine::UISprite>("sp_bg");
     if (p.Has("sp_iconMoving")) sp_iconMoving = p.Get<engine::UISprite>("sp_iconMoving");
     if (p.Has("ps_paired")) ps_paired = p.GetObject("ps_paired");
+    if (p.Has("ts_moving")) ts_moving = p.Get<engine::TweenScale>("ts_moving");
+    if (p.Has("tp_Moving")) tp_Moving = p.Get<engine::TweenPosition>("tp_Moving");
 }
 
 void cardGameItem::Initialize(int32_t d, const engine::Vector3& dest, engine::GameObject* group) {
@@ -86,5 +98,10 @@ void cardGameItem::PlayEndAnimation() {
         copy->spriteName = s->spriteName;
     }
     if (auto* g = movingGroup.Get()) copy->transform()->SetParent(g->transform(), true);
-    Invoke("OnMovingScaled", engine::Random::Shared().Range(0.0f, 0.5f) + kScaleSeconds);
+    const float delay = engine::Random::Shared().Range(0.0f, 0.5f);
+    if (engine::TweenScale* t = ts_moving.Get()) {
+        t->delay = delay;
+        ReplayTween(t);
+    }
+    Invoke("OnMovingScaled", delay + kScaleSeconds);
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 class UISprite;
-}
+class TweenPosition;
+class TweenScale;
+}  // namespace engine
 
 class cardGameItem : public engine::Component {
 public:
@@ -31,6 +33,9 @@ public:
     int32_t data = 0;
     bool bShowIcon = false;
     engine::Handle<engine::UISprite> sp_icon, sp_bg, sp_iconMoving;
+    // Scale and position tweens of the flying copy.
+    engine::Handle<engine::TweenScale> ts_moving;
+    engine::Handle<engine::TweenPosition> tp_Moving;
     engine::Handle<engine::GameObject> ps_paired, movingGroup;
     engine::Vector3 destPos{0.0f};
 };

@@ -1,5 +1,7 @@
 #include "screens/map/pairMatchPlate.h"
 
+#include "engine/physics/Rigidbody.h"
+
 #include "assets/SoundControl.h"
 #include "gui/UIUtil.h"
 #include "gui/widgets/UIVfxTexture.h"
@@ -29,6 +31,7 @@ void pairMatchPlate::ReadProps(const engine::PropertyBag& p) {
     rotateSpeed = p.GetFloat("rotateSpeed", rotateSpeed);
     if (p.Has("rnd")) rnd = p.Get<engine::MeshRenderer>("rnd");
     if (p.Has("collider")) collider = p.Get<engine::Collider>("collider");
+    if (p.Has("rgBdy")) rgBdy = p.Get<engine::Rigidbody>("rgBdy");
     if (p.Has("drawOutline")) drawOutline = p.GetObject("drawOutline");
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 class Collider;
 class MeshRenderer;
+class Rigidbody;
 }  // namespace engine
 
 class pairMatchPlate : public engine::Component {
@@ -33,6 +34,7 @@ public:
     bool bSelected = false;
     float rotateSpeed = 90.0f;
     engine::Vector3 matchPos{0.0f};
+    engine::Handle<engine::Rigidbody> rgBdy;
     engine::Handle<engine::MeshRenderer> rnd;
     engine::Handle<engine::Collider> collider;
     // The outline effect: shown while the plate is selected.

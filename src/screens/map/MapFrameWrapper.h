@@ -11,9 +11,9 @@ class UILabel;
 class UITexture;
 }  // namespace engine
 
-class MapWrapper : public engine::Component {
+class MapFrameWrapper : public engine::Component {
 public:
-    MapWrapper();
+    MapFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void Update() override;

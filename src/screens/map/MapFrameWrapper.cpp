@@ -1,4 +1,4 @@
-#include "screens/map/MapWrapper.h"
+#include "screens/map/MapFrameWrapper.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -34,7 +34,7 @@ void SetText(const engine::Handle<engine::UILabel>& h, const std::string& text) 
 }
 }  // namespace
 
-MapWrapper::MapWrapper() {
+MapFrameWrapper::MapFrameWrapper() {
     ExposeOperation("RefreshNewRoute", [this](const engine::Variant&) { RefreshNewRoute(); });
     ExposeOperation("ShowNextCityDetail", [this](const engine::Variant&) { ShowNextCityDetail(); });
     ExposeOperation("CloseCityDetail", [this](const engine::Variant&) { CloseCityDetail(); });
@@ -44,7 +44,7 @@ MapWrapper::MapWrapper() {
         ExposeOperation(name, [](const engine::Variant&) {});
 }
 
-void MapWrapper::ReadProps(const engine::PropertyBag& p) {
+void MapFrameWrapper::ReadProps(const engine::PropertyBag& p) {
     lb_localizations = RefList<engine::UILabel>(p, "lb_localizations");
     spotTextures = RefList<engine::UITexture>(p, "spotTextures");
     auto obj = [&](const char* key, engine::Handle<engine::GameObject>& h) {
@@ -73,21 +73,21 @@ void MapWrapper::ReadProps(const engine::PropertyBag& p) {
     lbl("lb_gate", lb_gate);
 }
 
-void MapWrapper::Awake() {
+void MapFrameWrapper::Awake() {
     LocalizeLabels(lb_localizations);
     RefreshNewRoute();
     Show(selectedCityPanel, false);
 }
 
 // Cash red when the company cannot pay it.
-void MapWrapper::ShowPrice(engine::UILabel* label, int64_t price) {
+void MapFrameWrapper::ShowPrice(engine::UILabel* label, int64_t price) {
     if (!label) return;
     auto user = CurrentUserDataSys();
     const bool enough = user && user->Company().Cash() >= price;
     label->SetText(enough ? std::to_string(price) : "[ff0000]" + std::to_string(price) + "[-]");
 }
 
-void MapWrapper::RefreshNewRoute() {
+void MapFrameWrapper::RefreshNewRoute() {
     Show(newRouteGroup, true);
     auto user = CurrentUserDataSys();
     if (!user) return;
@@ -115,7 +115,7 @@ void MapWrapper::RefreshNewRoute() {
     }
 }
 
-void MapWrapper::ShowNextCityDetail() {
+void MapFrameWrapper::ShowNextCityDetail() {
     Show(selectedCityPanel, true);
     Show(unlockedCityInfo, false);
     Show(lockedCityInfo, true);
@@ -139,7 +139,7 @@ void MapWrapper::ShowNextCityDetail() {
     if (auto row = design.GetObjectLevelConfig(10004, next->gateNumber)) SetText(lb_gate, row->Name());
 }
 
-void MapWrapper::CloseCityDetail() {
+void MapFrameWrapper::CloseCityDetail() {
     if (auto* g = selectedCityPanel.Get()) {
         if (auto* t = g->GetComponent<engine::TweenScale>()) t->PlayReverse();
         // Without a tween to play back the panel simply goes.
@@ -148,7 +148,7 @@ void MapWrapper::CloseCityDetail() {
     Show(newRouteGroup, true);
 }
 
-void MapWrapper::OnCashChange() {
+void MapFrameWrapper::OnCashChange() {
     auto user = CurrentUserDataSys();
     auto next = user ? user->GetNextRouteConfig() : nullptr;
     if (!next) return;
@@ -157,7 +157,7 @@ void MapWrapper::OnCashChange() {
 }
 
 // The negotiation's time left and displayed step; completing it is the company model's.
-void MapWrapper::Update() {
+void MapFrameWrapper::Update() {
     auto* group = inProgressGroup.Get();
     auto user = CurrentUserDataSys();
     if (!group || !group->activeInHierarchy() || !user || !App::Instance() || !App::TimeClock()) return;

@@ -1,0 +1,13 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/ui/PropertyBag.h"
+
+namespace engine {
+
+void SpriteRenderer::ReadProps(const PropertyBag& p) {
+    sprite = p.GetAsset("sprite");
+    color = p.GetColor("color", color);
+    flipX = p.GetBool("flipX", flipX);
+}
+
+}  // namespace engine
