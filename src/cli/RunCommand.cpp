@@ -56,6 +56,7 @@
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/Commersial2Frame.h"
 #include "screens/main/MainUIFrame.h"
+#include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
 #include "design/GameConfig.h"
@@ -339,6 +340,18 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
     r["time_scale"] = clock ? clock->TimeScale() : 1;
 }
 
+// What the main screen shows: its help pages, its bottom bar and its task bar.
+void MainScreenReport(nlohmann::ordered_json& r) {
+    engine::GameObject* go = engine::GameObject::FindInScene("UI Root/mainUI(Clone)");
+    auto* view = go ? go->GetComponent<MainUIFrameWrapper>() : nullptr;
+    auto user = CurrentUserDataSys();
+    r["main_screen"] = {{"open", view != nullptr},
+                        {"tutorial_open", view && view->tutorialGroup && view->tutorialGroup->activeSelf()},
+                        {"tutorial_page", view ? view->currentTotorialPageIdx : 0},
+                        {"fold_bar_expanded", user && user->viewUser && user->viewUser->mainUIFoldBarExpanded},
+                        {"task_id", MainUIFrame::Instance ? MainUIFrame::Instance->currentTaskId : 0}};
+}
+
 // The main screen's pack offers: the store purchases its buttons started, what the player
 // has bought of the store's products, and whether adverts are skipped.
 void PackOfferReport(nlohmann::ordered_json& r) {
@@ -373,6 +386,13 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
     r["frames_built"] = gui ? gui->BuildOrder() : std::vector<int>{};
     r["dialogs_open"] = UIUtil::OpenDialogNames();
+    // The screens open at the end, by id in their build order.
+    std::vector<int> open;
+    if (gui)
+        for (int id : gui->BuildOrder())
+            if (gui->IsOpen(id)) open.push_back(id);
+    r["frames_open"] = open;
+    MainScreenReport(r);
     CompanyReport(r);
     nlohmann::ordered_json saves = nlohmann::ordered_json::array();
     if (facts.files) {

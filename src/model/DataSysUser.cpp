@@ -1,6 +1,7 @@
 #include "model/DataSysUser.h"
 
 #include "design/DesignRuntime.h"
+#include "design/MainTaskConfig.h"
 #include "design/GameDesignHolder.h"
 #include "model/ModelContext.h"
 #include "gui/UIUtil.h"
@@ -32,6 +33,12 @@ DataSysUser::DataSysUser(int32_t id) : DataSys(id) {
             out.airplaneLevel = r->airplaneLevel;
             out.foodIds.assign(r->foodIds.begin(), r->foodIds.end());
             return true;
+        };
+    // Main tasks sort done ones first by the progress of whichever service is current.
+    if (!DesignRuntime::isMainTaskDone)
+        DesignRuntime::isMainTaskDone = [](const MainTaskConfig& task) {
+            auto* user = ModelContext::User();
+            return user && user->IsMainTaskDone(task);
         };
 }
 

@@ -43,7 +43,23 @@
 #include "model/PBViewUser.h"
 #include "save/SaveLoadMgr.h"
 
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
+#include "online/IAPMgr.h"
+#include "model/PBViewEmployee.h"
+#include "model/PBPassengerInfo.h"
+#include "model/PBContainerObject.h"
+#include "scene/LevelInfo.h"
+#include "screens/main/DiscountFrame.h"
+#include "scene/LogicSceneMgr.h"
+#include "scene/MovingChar.h"
+#include "scene/camera/GameCamera.h"
+#include "scene/camera/NormalCamAI.h"
+#include "scene/input/InputManager.h"
+
 #include "engine/core/Log.h"
+
+#include <functional>
 
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
@@ -59,19 +75,71 @@ MainUIFrame::~MainUIFrame() {
     if (Instance == this) Instance = nullptr;
 }
 
+namespace {
+// The listener this screen adds to each employee's mood event, found again by its type.
+struct MainMoodListener {
+    void operator()() const {
+        if (MainUIFrame::Instance && MainUIFrame::Instance->IsActive()) MainUIFrame::Instance->RefreshStaffRedDot();
+    }
+};
+}  // namespace
+
 void MainUIFrame::Active() {
     GUIFrame::Active();
     itemId4PlayerAttribute = 0;
     bShouldPlayVfx4ChangeAttribute = false;
+    Subscribe();
 }
 
 void MainUIFrame::DeActive() {
     GUIFrame::DeActive();
+    InputManager::ForceUIPenerate = false;
+    StopTraceTicketOwner();
+    Unsubscribe();
     UIUtil::RefreshResbarBuyBtn();
 }
 
-void MainUIFrame::CallOpen(const char* op) {
-    if (Instance && Instance->active) Instance->CallWapperFunction(op, {});
+void MainUIFrame::Subscribe() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser || !user->viewUser->myCompany) return;
+    PBViewCompany& c = user->Company();
+    if (reviewToken < 0) reviewToken = c.OnReviewChange.Add([this] { RefreshReviewRedDot(); });
+    if (foodToken < 0) foodToken = c.OnFoodStorageChange.Add([this](int32_t food) { RefreshFoodRedDot(food); });
+    for (const auto& e : c.allEmployees)
+        if (e) e->OnMoodLevelChange.push_back(MainMoodListener{});
+}
+
+void MainUIFrame::Unsubscribe() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser || !user->viewUser->myCompany) return;
+    PBViewCompany& c = user->Company();
+    if (reviewToken >= 0) c.OnReviewChange.Remove(reviewToken);
+    if (foodToken >= 0) c.OnFoodStorageChange.Remove(foodToken);
+    reviewToken = foodToken = -1;
+    for (const auto& e : c.allEmployees)
+        if (e)
+            std::erase_if(e->OnMoodLevelChange,
+                          [](const std::function<void()>& f) { return f.target<MainMoodListener>() != nullptr; });
+}
+
+void MainUIFrame::CallOpen(const char* op, const engine::Variant& arg) {
+    if (Instance && Instance->active) Instance->CallWapperFunction(op, arg);
+}
+
+void MainUIFrame::RefreshFoodRedDot(int32_t foodId) { CallOpen("RefreshFoodRedDot", engine::Variant(foodId)); }
+
+void MainUIFrame::RefreshPurchaseType() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    if (g && g->IsIAPEnabled()) CallOpen("RefreshPromotionBtn");
+}
+
+void MainUIFrame::SwithToBattleAfterTime() {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    if (g && g->GameStateMgr()) g->GameStateMgr()->SwitchTo(GameStateID::ST_BATTLE, nullptr);
+}
+
+void MainUIFrame::HandleWebSiteMsg() {
+    UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("confirm"), [] {});
 }
 
 void MainUIFrame::ShowAirplaneAnimation(int airplaneLevel) {
@@ -195,10 +263,13 @@ void MainUIFrame::OnAdv2PowerCompeted() {
 void MainUIFrame::OnActivated() {
     GUIFrame::OnActivated();
     CallWapperFunction("Initialize", {});
-    UIUtil::RefreshResbarBuyBtn();
-    CheckNiewbieGuide();
+    InputManager::ForceUIPenerate = true;
     Game* game = App::Game();
     auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    if (user && user->viewUser) Check2ShowGetMoneyByAdv();
+    UIUtil::RefreshResbarBuyBtn();
+    if (user && user->viewUser && !user->viewUser->mainUIFoldBarExpanded) CallWapperFunction("InitFoldBar", {});
+    CheckNiewbieGuide();
     if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
     if (GuideRunning() || !user || !user->viewUser) return;
     if (BuildState::bPendingShowOfflineBenefits) {
@@ -233,12 +304,14 @@ void MainUIFrame::RegisterRouteScreenOpeners(GUIMsgMgr* mgr) {
                              Game* g = App::Game();
                              if (active && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::AirPortFrame);
                          }));
-    mgr->RegisterHandler(SysUtil::StringToHash(kClickSceneObj), Handler(kClickSceneObj, [this](GUIMsg& msg) {
-                             auto* q = dynamic_cast<QuickParamMsg*>(&msg);
-                             Game* g = App::Game();
-                             if (active && q && q->_int == 1 && g && g->GUIFrameMgr())
-                                 g->GUIFrameMgr()->Active(GUIFrameID::FlightStatusFrame);
-                         }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickSceneObj),
+                         Handler(kClickSceneObj, [this](GUIMsg& msg) { ClickSceneObj(IntOf(msg)); }));
+}
+
+// The scene's departures board (kind 1) opens the flight board; other kinds have no screen.
+void MainUIFrame::ClickSceneObj(int32_t kind) {
+    Game* g = App::Game();
+    if (active && kind == 1 && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::FlightStatusFrame);
 }
 
 void MainUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
@@ -289,6 +362,197 @@ void MainUIFrame::ClickReviewMsg() {
     g->GUIFrameMgr()->Active(GUIFrameID::ReviewFrame);
 }
 
+void MainUIFrame::Check2ShowGetMoneyByAdv() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser) return;
+    const PBViewUser& u = *user->viewUser;
+    const int32_t level = user->Company().Level();
+    if (level >= 3 && u.timesLeftForAdv2Money > 0 && SysUtil::Dice(50))
+        CallWapperFunction("ShowGetMoneyByAdvBtn", engine::Variant(user->CanPlayRewardAd("getMoney")));
+    if (u.timesLeftForAdv2Mana > 0 && user->CanPlayRewardAd("getDiamond")) UIUtil::RrefreshResbarRedDot();
+    if (level >= 3 && u.timesLeftForAdv2RecoverFatigue > 0 && user->IsAnyStaffMoodLow())
+        CallWapperFunction("ShowPromotionByAdvBtn", engine::Variant(user->CanPlayRewardAd("promotion")));
+    RrefreshRaisePriceBtn();
+    Game* g = App::Game();
+    if (g && g->GameStateMgr() && g->GameStateMgr()->OldNoneLoadActiveState() == GameStateID::ST_LOGIN) return;
+    Check2ShowAirDrop();
+    Check2ShowDiscountIAP();
+}
+
+void MainUIFrame::RrefreshRaisePriceBtn() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser) return;
+    const auto show = [this](bool raise, bool noAd) {
+        CallWapperFunction("ShowRaisePriceByAdvBtn", engine::Variant(raise));
+        CallWapperFunction("ShowNoAdBtn", engine::Variant(noAd));
+    };
+    if (user->Company().Level() <= 2) CallWapperFunction("ShowRaisePriceByAdvBtn", engine::Variant(false));
+    else if (user->viewUser->bSkipAdv) show(true, false);
+    else if (SysUtil::Dice(50)) show(false, true);
+    else show(true, false);
+}
+
+void MainUIFrame::Check2ShowAirDrop() {
+    ++airDropChecks;
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    auto user = CurrentUserDataSys();
+    if (!g || !user || !user->viewUser || UIUtil::IsAnyDialog() || GuideRunning()) return;
+    if (g->GUIFrameMgr() && g->GUIFrameMgr()->IsActive(GUIFrameID::SignInRewardFrame)) return;
+    if (user->Company().Level() >= 3 && AdsMgr::instance && AdsMgr::instance->IsAdLoaded("saveTimeCard") &&
+        user->viewUser->timesLeftForAdv2SaveTimeCard > 0 && SysUtil::Dice(40))
+        CallOpen("ShowAirDrop");
+}
+
+// Whether the discount offer itself opens is the offer's own decision; here only its button.
+void MainUIFrame::Check2ShowDiscountIAP() { Check2ShowDiscountBtn(); }
+
+namespace {
+// The airport camera's behaviour, when it is the airport's.
+NormalCamAI* AirportCam() {
+    Game* g = App::Game();
+    GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
+    return cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr;
+}
+}  // namespace
+
+MovingChar* MainUIFrame::TicketOwner() const {
+    return selectedPassengerInfo && LevelInfo::instance
+        ? LevelInfo::instance->FindPassengerByInfo(selectedPassengerInfo.get())
+        : nullptr;
+}
+
+void MainUIFrame::StopTraceTicketOwner() {
+    MovingChar* who = TicketOwner();
+    if (!who || !who->bCamTraceTarget) return;
+    who->bCamTraceTarget = false;
+    if (NormalCamAI* ai = AirportCam()) ai->StopAutoMoveTrace();
+}
+
+void MainUIFrame::TraceTicketOwner() {
+    MovingChar* who = TicketOwner();
+    if (!who) return;
+    who->bCamTraceTarget = true;
+    if (NormalCamAI* ai = AirportCam()) ai->AutoMoveCam2TraceTransform(who->gameObject());
+    CallWapperFunction("HideTicket", {});
+}
+
+void MainUIFrame::BtnSettingMsg() {
+    if (!Owner()) return;
+    Owner()->Active(GUIFrameID::SettingsUIFrame);
+    Owner()->DeActive(id);
+}
+
+// The discount button reopens the offer while it has one.
+void MainUIFrame::ShowDiscountMsg() {
+    if (DiscountFrame::Instance && DiscountFrame::Instance->CurrentInfo() && Owner())
+        Owner()->Active(GUIFrameID::discountFrame);
+}
+
+void MainUIFrame::ClickDailyInfoMsg() {
+    if (Owner()) Owner()->Active(GUIFrameID::DailyInfoFrame);
+}
+
+// The advert shop's diamond button: the day's free diamonds first, then diamond adverts.
+void MainUIFrame::ConfirmGetManaByAd() {
+    if (!tapGuard.Pass("ConfirmGetManaByAd")) return;
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser) return;
+    user->OnConfirmAdv2Mana();
+    CallWapperFunction("RefreshTodyFreeMana", {});
+}
+
+void MainUIFrame::ConfirmGetSkipTicket() {
+    if (!tapGuard.Pass("ConfirmGetSkipTicket")) return;
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser || !user->CheckEnoughMana(GameConfig::skipAdTicketPrice)) return;
+    user->TryUseMana(GameConfig::skipAdTicketPrice);
+    user->AddSkipAdTicket(GameConfig::skipAdTicketPricePackCount);
+    UIUtil::ShowToast(StringResMgr::Current().GetMutiText("skipTicketBought") +
+                      std::to_string(user->viewUser->skipAdTicket));
+    CallWapperFunction("RefreshTodayAdvMana", {});
+    SaveLoadMgr::SaveUserData(App::Game()->currentSaveSlotId);
+}
+
+void MainUIFrame::ConfirmBuyItemMsg(int32_t goodsType) {
+    if (!tapGuard.Pass("ConfirmBuyItemMsg")) return;
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    IAPMgr* iap = g ? g->PurchaseMgr() : nullptr;
+    const IAPMgr::ItemCostDiamond* cost = iap ? iap->GetItemCostDiamond(goodsType) : nullptr;
+    // A goods type without a price takes no diamonds.
+    if (!user || !user->viewUser || !cost || goodsType < 1 || goodsType > 6) return;
+    if (!user->CheckEnoughMana(cost->price)) return;
+    user->CostMana(cost->price);
+    static constexpr int kNotice[] = {0, 4, 5, 6, 7, 8, 10};
+    switch (goodsType) {
+        case 1: user->AddTrainBook(cost->count, 1); break;
+        case 2: user->AddTrainBook(cost->count, 2); break;
+        case 3: user->AddSteminaDrink(cost->count); break;
+        case 4: user->IncreaseEnergy(cost->count, false); break;
+        case 5: user->ChangeRemoteDice(cost->count); break;
+        case 6: user->GetSaveTimeCard(); break;
+    }
+    UIUtil::ShowUnlockNotification(kNotice[goodsType], cost->count);
+    CallWapperFunction("RefreshTodayAdvMana", {});
+    SaveLoadMgr::SaveUserData(0);
+}
+
+void MainUIFrame::OnConfirmAdv2Mana() {
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    if (!user || !user->viewUser || !g) return;
+    if (g->SkipAdv()) user->OnAdv2ManaCompleted();
+    else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
+}
+
+void MainUIFrame::ClickRaisePriceByAdvBtn() {
+    const auto& s = StringResMgr::Current();
+    UIUtil::ShowAdv2RaisePriceDialog(
+        "", s.GetMutiText("ask2RaisePrice"), s.GetMutiText("confirm"), "", [this] { OnConfirmRaisePrice(); }, nullptr);
+}
+
+void MainUIFrame::OnConfirmRaisePrice() {
+    auto user = CurrentUserDataSys();
+    if (!user || !user->viewUser || user->IsRaisingPrice()) return;
+    if (user->viewUser->timesLeftForAdv2RaisePrice <= 0) {
+        UIUtil::ShowToast(StringResMgr::Current().GetMutiText("timeUsedUp"));
+        return;
+    }
+    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("raisePrice");
+}
+
+void MainUIFrame::ShowBoxes() { CallWapperFunction("ShowBoxes", {}); }
+void MainUIFrame::FoldBarMsg() { CallWapperFunction("FoldBar", {}); }
+void MainUIFrame::HandleClickAdvBtn1Msg() { CallWapperFunction("ShowAdv4DiamondGroup", {}); }
+void MainUIFrame::CloseAdv4DiamondMsg() { CallWapperFunction("HideAdv4DiamondGroup", {}); }
+void MainUIFrame::HideAdvShop() { CallWapperFunction("HideAdvShopGroup", {}); }
+void MainUIFrame::OpenTutorial() { CallWapperFunction("OpenTutorial", {}); }
+void MainUIFrame::CloseTutorial() { CallWapperFunction("CloseTutorial", {}); }
+void MainUIFrame::NextTutorial() { CallWapperFunction("SwitchTutorialPage", engine::Variant(1)); }
+void MainUIFrame::PrevTutorial() { CallWapperFunction("SwitchTutorialPage", engine::Variant(-1)); }
+void MainUIFrame::HideTicket() { CallWapperFunction("HideTicket", {}); }
+void MainUIFrame::BtnHongbaoMsg() { CallWapperFunction("ShowHongbao", {}); }
+void MainUIFrame::CloseGetPower() { CallWapperFunction("HideAd2RecoverAccelerationPower", {}); }
+// The diamond and power buttons of an earlier layout: the view has no page to change to.
+void MainUIFrame::HandleBuyPowerMsg() {
+    if (GuideRunning()) return;
+    startPageIndex = 0;
+    CallWapperFunction("ChangeFrame", {});
+}
+void MainUIFrame::HandleBuyCoinMsgMsg() { HandleBuyPowerMsg(); }
+void MainUIFrame::TryGetMoreMana() {
+    if (auto u = CurrentUserDataSys()) u->TryGetMoreDiamondByAdv();
+}
+void MainUIFrame::ClickGetMoneyByAdvBtn() {
+    if (auto u = CurrentUserDataSys()) u->ShowAdv2CoinDlg();
+}
+void MainUIFrame::ClickPromotionByAdvBtn() {
+    if (auto u = CurrentUserDataSys()) u->ShowAdv2RecoverFatigueDlg();
+    CallWapperFunction("ShowPromotionByAdvBtn", engine::Variant(false));
+}
+// The collection book is not open yet; its notice is a fixed text until the book comes.
+void MainUIFrame::BtnCodeMsg() { UIUtil::ShowToast("图鉴尚未开放"); }
+
 void MainUIFrame::GetPowerByAdv() {
     if (!IsActive()) return;
     if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("recoverPower");
@@ -302,10 +566,7 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
         {"HoldAcceleration", [](MainUIFrame& f, GUIMsg&) { f.HoldAcceleration(); }},
         {"ReleaseAcceleration", [](MainUIFrame& f, GUIMsg&) { f.ReleaseAcceleration(); }},
         {"ClickAcceleration", [](MainUIFrame& f, GUIMsg&) { f.ClickAcceleration(); }},
-        {"CloseGetPowerMsg",
-         [](MainUIFrame& f, GUIMsg&) {
-             if (f.active) f.CallWapperFunction("HideAd2RecoverAccelerationPower", {});
-         }},
+        {"CloseGetPowerMsg", [](MainUIFrame& f, GUIMsg&) { f.CloseGetPower(); }},
         {"GetPowerByAdvMsg", [](MainUIFrame& f, GUIMsg&) { f.GetPowerByAdv(); }},
         {"ClickWorldMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickWorldMsg(); }},
         {"ClickStaffMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickStaffMsg(); }},
@@ -324,7 +585,43 @@ const FrameCommandTable<MainUIFrame>& MainUIFrame::Commands() {
              if (f.active) f.HandleSignInRewardMsg();
          }},
         {"ClickFoodMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickFoodMsg(); }},
+        {"BtnSettingMsg", [](MainUIFrame& f, GUIMsg&) { f.BtnSettingMsg(); }},
+        {"BtnShowBoxesMsg", [](MainUIFrame& f, GUIMsg&) { f.ShowBoxes(); }},
+        {"FoldBarMsg", [](MainUIFrame& f, GUIMsg&) { f.FoldBarMsg(); }},
+        {"ClickAdvBtn1Msg", [](MainUIFrame& f, GUIMsg&) { f.HandleClickAdvBtn1Msg(); }},
+        {"CloseAdv4DiamondMsg", [](MainUIFrame& f, GUIMsg&) { f.CloseAdv4DiamondMsg(); }},
+        {"Try2GetFreeDiamondMsg", [](MainUIFrame& f, GUIMsg&) { f.OnConfirmAdv2Mana(); }},
+        {"OpenDebugToolMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleOpenDebugToolMsg(); }},
+        {"BuyPowerMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleBuyPowerMsg(); }},
+        {"BuyCoinMsg", [](MainUIFrame& f, GUIMsg&) { f.HandleBuyCoinMsgMsg(); }},
+        {"CloseAdvShopMsg", [](MainUIFrame& f, GUIMsg&) { f.HideAdvShop(); }},
+        {"ConfirmGetManaByAdMsg", [](MainUIFrame& f, GUIMsg&) { f.ConfirmGetManaByAd(); }},
+        {"ConfirmGetSkipTicketMsg", [](MainUIFrame& f, GUIMsg&) { f.ConfirmGetSkipTicket(); }},
+        {"ConfirmBuyItemMsg", [](MainUIFrame& f, GUIMsg& m) { f.ConfirmBuyItemMsg(IntOf(m)); }},
+        {"TryGetMoreManaMsg", [](MainUIFrame& f, GUIMsg&) { f.TryGetMoreMana(); }},
+        {"OnBankGetAdvBoxMsg", [](MainUIFrame& f, GUIMsg&) { f.OnAdvCompletedForBankAdvBox(); }},
+        {"OpenPromotionMsg", [](MainUIFrame& f, GUIMsg&) { f.OpenPromotionMsg(); }},
+        {"ClosePromotionMsg", [](MainUIFrame& f, GUIMsg&) { f.ClosePromotionMsg(); }},
+        {"Try2GetPromotionItemMsg", [](MainUIFrame& f, GUIMsg&) { f.Try2GetPromotionItemMsgs(); }},
+        {"ClickDailyInfoMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickDailyInfoMsg(); }},
+        {"ClickGetMoneyByAdvBtnMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickGetMoneyByAdvBtn(); }},
+        {"ClickRaisePriceByAdvBtnMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickRaisePriceByAdvBtn(); }},
+        {"ClickPromotionByAdvBtnMsg", [](MainUIFrame& f, GUIMsg&) { f.ClickPromotionByAdvBtn(); }},
+        {"ShowAdv2SaveTimeCardDlg",
+         [](MainUIFrame& f, GUIMsg&) {
+             if (auto u = CurrentUserDataSys()) u->ShowAdv2SaveTimeCardDlg();
+             f.CallWapperFunction("HideAirDrop", {});
+         }},
+        {"OpenTutorialMsg", [](MainUIFrame& f, GUIMsg&) { f.OpenTutorial(); }},
+        {"CloseTutorialMsg", [](MainUIFrame& f, GUIMsg&) { f.CloseTutorial(); }},
+        {"NextTutorialMsg", [](MainUIFrame& f, GUIMsg&) { f.NextTutorial(); }},
+        {"PrevTutorialMsg", [](MainUIFrame& f, GUIMsg&) { f.PrevTutorial(); }},
+        {"HideTicketMsg", [](MainUIFrame& f, GUIMsg&) { f.HideTicket(); }},
+        {"TraceTicketMsg", [](MainUIFrame& f, GUIMsg&) { f.TraceTicketOwner(); }},
+        {"BtnCodeMsg", [](MainUIFrame& f, GUIMsg&) { f.BtnCodeMsg(); }},
+        {"BtnHongbaoMsg", [](MainUIFrame& f, GUIMsg&) { f.BtnHongbaoMsg(); }},
         {"OpenCommersialMsg", [](MainUIFrame& f, GUIMsg& m) { f.OpenCommersialMsg(IntOf(m)); }},
+        {"ShowDiscountMsg", [](MainUIFrame& f, GUIMsg&) { f.ShowDiscountMsg(); }},
         {"ClickOfflineBenifitBtn",
          [](MainUIFrame& f, GUIMsg&) {
              if (!f.active) return;
@@ -357,6 +654,8 @@ void MainUIFrame::CheckNiewbieGuide() {
         Game* gm = App::Game();
         const bool signInOpen = gm && gm->GUIFrameMgr() && gm->GUIFrameMgr()->IsActive(GUIFrameID::SignInRewardFrame);
         if (guide->IsGuideDone(52008) && !signInOpen) guide->ActiveGuides(51004);
+    } else if (level == 4) {
+        CheckDeskUpgradeGuide(*guide, *user);
     }
     if (level != 1) {
         if (guide->IsDoingGuide()) {
@@ -386,6 +685,18 @@ void MainUIFrame::CheckNiewbieGuide() {
             guide->ActiveGuides(51006);
         }
     }
+}
+
+// The check-in desk upgrade guide: the camera goes to desk 1, with cash enough for the upgrade it teaches.
+void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user) {
+    auto desk = user.GetContainerObject(10001, 1);
+    if (!guide.IsGuideDone(52007) || !desk || desk->GetChildLevel(11001) > 1) return;
+    PBViewCompany& c = user.Company();
+    if (c.cash < 50) c.cash = 100;
+    // Without the desk in the scene the camera stays; the guide still starts.
+    engine::GameObject* obj = engine::GameObject::FindInScene("1号办票柜台");
+    if (NormalCamAI* ai = obj ? AirportCam() : nullptr) ai->AutoMoveCam2NewPos(obj->transform()->position());
+    guide.ActiveGuides(51010);
 }
 
 void MainUIFrame::ClickFoodMsg() {

@@ -5,6 +5,8 @@
 #include "screens/main/TapGuard.h"
 #include "engine/core/Transform.h"
 
+#include "engine/core/Variant.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,9 @@
 #include <vector>
 
 class GUIMsg;
+class MovingChar;
+class NewbieGuideMgr;
+class DataSysUser;
 struct PBPassengerInfo;
 
 class MainUIFrame : public GUIFrame {
@@ -30,6 +35,9 @@ public:
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
     // The airport shows the screen in its normal state; the screen has no other state.
     void NormalState() {}
+    void CompactState() {}
+    // The guide screen's request; the screen keeps its buttons as they are.
+    void ShowButtons(bool) {}
     // Starts the newbie guide that fits the company's progress.
     void CheckNiewbieGuide();
     // The world button: to the world map.
@@ -57,6 +65,10 @@ public:
     void HandleBuyIAPItemMsgMsg(int32_t row);
     void OnConfirmBuyCoin();
 
+    // Kept for the screens that read them; the main screen itself never changes them.
+    static inline bool haveNewItemInBag = false;
+    int32_t currentDay = 0;
+    int32_t newShopType = 0;
     int32_t startPageIndex = 2;
     int32_t buyCost4IAP = 0;
     int32_t buyCount4IAP = 0;
@@ -92,8 +104,8 @@ public:
         ++mailRedDotRefreshes;
         CallOpen("RefreshMailRedDots");
     }
-    // Whether the air drop offer shows after the task screen closed; counted until the main screen has it.
-    static void Check2ShowAirDrop() { ++airDropChecks; }
+    // May offer the save-time-card air drop (screens closing over the main screen ask it again); counted.
+    static void Check2ShowAirDrop();
     // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
     void HandleSignInRewardMsg();
     static inline int airDropChecks = 0;
@@ -120,7 +132,6 @@ public:
     void GetPowerByAdv();
     // The power advert: the acceleration power is full again.
     static void OnAdv2PowerCompeted();
-    // The time-limited pack button after a pack purchase; counted until the view exists.
     // The discount offer's button re-decides whether it shows.
     static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
     static void RefreshTimeLimitPackBtn() {
@@ -130,11 +141,81 @@ public:
     static inline int timeLimitPackRefreshes = 0;
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
-    // "OpenCommersialMsg": the campaign screen of category 1 or 2 while that campaign runs.
-    void OpenCommersialMsg(int32_t category);
-    // The food red dot after the food screen closed; counted until the view has it.
-    static void RefreshFoodProdctionRedDot() { ++foodRedDotRefreshes; }
+    // The food red dot after the food screen closed.
+    static void RefreshFoodProdctionRedDot() {
+        ++foodRedDotRefreshes;
+        if (Instance && Instance->active) Instance->RefreshFoodRedDot(0);
+    }
     static inline int foodRedDotRefreshes = 0;
+
+    // Red dots: the company's review, food-storage and mood events call these while the screen is open.
+    void RefreshReviewRedDot() { CallOpen("RefreshReviewRedDot"); }
+    void RefreshFoodRedDot(int32_t foodId);
+    void RefreshStaffRedDot() { CallOpen("RefreshStaffRedDot"); }
+    static void RefreshSettingRedDot() { CallOpen("RefreshSettingRedDot"); }
+    // Refreshes the view has no part for: they change nothing on screen.
+    static void RefreshRedDots() { CallOpen("RefreshRedDots"); }
+    static void RefreshResBarBuyBtn() { CallOpen("RefreshResBarBuyBtn"); }
+    static void RefreshPurchaseType();
+    static void DisableTabs(int32_t) { CallOpen("DisableTabs"); }
+    static void RecoverTabs() { CallOpen("RecoverTabs"); }
+    static void MovePoster2Dest(int32_t) { CallOpen("MovePoster2Dest"); }
+    static void CalcPromotionItem() {}
+    static void OnUseManaDone4DiamondGifxBox() {}
+    // The airport hands over to the battle state.
+    static void SwithToBattleAfterTime();
+    // A confirmation whose confirm does nothing; no button leads here.
+    static void HandleWebSiteMsg();
+
+    // Advert offers when the screen opens: money, free diamonds, staff promotion, raise price, air drop.
+    void Check2ShowGetMoneyByAdv();
+    // The raise-price advert button, or the no-ads offer in its place.
+    void RrefreshRaisePriceBtn();
+    void Check2ShowDiscountIAP();
+    // The staff-promotion advert's reward started: its button goes.
+    static void OnPromotionByAdvCompleted() { CallOpen("ShowPromotionByAdvBtn", engine::Variant(false)); }
+    // The camera stops following the passenger whose ticket was shown.
+    void StopTraceTicketOwner();
+    void TraceTicketOwner();
+    // The scene passenger of the shown ticket, while it is in the airport.
+    MovingChar* TicketOwner() const;
+    // Commands of the screen's buttons.
+    void BtnSettingMsg();
+    void ClickDailyInfoMsg();
+    void ShowDiscountMsg();
+    void OpenCommersialMsg(int32_t kind);
+    void ConfirmGetManaByAd();
+    void ConfirmGetSkipTicket();
+    void ConfirmBuyItemMsg(int32_t goodsType);
+    void OnConfirmAdv2Mana();
+    void ClickRaisePriceByAdvBtn();
+    void OnConfirmRaisePrice();
+    void ShowBoxes();
+    void FoldBarMsg();
+    void HandleClickAdvBtn1Msg();
+    void CloseAdv4DiamondMsg();
+    void HideAdvShop();
+    void OpenTutorial();
+    void CloseTutorial();
+    void NextTutorial();
+    void PrevTutorial();
+    void HideTicket();
+    void BtnHongbaoMsg();
+    void CloseGetPower();
+    void HandleBuyPowerMsg();
+    void HandleBuyCoinMsgMsg();
+    void TryGetMoreMana();
+    void ClickGetMoneyByAdvBtn();
+    void ClickPromotionByAdvBtn();
+    void BtnCodeMsg();
+    void ClickSceneObj(int32_t kind);
+    // Buttons with no part on this screen: the debug tool (debug builds carry their own), the bank's
+    // advert box and the promotion panel.
+    void HandleOpenDebugToolMsg() {}
+    void OnAdvCompletedForBankAdvBox() {}
+    void OpenPromotionMsg() {}
+    void ClosePromotionMsg() {}
+    void Try2GetPromotionItemMsgs() {}
 
     // The pack offers: the newbie packs (1 the crew pack, 2 the three-reward pack), the
     // time-limited pack of the day, the diamond box and advert skipping.
@@ -160,5 +241,11 @@ private:
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& Commands();
     static const std::vector<std::pair<const char*, void (*)(MainUIFrame&, GUIMsg&)>>& PackCommands();
     // The view operation on the one main screen, while it is open.
-    static void CallOpen(const char* op);
+    static void CallOpen(const char* op, const engine::Variant& arg = {});
+    void CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user);
+    // The company's events this screen listens to while open.
+    void Subscribe();
+    void Unsubscribe();
+    int reviewToken = -1;
+    int foodToken = -1;
 };

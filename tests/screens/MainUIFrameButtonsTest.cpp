@@ -1,0 +1,458 @@
+// The main screen's buttons and badges, played through taps on its shipped template.
+#include "screens/MainScreenFixture.h"
+
+#include "design/MainTaskConfig.h"
+#include "gui/RedDotItem.h"
+#include "model/PBPassengerInfo.h"
+#include "gui/QuickParamMsg.h"
+#include "gui/guide/NewbieGuidePassType.h"
+#include "model/PBContainerObject.h"
+#include "model/PBRoute.h"
+#include "model/PBViewEmployee.h"
+#include "scene/input/InputManager.h"
+#include "screens/activity/DailyInfoFrame.h"
+#include "screens/main/MainUIFrameWrapper.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITweener.h"
+#include "assets/StringResMgr.h"
+
+namespace {
+const std::string kMain = "mainUI(Clone)/";
+}
+
+class MainUIFrameButtonsTest : public MainScreenTest {
+protected:
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        daily = GUIFrameFact::BuildFrame<DailyInfoFrame>(GUIFrameID::DailyInfoFrame);
+        settings = GUIFrameFact::BuildFrame<GUIFrame>(GUIFrameID::SettingsUIFrame);
+        Frames(2);
+    }
+    MainUIFrameWrapper& View() { return *At(kMain)->GetComponent<MainUIFrameWrapper>(); }
+    bool Shown(const std::string& path) {
+        engine::GameObject* o = At(kMain + path);
+        return o && o->activeInHierarchy();
+    }
+    void View(const char* op, const engine::Variant& arg = {}) { MainUIFrame::Instance->CallWapperFunction(op, arg); }
+    decltype(GUIFrameFact::BuildFrame<DailyInfoFrame>(0)) daily;
+    decltype(GUIFrameFact::BuildFrame<GUIFrame>(0)) settings;
+};
+
+// The help pages: the arrows page through them, each end hides its arrow, and close hides the pages.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameTutorialPagesTurnWithTheirArrows) {
+    OpenAirport();
+    EXPECT_FALSE(Shown("tutorialGroup"));
+    TapAt(kMain + "btnGroupBelowResBar/mf_tutorialBtn");
+    ASSERT_TRUE(Shown("tutorialGroup"));
+    const auto onlyPage = [&](int page) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Shown("tutorialGroup/pages/page" + std::to_string(i)), i == page) << "page " << i;
+        EXPECT_EQ(View().currentTotorialPageIdx, page);
+    };
+    onlyPage(0);
+    EXPECT_FALSE(Shown("tutorialGroup/prevTutorialBtn")) << "no way back from the first page";
+    Gui().GUIMsgMgr()->SendMsg("PrevTutorialMsg");
+    Pump();
+    onlyPage(0);
+    for (int page = 1; page <= 3; ++page) {
+        TapAt(kMain + "tutorialGroup/nextTutorialBtn");
+        onlyPage(page);
+        EXPECT_TRUE(Shown("tutorialGroup/prevTutorialBtn"));
+    }
+    EXPECT_FALSE(Shown("tutorialGroup/nextTutorialBtn")) << "the last page has no next";
+    TapAt(kMain + "tutorialGroup/prevTutorialBtn");
+    onlyPage(2);
+    EXPECT_TRUE(Shown("tutorialGroup/nextTutorialBtn"));
+    EXPECT_FALSE(Label(kMain + "tutorialGroup/pages/page0/").empty());
+    TapAt(kMain + "tutorialGroup/btn_close");
+    EXPECT_FALSE(Shown("tutorialGroup"));
+    // Opening again starts from the first page.
+    TapAt(kMain + "btnGroupBelowResBar/mf_tutorialBtn");
+    onlyPage(0);
+}
+
+// The badges follow the company's events while the screen is open, and the screen lets go of them when it closes.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameRedDotsFollowTheCompanysEventsWhileOpen) {
+    Player().bReview = true;
+    OpenAirport();
+    EXPECT_FALSE(Shown("mf_reviewBtn/rd_Review"));
+    Company().allRoutes.Ensure();
+    if (Company().allRoutes.Count() == 0) Company().allRoutes.push_back(PBRoute::New());
+    Company().allRoutes[0]->newReviewCount = 2;
+    Company().RefreshGoodReviewRate();
+    EXPECT_TRUE(Shown("mf_reviewBtn/rd_Review")) << "a new review raises the badge";
+
+    auto e = std::make_shared<PBViewEmployee>();
+    e->curMood = 20;
+    Company().allEmployees.Ensure();
+    Company().allEmployees.push_back(e);
+    Gui().DeActive(GUIFrameID::MainUIFrame);
+    Pump();
+    EXPECT_TRUE(e->OnMoodLevelChange.empty());
+    OpenAirport();
+    EXPECT_FALSE(Shown("mf_staffBtn/rd_Staff"));
+    EXPECT_EQ(e->OnMoodLevelChange.size(), 1u) << "one listener per opening";
+    e->ChangeMood(-20);
+    EXPECT_TRUE(Shown("mf_staffBtn/rd_Staff")) << "a tired employee raises the staff badge";
+
+    Gui().DeActive(GUIFrameID::MainUIFrame);
+    Pump();
+    EXPECT_TRUE(e->OnMoodLevelChange.empty()) << "closing removes the mood listener";
+    Company().RefreshGoodReviewRate();  // no view: nothing to refresh, nothing to fail
+    e->ChangeMood(20);
+}
+
+TEST_F(MainUIFrameButtonsTest, MainUIFrameTaskBarShowsTheTaskOfHighestPriority) {
+    const auto task = [](int32_t id, int32_t priority) {
+        auto t = std::make_shared<MainTaskConfig>();
+        t->id = id;
+        t->priority = priority;
+        t->count = 1000;
+        return t;
+    };
+    User().currentTaskList.Ensure();
+    User().currentTaskList.Clear();
+    User().currentTaskList.push_back(task(70001, 1));
+    User().currentTaskList.push_back(task(70002, 5));
+    struct Case {
+        int level;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.level);
+        Company().currentLevel = c.level;
+        OpenAirport();
+        EXPECT_EQ(Shown("taskBarGroupGO"), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(MainUIFrame::Instance->currentTaskId, 70002);
+            EXPECT_EQ(MainUIFrame::Instance->currentTaskType, 1);
+            EXPECT_EQ(Label(kMain + "taskBarGroupGO/lb_currentTask"), task(70002, 5)->Name());
+            EXPECT_FALSE(Shown("taskBarGroupGO/vfx_currentTaskDone")) << "the task is far from done";
+        }
+        Gui().DeActive(GUIFrameID::MainUIFrame);
+        Pump();
+    }
+}
+
+// The bottom bar starts as the player left it and its button folds and unfolds it.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameFoldBarKeepsItsStateInThePlayerRecord) {
+    Player().mainUIFoldBarExpanded = false;
+    OpenAirport();
+    EXPECT_TRUE(View().bFoldBarReverse) << "a folded bar is folded at once";
+    EXPECT_FALSE(Player().mainUIFoldBarExpanded);
+    TapAt(kMain + "bottomBtnGroup/mf_foldBtn");
+    EXPECT_FALSE(View().bFoldBarReverse);
+    EXPECT_TRUE(Player().mainUIFoldBarExpanded);
+    Gui().DeActive(GUIFrameID::MainUIFrame);
+    Pump();
+    OpenAirport();
+    EXPECT_FALSE(View().bFoldBarReverse) << "an expanded bar stays expanded";
+    TapAt(kMain + "bottomBtnGroup/mf_foldBtn");
+    EXPECT_TRUE(View().bFoldBarReverse);
+    EXPECT_FALSE(Player().mainUIFoldBarExpanded);
+}
+
+// The finance button shows from the third route and opens the daily finance over the main screen.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameDailyInfoButtonOpensTheDailyFinance) {
+    Company().allRoutes.Ensure();
+    while (Company().allRoutes.Count() > 2) Company().allRoutes.RemoveAt(Company().allRoutes.Count() - 1);
+    while (Company().allRoutes.Count() < 2) Company().allRoutes.push_back(PBRoute::New());
+    OpenAirport();
+    EXPECT_FALSE(Shown("bottomBtnGroup/foldBar/mf_dailyInfoBtn")) << "two routes: no finance yet";
+    Gui().DeActive(GUIFrameID::MainUIFrame);
+    Company().allRoutes.push_back(PBRoute::New());
+    OpenAirport();
+    ASSERT_TRUE(Shown("bottomBtnGroup/foldBar/mf_dailyInfoBtn"));
+    // A new game's bar starts folded: its buttons take no taps until it unfolds.
+    ASSERT_FALSE(Player().mainUIFoldBarExpanded);
+    TapAt(kMain + "bottomBtnGroup/foldBar/mf_dailyInfoBtn");
+    EXPECT_FALSE(IsOpen(GUIFrameID::DailyInfoFrame));
+    TapAt(kMain + "bottomBtnGroup/mf_foldBtn");
+    TapAt(kMain + "bottomBtnGroup/foldBar/mf_dailyInfoBtn");
+    EXPECT_TRUE(IsOpen(GUIFrameID::DailyInfoFrame));
+    EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame)) << "the finance opens over the main screen";
+}
+
+// The settings button comes with level 3 and trades the main screen for the settings.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameSettingButtonOpensTheSettingsInItsPlace) {
+    Company().currentLevel = 2;
+    OpenAirport();
+    EXPECT_FALSE(Shown("leftTopBtnGroup/mf_settingBtn"));
+    Gui().DeActive(GUIFrameID::MainUIFrame);
+    Company().currentLevel = 3;
+    OpenAirport();
+    EXPECT_TRUE(InputManager::ForceUIPenerate) << "scene touches pass under the open main screen";
+    TapAt(kMain + "leftTopBtnGroup/mf_settingBtn");
+    EXPECT_TRUE(IsOpen(GUIFrameID::SettingsUIFrame));
+    EXPECT_FALSE(IsOpen(GUIFrameID::MainUIFrame));
+    EXPECT_FALSE(InputManager::ForceUIPenerate);
+}
+
+// The money and promotion advert buttons share one column: the first shown takes the top slot.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertSideButtonsShareOneColumn) {
+    OpenAirport();
+    struct Step {
+        const char* op;
+        bool show;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        float money, promotion;  // local y of each button afterwards
+        int visible;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"money first", {{"ShowGetMoneyByAdvBtn", true}, {"ShowPromotionByAdvBtn", true}}, -50, -135, 2},
+             {"promotion first", {{"ShowPromotionByAdvBtn", true}, {"ShowGetMoneyByAdvBtn", true}}, -135, -50, 2},
+             {"money goes: promotion moves up",
+              {{"ShowGetMoneyByAdvBtn", true}, {"ShowPromotionByAdvBtn", true}, {"ShowGetMoneyByAdvBtn", false}},
+              -50,
+              -50,
+              1},
+             {"promotion goes: money stays",
+              {{"ShowGetMoneyByAdvBtn", true}, {"ShowPromotionByAdvBtn", true}, {"ShowPromotionByAdvBtn", false}},
+              -50,
+              -135,
+              1},
+         }) {
+        SCOPED_TRACE(c.name);
+        Gui().DeActive(GUIFrameID::MainUIFrame);
+        OpenAirport();
+        View("ShowGetMoneyByAdvBtn", engine::Variant(false));
+        View("ShowPromotionByAdvBtn", engine::Variant(false));
+        for (const Step& s : c.steps) View(s.op, engine::Variant(s.show));
+        EXPECT_EQ(View().btn_getMoneyByAdv->transform()->localPosition().y, c.money);
+        EXPECT_EQ(View().btn_promotionByAdv->transform()->localPosition().y, c.promotion);
+        EXPECT_EQ(View().visibleBtns4RewardByAdv, c.visible);
+    }
+}
+
+TEST_F(MainUIFrameButtonsTest, MainUIFrameFoodResearchTimeLeftReadsAsTheButtonShowsIt) {
+    struct Case {
+        int64_t seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{65 * 60, "01时05"}, Case{9 * 60 + 5, "9分05"}, Case{40, "40"},
+                          Case{12 * 60 + 3, "12分03"}, Case{0, "00"}}) {
+        EXPECT_EQ(MainUIFrameWrapper::FoodTimeLeftText(c.seconds), c.text) << c.seconds;
+    }
+}
+
+// A running research fills the food button's ring and label; none leaves them empty.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameFoodButtonShowsTheResearchTimeLeft) {
+    OpenAirport();
+    EXPECT_EQ(Label(kMain + "mf_foodBtn/lb_foodProgress"), "");
+    Company().newFoodId = 0;
+    Pump();
+    EXPECT_EQ(Label(kMain + "mf_foodBtn/lb_foodProgress"), "");
+    EXPECT_EQ(View().sp_FoodProgress->fillAmount, 0.0f);
+}
+
+// A passenger's ticket shows what is known of it; a flight that is gone leaves its lines empty.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameTicketShowsThePassengerAndCloses) {
+    OpenAirport();
+    auto info = std::make_shared<PBPassengerInfo>();
+    info->flightId = 987654;  // no such flight
+    info->gender = 1;
+    MainUIFrame::Instance->ShowTicket(info);
+    Pump();
+    ASSERT_TRUE(Shown("ticketGroup"));
+    EXPECT_FALSE(Label(kMain + "ticketGroup/lb_ticket_gender").empty());
+    EXPECT_EQ(Label(kMain + "ticketGroup/lb_ticket_flight"), "");
+    EXPECT_EQ(Label(kMain + "ticketGroup/lb_ticket_gate"), "");
+    TapAt(kMain + "ticketGroup/btn_trace");
+    EXPECT_TRUE(Shown("ticketGroup")) << "a passenger not in the scene cannot be followed";
+    TapAt(kMain + "ticketGroup/btn_close");
+    EXPECT_FALSE(Shown("ticketGroup"));
+}
+
+// The raise-price advert button from level 3; a player without advert skipping may see the no-ads offer instead.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameRaisePriceButtonByLevelAndAdvertSkipping) {
+    Company().currentLevel = 2;
+    OpenAirport();
+    MainUIFrame::Instance->RrefreshRaisePriceBtn();
+    EXPECT_FALSE(Shown("rightBtnGroup/btn_raisePriceByAdv"));
+    Company().currentLevel = 3;
+    Player().bSkipAdv = true;
+    MainUIFrame::Instance->RrefreshRaisePriceBtn();
+    EXPECT_TRUE(Shown("rightBtnGroup/btn_raisePriceByAdv")) << "advert skipping always offers the raise";
+    Player().bSkipAdv = false;
+    int raised = 0;
+    for (int i = 0; i < 40; ++i) {
+        MainUIFrame::Instance->RrefreshRaisePriceBtn();
+        raised += Shown("rightBtnGroup/btn_raisePriceByAdv");
+    }
+    EXPECT_GT(raised, 0);
+    EXPECT_LT(raised, 40) << "a coin decides between the raise and the no-ads offer";
+}
+
+// The advert shop's goods: diamonds are taken once per double tap, and a type without a price takes none.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameConfirmBuyItemChargesOncePerDoubleTap) {
+    OpenAirport();
+    Player().mana = 500;
+    const int32_t books = Company().trainBook1Count;
+    const auto* cost = App::Game()->PurchaseMgr()->GetItemCostDiamond(1);
+    ASSERT_NE(cost, nullptr);
+    auto msg = [](int32_t type) {
+        auto m = std::make_shared<QuickParamMsg>("ConfirmBuyItemMsg");
+        m->_int = type;
+        return m;
+    };
+    Gui().GUIMsgMgr()->SendMsg(msg(1));
+    Gui().GUIMsgMgr()->SendMsg(msg(1));
+    Pump();
+    EXPECT_EQ(Player().mana, 500 - cost->price);
+    EXPECT_EQ(Company().trainBook1Count, books + cost->count);
+    Wait(0.5f);
+    Gui().GUIMsgMgr()->SendMsg(msg(7));
+    Pump();
+    EXPECT_EQ(Player().mana, 500 - cost->price) << "skip tickets are not sold as goods";
+}
+
+// Nine adverts today and 15 tier diamonds collected: the first two tiers are collected, the third not yet reached.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameMoreDiamondsPanelShowsEachTierOfTodaysAdverts) {
+    Company().currentLevel = 3;
+    Player().advTimesToday = 9;
+    Player().manaGotFromAdvTimesToday = 15;
+    OpenAirport();
+    TapAt(kMain + "leftTopBtnGroup/mf_hongbaoBtn");
+    ASSERT_TRUE(Shown("hongbaoGroup"));
+    const char* counters[] = {"9/3", "9/6", "9/10"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string tier = "hongbaoGroup/tiers/tier" + std::to_string(i) + "/";
+        EXPECT_EQ(Label(kMain + tier + "sp_moreDiamondAdvTimes"), counters[i]);
+        EXPECT_EQ(Shown(tier + "moreDiamondGot"), i < 2);
+        EXPECT_FALSE(View().tr_moreDiamondRewardReady[i]->enabled()) << "nothing to collect: no wiggle";
+    }
+    Player().manaGotFromAdvTimesToday = 5;
+    View("RefreshTodayAdvMana");
+    EXPECT_FALSE(Shown("hongbaoGroup/tiers/tier1/moreDiamondGot"));
+    EXPECT_TRUE(View().tr_moreDiamondRewardReady[1]->enabled()) << "a tier ready to collect wiggles";
+    TapAt(kMain + "hongbaoGroup/btn_close");
+    EXPECT_FALSE(Shown("hongbaoGroup"));
+}
+
+// Without purchases the shop button opens the advert shop: free diamonds once a day, then adverts; goods for diamonds.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertShopGivesTheDaysFreeDiamondsOnce) {
+    App::Game()->bIAPEnabled = false;
+    Player().bTodayFreeManaGot = false;
+    Player().timesLeftForAdv2Mana = 0;
+    OpenAirport();
+    TapAt(kMain + "leftBtnGroup/mf_shopBtn");
+    ASSERT_TRUE(Shown("advShopGroup"));
+    EXPECT_TRUE(MainUIFrame::bShowSpecialGroup);
+    EXPECT_TRUE(Shown("advShopGroup/btn_getMana/lb_advShopGetMana"));
+    const auto* cost = App::Game()->PurchaseMgr()->GetItemCostDiamond(3);
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_price"), std::to_string(cost->price));
+    EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_count"), "X" + std::to_string(cost->count));
+    TapAt(kMain + "advShopGroup/btn_getMana");
+    EXPECT_TRUE(Player().bTodayFreeManaGot);
+    EXPECT_EQ(Label(kMain + "advShopGroup/btn_getMana/lb_advShopGetMana"),
+              StringResMgr::Current().GetMutiText("timeUsedUp"))
+        << "no diamond adverts left today";
+    TapAt(kMain + "advShopGroup/btn_close");
+    EXPECT_FALSE(Shown("advShopGroup"));
+    EXPECT_FALSE(MainUIFrame::bShowSpecialGroup);
+}
+
+// A campaign button whose campaign is over refreshes the buttons instead of opening the campaign.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameCampaignMessageForAnEndedCampaignOnlyRefreshes) {
+    Company().currentLevel = 3;
+    OpenAirport();
+    const int refreshes = MainUIFrame::commersialBtnRefreshes;
+    for (int kind : {1, 2, 3}) {
+        auto m = std::make_shared<QuickParamMsg>("OpenCommersialMsg");
+        m->_int = kind;
+        Gui().GUIMsgMgr()->SendMsg(m);
+        Pump();
+    }
+    EXPECT_FALSE(IsOpen(GUIFrameID::commersialType1Frame));
+    EXPECT_FALSE(IsOpen(GUIFrameID::commersialType2Frame));
+    EXPECT_EQ(MainUIFrame::commersialBtnRefreshes, refreshes + 2) << "kind 3 is no campaign";
+    EXPECT_FALSE(Shown("btnGroupBelowResBar/commersial1IBtn"));
+}
+
+// The take-off banner shows the first take-off's aeroplane; one arriving while it plays is dropped.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameTakeOffBannerIgnoresATakeOffWhileItPlays) {
+    OpenAirport();
+    MainUIFrame::Instance->ShowAirplaneAnimation(2);
+    MainUIFrame::Instance->ShowAirplaneAnimation(3);
+    EXPECT_EQ(View().animationAirplaneLevel, 2);
+    EXPECT_FALSE(Shown("wgt_animation")) << "the banner waits for the aeroplane to leave";
+    Wait(1.7f);
+    EXPECT_TRUE(Shown("wgt_animation"));
+    MainUIFrame::Instance->ShowAirplaneAnimation(4);
+    EXPECT_EQ(View().animationAirplaneLevel, 2);
+    Wait(4.3f);
+    EXPECT_FALSE(Shown("wgt_animation"));
+    MainUIFrame::Instance->ShowAirplaneAnimation(4);
+    EXPECT_EQ(View().animationAirplaneLevel, 4) << "the next take-off after the banner is shown";
+}
+
+// Each advert side button opens its offer dialog; the one-off buttons go once tapped.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertSideButtonsOpenTheirOffers) {
+    Company().currentLevel = 3;
+    Player().timesLeftForAdv2SaveTimeCard = 3;
+    OpenAirport();
+    Gui().DeActive(GUIFrameID::SignInRewardFrame);  // the day's sign-in comes first at level 3
+    Pump(2);
+    struct Case {
+        const char* button;
+        const char* show;  // the view operation that shows the button
+        const char* dialog;
+        bool staysShown;
+    };
+    for (const Case& c : {Case{"btn_getMoneyByAdv", "ShowGetMoneyByAdvBtn", "adv2CoinDlg", true},
+                          Case{"btn_promotionByAdv", "ShowPromotionByAdvBtn", "adv2RecoverFatigueDlg", false},
+                          Case{"btn_raisePriceByAdv", "ShowRaisePriceByAdvBtn", "adv2RaisePriceDlg", true},
+                          Case{"btn_airDropAdv", "ShowAirDrop", "adv2SaveTimeCardDlg", false}}) {
+        SCOPED_TRACE(c.button);
+        View(c.show, engine::Variant(true));
+        Wait(1.0f);
+        ASSERT_TRUE(Shown(std::string("rightBtnGroup/") + c.button));
+        engine::GameObject* hit = TapAt(kMain + "rightBtnGroup/" + c.button);
+        EXPECT_EQ(hit ? hit->Path() : "nothing", At(kMain + "rightBtnGroup/" + c.button)->Path());
+        EXPECT_EQ(UITestUtil::CountOpen(c.dialog), 1);
+        EXPECT_EQ(Shown(std::string("rightBtnGroup/") + c.button), c.staysShown);
+        for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();
+        Pump(2);
+    }
+}
+
+// Level 4 after the training guide: the desk upgrade guide starts, with cash topped up to 100 below 50.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameDeskUpgradeGuideTopsUpCashBelowFifty) {
+    struct Case {
+        int64_t cash, expected;
+    };
+    for (const Case& c : {Case{49, 100}, Case{50, 50}}) {
+        SCOPED_TRACE(c.cash);
+        Company().currentLevel = 4;
+        if (!User().GetContainerObject(10001, 1)) {
+            auto desk = PBContainerObject::New();
+            desk->type = 10001;
+            desk->level = 1;
+            Company().allObjects.Ensure();
+            Company().allObjects[10001].Add(desk);
+        }
+        ASSERT_LE(User().GetContainerObject(10001, 1)->GetChildLevel(11001), 1);
+        Guide().bEnable = true;
+        Guide().InitNBG(52007, {Row(52007, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+        Guide().InitNBG(51010, {Row(51010, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+        Player().NBGStatusDic.Ensure();
+        Player().NBGStatusDic[52007] = true;
+        Company().cash = c.cash;
+        OpenAirport();
+        EXPECT_EQ(Company().cash, c.expected);
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, 51010);
+        Guide().FinishCurrentGuide();
+        Player().NBGStatusDic[51010] = false;
+        Gui().DeActive(GUIFrameID::MainUIFrame);
+        Gui().DeActive(GUIFrameID::SignInRewardFrame);
+        Pump(2);
+    }
+}
