@@ -238,3 +238,43 @@ TEST_F(DiscountOfferTest, DiscountFrameAdvertRecruitShowsTheCardAndHiresOrGivesU
         EXPECT_EQ(Offer(), 0) << "the chance is used";
     }
 }
+
+// The main screen opens the advert offer once per login; closed, the offer lives on as a button
+// that counts the hour down and opens the window again, until the offer's hour is over.
+TEST_F(DiscountOfferTest, MainUIFrameOpensTheOfferOnceAndKeepsItAsACountingButton) {
+    Situation({"", 3, 2, false, false, false, 0, 1001});
+    User().discountInfoShownOnce = false;  // the set-up's own opening of the window
+    OpenAirport();
+    Gui().DeActive(GUIFrameID::SignInRewardFrame);  // the day's sign-in, which opened over the screen
+    Wait(1.0f);
+    MainUIFrame::Instance->Check2ShowDiscountIAP();
+    Pump(3);
+    ASSERT_TRUE(IsOpen(GUIFrameID::discountFrame));
+    EXPECT_TRUE(User().discountInfoShownOnce);
+    Send("CloseDiscountlMsg");
+    Wait(1.0f);  // the close effect and the button's later check
+    ASSERT_FALSE(IsOpen(GUIFrameID::discountFrame));
+    const std::string button = "mainUI(Clone)/leftBtnGroup/discountBtn";
+    ASSERT_TRUE(At(button)->activeSelf());
+    const std::string m = StringResMgr::Current().GetMutiText("mf_minute");
+    EXPECT_EQ(Label(button + "/lb_discountTimeLeft"), "60" + m);
+    LetClockRun(61);
+    Pump();
+    EXPECT_EQ(Label(button + "/lb_discountTimeLeft"), "58" + m);
+    MainUIFrame::Instance->Check2ShowDiscountIAP();  // a later opening of the main screen
+    Pump(3);
+    EXPECT_FALSE(IsOpen(GUIFrameID::discountFrame));
+    engine::GameObject* hit = TapAt(button);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "discountBtn");
+    Pump(3);
+    ASSERT_TRUE(IsOpen(GUIFrameID::discountFrame));
+    Send("CloseDiscountlMsg");
+    Wait(1.0f);
+    EXPECT_TRUE(At(button)->activeSelf());
+    LetClockRun(60 * 60);
+    Frame().CheckAvailable();
+    MainUIFrame::Check2ShowDiscountBtn();
+    Wait(0.5f);
+    EXPECT_FALSE(At(button)->activeSelf());
+}

@@ -403,8 +403,16 @@ void MainUIFrame::Check2ShowAirDrop() {
         CallOpen("ShowAirDrop");
 }
 
-// Whether the discount offer itself opens is the offer's own decision; here only its button.
-void MainUIFrame::Check2ShowDiscountIAP() { Check2ShowDiscountBtn(); }
+// The offer re-evaluates; its window opens once per login when it has one.
+void MainUIFrame::Check2ShowDiscountIAP() {
+    auto user = CurrentUserDataSys();
+    if (DiscountFrame* d = DiscountFrame::Instance) {
+        d->CheckAvailable();
+        if (d->CurrentInfo() && user && !user->discountInfoShownOnce && Owner())
+            Owner()->Active(GUIFrameID::discountFrame);
+    }
+    Check2ShowDiscountBtn();
+}
 
 namespace {
 // The airport camera's behaviour, when it is the airport's.

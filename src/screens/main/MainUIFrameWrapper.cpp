@@ -26,8 +26,10 @@
 #include "model/PBPassengerInfo.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "online/DiscountIAPInfo.h"
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/Commersial2Frame.h"
+#include "screens/main/DiscountFrame.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/ResBar.h"
 
@@ -143,8 +145,10 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
     ExposeOperation("RefreshTodayAdvMana", [this](V) { RefreshTodayAdvMana(); });
     ExposeOperation("RefreshTodyFreeMana", [this](V) { RefreshTodyFreeMana(); });
     // Refreshes of parts that other screens' work fills in; nothing to redraw here yet.
-    for (const char* op : {"PendingCheck2ShowDiscountBtn", "RefresPage3RightBtns", "ShowTaskBar", "RefreshSignInBtn",
-                           "RefreshSignInRewardRedDots"})
+    // Later than the discount window's own closing, which the check reads.
+    ExposeOperation("PendingCheck2ShowDiscountBtn", [this](V) { Invoke("Check2ShowDiscountBtn", 0.1f); });
+    ExposeOperation("Check2ShowDiscountBtn", [this](V) { Check2ShowDiscountBtn(); });
+    for (const char* op : {"RefresPage3RightBtns", "ShowTaskBar", "RefreshSignInBtn", "RefreshSignInRewardRedDots"})
         ExposeOperation(op, [](V) {});
     // The pack offers' operations.
     ExposePackOperations();
@@ -164,6 +168,8 @@ void MainUIFrameWrapper::Awake() {
     advShopGroup = r->Find("advShopGroup");
     btnGroup = r->Find("btnGroup");
     offlineBenifitBtn = r->Find("leftBtnGroup/offlineBenifitBtn");
+    discountBtn = r->Find("leftBtnGroup/discountBtn");
+    lb_discountTimeLeft = At<engine::UILabel>(r, "leftBtnGroup/discountBtn/lb_discountTimeLeft");
     wgt_animation = r->Find("wgt_animation");
     tp_animation = At<engine::UITweener>(r, "wgt_animation");
 
@@ -611,4 +617,27 @@ void MainUIFrameWrapper::UpdateBtns() {
         if (route && route->timeCost > 0)
             sp_RouteProgress->SetFillAmount(static_cast<float>(left) / static_cast<float>(route->timeCost));
     }
+    const DiscountFrame* discount = DiscountFrame::Instance;
+    if (user->discountInfoShownOnce && discount && discount->CurrentInfo() && discount->CurrentInfo()->type == 2 &&
+        discountBtn && discountBtn->activeSelf()) {
+        const int64_t left = std::max<int64_t>(0, discount->GetTimeLeft() / 10'000'000);
+        SetText(lb_discountTimeLeft,
+                left / 60 >= 1 ? fmt::format("{}{}", left / 60, Text("mf_minute"))
+                               : fmt::format("{}{}", left % 60, Text("mf_second")));
+    }
+}
+
+// The discount button shows the advert offer once its window has been seen, until its chance is used.
+void MainUIFrameWrapper::Check2ShowDiscountBtn() {
+    auto user = CurrentUserDataSys();
+    const DiscountFrame* discount = DiscountFrame::Instance;
+    Game* g = App::Game();
+    const bool windowOpen = g && g->GUIFrameMgr() && g->GUIFrameMgr()->IsActive(GUIFrameID::discountFrame);
+    if (!discount || !discount->CurrentInfo() || discount->CurrentInfo()->type != 2 || windowOpen) {
+        SetActive(discountBtn, false);
+        return;
+    }
+    if (user && user->viewUser && user->discountInfoShownOnce && !user->viewUser->discountChanceUsed &&
+        !(offlineBenifitBtn && offlineBenifitBtn->activeSelf()))
+        SetActive(discountBtn, true);
 }

@@ -65,6 +65,7 @@ public:
     void ShowTicket(const PBPassengerInfo* info);
     // The research and route-opening rings and the research's time left.
     void UpdateBtns();
+    void Check2ShowDiscountBtn();
     // The advert shop: the day's free diamonds, or the wait until the next diamond advert.
     void RefreshTodyFreeMana();
     void UpdateDiamond();
@@ -81,6 +82,8 @@ public:
     engine::GameObject* advShopGroup = nullptr;
     engine::GameObject* btnGroup = nullptr;
     engine::GameObject* offlineBenifitBtn = nullptr;
+    engine::GameObject* discountBtn = nullptr;
+    engine::UILabel* lb_discountTimeLeft = nullptr;
     engine::GameObject* wgt_animation = nullptr;
     engine::UITweener* tp_animation = nullptr;
     bool isPlayingAnimation = false;
