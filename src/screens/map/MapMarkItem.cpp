@@ -8,6 +8,7 @@
 #include "screens/map/MapMark3D.h"
 #include "screens/map/MapMarkSteps.h"
 
+#include "app/App.h"
 #include "app/Game.h"
 
 #include "engine/core/Time.h"

@@ -4,38 +4,39 @@
 // neither, loaded ("Vfx/fx_downward" cold, "Vfx/fx_upward" hot) when it becomes
 // one; an effect stays while the route turns between hot and cold. A marker has
 // `bProgress`, `progressTime`, `progressDuration`, `route`, `vfx` and `duringAsync`.
-#include "app/App.h"
-#include "assets/ResMgr.h"
 #include "model/PBRoute.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Prefab.h"
+
+#include <functional>
+#include <memory>
 
 namespace MapMarkSteps {
 
 constexpr int32_t kEffectLayer = 8;
 
+// Loads the hot or cold effect's template and hands it on; one plain coroutine rather
+// than one per marker type, since some compilers mis-emit coroutines in templates.
+void LoadEffectPrefab(int32_t status, std::function<void(std::shared_ptr<engine::Prefab>)> then);
+
 template <class Mark>
-engine::Task<void> LoadEffect(engine::Handle<Mark> mark, int32_t status) {
-    ResMgr* res = App::ResourceMgr();
-    std::shared_ptr<engine::Prefab> prefab;
-    if (res)
-        prefab = co_await res->LoadResAsync<engine::Prefab>(status == 1 ? "Vfx/fx_downward" : "Vfx/fx_upward",
-                                                            ResMgr::AssetType::prefab);
-    // The marker may have gone with its scene while the template loaded.
-    Mark* m = mark.Get();
-    if (!m) co_return;
-    if (prefab) {
-        engine::GameObject* fx = prefab->Instantiate(m->gameObject());
-        fx->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-        fx->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-        fx->SetLayer(kEffectLayer);
-        m->vfx = engine::Handle<engine::GameObject>(fx);
-    }
-    m->duringAsync = false;
+void LoadEffect(engine::Handle<Mark> mark, int32_t status) {
+    LoadEffectPrefab(status, [mark](std::shared_ptr<engine::Prefab> prefab) {
+        // The marker may have gone with its scene while the template loaded.
+        Mark* m = mark.Get();
+        if (!m) return;
+        if (prefab) {
+            engine::GameObject* fx = prefab->Instantiate(m->gameObject());
+            fx->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+            fx->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+            fx->SetLayer(kEffectLayer);
+            m->vfx = engine::Handle<engine::GameObject>(fx);
+        }
+        m->duringAsync = false;
+    });
 }
 
 // One frame of the fill, 0 to 1 every `progressDuration` seconds; the fill to show.
