@@ -35,6 +35,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeSpan.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -617,23 +618,27 @@ void MainUIFrameWrapper::UpdateBtns() {
         if (route && route->timeCost > 0)
             sp_RouteProgress->SetFillAmount(static_cast<float>(left) / static_cast<float>(route->timeCost));
     }
-    const DiscountFrame* discount = DiscountFrame::Instance;
-    if (user->discountInfoShownOnce && discount && discount->CurrentInfo() && discount->CurrentInfo()->type == 2 &&
-        discountBtn && discountBtn->activeSelf()) {
-        const int64_t left = std::max<int64_t>(0, discount->GetTimeLeft() / 10'000'000);
+    if (user->discountInfoShownOnce && HasAdvertOffer() && discountBtn && discountBtn->activeSelf()) {
+        const int64_t left =
+            std::max<int64_t>(0, DiscountFrame::Instance->GetTimeLeft() / engine::TimeSpan::TicksPerSecond);
         SetText(lb_discountTimeLeft,
                 left / 60 >= 1 ? fmt::format("{}{}", left / 60, Text("mf_minute"))
                                : fmt::format("{}{}", left % 60, Text("mf_second")));
     }
 }
 
+// Only the advert offer (type 2) has a button and a countdown on the main screen.
+bool MainUIFrameWrapper::HasAdvertOffer() {
+    const DiscountFrame* discount = DiscountFrame::Instance;
+    return discount && discount->CurrentInfo() && discount->CurrentInfo()->type == 2;
+}
+
 // The discount button shows the advert offer once its window has been seen, until its chance is used.
 void MainUIFrameWrapper::Check2ShowDiscountBtn() {
     auto user = CurrentUserDataSys();
-    const DiscountFrame* discount = DiscountFrame::Instance;
     Game* g = App::Game();
     const bool windowOpen = g && g->GUIFrameMgr() && g->GUIFrameMgr()->IsActive(GUIFrameID::discountFrame);
-    if (!discount || !discount->CurrentInfo() || discount->CurrentInfo()->type != 2 || windowOpen) {
+    if (!HasAdvertOffer() || windowOpen) {
         SetActive(discountBtn, false);
         return;
     }

@@ -66,6 +66,7 @@ public:
     // The research and route-opening rings and the research's time left.
     void UpdateBtns();
     void Check2ShowDiscountBtn();
+    static bool HasAdvertOffer();
     // The advert shop: the day's free diamonds, or the wait until the next diamond advert.
     void RefreshTodyFreeMana();
     void UpdateDiamond();
