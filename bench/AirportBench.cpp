@@ -45,6 +45,14 @@
 #include "scene/PassengerSpawner.h"
 #include "scene/passengerProcessorObj.h"
 
+#include "scene/SceneDrawings.h"
+
+#if AIRLINE_HAS_WINDOW
+#include "engine/render/window/SdlWindow.h"
+#include "engine/render/window/TtfGlyphSource.h"
+#endif
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -220,6 +228,55 @@ void BM_AirportFrameDrawn(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
 }
+
+#if AIRLINE_HAS_WINDOW
+// The window's whole frame with 1,000 passengers, as `airline play` makes it: the
+// logic step, the scene (described pictures, figures) and the main screen drawn
+// with the system's fonts, the picture uploaded to the window and presented by
+// SDL's software renderer. Without a display SDL's dummy driver stands in; its
+// window is fitted to the dummy screen, so the present also scales the picture.
+void BM_WindowFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    AirportWorld w(1000, 150, 1, false);
+    if (!w.scene || w.scene->PassengerCount() != 1000) {
+        state.SkipWithError("the airport did not fill");
+        return;
+    }
+    engine::SdlWindow window;
+    std::string error;
+    if (!window.Open("airline bench", 720, 1280, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::UIRoot::SetScreenSize(720, 1280);
+    auto* root = engine::GameObject::Create("UI Root");
+    root->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) ||
+        !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
+        state.SkipWithError("the main screen's templates did not load");
+        return;
+    }
+    engine::LookTable looks;
+    engine::DiskFileSystem disk;
+    looks.Load(disk, std::string(AIRLINE_CONTENT_DIR) + "/Looks/looks.json");
+    auto fonts = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
+    engine::FrameRenderer renderer(std::move(looks), fonts->ok() ? std::move(fonts) : nullptr);
+    renderer.scene().describe = SceneDrawings::Describe;
+    w.eng->Step();
+    int64_t walkersDrawn = 0;
+    for (auto _ : state) {
+        w.eng->Step();
+        renderer.Draw();
+        window.Present(renderer.canvas());
+    }
+    for (const auto& d : renderer.scene().drawn())
+        walkersDrawn += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
+    state.counters["walkers_drawn"] = static_cast<double>(walkersDrawn);
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+#endif
 
 BENCHMARK(BM_AirportFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AirportStep)

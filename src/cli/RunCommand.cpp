@@ -413,7 +413,10 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["game_minutes"] = facts.gameMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
-    if (facts.listWidgets) r["widgets"] = WidgetList::Collect();
+    if (facts.listWidgets) {
+        r["widgets"] = WidgetList::Collect();
+        r["scene_objects"] = WidgetList::SceneObjects();
+    }
     return r;
 }
 

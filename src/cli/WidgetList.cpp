@@ -1,6 +1,15 @@
 #include "cli/WidgetList.h"
 
+#include "scene/AdvertiseBoard.h"
+#include "scene/SaleMachine.h"
+#include "scene/SceneDrawings.h"
+#include "scene/passengerProcessorObj.h"
+#include "screens/map/MapMark3D.h"
+#include "screens/map/citySpotClicker.h"
+
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider.h"
@@ -33,7 +42,62 @@ void Walk(engine::GameObject* go, nlohmann::ordered_json& out) {
     }
     for (int32_t i = 0; i < go->childCount(); ++i) Walk(go->GetChild(i), out);
 }
+
+// The components that answer a tap on their object's colliders.
+bool AnswersTaps(const engine::GameObject* go) {
+    return go->GetComponent<passengerProcessorObj>() || go->GetComponent<MapMark3D>() ||
+        go->GetComponent<citySpotClicker>() || go->GetComponent<AdvertiseBoard>() || go->GetComponent<SaleMachine>();
+}
+
+void AddColliders(const engine::GameObject* go, engine::Bounds& box, bool& any) {
+    for (engine::Collider* c : go->GetComponents<engine::Collider>()) {
+        if (!c->enabled()) continue;
+        const engine::Bounds b = c->bounds();
+        if (!any) box = b;
+        box.Encapsulate(b.min());
+        box.Encapsulate(b.max());
+        any = true;
+    }
+    for (int32_t i = 0; i < go->childCount(); ++i)
+        if (go->GetChild(i)->activeSelf() && !AnswersTaps(go->GetChild(i))) AddColliders(go->GetChild(i), box, any);
+}
+
+void WalkScene(const engine::Camera& cam, engine::GameObject* go, nlohmann::ordered_json& out) {
+    if (!go->activeInHierarchy() || go->GetComponent<engine::UIRoot>()) return;
+    if (AnswersTaps(go) && (cam.cullingMask & (1 << (go->layer() & 31)))) {
+        engine::Bounds box;
+        bool any = false;
+        AddColliders(go, box, any);
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        bool inFront = any;
+        for (int i = 0; i < 8 && inFront; ++i) {
+            const engine::Vector3 corner((i & 1) ? box.max().x : box.min().x, (i & 2) ? box.max().y : box.min().y,
+                                         (i & 4) ? box.max().z : box.min().z);
+            const engine::Vector3 p = cam.WorldToScreenPoint(corner);
+            inFront = p.z > 0.0f;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+        if (inFront && x1 > 0.0f && y1 > 0.0f && x0 < screen.x && y0 < screen.y) {
+            nlohmann::ordered_json o;
+            o["name"] = go->name();
+            o["rect"] = {Tenths(x0), Tenths(y0), Tenths(x1 - x0), Tenths(y1 - y0)};
+            o["layer"] = go->layer();
+            out.push_back(std::move(o));
+        }
+    }
+    for (int32_t i = 0; i < go->childCount(); ++i) WalkScene(cam, go->GetChild(i), out);
+}
 }  // namespace
+
+nlohmann::ordered_json WidgetList::SceneObjects() {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    engine::Engine* e = engine::Engine::Current();
+    engine::Camera* cam = SceneDrawings::ViewCamera();
+    if (!e || !cam) return out;
+    for (auto* root : e->scene().GetRootGameObjects()) WalkScene(*cam, root, out);
+    return out;
+}
 
 std::optional<engine::Rect> WidgetList::ScreenRect(engine::GameObject* go) {
     if (!go) return std::nullopt;

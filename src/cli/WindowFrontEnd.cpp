@@ -4,6 +4,7 @@
 #include "assets/ResourcesFolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "scene/LevelInfo.h"
+#include "scene/SceneDrawings.h"
 #include "scene/passengerProcessorObj.h"
 
 #include "engine/core/GameObject.h"
@@ -52,13 +53,17 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     auto renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
     renderer->scene().captionOf = FacilityCaption;
     renderer->scene().daylight = Daylight;
+    renderer->scene().describe = SceneDrawings::Describe;
+    renderer->scene().camera = SceneDrawings::ViewCamera;
     return renderer;
 }
 
 float WindowFrontEnd::Daylight() {
     // The airport's main light runs from its night to its day intensity; day is full light.
+    // The world map and the city board are lit as they are: the airport's day does not reach them.
     const LevelInfo* scene = LevelInfo::instance;
-    return scene ? std::min(1.0f, scene->mainLightIntensity / LevelInfo::kDayLightIntensity) : 1.0f;
+    if (!scene || scene->MapMode()) return 1.0f;
+    return std::min(1.0f, scene->mainLightIntensity / LevelInfo::kDayLightIntensity);
 }
 
 std::string WindowFrontEnd::FacilityCaption(const engine::GameObject* go) {

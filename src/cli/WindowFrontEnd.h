@@ -37,7 +37,7 @@ public:
     static std::unique_ptr<engine::FrameRenderer> MakeRenderer();
     // The level drawn on a facility's box: of the facility the object belongs to, else empty.
     static std::string FacilityCaption(const engine::GameObject* go);
-    // The scene's brightness: the airport's main light over its day value, at most 1.
+    // The scene's brightness: the airport's main light over its day value, at most 1 (1 on the world map).
     static float Daylight();
     // The screen changed size: the UI root's adaptation and the touch screen follow.
     static void Resize(int32_t width, int32_t height);

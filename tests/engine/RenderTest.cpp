@@ -293,3 +293,70 @@ TEST_F(SceneRendererTest, ABoxShowsAtItsProjectedPlaceInItsLookDimmedByTheDaylig
         EXPECT_NE(cv.Pixel(88, 50), c.crate);
     }
 }
+
+TEST_F(SceneRendererTest, DescribedObjectsAreDrawnAsTheGameSaysMarkersOverTheGroundAndFiguresNeverTooSmall) {
+    UIRoot::SetScreenSize(100, 100);
+    // Looking straight down: 10 pixels a unit, world x to the right and world z up the screen.
+    AddTemplate("Scenes/Top", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 10, 0], "euler": [90, 0, 0],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "pad", "pos": [2, 0, 0], "children": [
+            {"name": "crate", "components": [{"type": "BoxCollider", "props": {"size": [1, 1, 1]}}]}]},
+        {"name": "sign", "pos": [2, 0, 0]},
+        {"name": "walker", "pos": [-3, 0, -3]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Top"), nullptr);
+    Frames(1);
+    LookTable looks;
+    ASSERT_TRUE(looks.Parse(R"({"scene": {"crate": {"fill": "00FF00"}}})"));
+    BlockGlyphSource glyphs;
+    SceneRenderer scene(looks, &glyphs);
+    scene.describe = [](const GameObject* go, SceneDrawing& d) {
+        d.centre = go->transform()->position();
+        if (go->name() == "pad") {
+            d.size = Vector3(4, 0, 2);
+            d.look.fill = kRed;
+        } else if (go->name() == "sign") {
+            d.kind = SceneDrawing::Kind::Marker;
+            d.size = Vector3(2, 0, 1);
+            d.look.fill = kBlue;
+            d.caption = "AB";
+        } else if (go->name() == "walker") {
+            // A tenth of a unit tall: one pixel, were it not for its least height.
+            d.kind = SceneDrawing::Kind::Figure;
+            d.size = Vector3(0.05f, 0.1f, 0.05f);
+            d.minPixels = 8;
+            d.look.fill = kRed;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    Canvas cv(100, 100);
+    scene.Draw(cv);
+    // The pad covers x 50..90 and rows 40..60; the sign over it x 60..80, rows 45..55, its text in white.
+    EXPECT_EQ(cv.Pixel(53, 50), 0xff0000ffu);
+    EXPECT_EQ(cv.Pixel(61, 46), 0xffff0000u);
+    int white = 0;
+    for (int y = 45; y < 55; ++y)
+        for (int x = 60; x < 80; ++x) white += cv.Pixel(x, y) == 0xffffffffu;
+    EXPECT_GT(white, 10) << "the marker's caption is not drawn on it";
+    // The crate under the described pad is not drawn: the pad stands for its object.
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_NE(cv.Pixel(x, y), 0xff00ff00u) << x << "," << y;
+    const GameObject* walker = GameObject::FindInScene("walker");
+    bool seen = false;
+    for (const SceneRenderer::Drawn& d : scene.drawn()) {
+        if (d.object != walker) continue;
+        seen = true;
+        EXPECT_EQ(d.kind, SceneDrawing::Kind::Figure);
+        EXPECT_GE(d.rect.h, 8);
+        // Its feet stand where the walker is: 20 pixels left of and below the centre.
+        EXPECT_NEAR(d.rect.x + d.rect.w / 2, 20, 2);
+        EXPECT_NEAR(d.rect.y + d.rect.h, 80, 2);
+    }
+    EXPECT_TRUE(seen);
+    // The marker is drawn last, over the ground.
+    ASSERT_FALSE(scene.drawn().empty());
+    EXPECT_EQ(scene.drawn().back().kind, SceneDrawing::Kind::Marker);
+}

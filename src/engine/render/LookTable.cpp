@@ -29,6 +29,13 @@ bool ReadLook(const nlohmann::json& j, Look& out, std::string& why) {
         }
         for (int i = 0; i < 3; ++i) out.size[i] = v[i].get<float>();
     }
+    if (j.contains("picture")) {
+        if (!j["picture"].is_string()) {
+            why = "picture is not a name";
+            return false;
+        }
+        out.picture = j["picture"].get<std::string>();
+    }
     if (j.contains("shape")) {
         const std::string s = j["shape"].is_string() ? j["shape"].get<std::string>() : "";
         if (s == "rect") out.shape = Look::Shape::Rect;

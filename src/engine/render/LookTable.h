@@ -19,13 +19,15 @@ struct Look {
     Shape shape = Shape::Rect;
     // World size (x, y, z) of a scene object drawn by its look alone; zero: the shape's default.
     float size[3] = {0.0f, 0.0f, 0.0f};
+    // A scene object's picture (by name), drawn over its box where the window has it.
+    std::string picture;
 };
 
 class LookTable {
 public:
     // {"sprites": {name: look}, "scene": {name or prefix*: look}, "textures": {...}}; a
     // look is {"fill": "RRGGBB[AA]", "outline": "RRGGBB", "shape": "rect|rounded|ellipse|figure|hidden",
-    // "size": [x, y, z]}.
+    // "size": [x, y, z], "picture": "name"}.
     // False, with the reason, when the file is there but malformed; the table keeps what it had.
     bool Load(FileSystem& fs, const std::string& path, std::string* error = nullptr);
     bool Parse(const std::string& json, std::string* error = nullptr);

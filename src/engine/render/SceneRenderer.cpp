@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace engine {
 namespace {
@@ -16,8 +17,47 @@ constexpr float kFigureHeight = 1.8f, kFigureWidth = 0.7f, kMarkerSize = 2.0f;
 // A collider lower than this is ground-like.
 constexpr float kFlatHeight = 0.25f;
 
+// Screen-pixel sizes of a described object's texts.
+constexpr int32_t kMinText = 10, kMaxText = 26;
+
 Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// The corners of a described rectangle on the ground, turned by its yaw.
+void GroundCorners(const SceneDrawing& d, Vector3 (&out)[8]) {
+    const float rad = glm::radians(d.yaw), c = std::cos(rad), s = std::sin(rad);
+    for (int i = 0; i < 8; ++i) {
+        const float lx = (i & 1) ? d.size.x * 0.5f : -d.size.x * 0.5f;
+        const float lz = (i & 4) ? d.size.z * 0.5f : -d.size.z * 0.5f;
+        // Left-handed, y up: a positive yaw turns +z towards +x.
+        out[i] = d.centre + Vector3(lx * c + lz * s, 0.0f, -lx * s + lz * c);
+    }
+}
 }  // namespace
+
+PixelRect SceneRenderer::Project(const Camera& cam, const SceneDrawing& d, int32_t canvasHeight) {
+    if (d.kind == SceneDrawing::Kind::Figure) {
+        const Vector3 foot = cam.WorldToScreenPoint(d.centre);
+        const Vector3 head = cam.WorldToScreenPoint(d.centre + Vector3(0.0f, d.size.y, 0.0f));
+        const Vector3 side = cam.WorldToScreenPoint(d.centre + cam.transform()->right() * (d.size.x * 0.5f));
+        if (foot.z <= 0.0f || head.z <= 0.0f) return {};
+        const float h = std::max(std::fabs(head.y - foot.y), static_cast<float>(d.minPixels));
+        const float w = std::max(std::fabs(side.x - foot.x) * 2.0f, h * 0.4f);
+        ScreenBounds b;
+        b.Add(foot.x - w * 0.5f, foot.y);
+        b.Add(foot.x + w * 0.5f, foot.y + h);
+        return b.ToPixels(canvasHeight, 1);
+    }
+    Vector3 corners[8];
+    GroundCorners(d, corners);
+    return Project(cam, corners, canvasHeight);
+}
+
+Camera* SceneRenderer::ViewCamera() const {
+    Camera* cam = camera ? camera() : nullptr;
+    if (!cam) cam = Camera::main();
+    return cam && cam->gameObject()->activeInHierarchy() ? cam : nullptr;
+}
+
 
 PixelRect SceneRenderer::Project(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight) {
     Vector3 corners[8];
@@ -36,21 +76,40 @@ PixelRect SceneRenderer::Project(const Camera& cam, const Vector3 (&corners)[8],
     return b.ToPixels(canvasHeight, 1);
 }
 
-void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) const {
+void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) {
     if (!go->activeSelf() || go->GetComponent<UIRoot>()) return;
     const bool seen = (cam.cullingMask & (1 << (go->layer() & 31))) != 0;
-    std::optional<Look> look = looks_.Scene(go->name());
     const Vector3 camPos = cam.transform()->position();
+    if (seen && describe) {
+        SceneDrawing d;
+        if (describe(go, d)) {
+            const PixelRect rect = Project(cam, d, canvasHeight);
+            const bool drawChildren = d.drawChildren;
+            if (!rect.empty()) {
+                const int32_t tier = d.kind == SceneDrawing::Kind::Marker ? 2
+                    : d.kind == SceneDrawing::Kind::Ground && !d.raised ? 0
+                                                                         : 1;
+                drawings_.push_back(std::move(d));
+                out.push_back({tier, glm::length(drawings_.back().centre - camPos), rect, drawings_.back().look, {}, go,
+                               static_cast<int32_t>(drawings_.size()) - 1});
+            }
+            if (drawChildren)
+                for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out);
+            return;
+        }
+    }
+    std::optional<Look> look = looks_.Scene(go->name());
     if (seen && !(look && look->shape == Look::Shape::Hidden)) {
         bool drawn = false;
         for (Collider* c : go->GetComponents<Collider>()) {
             if (!c->enabled()) continue;
             const Bounds b = c->bounds();
-            Item item{b.size().y < kFlatHeight,
+            Item item{b.size().y < kFlatHeight ? 0 : 1,
                       glm::length(b.center - camPos),
                       Project(cam, b.min(), b.max(), canvasHeight),
                       {},
-                      {}};
+                      {},
+                      go};
             if (look) item.look = *look;
             else {
                 // A collider without a look of its own takes its owner's name colour.
@@ -58,7 +117,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                 item.look.fill = LookTable::ColorOf(named->name());
                 item.look.outline = Shade(item.look.fill, 0.6f);
             }
-            if (captionOf && !item.flat) item.caption = captionOf(go);
+            if (captionOf && item.tier == 1) item.caption = captionOf(go);
             if (!item.rect.empty()) out.push_back(item);
             drawn = true;
         }
@@ -73,28 +132,126 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             for (int i = 0; i < 8; ++i)
                 corners[i] = t->TransformPoint(
                     Vector3((i & 1) ? sx * 0.5f : -sx * 0.5f, (i & 2) ? sy : 0.0f, (i & 4) ? sz * 0.5f : -sz * 0.5f));
-            Item item{false, glm::length(t->position() - camPos), Project(cam, corners, canvasHeight), *look, {}};
+            Item item{sy < kFlatHeight ? 0 : 1, glm::length(t->position() - camPos),
+                      Project(cam, corners, canvasHeight), *look, {}, go};
             if (!item.rect.empty()) out.push_back(item);
         }
     }
     for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out);
 }
 
+void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy,
+                             const Color& c, bool shadow, const PixelRect* within) {
+    if (text.empty() || !glyphs_) return;
+    auto key = std::make_pair(text, size);
+    auto it = captions_.find(key);
+    if (it == captions_.end()) it = captions_.emplace(key, glyphs_->Render(text, size)).first;
+    const CoverageMask& m = it->second;
+    const int32_t x = cx - m.width / 2, y = cy - m.height / 2;
+    const PixelRect all = within ? within->Intersect(canvas.bounds()) : canvas.bounds();
+    if (shadow) canvas.DrawMask(x + 1, y + 1, m, Color(0, 0, 0, 0.7f), all);
+    canvas.DrawMask(x, y, m, c, all);
+}
+
+void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light) {
+    const SceneDrawing& d = drawings_[static_cast<size_t>(item.drawing)];
+    const PixelRect all = canvas.bounds();
+    const PixelRect& r = item.rect;
+    const float shade = d.kind == SceneDrawing::Kind::Marker ? 1.0f : light;
+    const Color fill = Shade(d.look.fill, shade);
+    const std::optional<Color> outline = d.look.outline ? std::optional<Color>(Shade(*d.look.outline, shade))
+                                                        : std::nullopt;
+    if (d.glow) {
+        const int32_t g = std::max(3, r.h / 6);
+        canvas.FillEllipse({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, *d.glow, all);
+    }
+    switch (d.kind) {
+        case SceneDrawing::Kind::Figure: {
+            // A head over a body, outlined so that a crowd still reads as people.
+            const int32_t head = std::max(3, r.h * 2 / 5);
+            const int32_t hw = std::min(head, r.w);
+            const Color edge = outline ? *outline : Shade(fill, 0.45f);
+            canvas.FillEllipse({r.x + (r.w - hw) / 2 - 1, r.y - 1, hw + 2, head + 2}, edge, all);
+            canvas.FillRect({r.x - 1, r.y + head - 1, r.w + 2, r.h - head + 2}, edge, all);
+            canvas.FillEllipse({r.x + (r.w - hw) / 2, r.y, hw, head}, Shade(Color(1.0f, 0.85f, 0.7f), shade), all);
+            if (d.look.shape == Look::Shape::Ellipse)
+                canvas.FillEllipse({r.x, r.y + head, r.w, r.h - head}, fill, all);
+            else
+                canvas.FillRect({r.x, r.y + head, r.w, r.h - head}, fill, all);
+            return;
+        }
+        case SceneDrawing::Kind::Ground:
+        case SceneDrawing::Kind::Marker: {
+            if (d.look.shape != Look::Shape::Hidden) {
+                if (d.look.shape == Look::Shape::Ellipse) canvas.FillEllipse(r, fill, all);
+                else canvas.FillRect(r, fill, all);
+                if (outline) canvas.StrokeRect(r, *outline, std::max(1, std::min(r.w, r.h) / 24), all);
+            }
+            break;
+        }
+    }
+    if (d.progress >= 0.0f) {
+        const int32_t h = std::max(3, r.h / 6);
+        const PixelRect bar{r.x + 2, r.y + r.h - h - 2, r.w - 4, h};
+        canvas.FillRect(bar, Color(0, 0, 0, 0.45f), all);
+        canvas.FillRect({bar.x, bar.y, static_cast<int32_t>(static_cast<float>(bar.w) * std::min(d.progress, 1.0f)),
+                         bar.h},
+                        Color(0.3f, 0.85f, 0.35f, 1.0f), all);
+    }
+    int32_t textRight = r.x + r.w;
+    if (!d.icon.empty()) {
+        const int32_t s = std::max(6, r.h * 3 / 5);
+        const PixelRect icon{r.x + r.w - s - r.h / 5, r.y + (r.h - s) / 2, s, s};
+        canvas.FillEllipse(icon, Shade(d.iconLook.fill, shade), all);
+        if (d.iconLook.outline) canvas.StrokeRect(icon, Shade(*d.iconLook.outline, shade), 1, all);
+        textRight = icon.x;
+    }
+    if (!d.caption.empty()) {
+        const int32_t size = d.kind == SceneDrawing::Kind::Marker ? std::clamp(r.h / 2, kMinText, kMaxText)
+                                                                  : std::clamp(r.h / 4, kMinText, 20);
+        const int32_t cy = d.kind == SceneDrawing::Kind::Marker ? r.y + r.h / 2 - (d.progress >= 0.0f ? r.h / 10 : 0)
+                                                                : r.y + size / 2 + 2;
+        // A facility's text stays on its floor; a marker's name is shown whole.
+        const bool marker = d.kind == SceneDrawing::Kind::Marker;
+        DrawText(canvas, d.caption, size, (r.x + textRight) / 2, cy, d.captionColor, !marker, marker ? nullptr : &r);
+    }
+    if (!d.badge.empty()) {
+        const int32_t s = std::clamp(std::min(r.w, r.h) / 3, 14, 30);
+        const PixelRect disc{r.x + r.w - s + s / 4, r.y - s / 4, s, s};
+        canvas.FillEllipse(disc, Color(0.15f, 0.2f, 0.35f, 1.0f), all);
+        canvas.FillEllipse({disc.x + 2, disc.y + 2, disc.w - 4, disc.h - 4}, Color(0.98f, 0.8f, 0.2f, 1.0f), all);
+        DrawText(canvas, d.badge, std::max(kMinText, s * 2 / 3), disc.x + s / 2, disc.y + s / 2,
+                 Color(0.1f, 0.1f, 0.1f, 1.0f), false);
+    }
+}
+
 void SceneRenderer::Draw(Canvas& canvas) {
     const float light = daylight ? std::clamp(daylight(), 0.0f, 1.0f) : 1.0f;
     canvas.Clear(Shade(sky, light));
-    Engine* eng = Engine::Current();
-    Camera* cam = Camera::main();
-    if (!eng || !cam || !cam->gameObject()->activeInHierarchy()) return;
     items_.clear();
+    drawings_.clear();
+    drawn_.clear();
+    Engine* eng = Engine::Current();
+    Camera* cam = ViewCamera();
+    if (!eng || !cam) return;
     if (captions_.size() > 512) captions_.clear();
     for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.flat != b.flat) return a.flat;
+        if (a.tier != b.tier) return a.tier < b.tier;
         return a.distance > b.distance;
     });
     const PixelRect all = canvas.bounds();
     for (Item& i : items_) {
+        if (!i.rect.Intersect(all).empty())
+            drawn_.push_back({i.object, i.rect,
+                              i.drawing >= 0 ? drawings_[static_cast<size_t>(i.drawing)].kind
+                                             : (i.look.shape == Look::Shape::Figure ? SceneDrawing::Kind::Figure
+                                                                                    : SceneDrawing::Kind::Ground),
+                              i.drawing >= 0});
+        if (i.drawing >= 0) {
+            DrawDescribed(canvas, i, light);
+            continue;
+        }
         i.look.fill = Shade(i.look.fill, light);
         if (i.look.outline) i.look.outline = Shade(*i.look.outline, light);
         if (i.look.shape == Look::Shape::Figure) {
@@ -108,16 +265,8 @@ void SceneRenderer::Draw(Canvas& canvas) {
             canvas.FillRect(i.rect, i.look.fill, all);
             if (i.look.outline) canvas.StrokeRect(i.rect, *i.look.outline, 1, all);
         }
-        if (!i.caption.empty() && glyphs_) {
-            const int32_t size = std::clamp(i.rect.h / 2, 8, 24);
-            auto key = std::make_pair(i.caption, size);
-            auto it = captions_.find(key);
-            if (it == captions_.end()) it = captions_.emplace(key, glyphs_->Render(i.caption, size)).first;
-            const CoverageMask& m = it->second;
-            const int32_t x = i.rect.x + (i.rect.w - m.width) / 2, y = i.rect.y + (i.rect.h - m.height) / 2;
-            canvas.DrawMask(x + 1, y + 1, m, Color(0, 0, 0, 0.7f), all);
-            canvas.DrawMask(x, y, m, Color::White(), all);
-        }
+        if (!i.caption.empty()) DrawText(canvas, i.caption, std::clamp(i.rect.h / 2, 8, 24),
+                                         i.rect.x + i.rect.w / 2, i.rect.y + i.rect.h / 2, Color::White(), true);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// Draws the scene through the main camera into a canvas: the sky, then every
+// Draws the scene through the game's camera into a canvas: the sky, then every
 // collider's box (the ground, the facilities) and every object with a look of
 // its own (walkers as figures, cars and planes as boxes), farthest first.
-// Colours come from the look table by object name. It reads the scene and
-// never changes it.
+// Colours come from the look table by object name. Objects the game describes
+// (SceneDrawing) are drawn as it says: top-down pictures on the ground, figures,
+// and markers with their texts over everything. It reads the scene and never
+// changes it.
 #include "engine/core/Transform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/GlyphSource.h"
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,43 @@ namespace engine {
 
 class Camera;
 class GameObject;
+
+// How the game wants one scene object drawn, in place of its colliders and looks.
+struct SceneDrawing {
+    enum class Kind {
+        // A top-down picture over a rectangle on the ground (a facility, an aeroplane, the map).
+        Ground,
+        // A standing figure (a walker), at least `minPixels` tall on screen.
+        Figure,
+        // A label board facing the screen over everything else (a city marker).
+        Marker,
+    };
+    Kind kind = Kind::Ground;
+    // The rectangle's centre in the world, its size along its own x and z, and its turn about
+    // the world's up axis in degrees (a figure's height is size.y).
+    Vector3 centre{0.0f};
+    Vector3 size{1.0f};
+    float yaw = 0.0f;
+    // The picture drawn (by name); without one, or while pictures are missing, the look.
+    std::string picture;
+    Look look;
+    // A text on it (a marker's or facility's name), and a level shown in a corner disc.
+    std::string caption;
+    Color captionColor = Color::White();
+    std::string badge;
+    // A fill along the bottom edge, 0 to 1; below 0: none.
+    float progress = -1.0f;
+    // A small picture beside the caption (a weather icon), with its look while pictures are missing.
+    std::string icon;
+    Look iconLook;
+    // A ring of this colour round it (a hot or cold route).
+    std::optional<Color> glow;
+    int32_t minPixels = 0;
+    // A ground picture that stands over the other ground pictures (an aeroplane over its stand).
+    bool raised = false;
+    // Whether the object's children are drawn as well (by their own colliders and looks).
+    bool drawChildren = false;
+};
 
 class SceneRenderer {
 public:
@@ -27,29 +67,53 @@ public:
     std::function<std::string(const GameObject*)> captionOf;
     // The day's light, 0 (dark) to 1 (full day), read each frame; none: full day.
     std::function<float()> daylight;
+    // The game's own way of drawing an object; false: its colliders and look.
+    std::function<bool(const GameObject*, SceneDrawing&)> describe;
+    // The camera the scene is seen through (the one the game drives); none or null: the main camera.
+    std::function<Camera*()> camera;
 
     void Draw(Canvas& canvas);
+    // The camera Draw looks through this frame, or null.
+    Camera* ViewCamera() const;
     // The canvas rectangle around a world box seen through a camera; empty when any corner is behind it.
     static PixelRect Project(const Camera& cam, const Vector3& min, const Vector3& max, int32_t canvasHeight);
     // The same around any eight world points (a turned box's corners).
     static PixelRect Project(const Camera& cam, const Vector3 (&corners)[8], int32_t canvasHeight);
+    // The canvas rectangle a described object covers (what a tap on it must hit); empty when behind the camera.
+    static PixelRect Project(const Camera& cam, const SceneDrawing& d, int32_t canvasHeight);
     // Sky colour before anything else is drawn.
     static inline Color sky{0.55f, 0.72f, 0.86f, 1.0f};
+    // The items drawn by the last Draw (for tests: what a player would see, and where).
+    struct Drawn {
+        const GameObject* object;
+        PixelRect rect;
+        SceneDrawing::Kind kind;
+        bool described;
+    };
+    const std::vector<Drawn>& drawn() const { return drawn_; }
 
 private:
     struct Item {
-        // Flat boxes (the ground, roads) lie under everything standing on them.
-        bool flat;
+        // Flat boxes (the ground, roads) lie under everything standing on them; markers over all.
+        int32_t tier;
         float distance;
         PixelRect rect;
         Look look;
         std::string caption;
+        const GameObject* object = nullptr;
+        int32_t drawing = -1;  // index into drawings_
     };
-    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) const;
+    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out);
+    void DrawDescribed(Canvas& canvas, const Item& item, float light);
+    // A line of text centred on (cx, cy), clipped to `within` when given.
+    void DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy, const Color& c,
+                  bool shadow, const PixelRect* within = nullptr);
 
     const LookTable& looks_;
     GlyphSource* glyphs_;
     std::vector<Item> items_;
+    std::vector<SceneDrawing> drawings_;
+    std::vector<Drawn> drawn_;
     std::map<std::pair<std::string, int32_t>, CoverageMask> captions_;
 };
 

@@ -20,7 +20,14 @@
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 
+#include "scene/LogicSceneMgr.h"
+#include "scene/camera/GameCamera.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -108,7 +115,29 @@ void MapMark3D::StopProgress() {
     ApplyLook();
 }
 
+bool MapMark3D::IsUnder(engine::Vector2 screen) const {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    GameCamera* gc = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
+    engine::Camera* cam = gc ? gc->camera() : nullptr;
+    if (!cam || !cam->isActiveAndEnabled()) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(screen, 0.0f)), hit) || !hit.collider)
+        return false;
+    return hit.collider->gameObject() == gameObject();
+}
+
 void MapMark3D::Update() {
+    // A release over the collider that the same touch went down on is the marker's tap.
+    for (int32_t i = 0; i < engine::Input::touchCount(); ++i) {
+        const engine::Touch t = engine::Input::GetTouch(i);
+        if (t.fingerId != 0) continue;
+        if (t.phase == engine::TouchPhase::Began) pressedOnMe = IsUnder(t.position);
+        else if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
+            const bool click = pressedOnMe && t.phase == engine::TouchPhase::Ended && IsUnder(t.position);
+            pressedOnMe = false;
+            if (click) OnClick();
+        }
+    }
     if (bProgress) {
         fillAmount = MapMarkSteps::Fill(*this);
         ApplyLook();

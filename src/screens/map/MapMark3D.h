@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,8 @@ public:
     int32_t Param() const { return param; }
     // The release over the marker's collider: the click step runs 0.1 s later.
     void OnClick();
+    // The status the hot or cold effect now shown was made for (1 cold, 2 hot), 0 while none is shown.
+    int32_t VfxStatus() const { return vfx.Get() ? vfxStatus : 0; }
 
     void Update() override;
 
@@ -71,10 +74,14 @@ public:
     std::string nameMaterial;
 
 private:
+    // Whether a screen point falls on this marker's collider through the scene camera.
+    bool IsUnder(engine::Vector2 screen) const;
     void ClickStep();
     void CheckHotness();
     // Puts the marker's state on its renderers.
     void ApplyLook();
     // The status the effect now shown was made for (1 cold, 2 hot).
     int32_t vfxStatus = 0;
+    // The finger now down went down on this marker.
+    bool pressedOnMe = false;
 };
