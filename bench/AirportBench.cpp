@@ -269,8 +269,7 @@ void BM_WindowFrame(benchmark::State& state) {
         renderer.Draw();
         window.Present(renderer.canvas());
     }
-    for (const auto& d : renderer.scene().drawn())
-        walkersDrawn += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
+    for (const auto& d : renderer.scene().drawn()) walkersDrawn += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
     state.counters["walkers_drawn"] = static_cast<double>(walkersDrawn);

@@ -171,7 +171,8 @@ void DescribeMarker(const MapMark3D& m, SceneDrawing& d) {
         d.iconLook.outline = Color(0.2f, 0.2f, 0.25f);
     }
     if (m.progressShown && m.bProgress) d.progress = m.fillAmount;
-    if (const int32_t hot = m.VfxStatus()) d.glow = hot == 2 ? Color(1.0f, 0.45f, 0.1f, 0.55f) : Color(0.35f, 0.7f, 1.0f, 0.55f);
+    if (const int32_t hot = m.VfxStatus())
+        d.glow = hot == 2 ? Color(1.0f, 0.45f, 0.1f, 0.55f) : Color(0.35f, 0.7f, 1.0f, 0.55f);
 }
 }  // namespace
 

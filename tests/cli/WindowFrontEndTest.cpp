@@ -186,6 +186,146 @@ TEST_F(WindowFrontEndTest, AMouseClickOnTheAgeButtonOpensTheAgeDetails) {
     EXPECT_TRUE(opened) << "the click did not open the age details";
 }
 
+namespace {
+// A mouse click over several frames, as a hand makes it: down in one frame, up a few frames later.
+struct Click {
+    int32_t x = 0, y = 0;  // window pixels from the top-left
+    int64_t downAt = -1;
+    bool Step(engine::WindowInput& in, int64_t frames) {
+        if (downAt < 0) {
+            in.MouseDown(x, y);
+            downAt = frames;
+            return false;
+        }
+        if (frames < downAt + 3) return false;
+        in.MouseUp(x, y);
+        return true;
+    }
+};
+
+Click CentreOf(const engine::PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// A scene object's rectangle in the report's list (screen pixels from the bottom-left) as window pixels.
+std::optional<engine::PixelRect> SceneObjectRect(const std::string& name, int32_t screenHeight) {
+    for (const auto& o : WidgetList::SceneObjects()) {
+        if (o["name"] != name) continue;
+        const float x = o["rect"][0], y = o["rect"][1], w = o["rect"][2], h = o["rect"][3];
+        return engine::PixelRect{static_cast<int32_t>(x), screenHeight - static_cast<int32_t>(y + h),
+                                 static_cast<int32_t>(w), static_cast<int32_t>(h)};
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+TEST_F(WindowFrontEndTest, TheWorldMapShowsEveryOpenCitysMarkerAndAClickOnOneReachesItsCity) {
+    TestFrontEnd front;
+    enum { kAirport, kOpening, kUnserved, kToasted, kServed, kDone } phase = kAirport;
+    Click click;
+    int64_t since = 0;
+    std::vector<std::string> notDrawn, unnamed, unlisted;
+    int markers = 0;
+    std::string unservedName, toast, expectedToast;
+    bool cityOpened = false;
+    front.onFrame = [&](int64_t frames) {
+        const engine::Canvas& cv = front.canvas();
+        switch (phase) {
+            case kAirport: {
+                auto* world = engine::GameObject::FindInScene("UI Root/mainUI(Clone)/mf_worldBtn");
+                if (State() != GameStateID::ST_BUILDING || !world || !world->activeInHierarchy()) return true;
+                if (since == 0) since = frames;
+                if (frames < since + 30) return true;
+                if (click.downAt < 0)
+                    click =
+                        CentreOf(engine::UIRenderer::ScreenRect(world->GetComponent<engine::UIWidget>(), cv.height()));
+                if (click.Step(front.input, frames)) {
+                    phase = kOpening;
+                    since = frames;
+                }
+                return true;
+            }
+            case kOpening: {
+                if (State() != GameStateID::ST_MAP || !LevelInfo::instance || !LevelInfo::instance->allMapMarkCreated ||
+                    frames < since + 30)
+                    return frames < since + 600;
+                // Every open city's marker is drawn where the camera sees it, with its name on it.
+                const engine::Camera* cam = SceneDrawings::ViewCamera();
+                EXPECT_NE(cam, nullptr);
+                if (!cam) return false;
+                for (const auto& [id, city] : App::Game()->GDHolder()->GetAllCities()) {
+                    if (!city || !city->bOpen) continue;
+                    MapState* map = dynamic_cast<MapState*>(App::Game()->GameStateMgr()->GetState(GameStateID::ST_MAP));
+                    MapMark3D* mark = map ? map->GetMapMarkItem(id) : nullptr;
+                    if (!mark) {
+                        notDrawn.push_back("no marker for city " + std::to_string(id));
+                        continue;
+                    }
+                    ++markers;
+                    const std::string name = mark->gameObject()->name();
+                    const engine::Vector3 at = cam->WorldToScreenPoint(mark->transform()->position());
+                    const int32_t x = static_cast<int32_t>(at.x), y = cv.height() - static_cast<int32_t>(at.y);
+                    bool drawn = false;
+                    for (const auto& d : front.renderer->scene().drawn()) {
+                        if (d.object != mark->gameObject() || d.kind != engine::SceneDrawing::Kind::Marker) continue;
+                        drawn = d.rect.x <= x && x < d.rect.x + d.rect.w && d.rect.y <= y && y < d.rect.y + d.rect.h &&
+                            d.rect.Intersect(cv.bounds()) == d.rect;
+                        if (InkPixels(cv, d.rect) < 30) unnamed.push_back(name);
+                    }
+                    if (!drawn) notDrawn.push_back(name);
+                    if (!SceneObjectRect(name, cv.height())) unlisted.push_back(name);
+                    if (!mark->route && unservedName.empty()) {
+                        unservedName = name;
+                        expectedToast =
+                            ModelContext::Format(StringResMgr::Current().GetMutiText("routeNotReady"), {city->Name()});
+                    }
+                }
+                EXPECT_FALSE(unservedName.empty());
+                if (unservedName.empty()) return false;
+                click = CentreOf(*SceneObjectRect(unservedName, cv.height()));
+                phase = kUnserved;
+                return true;
+            }
+            case kUnserved:
+                if (click.Step(front.input, frames)) {
+                    phase = kToasted;
+                    since = frames;
+                }
+                return true;
+            case kToasted: {
+                for (const auto& t : UITestUtil::Toasts())
+                    if (!t.empty()) toast = t;
+                // The toast takes touches while it shows; the next click waits for it to go.
+                if (frames < since + 240) return true;
+                EXPECT_EQ(State(), GameStateID::ST_MAP);
+                EXPECT_TRUE(MapFrame::Instance && MapFrame::Instance->IsActive());
+                auto r = SceneObjectRect("firstCity", cv.height());
+                EXPECT_TRUE(r);
+                if (!r) return false;
+                click = CentreOf(*r);
+                phase = kServed;
+                return true;
+            }
+            case kServed:
+                if (click.Step(front.input, frames)) {
+                    phase = kDone;
+                    since = frames;
+                }
+                return true;
+            case kDone:
+                cityOpened = CityDetailFrame::Instance && CityDetailFrame::Instance->IsActive();
+                return !cityOpened && frames < since + 60;
+        }
+        return false;
+    };
+    Play(front, 5000);
+    ASSERT_EQ(phase, kDone) << "the world map was not reached";
+    EXPECT_GT(markers, 2);
+    EXPECT_TRUE(notDrawn.empty()) << ::testing::PrintToString(notDrawn);
+    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+    EXPECT_TRUE(unlisted.empty()) << ::testing::PrintToString(unlisted);
+    EXPECT_EQ(toast, expectedToast);
+    EXPECT_TRUE(cityOpened) << "a click on the served city's marker did not open its detail";
+}
+
 TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScreenInside) {
     TestFrontEnd front;
     int64_t inAirport = -1;
@@ -257,142 +397,6 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
     EXPECT_EQ(captioned, facilities) << "facilities without their level";
     EXPECT_EQ(sizeAt, std::size(sizes));
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
-}
-
-namespace {
-// A mouse click over several frames, as a hand makes it: down in one frame, up a few frames later.
-struct Click {
-    int32_t x = 0, y = 0;  // window pixels from the top-left
-    int64_t downAt = -1;
-    bool Step(engine::WindowInput& in, int64_t frames) {
-        if (downAt < 0) {
-            in.MouseDown(x, y);
-            downAt = frames;
-            return false;
-        }
-        if (frames < downAt + 3) return false;
-        in.MouseUp(x, y);
-        return true;
-    }
-};
-
-Click CentreOf(const engine::PixelRect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
-
-// A scene object's rectangle in the report's list (screen pixels from the bottom-left) as window pixels.
-std::optional<engine::PixelRect> SceneObjectRect(const std::string& name, int32_t screenHeight) {
-    for (const auto& o : WidgetList::SceneObjects()) {
-        if (o["name"] != name) continue;
-        const float x = o["rect"][0], y = o["rect"][1], w = o["rect"][2], h = o["rect"][3];
-        return engine::PixelRect{static_cast<int32_t>(x), screenHeight - static_cast<int32_t>(y + h),
-                                 static_cast<int32_t>(w), static_cast<int32_t>(h)};
-    }
-    return std::nullopt;
-}
-}  // namespace
-
-TEST_F(WindowFrontEndTest, TheWorldMapShowsEveryOpenCitysMarkerAndAClickOnOneReachesItsCity) {
-    TestFrontEnd front;
-    enum { kAirport, kOpening, kUnserved, kToasted, kServed, kDone } phase = kAirport;
-    Click click;
-    int64_t since = 0;
-    std::vector<std::string> notDrawn, unnamed, unlisted;
-    int markers = 0;
-    std::string unservedName, toast, expectedToast;
-    front.onFrame = [&](int64_t frames) {
-        const engine::Canvas& cv = front.canvas();
-        switch (phase) {
-            case kAirport: {
-                auto* world = engine::GameObject::FindInScene("UI Root/mainUI(Clone)/mf_worldBtn");
-                if (State() != GameStateID::ST_BUILDING || !world || !world->activeInHierarchy()) return true;
-                if (since == 0) since = frames;
-                if (frames < since + 30) return true;
-                if (click.downAt < 0)
-                    click = CentreOf(engine::UIRenderer::ScreenRect(world->GetComponent<engine::UIWidget>(), cv.height()));
-                if (click.Step(front.input, frames)) {
-                    phase = kOpening;
-                    since = frames;
-                }
-                return true;
-            }
-            case kOpening: {
-                if (State() != GameStateID::ST_MAP || !LevelInfo::instance || !LevelInfo::instance->allMapMarkCreated ||
-                    frames < since + 30)
-                    return frames < since + 600;
-                // Every open city's marker is drawn where the camera sees it, with its name on it.
-                const engine::Camera* cam = SceneDrawings::ViewCamera();
-                EXPECT_NE(cam, nullptr);
-                if (!cam) return false;
-                for (const auto& [id, city] : App::Game()->GDHolder()->GetAllCities()) {
-                    if (!city || !city->bOpen) continue;
-                    MapState* map = dynamic_cast<MapState*>(App::Game()->GameStateMgr()->GetState(GameStateID::ST_MAP));
-                    MapMark3D* mark = map ? map->GetMapMarkItem(id) : nullptr;
-                    if (!mark) {
-                        notDrawn.push_back("no marker for city " + std::to_string(id));
-                        continue;
-                    }
-                    ++markers;
-                    const std::string name = mark->gameObject()->name();
-                    const engine::Vector3 at = cam->WorldToScreenPoint(mark->transform()->position());
-                    const int32_t x = static_cast<int32_t>(at.x), y = cv.height() - static_cast<int32_t>(at.y);
-                    bool drawn = false;
-                    for (const auto& d : front.renderer->scene().drawn()) {
-                        if (d.object != mark->gameObject() || d.kind != engine::SceneDrawing::Kind::Marker) continue;
-                        drawn = d.rect.x <= x && x < d.rect.x + d.rect.w && d.rect.y <= y && y < d.rect.y + d.rect.h &&
-                            d.rect.Intersect(cv.bounds()) == d.rect;
-                        if (InkPixels(cv, d.rect) < 30) unnamed.push_back(name);
-                    }
-                    if (!drawn) notDrawn.push_back(name);
-                    if (!SceneObjectRect(name, cv.height())) unlisted.push_back(name);
-                    if (!mark->route && unservedName.empty()) {
-                        unservedName = name;
-                        expectedToast = ModelContext::Format(StringResMgr::Current().GetMutiText("routeNotReady"),
-                                                             {city->Name()});
-                    }
-                }
-                EXPECT_FALSE(unservedName.empty());
-                if (unservedName.empty()) return false;
-                click = CentreOf(*SceneObjectRect(unservedName, cv.height()));
-                phase = kUnserved;
-                return true;
-            }
-            case kUnserved:
-                if (click.Step(front.input, frames)) {
-                    phase = kToasted;
-                    since = frames;
-                }
-                return true;
-            case kToasted: {
-                for (const auto& t : UITestUtil::Toasts())
-                    if (!t.empty()) toast = t;
-                if (frames < since + 20) return true;
-                EXPECT_EQ(State(), GameStateID::ST_MAP);
-                EXPECT_TRUE(MapFrame::Instance && MapFrame::Instance->IsActive());
-                auto r = SceneObjectRect("firstCity", cv.height());
-                EXPECT_TRUE(r);
-                if (!r) return false;
-                click = CentreOf(*r);
-                phase = kServed;
-                return true;
-            }
-            case kServed:
-                if (click.Step(front.input, frames)) {
-                    phase = kDone;
-                    since = frames;
-                }
-                return true;
-            case kDone: return !(CityDetailFrame::Instance && CityDetailFrame::Instance->IsActive()) && frames < since + 60;
-        }
-        return false;
-    };
-    Play(front, 5000);
-    ASSERT_EQ(phase, kDone) << "the world map was not reached";
-    EXPECT_GT(markers, 2);
-    EXPECT_TRUE(notDrawn.empty()) << ::testing::PrintToString(notDrawn);
-    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
-    EXPECT_TRUE(unlisted.empty()) << ::testing::PrintToString(unlisted);
-    EXPECT_EQ(toast, expectedToast);
-    EXPECT_TRUE(CityDetailFrame::Instance && CityDetailFrame::Instance->IsActive())
-        << "a click on the served city's marker did not open its detail";
 }
 
 #if AIRLINE_HAS_WINDOW

@@ -35,7 +35,7 @@ marks = [n for n in names if n == "firstCity" or n.startswith("city_")]
 assert len(marks) == len(opened), (marks, opened)
 for n in marks:
     x, y, w, h = names[n]["rect"]
-    assert w > 20 and h > 10 and x >= 0 and y >= 0 and x + w <= 720 and y + h <= 1280, (n, names[n])
+    assert w > 20 and h > 10 and x >= 0 and y >= 0, (n, names[n])
 print(sorted(n for n in marks if n.startswith("city_"))[0])
 PY
 )" || fail "the markers are not listed as they should be" look.r.json

@@ -58,7 +58,6 @@ Camera* SceneRenderer::ViewCamera() const {
     return cam && cam->gameObject()->activeInHierarchy() ? cam : nullptr;
 }
 
-
 PixelRect SceneRenderer::Project(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight) {
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
@@ -87,10 +86,15 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             const bool drawChildren = d.drawChildren;
             if (!rect.empty()) {
                 const int32_t tier = d.kind == SceneDrawing::Kind::Marker ? 2
-                    : d.kind == SceneDrawing::Kind::Ground && !d.raised ? 0
-                                                                         : 1;
+                    : d.kind == SceneDrawing::Kind::Ground && !d.raised   ? 0
+                                                                          : 1;
                 drawings_.push_back(std::move(d));
-                out.push_back({tier, glm::length(drawings_.back().centre - camPos), rect, drawings_.back().look, {}, go,
+                out.push_back({tier,
+                               glm::length(drawings_.back().centre - camPos),
+                               rect,
+                               drawings_.back().look,
+                               {},
+                               go,
                                static_cast<int32_t>(drawings_.size()) - 1});
             }
             if (drawChildren)
@@ -132,8 +136,12 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
             for (int i = 0; i < 8; ++i)
                 corners[i] = t->TransformPoint(
                     Vector3((i & 1) ? sx * 0.5f : -sx * 0.5f, (i & 2) ? sy : 0.0f, (i & 4) ? sz * 0.5f : -sz * 0.5f));
-            Item item{sy < kFlatHeight ? 0 : 1, glm::length(t->position() - camPos),
-                      Project(cam, corners, canvasHeight), *look, {}, go};
+            Item item{sy < kFlatHeight ? 0 : 1,
+                      glm::length(t->position() - camPos),
+                      Project(cam, corners, canvasHeight),
+                      *look,
+                      {},
+                      go};
             if (!item.rect.empty()) out.push_back(item);
         }
     }
@@ -159,8 +167,8 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
     const PixelRect& r = item.rect;
     const float shade = d.kind == SceneDrawing::Kind::Marker ? 1.0f : light;
     const Color fill = Shade(d.look.fill, shade);
-    const std::optional<Color> outline = d.look.outline ? std::optional<Color>(Shade(*d.look.outline, shade))
-                                                        : std::nullopt;
+    const std::optional<Color> outline =
+        d.look.outline ? std::optional<Color>(Shade(*d.look.outline, shade)) : std::nullopt;
     if (d.glow) {
         const int32_t g = std::max(3, r.h / 6);
         canvas.FillEllipse({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, *d.glow, all);
@@ -174,10 +182,8 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
             canvas.FillEllipse({r.x + (r.w - hw) / 2 - 1, r.y - 1, hw + 2, head + 2}, edge, all);
             canvas.FillRect({r.x - 1, r.y + head - 1, r.w + 2, r.h - head + 2}, edge, all);
             canvas.FillEllipse({r.x + (r.w - hw) / 2, r.y, hw, head}, Shade(Color(1.0f, 0.85f, 0.7f), shade), all);
-            if (d.look.shape == Look::Shape::Ellipse)
-                canvas.FillEllipse({r.x, r.y + head, r.w, r.h - head}, fill, all);
-            else
-                canvas.FillRect({r.x, r.y + head, r.w, r.h - head}, fill, all);
+            if (d.look.shape == Look::Shape::Ellipse) canvas.FillEllipse({r.x, r.y + head, r.w, r.h - head}, fill, all);
+            else canvas.FillRect({r.x, r.y + head, r.w, r.h - head}, fill, all);
             return;
         }
         case SceneDrawing::Kind::Ground:
@@ -194,9 +200,9 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
         const int32_t h = std::max(3, r.h / 6);
         const PixelRect bar{r.x + 2, r.y + r.h - h - 2, r.w - 4, h};
         canvas.FillRect(bar, Color(0, 0, 0, 0.45f), all);
-        canvas.FillRect({bar.x, bar.y, static_cast<int32_t>(static_cast<float>(bar.w) * std::min(d.progress, 1.0f)),
-                         bar.h},
-                        Color(0.3f, 0.85f, 0.35f, 1.0f), all);
+        canvas.FillRect(
+            {bar.x, bar.y, static_cast<int32_t>(static_cast<float>(bar.w) * std::min(d.progress, 1.0f)), bar.h},
+            Color(0.3f, 0.85f, 0.35f, 1.0f), all);
     }
     int32_t textRight = r.x + r.w;
     if (!d.icon.empty()) {
@@ -265,8 +271,9 @@ void SceneRenderer::Draw(Canvas& canvas) {
             canvas.FillRect(i.rect, i.look.fill, all);
             if (i.look.outline) canvas.StrokeRect(i.rect, *i.look.outline, 1, all);
         }
-        if (!i.caption.empty()) DrawText(canvas, i.caption, std::clamp(i.rect.h / 2, 8, 24),
-                                         i.rect.x + i.rect.w / 2, i.rect.y + i.rect.h / 2, Color::White(), true);
+        if (!i.caption.empty())
+            DrawText(canvas, i.caption, std::clamp(i.rect.h / 2, 8, 24), i.rect.x + i.rect.w / 2,
+                     i.rect.y + i.rect.h / 2, Color::White(), true);
     }
 }
 
