@@ -20,9 +20,7 @@ const std::set<std::string_view, std::less<>>& Actions() {
 }
 
 // Actions that carry no session id.
-bool Sessionless(std::string_view action) {
-    return action == "getVersion" || action == "tryLogin" || action == "commitData";
-}
+bool Sessionless(std::string_view action) { return action == "getVersion" || action == "tryLogin"; }
 
 bool IsSaveField(std::string_view name) { return name == "bin1" || name == "bin2" || name == "bin3"; }
 
@@ -138,10 +136,10 @@ int64_t GameService::SessionAccount(const ServerForm& form) {
 GameService::Json GameService::Dispatch(std::string_view action, const ServerForm& f) {
     if (action == "getVersion") return OnGetVersion(f);
     if (action == "tryLogin") return OnTryLogin(f);
-    if (action == "commitData") return OnCommitData(f);
 
     const int64_t account = Sessionless(action) ? 0 : SessionAccount(f);
     if (account == 0) return Fail(404, "session expired");
+    if (action == "commitData") return OnCommitData(f, account);
     if (action == "saveChunk") return OnSaveChunk(f, account);
     if (action == "getChunk") return OnGetChunk(f, account);
     if (action == "bindGuest") return OnBindGuest(f, account);
