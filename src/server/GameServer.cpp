@@ -9,6 +9,8 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -159,6 +161,8 @@ struct GameServer::Impl {
     std::deque<Job> jobs;
     std::deque<Job> heavyJobs;
     int heavyRunning = 0;
+    // A heavy action goes to the store only while no other action is on its way there.
+    int lightRunning = 0;
     int MaxHeavy() const { return std::max(1, config.workerThreads - 1); }
     std::mutex doneMutex;
     std::vector<std::pair<uint64_t, Reply>> done;
@@ -207,13 +211,25 @@ void GameServer::Impl::Work() {
             auto& queue = heavy ? heavyJobs : jobs;
             job = std::move(queue.front());
             queue.pop_front();
-            if (heavy) ++heavyRunning;
+            if (heavy) {
+                ++heavyRunning;
+                jobReady.wait(lock, [this] { return stopping || lightRunning == 0; });
+            } else {
+                ++lightRunning;
+            }
         }
         ServerReply r;
         try {
             r = service.Handle(job.action, job.body);
         } catch (const std::exception&) { r = ServerReply{500, ""}; }
         job.body = std::string();
+        if (!heavy) {
+            {
+                std::lock_guard lock(jobMutex);
+                --lightRunning;
+            }
+            jobReady.notify_all();
+        }
         std::string text = Response(r.status, r.body);
         r = ServerReply{};  // a large reply is held once, not twice
         Reply reply = MakeReply(std::move(text));
@@ -233,6 +249,13 @@ void GameServer::Impl::Work() {
 }
 
 void GameServer::Impl::Loop() {
+    // A file sent to a client that has gone raises SIGPIPE (sendfile takes no
+    // MSG_NOSIGNAL): this thread keeps it blocked and takes it back, so it never
+    // ends the process.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     std::list<Connection> conns;
     std::unordered_map<uint64_t, std::list<Connection>::iterator> byId;
     uint64_t nextId = 1;
@@ -294,6 +317,10 @@ void GameServer::Impl::Loop() {
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EPIPE) {
+                const timespec now{};
+                sigtimedwait(&pipeSignal, nullptr, &now);
+            }
             return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
         return true;
@@ -320,8 +347,16 @@ void GameServer::Impl::Loop() {
         // A request that did not arrive in time, a reply the client stopped taking.
         const auto now = Clock::now();
         for (auto it = conns.begin(); it != conns.end();) {
-            if (it->phase != Connection::Phase::Running && now >= it->deadline) it = close(it);
-            else ++it;
+            if (it->phase == Connection::Phase::Running || now < it->deadline) {
+                ++it;
+                continue;
+            }
+            // A reply its client stopped taking is dropped at once, kernel buffers and all.
+            if (it->phase == Connection::Phase::Writing) {
+                const linger abort{1, 0};
+                setsockopt(it->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+            }
+            it = close(it);
         }
         const bool room = conns.size() < maxConns && now >= acceptAgain;
 
@@ -545,6 +580,7 @@ bool GameServer::Start() {
     m.jobs.clear();
     m.heavyJobs.clear();
     m.heavyRunning = 0;
+    m.lightRunning = 0;
     m.done.clear();
     m.heldBytes = 0;
     for (int i = 0; i < std::max(1, m.config.workerThreads); ++i) m.workers.emplace_back([&m] { m.Work(); });

@@ -56,6 +56,7 @@ private:
     using Json = nlohmann::ordered_json;
 
     void Write(engine::LogLevel level, std::string text);
+    bool IsOpen();
     static Json Fail(int code, std::string_view msg);
     // The account of a live session, or 0 when it is unknown or expired; a live one is extended.
     int64_t SessionAccount(const ServerForm& form);

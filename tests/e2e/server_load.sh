@@ -115,9 +115,19 @@ for _ in range(SLOW):
     s.connect(("127.0.0.1", port))
     s.sendall(ask)
     slow.append(s)
+def has_data(s):
+    try:
+        return len(s.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT)) > 0
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True  # already ended
 held_since = time.monotonic()
 latencies, rss_peak = [], 0
-while time.monotonic() - held_since < SEND_TIMEOUT - 0.5:
+# A request every half second, until every slow reader's reply is on its way and for
+# at least as long as the send timeout.
+while (time.monotonic() - held_since < SEND_TIMEOUT or not all(has_data(s) for s in slow)) and \
+        time.monotonic() - held_since < 120:
     asked = time.monotonic()
     ok = exchange(version, timeout=5).startswith(b"HTTP/1.1 200")
     latencies.append(time.monotonic() - asked if ok else 99.0)

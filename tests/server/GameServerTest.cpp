@@ -226,8 +226,13 @@ TEST(GameServer, AClientThatDoesNotReadIsClosedAfterTheSendTimeoutWhileOthersAre
     for (auto& c : stalled)
         while (!c->HasData() && std::chrono::steady_clock::now() < limit)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // One client goes away with its reply half sent: the server takes the broken pipe in its stride.
+    stalled.pop_back();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     for (auto& c : stalled) EXPECT_LT(c->ReadAll().size(), 2u << 20);
+    auto after = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 200);
     EXPECT_EQ(server.ReplyBytesInMemory(), 0u);
     server.Stop();
     std::filesystem::remove_all(folder);
