@@ -38,6 +38,23 @@ struct OptionChecks {
             bounds);
     }
 
+    // A shared secret: at least `min` lower-case letters (a to z), the alphabet the game's
+    // own settings use, so a short or mistyped one is refused at start rather than
+    // failing every signature later. The value itself is never echoed.
+    static CLI::Validator Secret(size_t min) {
+        const std::string rule = "at least " + std::to_string(min) + " lower-case letters (a to z)";
+        return CLI::Validator(
+            [min, rule](std::string& text) -> std::string {
+                bool letters = true;
+                for (char c : text)
+                    if (c < 'a' || c > 'z') letters = false;
+                if (text.size() < min || !letters)
+                    return "must be " + rule + " (" + std::to_string(text.size()) + " characters given)";
+                return {};
+            },
+            rule);
+    }
+
     // A number (fractions allowed) from lo to hi, both whole.
     static CLI::Validator Number(int64_t lo, int64_t hi) {
         const std::string bounds = "a number from " + std::to_string(lo) + " to " + std::to_string(hi);

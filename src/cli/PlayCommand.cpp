@@ -2,6 +2,8 @@
 
 #include "cli/WindowFrontEnd.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <climits>
 #include <iostream>
@@ -17,6 +19,19 @@ bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height) {
     return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
+std::string ScreenshotPathProblem(const std::string& path) {
+    if (path.empty()) return "--screenshot: a file path is needed";
+    if (path.back() == '/') return "--screenshot: " + path + " names a folder, not a file";
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return "--screenshot: " + path + " exists and is not a regular file";
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "--screenshot: the folder " + folder + " does not exist";
+    return {};
+}
+
 int PlayGame(const PlayOptions& o) {
     WindowFrontEnd::Options w;
     if (!ParseWindowSize(o.window, w.width, w.height)) {
@@ -26,6 +41,12 @@ int PlayGame(const PlayOptions& o) {
     if (o.frames < 0) {
         std::cerr << "--frames must not be negative\n";
         return 2;
+    }
+    if (o.screenshotGiven || !o.screenshot.empty()) {
+        if (const std::string why = ScreenshotPathProblem(o.screenshot); !why.empty()) {
+            std::cerr << why << "\n";
+            return 2;
+        }
     }
     if (!o.screenshot.empty() && o.frames == 0) {
         std::cerr << "--screenshot needs --frames N: the picture is taken after frame N\n";

@@ -14,7 +14,14 @@ struct PlayOptions {
     int64_t frames = 0;
     // With frames: the picture after the last frame, as a PNG.
     std::string screenshot;
+    // --screenshot was given (an empty path is refused, not taken for "none").
+    bool screenshotGiven = false;
 };
+
+// Why a screenshot cannot go to `path`, or empty when it can: the path must name a
+// regular file (or nothing yet) in a folder that exists, since the picture is
+// written beside it and renamed over it.
+std::string ScreenshotPathProblem(const std::string& path);
 
 // "WxH" to a size of at least 64 x 64 and at most 8192 x 8192; false for anything else.
 bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height);

@@ -50,6 +50,7 @@
 
 #include "assets/ResourcesFolder.h"
 #include "cli/CityBoardReport.h"
+#include "online/LoginCredential.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
 #include "model/CommersialInfo.h"
@@ -108,6 +109,7 @@ bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
     engine::Device device = engine::Device::FromEnvironment([](const char* n) { return std::getenv(n); });
     device.deviceUniqueIdentifier = engine::Device::LoadOrCreateDeviceId(fs, folder, engine::Random::Shared());
     engine::Device::SetCurrent(device);
+    LoginCredential::SetCurrent(LoginCredential::LoadOrCreate(fs, folder));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/ScriptParser.h"
 
+#include "cli/RunLimits.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -68,19 +70,27 @@ private:
         out = v.get<std::string>();
         return true;
     }
-    bool Number(const json& v, const char* field, double& out, bool whole, double min) {
+    // A number from min to max (both whole); a whole one when `whole`. The text's own
+    // value is compared, so a number beyond 64 bits is refused rather than wrapped.
+    bool Number(const json& v, const char* field, double& out, bool whole, int64_t min, int64_t max) {
         if (!v.is_number() || (whole && !v.is_number_integer()))
             return Fail("field " + Quoted(field) + ": " + (whole ? "a whole number" : "a number") + " is needed");
+        const std::string range = "must be at least " + std::to_string(min) + " and at most " + std::to_string(max);
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(max))
+            return Fail("field " + Quoted(field) + ": " + range);
+        if (v.is_number_integer() && !v.is_number_unsigned() && (v.get<int64_t>() < min || v.get<int64_t>() > max))
+            return Fail("field " + Quoted(field) + ": " + range);
         out = v.get<double>();
-        if (!std::isfinite(out) || out < min)
-            return Fail("field " + Quoted(field) + ": must be at least " + std::to_string(static_cast<int64_t>(min)));
+        if (!std::isfinite(out) || out < static_cast<double>(min) || out > static_cast<double>(max))
+            return Fail("field " + Quoted(field) + ": " + range);
         return true;
     }
     bool ReadTap() {
         Kind(ScriptStep::Kind::Tap);
         if (!Name("tap", step.target)) return false;
         if (!j.contains("hold_seconds")) return true;
-        if (!Number(j.at("hold_seconds"), "hold_seconds", step.holdSeconds, false, 0.0)) return false;
+        if (!Number(j.at("hold_seconds"), "hold_seconds", step.holdSeconds, false, 0, RunLimits::kMaxSeconds))
+            return false;
         if (step.holdSeconds <= 0.0) return Fail("field \"hold_seconds\": must be above 0");
         return true;
     }
@@ -91,9 +101,13 @@ private:
         if (by == j.end()) return Fail("field \"by\": a drag needs its move [dx, dy]");
         if (!by->is_array() || by->size() != 2 || !(*by)[0].is_number() || !(*by)[1].is_number())
             return Fail("field \"by\": [dx, dy] in screen pixels is needed");
-        step.byX = (*by)[0].get<float>();
-        step.byY = (*by)[1].get<float>();
-        if (!std::isfinite(step.byX) || !std::isfinite(step.byY)) return Fail("field \"by\": not a finite move");
+        const double x = (*by)[0].get<double>(), y = (*by)[1].get<double>();
+        constexpr auto kMax = static_cast<double>(RunLimits::kMaxDragPixels);
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMax || std::fabs(y) > kMax)
+            return Fail("field \"by\": each move must be from -" + std::to_string(RunLimits::kMaxDragPixels) + " to " +
+                        std::to_string(RunLimits::kMaxDragPixels) + " pixels");
+        step.byX = static_cast<float>(x);
+        step.byY = static_cast<float>(y);
         return true;
     }
     bool ReadMessage() {
@@ -104,13 +118,20 @@ private:
         if (p->is_boolean()) step.param = p->get<bool>();
         else if (p->is_string()) step.param = p->get<std::string>();
         else if (p->is_number_integer()) {
-            // What an int sender sends, unless it only fits a long.
-            const int64_t v = p->is_number_unsigned() && p->get<uint64_t>() > INT64_MAX ? INT64_MAX : p->get<int64_t>();
+            // What an int sender sends, unless it only fits a long; nothing wider.
+            if (p->is_number_unsigned() && p->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+                return Fail("field \"param\": a whole number must be from " + std::to_string(INT64_MIN) + " to " +
+                            std::to_string(INT64_MAX));
+            const int64_t v = p->get<int64_t>();
             if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
                 step.param = static_cast<int32_t>(v);
             else step.param = v;
-        } else if (p->is_number()) step.param = p->get<float>();
-        else return Fail("field \"param\": a number, text, true or false is needed");
+        } else if (p->is_number()) {
+            const double f = p->get<double>();
+            if (!std::isfinite(f) || std::fabs(f) > std::numeric_limits<float>::max())
+                return Fail("field \"param\": a fraction must fit a float");
+            step.param = static_cast<float>(f);
+        } else return Fail("field \"param\": a number, text, true or false is needed");
         return true;
     }
     bool ReadWait() {
@@ -139,14 +160,16 @@ private:
         using W = ScriptStep::WaitFor;
         switch (step.waitFor) {
             case W::Frames:
+                if (!Number(v, field.c_str(), step.amount, true, 0, RunLimits::kMaxFrames)) return false;
+                break;
             case W::GameMinutes:
-                if (!Number(v, field.c_str(), step.amount, true, 0.0)) return false;
+                if (!Number(v, field.c_str(), step.amount, true, 0, RunLimits::kPlayableMinutes)) return false;
                 break;
             case W::Seconds:
-                if (!Number(v, field.c_str(), step.amount, false, 0.0)) return false;
+                if (!Number(v, field.c_str(), step.amount, false, 0, RunLimits::kMaxSeconds)) return false;
                 break;
             case W::State:
-                if (!Number(v, field.c_str(), step.amount, true, 0.0)) return false;
+                if (!Number(v, field.c_str(), step.amount, true, 0, std::numeric_limits<int32_t>::max())) return false;
                 break;
             case W::Open:
             case W::Closed:
@@ -158,7 +181,7 @@ private:
         }
         if (w.contains("max_frames")) {
             double m = 0.0;
-            if (!Number(w.at("max_frames"), "wait.max_frames", m, true, 1.0)) return false;
+            if (!Number(w.at("max_frames"), "wait.max_frames", m, true, 1, RunLimits::kMaxFrames)) return false;
             step.maxFrames = static_cast<int64_t>(m);
         }
         return true;

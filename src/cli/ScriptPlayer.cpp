@@ -275,6 +275,12 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
                 return false;
             }
             auto msg = std::make_shared<QuickParamMsg>(s.target);
+            // The bus drops a message nobody handles with only a warning; a script that
+            // sends one has a wrong name or the wrong screen open, which is its error.
+            if (Frames()->GUIMsgMgr()->HandlerCount(msg->ID) == 0) {
+                Fail("message " + s.target + ": no handler takes it now");
+                return false;
+            }
             using VK = engine::Variant::Kind;
             switch (s.param.GetKind()) {
                 case VK::Int: msg->_int = s.param.AsInt(); break;

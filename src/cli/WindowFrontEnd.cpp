@@ -1,5 +1,7 @@
 #include "cli/WindowFrontEnd.h"
 
+#include "cli/PlayCommand.h"
+
 #include "app/AutomaticAdaptation.h"
 #include "assets/ResourcesFolder.h"
 #include "design/ObjectLevelConfig.h"
@@ -110,6 +112,12 @@ void WindowFrontEnd::AfterFrame(int64_t frames) {
 
 bool WindowFrontEnd::WriteScreenshot() {
     shotWritten_ = true;
+    // Checked again: the picture is renamed over the path, which must not have become a device or a folder.
+    if (const std::string why = ScreenshotPathProblem(options_.screenshotFile); !why.empty()) {
+        engine::Log::Error("cannot write the screenshot: {}", why);
+        shotFailed_ = true;
+        return false;
+    }
     if (!engine::PngWriter::Write(engine::FileSystem::Current(), options_.screenshotFile, renderer_->canvas())) {
         engine::Log::Error("cannot write the screenshot {}", options_.screenshotFile);
         shotFailed_ = true;

@@ -1,6 +1,7 @@
 #include "cli/OptionChecks.h"
 #include "cli/PlayCommand.h"
 #include "cli/RunCommand.h"
+#include "cli/RunLimits.h"
 #include "engine/core/VirtualTimeSource.h"
 
 #include <CLI/CLI.hpp>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     auto* frames =
         cmd->add_option("--frames", run.frames,
                         "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
-            ->check(OptionChecks::WholeNumber(0, INT64_MAX));
+            ->check(OptionChecks::WholeNumber(0, RunLimits::kMaxFrames));
     cmd->add_option("--game-minutes", run.gameMinutes,
                     "Run until the world clock has advanced N minutes since the airport opened (capped: see below)")
         ->check(OptionChecks::WholeNumber(0, INT32_MAX));
@@ -50,9 +51,11 @@ int main(int argc, char** argv) {
     playCmd->add_option("--window", play.window,
                         "Window size WIDTHxHEIGHT (default 720x1280, scaled to fit the screen)");
     playCmd->add_option("--frames", play.frames, "Play N frames, then end (default: until the window is closed)")
-        ->check(OptionChecks::WholeNumber(0, INT64_MAX));
-    playCmd->add_option("--screenshot", play.screenshot,
-                        "With --frames: write the window's picture after the last frame (PNG)");
+        ->check(OptionChecks::WholeNumber(0, RunLimits::kMaxFrames));
+    auto* screenshot =
+        playCmd->add_option("--screenshot", play.screenshot,
+                            "With --frames: write the window's picture after the last frame (PNG; a file in a "
+                            "folder that exists)");
     playCmd->add_option("--data-dir", play.run.dataDir, "Data folder (as for run)");
     playCmd->add_option("--content-dir", play.run.contentDir, "The game's content (as for run)");
     playCmd->add_option("--guide", play.run.guide, "Whether a new game starts with the newbie guide (on|off)")
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         "      [--guide on|off] [--seed N] [--server URL] [--script FILE] [--report FILE]\n"
         "\n"
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
+        "--frames and a script's frame counts are at most 221845392000 (60 a world minute from 1970 to 9000).\n"
         "Report keys: frames, state, state_name, states_entered, clock, frames_built, cash, mana, level,\n"
         "  routes (list of {id, flights}), flights_today (today's activated flights by status name),\n"
         "  flights_flown (take-offs of all flights so far), employees, guides_done (ids of the finished newbie "
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
     app.footer(footer);
     CLI11_PARSE(app, argc, argv);
     run.framesGiven = frames->count() > 0;
+    play.screenshotGiven = screenshot->count() > 0;
     if (cmd->parsed()) return RunGame(run);
     if (playCmd->parsed()) return PlayGame(play);
     return 0;

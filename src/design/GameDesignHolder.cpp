@@ -1,5 +1,7 @@
 #include "design/GameDesignHolder.h"
 
+#include "design/DesignCheck.h"
+
 #include "design/DesignRuntime.h"
 #include "design/JsonLoader.h"
 #include "engine/core/Log.h"
@@ -63,6 +65,8 @@ bool GameDesignHolder::InitGameConfig(std::shared_ptr<PBConf> conf) {
     }
     engine::Log::Info("InitGameConfig:{}", conf->version);
     Cfg = conf;
+    // Ids that point at nothing are reported and given their fallbacks before anything is indexed.
+    DesignCheck::Run(*conf);
     const PBConf& c = *conf;
 
     for (const auto& r : c.allCompanyLevels)

@@ -1,5 +1,6 @@
 #include "design/JsonLoader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -39,15 +40,41 @@ bool ParseDecimal(const std::string& s, double& out) {
     return r.ec == std::errc() && r.ptr == s.data() + e && std::isfinite(out);
 }
 
+// Columns missing from the rows of the table being read: the first few rows of each
+// column are named one by one, the rest counted once the table is read.
+struct MissingColumns {
+    static constexpr int kNamedRows = 3;
+    std::vector<std::pair<std::string, int>> counts;  // column, rows without it
+};
+
 // The row being read, so a field of the wrong type can be named with its table and row.
 struct RowContext {
     const char* message = nullptr;
     const std::string* path = nullptr;
     const std::string* where = nullptr;
+    MissingColumns* missing = nullptr;
 };
 RowContext& CurrentRow() {
     static RowContext row;
     return row;
+}
+
+void ReportMissing(const char* key, const char* readAs) {
+    const RowContext& row = CurrentRow();
+    if (!row.path || !row.missing) return;
+    auto& counts = row.missing->counts;
+    auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == key; });
+    if (it == counts.end()) it = counts.insert(counts.end(), {key, 0});
+    if (++it->second <= MissingColumns::kNamedRows)
+        engine::Log::Error("{}: table {} row {} column {} is missing; read as {}", row.message, *row.path, *row.where,
+                           key, readAs);
+}
+
+void ReportMissingRest(const MissingColumns& missing, const std::string& path, const char* message) {
+    for (const auto& [column, rows] : missing.counts)
+        if (rows > MissingColumns::kNamedRows)
+            engine::Log::Error("{}: table {} column {} is missing in {} more rows", message, path, column,
+                               rows - MissingColumns::kNamedRows);
 }
 
 void RefuseField(const char* key, const Json& v, const char* expected, const char* readAs) {
@@ -76,10 +103,23 @@ double FieldDouble(const Json& v, const char* key) {
     return 0.0;
 }
 
-const Json* Member(const Json& row, const char* key) {
+// A row's value of a column; null when the value is null or the column is missing.
+// A missing column is an error of the table (its value reads as `readAs`, the
+// type's zero); a null value is how a table leaves a value out, and is silent.
+const Json* Member(const Json& row, const char* key, const char* readAs = "0") {
     auto it = row.find(key);
-    if (it == row.end() || it->is_null()) return nullptr;
+    if (it == row.end()) {
+        ReportMissing(key, readAs);
+        return nullptr;
+    }
+    if (it->is_null()) return nullptr;
     return &*it;
+}
+
+// A column the rows may leave out (the languages beyond the three the game ships).
+const Json* OptionalMember(const Json& row, const char* key) {
+    auto it = row.find(key);
+    return it == row.end() || it->is_null() ? nullptr : &*it;
 }
 
 std::string ToText(const Json& v) {
@@ -105,15 +145,21 @@ float ReadFloat(const Json& row, const char* key) {
     return v ? static_cast<float>(FieldDouble(*v, key)) : 0.0f;
 }
 
+// The number of a column the row may leave out.
+float ReadOptionalFloat(const Json& row, const char* key) {
+    const Json* v = OptionalMember(row, key);
+    return v ? static_cast<float>(FieldDouble(*v, key)) : 0.0f;
+}
+
 std::string ReadText(const Json& row, const char* key) {
-    const Json* v = Member(row, key);
+    const Json* v = Member(row, key, "empty");
     if (v && (v->is_array() || v->is_object())) RefuseField(key, *v, "a text", "empty");
     return v ? ToText(*v) : std::string();
 }
 
 // true/false, the words in any case; every other non-empty value (the number 0 too) is true.
 bool ReadBool(const Json& row, const char* key) {
-    const Json* v = Member(row, key);
+    const Json* v = Member(row, key, "false");
     if (!v) return false;
     if (v->is_boolean()) return v->get<bool>();
     if (v->is_string()) {
@@ -126,12 +172,19 @@ bool ReadBool(const Json& row, const char* key) {
     return true;
 }
 
+// The text of a column the rows may leave out.
+std::string ReadOptionalText(const Json& row, const char* key) {
+    const Json* v = OptionalMember(row, key);
+    if (v && (v->is_array() || v->is_object())) RefuseField(key, *v, "a text", "empty");
+    return v ? ToText(*v) : std::string();
+}
+
 // Flags are numbers that count when above 0 (so `true` reads clear).
 bool ReadFlag(const Json& row, const char* key) { return ReadInt(row, key) > 0; }
 
 std::vector<int32_t> ReadIntList(const Json& row, const char* key) {
     std::vector<int32_t> out;
-    const Json* v = Member(row, key);
+    const Json* v = Member(row, key, "empty");
     if (v && !v->is_array()) RefuseField(key, *v, "a list", "empty");
     if (!v || !v->is_array()) return out;
     out.reserve(v->size());
@@ -141,7 +194,7 @@ std::vector<int32_t> ReadIntList(const Json& row, const char* key) {
 
 std::vector<std::string> ReadTextList(const Json& row, const char* key) {
     std::vector<std::string> out;
-    const Json* v = Member(row, key);
+    const Json* v = Member(row, key, "empty");
     if (v && !v->is_array()) RefuseField(key, *v, "a list", "empty");
     if (!v || !v->is_array()) return out;
     out.reserve(v->size());
@@ -176,6 +229,7 @@ bool LoadRoot(const std::string& path, const char* message, Json& root) {
 
 template <class F>
 void ForEachRow(const Json& root, const std::string& path, const char* message, F f) {
+    MissingColumns missing;
     auto one = [&](const Json& row, const std::string& where) {
         if (!row.is_object()) {
             engine::Log::Error("{}: table {} row {} is not an object; skipped", message, path, where);
@@ -184,7 +238,7 @@ void ForEachRow(const Json& root, const std::string& path, const char* message, 
         struct Reading {
             Reading(RowContext row) { CurrentRow() = row; }
             ~Reading() { CurrentRow() = RowContext{}; }
-        } reading(RowContext{message, &path, &where});
+        } reading(RowContext{message, &path, &where, &missing});
         f(row);
     };
     if (root.empty()) engine::Log::Error("{}: table {} holds no rows", message, path);
@@ -194,6 +248,7 @@ void ForEachRow(const Json& root, const std::string& path, const char* message, 
     } else {
         for (const auto& [k, row] : root.items()) one(row, "\"" + k + "\"");
     }
+    ReportMissingRest(missing, path, message);
 }
 
 template <class R, class Fill>
@@ -260,7 +315,10 @@ void JsonLoader::loadCities(DesignList<CityConfig>& list) {
         for (int i = 1; i <= 4; ++i) {
             const std::string x = "spot" + std::to_string(i) + "PosX";
             const std::string z = "spot" + std::to_string(i) + "PosZ";
-            r.spotPosList.emplace_back(ReadFloat(j, x.c_str()), 1.0f, ReadFloat(j, z.c_str()));
+            // A city has the positions of the spots it lists; those beyond may be left out.
+            const bool listed = static_cast<size_t>(i) <= r.spots.size();
+            auto read = listed ? ReadFloat : ReadOptionalFloat;
+            r.spotPosList.emplace_back(read(j, x.c_str()), 1.0f, read(j, z.c_str()));
         }
         r.treeType = ReadInt(j, "treeType");
         r.locationType = ReadInt(j, "locationType");
@@ -557,15 +615,15 @@ void JsonLoader::loadLocalization(StringResMgr::Table& map) {
         u.en = ReadText(j, "en");
         u.zh = ReadText(j, "zh");
         u.tw = ReadText(j, "tw");
-        u.kr = ReadText(j, "kr");
-        u.jp = ReadText(j, "jp");
-        u.th = ReadText(j, "th");
-        u.vn = ReadText(j, "vn");
+        u.kr = ReadOptionalText(j, "kr");
+        u.jp = ReadOptionalText(j, "jp");
+        u.th = ReadOptionalText(j, "th");
+        u.vn = ReadOptionalText(j, "vn");
         const std::string key = ReadText(j, "name");
         if (region1) {
             // A variant replaces the base text only when it is at least two characters long.
             auto variant = [&](const char* col, std::string& text) {
-                std::string v = ReadText(j, col);
+                std::string v = ReadOptionalText(j, col);
                 if (Utf16Length(v) >= 2) text = std::move(v);
             };
             variant("en1", u.en);

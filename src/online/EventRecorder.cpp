@@ -1,6 +1,7 @@
 #include "online/EventRecorder.h"
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "online/HttpSender.h"
@@ -52,11 +53,36 @@ std::string EventRecorder::ToJsonLine(const Event& e) {
 }
 
 bool EventRecorder::IsSecretProperty(const std::string& name) {
-    static const char* const kSecret[] = {"sessionId",    "signv",         "signature", "receipt",
-                                          "originalJson", "purchaseToken", "token",     "password"};
+    static const char* const kSecret[] = {"sessionId",     "signv", "signature", "receipt",   "originalJson",
+                                          "purchaseToken", "token", "password",  "credential"};
     for (const char* s : kSecret)
         if (name == s) return true;
     return false;
+}
+
+bool EventRecorder::IsIdentityProperty(const std::string& name) {
+    static const char* const kIdentity[] = {
+        "account_id", "#account_id", "device_id", "#device_id", "#first_check_id", "#distinct_id", "distinct_id",
+        "uid",        "platformUid", "openId",    "accountId",  "charId",          "user_id",      "#user_id"};
+    for (const char* s : kIdentity)
+        if (name == s) return true;
+    return false;
+}
+
+EventRecorder::Event EventRecorder::ForFile(const Event& e) {
+    // The events file is read by people and tools that must not learn who plays: the
+    // values that name the device or the account are withheld, the keys stay.
+    Event out = e;
+    const std::string& device = engine::Device::Current().deviceUniqueIdentifier;
+    for (auto& [name, value] : out.props) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (IsIdentityProperty(name) || (text && !device.empty() && text->find(device) != std::string::npos))
+            value = std::string("(withheld)");
+        else if (const auto* json = std::get_if<Json>(&value);
+                 json && !device.empty() && json->text.find(device) != std::string::npos)
+            value = std::string("(withheld)");
+    }
+    return out;
 }
 
 void EventRecorder::Record(const std::string& service, const std::string& kind, const std::string& name, Props props) {
@@ -72,7 +98,7 @@ void EventRecorder::Record(const std::string& service, const std::string& kind, 
         p.first.erase(end == std::string::npos ? 0 : end + 1);
     }
     All().push_back({service, kind, name, std::move(props)});
-    if (g_fileOutput) Append(ToJsonLine(All().back()));
+    if (g_fileOutput) Append(ToJsonLine(ForFile(All().back())));
 }
 
 const std::vector<EventRecorder::Event>& EventRecorder::Events() { return All(); }

@@ -40,4 +40,9 @@ public:
     // Property names that never leave the game (session, signature, purchase proof):
     // Record drops them, and any value equal to the live session id.
     static bool IsSecretProperty(const std::string& name);
+    // Property names whose values name the device or the account: kept in memory for the
+    // game's own use, written to the events file as "(withheld)", as is any text that
+    // holds the device id.
+    static bool IsIdentityProperty(const std::string& name);
+    static Event ForFile(const Event& e);
 };

@@ -16,6 +16,7 @@
 #include "model/DataSysUser.h"
 #include "online/EncryptWWWForm.h"
 #include "online/HttpHandler.h"
+#include "online/LoginCredential.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "online/WebRequestMgr.h"
 
@@ -120,6 +121,8 @@ void HttpSender::SendTryLogin() {
     form.EncryptAddField("platformUid", login->GetUID());
     form.EncryptAddField("platformType", login->currentChannel);
     form.EncryptAddField("os", login->currentOS);
+    // The secret that claims the account; a server that keeps none for it takes this one.
+    if (!LoginCredential::Current().empty()) form.EncryptAddField("credential", LoginCredential::Current());
     Post("tryLogin", form, &HttpHandler::ResponseTryLogin, "sys_networking");
 }
 
@@ -290,6 +293,8 @@ void HttpSender::SendSaveFile(const std::string& bin1, const std::string& bin2, 
     form.EncryptAddField("bin1", bin1);
     form.EncryptAddField("bin2", bin2);
     form.EncryptAddField("bin3", bin3);
+    // The server takes an upload only from a session, so nobody can fill its store unseen.
+    form.EncryptAddField("sessionId", sessionId);
     Post("commitData", form, &HttpHandler::ResponseSendSaveFile);
 }
 

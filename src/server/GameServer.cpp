@@ -9,6 +9,9 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,11 +19,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <list>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -43,7 +48,9 @@ const char* Reason(int status) {
 }
 
 std::string Response(int status, const std::string& body) {
-    std::string out = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
+    std::string out;
+    out.reserve(body.size() + 160);  // one allocation: a reply may be a whole cloud save
+    out += "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n";
     if (!body.empty()) out += "Content-Type: application/json\r\n";
     out += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
     out += body;
@@ -53,6 +60,11 @@ std::string Response(int status, const std::string& body) {
 bool SetNonBlocking(int fd) {
     const int flags = fcntl(fd, F_GETFL, 0);
     return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// The actions that carry or return a whole save.
+bool IsHeavy(const std::string& action) {
+    return action == "getChunk" || action == "saveChunk" || action == "commitData";
 }
 
 // The action named by a path under the base path, or empty.
@@ -65,6 +77,15 @@ std::string ActionOf(const std::string& path, const std::string& base) {
     return action;
 }
 
+// A reply on its way out: in memory, or, past the memory bound, in an unlinked
+// temporary file that is sent from the disk.
+struct Reply {
+    std::string text;
+    int file = -1;
+    size_t size = 0;
+    size_t held = 0;  // bytes of `text` counted against the memory bound
+};
+
 struct Connection {
     int fd = -1;
     uint64_t id = 0;
@@ -73,10 +94,13 @@ struct Connection {
     enum class Phase { Reading, Running, Writing, Draining } phase = Phase::Reading;
     HttpRequestReader reader;
     bool continueSent = false;
-    std::string out;
+    std::string out;  // "100 Continue" while reading; the reply's text when it is held in memory
+    int outFile = -1;
+    size_t outSize = 0;
     size_t written = 0;
+    size_t held = 0;
+    // Reading: the whole request's deadline; writing: the reply must move on before it.
     Clock::time_point deadline;
-    Clock::time_point lastActive;
     explicit Connection(size_t maxBody) : reader(maxBody) {}
 };
 
@@ -85,6 +109,34 @@ struct Job {
     std::string action;
     std::string body;
 };
+
+// An unlinked file in `folder` that holds `bytes`; -1 when none can be made.
+int SpillFile(const std::string& folder, const std::string& bytes) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return -1;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return fd;
+}
+
+std::string SpillFolder(const ServerConfig& config) {
+    if (!config.spillFolder.empty()) return config.spillFolder;
+    if (config.dbPath != ":memory:" && !config.dbPath.empty()) {
+        const size_t slash = config.dbPath.find_last_of('/');
+        if (slash == std::string::npos) return ".";
+        return slash == 0 ? "/" : config.dbPath.substr(0, slash);
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
 }  // namespace
 
 struct GameServer::Impl {
@@ -92,6 +144,7 @@ struct GameServer::Impl {
     ServerConfig config;
     GameService service;
     std::string base;
+    std::string spillFolder;
     int listenFd = -1;
     int wake[2] = {-1, -1};  // workers and Stop wake the loop through this pipe
     std::thread loop;
@@ -103,96 +156,217 @@ struct GameServer::Impl {
 
     std::mutex jobMutex;
     std::condition_variable jobReady;
+    // Cloud saves and uploads are large and slow; they wait in a queue of their own
+    // and never take the last worker, so a burst of them delays no other action.
     std::deque<Job> jobs;
+    std::deque<Job> heavyJobs;
+    int heavyRunning = 0;
+    // A heavy action goes to the store only while no other action is on its way there.
+    int lightRunning = 0;
+    int MaxHeavy() const { return std::max(1, config.workerThreads - 1); }
     std::mutex doneMutex;
-    std::vector<std::pair<uint64_t, std::string>> done;
+    std::vector<std::pair<uint64_t, Reply>> done;
+    // Bytes of replies held in memory, finished or on their way out.
+    std::atomic<size_t> heldBytes{0};
+    std::atomic<bool> spillWarned{false};
 
     void Wake() {
         const char b = 1;
         [[maybe_unused]] ssize_t n = write(wake[1], &b, 1);
     }
+    Reply MakeReply(std::string text);
     void Work();
     void Loop();
     void CloseAll();
 };
 
+Reply GameServer::Impl::MakeReply(std::string text) {
+    Reply r;
+    r.size = text.size();
+    if (r.size >= config.spillMinBytes && heldBytes.load() + r.size > config.replyMemoryBytes) {
+        r.file = SpillFile(spillFolder, text);
+        if (r.file >= 0) return r;
+        // Without a temporary file the reply stays in memory: served late is better than not at all.
+        if (!spillWarned.exchange(true))
+            service.Log(engine::LogLevel::Warning,
+                        "game server: no temporary file in " + spillFolder + "; large replies stay in memory");
+    }
+    r.held = r.size;
+    heldBytes += r.held;
+    r.text = std::move(text);
+    return r;
+}
+
 void GameServer::Impl::Work() {
     for (;;) {
         Job job;
+        bool heavy = false;
         {
             std::unique_lock lock(jobMutex);
-            jobReady.wait(lock, [this] { return stopping || !jobs.empty(); });
+            jobReady.wait(lock, [this] {
+                return stopping || !jobs.empty() || (!heavyJobs.empty() && heavyRunning < MaxHeavy());
+            });
             if (stopping) return;
-            job = std::move(jobs.front());
-            jobs.pop_front();
+            heavy = jobs.empty();
+            auto& queue = heavy ? heavyJobs : jobs;
+            job = std::move(queue.front());
+            queue.pop_front();
+            if (heavy) {
+                ++heavyRunning;
+                jobReady.wait(lock, [this] { return stopping || lightRunning == 0; });
+            } else {
+                ++lightRunning;
+            }
         }
         ServerReply r;
         try {
             r = service.Handle(job.action, job.body);
         } catch (const std::exception&) { r = ServerReply{500, ""}; }
+        job.body = std::string();
+        if (!heavy) {
+            {
+                std::lock_guard lock(jobMutex);
+                --lightRunning;
+            }
+            jobReady.notify_all();
+        }
+        std::string text = Response(r.status, r.body);
+        r = ServerReply{};  // a large reply is held once, not twice
+        Reply reply = MakeReply(std::move(text));
         {
             std::lock_guard lock(doneMutex);
-            done.emplace_back(job.connection, Response(r.status, r.body));
+            done.emplace_back(job.connection, std::move(reply));
         }
         Wake();
+        if (heavy) {
+            {
+                std::lock_guard lock(jobMutex);
+                --heavyRunning;
+            }
+            jobReady.notify_one();
+        }
     }
 }
 
 void GameServer::Impl::Loop() {
+    // A file sent to a client that has gone raises SIGPIPE (sendfile takes no
+    // MSG_NOSIGNAL): this thread keeps it blocked and takes it back, so it never
+    // ends the process.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     std::list<Connection> conns;
+    std::unordered_map<uint64_t, std::list<Connection>::iterator> byId;
     uint64_t nextId = 1;
     const auto timeout = std::chrono::milliseconds(std::max<int64_t>(1, config.requestTimeoutMs));
+    const auto sendTimeout = std::chrono::milliseconds(std::max<int64_t>(1, config.sendTimeoutMs));
     const size_t maxConns = std::max<size_t>(1, config.maxConnections);
+    // After the process ran out of descriptors, new connections wait in the queue a moment.
+    Clock::time_point acceptAgain{};
     std::vector<pollfd> fds;
     std::vector<Connection*> polled;
     char buffer[16384];
 
+    auto release = [&](Connection& c) {
+        if (c.outFile >= 0) ::close(c.outFile);
+        c.outFile = -1;
+        heldBytes -= c.held;
+        c.held = 0;
+        c.out.clear();
+        c.out.shrink_to_fit();
+    };
     auto close = [&](std::list<Connection>::iterator it) {
+        release(*it);
         ::close(it->fd);
+        byId.erase(it->id);
         return conns.erase(it);
     };
-    auto reply = [](Connection& c, int status) {
-        c.out = Response(status, "");
+    auto startWriting = [&](Connection& c, Reply r) {
+        release(c);
+        c.out = std::move(r.text);
+        c.outFile = r.file;
+        c.outSize = r.size;
+        c.held = r.held;
         c.written = 0;
         c.phase = Connection::Phase::Writing;
+        c.deadline = Clock::now() + sendTimeout;
+    };
+    auto reply = [&](Connection& c, int status) {
+        std::string text = Response(status, "");
+        Reply r;
+        r.size = text.size();
+        r.held = r.size;
+        heldBytes += r.held;
+        r.text = std::move(text);
+        startWriting(c, std::move(r));
+    };
+    // Sends what the socket takes of the reply; false when the connection failed.
+    auto sendSome = [&](Connection& c) {
+        while (c.written < c.outSize) {
+            ssize_t n;
+            if (c.outFile >= 0) {
+                off_t at = static_cast<off_t>(c.written);
+                n = sendfile(c.fd, c.outFile, &at, std::min<size_t>(c.outSize - c.written, 1u << 20));
+            } else {
+                n = send(c.fd, c.out.data() + c.written, c.outSize - c.written, MSG_NOSIGNAL);
+            }
+            if (n > 0) {
+                c.written += static_cast<size_t>(n);
+                c.deadline = Clock::now() + sendTimeout;
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EPIPE) {
+                const timespec now{};
+                sigtimedwait(&pipeSignal, nullptr, &now);
+            }
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        }
+        return true;
     };
 
     while (!stopping) {
         // Replies the pool finished.
         {
-            std::lock_guard lock(doneMutex);
-            for (auto& [id, text] : done) {
-                auto it =
-                    std::find_if(conns.begin(), conns.end(), [id = id](const Connection& c) { return c.id == id; });
-                if (it == conns.end()) continue;
-                it->out = std::move(text);
-                it->written = 0;
-                it->phase = Connection::Phase::Writing;
+            std::vector<std::pair<uint64_t, Reply>> finished;
+            {
+                std::lock_guard lock(doneMutex);
+                finished.swap(done);
             }
-            done.clear();
+            for (auto& [id, r] : finished) {
+                auto it = byId.find(id);
+                if (it == byId.end()) {
+                    if (r.file >= 0) ::close(r.file);
+                    heldBytes -= r.held;
+                    continue;
+                }
+                startWriting(*it->second, std::move(r));
+            }
         }
-        // The whole-request time-out.
+        // A request that did not arrive in time, a reply the client stopped taking.
         const auto now = Clock::now();
         for (auto it = conns.begin(); it != conns.end();) {
-            if (it->phase != Connection::Phase::Running && now >= it->deadline) it = close(it);
-            else ++it;
+            if (it->phase == Connection::Phase::Running || now < it->deadline) {
+                ++it;
+                continue;
+            }
+            // A reply its client stopped taking is dropped at once, kernel buffers and all.
+            if (it->phase == Connection::Phase::Writing) {
+                const linger abort{1, 0};
+                setsockopt(it->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+            }
+            it = close(it);
         }
-        auto oldestIdle = [&] {
-            auto oldest = conns.end();
-            for (auto it = conns.begin(); it != conns.end(); ++it)
-                if ((it->phase == Connection::Phase::Reading || it->phase == Connection::Phase::Draining) &&
-                    (oldest == conns.end() || it->lastActive < oldest->lastActive))
-                    oldest = it;
-            return oldest;
-        };
-        const bool room = conns.size() < maxConns || oldestIdle() != conns.end();
+        const bool room = conns.size() < maxConns && now >= acceptAgain;
 
         fds.clear();
         polled.clear();
         fds.push_back({wake[0], POLLIN, 0});
-        // With every connection busy the new ones wait in the backlog.
+        // With no room the new connections wait in the listen queue; none is turned away.
         fds.push_back({room ? listenFd : -1, POLLIN, 0});
-        auto nextDeadline = now + timeout;
+        auto nextDeadline = now + std::max(timeout, sendTimeout);
+        if (!room && conns.size() < maxConns) nextDeadline = std::min(nextDeadline, acceptAgain);
         for (auto& c : conns) {
             if (c.phase == Connection::Phase::Running) continue;
             short events = c.phase == Connection::Phase::Writing ? POLLOUT : POLLIN;
@@ -210,7 +384,7 @@ void GameServer::Impl::Loop() {
         if (fds[0].revents & POLLIN) {
             while (read(wake[0], buffer, sizeof(buffer)) > 0) {}
         }
-        std::vector<uint64_t> finished;
+        std::vector<uint64_t> ended;
         for (size_t i = 2; i < fds.size(); ++i) {
             Connection& c = *polled[i - 2];
             const short ev = fds[i].revents;
@@ -227,10 +401,9 @@ void GameServer::Impl::Loop() {
                 if (ev & (POLLIN | POLLHUP | POLLERR)) {
                     const ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
                     if (n <= 0) {
-                        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) finished.push_back(c.id);
+                        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) ended.push_back(c.id);
                         continue;
                     }
-                    c.lastActive = Clock::now();
                     const auto status = c.reader.Feed(std::string_view(buffer, static_cast<size_t>(n)));
                     if (status == HttpRequestReader::Status::Refused) {
                         const std::string action = c.reader.HeadersRead() && c.reader.Method() == "POST"
@@ -239,9 +412,7 @@ void GameServer::Impl::Loop() {
                         if (c.reader.RefusedStatus() == 413 && !action.empty()) {
                             // The service answers an oversized form as it answers its other refusals.
                             const ServerReply r = service.TooLarge(action);
-                            c.out = Response(r.status, r.body);
-                            c.written = 0;
-                            c.phase = Connection::Phase::Writing;
+                            startWriting(c, MakeReply(Response(r.status, r.body)));
                         } else {
                             reply(c, c.reader.RefusedStatus());
                         }
@@ -252,10 +423,15 @@ void GameServer::Impl::Loop() {
                             reply(c, 404);
                         } else {
                             c.phase = Connection::Phase::Running;
+                            c.out.clear();
+                            c.written = 0;
                             {
                                 std::lock_guard lock(jobMutex);
-                                jobs.push_back({c.id, action, std::string(c.reader.Body())});
+                                (IsHeavy(action) ? heavyJobs : jobs)
+                                    .push_back({c.id, action, std::string(c.reader.Body())});
                             }
+                            // The request is with the pool now; the reader's copy is not needed.
+                            c.reader = HttpRequestReader(0);
                             jobReady.notify_one();
                         }
                     } else if (c.reader.HeadersRead() && c.reader.ExpectsContinue() && !c.continueSent) {
@@ -266,49 +442,63 @@ void GameServer::Impl::Loop() {
                 }
             } else if (c.phase == Connection::Phase::Writing) {
                 if (ev & (POLLERR | POLLHUP) && !(ev & POLLOUT)) {
-                    finished.push_back(c.id);
+                    ended.push_back(c.id);
                     continue;
                 }
-                const ssize_t n = send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
-                if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-                    finished.push_back(c.id);
+                if (!sendSome(c)) {
+                    ended.push_back(c.id);
                     continue;
                 }
-                if (n > 0) c.written += static_cast<size_t>(n);
-                if (c.written >= c.out.size()) {
+                if (c.written >= c.outSize) {
+                    const bool refused = c.reader.State() == HttpRequestReader::Status::Refused;
+                    release(c);
                     shutdown(c.fd, SHUT_WR);
-                    if (c.reader.State() == HttpRequestReader::Status::Refused) c.phase = Connection::Phase::Draining;
-                    else finished.push_back(c.id);
+                    if (refused) {
+                        c.phase = Connection::Phase::Draining;
+                        c.deadline = Clock::now() + timeout;
+                    } else {
+                        ended.push_back(c.id);
+                    }
                 }
             } else if (c.phase == Connection::Phase::Draining) {
                 const ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
-                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) finished.push_back(c.id);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) ended.push_back(c.id);
             }
         }
-        for (uint64_t id : finished) {
-            auto it = std::find_if(conns.begin(), conns.end(), [id](const Connection& c) { return c.id == id; });
-            if (it != conns.end()) close(it);
+        for (uint64_t id : ended) {
+            auto it = byId.find(id);
+            if (it != byId.end()) close(it->second);
         }
-        // New connections; when full, the oldest idle one makes room, never the new one.
+        // New connections, as many as there is room for.
         if (fds[1].revents & POLLIN) {
-            for (;;) {
-                if (conns.size() >= maxConns && oldestIdle() == conns.end()) break;
-                const int fd = accept(listenFd, nullptr, nullptr);
-                if (fd < 0) break;
-                if (!SetNonBlocking(fd)) {
-                    ::close(fd);
-                    continue;
+            while (conns.size() < maxConns) {
+                const int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                        acceptAgain = Clock::now() + std::chrono::milliseconds(50);
+                    break;
                 }
-                if (conns.size() >= maxConns) close(oldestIdle());
+                // A fixed send buffer: what a client that does not read leaves in the kernel stays small.
+                const int sendBuffer = static_cast<int>(std::min<size_t>(config.sendBufferBytes, INT32_MAX));
+                if (sendBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
                 Connection& c = conns.emplace_back(config.maxRequestBytes);
                 c.fd = fd;
                 c.id = nextId++;
-                c.lastActive = Clock::now();
-                c.deadline = c.lastActive + timeout;
+                c.deadline = Clock::now() + timeout;
+                byId.emplace(c.id, std::prev(conns.end()));
             }
         }
     }
-    for (auto& c : conns) ::close(c.fd);
+    for (auto& c : conns) {
+        release(c);
+        ::close(c.fd);
+    }
+    std::lock_guard lock(doneMutex);
+    for (auto& [id, r] : done) {
+        if (r.file >= 0) ::close(r.file);
+        heldBytes -= r.held;
+    }
+    done.clear();
 }
 
 void GameServer::Impl::CloseAll() {
@@ -344,7 +534,8 @@ int Listen(const std::string& host, int port, int& bound) {
         // on the same port must fail rather than split the traffic.
         int yes = 1;
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || listen(fd, 128) != 0 || !SetNonBlocking(fd)) {
+        // A deep queue: a burst of connections waits there instead of being refused.
+        if (bind(fd, a->ai_addr, a->ai_addrlen) != 0 || listen(fd, SOMAXCONN) != 0 || !SetNonBlocking(fd)) {
             ::close(fd);
             fd = -1;
         }
@@ -368,6 +559,7 @@ bool GameServer::Start() {
         FlushLog();
         return false;
     }
+    m.spillFolder = SpillFolder(m.config);
     m.base = m.config.basePath;
     if (m.base.empty() || m.base.front() != '/') m.base.insert(m.base.begin(), '/');
     if (m.base.back() != '/') m.base.push_back('/');
@@ -386,7 +578,11 @@ bool GameServer::Start() {
     m.port = bound;
     m.stopping = false;
     m.jobs.clear();
+    m.heavyJobs.clear();
+    m.heavyRunning = 0;
+    m.lightRunning = 0;
     m.done.clear();
+    m.heldBytes = 0;
     for (int i = 0; i < std::max(1, m.config.workerThreads); ++i) m.workers.emplace_back([&m] { m.Work(); });
     m.loop = std::thread([&m] { m.Loop(); });
     m.running = true;
@@ -407,6 +603,11 @@ void GameServer::Stop() {
     if (m.loop.joinable()) m.loop.join();
     for (auto& w : m.workers) w.join();
     m.workers.clear();
+    // Replies the pool finished after the loop had ended.
+    for (auto& [id, r] : m.done)
+        if (r.file >= 0) ::close(r.file);
+    m.done.clear();
+    m.heldBytes = 0;
     m.CloseAll();
     m.running = false;
     m.started = false;
@@ -415,6 +616,7 @@ void GameServer::Stop() {
 
 bool GameServer::IsRunning() const { return impl_->started && impl_->running; }
 int GameServer::Port() const { return impl_->port; }
+size_t GameServer::ReplyBytesInMemory() const { return impl_->heldBytes.load(); }
 
 std::string GameServer::BaseUrl() const {
     std::string base = impl_->config.basePath;

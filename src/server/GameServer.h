@@ -29,6 +29,10 @@ public:
     // "http://host:port" followed by the base path: where the client posts "<base><action>".
     std::string BaseUrl() const;
 
+    // Bytes of finished replies the server holds in memory now (bounded by
+    // ServerConfig::replyMemoryBytes plus the replies the pool is building).
+    size_t ReplyBytesInMemory() const;
+
     // Writes the server's held-back log lines to the engine log; call on the game's thread.
     void FlushLog();
 

@@ -20,9 +20,7 @@ const std::set<std::string_view, std::less<>>& Actions() {
 }
 
 // Actions that carry no session id.
-bool Sessionless(std::string_view action) {
-    return action == "getVersion" || action == "tryLogin" || action == "commitData";
-}
+bool Sessionless(std::string_view action) { return action == "getVersion" || action == "tryLogin"; }
 
 bool IsSaveField(std::string_view name) { return name == "bin1" || name == "bin2" || name == "bin3"; }
 
@@ -50,11 +48,11 @@ bool GameService::Open(std::string& error) {
 }
 
 void GameService::Write(engine::LogLevel level, std::string text) {
+    std::lock_guard lock(logMutex_);
     if (!config_.deferLog) {
         engine::Log::Write(level, text);
         return;
     }
-    std::lock_guard lock(logMutex_);
     log_.emplace_back(level, std::move(text));
 }
 
@@ -73,7 +71,9 @@ GameService::Json GameService::Fail(int code, std::string_view msg) {
 }
 
 ServerReply GameService::Handle(std::string_view action, std::string_view body) {
-    std::lock_guard lock(mutex_);
+    // Only the store is shared: decoding, checking the signature and writing the
+    // reply (long for a cloud save) run outside the lock, so a large action holds
+    // the others back no longer than its reads and writes.
     auto reply = [](int status, const Json& j) {
         // Stored texts came from requests and may hold broken UTF-8; never let that throw.
         return ServerReply{status, j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)};
@@ -83,7 +83,7 @@ ServerReply GameService::Handle(std::string_view action, std::string_view body) 
               "game server: refused " + std::string(action.substr(0, 64)) + ": " + std::string(why));
         return reply(status, Fail(status, why));
     };
-    if (!db_.IsOpen()) return refuse(503, "server not ready");
+    if (!IsOpen()) return refuse(503, "server not ready");
     if (!IsAction(action)) return refuse(404, "unknown action");
     if (body.size() > config_.maxRequestBytes) return refuse(413, "request too large");
 
@@ -102,12 +102,20 @@ ServerReply GameService::Handle(std::string_view action, std::string_view body) 
         return refuse(403, "bad signature");
 
     const ServerForm form(std::move(fields));
+    Json result;
     try {
-        return reply(200, Dispatch(action, form));
+        std::lock_guard lock(mutex_);
+        result = Dispatch(action, form);
     } catch (const std::exception& e) {
         Write(engine::LogLevel::Error, "game server: " + std::string(action) + " failed: " + e.what());
         return reply(500, Fail(500, "internal error"));
     }
+    return reply(200, result);
+}
+
+bool GameService::IsOpen() {
+    std::lock_guard lock(mutex_);
+    return db_.IsOpen();
 }
 
 ServerReply GameService::TooLarge(std::string_view action) {
@@ -138,10 +146,10 @@ int64_t GameService::SessionAccount(const ServerForm& form) {
 GameService::Json GameService::Dispatch(std::string_view action, const ServerForm& f) {
     if (action == "getVersion") return OnGetVersion(f);
     if (action == "tryLogin") return OnTryLogin(f);
-    if (action == "commitData") return OnCommitData(f);
 
     const int64_t account = Sessionless(action) ? 0 : SessionAccount(f);
     if (account == 0) return Fail(404, "session expired");
+    if (action == "commitData") return OnCommitData(f, account);
     if (action == "saveChunk") return OnSaveChunk(f, account);
     if (action == "getChunk") return OnGetChunk(f, account);
     if (action == "bindGuest") return OnBindGuest(f, account);

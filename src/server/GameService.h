@@ -40,6 +40,8 @@ public:
     int64_t NowMs() const;
     const ServerConfig& Config() const { return config_; }
 
+    // A line of the server's log (held back for the game's thread when ServerConfig::deferLog).
+    void Log(engine::LogLevel level, std::string text) { Write(level, std::move(text)); }
     // Log lines held back for the game's thread (ServerConfig::deferLog).
     using LogLine = std::pair<engine::LogLevel, std::string>;
     std::vector<LogLine> TakeLog();
@@ -47,11 +49,14 @@ public:
     static bool IsAction(std::string_view action);
     // Account numbers start here, so they read as account numbers rather than row ids.
     static constexpr int64_t kAccountBase = 100000;
+    // A login credential shorter than this is refused as malformed.
+    static constexpr size_t kMinCredentialBytes = 32;
 
 private:
     using Json = nlohmann::ordered_json;
 
     void Write(engine::LogLevel level, std::string text);
+    bool IsOpen();
     static Json Fail(int code, std::string_view msg);
     // The account of a live session, or 0 when it is unknown or expired; a live one is extended.
     int64_t SessionAccount(const ServerForm& form);
@@ -74,14 +79,16 @@ private:
     Json OnAdTable(bool ecpm, const ServerForm& f, int64_t account);
     Json OnGetDefinition(const ServerForm& f, int64_t account);
     // Cloud saves.
-    Json OnCommitData(const ServerForm& f);
+    Json OnCommitData(const ServerForm& f, int64_t account);
     Json OnSaveChunk(const ServerForm& f, int64_t account);
     Json OnGetChunk(const ServerForm& f, int64_t account);
     // The session's guest account takes a channel's identity, which logs in to it from then on.
     Json OnBindGuest(const ServerForm& f, int64_t account);
-    // The account a cloud identity belongs to: the one it was bound to, else the
-    // one whose login id it is; 0 when nobody owns it yet.
+    // The account a cloud identity belongs to: the channel account whose login id
+    // it is, else the one an older store bound it to; 0 when nobody owns it yet.
     int64_t CloudOwner(const std::string& openId);
+    // The size of a save's three texts together, or a refusal past the bound.
+    bool SaveFits(const ServerForm& f, size_t& bytes) const;
 
     int64_t TicketCount(int64_t account, std::string_view type);
 

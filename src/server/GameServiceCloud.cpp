@@ -5,17 +5,25 @@
 #include <nlohmann/json.hpp>
 
 int64_t GameService::CloudOwner(const std::string& openId) {
+    // A channel login's id is the identity followed by the channel number. The login
+    // comes first: a binding that an older store let anyone make never outranks it.
     {
-        auto q = db_.Prepare("SELECT account FROM cloud_owners WHERE openId = ?");
+        auto q = db_.Prepare(
+            "SELECT id FROM accounts WHERE platformType > 0 AND "
+            "(platformUid = ?1 OR platformUid = ?1 || platformType) ORDER BY id LIMIT 1");
         q.Bind(1, openId);
         if (q.Step()) return q.Int(0);
     }
-    // A channel login's id is the identity followed by the channel number.
-    auto q = db_.Prepare(
-        "SELECT id FROM accounts WHERE platformType > 0 AND "
-        "(platformUid = ?1 OR platformUid = ?1 || platformType) ORDER BY id LIMIT 1");
+    auto q = db_.Prepare("SELECT account FROM cloud_owners WHERE openId = ?");
     q.Bind(1, openId);
     return q.Step() ? q.Int(0) : 0;
+}
+
+bool GameService::SaveFits(const ServerForm& f, size_t& bytes) const {
+    bytes = 0;
+    for (const char* name : {"bin1", "bin2", "bin3"})
+        if (const std::string* v = f.Get(name)) bytes += v->size();
+    return bytes <= config_.maxSaveBytes;
 }
 
 GameService::Json GameService::OnSaveChunk(const ServerForm& f, int64_t account) {
@@ -25,30 +33,30 @@ GameService::Json GameService::OnSaveChunk(const ServerForm& f, int64_t account)
     const std::string openId = f.Text("openId");
     if (!bin1 || !bin2 || !bin3) return Fail(400, "missing save data");
     if (openId.empty()) return Fail(400, "missing openId");
-    // Knowing an identity is not enough: only its owner's sessions store under it.
-    // An identity nobody owns yet goes to the account that stores first.
+    size_t bytes = 0;
+    if (!SaveFits(f, bytes)) return Fail(413, "the cloud save is larger than the server keeps");
+    // Knowing an identity is not enough: only its owner's sessions store under it. An
+    // identity nobody owns yet keeps the save of the account that stored it, and binds
+    // to nobody: the identity's own channel login claims it when it comes.
     const int64_t owner = CloudOwner(openId);
     if (owner != 0 && owner != account) return Fail(403, "this cloud save belongs to another account");
-    if (!db_.Exec("BEGIN")) return Fail(500, "busy");
-    // The last upload under an identity replaces the one before.
-    const bool ok = db_.Prepare("INSERT OR IGNORE INTO cloud_owners(openId, account) VALUES(?, ?)")
-                        .Bind(1, openId)
-                        .Bind(2, account)
-                        .Run() &&
-        db_.Prepare(
-               "INSERT INTO cloud_saves(openId, bin1, bin2, bin3, updated) VALUES(?, ?, ?, ?, ?) "
-               "ON CONFLICT(openId) DO UPDATE SET bin1 = excluded.bin1, bin2 = excluded.bin2, "
-               "bin3 = excluded.bin3, updated = excluded.updated")
-            .Bind(1, openId)
-            .Bind(2, *bin1)
-            .Bind(3, *bin2)
-            .Bind(4, *bin3)
-            .Bind(5, NowMs())
-            .Run();
-    if (!ok || !db_.Exec("COMMIT")) {
-        db_.Exec("ROLLBACK");
-        return Fail(500, "cannot store the save");
+    if (owner == 0) {
+        auto q = db_.Prepare("SELECT account FROM cloud_saves WHERE openId = ?");
+        q.Bind(1, openId);
+        if (q.Step() && q.Int(0) != account) return Fail(403, "this cloud save belongs to another account");
     }
+    // The last upload under an identity replaces the one before.
+    if (!db_.Prepare("INSERT INTO cloud_saves(openId, bin1, bin2, bin3, updated, account) VALUES(?, ?, ?, ?, ?, ?) "
+                     "ON CONFLICT(openId) DO UPDATE SET bin1 = excluded.bin1, bin2 = excluded.bin2, "
+                     "bin3 = excluded.bin3, updated = excluded.updated, account = excluded.account")
+             .Bind(1, openId)
+             .Bind(2, *bin1)
+             .Bind(3, *bin2)
+             .Bind(4, *bin3)
+             .Bind(5, NowMs())
+             .Bind(6, account)
+             .Run())
+        return Fail(500, "cannot store the save");
     Json j;
     j["code"] = 200;
     return j;
@@ -59,15 +67,15 @@ GameService::Json GameService::OnGetChunk(const ServerForm& f, int64_t account) 
     if (openId.empty()) return Fail(500, "no cloud save");
     const int64_t owner = CloudOwner(openId);
     if (owner != 0 && owner != account) return Fail(403, "this cloud save belongs to another account");
-    auto q = db_.Prepare("SELECT bin1, bin2, bin3 FROM cloud_saves WHERE openId = ?");
+    auto q = db_.Prepare("SELECT bin1, bin2, bin3, account FROM cloud_saves WHERE openId = ?");
     q.Bind(1, openId);
     if (!q.Step()) return Fail(500, "no cloud save");
-    // A save stored before saves had owners goes to the first account that asks for it.
-    if (owner == 0)
-        db_.Prepare("INSERT OR IGNORE INTO cloud_owners(openId, account) VALUES(?, ?)")
-            .Bind(1, openId)
-            .Bind(2, account)
-            .Run();
+    // The save an account stored under an identity it did not own is that account's
+    // alone: the owner never receives it, nobody else ever reads it. A save of an
+    // older store (no account) goes to the identity's owner only.
+    const int64_t storedBy = q.Int(3);
+    const bool mine = owner == account ? storedBy == account || storedBy == 0 : storedBy == account;
+    if (!mine) return owner == 0 ? Fail(403, "this cloud save belongs to another account") : Fail(500, "no cloud save");
     Json j;
     j["code"] = 200;
     j["bin1"] = q.Text(0);
@@ -76,17 +84,30 @@ GameService::Json GameService::OnGetChunk(const ServerForm& f, int64_t account) 
     return j;
 }
 
-GameService::Json GameService::OnCommitData(const ServerForm& f) {
+GameService::Json GameService::OnCommitData(const ServerForm& f, int64_t account) {
     const std::string* bin1 = f.Get("bin1");
     const std::string* bin2 = f.Get("bin2");
     const std::string* bin3 = f.Get("bin3");
     if (!bin1 || !bin2 || !bin3) return Fail(400, "missing save data");
+    size_t bytes = 0;
+    if (!SaveFits(f, bytes)) return Fail(413, "the upload is larger than the server takes");
+    int64_t stored = 0;
+    {
+        auto q = db_.Prepare(
+            "SELECT COALESCE(SUM(LENGTH(CAST(bin1 AS BLOB)) + LENGTH(CAST(bin2 AS BLOB)) + "
+            "LENGTH(CAST(bin3 AS BLOB))), 0) FROM uploads WHERE account = ?");
+        q.Bind(1, account);
+        if (q.Step()) stored = q.Int(0);
+    }
+    if (static_cast<size_t>(stored) + bytes > config_.maxUploadBytesPerAccount)
+        return Fail(413, "this account's uploads have reached what the server keeps");
     const int64_t time = NowMs() / 1000;
-    if (!db_.Prepare("INSERT INTO uploads(bin1, bin2, bin3, time) VALUES(?, ?, ?, ?)")
+    if (!db_.Prepare("INSERT INTO uploads(bin1, bin2, bin3, time, account) VALUES(?, ?, ?, ?, ?)")
              .Bind(1, *bin1)
              .Bind(2, *bin2)
              .Bind(3, *bin3)
              .Bind(4, time)
+             .Bind(5, account)
              .Run())
         return Fail(500, "cannot store the upload");
     Json j;

@@ -26,30 +26,47 @@ GameService::Json GameService::OnTryLogin(const ServerForm& f) {
     const std::string* uid = f.Get("platformUid");
     if (!f.Int("channel", channel) || !f.Int("platformType", platformType) || !f.Int("os", os) || !uid)
         return Fail(400, "missing login fields");
+    // The account's secret: a device id or a channel id names an account, only this claims it.
+    const std::string credential = f.Text("credential");
+    if (!credential.empty() && (credential.size() < kMinCredentialBytes || credential.size() > 128))
+        return Fail(400, "bad credential");
+    const std::string hash = credential.empty() ? std::string() : protocol::SecureToken::Sha256Hex(credential);
+    if (!credential.empty() && hash.empty()) return Fail(500, "cannot check the credential");
     const int64_t now = NowMs();
 
     int64_t account = 0;
+    std::string kept;
+    bool hasKept = false;
     {
-        auto q = db_.Prepare("SELECT id FROM accounts WHERE platformType = ? AND platformUid = ?");
+        auto q = db_.Prepare("SELECT id, credential FROM accounts WHERE platformType = ? AND platformUid = ?");
         q.Bind(1, platformType).Bind(2, *uid);
-        if (q.Step()) account = q.Int(0);
+        if (q.Step()) {
+            account = q.Int(0);
+            hasKept = !q.IsNull(1);
+            kept = q.Text(1);
+        }
     }
     if (account == 0) {
-        if (!db_.Prepare("INSERT INTO accounts(platformType, platformUid, channel, os, created) VALUES(?, ?, ?, ?, ?)")
-                 .Bind(1, platformType)
-                 .Bind(2, *uid)
-                 .Bind(3, channel)
-                 .Bind(4, os)
-                 .Bind(5, now)
-                 .Run())
-            return Fail(500, "cannot create account");
+        auto insert = db_.Prepare(
+            "INSERT INTO accounts(platformType, platformUid, channel, os, created, credential) VALUES(?, ?, ?, ?, ?, "
+            "?)");
+        insert.Bind(1, platformType).Bind(2, *uid).Bind(3, channel).Bind(4, os).Bind(5, now);
+        if (!hash.empty()) insert.Bind(6, std::string_view(hash));
+        if (!insert.Run()) return Fail(500, "cannot create account");
         account = db_.LastInsertId();
     } else {
-        db_.Prepare("UPDATE accounts SET channel = ?, os = ? WHERE id = ?")
-            .Bind(1, channel)
-            .Bind(2, os)
-            .Bind(3, account)
-            .Run();
+        if (hasKept && (hash.empty() || !protocol::SecureToken::SameText(hash, kept))) {
+            Write(engine::LogLevel::Warning, "game server: refused tryLogin: the account's credential does not match");
+            return Fail(403, "this account belongs to another device");
+        }
+        // An account without a credential yet (made by an older game) is claimed by the
+        // first login that brings one.
+        auto update = db_.Prepare(hasKept || hash.empty()
+                                      ? "UPDATE accounts SET channel = ?, os = ? WHERE id = ?"
+                                      : "UPDATE accounts SET channel = ?, os = ?, credential = ?4 WHERE id = ?3");
+        update.Bind(1, channel).Bind(2, os).Bind(3, account);
+        if (!hasKept && !hash.empty()) update.Bind(4, std::string_view(hash));
+        if (!update.Run()) return Fail(500, "cannot update the account");
     }
 
     db_.Prepare("DELETE FROM sessions WHERE expires <= ?").Bind(1, now).Run();

@@ -18,6 +18,8 @@ struct ServerConfig {
     // SQLite database file; ":memory:" keeps everything in memory.
     std::string dbPath = ":memory:";
 
+    // The command line refuses a salt shorter than this.
+    static constexpr size_t kMinSaltLength = 12;
     std::string salt = protocol::kDevelopmentSalt;
     std::string definition = protocol::kDevelopmentDefinition;
 
@@ -33,13 +35,32 @@ struct ServerConfig {
     size_t maxSaveFieldBytes = 4u * 1024 * 1024;  // "bin1", "bin2", "bin3"
     size_t maxTextFieldBytes = 4096;  // every other field
     size_t maxFields = 32;
+    // The three texts of one cloud save or one debug upload together.
+    size_t maxSaveBytes = 8u * 1024 * 1024;
+    // What the debug uploads of one account may hold in all.
+    size_t maxUploadBytesPerAccount = 32u * 1024 * 1024;
 
     // The transport: a small pool runs the actions while one thread reads and
     // writes every connection without waiting on any, so a slow client delays
-    // nobody. A request must arrive and its reply leave within the time-out.
+    // nobody. Every connection the process may open is taken and kept until its
+    // request is answered: past maxConnections (or the process's file limit) new
+    // ones wait in the listen queue, and none is closed to make room. A request
+    // must arrive within requestTimeoutMs; a reply that the client stops taking
+    // for sendTimeoutMs ends its connection.
     int workerThreads = 3;
-    size_t maxConnections = 64;  // when full, the oldest idle connection is dropped
+    size_t maxConnections = 16384;
     int64_t requestTimeoutMs = 10000;
+    int64_t sendTimeoutMs = 10000;
+    // Replies waiting for their clients are held in memory up to this many bytes
+    // in all; a larger reply beyond it waits in an unlinked temporary file in
+    // spillFolder (empty: the database's folder, or the system's temporary folder
+    // for an in-memory database), so clients that do not read cannot make the
+    // server's memory grow.
+    size_t replyMemoryBytes = 32u * 1024 * 1024;
+    size_t spillMinBytes = 64u * 1024;
+    // The kernel's send buffer of each connection (0: the system's own, which grows).
+    size_t sendBufferBytes = 256u * 1024;
+    std::string spillFolder;
 
     // The seeded world: the newest application version the server announces.
     std::string seedVersion = "1.0.0";

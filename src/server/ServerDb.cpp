@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS accounts(
   platformType INTEGER NOT NULL, platformUid TEXT NOT NULL,
   channel INTEGER NOT NULL, os INTEGER NOT NULL, created INTEGER NOT NULL,
   diamond INTEGER NOT NULL DEFAULT 0, coin INTEGER NOT NULL DEFAULT 0, debt INTEGER NOT NULL DEFAULT 0,
-  adult INTEGER NOT NULL DEFAULT -1,
+  adult INTEGER NOT NULL DEFAULT -1, credential TEXT,
   UNIQUE(platformType, platformUid));
 CREATE TABLE IF NOT EXISTS sessions(id TEXT PRIMARY KEY, account INTEGER NOT NULL, expires INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS mails(
@@ -38,13 +38,25 @@ CREATE TABLE IF NOT EXISTS ticket_claims(account INTEGER NOT NULL, type TEXT NOT
 CREATE TABLE IF NOT EXISTS ad_settings(country TEXT NOT NULL, os TEXT NOT NULL, ecpm REAL NOT NULL,
   maxInterstitial INTEGER NOT NULL, PRIMARY KEY(country, os));
 CREATE TABLE IF NOT EXISTS cloud_saves(openId TEXT PRIMARY KEY, bin1 TEXT NOT NULL, bin2 TEXT NOT NULL,
-  bin3 TEXT NOT NULL, updated INTEGER NOT NULL);
+  bin3 TEXT NOT NULL, updated INTEGER NOT NULL, account INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS cloud_owners(openId TEXT PRIMARY KEY, account INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS exchanges(id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL,
   diamonds INTEGER NOT NULL, coin INTEGER NOT NULL, debt INTEGER NOT NULL, time INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS uploads(id INTEGER PRIMARY KEY AUTOINCREMENT, bin1 TEXT NOT NULL, bin2 TEXT NOT NULL,
-  bin3 TEXT NOT NULL, time INTEGER NOT NULL);
+  bin3 TEXT NOT NULL, time INTEGER NOT NULL, account INTEGER NOT NULL DEFAULT 0);
 )sql";
+
+// Columns added since the first stores: a store made before them gains them on opening.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* definition;
+};
+const AddedColumn kAddedColumns[] = {
+    {"accounts", "credential", "ALTER TABLE accounts ADD COLUMN credential TEXT"},
+    {"cloud_saves", "account", "ALTER TABLE cloud_saves ADD COLUMN account INTEGER NOT NULL DEFAULT 0"},
+    {"uploads", "account", "ALTER TABLE uploads ADD COLUMN account INTEGER NOT NULL DEFAULT 0"},
+};
 
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 }  // namespace
@@ -90,6 +102,18 @@ bool ServerDb::CreateSchema(std::string& error) {
         error = msg ? msg : "cannot create tables";
         sqlite3_free(msg);
         return false;
+    }
+    for (const auto& added : kAddedColumns) {
+        bool present = false;
+        {
+            auto q = Prepare(std::string("SELECT 1 FROM pragma_table_info('") + added.table + "') WHERE name = ?");
+            q.Bind(1, std::string_view(added.column));
+            present = q.Step();
+        }
+        if (!present && !Exec(added.definition)) {
+            error = std::string("cannot add the column ") + added.table + "." + added.column;
+            return false;
+        }
     }
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 
@@ -16,13 +18,19 @@ int main(int argc, char** argv) {
         ->check(OptionChecks::WholeNumber(0, 65535));
     app.add_option("--db", config.dbPath, "SQLite database file")->required();
     app.add_option("--host", config.host, "address to bind")->capture_default_str();
-    app.add_option("--salt", config.salt, "signature salt shared with the game (12 lower-case letters)");
+    app.add_option("--salt", config.salt, "signature salt shared with the game (at least 12 lower-case letters)")
+        ->check(OptionChecks::Secret(ServerConfig::kMinSaltLength));
     app.add_option("--definition", config.definition, "extra-advert value shared with the game");
     app.add_option("--session-minutes", sessionMinutes, "minutes a session lives after its last use")
         ->check(OptionChecks::WholeNumber(1, INT64_MAX / 60000));
+    int64_t sendTimeoutSeconds = config.sendTimeoutMs / 1000;
+    app.add_option("--send-timeout", sendTimeoutSeconds,
+                   "seconds a reply may wait for a client that does not read it before its connection ends")
+        ->check(OptionChecks::WholeNumber(1, 3600));
     app.add_option("--version-announced", config.seedVersion, "newest version a new database announces");
     CLI11_PARSE(app, argc, argv);
     config.sessionLifetimeMs = sessionMinutes * 60000;
+    config.sendTimeoutMs = sendTimeoutSeconds * 1000;
 
     // Wait for a stop signal on this thread; the server's thread inherits the mask.
     sigset_t stop;
@@ -30,6 +38,13 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    // Every connection the machine allows: the descriptor limit goes up to its hard bound.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     GameServer server(config);
     if (!server.Start()) return 1;

@@ -23,6 +23,12 @@ TEST(OptionChecks, RefusesValuesBeyondTheOptionsRangeInOneLine) {
         {"1e30", OptionChecks::Number(0, 100), false},
         {"nan", OptionChecks::Number(0, 100), false},
         {"-0.5", OptionChecks::Number(0, 100), false},
+        {"qmzvtkrwpxal", OptionChecks::Secret(12), true},
+        {"qmzvtkrwpxalqmzv", OptionChecks::Secret(12), true},
+        {"short", OptionChecks::Secret(12), false},
+        {"ABCDEFGHIJKL", OptionChecks::Secret(12), false},
+        {"qmzvtkrwpxa1", OptionChecks::Secret(12), false},
+        {"", OptionChecks::Secret(12), false},
     };
     for (const auto& c : cases) {
         std::string text = c.value;
@@ -32,5 +38,10 @@ TEST(OptionChecks, RefusesValuesBeyondTheOptionsRangeInOneLine) {
             EXPECT_EQ(error.find('\n'), std::string::npos) << error;
             EXPECT_LT(error.size(), 80u) << error;
         }
+    }
+    // A refused secret is never echoed.
+    for (std::string text : {"short", "ABCDEFGHIJKL"}) {
+        const std::string error = OptionChecks::Secret(12)(text);
+        EXPECT_EQ(error.find(text), std::string::npos) << error;
     }
 }

@@ -75,6 +75,18 @@ TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
         {R"([{"wait": {"open": ""}}])", 0, "field \"wait.open\""},
         {R"([{"wait": {"frames": 1, "max_frames": 0}}])", 0, "field \"wait.max_frames\""},
         {R"([{"guide": "lead"}])", 0, "field \"guide\""},
+        // Every number has its range: frames end within the playable span, nothing wraps.
+        {R"([{"wait": {"frames": 1, "max_frames": 9223372036854775808}}])", 0,
+         "field \"wait.max_frames\": must be at least 1 and at most 221845392000"},
+        {R"([{"wait": {"frames": 1, "max_frames": 4611686018427387904}}])", 0, "at most 221845392000"},
+        {R"([{"wait": {"frames": 221845392001}}])", 0, "field \"wait.frames\": must be at least 0 and at most"},
+        {R"([{"wait": {"game_minutes": 3697423201}}])", 0, "at most 3697423200"},
+        {R"([{"wait": {"seconds": 1e300}}])", 0, "field \"wait.seconds\""},
+        {R"([{"wait": {"state": 2147483648}}])", 0, "field \"wait.state\""},
+        {R"([{"tap": "a", "hold_seconds": 3697423201}])", 0, "field \"hold_seconds\""},
+        {R"([{"drag": "a", "by": [0, -100001]}])", 0, "field \"by\": each move"},
+        {R"([{"message": "M", "param": 9223372036854775808}])", 0, "field \"param\": a whole number"},
+        {R"([{"message": "M", "param": 1e39}])", 0, "field \"param\": a fraction must fit a float"},
         {R"([{"snapshot": "a"}, {"wait": {"frames": 1}}, {"snapshot": "a"}])", 2, "the label \"a\" is taken"},
     };
     for (const auto& c : cases) {

@@ -223,6 +223,8 @@ TEST_F(ScriptPlayerTest, AStepThatCannotBeDoneStopsTheScriptWithItsIndexAndReaso
          "wait for open NoSuchFrame: not done after 3 frames (no frame of that class is built)", 3},
         {"a scene object nobody made", false, R"([{"tap_scene": "gate1"}])", 0, "tap_scene gate1: no such scene object",
          1},
+        {"a message nobody handles", false, R"([{"message": "NoSuchHandlerMsg"}])", 0,
+         "message NoSuchHandlerMsg: no handler takes it now", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

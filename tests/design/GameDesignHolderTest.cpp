@@ -16,10 +16,10 @@ protected:
     void WriteWorld() {
         Table("city", R"([{"id":1,"bOpen1":1},{"id":2},{"id":1,"name":"second"}])");
         Table("routes", R"([
-            {"id":10,"endCity1":1,"bOpen1":1,"requiredMainLv":2},
-            {"id":11,"endCity1":2,"bOpen1":0,"requiredMainLv":2},
-            {"id":10,"endCity1":2,"bOpen1":1,"desc":"dup"},
-            {"id":12,"endCity1":2,"bOpen1":1,"requiredMainLv":2}])");
+            {"id":10,"startCity":1,"endCity1":1,"bOpen1":1,"requiredMainLv":2},
+            {"id":11,"startCity":1,"endCity1":2,"bOpen1":0,"requiredMainLv":2},
+            {"id":10,"startCity":1,"endCity1":2,"bOpen1":1,"desc":"dup"},
+            {"id":12,"startCity":1,"endCity1":2,"bOpen1":1,"requiredMainLv":2}])");
         Table("levels", R"([{"id":1,"bOpen1":1},{"id":2,"bOpen1":1},{"id":3,"bOpen1":0}])");
         Table("objects", R"([{"id":100},{"id":200,"bContainer":true,"bInBuildList":1}])");
         Table("objectLevels", R"([
@@ -142,6 +142,61 @@ TEST_F(GameDesignHolderTest, OrphanLevelRowStopsIndexingAndIsNamed) {
     EXPECT_TRUE(h.unlocks.empty());
     EXPECT_TRUE(h.goodReviews.empty());
     EXPECT_TRUE(h.IAPItems.empty());
+}
+
+// An id that points at nothing is an error naming the table, the row and the column,
+// and the row takes its fallback: the game goes on.
+TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
+    WriteWorld();
+    Table("routes", R"([{"id":10,"startCity":99999,"endCity1":1,"bOpen1":1},
+        {"id":11,"startCity":1,"endCity1":99999,"bOpen1":1},{"id":12,"startCity":1,"endCity1":2,"bOpen1":1}])");
+    Table("review", R"([{"id":1,"objectId":100,"objectLv":1,"bGood":1},{"id":2,"objectId":99999,"bGood":1}])");
+    Table("unlock", R"([{"id":11,"functionId":11,"level":1},{"id":12,"functionId":99999,"level":2}])");
+    Table("levels", R"([{"id":1,"bOpen1":1,"unlocks":[11,99999]},{"id":2,"bOpen1":1}])");
+    Table("people", R"([{"id":1,"type":0,"quality":1,"skills":[3,99999],"coupleId":99999},{"id":2,"type":1}])");
+    Table("objects", R"([{"id":100,"parent":99999,"children":[200,99999],"childrenInitLevel":[1,2],
+        "addOns":[99999]},{"id":200}])");
+    Table("objectLevels", R"([{"id":1,"objectId":200,"level":1,"prevObjId":99999},{"id":2,"objectId":100,"level":1}])");
+    Table("foods", R"([{"id":1,"effectCity":99999},{"id":2,"effectCity":2}])");
+    Table("MainTask", R"([{"id":1,"prevId":99999},{"id":2,"prevId":1}])");
+    GameDesignHolder h;
+    LogCapture log;
+    h.InitGameConfigWithLocalData();
+    struct Case {
+        const char* logged;
+    };
+    for (const Case c : {Case{"table Json/routes row 0 (id 10) column startCity: 99999 is missing from Json/city"},
+                         Case{"table Json/routes row 1 (id 11) column endCity: 99999 is missing from Json/city"},
+                         Case{"table Json/review row 1 (id 2) column objectId: 99999 is missing from Json/objects"},
+                         Case{"table Json/unlock row 1 (id 12) column functionId: 99999"},
+                         Case{"table Json/levels row 0 (id 1) column unlocks: 99999 is missing from Json/unlock"},
+                         Case{"table Json/people row 0 (id 1) column skills: 99999 is missing from Json/skills"},
+                         Case{"table Json/people row 0 (id 1) column coupleId: 99999"},
+                         Case{"table Json/objects row 0 (id 100) column parent: 99999"},
+                         Case{"table Json/objects row 0 (id 100) column children: 99999"},
+                         Case{"table Json/objects row 0 (id 100) column addOns: 99999"},
+                         Case{"table Json/objectLevels row 0 (id 1) column prevObjId: 99999"},
+                         Case{"table Json/foods row 0 (id 1) column effectCity: 99999 is missing from Json/city"},
+                         Case{"table Json/MainTask row 0 (id 1) column prevId: 99999"}})
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
+    // The fallbacks.
+    ASSERT_EQ(h.allRouteList.size(), 1u);
+    EXPECT_EQ(h.allRouteList[0]->id, 12);
+    EXPECT_FALSE(h.GetRouteConfig(10)->bOpen);
+    EXPECT_EQ(h.GetCompanyLevelConfig(1)->unlocks, std::vector<int32_t>{11});
+    EXPECT_EQ(h.GetPeopleConfig(1)->skills, std::vector<int32_t>{3});
+    EXPECT_EQ(h.GetPeopleConfig(1)->coupleId, 0);
+    const auto obj = h.GetObjectConfig(100);
+    EXPECT_EQ(obj->parent, 0);
+    EXPECT_EQ(obj->children, std::vector<int32_t>{200});
+    EXPECT_EQ(obj->childrenInitLevel, std::vector<int32_t>{1});
+    EXPECT_TRUE(obj->addOns.empty());
+    EXPECT_EQ(h.GetObjectLevelConfigById(1)->prevObjId, 0);
+    EXPECT_EQ(h.GetFoodById(1)->effectCity, 0);
+    EXPECT_EQ(h.GetFoodById(2)->effectCity, 2);
+    EXPECT_EQ(h.GetMainTaskConfig(1)->prevId, 0);
+    EXPECT_EQ(h.GetMainTaskConfig(2)->prevId, 1);
+    EXPECT_EQ(h.IAPItems.size(), 6u);  // indexing ran to its end
 }
 
 TEST_F(GameDesignHolderTest, ReviewAndRecruitPicks) {

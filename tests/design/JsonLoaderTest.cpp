@@ -213,12 +213,67 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
         if (table == "objects") JsonLoader::loadObjects(objects);
         if (table == "city") JsonLoader::loadCities(cities);
         if (*c.logged == 0) {
-            EXPECT_TRUE(log.Lines().empty()) << c.text << ": " << log.Lines()[0].text;
+            // The columns these short rows leave out are reported; the values they hold are not.
+            for (const auto& l : log.Lines())
+                EXPECT_NE(l.text.find("is missing"), std::string::npos) << c.text << ": " << l.text;
         } else {
             EXPECT_TRUE(log.Contains(LogLevel::Warning, c.logged) || log.Contains(LogLevel::Error, c.logged))
                 << c.text << (log.Lines().empty() ? std::string(": nothing logged") : ": " + log.Lines()[0].text);
         }
     }
+}
+
+// A column a row leaves out is an error naming the table, the row and the column; the
+// value reads as its type's zero. Past the first three rows of a column the rest are counted.
+TEST_F(JsonLoaderTest, MissingColumnsAreNamedWithTableRowAndColumn) {
+    auto routes = [] {
+        DesignList<RouteConfig> list;
+        JsonLoader::loadRoutes(list);
+        return list;
+    };
+    Table("routes", R"([{"id":1,"startCity":2},{"id":2}])");
+    {
+        LogCapture log;
+        const auto list = routes();
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[1]->startCity, 0);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "table Json/routes row 1 column startCity is missing; read as 0"));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "row 0 column startCity"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "row 0 column desc is missing; read as empty"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "row 0 column flightCost is missing; read as empty"));
+    }
+    Table("routes", R"([{"id":1},{"id":2},{"id":3},{"id":4},{"id":5}])");
+    {
+        LogCapture log;
+        routes();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "row 2 column distance is missing"));
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "row 3 column distance"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "table Json/routes column distance is missing in 2 more rows"));
+    }
+    // Every table reports its columns, not just one.
+    struct Case {
+        const char* table;
+        const char* column;
+    };
+    for (const Case c : {Case{"city", "posX"}, Case{"people", "skills"}, Case{"review", "objectId"},
+                         Case{"unlock", "functionId"}, Case{"levels", "unlocks"}, Case{"skills", "type"},
+                         Case{"objectLevels", "objectId"}, Case{"MainTask", "prevId"}, Case{"npcDialog", "text"}}) {
+        Table(c.table, R"([{"id":1}])");
+        LogCapture log;
+        PBConf conf;  // reads every table
+        EXPECT_TRUE(log.Contains(LogLevel::Error,
+                                 std::string("table Json/") + c.table + " row 0 column " + c.column + " is missing"))
+            << c.table;
+    }
+    // The languages beyond the shipped three may be left out.
+    Table("localization", R"([{"name":"a","en":"A","zh":"甲","tw":"甲"}])");
+    StringResMgr::Table map;
+    LogCapture log;
+    JsonLoader::loadLocalization(map);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    Table("localization", R"([{"name":"a","en":"A","zh":"甲"}])");
+    JsonLoader::loadLocalization(map);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "table Json/localization row 0 column tw is missing"));
 }
 
 TEST_F(JsonLoaderTest, LocalizationVariantsAndDuplicates) {

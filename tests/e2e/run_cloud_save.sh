@@ -41,9 +41,21 @@ grep -q '"kind":"super_properties"' d1/events.jsonl || fail "no super properties
 if grep -q 'not sent yet' run1.log; then fail "an action was left unsent" run1.log; fi
 if grep -q '"sessionId"\|"signv"' d1/events.jsonl; then fail "a secret reached the events file" d1/events.jsonl; fi
 
-# Another data folder of the same account (the guest's device id names the account).
+# The device id alone names the account but does not claim it: without the data
+# folder's credential the login is refused, and nothing is restored.
+if grep -q "$(cat d1/device-id)" d1/events.jsonl run1.log; then fail "the device id reached the events file or the log"; fi
+if grep -q "$(cat d1/credential)" d1/events.jsonl run1.log r1.json; then fail "the credential was written out"; fi
+mkdir -p d4
+cp d1/device-id d4/device-id
+"$airline" run --data-dir d4 --server "$url" --guide off --frames 300 --seed 3 \
+    --start-time 2024-03-05T08:00:00Z --report r4.json --cloud-restore e2e-cloud-id > run4.log 2>&1 ||
+    fail "the run without the credential failed" run4.log
+[ "$(text r4.json cloud)" != restored ] || fail "a device id alone restored the account's cloud save" r4.json
+grep -q "refused tryLogin" server.err server.out || fail "the server did not refuse the login" server.err
+
+# Another data folder of the same account: its device id and its credential.
 mkdir -p d2
-cp d1/device-id d2/device-id
+cp d1/device-id d1/credential d2/
 "$airline" run --data-dir d2 --server "$url" --guide off --frames 300 --seed 3 \
     --start-time 2024-03-05T08:00:00Z --report r2.json --cloud-restore e2e-cloud-id > run2.log 2>&1 ||
     fail "the second run failed" run2.log

@@ -201,6 +201,28 @@ TEST(Config, ShippedDefaultsAreComplete) {
     EXPECT_EQ(c.Get(Config::SignatureSalt).size(), 12u);
 }
 
+// The settings the README documents for the data folder's config.json are known
+// keys: setting one is no "unknown key" warning.
+TEST(Config, DocumentedSettingsAreKnown) {
+    std::string here = __FILE__;
+    const std::string root = here.substr(0, here.rfind("/tests/engine/"));
+    DiskFileSystem disk;
+    std::string shipped;
+    ASSERT_TRUE(disk.ReadAll(root + "/content/config.json", shipped));
+    MemoryFileSystem fs;
+    fs.CreateDirectories("/c");
+    fs.CreateDirectories("/d");
+    fs.WriteAll("/c/config.json", shipped);
+    fs.WriteAll("/d/config.json", R"({"advert_fill": "no", "advert_display": "fail", "advert_viewer": "cancel",
+        "store_purchase": "pending", "store_pending_seconds": 3, "advert_load_seconds": 2,
+        "advert_play_seconds": 1, "store_currency": "EUR", "store_price_percent": 90})");
+    LogCapture log;
+    Config c = Config::Load(fs, "/c/config.json", "/d/config.json", {});
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "unknown key"));
+    EXPECT_EQ(c.Get("advert_fill"), "no");
+    EXPECT_EQ(c.GetInt("store_price_percent"), 90);
+}
+
 TEST(DataFolder, DefaultRootAndLayout) {
     EXPECT_EQ(DataFolder::DefaultRoot(Env({{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}})), "/x/airline");
     EXPECT_EQ(DataFolder::DefaultRoot(Env({{"XDG_DATA_HOME", ""}, {"HOME", "/h"}})), "/h/.local/share/airline");

@@ -1,4 +1,5 @@
 #include "engine/core/DataFolder.h"
+#include "engine/core/Device.h"
 #include "engine/fs/FileSystem.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
@@ -30,4 +31,39 @@ TEST(EventRecorder, EachEventIsKeptAndAppendedAsOneJsonLine) {
         "{\"service\":\"analytics\",\"kind\":\"user_set\",\"name\":\"tmp_level\",\"properties\":{\"tmp_level\":3}}\n");
     EventRecorder::Reset();
     AttributionUtil::Reset();
+}
+
+// The events file never names the device or the account: their values are withheld
+// there (the game keeps them in memory for its own use), and a credential never leaves.
+TEST(EventRecorder, TheEventsFileWithholdsWhatNamesThePlayer) {
+    auto fs = std::make_shared<engine::MemoryFileSystem>();
+    engine::FileSystem::SetCurrent(fs);
+    fs->CreateDirectories("/data");
+    engine::DataFolder::SetCurrent("/data");
+    engine::Device device = engine::Device::Current();
+    const engine::Device before = device;
+    device.deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";
+    engine::Device::SetCurrent(device);
+    EventRecorder::Reset();
+    EventRecorder::SetFileOutput(true);
+    const std::string id = device.deviceUniqueIdentifier;
+    EventRecorder::Record("analytics", "track", "register", {{"#first_check_id", id}, {"level", int64_t{1}}});
+    EventRecorder::Record("analytics", "super_properties", "super_properties",
+                          {{"channel", std::string("gp")}, {"device_id", id}, {"note", "seen on " + id}});
+    EventRecorder::Record("analytics", "login", "login", {{"account_id", std::string("100001")}});
+    EventRecorder::Record("analytics", "track", "x", {{"credential", std::string(64, 'a')}});
+    EventRecorder::SetFileOutput(false);
+    engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
+    engine::Device::SetCurrent(before);
+
+    std::string text;
+    ASSERT_TRUE(fs->ReadAll("/data/events.jsonl", text));
+    EXPECT_EQ(text.find(id), std::string::npos) << text;
+    EXPECT_EQ(text.find("100001"), std::string::npos) << text;
+    EXPECT_EQ(text.find(std::string(64, 'a')), std::string::npos) << text;
+    EXPECT_NE(text.find(R"x("#first_check_id":"(withheld)","level":1)x"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"x("channel":"gp","device_id":"(withheld)","note":"(withheld)")x"), std::string::npos) << text;
+    // In memory the game still has what it recorded.
+    EXPECT_EQ(std::get<std::string>(EventRecorder::Last("register")->props.at(0).second), id);
+    EventRecorder::Reset();
 }

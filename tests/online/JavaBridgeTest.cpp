@@ -1,3 +1,4 @@
+#include "online/LoginCredential.h"
 #include "online/OnlineFixture.h"
 #include "support/UITestUtil.h"
 
@@ -230,4 +231,15 @@ TEST_F(Bridge, LoginFormCarriesTheChannelIdentity) {
               "channel=0&platformUid=" + engine::Device::Current().deviceUniqueIdentifier +
                   "&platformType=0&os=1&signv=" + PeerBody(0).substr(PeerBody(0).size() - 32));
     EXPECT_EQ(PeerBody(1).substr(0, 44), "channel=0&platformUid=&platformType=2&os=1&s");
+
+    // With the data folder's credential the login carries it last, signed with the rest.
+    LoginCredential::SetCurrent(std::string(64, 'c'));
+    mgr->currentChannel = 0;
+    HttpSender::SendTryLogin();
+    Settle();
+    LoginCredential::SetCurrent("");
+    EXPECT_EQ(PeerBody(2),
+              "channel=0&platformUid=" + engine::Device::Current().deviceUniqueIdentifier +
+                  "&platformType=0&os=1&credential=" + std::string(64, 'c') +
+                  "&signv=" + PeerBody(2).substr(PeerBody(2).size() - 32));
 }

@@ -24,8 +24,10 @@ size_t ThreadCount() {
 // A raw client on loopback, for clients that misbehave on purpose.
 struct RawClient {
     int fd = -1;
-    explicit RawClient(int port) {
+    // receiveBuffer > 0: a client that takes little at a time.
+    explicit RawClient(int port, int receiveBuffer = 0) {
         fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
@@ -49,6 +51,26 @@ struct RawClient {
         const ssize_t n = recv(fd, &c, 1, MSG_DONTWAIT | MSG_PEEK);
         return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
     }
+    // The server has sent something that waits to be read.
+    bool HasData() const {
+        char c;
+        return recv(fd, &c, 1, MSG_DONTWAIT | MSG_PEEK) > 0;
+    }
+    // Everything the server sends until it ends the connection.
+    std::string ReadAll() const {
+        std::string all;
+        char c[65536];
+        for (;;) {
+            const ssize_t n = recv(fd, c, sizeof(c), 0);
+            if (n <= 0) return all;
+            all.append(c, static_cast<size_t>(n));
+        }
+    }
+    // Sends a whole request and reads the whole reply; empty when the connection failed.
+    std::string Exchange(const std::string& request) const {
+        if (fd < 0 || !Send(request)) return {};
+        return ReadAll();
+    }
     // Blocks until the server closes the connection (or the generous limit passes).
     bool ClosedByServer() const {
         char c[256];
@@ -61,6 +83,13 @@ struct RawClient {
 };
 
 const char* kFormType = "application/x-www-form-urlencoded";
+
+// A whole request of one action, as a client that closes after the reply sends it.
+std::string Request(const std::string& action, const std::string& body) {
+    return "POST /air/server/" + action +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Type: " + kFormType +
+        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
 }  // namespace
 
 TEST(GameServer, SlowClientsDelayNobody) {
@@ -91,26 +120,34 @@ TEST(GameServer, SlowClientsDelayNobody) {
     for (auto& c : slow) EXPECT_TRUE(c->Open());
 }
 
-TEST(GameServer, DropsTheOldestIdleConnectionWhenFullAndTimesOutSlowRequests) {
+TEST(GameServer, KeepsEveryUnreadConnectionAndTimesOutSlowRequests) {
     auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
     ServerConfig config = ServerTestClient::Config(clock);
     config.maxConnections = 3;
+    config.requestTimeoutMs = 120000;
     GameServer server(config);
     ASSERT_TRUE(server.Start());
     std::vector<std::unique_ptr<RawClient>> idle;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         idle.push_back(std::make_unique<RawClient>(server.Port()));
-        ASSERT_TRUE(idle.back()->Send("P"));
-        // Wait until the server has the connection, so the order of arrival is known.
-        httplib::Client probe("127.0.0.1", server.Port());
-        if (i < 2) { ASSERT_TRUE(probe.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType)); }
+        ASSERT_TRUE(idle.back()->Send("POST /air/server/getVersion HTTP/1.1\r\n"));
     }
-    // The new client is served; the first idle connection made room for it.
-    httplib::Client http("127.0.0.1", server.Port());
-    auto r = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->status, 200);
-    EXPECT_TRUE(idle[0]->ClosedByServer());
+    // Past the limit a new client waits in the queue; nobody is closed to make room for it.
+    std::string answer;
+    std::thread waiting([&] {
+        RawClient c(server.Port());
+        answer = c.Exchange(Request("getVersion", ServerTestClient::Body({})));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (auto& c : idle) EXPECT_TRUE(c->Open());
+    // The idle ones finish their requests and are answered; then the waiting one is served.
+    for (auto& c : idle) {
+        const std::string rest = Request("getVersion", ServerTestClient::Body({}));
+        ASSERT_TRUE(c->Send(rest.substr(std::string("POST /air/server/getVersion HTTP/1.1\r\n").size())));
+        EXPECT_EQ(c->ReadAll().rfind("HTTP/1.1 200", 0), 0u);
+    }
+    waiting.join();
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer;
     server.Stop();
 
     // A request that does not arrive whole in time is dropped.
@@ -121,6 +158,84 @@ TEST(GameServer, DropsTheOldestIdleConnectionWhenFullAndTimesOutSlowRequests) {
     RawClient late(quick.Port());
     ASSERT_TRUE(late.Send("POST /air/server/getVersion HTTP/1.1\r\n"));
     EXPECT_TRUE(late.ClosedByServer());
+}
+
+TEST(GameServer, ABurstOfConnectionsIsAllAnswered) {
+    auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+    GameServer server(ServerTestClient::Config(clock));
+    ASSERT_TRUE(server.Start());
+    const std::string request = Request("getVersion", ServerTestClient::Body({{"channel", "0"}}));
+    std::atomic<int> answered{0};
+    std::vector<std::thread> burst;
+    for (int i = 0; i < 200; ++i)
+        burst.emplace_back([&] {
+            RawClient c(server.Port());
+            if (c.Exchange(request).rfind("HTTP/1.1 200", 0) == 0) ++answered;
+        });
+    for (auto& t : burst) t.join();
+    EXPECT_EQ(answered.load(), 200);
+}
+
+TEST(GameServer, AClientThatDoesNotReadIsClosedAfterTheSendTimeoutWhileOthersAreServed) {
+    auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+    ServerConfig config = ServerTestClient::Config(clock);
+    config.sendTimeoutMs = 500;
+    config.replyMemoryBytes = 2u * 1024 * 1024;
+    const auto folder = std::filesystem::temp_directory_path() / ("server-spill-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    config.spillFolder = folder.string();
+    GameServer server(config);
+    ASSERT_TRUE(server.Start());
+    httplib::Client http("127.0.0.1", server.Port());
+    auto login = http.Post(
+        "/air/server/tryLogin",
+        ServerTestClient::Body({{"channel", "0"}, {"platformUid", "dev"}, {"platformType", "0"}, {"os", "1"}}),
+        kFormType);
+    ASSERT_TRUE(login);
+    const std::string session = nlohmann::json::parse(login->body)["sessionId"];
+    const std::string save(1u << 20, 'Q');
+    auto up = http.Post("/air/server/saveChunk",
+                        ServerTestClient::Body(
+                            {{"bin1", save}, {"bin2", save}, {"bin3", "c"}, {"openId", "g-1"}, {"sessionId", session}}),
+                        kFormType);
+    ASSERT_TRUE(up);
+    ASSERT_EQ(nlohmann::json::parse(up->body)["code"], 200);
+
+    // Twenty clients ask for the 2 MiB save with a small receive buffer and never read.
+    const std::string ask = Request("getChunk", ServerTestClient::Body({{"openId", "g-1"}, {"sessionId", session}}));
+    std::vector<std::unique_ptr<RawClient>> stalled;
+    for (int i = 0; i < 20; ++i) {
+        stalled.push_back(std::make_unique<RawClient>(server.Port(), 4096));
+        ASSERT_TRUE(stalled.back()->Send(ask));
+    }
+    // Meanwhile the others are served at once, and the stalled replies wait on the disk, not in memory.
+    size_t mostHeld = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto asked = std::chrono::steady_clock::now();
+        auto r = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
+        mostHeld = std::max(mostHeld, server.ReplyBytesInMemory());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LE(mostHeld, config.replyMemoryBytes + 3 * (2u << 20));
+    // Once every reply has begun to arrive, past the send timeout every stalled
+    // connection has ended before its reply was whole.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (auto& c : stalled)
+        while (!c->HasData() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // One client goes away with its reply half sent: the server takes the broken pipe in its stride.
+    stalled.pop_back();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (auto& c : stalled) EXPECT_LT(c->ReadAll().size(), 2u << 20);
+    auto after = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 200);
+    EXPECT_EQ(server.ReplyBytesInMemory(), 0u);
+    server.Stop();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameServer, ServesSignedFormsOnLoopbackFromItsOwnThreads) {

@@ -89,7 +89,7 @@ TEST_F(GameServiceTest, EveryLiveActionAnswersWithItsReplyKeys) {
          {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", ""}, {"openId", "g-1"}, {"sessionId", s}},
          {"code"}},
         {"getChunk", {{"openId", "g-1"}, {"sessionId", s}}, {"bin1", "bin2", "bin3", "code"}},
-        {"commitData", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", "BQ=="}}, {"code", "time"}},
+        {"commitData", {{"bin1", "AQID"}, {"bin2", "BA=="}, {"bin3", "BQ=="}, {"sessionId", s}}, {"code", "time"}},
     };
     for (const auto& k : cases) {
         const json r = c.Call(k.action, k.fields);
@@ -295,6 +295,133 @@ TEST_F(GameServiceTest, CloudSaveBelongsToOneAccount) {
     // A second device of the same account restores.
     const std::string secondDevice = c.Login();
     EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", secondDevice}})["code"], 200);
+}
+
+// A device id or a channel id names an account; only its credential claims it. An
+// account made without one (by an older game) takes the first one a login brings.
+TEST_F(GameServiceTest, LoginNeedsTheAccountsCredential) {
+    const std::string mine(64, 'a'), theirs(64, 'b');
+    auto login = [&](const std::string& uid, const std::string& credential, const std::string& type = "0") {
+        FormFields f = {{"channel", "0"}, {"platformUid", uid}, {"platformType", type}, {"os", "1"}};
+        if (!credential.empty()) f.push_back({"credential", credential});
+        return c.Call("tryLogin", f);
+    };
+    const json first = login("dev-A", mine);
+    ASSERT_EQ(first["code"], 200);
+    struct Case {
+        const char* what;
+        std::string uid, credential;
+        int code;
+    };
+    const Case cases[] = {
+        {"the same credential", "dev-A", mine, 200},
+        {"no credential", "dev-A", "", 403},
+        {"another credential", "dev-A", theirs, 403},
+        {"too short to be one", "dev-A", "abc", 400},
+        {"an account made without one is claimed by the first", "device-1", theirs, 200},
+        {"which then holds it", "device-1", mine, 403},
+        {"and needs it", "device-1", "", 403},
+        {"the claimer comes back", "device-1", theirs, 200},
+    };
+    for (const auto& k : cases) {
+        const json r = login(k.uid, k.credential);
+        EXPECT_EQ(r["code"], k.code) << k.what << " " << r.dump();
+        if (k.code == 403) EXPECT_FALSE(r.contains("sessionId")) << k.what;
+    }
+    EXPECT_EQ(login("dev-A", mine)["accountIdLong"], first["accountIdLong"]);
+    // The store keeps a digest, never the credential itself.
+    FileStore store("credential");
+    ASSERT_TRUE(store.client->ok);
+    FormFields f = {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}, {"credential", mine}};
+    ASSERT_EQ(store.client->Call("tryLogin", f)["code"], 200);
+    sqlite3_stmt* q = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(store.side, "SELECT credential FROM accounts", -1, &q, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    const std::string kept = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+    sqlite3_finalize(q);
+    EXPECT_EQ(kept.size(), 64u);
+    EXPECT_NE(kept, mine);
+}
+
+// A guest cannot take a channel player's identity by storing under it first: the
+// channel's login owns it when it comes, and the guest's save is never theirs to read.
+TEST_F(GameServiceTest, ASquattedOpenIdIsRefusedToTheSquatter) {
+    const FormFields save = {{"bin1", "guest"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "g-7"}};
+    auto with = [](FormFields f, const std::string& session) {
+        f.push_back({"sessionId", session});
+        return f;
+    };
+    ASSERT_EQ(c.Call("saveChunk", with(save, sid))["code"], 200) << "an unowned identity takes a save";
+    const std::string owner = c.Call(
+        "tryLogin", {{"channel", "0"}, {"platformUid", "g-71"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
+    ASSERT_FALSE(owner.empty());
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-7"}, {"sessionId", owner}})["code"], 500)
+        << "the owner is not handed the squatter's save";
+    EXPECT_EQ(
+        c.Call("saveChunk", with({{"bin1", "own"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "g-7"}}, owner))["code"],
+        200)
+        << "the owner is not locked out";
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-7"}, {"sessionId", owner}})["bin1"], "own");
+    EXPECT_EQ(c.Call("saveChunk", with(save, sid))["code"], 403);
+    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-7"}, {"sessionId", sid}})["code"], 403);
+    // An older store's binding by a guest no longer outranks the identity's own login.
+    FileStore store("squat");
+    ASSERT_TRUE(store.client->ok);
+    const std::string guest = store.client->Login("guest-dev");
+    ASSERT_TRUE(store.Sql("INSERT INTO cloud_owners(openId, account) VALUES('g-8', 1)"));
+    EXPECT_EQ(store.client->Call("saveChunk",
+                                 with({{"bin1", "x"}, {"bin2", ""}, {"bin3", ""}, {"openId", "g-8"}}, guest))["code"],
+              200)
+        << "the old binding still serves its account";
+    const std::string channel = store.client->Call(
+        "tryLogin", {{"channel", "0"}, {"platformUid", "g-81"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
+    EXPECT_EQ(store.client->Call("saveChunk",
+                                 with({{"bin1", "y"}, {"bin2", ""}, {"bin3", ""}, {"openId", "g-8"}}, channel))["code"],
+              200);
+    EXPECT_EQ(store.client->Call("getChunk", {{"openId", "g-8"}, {"sessionId", guest}})["code"], 403);
+}
+
+// The debug upload needs a session, and one upload and one account's uploads have bounds.
+TEST_F(GameServiceTest, CommitDataNeedsASessionAndKeepsToItsLimits) {
+    ServerConfig small = ServerTestClient::Config(c.now);
+    small.maxSaveBytes = 3000;
+    small.maxUploadBytesPerAccount = 5000;
+    ServerTestClient s(small);
+    ASSERT_TRUE(s.ok);
+    const std::string session = s.Login();
+    auto upload = [&](size_t bytes, const std::string& session) {
+        FormFields f = {{"bin1", std::string(bytes, 'A')}, {"bin2", "B"}, {"bin3", "C"}};
+        if (!session.empty()) f.push_back({"sessionId", session});
+        return s.Call("commitData", f);
+    };
+    struct Case {
+        const char* what;
+        size_t bytes;
+        bool session;
+        int code;
+        const char* msg;
+    };
+    const Case cases[] = {
+        {"no session", 10, false, 404, "session expired"},
+        {"over the bound of one upload", 2999, true, 413, "the upload is larger than the server takes"},
+        {"within it", 2998, true, 200, ""},
+        {"the account's second", 1998, true, 200, ""},
+        {"past the account's bound", 2, true, 413, "this account's uploads have reached what the server keeps"},
+    };
+    for (const auto& k : cases) {
+        const json r = upload(k.bytes, k.session ? session : "");
+        EXPECT_EQ(r["code"], k.code) << k.what;
+        if (*k.msg) EXPECT_EQ(r["msg"], k.msg) << k.what;
+    }
+    EXPECT_EQ(upload(10, s.Login("another-device"))["code"], 200) << "each account has its own bound";
+    // A cloud save keeps to the same bound of one save.
+    EXPECT_EQ(s.Call("saveChunk",
+                     {{"bin1", std::string(2999, 'A')},
+                      {"bin2", "B"},
+                      {"bin3", "C"},
+                      {"openId", "o"},
+                      {"sessionId", session}})["code"],
+              413);
 }
 
 TEST_F(GameServiceTest, MailReadDeleteAndRewardOnce) {

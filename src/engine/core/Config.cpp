@@ -43,7 +43,7 @@ Config Config::Load(FileSystem& fs, const std::string& defaultsPath, const std::
     else if (!dataConfigPath.empty() && fs.Exists(dataConfigPath)) c.LoadFile(fs, dataConfigPath, Layer::DataFolder);
     for (auto& o : overrides) c.ApplyArgument(o);
     const std::string salt = c.Get(SignatureSalt);
-    if (salt.size() != 12) Log::Warning("Config: the signature salt is not 12 characters long");
+    if (salt.size() < 12) Log::Warning("Config: the signature salt is shorter than 12 characters");
     return c;
 }
 

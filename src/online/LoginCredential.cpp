@@ -1,0 +1,64 @@
+#include "online/LoginCredential.h"
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/fs/FileSystem.h"
+#include "protocol/SecureToken.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace {
+std::string& CurrentRef() {
+    static std::string credential;
+    return credential;
+}
+constexpr size_t kBytes = 32;
+}  // namespace
+
+std::string LoginCredential::Path(const engine::DataFolder& folder) {
+    std::string root = folder.root();
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root + "credential";
+}
+
+bool LoginCredential::IsValid(const std::string& text) {
+    if (text.size() != kBytes * 2) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::DataFolder& folder) {
+    const std::string path = Path(folder);
+    if (fs.Exists(path)) {
+        std::string text;
+        if (fs.ReadAll(path, text)) {
+            while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+            if (IsValid(text)) return text;
+        }
+        engine::Log::Error("login: the credential file {} is damaged; kept as {}.damaged and a new one made", path,
+                           path);
+        fs.Copy(path, path + ".damaged");
+    }
+    const std::string made = protocol::SecureToken::NewHex(kBytes);
+    if (made.empty()) {
+        engine::Log::Error("login: the system's random source failed; no credential is sent");
+        return {};
+    }
+    if (!fs.DirectoryExists(folder.root())) fs.CreateDirectories(folder.root());
+    if (!fs.WriteAtomic(path, made + "\n", true)) {
+        engine::Log::Error("login: cannot keep the new credential in {}; it holds for this run only", path);
+        return made;
+    }
+    // A secret: readable by its owner only, where the folder is on the disk.
+    if (dynamic_cast<engine::DiskFileSystem*>(&fs)) {
+        std::error_code ec;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
+    }
+    return made;
+}
+
+const std::string& LoginCredential::Current() { return CurrentRef(); }
+void LoginCredential::SetCurrent(std::string credential) { CurrentRef() = std::move(credential); }

@@ -1,0 +1,28 @@
+#pragma once
+// The secret that claims this device's accounts at the game server: made once from
+// the system's cryptographic source (never the game's seeded one, whose stream can
+// be predicted), kept in the data folder's "credential" file beside the device id,
+// and sent with every login. The server keeps only its hash; an account that has
+// one is refused to a login without it. It never goes to the log, the report or
+// the events file.
+#include <string>
+
+namespace engine {
+class DataFolder;
+class FileSystem;
+}  // namespace engine
+
+class LoginCredential {
+public:
+    // The folder's credential, made and kept when there is none or it is damaged
+    // (a damaged one is kept as "credential.damaged"). Empty only when the system's
+    // source fails; the login then goes without one, as an older game's does.
+    static std::string LoadOrCreate(engine::FileSystem& fs, const engine::DataFolder& folder);
+    static std::string Path(const engine::DataFolder& folder);
+    // 64 lower-case hex digits.
+    static bool IsValid(const std::string& text);
+
+    // The credential the logins of this run send (empty: none).
+    static const std::string& Current();
+    static void SetCurrent(std::string credential);
+};
