@@ -90,10 +90,6 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
-// On the virtual clock a save file reaches the disk at most once per this many
-// milliseconds of engine time: counted on the run's own clock, which writes reach
-// the disk, and so what the files hold, repeat in every run of one seed and script.
-constexpr int64_t kVirtualSaveIntervalMs = 1000;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -520,11 +516,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
     // On the virtual clock a game day passes in a fraction of a second: each save
-    // file reaches the disk at most once a second of engine time, the latest state
-    // always. On the wall clock every frame's saves are written at its end.
+    // file reaches the disk at most once per interval of wall time, holding the
+    // state of its last request's frame, so how often it was written never shows
+    // in what it holds. On the wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
-    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
-    if (!o.realtime) SaveQueue::SetWallClock([source] { return source->UtcNowTicks() / 10000; });
+    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : o.saveIntervalMs);
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.
@@ -585,8 +581,14 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     };
     std::unique_ptr<ScriptPlayer> player;
     if (!o.scriptFile.empty())
-        player = std::make_unique<ScriptPlayer>(
-            std::move(steps), ScriptPlayer::Host{[&] { return gameMinutes; }, [&] { return Report(facts()); }});
+        player = std::make_unique<ScriptPlayer>(std::move(steps),
+                                                ScriptPlayer::Host{[&] { return gameMinutes; },
+                                                                   [&] {
+                                                                       // A snapshot sees the files as the game last asked for them,
+                                                                       // whatever the interval held back.
+                                                                       SaveLoadMgr::WritePendingSaves();
+                                                                       return Report(facts());
+                                                                   }});
     std::optional<int64_t> scriptEndFrame;
     auto nextFrame = std::chrono::steady_clock::now();
     while (frames < frameCap) {
@@ -629,9 +631,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
-    // The walkers move on after the passenger file's last request, so a write the
-    // wall-clock interval held back caught them at a frame that differs from run to
-    // run: the run's end writes them where they stand.
+    // The walkers move on after the passenger file's last request: the run's end
+    // writes them where they stand.
     if (Game* g = App::Game(); g && SaveLoadMgr::SavePassengerDataCount() > 0)
         SaveLoadMgr::SavePassengerData(g->currentSaveSlotId);
     // The saves still waiting for their interval reach the disk now.
