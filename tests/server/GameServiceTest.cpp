@@ -495,6 +495,7 @@ TEST(GameServiceStore, GiftCodeWhoseCommitFailsIsNotUsed) {
 
 TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
     const auto dir = std::filesystem::temp_directory_path() / ("airline-server-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "server.db").string();
     auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
