@@ -144,6 +144,21 @@ private:
     std::map<std::string, int64_t> writes_;
 };
 
+// Every save file the run has asked for, once more as the game stands now, and
+// whatever still waits: what each file then holds follows the run alone, not
+// when the wall-clock interval let a write through.
+void SaveAsItStands() {
+    Game* g = App::Game();
+    auto user = CurrentUserDataSys();
+    if (g && user) {
+        const int32_t slot = g->currentSaveSlotId;
+        if (SaveLoadMgr::SaveUserDataCount() > 0 && user->viewUser) SaveLoadMgr::SaveUserData(slot);
+        if (SaveLoadMgr::SaveGameTimeCount() > 0 && user->gameTimeSaved) SaveLoadMgr::SaveGameTime(slot);
+        if (SaveLoadMgr::SavePassengerDataCount() > 0) SaveLoadMgr::SavePassengerData(slot);
+    }
+    SaveLoadMgr::WritePendingSaves();
+}
+
 // Minutes of the world clock since its day 1, 00:00.
 int64_t WorldMinutes(const Clock& c) {
     return static_cast<int64_t>(c.world_totalDays) * 1440 + c.world_hour * 60 + c.world_minute;
@@ -516,9 +531,10 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
     // On the virtual clock a game day passes in a fraction of a second: each save
-    // file reaches the disk at most once per interval of wall time, holding the
-    // state of its last request's frame, so how often it was written never shows
-    // in what it holds. On the wall clock every frame's saves are written at its end.
+    // file reaches the disk at most once per interval of wall time, the latest
+    // state always; the run's end saves each once more as the game then stands,
+    // so how often a file was written never shows in what it ends with. On the
+    // wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
     SaveQueue::SetMinIntervalMs(o.realtime ? 0 : o.saveIntervalMs);
 
@@ -580,15 +596,14 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         return f;
     };
     std::unique_ptr<ScriptPlayer> player;
+    // A snapshot sees the files as the game stands.
+    auto snapshot = [&] {
+        SaveAsItStands();
+        return Report(facts());
+    };
     if (!o.scriptFile.empty())
-        player = std::make_unique<ScriptPlayer>(std::move(steps),
-                                                ScriptPlayer::Host{[&] { return gameMinutes; },
-                                                                   [&] {
-                                                                       // A snapshot sees the files as the game last asked for them,
-                                                                       // whatever the interval held back.
-                                                                       SaveLoadMgr::WritePendingSaves();
-                                                                       return Report(facts());
-                                                                   }});
+        player =
+            std::make_unique<ScriptPlayer>(std::move(steps), ScriptPlayer::Host{[&] { return gameMinutes; }, snapshot});
     std::optional<int64_t> scriptEndFrame;
     auto nextFrame = std::chrono::steady_clock::now();
     while (frames < frameCap) {
@@ -631,12 +646,9 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
-    // The walkers move on after the passenger file's last request: the run's end
-    // writes them where they stand.
-    if (Game* g = App::Game(); g && SaveLoadMgr::SavePassengerDataCount() > 0)
-        SaveLoadMgr::SavePassengerData(g->currentSaveSlotId);
-    // The saves still waiting for their interval reach the disk now.
-    SaveLoadMgr::WritePendingSaves();
+    // The company and the walkers move on after each file's last request, and the
+    // saves still waiting for their interval reach the disk now.
+    SaveAsItStands();
     if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap,

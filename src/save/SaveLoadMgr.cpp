@@ -71,29 +71,18 @@ bool WriteInFolder(const std::string& folder, W write) {
     return write();
 }
 
-// Takes a record's bytes now; the write replaces the file with them, and the
-// player file and the backups are flushed to disk before the rename. A failure
-// is logged as `what` and, with `toast`, shown.
+// Serializes a record and replaces the file with it; the player file and the
+// backups are flushed to disk before the rename.
 template <class R>
-SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, std::string path, bool flush,
-                                 const char* what, bool toast) {
-    return [record = std::move(record), folder = std::move(folder), path = std::move(path), flush, what,
-            toast]() -> SaveQueue::Write {
-        auto report = [what, toast](const std::string& error) {
-            engine::Log::Error("save: {} not written: {}", what, error);
-            if (toast) UIUtil::ShowToast("Exception: " + error);
-        };
-        std::string bytes, error;
-        if (!SaveSerializer::Serialize(record, bytes, &error)) {
-            report(error);
-            return nullptr;
-        }
-        return [bytes = std::move(bytes), folder, path, flush, report] {
-            if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
-            report("cannot write " + path);
-            return false;
-        };
-    };
+bool WriteRecord(const std::shared_ptr<R>& record, const std::string& folder, const std::string& path, bool flush,
+                 std::string& error) {
+    std::string bytes;
+    if (!SaveSerializer::Serialize(record, bytes, &error)) return false;
+    if (!WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 }  // namespace
 
@@ -158,8 +147,8 @@ std::string SaveLoadMgr::SlotFolder(int32_t worldSaveSlot) {
 }
 
 // ---- saving ----
-// A save names its record now; `SaveQueue` takes its bytes at the end of the
-// frame it was asked in (at once outside a frame) and writes them when due.
+// A save takes its record now and is written when `SaveQueue` says: at the end
+// of the frame it was asked in, or at once outside a frame.
 
 bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     ++g_userSaves;
@@ -171,7 +160,13 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
     const std::string path = folder + "myData.sav";
-    return SaveQueue::Request({path}, CaptureRecord(sys->viewUser, folder, path, true, "player file", true));
+    return SaveQueue::Request({path}, [record = sys->viewUser, folder, path] {
+        std::string error;
+        if (WriteRecord(record, folder, path, true, error)) return true;
+        engine::Log::Error("save: player file not written: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return false;
+    });
 }
 
 bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
@@ -184,7 +179,13 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
     const std::string path = folder + "myTime.sav";
-    return SaveQueue::Request({path}, CaptureRecord(sys->gameTimeSaved, folder, path, false, "time file", true));
+    return SaveQueue::Request({path}, [record = sys->gameTimeSaved, folder, path] {
+        std::string error;
+        if (WriteRecord(record, folder, path, false, error)) return true;
+        engine::Log::Error("save: time file not written: {}", error);
+        UIUtil::ShowToast("Exception: " + error);
+        return false;
+    });
 }
 
 bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
@@ -195,9 +196,13 @@ bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
     auto sys = UserSys();
     if (!sys || !sys->existingPassengers) return false;
     const std::string path = folder + "passengers.sav";
-    // Asked for every second while passengers walk: a failure is only logged.
-    return SaveQueue::Request({path},
-                              CaptureRecord(sys->existingPassengers, folder, path, false, "passenger file", false));
+    return SaveQueue::Request({path}, [record = sys->existingPassengers, folder, path] {
+        // Written every second while passengers walk: a failure is only logged.
+        std::string error;
+        if (WriteRecord(record, folder, path, false, error)) return true;
+        engine::Log::Error("save: passenger file not written: {}", error);
+        return false;
+    });
 }
 
 bool SaveLoadMgr::SaveBak() {
@@ -225,36 +230,36 @@ bool SaveLoadMgr::SaveBak() {
         UIUtil::ShowToast("Exception: " + error);
         return false;
     }
-    SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
-        // The two files are restored together, so both new files are written and
-        // flushed before either old one is replaced: a failed write keeps the old pair.
-        bool ok = true;
-        std::string error;
-        if (!WriteInFolder(folder, [&] {
-                return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
-                    Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
-            })) {
-            ok = false;
-            error = "cannot write " + folder + " backup files";
-        }
-        if (ok && !Fs().Rename(data + ".tmp", data)) {
-            ok = false;
-            error = "cannot replace " + data;
-        }
-        if (ok && !Fs().Rename(time + ".tmp", time)) {
-            ok = false;
-            error = "cannot replace " + time + " after " + data;
-        }
-        if (!ok) {
-            Fs().Remove(data + ".tmp");
-            Fs().Remove(time + ".tmp");
-            engine::Log::Error("save: backup not written: {}", error);
-            UIUtil::ShowToast("Exception: " + error);
-            return false;
-        }
-        return true;
-    };
-    return SaveQueue::Request({data, time}, [write = std::move(write)] { return write; });
+    return SaveQueue::Request({data, time},
+                              [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
+                                  // The two files are restored together, so both new files are written and
+                                  // flushed before either old one is replaced: a failed write keeps the old pair.
+                                  bool ok = true;
+                                  std::string error;
+                                  if (!WriteInFolder(folder, [&] {
+                                          return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
+                                              Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
+                                      })) {
+                                      ok = false;
+                                      error = "cannot write " + folder + " backup files";
+                                  }
+                                  if (ok && !Fs().Rename(data + ".tmp", data)) {
+                                      ok = false;
+                                      error = "cannot replace " + data;
+                                  }
+                                  if (ok && !Fs().Rename(time + ".tmp", time)) {
+                                      ok = false;
+                                      error = "cannot replace " + time + " after " + data;
+                                  }
+                                  if (!ok) {
+                                      Fs().Remove(data + ".tmp");
+                                      Fs().Remove(time + ".tmp");
+                                      engine::Log::Error("save: backup not written: {}", error);
+                                      UIUtil::ShowToast("Exception: " + error);
+                                      return false;
+                                  }
+                                  return true;
+                              });
 }
 
 void SaveLoadMgr::WritePendingSaves() { SaveQueue::WriteAllNow(); }

@@ -127,13 +127,14 @@ bool ServerDb::Create(const std::string& path, int64_t nowMs, const std::string&
     char* mode = nullptr;
     bool ok = Exec("PRAGMA synchronous = OFF");
     // The log mode is kept in the file: the database opens in it from the start.
-    ok = ok && sqlite3_exec(
-                   db_, "PRAGMA journal_mode = WAL",
-                   [](void* out, int, char** values, char**) {
-                       if (values && values[0]) *static_cast<char**>(out) = sqlite3_mprintf("%s", values[0]);
-                       return 0;
-                   },
-                   &mode, nullptr) == SQLITE_OK;
+    ok = ok &&
+        sqlite3_exec(
+            db_, "PRAGMA journal_mode = WAL",
+            [](void* out, int, char** values, char**) {
+                if (values && values[0]) *static_cast<char**>(out) = sqlite3_mprintf("%s", values[0]);
+                return 0;
+            },
+            &mode, nullptr) == SQLITE_OK;
     ok = ok && mode && std::string(mode) == "wal";
     sqlite3_free(mode);
     ok = ok && Exec("BEGIN") && CreateSchema(error) && Seed(nowMs, seedVersion, seedForce) && Exec("COMMIT");

@@ -59,4 +59,9 @@ PY
 # Every file of the two folders, the server's database aside.
 diff -r -x 'server.db' -x 'server.db-*' every cadence > folders.diff ||
     fail "the two data folders differ" folders.diff
-echo "disk writes of the time file: every frame $(grep -o '"disk_writes": [0-9]*' every.json | head -1), cadence $(grep -o '"disk_writes": [0-9]*' cadence.json | head -1)"
+python3 - every.json cadence.json <<'PY'
+import json, sys
+t = "res/guest/0/save/World0/myTime.sav"
+w = [next(s["disk_writes"] for s in json.load(open(p))["saves"] if s["file"] == t) for p in sys.argv[1:3]]
+print("time file written %d times with every frame's saves, %d on the 50 ms cadence" % tuple(w))
+PY

@@ -152,25 +152,6 @@ TEST_F(SaveQueueTest, OnTheVirtualClockAFileIsWrittenAtMostEveryFiftyMillisecond
     EXPECT_EQ(SaveLoadMgr::SaveUserDataCount(), 6);
 }
 
-TEST_F(SaveQueueTest, AWaitingFileHoldsTheStateOfTheFrameItWasAskedInWheneverItReachesTheDisk) {
-    SaveQueue::SetMinIntervalMs(50);
-    FrameSaving(31);  // written at once
-    FrameSaving(32);  // waits for its interval
-    changer->step = [this] { user->viewUser->myCompany->cash = 33; };  // a change nobody saves
-    eng->Step();
-    changer->step = nullptr;
-    wallMs = 60;
-    eng->Step();
-    EXPECT_EQ(CashOnDisk(), 32);
-    EXPECT_EQ(Writes(), 2);
-    // What waits at a run's end is written as it was asked for, too.
-    FrameSaving(34);
-    user->viewUser->myCompany->cash = 35;
-    SaveLoadMgr::WritePendingSaves();
-    EXPECT_EQ(CashOnDisk(), 34);
-    EXPECT_EQ(Writes(), 3);
-}
-
 TEST_F(SaveQueueTest, OnTheWallClockEveryFrameIsWrittenAtItsEnd) {
     for (int64_t cash : {7, 8, 9}) {
         FrameSaving(cash);  // the wall clock stands still: no interval applies
