@@ -91,6 +91,10 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
+// On the virtual clock a save file reaches the disk at most once per this many
+// milliseconds of engine time: counted on the run's own clock, which writes reach
+// the disk, and so what the files hold, repeat in every run of one seed and script.
+constexpr int64_t kVirtualSaveIntervalMs = 1000;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -144,21 +148,6 @@ private:
     std::string root_;
     std::map<std::string, int64_t> writes_;
 };
-
-// Every save file the run has asked for, once more as the game stands now, and
-// whatever still waits: what each file then holds follows the run alone, not
-// when the wall-clock interval let a write through.
-void SaveAsItStands() {
-    Game* g = App::Game();
-    auto user = CurrentUserDataSys();
-    if (g && user) {
-        const int32_t slot = g->currentSaveSlotId;
-        if (SaveLoadMgr::SaveUserDataCount() > 0 && user->viewUser) SaveLoadMgr::SaveUserData(slot);
-        if (SaveLoadMgr::SaveGameTimeCount() > 0 && user->gameTimeSaved) SaveLoadMgr::SaveGameTime(slot);
-        if (SaveLoadMgr::SavePassengerDataCount() > 0) SaveLoadMgr::SavePassengerData(slot);
-    }
-    SaveLoadMgr::WritePendingSaves();
-}
 
 // Minutes of the world clock since its day 1, 00:00.
 int64_t WorldMinutes(const Clock& c) {
@@ -575,12 +564,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
     // On the virtual clock a game day passes in a fraction of a second: each save
-    // file reaches the disk at most once per interval of wall time, the latest
-    // state always; the run's end saves each once more as the game then stands,
-    // so how often a file was written never shows in what it ends with. On the
-    // wall clock every frame's saves are written at its end.
+    // file reaches the disk at most once a second of engine time, the latest state
+    // always. On the wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
-    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : o.saveIntervalMs);
+    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
+    if (!o.realtime) SaveQueue::SetWallClock([source] { return source->UtcNowTicks() / 10000; });
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.
@@ -643,14 +631,9 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         return f;
     };
     std::unique_ptr<ScriptPlayer> player;
-    // A snapshot sees the files as the game stands.
-    auto snapshot = [&] {
-        SaveAsItStands();
-        return Report(facts());
-    };
     if (!o.scriptFile.empty())
-        player =
-            std::make_unique<ScriptPlayer>(std::move(steps), ScriptPlayer::Host{[&] { return gameMinutes; }, snapshot});
+        player = std::make_unique<ScriptPlayer>(
+            std::move(steps), ScriptPlayer::Host{[&] { return gameMinutes; }, [&] { return Report(facts()); }});
     std::optional<int64_t> scriptEndFrame;
     auto nextFrame = std::chrono::steady_clock::now();
     while (frames < frameCap) {
@@ -698,9 +681,13 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
-    // The company and the walkers move on after each file's last request, and the
-    // saves still waiting for their interval reach the disk now.
-    SaveAsItStands();
+    // The walkers move on after the passenger file's last request, so a write the
+    // wall-clock interval held back caught them at a frame that differs from run to
+    // run: the run's end writes them where they stand.
+    if (Game* g = App::Game(); g && SaveLoadMgr::SavePassengerDataCount() > 0)
+        SaveLoadMgr::SavePassengerData(g->currentSaveSlotId);
+    // The saves still waiting for their interval reach the disk now.
+    SaveLoadMgr::WritePendingSaves();
     if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap,

@@ -168,7 +168,9 @@ TEST_F(NavAgentTest, FacesEachLegAndMakesGoodATurnBySomeoneElse) {
     EXPECT_NEAR(facing().x, 1.0f, 1e-5f);
     EXPECT_NEAR(facing().z, 0.0f, 1e-5f);
     // A new way, back along the row: it turns round.
-    agent->SetDestination(At(1.5f, 0.5f));
+    Frames(30);
+    ASSERT_GT(go->transform()->position().x, 1.5f);
+    agent->SetDestination(At(0.5f, 0.5f));
     Frames(10);
     EXPECT_NEAR(facing().x, -1.0f, 1e-5f);
 }
