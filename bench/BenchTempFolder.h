@@ -8,8 +8,9 @@
 
 struct BenchTempFolder {
     std::string path;
-    BenchTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "airline-bench-XXXXXX").string();
+    // Under the system's temporary folder, or under `base` (such as /dev/shm, for a folder in memory).
+    explicit BenchTempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "airline-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         path = pattern;
     }

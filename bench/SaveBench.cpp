@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -66,6 +67,25 @@ void BM_SavePlayerFile(benchmark::State& state) {
     FileSize(state, static_cast<std::size_t>(fs.FileSize(path)));
 }
 BENCHMARK(BM_SavePlayerFile)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A plain write of the player file's bytes to a temporary file, fsync'd with
+// argument 1, and a rename over the old file: the yardstick of the save above,
+// which should cost about this plus the encoding alone.
+void BM_WritePlayerFileBytes(benchmark::State& state) {
+    BenchTempFolder dir;
+    const std::string path = dir.path + "/myData.sav", tmp = path + ".tmp";
+    const std::string bytes = PlayerBytes();
+    const bool flush = state.range(0) != 0;
+    for (auto _ : state) {
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        if (ok && flush) ok = ::fsync(fd) == 0;
+        if (fd >= 0) ok = ::close(fd) == 0 && ok;
+        if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) state.SkipWithError("write failed");
+    }
+    FileSize(state, bytes.size());
+}
+BENCHMARK(BM_WritePlayerFileBytes)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A plain read of the player file's bytes, the yardstick of the load below:
 // loading should cost about this plus the decoding alone.

@@ -81,6 +81,17 @@ void AdNetwork::Fire(const std::string& unitId, Kind kind, const char* event) {
     if (handler && *handler) (*handler)(unitId);
 }
 
+const AdNetwork::Timing& AdNetwork::CurrentTiming() {
+    const uint64_t revision = engine::Config::Revision();
+    if (timing_.revision != revision) {
+        timing_.loadSeconds = Seconds("advert_load_seconds", 1);
+        timing_.playSeconds = Seconds("advert_play_seconds", 5);
+        timing_.fill = Setting("advert_fill", "yes") != "no";
+        timing_.revision = revision;
+    }
+    return timing_;
+}
+
 void AdNetwork::Update(float seconds) {
     // Events decided before this update, then what time brings; handlers may load or show again.
     std::vector<std::function<void()>> due;
@@ -90,9 +101,10 @@ void AdNetwork::Update(float seconds) {
         initialised_ = true;
         if (onInitialised_) due.insert(due.begin(), onInitialised_);
     }
-    const float loadSeconds = Seconds("advert_load_seconds", 1);
-    const float playSeconds = Seconds("advert_play_seconds", 5);
-    const bool fill = Setting("advert_fill", "yes") != "no";
+    const Timing& timing = CurrentTiming();
+    const float loadSeconds = timing.loadSeconds;
+    const float playSeconds = timing.playSeconds;
+    const bool fill = timing.fill;
     for (auto& [id, u] : units_) {
         const std::string unitId = id;
         const Kind kind = u.kind;

@@ -77,6 +77,15 @@ private:
     RewardedEvents rewarded_;
     InterstitialEvents interstitial_;
     std::map<std::string, Unit> units_;
+    // The settings each update reads, read again only when the settings change.
+    struct Timing {
+        uint64_t revision = 0;
+        float loadSeconds = 1.0f;
+        float playSeconds = 5.0f;
+        bool fill = true;
+    };
+    const Timing& CurrentTiming();
+    Timing timing_;
     // Events decided in a call wait for the next update.
     std::vector<std::function<void()>> queued_;
     int rewardedShown_ = 0;

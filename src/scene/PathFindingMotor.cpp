@@ -70,7 +70,7 @@ void PathFindingMotor::StepStraight(float dt) {
         if (turnAlong_) {
             engine::Vector3 d = straight_.back() - t->position();
             d.y = 0.0f;
-            if (glm::length(d) > 1e-5f) t->SetRotation(engine::Rotation::LookRotation(glm::normalize(d)));
+            if (glm::length(d) > 1e-5f) Face(t, glm::normalize(d));
         }
         t->SetPosition(straight_.back());
         straight_.clear();
@@ -93,7 +93,7 @@ void PathFindingMotor::StepStraight(float dt) {
         const float len = glm::length(d);
         if (turnAlong_ && len > 1e-5f) {
             engine::Vector3 flat(d.x, 0.0f, d.z);
-            if (glm::length(flat) > 1e-5f) t->SetRotation(engine::Rotation::LookRotation(glm::normalize(flat)));
+            if (glm::length(flat) > 1e-5f) Face(t, glm::normalize(flat));
         }
         if (len <= step) {
             t->SetPosition(straight_.front());

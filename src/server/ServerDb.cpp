@@ -2,6 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 const char* const ServerDb::kCountries[23] = {"US", "CA", "AU", "NZ", "UK", "DE", "FR", "NL", "AT", "IE", "CH", "DK",
                                               "BE", "SE", "TH", "MY", "ID", "VN", "AE", "SG", "TW", "HK", "MA"};
 
@@ -59,6 +65,26 @@ const AddedColumn kAddedColumns[] = {
 };
 
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// fsync of a file, or of a folder (which makes a rename in it durable).
+bool Sync(const std::string& path, bool folder) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 }  // namespace
 
 ServerDb::~ServerDb() {
@@ -68,6 +94,7 @@ ServerDb::~ServerDb() {
 bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& seedVersion, bool seedForce,
                     std::string& error) {
     if (db_) return true;
+    if (path != ":memory:" && !Exists(path) && !Create(path, nowMs, seedVersion, seedForce, error)) return false;
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -90,6 +117,52 @@ bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& s
         return false;
     }
     return true;
+}
+
+bool ServerDb::Create(const std::string& path, int64_t nowMs, const std::string& seedVersion, bool seedForce,
+                      std::string& error) {
+    // Made beside its place and renamed into it once whole: no one sees the file
+    // before, so its making needs no sync of its own (in place, the switch to the
+    // write-ahead log and the first transaction synced about seven times); one
+    // sync of the file and one of its folder then make it durable. A making cut
+    // short leaves only the side file, made again next time.
+    const std::string side = path + ".new";
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((side + suffix).c_str());
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(side.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        error = db ? sqlite3_errmsg(db) : "cannot create database";
+        if (db) sqlite3_close_v2(db);
+        return false;
+    }
+    db_ = db;
+    char* mode = nullptr;
+    bool ok = Exec("PRAGMA synchronous = OFF");
+    // The log mode is kept in the file: the database opens in it from the start.
+    ok = ok &&
+        sqlite3_exec(
+            db_, "PRAGMA journal_mode = WAL",
+            [](void* out, int, char** values, char**) {
+                if (values && values[0]) *static_cast<char**>(out) = sqlite3_mprintf("%s", values[0]);
+                return 0;
+            },
+            &mode, nullptr) == SQLITE_OK;
+    ok = ok && mode && std::string(mode) == "wal";
+    sqlite3_free(mode);
+    ok = ok && Exec("BEGIN") && CreateSchema(error) && Seed(nowMs, seedVersion, seedForce) && Exec("COMMIT");
+    if (!ok && error.empty()) error = sqlite3_errmsg(db_);
+    // The last connection's close folds the log into the file and removes it.
+    ok = sqlite3_close(db_) == SQLITE_OK && ok;
+    db_ = nullptr;
+    const char* step = nullptr;
+    if (!ok) step = "cannot create database";
+    else if (!Sync(side, false)) step = "cannot sync the new database";
+    else if (std::rename(side.c_str(), path.c_str()) != 0) step = "cannot put the new database in place";
+    else if (!Sync(FolderOf(path), true)) step = "cannot sync the database's folder";
+    if (!step) return true;
+    if (error.empty()) error = step;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((side + suffix).c_str());
+    return false;
 }
 
 bool ServerDb::Exec(const char* sql) { return db_ && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }

@@ -31,6 +31,9 @@ public:
     static const char* const kCountries[23];
 
 private:
+    // Makes a new database file at `path`, whole or not at all.
+    bool Create(const std::string& path, int64_t nowMs, const std::string& seedVersion, bool seedForce,
+                std::string& error);
     bool CreateSchema(std::string& error);
     bool Seed(int64_t nowMs, const std::string& seedVersion, bool seedForce);
     sqlite3* db_ = nullptr;

@@ -152,6 +152,29 @@ TEST_F(NavAgentTest, ReportsOneArrivalPerDestination) {
     EXPECT_EQ(reports, 2) << "an agent that may not move does not arrive";
 }
 
+TEST_F(NavAgentTest, FacesEachLegAndMakesGoodATurnBySomeoneElse) {
+    NavGraph g = Grid({"..........", ".........."});
+    auto* go = engine::GameObject::Create("walker");
+    go->transform()->SetPosition(At(0.5f, 0.5f));
+    auto* agent = go->AddComponent<engine::NavAgent>();
+    agent->graph = &g;
+    agent->SetDestination(At(8.5f, 0.5f));
+    auto facing = [&] { return go->transform()->forward(); };
+    Frames(10);
+    EXPECT_NEAR(facing().x, 1.0f, 1e-5f);
+    // Someone turns it mid-leg: the next step faces the way again.
+    go->transform()->SetEulerAngles(Vector3(0.0f, 200.0f, 0.0f));
+    Frames(1);
+    EXPECT_NEAR(facing().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(facing().z, 0.0f, 1e-5f);
+    // A new way, back along the row: it turns round.
+    Frames(30);
+    ASSERT_GT(go->transform()->position().x, 1.5f);
+    agent->SetDestination(At(0.5f, 0.5f));
+    Frames(10);
+    EXPECT_NEAR(facing().x, -1.0f, 1e-5f);
+}
+
 TEST_F(RayCastTest, SeesOnlyTheLayersOfItsMask) {
     Slab("ground", At(0.0f, 0.0f), 20.0f, 20.0f, 7);
     auto* box = Slab("box", At(0.0f, 3.0f), 2.0f, 2.0f, 4, 2.0f);

@@ -6,6 +6,8 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace engine;
 using Trace = std::vector<std::string>;
@@ -410,4 +412,81 @@ TEST_F(EngineTest, EachPhaseReachesItsComponentsInOrderAndSkipsOnesDestroyedMean
     EXPECT_EQ(trace,
               (std::vector<std::string>{"later.Awake", "later.OnEnable", "later.Start", "first.Update", "last.Update",
                                         "later.Update", "hidden.LateUpdate", "later.LateUpdate"}));
+}
+
+namespace {
+// Its update runs `act` once, the frame `armed` is set.
+class Actor : public engine::Component {
+public:
+    Actor(std::vector<std::string>& t, std::string tag) : t_(t), tag_(std::move(tag)) {}
+    void Start() override { t_.push_back(tag_ + ".Start"); }
+    void Update() override {
+        t_.push_back(tag_ + ".Update");
+        if (act) std::exchange(act, nullptr)();
+    }
+    std::function<void()> act;
+
+private:
+    std::vector<std::string>& t_;
+    std::string tag_;
+};
+}  // namespace
+
+TEST_F(EngineTest, OnlyLiveComponentsAreWalkedAndChangesDuringAWalkKeepRegistrationOrder) {
+    // Many that never run cost the walks nothing.
+    for (int i = 0; i < 200; ++i) {
+        GameObject* off = GameObject::Create("off");
+        off->SetActive(false);
+        off->AddComponent<Tracer>(trace, "never");
+        GameObject::Create("disabled")->AddComponent<Tracer>(trace, "never")->SetEnabled(false);
+    }
+    trace.clear();
+    auto* a = GameObject::Create("a")->AddComponent<Actor>(trace, "a");
+    auto* b = GameObject::Create("b")->AddComponent<Actor>(trace, "b");
+    auto* c = GameObject::Create("c")->AddComponent<Actor>(trace, "c");
+    EXPECT_EQ(eng->WaitingToStartCount(), 3u);
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update"}));
+    EXPECT_EQ(eng->WaitingToStartCount(), 0u);
+    EXPECT_EQ(eng->UpdatedCount(), 3u);
+
+    // Disabled during b's update: a (behind) misses one update, c (ahead) is skipped at once;
+    // enabled again during the same walk, c (ahead) is reached, a (behind) waits for the next frame.
+    trace.clear();
+    b->act = [&] {
+        a->SetEnabled(false);
+        c->SetEnabled(false);
+        a->SetEnabled(true);
+        c->SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Update", "b.Update", "c.Update"}));
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Update", "b.Update", "c.Update"}));
+
+    // One registered during the walk, or enabled for the first time, waits for its Start next frame;
+    // a disabled one registered earlier starts in registration order among those waiting.
+    auto* late = GameObject::Create("late")->AddComponent<Actor>(trace, "late");
+    late->SetEnabled(false);
+    trace.clear();
+    Actor* fresh = nullptr;
+    b->act = [&] {
+        fresh = GameObject::Create("fresh")->AddComponent<Actor>(trace, "fresh");
+        late->SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Update", "b.Update", "c.Update"}));
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace,
+              (Trace{"late.Start", "fresh.Start", "a.Update", "b.Update", "c.Update", "late.Update", "fresh.Update"}));
+
+    // Destroyed during the walk, ahead of it: skipped, and gone from the lists.
+    trace.clear();
+    a->act = [&] { Object::DestroyImmediate(c->gameObject()); };
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Update", "b.Update", "late.Update", "fresh.Update"}));
+    EXPECT_EQ(eng->UpdatedCount(), 4u);
+    EXPECT_EQ(eng->WaitingToStartCount(), 0u);
 }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 using nlohmann::json;
@@ -621,15 +622,35 @@ TEST(GameServiceStore, GiftCodeWhoseCommitFailsIsNotUsed) {
 
 TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
     const auto dir = std::filesystem::temp_directory_path() / ("airline-server-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "server.db").string();
     auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
     ServerConfig cfg = ServerTestClient::Config(clock);
     cfg.dbPath = path;
+    // What a making of the database cut short leaves beside it is made again.
+    std::FILE* torn = std::fopen((path + ".new").c_str(), "wb");
+    ASSERT_TRUE(torn);
+    std::fputs("not a database", torn);
+    std::fclose(torn);
     std::string number;
     {
         ServerTestClient c(cfg);
         ASSERT_TRUE(c.ok);
+        EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+        // Made whole with its write-ahead log mode, before the first action.
+        sqlite3* side = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &side), SQLITE_OK);
+        std::string mode;
+        sqlite3_exec(
+            side, "PRAGMA journal_mode",
+            [](void* out, int, char** v, char**) {
+                *static_cast<std::string*>(out) = v[0] ? v[0] : "";
+                return 0;
+            },
+            &mode, nullptr);
+        sqlite3_close(side);
+        EXPECT_EQ(mode, "wal");
         number = c.Call("tryLogin",
                         {{"channel", "0"}, {"platformUid", "d"}, {"platformType", "0"}, {"os", "1"}})["accountIdLong"];
         const std::string s = c.Login("d");

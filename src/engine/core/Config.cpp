@@ -9,6 +9,8 @@
 
 namespace engine {
 namespace {
+uint64_t g_revision = 1;
+
 std::shared_ptr<Config>& CurrentPtr() {
     static std::shared_ptr<Config> c = std::make_shared<Config>();
     return c;
@@ -26,7 +28,9 @@ const char* LayerName(Config::Layer l) {
 Config& Config::Current() { return *CurrentPtr(); }
 void Config::SetCurrent(std::shared_ptr<Config> config) {
     CurrentPtr() = config ? std::move(config) : std::make_shared<Config>();
+    ++g_revision;
 }
+uint64_t Config::Revision() { return g_revision; }
 
 std::string Config::Printable(const std::string& key, const std::string& value) {
     if (key == SignatureSalt) return value.empty() ? "(empty)" : "(set)";
@@ -83,7 +87,10 @@ bool Config::ApplyArgument(const std::string& kv) {
     return true;
 }
 
-void Config::Set(const std::string& key, const std::string& value, Layer layer) { values_[key] = Value{value, layer}; }
+void Config::Set(const std::string& key, const std::string& value, Layer layer) {
+    values_[key] = Value{value, layer};
+    ++g_revision;
+}
 
 std::string Config::Get(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);

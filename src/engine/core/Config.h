@@ -51,6 +51,9 @@ public:
 
     static Config& Current();
     static void SetCurrent(std::shared_ptr<Config> config);
+    // Grows with every change of any settings (a value set, another current
+    // one), so a reader may keep what it read until it moves.
+    static uint64_t Revision();
 
 private:
     struct Value {

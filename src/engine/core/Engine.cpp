@@ -47,74 +47,120 @@ void Engine::GuardedCall(Component* c, const char* what, F&& f) {
 
 void Engine::Guarded(Component* c, const char* what, const std::function<void()>& f) { GuardedCall(c, what, f); }
 
+// ---- the component lists ----
+
+void Engine::StepList::Add(Component* c) {
+    // Mostly the newest; one enabled again goes back to its place.
+    auto it = std::upper_bound(items.begin(), items.end(), c->slots_[kAll],
+                               [](int32_t order, const Component* x) { return order < x->slots_[kAll]; });
+    items.insert(it, c);
+    ++changes;
+}
+
+void Engine::StepList::Remove(Component* c) {
+    auto it = std::lower_bound(items.begin(), items.end(), c->slots_[kAll],
+                               [](const Component* x, int32_t order) { return x->slots_[kAll] < order; });
+    if (it != items.end() && *it == c) {
+        items.erase(it);
+        ++changes;
+    }
+}
+
 template <class F>
-void Engine::ForLive(const std::vector<Component*>& list, const char* what, bool needStarted, F f) {
-    const std::size_t n = list.size();  // components added now wait for the next frame
+void Engine::Walk(ListId id, const char* what, F f) {
+    StepList& list = lists_[id];
+    // Components registered by the steps wait for the next walk; `all_` is not
+    // compacted during one, so places keep their order.
+    const auto limit = static_cast<int32_t>(all_.size());
+    int32_t last = -1;
+    uint64_t seen = list.changes;
+    std::size_t i = 0;
+    for (;;) {
+        if (list.changes != seen) {
+            // A step changed the list: go on after the last one reached.
+            seen = list.changes;
+            i = static_cast<std::size_t>(
+                std::upper_bound(list.items.begin(), list.items.end(), last,
+                                 [](int32_t order, const Component* x) { return order < x->slots_[kAll]; }) -
+                list.items.begin());
+        }
+        if (i >= list.items.size()) break;
+        Component* c = list.items[i++];
+        if (c->slots_[kAll] >= limit) break;
+        last = c->slots_[kAll];
+        GuardedCall(c, what, [&] { f(c); });
+    }
+}
+
+void Engine::ListLive(Component* c) {
+    if (c->engine_ != this) return;
+    auto list = [&](ListId id) {
+        if (c->slots_[id] >= 0) return;
+        c->slots_[id] = 0;
+        lists_[id].Add(c);
+    };
+    if (!c->started_) {
+        list(kUnstarted);
+        return;
+    }
+    if (c->steps_ & Component::kFixedStep) list(kFixed);
+    if (c->steps_ & Component::kUpdateStep) list(kUpdate);
+    if (c->steps_ & Component::kLateStep) list(kLate);
+}
+
+void Engine::Unlist(Component* c, ListId id) {
+    if (c->slots_[id] < 0) return;
+    lists_[id].Remove(c);
+    c->slots_[id] = -1;
+}
+
+void Engine::UnlistAll(Component* c) {
+    if (c->engine_ != this) return;
+    for (int l = kFixed; l < kListCount; ++l) Unlist(c, static_cast<ListId>(l));
+}
+
+template <class F>
+void Engine::ForAllLive(const char* what, F f) {
+    const std::size_t n = all_.size();  // components added now are left out
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c || !c->live_ || (needStarted && !c->started_)) continue;
+        Component* c = all_[i];
+        if (!c || !c->live_) continue;
         GuardedCall(c, what, [&] { f(c); });
     }
 }
 
 void Engine::RunStarts() {
-    auto& waiting = lists_[kUnstarted];
-    if (waiting.empty()) return;
-    const std::size_t n = waiting.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = waiting[i];
-        if (!c || !c->live_ || c->started_) continue;
+    if (lists_[kUnstarted].items.empty()) return;
+    // Only live components wait here; each moves to its phases' lists before its Start.
+    Walk(kUnstarted, "Start", [this](Component* c) {
+        Unlist(c, kUnstarted);
         c->started_ = true;
-        GuardedCall(c, "Start", [c] { c->Start(); });
-    }
-    // Those not started (disabled, or added by a Start) keep waiting, in their order.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < waiting.size(); ++i) {
-        Component* c = waiting[i];
-        if (!c) continue;
-        if (c->started_) {
-            c->slots_[kUnstarted] = -1;
-            continue;
-        }
-        c->slots_[kUnstarted] = static_cast<int32_t>(kept);
-        waiting[kept++] = c;
-    }
-    waiting.resize(kept);
-    listsDirty_[kUnstarted] = false;
-}
-
-void Engine::Enlist(ListId list, Component* c) {
-    c->slots_[list] = static_cast<int32_t>(lists_[list].size());
-    lists_[list].push_back(c);
+        ListLive(c);
+        c->Start();
+    });
 }
 
 void Engine::Forget(Component* c) {
-    for (int l = 0; l < kListCount; ++l) {
-        const int32_t slot = c->slots_[l];
-        if (slot < 0) continue;
-        auto& list = lists_[l];
-        if (static_cast<std::size_t>(slot) < list.size() && list[static_cast<std::size_t>(slot)] == c) {
-            list[static_cast<std::size_t>(slot)] = nullptr;
-            listsDirty_[l] = true;
-        }
-        c->slots_[l] = -1;
+    UnlistAll(c);  // before its place goes: the lists find it by its place
+    const int32_t slot = c->slots_[kAll];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < all_.size() && all_[static_cast<std::size_t>(slot)] == c) {
+        all_[static_cast<std::size_t>(slot)] = nullptr;
+        allDirty_ = true;
     }
+    for (int32_t& s : c->slots_) s = -1;
     c->engine_ = nullptr;
 }
 
-void Engine::CompactLists() {
-    for (int l = 0; l < kListCount; ++l) {
-        if (!listsDirty_[l]) continue;
-        auto& list = lists_[l];
-        std::size_t kept = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->slots_[l] = static_cast<int32_t>(kept);
-            list[kept++] = c;
-        }
-        list.resize(kept);
-        listsDirty_[l] = false;
+void Engine::CompactAll() {
+    if (!allDirty_) return;
+    std::size_t kept = 0;
+    for (Component* c : all_) {
+        if (!c) continue;
+        c->slots_[kAll] = static_cast<int32_t>(kept);
+        all_[kept++] = c;
     }
+    all_.resize(kept);
+    allDirty_ = false;
 }
 
 void Engine::Step() {
@@ -126,15 +172,15 @@ void Engine::Step() {
 
     RunStarts();
     while (Time::NextFixedStep()) {
-        ForLive(lists_[kFixed], "FixedUpdate", true, [](Component* c) { c->FixedUpdate(); });
+        Walk(kFixed, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
         StepRoutines(true);
     }
     RunStarts();
-    ForLive(lists_[kUpdate], "Update", true, [](Component* c) { c->Update(); });
+    Walk(kUpdate, "Update", [](Component* c) { c->Update(); });
     StepRoutines(false);
     TaskScheduler::Current().RunTaskPhase();
     RunInvokes();
-    ForLive(lists_[kLate], "LateUpdate", true, [](Component* c) { c->LateUpdate(); });
+    Walk(kLate, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 
     // End of frame: what Destroy asked for, in the order asked.
     while (!pendingDestroy_.empty()) {
@@ -143,7 +189,7 @@ void Engine::Step() {
         for (auto& h : pending)
             if (Object* o = h.Get()) Object::DestroyImmediate(o);
     }
-    CompactLists();
+    CompactAll();
     auto calls = std::move(frameEndCalls_);
     frameEndCalls_.clear();
     for (auto& call : calls) {
@@ -162,12 +208,12 @@ void Engine::CallAtFrameEnd(std::function<void()> call) {
 
 void Engine::SetApplicationFocus(bool hasFocus) {
     focus_ = hasFocus;
-    ForLive(lists_[kAll], "OnApplicationFocus", false, [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+    ForAllLive("OnApplicationFocus", [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
 }
 
 void Engine::SetApplicationPause(bool paused) {
     paused_ = paused;
-    ForLive(lists_[kAll], "OnApplicationPause", false, [paused](Component* c) { c->OnApplicationPause(paused); });
+    ForAllLive("OnApplicationPause", [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 void Engine::UnloadSceneObjects() {
@@ -183,12 +229,13 @@ void Engine::Shutdown() {
     pendingDestroy_.clear();
     frameEndCalls_.clear();
     // What outlives the engine (an object never put in the scene) no longer names it.
-    for (Component* c : lists_[kAll])
+    for (Component* c : all_)
         if (c) {
             for (int32_t& slot : c->slots_) slot = -1;
             c->engine_ = nullptr;
         }
-    for (auto& list : lists_) list.clear();
+    all_.clear();
+    for (auto& list : lists_) list.items.clear();
     TaskScheduler::Current().Shutdown();
     shutDown_ = true;
     if (g_current == this) g_current = nullptr;
@@ -198,11 +245,8 @@ void Engine::Shutdown() {
 
 void Engine::Registered(Component* c) {
     c->engine_ = this;
-    Enlist(kAll, c);
-    if (c->steps_ & Component::kFixedStep) Enlist(kFixed, c);
-    if (c->steps_ & Component::kUpdateStep) Enlist(kUpdate, c);
-    if (c->steps_ & Component::kLateStep) Enlist(kLate, c);
-    Enlist(kUnstarted, c);
+    c->slots_[kAll] = static_cast<int32_t>(all_.size());
+    all_.push_back(c);
     if (c->gameObject()->activeInHierarchy()) {
         Handle<Component> h(c);
         c->awoken_ = true;
@@ -244,11 +288,13 @@ void Engine::Deactivate(GameObject* go) {
 
 void Engine::Enable(Component* c) {
     c->live_ = true;
+    ListLive(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void Engine::Disable(Component* c) {
     c->live_ = false;
+    UnlistAll(c);
     StopAllRoutines(c);
     Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }

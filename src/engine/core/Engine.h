@@ -51,6 +51,9 @@ public:
     // Destroys every object, routine and waiting task. The destructor does it too.
     void Shutdown();
 
+    // The components a frame's Start and Update walks reach now (live ones only).
+    std::size_t WaitingToStartCount() const { return lists_[kUnstarted].items.size(); }
+    std::size_t UpdatedCount() const { return lists_[kUpdate].items.size(); }
     std::size_t RoutineCount() const;
     std::size_t InvokeCount() const { return invokes_.size(); }
 
@@ -96,27 +99,42 @@ private:
     bool IsInvoking(const Component* c, const std::string& op) const;
     void RunInvokes();
 
-    // Calls a step of every live component of a list, each guarded so one failure does not stop the rest.
+    // The live components waiting for their Start, or started and stepped in a
+    // phase, in the order they were registered. A walk takes each in that order
+    // and copes with the steps it calls changing the list: one listed meanwhile
+    // ahead of the walk is reached, one registered meanwhile waits for the next.
+    struct StepList {
+        std::vector<Component*> items;
+        uint64_t changes = 0;
+        void Add(Component* c);
+        void Remove(Component* c);
+    };
+    // A component's slots: its place in `all_`, which is also its order of
+    // registration (compaction keeps the order), and for each step list 0 while
+    // it is on it, -1 while not.
+    enum ListId { kAll = 0, kFixed = 1, kUpdate = 2, kLate = 3, kUnstarted = 4, kListCount = 5 };
     template <class F>
-    void ForLive(const std::vector<Component*>& list, const char* what, bool needStarted, F f);
+    void Walk(ListId list, const char* what, F f);
+    // The step lists of a live component: waiting to start, or its phases once started.
+    void ListLive(Component* c);
+    void Unlist(Component* c, ListId list);
+    void UnlistAll(Component* c);
+    // Calls a notice on every live component, each guarded so one failure does not stop the rest.
+    template <class F>
+    void ForAllLive(const char* what, F f);
     void RunStarts();
     template <class F>
     static void GuardedCall(Component* c, const char* what, F&& f);
     void Guarded(Component* c, const char* what, const std::function<void()>& f);
-    // A component going away leaves the lists (its entries read null until compacted).
+    // A component going away leaves the lists (its entry in `all_` reads null until compacted).
     void Forget(Component* c);
-    void CompactLists();
-
-    // The engine's lists of components, each in the order they were added: every
-    // one, those whose type has a fixed step, an update or a late update, and
-    // those still waiting for their Start. The phases walk only their own list.
-    enum ListId { kAll = 0, kFixed = 1, kUpdate = 2, kLate = 3, kUnstarted = 4, kListCount = 5 };
-    void Enlist(ListId list, Component* c);
+    void CompactAll();
 
     std::shared_ptr<TimeSource> source_;
     Scene scene_;
-    std::vector<Component*> lists_[kListCount];
-    bool listsDirty_[kListCount] = {};
+    std::vector<Component*> all_;  // every registered component, in order
+    bool allDirty_ = false;
+    StepList lists_[kListCount];  // all but kAll
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<Handle<Object>> pendingDestroy_;

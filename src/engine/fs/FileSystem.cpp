@@ -123,11 +123,20 @@ int64_t DiskFileSystem::FileSize(const std::string& path) const {
     return ec ? -1 : static_cast<int64_t>(s);
 }
 bool DiskFileSystem::WriteAll(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    return static_cast<bool>(out);
+    // One descriptor and as few calls as the kernel takes: saves are written often.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0;
 }
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;

@@ -63,6 +63,16 @@ void NavAgent::Plan() {
 
 void NavAgent::Update() { Step(Time::deltaTime); }
 
+void NavAgent::Face(Transform* t, const Vector3& dir) {
+    // Closer than about a twentieth of a degree is the same way: walking a leg
+    // moves the way only by rounding.
+    constexpr float kSameWay = 1.0f - 4e-7f;
+    if (glm::dot(dir, facing_) >= kSameWay && t->rotation() == faced_) return;
+    t->SetRotation(Rotation::LookRotation(dir));
+    facing_ = dir;
+    faced_ = t->rotation();
+}
+
 void NavAgent::Step(float dt) {
     if (!hasDestination_ || !canMove) return;
     if (needPath_ && canSearch) Plan();
@@ -78,7 +88,7 @@ void NavAgent::Step(float dt) {
         if (len <= endReachedDistance || len <= budget) {
             if (len > 0.0f) t->SetPosition(Vector3(target.x, here.y, target.z));
             budget -= len;
-            if (updateRotation && len > 1e-5f) t->SetRotation(Rotation::LookRotation(d / len));
+            if (updateRotation && len > 1e-5f) Face(t, d / len);
             if (next_ + 1 < path_.size()) {
                 ++next_;
                 continue;
@@ -89,7 +99,7 @@ void NavAgent::Step(float dt) {
         if (budget <= 0.0f) break;
         const Vector3 dir = d / len;
         t->SetPosition(here + dir * budget);
-        if (updateRotation) t->SetRotation(Rotation::LookRotation(dir));
+        if (updateRotation) Face(t, dir);
         budget = 0.0f;
         break;
     }

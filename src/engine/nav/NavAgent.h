@@ -45,6 +45,11 @@ public:
 
 protected:
     virtual void OnTargetReached() {}
+    // Turns the transform to face `dir` (unit length, level) when that is not
+    // the way it already faces: turning is the dearest part of a walker's step,
+    // and on a straight leg the way stays the same frame after frame. A turn by
+    // anyone else is noticed and made good.
+    void Face(Transform* t, const Vector3& dir);
 
 private:
     NavGraph* Graph() const;
@@ -59,6 +64,9 @@ private:
     std::vector<Vector3> path_;
     size_t next_ = 0;
     int32_t arrivals_ = 0;
+    // The way last faced and the rotation that gave.
+    Vector3 facing_{0.0f};
+    Quaternion faced_ = Rotation::Identity();
 };
 
 }  // namespace engine
