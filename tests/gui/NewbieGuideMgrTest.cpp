@@ -266,9 +266,10 @@ TEST_F(NewbieGuideMgrTest, FinishingSpecialGuidesMarksTheTrioAndPaysTheHelpBonus
 TEST_F(NewbieGuideMgrTest, TheClearWindowOfASceneTargetIsWideOnlyForTheDragArea) {
     engine::GameObject::Create("dragArea");
     engine::GameObject::Create("sceneBox");
-    Guide().InitNBG(90050, {Row(90050, PT::NBG_PassType_ClickOnObj_Exclusive, "dragArea"),
-                            Row(90050, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox"),
-                            Row(90050, PT::NBG_PassType_ClickOnUI, "fixture/btnA")});
+    Guide().InitNBG(90050,
+                    {Row(90050, PT::NBG_PassType_ClickOnObj_Exclusive, "dragArea"),
+                     Row(90050, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox"),
+                     Row(90050, PT::NBG_PassType_ClickOnUI, "fixture/btnA")});
     Guide().ActiveGuides(90050);
     struct Case {
         const char* target;
