@@ -70,6 +70,8 @@ struct AppTest : ::testing::Test {
         Main::ClearQuitRequest();
         Main::bServerTimeOwed = false;
         HttpSender::ResetCounters();
+        // A time request of the test before must not hold this login's back.
+        HttpSender::tickLastGetUnixTime = 0;
         AttributionUtil::Reset();
         GameStateMgr::DuringEnter = false;
         App::SetStepObserver([this](std::string_view s) { steps.emplace_back(s); });
