@@ -3,7 +3,6 @@
 // spawners together, one every 3 to 5 seconds, each from the next start point
 // towards its matching end point.
 #include "engine/core/Component.h"
-#include "engine/core/Random.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,9 +23,6 @@ public:
     float timeSinceLastCar = 0.0f;
     float timeInveral4NextCar = 0.0f;
     int32_t pathIdx = 0;
-    // The road's own draws: passing cars leave the game's shared sequence (passengers,
-    // weather, reviews) as it is with or without them.
-    engine::Random random{0xCA75};
 
     void ReadProps(const engine::PropertyBag& p) override;
     void FixedUpdate() override;

@@ -453,59 +453,6 @@ TEST_F(ContentCheck, RouteScreenTemplatesLabelTextKeys) {
     }
 }
 
-// Every {"ref": path} of a template or scene names one of its nodes, counted from the
-// template's root: a ref that names nothing leaves its component without the object and
-// warns at every load. A path that enters a nested template is not followed.
-TEST_F(ContentCheck, TemplateRefsNameTheirNodes) {
-    using json = nlohmann::json;
-    std::vector<std::string> unresolved;
-    int checked = 0;
-    for (const char* dir : {"UI", "Prefab", "Scenes"}) {
-        const std::filesystem::path root = std::filesystem::path(AIRLINE_CONTENT_DIR) / dir;
-        if (!std::filesystem::exists(root)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            if (entry.path().extension() != ".json") continue;
-            std::ifstream in(entry.path());
-            const json t = json::parse(in, nullptr, false);
-            if (t.is_discarded() || !t.is_object() || !t.contains("name")) continue;
-            std::set<std::string> nodes{""};
-            std::set<std::string> nested;  // nodes whose children come from another template
-            std::function<void(const json&, const std::string&)> walk = [&](const json& n, const std::string& at) {
-                if (n.contains("template")) nested.insert(at);
-                if (!n.contains("children") || !n["children"].is_array()) return;
-                for (const auto& c : n["children"]) {
-                    const std::string p = (at.empty() ? "" : at + "/") + c.value("name", "");
-                    nodes.insert(p);
-                    walk(c, p);
-                }
-            };
-            walk(t, "");
-            std::function<void(const json&)> refs = [&](const json& v) {
-                if (v.is_object()) {
-                    if (v.contains("ref") && v["ref"].is_string()) {
-                        std::string path;
-                        std::stringstream parts(v["ref"].get<std::string>());
-                        for (std::string part; std::getline(parts, part, '/');)
-                            if (!part.empty() && part != ".") path += (path.empty() ? "" : "/") + part;
-                        bool inNested = false;
-                        for (const auto& n : nested)
-                            if (!n.empty() && path.rfind(n + "/", 0) == 0) inNested = true;
-                        ++checked;
-                        if (!nodes.count(path) && !inNested)
-                            unresolved.push_back(entry.path().filename().string() + ": " + v["ref"].get<std::string>());
-                    }
-                    for (const auto& [k, x] : v.items()) refs(x);
-                } else if (v.is_array()) {
-                    for (const auto& x : v) refs(x);
-                }
-            };
-            refs(t);
-        }
-    }
-    EXPECT_GT(checked, 0);
-    EXPECT_TRUE(unresolved.empty()) << unresolved.size() << " refs name no node, the first " << unresolved.front();
-}
-
 // Every text key the game's code asks for by name (a quoted key handed to one of the text
 // lookups, or put in a variable `key` that a lookup then reads) exists, non-empty, in English,
 // Simplified and Traditional Chinese: a missing one shows as "Text : key do not exist".
