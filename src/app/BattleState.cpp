@@ -80,6 +80,13 @@ void BattleState::SetPaused(bool value) {
     if (!bPaused && App::Instance() && App::TimeClock()) lastFrameRealTime = App::TimeClock()->TimeSinceStart();
 }
 
+BattleState* BattleState::Active() {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+    if (!st || st->ActiveStateId() != GameStateID::ST_BATTLE) return nullptr;
+    return dynamic_cast<BattleState*>(st->ActiveState());
+}
+
 void BattleState::PauseGame() { SetPaused(!bPaused); }
 void BattleState::PauseGame(bool bPause) { SetPaused(bPause); }
 

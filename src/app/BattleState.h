@@ -50,6 +50,9 @@ public:
     void TryPauseGame();
     void TryResumeGame();
     bool IsPause() const { return bPaused; }
+    // The battle state when it is the active state, else null: the dialogs and the busy
+    // overlay pause and resume only that one.
+    static BattleState* Active();
 
     BattleMgr* MyBattleMgr() const { return myBattleMgr.get(); }
     LevelStatics* MyStatics() const { return myStatics.get(); }

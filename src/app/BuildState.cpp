@@ -199,7 +199,7 @@ void BuildState::InitPassengers() {
         bRestoreFailed = true;
     }
     // A running guide keeps its own pause; only the loading pause ends here.
-    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false);
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, Clock::kPauseLoading);
 }
 
 bool BuildState::RestoreSceneParts() {

@@ -188,6 +188,14 @@ void Clock::Pause(bool value, const std::string& owner) {
     hooks_->OnPauseChanged(paused);
 }
 
+void Clock::EndServerTimePauses() {
+    // One change at a time would resume the tweens between two owners; drop them together.
+    pauseOwners.erase(kPauseFocus);
+    pauseOwners.erase(kPauseLoading);
+    pauseOwners.erase(std::string());
+    Pause(false, kPauseFocus);
+}
+
 void Clock::ServerDt(const engine::DateTime& value) {
     prevServerDt = serverDt;
     serverDt = value;
@@ -219,7 +227,7 @@ void Clock::OnGameLoaded() {
     auto& h = *hooks_;
     CalcGameWorldTimeByMinute(h.SavedGameMinutes());
     PayOfflineGap(h.SavedLocalSysTime() / kTicksPerMs, false);
-    Pause(true);
+    Pause(true, kPauseLoading);
 }
 
 void Clock::Shutdown() {

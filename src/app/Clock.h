@@ -58,12 +58,24 @@ public:
     // Last server time plus the un-paused local time since.
     engine::DateTime Now() const { return serverDt.AddTicks(timePassed); }
     bool Pause() const { return bPause; }
-    // The unnamed pause (focus, login, loading).
+    // The unnamed pause, ended by a server-time reply like the focus pause.
     void Pause(bool value) { Pause(value, std::string()); }
     // A pause held by a named owner (the guide, a dialog, an advert, the network): the
     // clock runs again only when no owner holds a pause, and every tween running when
     // it stopped resumes with it.
     void Pause(bool value, const std::string& owner);
+    // The owners of the clock's pauses; a server-time reply ends focus and loading, and only them.
+    static constexpr const char* kPauseFocus = "focus";
+    static constexpr const char* kPauseLoading = "loading";
+    static constexpr const char* kPauseInterstitial = "interstitial";
+    static constexpr const char* kPauseGuide = "guide";
+    // A downloaded save installed and waiting for its logout.
+    static constexpr const char* kPauseCloudSave = "cloudSave";
+    // Ends the pauses a server-time reply answers: focus loss, the loaded game and the unnamed one.
+    void EndServerTimePauses();
+    bool WaitsForServerTime() const {
+        return IsPausedBy(kPauseFocus) || IsPausedBy(kPauseLoading) || IsPausedBy(std::string());
+    }
     bool IsPausedBy(const std::string& owner) const { return pauseOwners.count(owner) != 0; }
     const engine::DateTime& ServerDt() const { return serverDt; }
     void ServerDt(const engine::DateTime& value);

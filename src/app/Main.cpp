@@ -130,13 +130,13 @@ bool InPlayState(GameStateMgr* st) {
 
 void Main::AskServerTimeInPlayStates() {
     if (InPlayState(StateMgr())) HttpSender::SendGetUnixTime();
-    else if (App::TimeClock() && App::TimeClock()->Pause()) bServerTimeOwed = true;
+    else if (App::TimeClock() && App::TimeClock()->WaitsForServerTime()) bServerTimeOwed = true;
 }
 
 void Main::AskOwedServerTime() {
     if (!bServerTimeOwed || GameStateMgr::DuringEnter || !InPlayState(StateMgr())) return;
     // A server time that arrived meanwhile (the login's own request) has ended the pause already.
-    if (!App::TimeClock() || !App::TimeClock()->Pause()) {
+    if (!App::TimeClock() || !App::TimeClock()->WaitsForServerTime()) {
         bServerTimeOwed = false;
         return;
     }
@@ -153,19 +153,22 @@ void Main::OnApplicationFocus(bool hasFocus) {
         return;
     }
     SaveLoadMgr::WritePendingSaves();
-    App::TimeClock()->Pause(true);
+    App::TimeClock()->Pause(true, Clock::kPauseFocus);
 }
 
 void Main::OnApplicationPause(bool paused) {
     if (!App::Instance() || !StateMgr()) return;
     TenjinUtil::OnApplicationPause(paused);
+    ThinkingDataUtil::OnAppBackground(paused);
     if (paused) {
         SaveLoadMgr::WritePendingSaves();
-        App::TimeClock()->Pause(true);
+        App::TimeClock()->Pause(true, Clock::kPauseFocus);
     } else {
         AskServerTimeInPlayStates();
     }
 }
+
+void Main::OnDestroy() { ThinkingDataUtil::OnAppEnd(); }
 
 void Main::OnConfirmRelogin() {
     Game* game = App::Game();

@@ -15,6 +15,8 @@ public:
     void FixedUpdate() override {}
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool paused) override;
+    // The application ends: the analytics service's automatic end event.
+    void OnDestroy() override;
     // Unregisters the data systems, closes the screens and goes back to the login state.
     void OnConfirmRelogin();
 

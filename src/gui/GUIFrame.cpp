@@ -15,6 +15,7 @@
 #include "gui/closeFrameEffect.h"
 #include "gui/openFrameEffect.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider.h"
@@ -147,6 +148,9 @@ void GUIFrame::IgnoreUserInput(bool value) {
 }
 
 void GUIFrame::CallWapperFunction(const std::string& funName, const engine::Variant& param) {
+    // Once the engine has stopped (the application's shutdown closing its screens) there is
+    // no scene for a view: the call has nothing to show and is dropped.
+    if (!engine::Engine::Current()) return;
     TestLoad();
     engine::GameObject* view = root.Get();
     if (!view) {
@@ -158,7 +162,7 @@ void GUIFrame::CallWapperFunction(const std::string& funName, const engine::Vari
 }
 
 void GUIFrame::TestLoad() {
-    if (root || viewLoading) return;
+    if (root || viewLoading || !engine::Engine::Current()) return;
     LoadView();
 }
 

@@ -2,7 +2,10 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "design/MainTaskConfig.h"
 #include "model/DataSysID.h"
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/MailData.h"
@@ -27,6 +30,14 @@ bool Ad4Elite(const DataSysUser& u) {
     const auto& v = *u.viewUser;
     return u.Company().Level() >= 3 && v.advTimesToday >= 5 && v.timeslLeftForAdv2Recruit2 >= 1 &&
         (u.CanGetNewEmployee(0, 2) || u.CanGetNewEmployee(1, 2));
+}
+// A campaign's tasks that are done and whose reward is not taken yet.
+int UntakenDoneTasks(const DataSysUser& u, const std::vector<std::shared_ptr<MainTaskConfig>>& tasks,
+                     const engine::List<int32_t>& taken) {
+    int n = 0;
+    for (const auto& t : tasks)
+        if (t && u.IsCommersialTaskDone(*t) && !taken.Contains(t->id)) ++n;
+    return n;
 }
 }  // namespace
 
@@ -65,9 +76,14 @@ int RedDotItem::Count(int data) const {
             for (const auto& m : u.allMails) n += m && !m->hasRead;
             return n;
         }
-        // The campaign screens carry no task list yet: nothing to announce.
         case DataType::commerisial1Task:
-        case DataType::commerisial2Task: return 0;
+            return Commersial1Frame::Instance
+                ? UntakenDoneTasks(u, Commersial1Frame::Instance->tasks, u.viewUser->commersialType1TaskDone)
+                : 0;
+        case DataType::commerisial2Task:
+            return Commersial2Frame::Instance
+                ? UntakenDoneTasks(u, Commersial2Frame::Instance->tasks, u.viewUser->commersialType2TaskDone)
+                : 0;
         case DataType::ad4Elite: return Ad4Elite(u) ? 1 : 0;
         case DataType::freeManaAndAd4Elite: return (FreeMana(u) ? 1 : 0) + (Ad4Elite(u) ? 1 : 0);
     }

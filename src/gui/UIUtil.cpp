@@ -3,6 +3,7 @@
 #include "gui/UIUtil.h"
 
 #include "app/App.h"
+#include "app/BattleState.h"
 #include "app/Game.h"
 #include "assets/ResMgr.h"
 #include "assets/StringResMgr.h"
@@ -29,16 +30,25 @@ struct Overlay {
     bool& closePending;
     const char* path;
     const char* labelPath;
+    // The networking overlay holds a running battle while it shows; the purchasing one does not.
+    bool pausesBattle;
 };
 Overlay Networking() {
-    return {UIUtil::networkingGo, UIUtil::duringShowNetWorking, UIUtil::needCloseInDuring, "UI/networking", "bg/msg"};
+    return {
+        UIUtil::networkingGo, UIUtil::duringShowNetWorking, UIUtil::needCloseInDuring, "UI/networking", "bg/msg", true};
 }
 Overlay Purchasing() {
-    return {UIUtil::purchasingGo, UIUtil::duringPurchasing, UIUtil::needClosePurchasingInDuring, "UI/purchasing",
-            "msg"};
+    return {UIUtil::purchasingGo,
+            UIUtil::duringPurchasing,
+            UIUtil::needClosePurchasingInDuring,
+            "UI/purchasing",
+            "msg",
+            false};
 }
 
 void CloseOverlay(Overlay o) {
+    if (o.pausesBattle)
+        if (BattleState* battle = BattleState::Active()) battle->PauseGame(false);
     if (engine::GameObject* go = o.go.Get()) {
         o.go = nullptr;
         go->SetActive(false);
@@ -53,6 +63,8 @@ engine::Task<void> ShowOverlay(Overlay o, std::string textKey) {
         engine::Log::Info(kBusy);
         co_return;
     }
+    if (o.pausesBattle)
+        if (BattleState* battle = BattleState::Active()) battle->PauseGame(true);
     o.during = true;
     std::shared_ptr<engine::Prefab> prefab = co_await UIUtil::LoadPrefab(o.path);
     engine::GameObject* root = UIUtil::FindUIRoot();

@@ -3,6 +3,7 @@
 #include "gui/HarvestFoodProdctionWrapper.h"
 
 #include "app/App.h"
+#include "app/BattleState.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "assets/ResMgr.h"
@@ -109,15 +110,28 @@ std::shared_ptr<DataSysUser> User() {
 
 // A common-family request: shown now, or queued behind the open one. A report whose
 // text is already open or waiting is dropped: a failure repeating every frame waits once.
-void ShowCommonKind(const char* path, const std::string& message, std::function<void(CommonDialogWrapper&)> fill) {
+// How a dialog holds a running battle: outright, or remembering a pause it found.
+enum class BattlePause { Outright, Try };
+
+void PauseBattle(BattlePause mode) {
+    BattleState* battle = BattleState::Active();
+    if (!battle) return;
+    if (mode == BattlePause::Outright) battle->PauseGame(true);
+    else battle->TryPauseGame();
+}
+
+void ShowCommonKind(const char* path, const std::string& message, std::function<void(CommonDialogWrapper&)> fill,
+                    BattlePause pause = BattlePause::Try) {
     if (Busy(UIUtil::cmnDlgWrapper, &UIUtil::duringCmnDlgWrapper)) {
         engine::Log::Info(kBusy);
         if (UIUtil::cmnDlgWrapper && UIUtil::cmnDlgWrapper->Text("bg/msg") == message) return;
         for (const auto& q : UIUtil::cmnDlgQueue)
             if (q.message == message) return;
-        UIUtil::cmnDlgQueue.push_back({message, [path, message, fill] { ShowCommonKind(path, message, fill); }});
+        UIUtil::cmnDlgQueue.push_back(
+            {message, [path, message, fill, pause] { ShowCommonKind(path, message, fill, pause); }});
         return;
     }
+    PauseBattle(pause);
     ShowKind<CommonDialogWrapper>(
         &UIUtil::cmnDlgWrapper, &UIUtil::duringCmnDlgWrapper, path,
         [fill = std::move(fill)](CommonDialogWrapper& v) {
@@ -346,6 +360,12 @@ void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int res
         App::TimeClock()->Pause(false, kFlightEventPause);
 }
 void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult) {
+    if (Busy(myFlightEventWapper, &duringmyFlightEventWapper)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    // The result dialog holds the clock like the question, under the same owner.
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
     ShowGame(
         myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
         [=](GameDialogWrapper& v) {
@@ -353,6 +373,8 @@ void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int res
                 view->Initialized(flight, category, result, onResult);
         },
         [] { CloseFlightEventDialog(); });
+    if (!duringmyFlightEventWapper && !myFlightEventWapper && App::Instance() && App::TimeClock())
+        App::TimeClock()->Pause(false, kFlightEventPause);
 }
 void UIUtil::CloseFlightEventDialog() {
     if (myFlightEventWapper && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
@@ -372,9 +394,12 @@ void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper, true); }
 
 // ---- common family ----
 void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm) {
-    ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) {
-        v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), onConfirm);
-    });
+    ShowCommonKind(
+        "UI/commonDlg", message,
+        [=](CommonDialogWrapper& v) {
+            v.Initialized(message, StringResMgr::Current().GetMutiText("sys_hint"), onConfirm);
+        },
+        BattlePause::Outright);
 }
 
 void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm, Callback onCancel) {
@@ -392,7 +417,9 @@ void UIUtil::ShowCommonDialog(const std::string& message, const std::string&, co
 }
 
 void UIUtil::ShowCommonDialogWithTitle(const std::string& message, const std::string& title, Callback onConfirm) {
-    ShowCommonKind("UI/commonDlg", message, [=](CommonDialogWrapper& v) { v.Initialized(message, title, onConfirm); });
+    ShowCommonKind(
+        "UI/commonDlg", message, [=](CommonDialogWrapper& v) { v.Initialized(message, title, onConfirm); },
+        BattlePause::Outright);
 }
 
 void UIUtil::ShowCostDialog(const std::string& message, const std::string& caption, int coin, int mana,
@@ -417,6 +444,7 @@ void UIUtil::ShowCountDownAdvDialog(const std::string& caption, Callback onConfi
         engine::Log::Info(kBusy);
         return;
     }
+    PauseBattle(BattlePause::Try);
     ShowKind<GameDialogWrapper>(&cdDlgWrapper, &duringCdDlgWrapper, "UI/coutingDownDlg", [=](GameDialogWrapper& v) {
         v.closeOp = [] { CloseCountDownDialog(); };
         if (auto* cd = dynamic_cast<countDownDlgWrapper*>(&v)) cd->Initialized(caption, onConfirm, onCancel);
@@ -436,6 +464,7 @@ void UIUtil::ShowNextQueuedCommonDialog() {
 }
 
 void UIUtil::CloseCommonDialog() {
+    if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
     if (CommonDialogWrapper* v = cmnDlgWrapper.Get()) {
         cmnDlgWrapper = nullptr;
         v->Try2Close();
@@ -443,5 +472,11 @@ void UIUtil::CloseCommonDialog() {
     ShowNextQueuedCommonDialog();
 }
 
-void UIUtil::CloseCountDownDialog() { CloseKind(cdDlgWrapper, false); }
-void UIUtil::CloseMaidDialog() { CloseKind(maidDlgWrapper, false); }
+void UIUtil::CloseCountDownDialog() {
+    if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
+    CloseKind(cdDlgWrapper, false);
+}
+void UIUtil::CloseMaidDialog() {
+    if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
+    CloseKind(maidDlgWrapper, false);
+}

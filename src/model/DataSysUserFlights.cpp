@@ -19,6 +19,8 @@
 #include "app/GameStateMgr.h"
 #include "app/MapState.h"
 #include "online/AnalyticsUtil.h"
+#include "screens/main/MainUIFrame.h"
+#include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
 #include "screens/operations/LevelPreviewFrame.h"
 
@@ -127,7 +129,10 @@ void DataSysUser::OnNewRouteCompleted() {
 
     if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(true);
     if (MapFrame::Instance && IsFrameActive(GUIFrameID::MapFrame)) MapFrame::Instance->RefreshNewRoute();
+    MainUIFrame::UpdateTaskBar();
     if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
+    // The job the dialog offered to speed up is over.
+    UIUtil::CloseSpeedUpDialog();
     LevelInfo* scene = LevelInfo::instance;
     if (scene && scene->bInitialized) {
         if (MapState* map = MapStateOfScene(); map && cfg) {
@@ -157,6 +162,7 @@ void DataSysUser::OnNewRouteCompletedDialogDone() {
     auto cfg = design.GetRouteConfig(Company().lastNewRouteId);
     auto city = cfg ? design.GetCityById(cfg->endCity) : nullptr;
     if (city) UIUtil::ShowNewRouteDoneDialog(city->Name(), MutiText("news_newRouteDone"));
+    CityDetailFrame::EndBoardAutoMove();
     CheckAnyCurrentTaskNewlyDone();
 }
 

@@ -171,9 +171,10 @@ void DataSysUser::OnDayChange() {
     auto& c = Company();
     for (const auto& r : c.allRoutes)
         if (r) r->CalcuateWeather();
+    // The map's marks redraw on the day that ends, before the routes start the new one.
+    RefreshMapMarks();
     for (const auto& r : c.allRoutes)
         if (r) r->OnDayChange();
-    RefreshMapMarks();
 
     const int32_t wages = c.TotalSalary();
     if (c.Cash() < wages) {

@@ -15,7 +15,10 @@
 #include "model/ModelContext.h"
 #include "online/AnalyticsUtil.h"
 #include "save/SaveLoadMgr.h"
+#include "screens/main/MainUIFrame.h"
+#include "screens/map/CityDetailFrame.h"
 #include "screens/operations/FoodFrame.h"
+#include "screens/operations/LevelPreviewFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +51,12 @@ void DataSysUser::KitchenWorkOffline(int32_t seconds) {
     }
 }
 
-bool DataSysUser::AddKitchenLine(int32_t defaultFoodId, bool bCheckLevel) {
+bool DataSysUser::AddKitchenLine(int32_t defaultFoodId, bool bCheck) {
     auto& c = Company();
     auto row = Row(14003, c.kitchenLines.Count() + 1);
     if (!row) return false;
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
-    if (bCheckLevel && required > c.Level()) {
+    if (bCheck && required > c.Level()) {
         UIUtil::ShowToast(
             ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(c.Level())}));
         return false;
@@ -211,7 +214,10 @@ void DataSysUser::OnResearchFoodCompleted() {
         c.newFoodStartTick = 0;
         c.newFoodTotalSeconds = 0;
         c.newFoodId = 0;
+        MainUIFrame::UpdateTaskBar();
+        if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
         if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->Refresh();
+        UIUtil::CloseSpeedUpDialog();
         auto food = GameDesignHolder::Current().GetFoodById(foodId);
         UIUtil::ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
                               [this] { OnConfirmFoodCompletedDialog(); });
@@ -219,7 +225,7 @@ void DataSysUser::OnResearchFoodCompleted() {
         PlaySound("snd_upgrade");
         SaveUser();
         SaveLoadMgr::SaveBak();
-        AnalyticsUtil::LogEvent("userProperty", {{"foods_number", std::to_string(c.foodsResearched.Count())}});
+        AnalyticsUtil::UserSet("foods_number", static_cast<int64_t>(c.foodsResearched.Count()));
     } catch (const std::exception& e) {
         UIUtil::ShowCommonDialog(std::string("App Update Exception: ") + e.what() + " ", nullptr);
     }
@@ -237,6 +243,7 @@ void DataSysUser::OnConfirmFoodCompletedDialog() {
             guide->ActiveGuides(52002);
         }
     }
+    CityDetailFrame::EndBoardAutoMove();
     CheckAnyCurrentTaskNewlyDone();
 }
 

@@ -23,5 +23,9 @@ struct PBAirPlane {
         a("location", location);
     }
 
+    void SetStatus(int32_t s) {
+        if (status != s) status = s;
+    }
+
     static std::shared_ptr<PBAirPlane> New() { return std::make_shared<PBAirPlane>(); }
 };

@@ -48,6 +48,16 @@ std::shared_ptr<PBRoute> PBFlight::MyRoute() const {
 
 void PBFlight::UpdateGameWorldTime() { UpdateGameWorldTime(MyRoute()); }
 
+void PBFlight::OnLandingEventDoneByMana() { UIUtil::ShowFlightEventDialog(this, 1, 1, nullptr); }
+
+void PBFlight::OnLandingEventDoneByCrew() {
+    if (auto route = MyRoute()) {
+        route->StartRepair();
+        route->GenerateReviews(*this, true);
+    }
+    UIUtil::ShowFlightEventDialog(this, 1, 2, nullptr);
+}
+
 void PBFlight::UpdateGameWorldTime(const std::shared_ptr<PBRoute>& route) {
     if (!route) return;
     const int32_t hour = ModelContext::WorldHour();

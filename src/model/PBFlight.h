@@ -98,6 +98,11 @@ struct PBFlight {
     void OnPassengerOnBoard();
     void OnGameSceneInitialized();
     void OnLandingEventResult() {}
+    // The landing-event answers (nothing opens their question): diamonds settle it at once; the
+    // crew's answer sends the aeroplane into repair and the passengers review the delay. Each
+    // shows the flight-event result of category 1.
+    void OnLandingEventDoneByMana();
+    void OnLandingEventDoneByCrew();
     // The owning route, looked up by routeType; null without the player data service.
     std::shared_ptr<PBRoute> MyRoute() const;
 

@@ -244,6 +244,10 @@ struct PBViewCompany {
     int32_t TotalPassengerPerDay() const;
     int32_t AverageAirportContainerLevel() const;
     int32_t AverageServiceOfRival() const;
+    // Route averages nothing reads: a sum over the routes over their number, floored.
+    int32_t AverageConfigLevel4AllRoutes() const;
+    int32_t AverageFlightCount4AllRoutes() const;
+    int32_t AverageCityInvestment4AllRoutes() const;
     int32_t GetDecorationFromContainerObject() const;
     // Highest level among the objects of a type; 0 without any.
     int32_t GetContainerObjectUnlockedLevel(int32_t type) const;

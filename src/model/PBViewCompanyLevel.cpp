@@ -16,6 +16,7 @@
 #include "online/JavaBridge.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/main/MainUIFrame.h"
+#include "screens/map/CityDetailFrame.h"
 
 #include <cmath>
 
@@ -62,6 +63,7 @@ bool PBViewCompany::CheckUpgradeLevel() {
     auto* game = App::Game();
     SaveLoadMgr::SaveUserData(game ? game->currentSaveSlotId : 0);
     if (FrameOpen(GUIFrameID::MainUIFrame)) MainUIFrame::UpdateTaskBar();
+    else if (FrameOpen(GUIFrameID::CityDetailFrame)) CityDetailFrame::EndBoardAutoMove();
     if (AttributedLevel(currentLevel)) {
         const std::string name = "airline_" + std::to_string(currentLevel);
         AttributionUtil::SendEvent(name);
@@ -93,6 +95,27 @@ int32_t PBViewCompany::AverageService() const {
     for (const auto& r : allRoutes)
         if (r) sum += r->Satisfication();
     return static_cast<int32_t>(std::floor(static_cast<float>(sum) / static_cast<float>(allRoutes.Count())));
+}
+
+namespace {
+template <class F>
+int32_t RouteAverage(const engine::List<std::shared_ptr<PBRoute>>& routes, F value) {
+    if (routes.empty()) return 0;
+    int32_t sum = 0;
+    for (const auto& r : routes)
+        if (r) sum += value(*r);
+    return static_cast<int32_t>(std::floor(static_cast<float>(sum) / static_cast<float>(routes.Count())));
+}
+}  // namespace
+
+int32_t PBViewCompany::AverageConfigLevel4AllRoutes() const {
+    return RouteAverage(allRoutes, [](const PBRoute& r) { return r.GetRouteCfgAverageLevel(); });
+}
+int32_t PBViewCompany::AverageFlightCount4AllRoutes() const {
+    return RouteAverage(allRoutes, [](const PBRoute& r) { return r.ActivatedFlightCount(); });
+}
+int32_t PBViewCompany::AverageCityInvestment4AllRoutes() const {
+    return RouteAverage(allRoutes, [](const PBRoute& r) { return r.GetCityInvestPercent(); });
 }
 
 int32_t PBViewCompany::TotalFlightCount() const {

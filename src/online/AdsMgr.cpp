@@ -414,10 +414,8 @@ void AdsMgr::ShowInterstitialAd() {
     }
     AnalyticsUtil::Track("startInterstitialAd", LevelAndDay(User()));
     bShowingInterstitial = true;
-    if (Clock* c = GameClock()) {
-        oldPause = c->Pause();
-        c->Pause(true);
-    }
+    // Its own owner: a pause held by another (the guide, a question) is neither taken nor given back here.
+    if (Clock* c = GameClock()) c->Pause(true, Clock::kPauseInterstitial);
     if (SoundControl* s = Sound()) {
         oldMusic = s->MusicEnable();
         s->MusicEnable(false);
@@ -426,8 +424,8 @@ void AdsMgr::ShowInterstitialAd() {
 }
 
 namespace {
-void RestoreAfterInterstitial(bool oldPause, bool oldMusic) {
-    if (Clock* c = GameClock()) c->Pause(oldPause);
+void RestoreAfterInterstitial(bool oldMusic) {
+    if (Clock* c = GameClock()) c->Pause(false, Clock::kPauseInterstitial);
     if (SoundControl* s = Sound()) s->MusicEnable(oldMusic);
 }
 }  // namespace
@@ -441,14 +439,14 @@ void AdsMgr::OnInterstitialAdClosed() {
         SaveLoadMgr::SaveUserData(0);
     }
     AnalyticsUtil::Track("closeInterstitialAd", LevelAndDay(u));
-    RestoreAfterInterstitial(oldPause, oldMusic);
+    RestoreAfterInterstitial(oldMusic);
 }
 
 void AdsMgr::OnInterstitialAdFailed() {
     if (!bShowingInterstitial) return;
     bShowingInterstitial = false;
     engine::Log::Info("interstitial advert failed to display; clock and music restored");
-    RestoreAfterInterstitial(oldPause, oldMusic);
+    RestoreAfterInterstitial(oldMusic);
 }
 
 // ---- splash (nothing starts it) ------------------------------------------------

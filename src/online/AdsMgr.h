@@ -122,7 +122,6 @@ public:
 private:
     AdsMgr() = default;
     void GrantPlacement(const std::string& placement);
-    // The pause this interstitial put on the clock, so a close or a failure lifts only its own.
+    // An interstitial is showing: its close or failure lifts its own pause of the clock.
     bool bShowingInterstitial = false;
-    bool oldPause = false;
 };

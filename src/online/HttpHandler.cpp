@@ -150,7 +150,8 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
     HttpSender::lastReplyMs = engine::DateTime::Now().Ticks() / 10000;
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     if (!clock) return;
-    clock->ServerDt(Clock::t1970.ToLocalTime().AddTicks(seconds * 10000000LL));
+    // The zone's offset at the server's instant, not at 1970: summer time counts.
+    clock->ServerDt(engine::DateTime::FromUnixSeconds(seconds).ToLocalTime());
 
     const int st = ActiveStateId();
     if (st == GameStateID::ST_LOGIN) {
@@ -160,7 +161,7 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
     } else if (st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP) {
         clock->RefreshLocalTime();
     }
-    clock->Pause(false);
+    clock->EndServerTimePauses();
 }
 
 void HttpHandler::Relogin() {

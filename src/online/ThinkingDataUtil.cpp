@@ -13,6 +13,7 @@
 #include "model/PBViewUser.h"
 
 #include "engine/core/Config.h"
+#include "engine/core/Prefs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +29,25 @@ void ThinkingDataUtil::init() {
                            {"timeZone", int64_t{0}},
                            {"enableLog", true},
                            {"autoTrack", int64_t{kAutoTrackMask}}});
-    // The automatic event of the app's start (mask bit 1).
+    // The automatic events: the app's install (mask bit 32), once per device, then its start (bit 1).
+    engine::Prefs& prefs = engine::Prefs::Current();
+    if (prefs.GetInt(kInstalledKey) == 0) {
+        EventRecorder::Record("analytics", "track", "ta_app_install", {});
+        prefs.SetInt(kInstalledKey, 1);
+    }
     EventRecorder::Record("analytics", "track", "ta_app_start", {});
+}
+
+void ThinkingDataUtil::OnAppBackground(bool background) {
+    if (!started) return;
+    // Going to the background ends a session (mask bit 2); coming back starts the next one.
+    EventRecorder::Record("analytics", "track", background ? "ta_app_end" : "ta_app_start", {});
+}
+
+void ThinkingDataUtil::OnAppEnd() {
+    if (!started) return;
+    started = false;
+    EventRecorder::Record("analytics", "track", "ta_app_end", {});
 }
 
 void ThinkingDataUtil::SetAccountID(const std::string& account) {

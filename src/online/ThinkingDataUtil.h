@@ -27,6 +27,11 @@ public:
     // on) with the automatic events of app start, end and install (mask 35).
     static void init();
     static bool IsStarted() { return started; }
+    // The automatic session events: the app left for the background or came back, and its end.
+    static void OnAppBackground(bool background);
+    static void OnAppEnd();
+    // The device's install event went out (the settings store keeps it across runs).
+    static constexpr const char* kInstalledKey = "ta_app_installed";
     static void SetAccountID(const std::string& account);
     // The super properties from the player data: company, currencies, staff.
     static void SetSuperProperties();

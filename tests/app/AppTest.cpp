@@ -4,6 +4,8 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
+#include "app/LoadingState.h"
+#include "app/LoadingStateParam.h"
 #include "app/Main.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
@@ -68,6 +70,8 @@ struct AppTest : ::testing::Test {
         Main::ClearQuitRequest();
         Main::bServerTimeOwed = false;
         HttpSender::ResetCounters();
+        // A time request of the test before must not hold this login's back.
+        HttpSender::tickLastGetUnixTime = 0;
         AttributionUtil::Reset();
         GameStateMgr::DuringEnter = false;
         App::SetStepObserver([this](std::string_view s) { steps.emplace_back(s); });
@@ -222,6 +226,25 @@ TEST_F(AppTest, WalksFromBootIntoTheAirportWithTheStatesWaits) {
     EXPECT_TRUE(gui->IsOpen(GUIFrameID::MainUIFrame));
     EXPECT_TRUE(gui->IsOpen(GUIFrameID::ResBar));
     EXPECT_EQ(gui->RegisteredCount(), 42u);
+}
+
+// A load into the airport from any state but the login waits 2 s first; a load into
+// another state waits 0.1 s.
+TEST_F(AppTest, LoadingIntoTheAirportFromAnotherStateWaitsTwoSeconds) {
+    for (int i = 0; i < 400; ++i) Frame();
+    ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    // As a scene switch does it: the state to enter waits on the stack while the scene loads.
+    States()->PushWaitingState(GameStateID::ST_BUILDING, nullptr);
+    States()->SwitchTo(GameStateID::ST_LOADING,
+                       std::make_shared<LoadingStateParam>("main", GameStateID::ST_BUILDING, true));
+    auto* loading = static_cast<LoadingState*>(States()->GetState(GameStateID::ST_LOADING));
+    EXPECT_FLOAT_EQ(loading->totalTime, 2.0f);
+    const size_t seen = States()->StatesEntered().size();
+    int waited = 0;
+    for (; waited < 400 && States()->StatesEntered().size() == seen; ++waited) Frame();
+    EXPECT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
+    EXPECT_GE(waited, 120) << "two seconds at 60 frames a second";
+    EXPECT_LE(waited, 124);
 }
 
 TEST_F(AppTest, FrameExceptionShowsOneDialogWhoseConfirmationQuits) {

@@ -77,7 +77,7 @@ TEST_F(BuildStateTest, ALoadedGameOpensTheMainScreenEvenWhenThePassengersCannotB
         passenger->currentNeed = 10;
         User()->existingPassengers->allInfo.Add(passenger->id, passenger);
         BuildState::bLoadGame = true;
-        clock().Pause(true);  // as a loaded game holds it until its passengers are back
+        clock().Pause(true, Clock::kPauseLoading);  // as a loaded game holds it until its passengers are back
         scene.Clear();
         build->Release();
         build->how = c.how;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 

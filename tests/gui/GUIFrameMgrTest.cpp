@@ -195,6 +195,41 @@ TEST_F(PumpTest, AModalFrameTakesTheInputFromTheOthersUntilItCloses) {
     EXPECT_TRUE(cam(1)->enabled());
 }
 
+// A frame still without its view stops the input switch where it stands: the frames before
+// it take input, and the modal frame after it does not take the input from them.
+TEST_F(PumpTest, TheInputSwitchStopsAtAFrameWithoutAView) {
+    engine::LogCapture log;
+    auto f = std::make_unique<TraceFrame>(7, trace);  // no template: it never gets a view
+    TraceFrame* viewless = f.get();
+    Gui().Register(std::move(f));
+    Run("+1 p");
+    frames[1]->IgnoreUserInput(true);
+    Run("+7 +3 p");
+    ASSERT_TRUE(Gui().IsActive(7));
+    EXPECT_EQ(viewless->Root(), nullptr);
+    EXPECT_FALSE(frames[1]->IgnoreUserInput()) << "visited before the viewless frame";
+    EXPECT_FALSE(frames[3]->IgnoreUserInput());
+    Run("-7 p");
+    EXPECT_TRUE(frames[1]->IgnoreUserInput()) << "with the viewless frame gone the modal frame takes the input";
+    EXPECT_FALSE(frames[3]->IgnoreUserInput());
+    Run("-3 p");
+    EXPECT_FALSE(frames[1]->IgnoreUserInput());
+}
+
+// The application's shutdown closes its screens after the engine has stopped: their view
+// calls find no scene and are dropped without a word, and no view is made.
+TEST_F(PumpTest, ViewCallsAfterTheEngineStoppedAreDroppedQuietly) {
+    Run("+1 +2 p");
+    Gui().DeActive(1);
+    eng->Shutdown();
+    engine::LogCapture log;
+    frames[1]->CallWapperFunction("InitMsgBox", engine::Variant(std::string("late")));
+    frames[2]->CallWapperFunction("InitMsgBox", engine::Variant(std::string("late")));
+    Gui().Shutdown();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 namespace {
 class ClickCount : public engine::Component {
 public:

@@ -260,3 +260,37 @@ TEST_F(NewbieGuideMgrTest, FinishingSpecialGuidesMarksTheTrioAndPaysTheHelpBonus
 }
 
 }  // namespace
+
+// A scene target without a widget gets a clear window of 100 by 100, or 600 by 200 when
+// it is the drag area; a widget target gets its own size.
+TEST_F(NewbieGuideMgrTest, TheClearWindowOfASceneTargetIsWideOnlyForTheDragArea) {
+    engine::GameObject::Create("dragArea");
+    engine::GameObject::Create("sceneBox");
+    Guide().InitNBG(90050,
+                    {Row(90050, PT::NBG_PassType_ClickOnObj_Exclusive, "dragArea"),
+                     Row(90050, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox"),
+                     Row(90050, PT::NBG_PassType_ClickOnUI, "fixture/btnA")});
+    Guide().ActiveGuides(90050);
+    struct Case {
+        const char* target;
+        float w, h;
+    };
+    for (const Case& c : {Case{"dragArea", 600.0f, 200.0f}, Case{"sceneBox", 100.0f, 100.0f}}) {
+        SCOPED_TRACE(c.target);
+        Pump(2);
+        ASSERT_TRUE(OverlayOpen());
+        auto* view = NBGuideFrame::Instance->Root()->GetComponent<NBGuideWrapper>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(NBGuideFrame::Instance->TargetTrans(), engine::GameObject::FindInScene(c.target));
+        EXPECT_FLOAT_EQ(view->targetSize.x, c.w);
+        EXPECT_FLOAT_EQ(view->targetSize.y, c.h);
+        EXPECT_TRUE(Guide().CheckNewBieGuide(c.target));
+    }
+    Pump(2);
+    auto* view = NBGuideFrame::Instance->Root()->GetComponent<NBGuideWrapper>();
+    auto* widget = panel->Find("btnA")->GetComponent<engine::UIWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FLOAT_EQ(view->targetSize.x, static_cast<float>(widget->width()));
+    EXPECT_FLOAT_EQ(view->targetSize.y, static_cast<float>(widget->height()));
+    Guide().FinishCurrentGuide();
+}

@@ -1,6 +1,8 @@
 // The game dialogs and the common dialog, answered by taps through the UI camera.
 #include "UIServicesFixture.h"
 
+#include "app/BattleState.h"
+#include "app/GameStateID.h"
 #include "assets/StringResMgr.h"
 #include "gui/CommonDialogWrapper.h"
 #include "gui/GUIFrameID.h"
@@ -195,13 +197,74 @@ TEST_F(UIUtilTest, EitherMoneyDialogClosesBoth) {
     EXPECT_TRUE(OpenDialogs().empty());
 }
 
+// While the battle state runs, the common family, the countdown and the networking overlay
+// pause it: the one-button forms and the overlay outright, the others remembering a pause they
+// found, which their close then keeps. The purchasing overlay leaves it alone.
+TEST_F(UIUtilTest, DialogsAndTheNetworkingOverlayPauseARunningBattle) {
+    auto& mgr = *App::Game()->GameStateMgr();
+    mgr.Register(std::make_unique<BattleState>());
+    mgr.SwitchTo(GameStateID::ST_BATTLE, nullptr);
+    BattleState* battle = BattleState::Active();
+    ASSERT_NE(battle, nullptr);
+    struct Case {
+        const char* what;
+        bool pausedBefore;
+        std::function<void()> show, close;
+        bool pausedWhileShown, pausedAfter;
+    };
+    const Case cases[] = {
+        {"common, one button", false, [] { UIUtil::ShowCommonDialog("Saved.", [] {}); }, [] { Confirm("commonDlg"); },
+         true, false},
+        {"common, two buttons", false,
+         [] {
+             UIUtil::ShowCommonDialog(
+                 "Go?", [] {}, [] {});
+         },
+         [] { Cancel("commonDlg"); }, true, false},
+        {"common, two buttons over a pause", true,
+         [] {
+             UIUtil::ShowCommonDialog(
+                 "Go?", [] {}, [] {});
+         },
+         [] { Confirm("commonDlg"); }, true, true},
+        {"countdown", false,
+         [] {
+             UIUtil::ShowCountDownAdvDialog(
+                 "Watch?", [] {}, [] {});
+         },
+         [] { UIUtil::CloseCountDownDialog(); }, true, false},
+        {"networking overlay", false, [] { UIUtil::ShowNetWorking("sys_networking"); },
+         [] { UIUtil::CloseNetWorking(); }, true, false},
+        {"purchasing overlay", false, [] { UIUtil::ShowPurchasing(); }, [] { UIUtil::ClosePurchasing(); }, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->PauseGame(c.pausedBefore);
+        c.show();
+        Frames(2);
+        EXPECT_EQ(battle->IsPause(), c.pausedWhileShown);
+        c.close();
+        Frames(20);
+        EXPECT_EQ(battle->IsPause(), c.pausedAfter);
+        EXPECT_TRUE(OpenDialogs().empty());
+    }
+    // Outside the battle state nothing is paused.
+    EnterState(GameStateID::ST_BUILDING);
+    battle->PauseGame(false);
+    UIUtil::ShowCommonDialog("Saved.", [] {});
+    Frames(2);
+    EXPECT_FALSE(battle->IsPause());
+    Confirm("commonDlg");
+}
+
 TEST_F(UIUtilTest, TheFlightEventQuestionReleasesOnlyItsOwnPause) {
     EXPECT_FALSE(clock().Pause());
     UIUtil::ShowFlightEventDialog(nullptr, 1, 0, nullptr, nullptr);
     EXPECT_TRUE(clock().Pause());
     Confirm("flightEventDlg");
     EXPECT_FALSE(clock().Pause());
-    // A pause of the guide outlives the question's close, and the result form pauses nothing.
+    // A pause of the guide outlives the question's close; the result form pauses under the same owner.
     clock().Pause(true, "guide");
     UIUtil::ShowFlightEventDialog(nullptr, 1, 0, nullptr, nullptr);
     Confirm("flightEventDlg");
@@ -211,6 +274,10 @@ TEST_F(UIUtilTest, TheFlightEventQuestionReleasesOnlyItsOwnPause) {
     UIUtil::CloseFlightEventDialog();
     EXPECT_TRUE(clock().Pause());
     clock().Pause(false, "guide");
+    EXPECT_FALSE(clock().Pause());
+    UIUtil::ShowFlightEventDialog(nullptr, 1, 2, [] {});
+    EXPECT_TRUE(clock().Pause()) << "the result dialog holds the clock too";
+    UIUtil::CloseFlightEventDialog();
     EXPECT_FALSE(clock().Pause());
 }
 

@@ -37,6 +37,8 @@ TEST_F(CompanyLevelTest, EachStandardReadsItsCurrentValue) {
         {S::decorationScore, 0},  // desks and gates carry no decoration
         {99, 0},
     };
+    // A route average nothing reads, floored: (2 + 1) / 2 flights.
+    EXPECT_EQ(company().AverageFlightCount4AllRoutes(), 1);
     for (const auto& c : cases) {
         EXPECT_EQ(company().GetLevelStandardCurrentValue(c.standard), c.expected) << c.standard;
         EXPECT_TRUE(company().LevelStandardMet(c.standard, c.expected));
@@ -59,6 +61,9 @@ TEST_F(CompanyLevelTest, DecorationAddsObjectAndChildRowsAndSkipsMissingOnes) {
 
 TEST_F(CompanyLevelTest, EmptyCompanyHasZeroServiceAndRivalIgnoresNegativeValues) {
     EXPECT_EQ(company().AverageService(), 0);
+    EXPECT_EQ(company().AverageFlightCount4AllRoutes(), 0);
+    EXPECT_EQ(company().AverageConfigLevel4AllRoutes(), 0);
+    EXPECT_EQ(company().AverageCityInvestment4AllRoutes(), 0);
     company().currentLevel = 2;
     EXPECT_EQ(company().AverageServiceOfRival(), 12);
     game().GDHolder()->GetCompanyLevelConfig(2)->rivalService = -5;

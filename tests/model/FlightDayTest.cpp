@@ -435,7 +435,7 @@ TEST_F(FlightDayTest, AccelerationPowerDrainsAndRefillsWithinItsBounds) {
     };
     const std::vector<Case> cases = {
         {0.5f, 4, 0.0f, true, 0},      {0.0f, 4, 0.0f, true, 0},    {12.0f, 4, 11.0f, false, 0},
-        {35.995f, 1, 36.0f, false, 1}, {36.0f, 1, 36.0f, false, 0},
+        {35.995f, 1, 36.0f, false, 1}, {36.0f, 1, 36.0f, false, 0}, {12.0f, 1, 12.01f, false, 1},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.before);

@@ -79,6 +79,27 @@ TEST_F(OfflineEarningsTest, OfferCapsButtonsAndAdvertGrants) {
     }
 }
 
+// The second button and the advert's grant change at exactly 4000 offered.
+TEST_F(OfflineEarningsTest, TheAdvertDoublesFromFourThousandAndTriplesBelow) {
+    struct Case {
+        int32_t offered;
+        const char* second;
+        int32_t advert;
+    };
+    for (const Case& c : {Case{3999, "trippleGet", 11997}, Case{4000, "doubleGet", 8000}}) {
+        ClearRecords();
+        company().cash = 0;
+        user().offlineMoney = c.offered;
+        user().offlineMinute = 10;
+        user().ShowOfflineBenefitsDlg();
+        ASSERT_TRUE(Dialog()) << c.offered;
+        EXPECT_EQ(Dialog()->count, c.offered);
+        EXPECT_NE(Dialog()->text.find(StringResMgr::Current().GetMutiText(c.second)), std::string::npos) << c.offered;
+        user().OnConfirmGetOfflineBenefitsDouble();
+        EXPECT_EQ(company().Cash(), c.advert) << c.offered;
+    }
+}
+
 TEST_F(OfflineEarningsTest, SmallGapsOfferNothingAndAccelerationStillGrows) {
     user().viewUser->accelerationPowerLeft = 30.0f;
     for (int32_t seconds : {299, 120}) {  // under 5 minutes; 100 cash needs 4 minutes at 30

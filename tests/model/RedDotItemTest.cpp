@@ -1,9 +1,12 @@
 // Badges following the player data they are bound to, and a tap marking one read.
 #include "support/ProgressTestApp.h"
 
+#include "design/MainTaskConfig.h"
 #include "gui/RedDotItem.h"
 #include "gui/RedDotResponder.h"
 #include "model/MailData.h"
+#include "screens/activity/Commersial1Frame.h"
+#include "screens/activity/Commersial2Frame.h"
 
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -81,4 +84,43 @@ TEST_F(RedDotItemTest, TheReviewBadgeWaitsForTheReviewFunctionAndATapReadsIt) {
     EXPECT_EQ(hit->name(), "btn");
     EXPECT_EQ(route->newReviewCount, 0);
     EXPECT_FALSE(badge->gameObject()->activeSelf());
+}
+
+// A campaign's badge counts the tasks of its screen's list that are done and whose
+// reward is not taken yet.
+TEST_F(RedDotItemTest, CampaignBadgesCountDoneTasksWhoseRewardIsNotTaken) {
+    using K = RedDotItem::DataType;
+    auto& u = *user().viewUser;
+    Commersial1Frame first;
+    Commersial2Frame second;
+    auto task = [](int32_t id, int32_t adverts) {
+        auto t = std::make_shared<MainTaskConfig>();
+        t->id = id;
+        t->category = 502;  // adverts watched today
+        t->count = adverts;
+        return t;
+    };
+    struct Case {
+        K kind;
+        std::vector<std::shared_ptr<MainTaskConfig>>& tasks;
+        engine::List<int32_t>& taken;
+    };
+    for (const Case& c : {Case{K::commerisial1Task, first.tasks, u.commersialType1TaskDone},
+                          Case{K::commerisial2Task, second.tasks, u.commersialType2TaskDone}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        RedDotItem* badge = Badge(c.kind);
+        c.taken = engine::List<int32_t>::Empty();
+        c.tasks.clear();
+        u.advTimesToday = 2;
+        EXPECT_FALSE(Shown(badge)) << "no task listed";
+        c.tasks = {task(801, 2), task(802, 3)};
+        EXPECT_TRUE(Shown(badge));
+        EXPECT_EQ(badge->Count(0), 1);
+        u.advTimesToday = 3;
+        EXPECT_EQ(badge->Count(0), 2);
+        c.taken.Add(801);
+        EXPECT_EQ(badge->Count(0), 1) << "a taken reward no longer counts";
+        c.taken.Add(802);
+        EXPECT_FALSE(Shown(badge));
+    }
 }

@@ -20,6 +20,13 @@ TEST_F(RouteEconomyTest, TicketPriceWithAddOnsRaiseAndReviewExtra) {
     EXPECT_EQ(user().GetRaisingPriceLeftTime(), 300);
     EXPECT_EQ(r->TicketPrice(), 177);
     EXPECT_EQ(r->TicketPriceWithoutRaiseByAd(), 118);
+    // A raise that is no whole number is floored: 117 x 1.5 = 175.5 costs 175.
+    r->airplaneLevel = 2;  // +5
+    r->seatLeve = 4;  // +10
+    EXPECT_EQ(r->TicketAddon(), 17);
+    EXPECT_EQ(r->TicketPrice(), 175);
+    r->airplaneLevel = 3;
+    r->seatLeve = 3;
     Advance(300);
     EXPECT_TRUE(user().CheckRaisingPriceCompleted());
     user().OnRaisingPriceCompleted();

@@ -6,6 +6,10 @@
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
+#include "design/GuideDetailConf.h"
+#include "gui/guide/NewbieGuideBlock.h"
+#include "gui/guide/NewbieGuideMgr.h"
+#include "gui/guide/NewbieGuidePassType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "model/PBRoute.h"
@@ -219,10 +223,20 @@ TEST_F(AdsMgrTest, DailyCountersMilestonesAndTheirReset) {
     EXPECT_EQ(u.advTimesTotal, 3);
     EXPECT_EQ(FbEvents(), (std::vector<std::string>{"Ad_1_Day1", "Ad_2_Day1", "ad_add_3"}));
     EXPECT_GE(Saves(), 3);
+    // The day's count milestones: the 3rd, 5th, 7th and 10th advert, and none between.
+    for (int i = 3; i < 11; ++i) {
+        ads().TryShowRewardAd("saveTimeCard");
+        Play(8.0f);
+    }
+    EXPECT_EQ(u.advTimesToday, 11);
+    std::vector<std::string> milestones;
+    for (const auto& name : FbEvents())
+        if (name.rfind("ad_add_", 0) == 0) milestones.push_back(name);
+    EXPECT_EQ(milestones, (std::vector<std::string>{"ad_add_3", "ad_add_5", "ad_add_7", "ad_add_10"}));
     user().serverDt = engine::DateTime(2026, 5, 18, 9, 30).Ticks();
     user().CalcSignIn();
     EXPECT_EQ(u.advTimesToday, 0);
-    EXPECT_EQ(u.advTimesTotal, 3);
+    EXPECT_EQ(u.advTimesTotal, 11);
 }
 
 // An interstitial pauses the clock and mutes the music while it plays; a close or a failure gives both back.
@@ -256,6 +270,42 @@ TEST_F(AdsMgrTest, InterstitialPausesClockAndMusicAndRestoresThemOnCloseAndOnFai
     ads().TryShowInterstitialAd();
     Play(6.0f);
     EXPECT_TRUE(clock.Pause());
+}
+
+// An interstitial shown while a guide step holds the clock: each lifts only its own pause,
+// so whichever ends first, the clock runs once both have ended.
+TEST_F(AdsMgrTest, AnInterstitialDuringAGuideStepsPauseLeavesTheClockRunningAfterBoth) {
+    auto& clock = *App::TimeClock();
+    Set("advert_display", "ok");
+    for (const bool advertEndsFirst : {true, false}) {
+        SCOPED_TRACE(advertEndsFirst ? "the advert ends first" : "the step ends first");
+        Play(2.0f);  // the next interstitial is loaded
+        clock.Pause(false);
+        ASSERT_FALSE(clock.Pause());
+        GuideDetailConf row;
+        row.passType = NewbieGuidePassType::NBG_PassType_RestoreGame;
+        NewbieGuideBlock step(*game().NewbieGuideMgr(), row);
+        step.Start();
+        EXPECT_TRUE(clock.IsPausedBy(Clock::kPauseGuide));
+        ads().TryShowInterstitialAd();
+        ASSERT_TRUE(ads().IsShowingInterstitial());
+        if (advertEndsFirst) {
+            Play(6.0f);
+            EXPECT_FALSE(ads().IsShowingInterstitial());
+            EXPECT_TRUE(clock.Pause()) << "the step still holds it";
+            step.Exit();
+        } else {
+            step.Exit();
+            EXPECT_TRUE(clock.Pause()) << "the advert still holds it";
+            Play(6.0f);
+            EXPECT_FALSE(ads().IsShowingInterstitial());
+        }
+        EXPECT_FALSE(clock.Pause());
+        const int64_t before = clock.FrameTime();
+        Play(1.0f);
+        clock.Update();
+        EXPECT_GT(clock.FrameTime(), before) << "the clock runs";
+    }
 }
 
 TEST_F(AdsMgrTest, InterstitialCapFromTheServerAndItsDailyReset) {

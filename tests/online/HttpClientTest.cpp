@@ -2,6 +2,7 @@
 #include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
+#include "app/Clock.h"
 #include "app/GameStateID.h"
 #include "assets/StringResMgr.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <optional>
 
 namespace {
 std::string Text(const std::string& key) { return App::StringResCtrl()->GetMutiText(key); }
@@ -218,4 +222,73 @@ TEST_F(OnlineFixture, DestroyedRunnerDropsItsRequestsAndANewOneServes) {
     Settle();
     EXPECT_FALSE(UITestUtil::NetworkingShown());
     EXPECT_EQ(Shown("toast"), 0);
+}
+
+namespace {
+// The process's time zone for one test: the zone database's rules, no fixed offset.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* tz) {
+        const char* old = std::getenv("TZ");
+        if (old) saved = old;
+        hadTz = old != nullptr;
+        ::setenv("TZ", tz, 1);
+        ::tzset();
+        override = engine::DateTime::LocalZoneOffsetOverride();
+        engine::DateTime::SetLocalZoneOffset(std::nullopt);
+    }
+    ~ZoneGuard() {
+        if (hadTz) ::setenv("TZ", saved.c_str(), 1);
+        else ::unsetenv("TZ");
+        ::tzset();
+        engine::DateTime::SetLocalZoneOffset(override);
+    }
+
+private:
+    std::string saved;
+    bool hadTz = false;
+    std::optional<int64_t> override;
+};
+}  // namespace
+
+// The server's Unix seconds become local time with the offset of their own instant:
+// Berlin is two hours ahead in July and one in January.
+TEST_F(OnlineFixture, ServerTimeInSummerTimeTakesTheOffsetOfItsInstant) {
+    ZoneGuard berlin("Europe/Berlin");
+    struct Case {
+        int64_t unixSeconds;  // 12:00 UTC
+        int month, localHour;
+    };
+    for (const Case& c : {Case{1784116800, 7, 14}, Case{1768478400, 1, 13}}) {
+        SCOPED_TRACE(c.month);
+        UsePeer(200, R"({"code":200,"time":)" + std::to_string(c.unixSeconds) + "}");
+        HttpSender::tickLastGetUnixTime = HttpSender::NowMillis() - 5000;
+        HttpSender::SendGetUnixTime();
+        Settle();
+        const engine::DateTime dt = clock().ServerDt();
+        EXPECT_EQ(dt.Month(), c.month);
+        EXPECT_EQ(dt.Day(), 15);
+        EXPECT_EQ(dt.Hour(), c.localHour);
+        EXPECT_EQ(dt.Minute(), 0);
+        EXPECT_EQ(dt.ToUnixSeconds(), c.unixSeconds) << "the same instant back";
+    }
+}
+
+// The reply ends the pauses that wait for a server time, and no other owner's.
+TEST_F(OnlineFixture, ServerTimeReplyEndsOnlyThePausesThatWaitForIt) {
+    UsePeer(200, R"({"code":200,"time":1700000000})");
+    clock().Pause(true, Clock::kPauseFocus);
+    clock().Pause(true, Clock::kPauseLoading);
+    clock().Pause(true, Clock::kPauseGuide);
+    clock().Pause(true, Clock::kPauseInterstitial);
+    HttpSender::tickLastGetUnixTime = HttpSender::NowMillis() - 5000;
+    HttpSender::SendGetUnixTime();
+    Settle();
+    EXPECT_FALSE(clock().WaitsForServerTime());
+    EXPECT_TRUE(clock().IsPausedBy(Clock::kPauseGuide));
+    EXPECT_TRUE(clock().IsPausedBy(Clock::kPauseInterstitial));
+    EXPECT_TRUE(clock().Pause());
+    clock().Pause(false, Clock::kPauseGuide);
+    clock().Pause(false, Clock::kPauseInterstitial);
+    EXPECT_FALSE(clock().Pause());
 }

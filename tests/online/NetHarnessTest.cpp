@@ -132,7 +132,7 @@ TEST_F(NetHarness, HttpRequestsWithoutResponseAreTriedThreeTimesThenFail) {
     HttpMgr::Instance().Get<HttpGetTimeRes>(test.HttpUrl() + "missing", nullptr,
                                             [&](const std::string& w) { status = w; });
     ASSERT_TRUE(Until([&] { return !status.empty(); }));
-    EXPECT_EQ(status, "HTTP 404");
+    EXPECT_EQ(status, "Not Found") << "the status line's own text";
     EXPECT_EQ(test.HttpHits(), before);
 
     // XGet writes property values as they are.

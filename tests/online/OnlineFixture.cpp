@@ -78,6 +78,7 @@ void OnlineFixture::SetUp() {
     HttpSender::sessionId.clear();
     HttpSender::tickLastGetUnixTime = 0;
     HttpSender::ResetCounters();
+    HttpSender::ResetRequestsAsked();
     platform::AndroidSide::Shared().Reset();
     auto* login = ThirdPartyLoginMgr::GetInstance();
     login->currentChannel = 0;

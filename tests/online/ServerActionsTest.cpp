@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <functional>
 
 namespace {
@@ -245,6 +246,33 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
 }
 
 // An invalid gift code has its own answer; a code of another kind shows the server's text.
+// The extra adverts come on only for the shared value itself: a near match turns them
+// off, and a failed request leaves the switch as it was.
+TEST_F(ServerActions, TheExtraAdvertSwitchNeedsTheExactValue) {
+    const std::string exact = protocol::kDevelopmentDefinition;
+    std::string upper = exact;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    struct Case {
+        int status;
+        std::string definition;  // JSON of the reply's value
+        bool before, after;
+    };
+    const Case cases[] = {
+        {200, "\"" + exact + "\"", false, true},  {200, "\"" + exact + " \"", true, false},
+        {200, "\" " + exact + "\"", true, false}, {200, "\"" + exact.substr(0, 12) + "\"", true, false},
+        {200, "\"" + upper + "\"", true, false},  {200, "13", true, false},
+        {500, "\"" + exact + "\"", true, true},   {500, "\"" + exact + "\"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.definition + " " + std::to_string(c.status));
+        UsePeer(c.status, R"({"code":200,"definition":)" + c.definition + "}");
+        AdsMgr::instance->bShowAdditionalAd = c.before;
+        HttpSender::GetDefinition();
+        Settle();
+        EXPECT_EQ(AdsMgr::instance->bShowAdditionalAd, c.after);
+    }
+}
+
 TEST_F(ServerActions, GiftCodeRefusalsAndAMailIdOfNoSelection) {
     HttpSender::UseGiftCode("NOPE");
     Settle();

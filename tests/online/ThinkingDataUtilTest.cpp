@@ -8,6 +8,8 @@
 #include "online/TenjinUtil.h"
 #include "online/ThinkingDataUtil.h"
 
+#include "engine/core/Prefs.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -98,4 +100,23 @@ TEST_F(ThinkingDataUtilTest, InitStartsTheServiceAndAResumeReconnectsTheAttribut
     EXPECT_EQ(TenjinUtil::Connections(), 2);
     TenjinUtil::sendEvent("guid_end", "1");
     EXPECT_EQ(Props(*EventRecorder::Last("guid_end"))["store"], "googleplay");
+}
+
+// The automatic events of mask 35: the install once per device (the settings store keeps
+// it across runs), a start at each launch and return, an end at each leave and at the quit.
+TEST_F(ThinkingDataUtilTest, AutomaticEventsInstallOnceThenStartAndEndEachSession) {
+    engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());
+    auto tracked = [] { return EventRecorder::Names("analytics", "track"); };
+    ThinkingDataUtil::init();
+    EXPECT_EQ(tracked(), (std::vector<std::string>{"ta_app_install", "ta_app_start"}));
+    ThinkingDataUtil::OnAppBackground(true);
+    ThinkingDataUtil::OnAppBackground(false);
+    ThinkingDataUtil::OnAppEnd();
+    ThinkingDataUtil::OnAppEnd();  // one end per run
+    EXPECT_EQ(tracked(),
+              (std::vector<std::string>{"ta_app_install", "ta_app_start", "ta_app_end", "ta_app_start", "ta_app_end"}));
+    EventRecorder::Reset();
+    ThinkingDataUtil::init();  // the next launch on the same device
+    EXPECT_EQ(tracked(), (std::vector<std::string>{"ta_app_start"}));
+    ThinkingDataUtil::OnAppEnd();
 }

@@ -2,11 +2,13 @@
 #include "screens/MainScreenFixture.h"
 
 #include "design/MainTaskConfig.h"
+#include "app/GameStateID.h"
 #include "gui/RedDotItem.h"
 #include "model/PBPassengerInfo.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuidePassType.h"
 #include "model/PBContainerObject.h"
+#include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
 #include "scene/input/InputManager.h"
@@ -174,6 +176,33 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameDailyInfoButtonOpensTheDailyFinance) {
     TapAt(kMain + "bottomBtnGroup/foldBar/mf_dailyInfoBtn");
     EXPECT_TRUE(IsOpen(GUIFrameID::DailyInfoFrame));
     EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame)) << "the finance opens over the main screen";
+}
+
+// The world button leaves for the map, except at level 1 while the first route flies
+// no more than one flight.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameWorldButtonWaitsForTheFirstRoutesSecondFlight) {
+    auto first = PBRoute::New();
+    first->type = 20001;
+    first->flights = decltype(first->flights)::Empty();
+    for (int i = 0; i < 2; ++i) first->flights.Add(PBFlight::New());
+    Company().allRoutes.Ensure();
+    Company().allRoutes.Add(first);
+    struct Case {
+        int level, flights;
+        bool leaves;
+    };
+    for (const Case& c : {Case{1, 1, false}, Case{1, 0, false}, Case{1, 2, true}, Case{2, 1, true}}) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.flights));
+        auto& states = *App::Game()->GameStateMgr();
+        states.SwitchTo(GameStateID::ST_BUILDING, nullptr);
+        Company().currentLevel = c.level;
+        for (int i = 0; i < first->flights.Count(); ++i) first->flights[i]->bActivated = i < c.flights;
+        OpenAirport();
+        TapAt(kMain + "mf_worldBtn");
+        EXPECT_EQ(states.ActiveStateId(), c.leaves ? GameStateID::ST_MAP : GameStateID::ST_BUILDING);
+        Gui().DeActive(GUIFrameID::MainUIFrame);
+        Pump(2);
+    }
 }
 
 // The settings button comes with level 3 and trades the main screen for the settings.

@@ -45,6 +45,13 @@ TEST_F(MainScreenTest, MainUIFrameOpensItsFirstDialogByCompanyLevel) {
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(BuildState::bPendingShowOfflineBenefits, c.pendingOffline && c.guide)
             << "the flag is consumed once shown";
+        if (got == "offline") {
+            // The sign-in waits behind the offline income and opens when its dialog closes.
+            EXPECT_FALSE(IsOpen(GUIFrameID::SignInRewardFrame));
+            UITestUtil::Confirm("offlineBenefitsDlg");
+            Pump(2);
+            EXPECT_EQ(IsOpen(GUIFrameID::SignInRewardFrame), c.signInWaits);
+        }
         // Back to a closed airport for the next case.
         if (Guide().IsDoingGuide()) Guide().FinishCurrentGuide();
         for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();

@@ -61,6 +61,26 @@ TEST_F(MapFrameTest, OneMarkerPerOpenCityNamedForTheGuideWithDelaysByPlace) {
     EXPECT_EQ(map->mapMarks[0].Get(), first);
 }
 
+// A day change with the map open redraws its marks: a served city's mark shows the
+// weather the new day drew, and its name line keeps its level.
+TEST_F(MapFrameTest, ADayChangeRedrawsTheOpenMapsMarksWithTheNewWeather) {
+    EnterMap();
+    ASSERT_TRUE(MapFrame::Instance && MapFrame::Instance->IsActive());
+    auto route = user->GetRoute(20001);
+    ASSERT_TRUE(route);
+    const int32_t city = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
+    MapMark3D* mark = Map()->GetMapMarkItem(city);
+    ASSERT_NE(mark, nullptr);
+    bool changed = false;
+    for (int day = 0; day < 40 && !changed; ++day) {
+        const int32_t shown = mark->weatherIdx;
+        user->OnDayChange();
+        EXPECT_EQ(mark->weatherIdx, CityWeather::GetWeatherTrueIdx(route->cityWeather)) << "day " << day;
+        changed = mark->weatherIdx != shown;
+    }
+    EXPECT_TRUE(changed) << "some day brought other weather";
+}
+
 TEST_F(MapFrameTest, NegotiationStartsTheMarkersFillAndItsEndServesTheCity) {
     EnterMap();
     Company().SetCash(5000);

@@ -116,6 +116,28 @@ protected:
     flightEventWrapper* View() { return dynamic_cast<flightEventWrapper*>(UITestUtil::Dialog("flightEventDlg")); }
 };
 
+// The landing-event answers: diamonds show the result 1; the crew's answer sends the
+// aeroplane into repair (its flights cancelled) and shows the result 2.
+TEST_F(FlightEventDialogTest, LandingEventAnswersShowTheirResultsAndTheCrewsStartsTheRepair) {
+    auto flight = Route()->flights[0];
+    flight->bActivated = true;
+    flight->OnLandingEventDoneByMana();
+    Pump(2);
+    ASSERT_TRUE(View());
+    EXPECT_EQ(View()->lb_Message->text(), GameConfig::commonTextColorCode + Text("flightEvent_manaDone"));
+    EXPECT_FALSE(Route()->bAirPlaneInRepair);
+    UIUtil::CloseFlightEventDialog();
+    Pump(20);
+    flight->OnLandingEventDoneByCrew();
+    Pump(2);
+    ASSERT_TRUE(View());
+    EXPECT_EQ(View()->lb_Message->text(), GameConfig::commonTextColorCode + Text("flightEvent_crewDone"));
+    EXPECT_TRUE(Route()->bAirPlaneInRepair);
+    EXPECT_EQ(Company().routeInRepair, Route()->type);
+    EXPECT_EQ(flight->status, PBFlight::FlightStatus::cancel);
+    UIUtil::CloseFlightEventDialog();
+}
+
 TEST_F(FlightEventDialogTest, FlightEventChoiceLeftAloneLeavesItToTheCrewOnce) {
     auto flight = Route()->flights[0];
     int crew = 0, diamond = 0;

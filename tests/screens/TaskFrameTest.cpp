@@ -45,28 +45,35 @@ TEST_F(TaskFrameTest, AClaimOfEachRewardTypeGrantsIt) {
     struct Case {
         int32_t type;
         std::function<int64_t()> read;  // the balance the reward adds to
+        int64_t granted;
     };
+    // Types 2 and 3 take the task and pay nothing, neither cash nor diamonds.
     const Case cases[] = {
-        {0, [this] { return Cash(); }},
-        {1, [this] { return int64_t{record().mana}; }},
-        {2, [this] { return Cash(); }},
-        {3, [this] { return int64_t{record().mana}; }},
-        {4, [this] { return int64_t{record().myCompany->trainBook1Count}; }},
-        {5, [this] { return int64_t{record().myCompany->trainBook2Count}; }},
-        {6, [this] { return int64_t{record().recoverSteminaDrink}; }},
-        {7, [this] { return int64_t{record().myCompany->energy}; }},
-        {8, [this] { return int64_t{record().myCompany->remoteDice}; }},
+        {0, [this] { return Cash(); }, 7},
+        {1, [this] { return int64_t{record().mana}; }, 7},
+        {2, [this] { return Cash(); }, 0},
+        {2, [this] { return int64_t{record().mana}; }, 0},
+        {3, [this] { return int64_t{record().mana}; }, 0},
+        {3, [this] { return Cash(); }, 0},
+        {4, [this] { return int64_t{record().myCompany->trainBook1Count}; }, 7},
+        {5, [this] { return int64_t{record().myCompany->trainBook2Count}; }, 7},
+        {6, [this] { return int64_t{record().recoverSteminaDrink}; }, 7},
+        {7, [this] { return int64_t{record().myCompany->energy}; }, 7},
+        {8, [this] { return int64_t{record().myCompany->remoteDice}; }, 7},
     };
+    int32_t id = 900;
     for (const Case& c : cases) {
-        Current({Row(900 + c.type, TaskCategory::companyLevel, c.type)});
+        ++id;
+        record().currentAccumulateMainTaskGot = 0;  // no tenth claim's bonus in between
+        Current({Row(id, TaskCategory::companyLevel, c.type)});
         Open(kTask);
         ASSERT_TRUE(Find(kTask, std::string(kFirst) + "/getRewardBtn")->activeSelf()) << c.type;
         EXPECT_FALSE(Find(kTask, std::string(kFirst) + "/goBtn")->activeSelf());
         const int64_t before = c.read();
         const int32_t got = record().currentAccumulateMainTaskGot;
         Tap(kTask, std::string(kFirst) + "/getRewardBtn");
-        EXPECT_EQ(c.read() - before, 7) << "reward type " << c.type;
-        EXPECT_TRUE(record().mainTaskRewardGot.Contains(900 + c.type));
+        EXPECT_EQ(c.read() - before, c.granted) << "reward type " << c.type;
+        EXPECT_TRUE(record().mainTaskRewardGot.Contains(id));
         EXPECT_EQ(record().currentAccumulateMainTaskGot, got + 1);
         if (c.type >= 4) {
             ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u);

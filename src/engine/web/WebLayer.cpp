@@ -18,6 +18,19 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
     r->append(data, n);
     return n;
 }
+// Keeps the reason text of each status line; a redirect or an interim answer is followed
+// by the final one, which wins.
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    const size_t n = size * count;
+    std::string line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        const size_t code = line.find(' ');
+        const size_t reason = code == std::string::npos ? std::string::npos : line.find(' ', code + 1);
+        *static_cast<std::string*>(user) = reason == std::string::npos ? std::string() : line.substr(reason + 1);
+    }
+    return n;
+}
 CURLM* Multi(void* m) { return static_cast<CURLM*>(m); }
 }  // namespace
 
@@ -54,6 +67,8 @@ bool WebLayer::Send(const std::shared_ptr<WebRequest>& request, double now) {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnData);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.response_);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &r.statusMessage_);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &r);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebLayer::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &r);

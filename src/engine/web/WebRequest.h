@@ -34,6 +34,8 @@ public:
     bool isHttpError() const { return done_ && !networkError_ && responseCode_ >= 400; }
     bool isTimedOut() const { return timedOut_; }
     int64_t responseCode() const { return responseCode_; }
+    // The reason text of the last status line ("Not Found"), empty when the peer sent none.
+    const std::string& statusMessage() const { return statusMessage_; }
     const std::string& text() const { return response_; }
     const std::string& error() const { return error_; }
     // Progress while the transfer runs: bytes received, and the share of the
@@ -61,6 +63,7 @@ private:
     bool networkError_ = false;
     bool timedOut_ = false;
     int64_t responseCode_ = 0;
+    std::string statusMessage_;
     std::string response_;
     std::string error_;
     int64_t downloaded_ = 0;

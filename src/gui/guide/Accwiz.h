@@ -4,8 +4,9 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 class Accwiz {
 public:
@@ -13,8 +14,10 @@ public:
     void SetParams(const std::string& targetName, const std::string& text);
     void Enter();
     void Exit() {}
-    engine::GameObject* GetTargetTransform() const;
+    engine::GameObject* GetTargetTransform();
 
     std::string m_targetName;
+    // The camera on "UI Root/Camera", found with the target.
+    engine::Camera* m_currentCamera = nullptr;
     std::string m_text;  // localised
 };

@@ -36,7 +36,7 @@ int ActiveState() {
 
 // The guide holds a pause of its own, so no other resumer can end it.
 void PauseClock(bool pause) {
-    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(pause, "guide");
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(pause, Clock::kPauseGuide);
 }
 
 void MouseFocus(bool on) {

@@ -81,7 +81,9 @@ void HttpMgr::Attempt(bool post, const std::string& url, const std::string& body
             return;
         }
         if (request->responseCode() < 200 || request->responseCode() >= 300) {
-            if (onFailure) onFailure("HTTP " + std::to_string(request->responseCode()));
+            // The status line's own text; a peer that sends none is reported by its code.
+            const std::string& reason = request->statusMessage();
+            if (onFailure) onFailure(reason.empty() ? "HTTP " + std::to_string(request->responseCode()) : reason);
             return;
         }
         if (onSuccess) onSuccess(request->text());

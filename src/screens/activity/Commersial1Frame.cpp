@@ -115,13 +115,13 @@ void Commersial1Frame::InitItems() {
 }
 
 namespace {
-// 1970-01-01 00:00 in local time plus `seconds`, in ticks; bounded so a wild server
-// value cannot overflow.
+// The server's instant `seconds` in local time, in ticks, with the zone's offset at that
+// instant (summer time included); bounded so a wild server value cannot overflow.
 int64_t LocalTicksOfUnixSeconds(int64_t seconds) {
     constexpr int64_t kBound = 400000000000LL;  // beyond the calendar both ways
     const int64_t s = std::clamp(seconds, -kBound, kBound);
-    const engine::DateTime epoch = engine::DateTime(engine::DateTime::UnixEpochTicks).ToLocalTime();
-    return epoch.Ticks() + s * engine::TimeSpan::TicksPerSecond;
+    const int64_t utc = engine::DateTime::UnixEpochTicks + s * engine::TimeSpan::TicksPerSecond;
+    return utc + engine::DateTime::LocalOffsetTicksAtUtc(utc);
 }
 }  // namespace
 

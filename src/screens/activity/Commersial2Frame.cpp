@@ -130,18 +130,18 @@ bool Commersial2Frame::Available() {
         InitItems();
         InitItems4LotteryUsed();
         InitGameRewards();
-        const engine::DateTime epoch = engine::DateTime::FromUnixSeconds(0).ToLocalTime();
-        openDt = epoch.AddSeconds(static_cast<double>(myInfo->startTick));
-        endDt = epoch.AddSeconds(static_cast<double>(myInfo->endTick));
+        // Each instant with the zone's offset it has, summer time included.
+        openDt = engine::DateTime::FromUnixSeconds(myInfo->startTick).ToLocalTime();
+        endDt = engine::DateTime::FromUnixSeconds(myInfo->endTick).ToLocalTime();
         openTick = myInfo->startTick;
         endTick = myInfo->endTick;
     }
     if (!currentRewardCrew) return false;
-    // In ticks from the local epoch, so a server time outside the calendar compares
-    // rather than saturating into it.
+    // In ticks from the epoch, so a server time outside the calendar compares rather than
+    // saturating into it; the clock's local time goes back to its instant first.
     static constexpr int64_t kBound = 100'000'000'000;  // seconds, beyond any date
     auto ticksOf = [](int64_t s) { return std::clamp(s, -kBound, kBound) * engine::TimeSpan::TicksPerSecond; };
-    const int64_t now = Now().Ticks() - engine::DateTime::FromUnixSeconds(0).ToLocalTime().Ticks();
+    const int64_t now = Now().ToUniversalTime().Ticks() - engine::DateTime::UnixEpochTicks;
     return ticksOf(endTick) - now > 0 && now - ticksOf(openTick) > 0;
 }
 

@@ -208,6 +208,6 @@ void SettingFrame::OnConfirmLoadCloudSave() {
         mgr->DeActive(GUIFrameID::ResBar);
     }
     // No world minute or per-second step may run on the replaced records before the logout.
-    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true);
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, Clock::kPauseCloudSave);
     CallView("OnCloudSaveLoaded");
 }

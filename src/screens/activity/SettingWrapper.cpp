@@ -157,6 +157,6 @@ void SettingWrapper::PendingLogout() {
     if (!App::Instance()) return;
     Game* game = App::Game();
     if (game && game->GUIFrameMgr()) game->GUIFrameMgr()->DeActive(GUIFrameID::SettingsUIFrame);
-    if (App::TimeClock()) App::TimeClock()->Pause(false);
+    if (App::TimeClock()) App::TimeClock()->Pause(false, Clock::kPauseCloudSave);
     ThirdPartyLoginMgr::GetInstance()->TryLogout();
 }

@@ -86,15 +86,19 @@ void TaskFrame::GetReward(const MainTaskConfig& info, const engine::Vector3& ico
             if (auto* view = Instance->Root() ? Instance->Root()->GetComponent<TaskWrapper>() : nullptr)
                 view->Refresh();
     };
-    // Money and diamonds, of either kind number, are applied at once and saved by the model.
-    if (type == 0 || type == 2) {
+    // Money and diamonds are applied at once and saved by the model.
+    if (type == 0) {
         user->TryAddMoney(n, GameConfig::CoinWay::cw_mainTask);
         UIUtil::ShowGetRewardVfx(1, n);
         refresh();
-    } else if (type == 1 || type == 3) {
+    } else if (type == 1) {
         user->TryAddMana(n, GameConfig::ManaWay::mw_mainTask);
         UIUtil::ShowGetRewardVfx(2, n);
         refresh();
+    } else if (type == 2 || type == 3) {
+        // These kinds pay nothing: the task is taken, the lists move on and are saved.
+        refresh();
+        SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
     } else if (type >= 4) {
         UIUtil::ShowUnlockNotification(type, n);
         switch (type) {

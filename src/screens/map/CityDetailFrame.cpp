@@ -158,6 +158,12 @@ void CityDetailFrame::OnEndAutoMove() {
     if (active) View("OnEndAutoMove");
 }
 
+void CityDetailFrame::EndBoardAutoMove() {
+    if (!DoRiVazuMgr::instance) return;
+    DoRiVazuMgr::instance->EndAutoMove();
+    if (Instance) Instance->OnEndAutoMove();
+}
+
 void CityDetailFrame::RefreshPercent() {
     if (active) View("RefreshPercent");
 }

@@ -27,6 +27,9 @@ public:
     void RefreshEnergy();
     int energyRefreshes = 0;
     void OnEndAutoMove();
+    // A company job ended (a route opened, a food researched, a level reached): the board,
+    // when it exists, stops rolling on its own, and the open screen shows it stopped.
+    static void EndBoardAutoMove();
     void RefreshPercent();
     void FoldRemoteDice();
     void OnPromotionByAdvCompleted();
