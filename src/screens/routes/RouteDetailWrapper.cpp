@@ -599,13 +599,13 @@ engine::Task<void> RouteDetailWrapper::RefreshSelectedCrew() {
             for (std::size_t i = 0; i < lines.size() && i < 4; ++i)
                 if (engine::UILabel* l = lines[i].Get()) l->SetText(texts[i]);
             if (cfg && App::Instance() && App::ResourceMgr()) {
-                const std::string key = "Textures/test/" + cfg->SpriteName();
+                const std::string photoKey = "Textures/test/" + cfg->SpriteName();
                 auto photo =
-                    co_await App::ResourceMgr()->LoadResAsync<engine::Texture2D>(key, ResMgr::AssetType::texture);
+                    co_await App::ResourceMgr()->LoadResAsync<engine::Texture2D>(photoKey, ResMgr::AssetType::texture);
                 if (!self) co_return;
                 // A photo that does not load leaves the one shown before.
                 if (engine::UITexture* tex = (second ? sp_crewPhoto2 : sp_crewPhoto).Get(); tex && photo)
-                    tex->mainTexture = key;
+                    tex->mainTexture = photoKey;
             }
             SetLabel(gameObject(), "lb_selected_upgrade_effect",
                      type == 12003 ? GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
