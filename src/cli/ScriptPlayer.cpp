@@ -382,6 +382,9 @@ void ScriptPlayer::FollowGuide() {
     // A target under the UI root is a widget; anything else names a scene object.
     const std::string uiPath = "UI Root/" + name;
     engine::GameObject* go = FindPath(uiPath);
+    // A list entry is named by its own name ("route1"), wherever its list puts it.
+    if (!go && name.find('/') == std::string::npos)
+        if (engine::GameObject* root = FindPath("UI Root")) go = root->FindInChildren(name);
     if (!go) {
         if (!engine::GameObject::FindInScene(name)) return;
         std::string why;

@@ -50,6 +50,7 @@ void GuiAssetRegister::RegisterGuiFrameCommonAssetes() {
     RegisterCommonFrame(GUIFrameID::commersialType1Frame, "UI/commersialType1");
     RegisterCommonFrame(GUIFrameID::commersialType2Frame, "UI/commersialType2");
     RegisterCommonFrame(GUIFrameID::discountFrame, "UI/discountDlg");
+    RegisterCommonFrame(GUIFrameID::IAPShopFrame, "UI/IAPShopUI");
     RegisterCommonFrame(GUIFrameID::MailFrame, "UI/mailUI");
 }
 

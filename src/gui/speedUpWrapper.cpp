@@ -25,7 +25,6 @@
 #include <fmt/format.h>
 
 namespace {
-constexpr int64_t kTicksPerSecond = 10000000;
 // Below half an hour an advert would finish the job anyway: only the diamonds are offered.
 constexpr int64_t kOneButtonBelow = 1800;
 
@@ -33,10 +32,6 @@ template <class C>
 C* Part(engine::GameObject* root, const char* name) {
     engine::GameObject* go = root->FindInChildren(name);
     return go ? go->GetComponent<C>() : nullptr;
-}
-int64_t NowTicks() {
-    Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
-    return clock ? clock->Now().Ticks() : 0;
 }
 std::string T(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
 void SetLabel(engine::UILabel* l, const std::string& text) {
@@ -113,34 +108,7 @@ void speedUpWrapper::OnClose() {
     Press(none);
 }
 
-int64_t speedUpWrapper::TimeLeft() const {
-    if (!ds_user) return 0;
-    const PBViewCompany& c = ds_user->Company();
-    int64_t start = 0, total = 0;
-    switch (category) {
-        case 1:
-            start = c.newRouteStartTick;
-            total = c.newRouteTotalSeconds;
-            break;
-        case 2:
-            start = c.newFoodStartTick;
-            total = c.newFoodTotalSeconds;
-            break;
-        case 3:
-            if (auto r = ds_user->GetRoute(c.routeInRepair)) {
-                start = r->airPlaneRepairStartTick;
-                total = r->airPlaneRepairSeconds;
-            }
-            break;
-        case 4:
-            // The staff screen's train-book choice is not kept yet: book 2, as the model speeds up.
-            start = c.trainBook2GameCoolDownStartTick;
-            total = c.trainBook2GameCoolDownSeconds;
-            break;
-        default: return 0;
-    }
-    return total - (NowTicks() - start) / kTicksPerSecond;
-}
+int64_t speedUpWrapper::TimeLeft() const { return ds_user ? ds_user->SpeedUpTimeLeft(category) : 0; }
 
 void speedUpWrapper::Refresh() {
     if (!ds_user) return;

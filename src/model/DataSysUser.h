@@ -324,6 +324,8 @@ public:
     void OnConfirmGetOfflineBenefitsByAd();
     void OnConfirmGetOfflineBenefitsDouble();
     int32_t TotalRouteIncome4Offline() const;
+    // A day's estimated income of every route, without or with the ticket add-ons.
+    int32_t TotalRouteIncome(bool bWithoutAddon) const;
     int32_t OfflineIncome4RealTimeMinute() const;
     int32_t MoneyCountOfAdv() const;
     int32_t CalcCityMoveCommonIncome() const;
@@ -356,6 +358,10 @@ public:
     void OnConfirmSpeedUpByAd();
     void OnSpeedUpByAdCompleted();
     void OnConfirmSpeedUpByMana();
+    // The timed job a speed-up of this kind shortens: its start tick and its length in seconds
+    // (null for a kind without a job), and the seconds it has left on the game clock.
+    int32_t* SpeedUpJob(int32_t category, int64_t& startTick);
+    int64_t SpeedUpTimeLeft(int32_t category);
     bool CanPlayRewardAd(const std::string& adName) const;
     std::string GetNewRewardAdTimeLeft(const std::string& adName) const;
 

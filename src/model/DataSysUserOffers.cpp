@@ -217,19 +217,39 @@ void Shorten(int32_t& seconds) { seconds = std::max(0, seconds - 1800); }
 }  // namespace
 
 void DataSysUser::OnSpeedUpByAdCompleted() {
+    int64_t start = 0;
+    if (int32_t* seconds = SpeedUpJob(speedUpCategory, start)) Shorten(*seconds);
+}
+
+int32_t* DataSysUser::SpeedUpJob(int32_t category, int64_t& startTick) {
+    startTick = 0;
+    if (!viewUser || !viewUser->myCompany) return nullptr;
     auto& c = Company();
-    switch (speedUpCategory) {
-        case 1: Shorten(c.newRouteTotalSeconds); break;
-        case 2: Shorten(c.newFoodTotalSeconds); break;
+    switch (category) {
+        case 1: startTick = c.newRouteStartTick; return &c.newRouteTotalSeconds;
+        case 2: startTick = c.newFoodStartTick; return &c.newFoodTotalSeconds;
         case 3:
-            if (auto r = GetRoute(c.routeInRepair)) Shorten(r->airPlaneRepairSeconds);
-            break;
+            if (auto r = GetRoute(c.routeInRepair)) {
+                startTick = r->airPlaneRepairStartTick;
+                return &r->airPlaneRepairSeconds;
+            }
+            return nullptr;
         case 4:
-            // No screen asks for this; book 2 unless the staff screen chose book 1.
-            Shorten(TrainBook1Chosen() ? c.trainBook1GameCoolDownSeconds : c.trainBook2GameCoolDownSeconds);
-            break;
-        default: break;
+            // The training cool-down of the book the staff screen chose last: book 1 only when it says so.
+            if (TrainBook1Chosen()) {
+                startTick = c.trainBook1GameCoolDownStartTick;
+                return &c.trainBook1GameCoolDownSeconds;
+            }
+            startTick = c.trainBook2GameCoolDownStartTick;
+            return &c.trainBook2GameCoolDownSeconds;
+        default: return nullptr;
     }
+}
+
+int64_t DataSysUser::SpeedUpTimeLeft(int32_t category) {
+    int64_t start = 0;
+    const int32_t* seconds = SpeedUpJob(category, start);
+    return seconds ? static_cast<int64_t>(*seconds) - (NowTicks() - start) / kTicksPerSecond : 0;
 }
 
 void DataSysUser::OnConfirmSpeedUpByMana() {
@@ -237,38 +257,9 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
     auto& u = *viewUser;
     const int32_t diamondBefore = u.mana;
     const int32_t moneyBefore = c.TotalCash();
-    int64_t start = 0;
-    int32_t length = 0;
-    auto route = GetRoute(c.routeInRepair);
-    switch (speedUpCategory) {
-        case 1:
-            start = c.newRouteStartTick;
-            length = c.newRouteTotalSeconds;
-            break;
-        case 2:
-            start = c.newFoodStartTick;
-            length = c.newFoodTotalSeconds;
-            break;
-        case 3:
-            if (route) {
-                start = route->airPlaneRepairStartTick;
-                length = route->airPlaneRepairSeconds;
-            }
-            break;
-        case 4:
-            if (TrainBook1Chosen()) {
-                start = c.trainBook1GameCoolDownStartTick;
-                length = c.trainBook1GameCoolDownSeconds;
-            } else {
-                start = c.trainBook2GameCoolDownStartTick;
-                length = c.trainBook2GameCoolDownSeconds;
-            }
-            break;
-        default: break;
-    }
     int32_t cost = 0;
     if (speedUpCategory >= 1 && speedUpCategory <= 4) {
-        const int64_t remaining = static_cast<int64_t>(length) - (NowTicks() - start) / kTicksPerSecond;
+        const int64_t remaining = SpeedUpTimeLeft(speedUpCategory);
         cost = PBViewCompany::SpeedUpDiamond(remaining);
         // Time still left must cost something: never complete a running job for free.
         if (remaining > 0 && cost <= 0) return;

@@ -98,6 +98,13 @@ int32_t DataSysUser::TotalRouteIncome4Offline() const {
     return sum;
 }
 
+int32_t DataSysUser::TotalRouteIncome(bool bWithoutAddon) const {
+    int32_t sum = 0;
+    for (const auto& r : viewUser->myCompany->allRoutes)
+        if (r) sum += bWithoutAddon ? r->EstimateIncomeWithoutAddon() : r->EstimateIncome();
+    return sum;
+}
+
 int32_t DataSysUser::OfflineIncome4RealTimeMinute() const { return TotalRouteIncome4Offline() / 12 / 10; }
 
 int32_t DataSysUser::MoneyCountOfAdv() const { return std::max(100, TotalRouteIncome4Offline() / 3); }

@@ -38,9 +38,12 @@ void AdvertiseBoard::SwitchBoardImage() {
     timeShown = 0.0f;
 }
 
+void AdvertiseBoard::OnEnable() { tap_.Arm(); }
+
 void AdvertiseBoard::Update() {
     timeShown += engine::Time::deltaTime;
     if (timeShown >= switchDuration) SwitchBoardImage();
+    if (tap_.Released(gameObject())) OnClick();
 }
 
 void AdvertiseBoard::OnClick() {

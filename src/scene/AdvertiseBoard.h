@@ -1,6 +1,8 @@
 #pragma once
 // The advert board by the road: it cycles its pictures and, tapped, tells
 // what the board level earns from adverts.
+#include "scene/ColliderTap.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -26,7 +28,11 @@ public:
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     void SwitchBoardImage();
     void OnClick();
+
+private:
+    ColliderTap tap_;
 };

@@ -37,6 +37,7 @@ class MovingChar;
 class IdleCar;
 class AutoRotate;
 class PassengerSpawner;
+class takeOffAirplaneBehavior;
 
 class LevelInfo {
 public:
@@ -146,6 +147,8 @@ public:
     std::vector<engine::Handle<MovingChar>> allPassengers;
     std::vector<engine::Handle<IdleCar>> allCars;
     std::map<int32_t, engine::Handle<engine::GameObject>> airPlanes;
+    // The take-off run the main screen's banner shows.
+    engine::Handle<takeOffAirplaneBehavior> airplaneBvh;
     // The registered facilities, and the one of a design type and level (null when none).
     int32_t FacilityCount() const;
     passengerProcessorObj* GetFacility(int32_t type, int32_t level) const;

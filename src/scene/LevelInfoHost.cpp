@@ -73,6 +73,7 @@ void LevelInfoHost::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("landingPath")) landingPath_ = p.Get<engine::PathCreator>("landingPath");
     runwayAirplanes_ = p.GetStrings("runwayAirplanes");
     landingAirplanes_ = p.GetStrings("landingAirplanes");
+    if (p.Has("airplaneBvh")) airplaneBvh_ = p.Get<takeOffAirplaneBehavior>("airplaneBvh");
 }
 
 void LevelInfoHost::Awake() {
@@ -94,6 +95,7 @@ void LevelInfoHost::Awake() {
     info->landingGroup = landingGroup_;
     info->landingPath = landingPath_;
     info->landingAirplanes = landingAirplanes_;
+    info->airplaneBvh = airplaneBvh_;
     LevelInfo::instance = info.get();
     ExposeOperation("DoRefreshAStarGraph", [this](const engine::Variant&) {
         if (info) info->DoRefreshAStarGraph();

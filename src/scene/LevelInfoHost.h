@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class takeOffAirplaneBehavior;
+
 class LevelInfoHost : public engine::Component {
 public:
     void ReadProps(const engine::PropertyBag& p) override;
@@ -29,6 +31,7 @@ private:
     engine::Handle<engine::GameObject> camTrans_, pairMatch_, mainLight_;
     engine::Handle<engine::GameObject> runwayGroup_, landingGroup_;
     engine::Handle<engine::PathCreator> runwayPathIn_, runwayPathOut_, landingPath_;
+    engine::Handle<takeOffAirplaneBehavior> airplaneBvh_;
     std::vector<std::string> runwayAirplanes_, landingAirplanes_;
     bool glow_ = false;
 };

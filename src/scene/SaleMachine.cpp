@@ -21,7 +21,12 @@ void SaleMachine::Awake() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
 }
 
-void SaleMachine::Update() { fCoolDownTime = std::max(0.0f, fCoolDownTime - engine::Time::deltaTime); }
+void SaleMachine::OnEnable() { tap_.Arm(); }
+
+void SaleMachine::Update() {
+    fCoolDownTime = std::max(0.0f, fCoolDownTime - engine::Time::deltaTime);
+    if (tap_.Released(gameObject())) OnClick();
+}
 
 engine::Task<void> SaleMachine::OnClick() {
     if (fCoolDownTime > 0.0f) co_return;

@@ -1,6 +1,8 @@
 #pragma once
 // The vending machine: a tap pays a coin (after a short cool-down) and shows
 // the money label over the machine.
+#include "scene/ColliderTap.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -27,7 +29,11 @@ public:
 
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     engine::Task<void> OnClick();
     engine::Task<void> ShowGetMoney(int32_t money);
+
+private:
+    ColliderTap tap_;
 };

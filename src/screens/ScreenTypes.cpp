@@ -99,6 +99,7 @@
 #include "screens/routes/AirPortWrapper.h"
 #include "screens/routes/ChildObjItem.h"
 #include "screens/routes/FlightControlItem.h"
+#include "screens/routes/FlightItem.h"
 #include "screens/routes/FlightInfoItem.h"
 #include "screens/routes/FoodSlotItem.h"
 #include "screens/routes/AirPortItem.h"
@@ -174,6 +175,7 @@ void RegisterScreenTypes() {
     r.Register<ChildObjItem>("ChildObjItem");
     r.Register<FlightInfoItem>("FlightInfoItem");
     r.Register<FlightControlItem>("FlightControlItem");
+    r.Register<FlightItem>("FlightItem");
     r.Register<crew2ChooseItem>("crew2ChooseItem");
     r.Register<FoodSlotItem>("FoodSlotItem");
     r.Register<AirPortItem>("AirPortItem");

@@ -314,6 +314,12 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     Gui().DeActive(kDialog);
     Step();
 
+    // A list entry named by its own name, wherever its list puts it, is a widget too.
+    show(6, 2, "btn_ok");
+    ScriptPlayer& entry = Play(R"([{"guide": "follow"}, {"wait": {"frames": 5}}])");
+    ASSERT_FALSE(entry.Failed()) << entry.Error()->reason;
+    EXPECT_EQ(taps(), 2);
+
     // A target outside the UI root is a scene object, tapped through the scene camera: without one, the
     // follower gives up as it does on a blocked widget.
     engine::GameObject::Create("gate1");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A player without the newbie guide runs the first route from its detail screen: a sixth
+# A player without the newbie guide opens the route list from the main screen and the first route
+# from its row, and runs the route from its detail screen: a sixth
 # flight cannot be bought, the flight plan puts the third flight into service, a pilot is
 # recruited for the second shift (the recruiter's talk tapped through), and a toilet is built from the build list. A day later
 # the third flight has flown and the toilet stands in the airport.
@@ -18,6 +19,9 @@ cat > play.json <<JSON
   {"wait": {"state": 5}},
   {"wait": {"widget": "UI Root/mainUI(Clone)/mf_routeBtn"}},
   {"tap": "UI Root/mainUI(Clone)/mf_routeBtn"},
+  {"wait": {"widget": "UI Root/routeUI(Clone)/routeGrid/route1", "max_frames": 120}},
+  {"snapshot": "list"},
+  {"tap": "UI Root/routeUI(Clone)/routeGrid/route1"},
   {"wait": {"widget": "$rd/rd_adjustFlightsBtn", "max_frames": 120}},
   {"snapshot": "opened"},
   {"message": "AddNewFlightMsg"},
@@ -49,6 +53,8 @@ cat > play.json <<JSON
   {"wait": {"frames": 30}},
   {"snapshot": "crewed"},
   {"tap": "$rd/rd_closeBtn"},
+  {"wait": {"closed": "RouteDetailFrame", "max_frames": 120}},
+  {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"},
   {"wait": {"open": "MainUIFrame", "max_frames": 120}},
   {"message": "ClickAirportMsg"},
   {"wait": {"widget": "UI Root/airPortUI(Clone)/itemGrid/item_10007_lv_1", "max_frames": 120}},
@@ -63,6 +69,8 @@ JSON
     --start-time 2024-03-01T08:00:00Z --seed 7 --report r.json > run.log 2>&1 || fail "run failed" run.log
 ! grep -q '"script_error"' <<<"$(flat r.json)" || fail "the script could not be played" r.json
 
+[ "$(snap r.json "24 in r['snapshots']['list']['frames_open'] and 5 not in r['snapshots']['list']['frames_open']")" = True ] \
+    || fail "the route button did not put the route list in the main screen's place" r.json
 [ "$(snap r.json "r['snapshots']['opened']['routes'][0]['activated']")" = 2 ] || fail "a new game has not two flights on" r.json
 [ "$(snap r.json "r['snapshots']['sixth_refused']['routes'][0]['flights']")" = 5 ] || fail "a sixth flight was bought" r.json
 [ "$(snap r.json "r['snapshots']['sixth_refused']['cash'] == r['snapshots']['opened']['cash']")" = True ] \

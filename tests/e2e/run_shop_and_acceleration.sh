@@ -2,7 +2,8 @@
 # A new game without the guide: the player opens the shop from the main screen, takes the
 # day's free diamonds and buys cash with them, buys a diamond pack from the store (taps its slot
 # twice, as an impatient finger does: one order, one grant), closes the shop and holds the accelerate
-# button for two game seconds; afterwards time runs at its normal speed again.
+# button for two seconds, during which time runs four times as fast (16 world minutes instead of 4);
+# afterwards time runs at its normal speed again.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
@@ -32,7 +33,9 @@ cat > play.json <<JSON
   {"tap": "UI Root/shopUI(Clone)/btn_close"},
   {"wait": {"open": "MainUIFrame", "max_frames": 120}},
   {"wait": {"widget": "$main/rightGroup/mf_accelerateBtn"}},
+  {"snapshot": "hold"},
   {"tap": "$main/rightGroup/mf_accelerateBtn", "hold_seconds": 2},
+  {"snapshot": "held"},
   {"wait": {"frames": 5}}
 ]
 JSON
@@ -43,12 +46,18 @@ report="$(flat r.json)"
 first() { grep -o "\"$1\":-\?[0-9]*" | head -1 | cut -d: -f2; }
 before="$(sed 's/.*"snapshots":{"before"://; s/,"bought":.*//' <<<"$report")"
 bought="$(sed 's/.*"snapshots":{.*"bought"://; s/,"stored":.*//' <<<"$report")"
-stored="$(sed 's/.*"snapshots":{.*"stored"://' <<<"$report")"
+stored="$(sed 's/.*"snapshots":{.*"stored"://; s/,"hold":.*//' <<<"$report")"
 grep -q '"shop_bought":{"goods":0,"cash":1,"free_diamonds":1' <<<"$bought" || fail "the shop did not sell" r.json
 [ "$(first mana <<<"$bought")" = "$(first mana <<<"$before")" ] || fail "the free diamonds were not spent on the cash" r.json
 [ "$(first cash <<<"$bought")" -gt "$(first cash <<<"$before")" ] || fail "no cash was bought" r.json
 grep -q '"shop_bought":{[^}]*"store":1' <<<"$stored" || fail "the diamond pack was not ordered once" r.json
 grep -q '"purchases":{"granted":1,"orders":1' <<<"$stored" || fail "the diamond pack was not granted once" r.json
 [ "$(first mana <<<"$stored")" -ge $(( $(first mana <<<"$bought") + 50 )) ] || fail "the pack's diamonds did not arrive" r.json
+snap() { python3 -c "import json,sys; r=json.load(open('r.json')); print(eval(sys.argv[1]))" "$1"; }
+# Two seconds are 4 world minutes at normal speed and 16 at four-fold speed.
+held_minutes="$(snap "r['snapshots']['held']['game_minutes'] - r['snapshots']['hold']['game_minutes']")"
+[ "$held_minutes" -ge 14 ] && [ "$held_minutes" -le 17 ] \
+    || fail "time did not run four-fold while the button was held ($held_minutes world minutes in 2 s)" r.json
+[ "$(snap "r['snapshots']['held']['time_scale']")" = 1 ] || fail "the release did not end the fast time" r.json
 last="$(sed 's/"snapshots":.*//' <<<"$report")"
 grep -q '"time_scale":1' <<<"$last" || fail "time did not come back to normal speed" r.json

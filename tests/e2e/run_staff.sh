@@ -81,6 +81,8 @@ $confirm_and_talk
   {"message": "CloseStaffDetailMsg"},
   {"wait": {"closed": "StaffDetailFrame", "max_frames": 60}},
   {"message": "ClickRouteMsg"},
+  {"wait": {"open": "RouteFrame", "max_frames": 60}},
+  {"message": "ClickRouteMsg", "param": 20001},
   {"wait": {"open": "RouteDetailFrame", "max_frames": 60}},
   {"message": "SelectConfigChildObjectMsg", "param": 12003},
   {"message": "AssignStaffMsg"},
@@ -89,7 +91,7 @@ $confirm_and_talk
 JSON
 "$airline" run --data-dir "$work/data" --script play.json --start-time 2024-03-01T08:00:00Z --seed 5 --guide off \
     --report r.json > run.log 2>&1 || fail "the script failed" r.json
-[ "$(field r.json "['script_steps_done']")" = 67 ] || fail "not every step was done" r.json
+[ "$(field r.json "['script_steps_done']")" = 69 ] || fail "not every step was done" r.json
 [ "$(field r.json "['snapshots']['card']['employees']")" = 2 ] || fail "the search hired before the card" r.json
 [ "$(field r.json "['snapshots']['hired']['employees']")" = 3 ] || fail "the hire added nobody" r.json
 # The young company's first recruit is the fixed pilot 11010, seated on the first route.

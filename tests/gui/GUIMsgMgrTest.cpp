@@ -513,7 +513,8 @@ TEST_F(ScreensBuilt, InTheirGroupsAndOrderOnceEach) {
     for (int id : {GUIFrameID::BattleUIFrame, GUIFrameID::EventEntranceFrame, GUIFrameID::DailyTaskFrame,
                    GUIFrameID::AchievementFrame, GUIFrameID::AccwizFrame})
         EXPECT_EQ(Gui().GetFrame(id), nullptr) << id;
-    EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "can not find GetGuiAssetInfo: 104"));
+    EXPECT_FALSE(cap.Contains(engine::LogLevel::Warning, "can not find GetGuiAssetInfo"))
+        << "every screen built has its template, the purchase shop too";
     EXPECT_EQ(cap.Count(engine::LogLevel::Error), 0);
     // Flags the frame classes set.
     EXPECT_TRUE(Gui().GetFrame(GUIFrameID::SettingsUIFrame)->IsModal());

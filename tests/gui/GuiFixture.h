@@ -1,6 +1,7 @@
 #pragma once
 // An engine on a virtual clock, an App with its game root, and templates in an
 // in-memory content folder, for the screen framework's tests.
+#include "app/AppTypes.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "assets/ResMgr.h"
@@ -66,6 +67,7 @@ protected:
         engine::FileSystem::SetCurrent(nullptr);
         engine::AssetCatalogue::Current().SetRoot(AIRLINE_CONTENT_DIR);
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
+        RegisterAppTypes();  // the screens' templates use the application's own components too
         RegisterScreenTypes();
         GuiAssetRegister::RegisterGuiFrameCommonAssetes();
     }

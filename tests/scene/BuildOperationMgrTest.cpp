@@ -67,6 +67,32 @@ TEST_F(OperationMgrTest, BuildOperationMgrTapOnAFacilityGlidesToItAndOpensItsDet
     EXPECT_FLOAT_EQ(gameCam().OrthographicSize(), 5.0f);
 }
 
+// Closing the detail plays the focus backwards: the camera stands and sees as before the tap.
+TEST_F(OperationMgrTest, ObjDetailFrameCloseReturnsTheCameraToWhereItWasBeforeTheTap) {
+    const engine::Vector3 at(4.0f, 0.0f, 6.0f);
+    Desk(at);
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
+    auto pump = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            game().GUIFrameMgr()->Update();
+            Frame();
+        }
+    };
+    pump(2);
+    const engine::Vector3 before = gameCam().Position();
+    const float sizeBefore = gameCam().OrthographicSize();
+    Tap(ScreenOf(at + engine::Vector3(0.0f, 0.5f, 0.0f)));
+    pump(80);
+    ASSERT_TRUE(ObjDetailFrame::Instance->IsActive());
+    ASSERT_GT(glm::length(gameCam().Position() - before), 1.0f);
+    game().GUIFrameMgr()->GUIMsgMgr()->SendMsg("CloseMsg");
+    pump(80);
+    EXPECT_FALSE(DetailOpen());
+    EXPECT_FALSE(ai().AutoMoveFlag);
+    EXPECT_LT(glm::length(gameCam().Position() - before), 1e-3f);
+    EXPECT_FLOAT_EQ(gameCam().OrthographicSize(), sizeBefore);
+}
+
 TEST_F(OperationMgrTest, BuildOperationMgrTapWithoutGroundUnderTheCameraCentreOpensNothing) {
     const engine::Vector3 at(4.0f, 0.0f, 6.0f);
     Desk(at);

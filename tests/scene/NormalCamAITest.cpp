@@ -78,6 +78,32 @@ TEST_F(SceneCameraTest, NormalCamAIPanBeyondTheBoundWeakensAndStops) {
     }
 }
 
+// The bound grows as the camera comes down: k = 1 - s x sqrt(|y - 230| / 230), about 1.9825 at
+// height 8 and 1.9325 at 30, where x runs from about -43.99 to 13.99 and z from -53.31 to 43.31.
+TEST_F(SceneCameraTest, NormalCamAIBoundScalesWithTheCameraHeight) {
+    struct Case {
+        float height, k;
+    } cases[] = {{8.0f, 1.98245f}, {20.0f, 1.95553f}, {30.0f, 1.93250f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        gameCam().SetPosition(engine::Vector3(0.0f, c.height, -c.height));
+        Frame();
+        ASSERT_NEAR(gameCam().Position().y, c.height, 1e-4f) << "inside the height band: no spring";
+        const engine::Rect b = ai().cameraBaseBound;
+        const float k = c.k;
+        // Scaled about the centre of the airport's own bound: from (-30, -30), 30 wide and 50 deep.
+        EXPECT_NEAR(b.width, 30.0f * k, 2e-3f);
+        EXPECT_NEAR(b.x + b.width / 2.0f, -15.0f, 1e-3f);
+        EXPECT_NEAR(b.y + b.height / 2.0f, -5.0f, 1e-3f);
+        if (c.height == 30.0f) {
+            EXPECT_NEAR(b.x, -43.99f, 0.01f);
+            EXPECT_NEAR(b.x + b.width, 13.99f, 0.01f);
+            EXPECT_NEAR(b.y, -53.31f, 0.01f);
+            EXPECT_NEAR(b.y + b.height, 43.31f, 0.01f);
+        }
+    }
+}
+
 TEST_F(SceneCameraTest, NormalCamAISpringsBackIntoTheBoundAndTheHeightBand) {
     Frame();
     const engine::Rect b = ai().cameraBaseBound;

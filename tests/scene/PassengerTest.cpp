@@ -161,6 +161,27 @@ TEST_F(PassengerTest, MovingCharWalksEntranceDeskSecurityShopAndBoardsPayingOnce
     EXPECT_EQ(Cash(), cash0 + price + shopIncome) << "nothing more is booked at the gate";
 }
 
+// A shop pays the level row of its own income part; a kind without one, and a type outside the
+// shops, pays 5.
+TEST_F(PassengerTest, MovingCharShopIncomeByTheShopsIncomePart) {
+    struct Case {
+        int32_t type, part, level, paid;
+    } cases[] = {
+        {10009, 11005, 2, 12}, {10014, 11005, 1, 8},  {10011, 11008, 3, 30}, {10016, 11008, 1, 15},
+        {10012, 11010, 4, 30}, {10017, 11010, 2, 15}, {10012, 11010, 9, 5},  {10010, 11005, 2, 5},
+        {10013, 0, 0, 5},      {10015, 0, 0, 5},      {10008, 11005, 2, 5},  {10018, 11008, 1, 5},
+        {16001, 11010, 1, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " with part " << c.part << " at " << c.level);
+        auto container = PBContainerObject::New();
+        container->type = c.type;
+        container->children = engine::Dict<int32_t, int32_t>::Empty();
+        if (c.part) container->children.Set(c.part, c.level);
+        EXPECT_EQ(MovingChar::ShopIncome(container.get()), c.paid);
+    }
+}
+
 TEST_F(PassengerTest, MovingCharRestoredFromThePassengerFileResumesItsNeed) {
     BuildAirport();
     Spawner("door", Vector3(0, 0, -12));

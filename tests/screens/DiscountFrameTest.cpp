@@ -132,7 +132,7 @@ TEST_F(DiscountOfferTest, DiscountFrameChoosesTheOfferOfTheLoginDay) {
 }
 
 // The advert offer's hour runs on the game clock from its first appearance: a later check keeps
-// that time, the countdown counts down, and at the end of the hour the offer is gone.
+// that time, the countdown counts down and stops at zero, and the offer stays after the hour.
 TEST_F(DiscountOfferTest, DiscountFrameAdvertOfferLastsOneHourOfTheGameClock) {
     Situation({"", 3, 2, false, false, false, 0, 1001});
     ASSERT_EQ(Offer(), 1001);
@@ -150,7 +150,12 @@ TEST_F(DiscountOfferTest, DiscountFrameAdvertOfferLastsOneHourOfTheGameClock) {
     const std::string m = StringResMgr::Current().GetMutiText("mf_minute");
     EXPECT_EQ(Shown("timeLeftGroup/lb_timeLeft"), "1" + m);
     LetClockRun(60);
-    EXPECT_EQ(Offer(), 0);
+    EXPECT_EQ(Offer(), 1001) << "the hour is over, the offer is not";
+    EXPECT_EQ(Player().discountChanceAppearTick, appeared);
+    Pump();
+    EXPECT_EQ(Shown("timeLeftGroup/lb_timeLeft"), "0" + s);
+    LetClockRun(3 * 60 * 60);
+    EXPECT_EQ(Offer(), 1001);
     Pump();
     EXPECT_EQ(Shown("timeLeftGroup/lb_timeLeft"), "0" + s);
     // The table of texts: minutes while any, then seconds, never below zero.
@@ -240,7 +245,7 @@ TEST_F(DiscountOfferTest, DiscountFrameAdvertRecruitShowsTheCardAndHiresOrGivesU
 }
 
 // The main screen opens the advert offer once per login; closed, the offer lives on as a button
-// that counts the hour down and opens the window again, until the offer's hour is over.
+// that counts the hour down to zero and opens the window again, also after the hour.
 TEST_F(DiscountOfferTest, MainUIFrameOpensTheOfferOnceAndKeepsItAsACountingButton) {
     Situation({"", 3, 2, false, false, false, 0, 1001});
     User().discountInfoShownOnce = false;  // the set-up's own opening of the window
@@ -276,5 +281,9 @@ TEST_F(DiscountOfferTest, MainUIFrameOpensTheOfferOnceAndKeepsItAsACountingButto
     Frame().CheckAvailable();
     MainUIFrame::Check2ShowDiscountBtn();
     Wait(0.5f);
-    EXPECT_FALSE(At(button)->activeSelf());
+    ASSERT_TRUE(At(button)->activeSelf()) << "the countdown ended, the offer did not";
+    EXPECT_EQ(Label(button + "/lb_discountTimeLeft"), "0" + StringResMgr::Current().GetMutiText("mf_second"));
+    ASSERT_TRUE(TapAt(button));
+    Pump(3);
+    EXPECT_TRUE(IsOpen(GUIFrameID::discountFrame));
 }

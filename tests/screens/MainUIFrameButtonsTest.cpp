@@ -11,11 +11,15 @@
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
+#include "scene/LevelInfo.h"
+#include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
+#include "scene/takeOffAirplaneBehavior.h"
 #include "screens/activity/DailyInfoFrame.h"
 #include "screens/main/MainUIFrameWrapper.h"
 
 #include "engine/core/Transform.h"
+#include "engine/nav/PathCreator.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -406,15 +410,31 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameCampaignMessageForAnEndedCampaignOnlyR
     EXPECT_FALSE(Shown("btnGroupBelowResBar/commersial1IBtn"));
 }
 
-// The take-off banner shows the first take-off's aeroplane; one arriving while it plays is dropped.
+// The take-off banner shows the first take-off's aeroplane on the airport's take-off run; one
+// arriving while it plays is dropped.
 TEST_F(MainUIFrameButtonsTest, MainUIFrameTakeOffBannerIgnoresATakeOffWhileItPlays) {
+    auto* host = engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
+    auto* path = engine::GameObject::Create("takeOffPath")->AddComponent<engine::PathCreator>();
+    path->path.SetPoints(
+        {engine::Vector3(0, 0, 0), engine::Vector3(30, 0, 0), engine::Vector3(60, 0, 0), engine::Vector3(90, 0, 0)});
+    auto* run = engine::GameObject::Create("takeOffAirplane")->AddComponent<takeOffAirplaneBehavior>();
+    run->pathCreatorIn = path;
+    run->camTrans = engine::GameObject::Create("takeOffCam")->transform();
+    for (int i = 1; i <= 3; ++i)
+        run->airplanes.emplace_back(engine::GameObject::Create("plane" + std::to_string(i), run->gameObject()));
+    host->Info()->airplaneBvh = run;
     OpenAirport();
     MainUIFrame::Instance->ShowAirplaneAnimation(2);
     MainUIFrame::Instance->ShowAirplaneAnimation(3);
     EXPECT_EQ(View().animationAirplaneLevel, 2);
     EXPECT_FALSE(Shown("wgt_animation")) << "the banner waits for the aeroplane to leave";
+    EXPECT_FALSE(run->bActive);
     Wait(1.7f);
     EXPECT_TRUE(Shown("wgt_animation"));
+    EXPECT_TRUE(run->bActive);
+    EXPECT_GT(run->transform()->position().x, 0.0f) << "the banner's aeroplane takes off";
+    EXPECT_TRUE(run->airplanes[1]->activeSelf());
+    EXPECT_FALSE(run->airplanes[2]->activeSelf());
     MainUIFrame::Instance->ShowAirplaneAnimation(4);
     EXPECT_EQ(View().animationAirplaneLevel, 2);
     Wait(4.3f);
@@ -449,6 +469,46 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertSideButtonsOpenTheirOffers) {
         EXPECT_EQ(UITestUtil::CountOpen(c.dialog), 1);
         EXPECT_EQ(Shown(std::string("rightBtnGroup/") + c.button), c.staysShown);
         for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();
+        Pump(2);
+    }
+}
+
+// A chapter that starts puts the tutorial pages and the advert shop away, at level 1 as at the
+// others: level 1 with no crew on the first route starts 50001.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameGuideStartClosesTheTutorialAndTheAdvertShopAtLevelOne) {
+    struct Case {
+        int32_t level, guide;
+    };
+    for (const Case& c : {Case{1, 50001}}) {
+        SCOPED_TRACE(c.level);
+        Company().currentLevel = c.level;
+        // The first route, with no crew and no flight on yet.
+        Company().allRoutes.Ensure();
+        if (!User().GetRoute(20001)) {
+            auto route = PBRoute::New();
+            route->type = 20001;
+            Company().allRoutes.push_back(route);
+        }
+        auto route = User().GetRoute(20001);
+        route->pilot = nullptr;
+        route->hostress = nullptr;
+        OpenAirport();
+        Gui().DeActive(GUIFrameID::SignInRewardFrame);
+        Pump(2);
+        View("OpenTutorial");
+        View("ShowAdvShopGroup");
+        ASSERT_TRUE(Shown("tutorialGroup"));
+        ASSERT_TRUE(Shown("advShopGroup"));
+        Guide().bEnable = true;
+        Guide().InitNBG(c.guide, {Row(c.guide, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+        MainUIFrame::Instance->CheckNiewbieGuide();
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, c.guide);
+        EXPECT_FALSE(Shown("tutorialGroup"));
+        EXPECT_FALSE(Shown("advShopGroup"));
+        Guide().FinishCurrentGuide();
+        Guide().bEnable = false;
+        MainUIFrame::bShowSpecialGroup = false;
+        Gui().DeActive(GUIFrameID::MainUIFrame);
         Pump(2);
     }
 }

@@ -1,6 +1,13 @@
 #include "screens/MainScreenFixture.h"
 
 #include "gui/guide/NewbieGuidePassType.h"
+#include "scene/LevelInfo.h"
+#include "scene/LevelInfoHost.h"
+#include "scene/MovingChar.h"
+#include "scene/PathFindingMotor.h"
+#include "screens/main/IAPShopFrame.h"
+#include "screens/routes/RouteDetailFrame.h"
+#include "screens/routes/RouteFrame.h"
 
 #include "engine/ui/UILabel.h"
 
@@ -61,7 +68,22 @@ TEST_F(MainScreenTest, MainUIFrameOpensItsFirstDialogByCompanyLevel) {
     }
 }
 
+// Walkers of the airport take the clock's speed at once, each at its own pace.
 TEST_F(MainScreenTest, MainUIFrameHoldingAccelerateRunsTimeFourFoldUntilReleased) {
+    auto* host = engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
+    std::vector<PathFindingMotor*> walkers;
+    for (float modifier : {1.0f, 0.6f, 1.3f}) {
+        auto* go = engine::GameObject::Create("walker");
+        auto* motor = go->AddComponent<PathFindingMotor>();
+        motor->speedModifier = modifier;
+        host->Info()->allPassengers.emplace_back(go->AddComponent<MovingChar>());
+        walkers.push_back(motor);
+    }
+    auto expectSpeeds = [&](float scale, const char* when) {
+        for (auto* m : walkers)
+            EXPECT_FLOAT_EQ(m->speed, scale * m->defaultSpeed * m->speedModifier)
+                << when << ", modifier " << m->speedModifier;
+    };
     OpenAirport();
     Player().accelerationPowerLeft = 36.0f;
     engine::GameObject* btn = At(kAccelerate);
@@ -71,11 +93,13 @@ TEST_F(MainScreenTest, MainUIFrameHoldingAccelerateRunsTimeFourFoldUntilReleased
     engine::UICamera::Press(*point);
     Pump(2);
     EXPECT_EQ(TheClock().TimeScale(), 4);
+    expectSpeeds(4.0f, "held");
     EXPECT_TRUE(At("ResbarPanel(Clone)/TopArea/ResBar/timeAccelerationEffect")->activeSelf())
         << "the bar shows fast time";
     engine::UICamera::Release(*point);
     Pump(2);
     EXPECT_EQ(TheClock().TimeScale(), 1);
+    expectSpeeds(1.0f, "released");
     EXPECT_FALSE(At("ResbarPanel(Clone)/TopArea/ResBar/timeAccelerationEffect")->activeSelf());
     EXPECT_FALSE(At("mainUI(Clone)/adv4PowerGroup")->activeSelf()) << "power left: no advert offer";
 }
@@ -114,4 +138,43 @@ TEST_F(MainScreenTest, MainUIFrameShopButtonOpensTheShopAndItsCloseComesBack) {
     TapAt("shopUI(Clone)/btn_close");
     EXPECT_FALSE(IsOpen(GUIFrameID::ShopUIFrame));
     EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame));
+}
+
+// The route button puts the route list in the main screen's place.
+TEST_F(MainScreenTest, MainUIFrameRouteButtonOpensTheRouteListInItsPlace) {
+    auto list = GUIFrameFact::BuildFrame<RouteFrame>(GUIFrameID::RouteFrame);
+    auto detail = GUIFrameFact::BuildFrame<RouteDetailFrame>(GUIFrameID::RouteDetailFrame);
+    Pump(2);
+    OpenAirport();
+    TapAt("mainUI(Clone)/mf_routeBtn");
+    EXPECT_TRUE(IsOpen(GUIFrameID::RouteFrame));
+    EXPECT_FALSE(IsOpen(GUIFrameID::MainUIFrame));
+    EXPECT_FALSE(IsOpen(GUIFrameID::RouteDetailFrame)) << "the list's own answer waits for a row";
+}
+
+// The store button opens the purchase shop over the main screen: the diamond packs in one grid,
+// the packs not yet owned in the other; a pack's button buys it, the close button closes.
+TEST_F(MainScreenTest, MainUIFrameStoreButtonOpensThePurchaseShopWithTheCatalogue) {
+    auto shop = GUIFrameFact::BuildFrame<IAPShopFrame>(GUIFrameID::IAPShopFrame);
+    Pump(2);
+    OpenAirport();
+    TapAt("mainUI(Clone)/iapShopBtnGo");
+    ASSERT_TRUE(IsOpen(GUIFrameID::IAPShopFrame));
+    EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame));
+    size_t diamonds = 0, packs = 0;
+    for (const auto& p : App::Game()->PurchaseMgr()->items) (p->bOnlyDiamond ? diamonds : packs) += 1;
+    engine::GameObject* small = At("IAPShopUI(Clone)/diamondPanel/item4DiamondOnlyGrid");
+    engine::GameObject* big = At("IAPShopUI(Clone)/itemPanel/itemGrid");
+    ASSERT_TRUE(small && big);
+    EXPECT_EQ(static_cast<size_t>(small->childCount()), diamonds);
+    EXPECT_EQ(static_cast<size_t>(big->childCount()), packs);
+    EXPECT_EQ(diamonds, 6u);
+    const auto orders = Player().iapOrders.IsNull() ? 0u : Player().iapOrders.Count();
+    engine::UICamera::TapObject(small->GetChild(0));
+    Pump(3);
+    ASSERT_FALSE(Player().iapOrders.IsNull());
+    ASSERT_EQ(Player().iapOrders.Count(), orders + 1) << "one order, for the first diamond pack";
+    EXPECT_EQ(Player().iapOrders[orders]->productId.str(), "diamondpacka_001");
+    TapAt("IAPShopUI(Clone)/btn_close");
+    EXPECT_FALSE(IsOpen(GUIFrameID::IAPShopFrame));
 }

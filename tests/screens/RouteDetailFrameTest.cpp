@@ -3,11 +3,17 @@
 #include "screens/RouteScreensFixture.h"
 
 #include "design/GameConfig.h"
+#include "design/ObjectEffectType.h"
+#include "design/ObjectLevelConfig.h"
+#include "design/PeopleConfig.h"
 #include "design/RouteConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "model/ModelContext.h"
 #include "model/PBViewEmployee.h"
+
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 
 #include <functional>
 #include <map>
@@ -263,6 +269,109 @@ TEST_F(RouteDetail, FlightPlanSwitchesFlightsOnlyWhenConfirmed) {
     EXPECT_TRUE(route->flights[2]->bActivated);
     engine::GameObject* list = viewparts::Child(View("routeDetailUI"), "flightGrid");
     EXPECT_EQ(list->childCount(), 3);
+}
+
+// The item panel shows one, two or three effect groups by the reference row: the aeroplane's
+// rows have three effects, the seats' two; before the entertainment's first purchase its first
+// row has two.
+TEST_F(RouteDetail, EffectLinesFollowTheEffectsOfTheReferenceRow) {
+    auto route = Route();
+    route->airplaneLevel = 1;
+    route->seatLeve = 1;
+    route->entertainmentLevel = 0;
+    Company().currentLevel = 5;
+    OpenRouteDetail(route);
+    const auto& design = GameDesignHolder::Current();
+    auto line = [&](const char* label) { return LabelOf("routeDetailUI", label); };
+    auto common = [](const std::string& v) { return GameConfig::commonTextColorCode + v + "[-]"; };
+    struct Case {
+        int32_t type, level;
+        const char* group;
+    } cases[] = {{12001, 1, "threeEffectGroup"}, {12002, 1, "twoEffectGroup"}, {12006, 0, "twoEffectGroup"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Tap(kView + "rd_item" + std::to_string(c.type));
+        for (const char* g : {"oneEffectGroup", "twoEffectGroup", "threeEffectGroup"})
+            EXPECT_EQ(ShownIn("routeDetailUI", g), std::string(g) == c.group) << g;
+        EXPECT_EQ(ShownIn("routeDetailUI", "lb_selected_upgrade_effect3"), c.type == 12001);
+        auto cur = design.GetObjectLevelConfig(c.type, c.level);
+        auto next = design.GetObjectLevelConfig(c.type, c.level + 1);
+        const ObjectLevelConfig* a = cur ? cur.get() : next.get();
+        const ObjectLevelConfig* b = cur ? next.get() : nullptr;
+        auto value = [&](int k) { return common(ObjectEffectType::GetEffectValue(a, b, 0.0f, k)); };
+        if (c.type == 12001) {
+            ASSERT_GE(next->effectType3, 1);
+            EXPECT_EQ(line("lb_selected_upgrade_effect1_3effects"), value(1));
+            EXPECT_EQ(line("lb_selected_upgrade_effect2_3effects"), value(2));
+            EXPECT_EQ(line("lb_selected_upgrade_effect3"), value(3));
+            EXPECT_NE(value(3), value(1));
+        } else {
+            EXPECT_EQ(line("lb_selected_upgrade_effect1"), value(1));
+            EXPECT_EQ(line("lb_selected_upgrade_effect2"), value(2));
+        }
+        // The current and next pictures with the arrow; no single top-level picture.
+        EXPECT_TRUE(ShownIn("routeDetailUI", "sp_arrow2Right"));
+        EXPECT_FALSE(ShownIn("routeDetailUI", "sp_max_level_detai"));
+    }
+}
+
+// A crew card loads its member's photo and shows the mood and one star per level.
+TEST_F(RouteDetail, CrewCardShowsPhotoMoodAndStars) {
+    auto route = Route();
+    auto pilot = route->pilot;
+    ASSERT_TRUE(pilot);
+    auto cfg = pilot->Cfg();
+    ASSERT_TRUE(cfg);
+    struct Case {
+        int32_t level, mood, moodLevel;
+    } cases[] = {{6, 15, 3}, {1, 8, 2}, {3, 2, 1}, {2, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        pilot->level = c.level;
+        pilot->curMood = c.mood;
+        OpenRouteDetail(route);
+        Tap(kView + "rd_item12003");
+        Pump(3);  // the photo arrives
+        engine::GameObject* card = View("routeDetailUI")->Find("detailGroup1/crewInfoGroup/validCrewDetail");
+        ASSERT_NE(card, nullptr);
+        auto* photo = viewparts::Child(card, "sp_crewPhoto")->GetComponent<engine::UITexture>();
+        ASSERT_NE(photo, nullptr);
+        EXPECT_EQ(photo->mainTexture, "Textures/test/" + cfg->SpriteName());
+        EXPECT_EQ(viewparts::Sprite(card, "sp_crewMood")->spriteName, "mood_" + std::to_string(c.moodLevel));
+        int stars = 0;
+        for (int k = 0; k < 6; ++k) stars += viewparts::Child(card, "star" + std::to_string(k))->activeSelf();
+        EXPECT_EQ(stars, c.level);
+        EXPECT_EQ(viewparts::LabelText(card, "lb_crewInfoSalary"),
+                  GameConfig::commonTextColorCode + Text("crewSalary") + std::to_string(pilot->Salary()) +
+                      Text("perDay") + "[-]");
+        Close(GUIFrameID::RouteDetailFrame);
+    }
+}
+
+// Shift 1 has a hostess and no pilot, shift 2 a pilot and no hostess: shift 1's empty pilot card
+// offers to move that pilot; confirming moves it at once.
+TEST_F(RouteDetail, EmptyCrewCardOffersTheOtherShiftsCrewMember) {
+    auto route = Route();
+    Company().currentLevel = 4;
+    auto pilot = route->pilot;
+    ASSERT_TRUE(pilot && route->hostress);
+    route->pilot = nullptr;
+    route->pilot2 = pilot;
+    route->hostress2 = nullptr;
+    OpenRouteDetail(route);
+    Tap(kView + "rd_item12003");
+    ASSERT_TRUE(CommonDialogOpen());
+    EXPECT_EQ(UITestUtil::DialogText(UITestUtil::OpenCommonDialog()),
+              ModelContext::Format(Text("confirmCrewIdxChange"), {"2", Text("objName_220301"), "1"}));
+    ConfirmCommonDialog();
+    EXPECT_EQ(route->pilot, pilot);
+    EXPECT_EQ(route->pilot2, nullptr);
+    EXPECT_TRUE(ShownIn("routeDetailUI", "validCrewDetail")) << "the card shows the pilot now";
+    // The shift tabs at level 4, the shown one dark.
+    auto* tab0 = viewparts::Sprite(View("routeDetailUI"), "rd_tab0");
+    EXPECT_EQ(tab0->color,
+              (engine::Color{GameConfig::barBgColorDark.r, GameConfig::barBgColorDark.g, GameConfig::barBgColorDark.b,
+                             GameConfig::barBgColorDark.a}));
 }
 
 }  // namespace

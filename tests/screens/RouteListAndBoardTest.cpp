@@ -2,9 +2,13 @@
 #include "screens/RouteScreensFixture.h"
 
 #include "design/ObjectLevelConfig.h"
+#include "gui/QuickParamMsg.h"
 #include "model/ModelContext.h"
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"
+#include "screens/main/priceInfo.h"
+
+#include <algorithm>
 
 #include "engine/fs/AssetCatalogue.h"
 
@@ -41,15 +45,57 @@ TEST_F(RouteFrameTest, NewRouteIsNegotiatedOnceAndPaidOnce) {
 TEST_F(RouteFrameTest, RowsShowFlightsAndOpenTheRouteDetail) {
     Open(GUIFrameID::RouteFrame);
     EXPECT_EQ(LabelOf("routeUI", "lb_flightCount"), "2 / 5");
+    auto* count = viewparts::Label(View("routeUI"), "lb_flightCount");
+    const engine::Color templateColour = count->color;
     for (const auto& f : Route()->flights) f->bActivated = false;
     RouteFrame::Instance->Refresh(true);
     Pump();
-    EXPECT_EQ(LabelOf("routeUI", "lb_flightCount"), "[FF0000]0 / 5[-]");
+    count = viewparts::Label(View("routeUI"), "lb_flightCount");
+    EXPECT_EQ(count->text(), "0 / 5");
+    EXPECT_EQ(count->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f})) << "no flight on: red";
+    Route()->flights[0]->bActivated = true;
+    RouteFrame::Instance->RefreshOneRoute(Route()->type);
+    EXPECT_EQ(count->color, templateColour) << "one flight: the template's colour again";
     Tap("routeUI(Clone)/routeGrid/route1");
     Pump(2);
     EXPECT_TRUE(RouteDetailFrame::Instance->IsActive());
     EXPECT_EQ(RouteDetailFrame::Instance->myRoute, Route());
     EXPECT_TRUE(RouteFrame::Instance->IsActive());
+}
+
+// The statistics are the day's estimated route income without and with the ticket add-ons, in
+// price labels; each row's safety bar is filled by its safety, the service bar always full.
+TEST_F(RouteFrameTest, StatisticsShowTheTotalRouteIncomeAndRowsTheirBars) {
+    auto route = Route();
+    route->todayPassengerCountLeft = 3;  // today's estimate, not the offline one
+    route->airplaneLevel = 2;  // a ticket add-on of 5
+    Open(GUIFrameID::RouteFrame);
+    const int32_t ticket = User().TotalRouteIncome(true), total = User().TotalRouteIncome(false);
+    ASSERT_EQ(ticket, 3 * route->TicketPriceWithoutAddon());
+    ASSERT_EQ(total, 3 * route->TicketPrice());
+    ASSERT_NE(ticket, User().TotalRouteIncome4Offline());
+    ASSERT_NE(ticket, total);
+    auto price = [&](const char* name) {
+        auto* p = viewparts::Child(View("routeUI"), name)->GetComponent<priceInfo>();
+        return p ? p->text : std::string("<no price label>");
+    };
+    EXPECT_EQ(price("ticketIncome"), std::to_string(ticket));
+    EXPECT_EQ(price("totalIncome"), std::to_string(total));
+    EXPECT_EQ(LabelOf("routeUI", "lb_totalIncome"), std::to_string(total) + Text("perDay"));
+    engine::GameObject* row = View("routeUI")->Find("routeGrid/route1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(viewparts::Sprite(row, "sp_safety")->fillAmount, static_cast<float>(route->Safety()) * 0.01f);
+    EXPECT_EQ(viewparts::LabelText(row, "lb_safety"), std::to_string(route->Safety()));
+    EXPECT_FLOAT_EQ(viewparts::Sprite(row, "sp_satisfication")->fillAmount, 1.0f);
+    // A row without its gate: no safety, an empty bar.
+    auto gate = User().GetContainerObj4Route(10003, route->type);
+    ASSERT_TRUE(gate);
+    auto* gates = Company().allObjects.Find(10003);
+    ASSERT_NE(gates, nullptr);
+    gates->Remove(gate);
+    RouteFrame::Instance->RefreshOneRoute(route->type);
+    EXPECT_EQ(viewparts::LabelText(row, "lb_safety"), "0");
+    EXPECT_FLOAT_EQ(viewparts::Sprite(row, "sp_safety")->fillAmount, 0.0f);
 }
 
 TEST_F(FlightStatusTest, RowsFollowStatusesAndDropASwitchedOffFlight) {
@@ -137,6 +183,38 @@ TEST_F(AirPortFrameTest, ADoubleTapBuysOneFacility) {
     EXPECT_EQ(User().GetContainerObjectUnlockedLevel(type), level);
     EXPECT_EQ(Company().Cash(), 1000000 - cost);
     EXPECT_FALSE(AirPortFrame::Instance->IsActive());
+    LevelInfo::instance = nullptr;
+}
+
+// A facility is offered and built from the company level its first row asks for, not a level
+// earlier: type 10010 asks for level 3.
+TEST_F(AirPortFrameTest, AFacilityIsOfferedAndBuiltFromItsRequiredCompanyLevel) {
+    engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
+    Company().SetCash(1000000);
+    const std::string entry = "item_10010_lv_1";
+    struct Case {
+        int32_t level;
+        bool offered, built;
+    } cases[] = {{2, false, false}, {3, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Company().currentLevel = c.level;
+        ClearToasts();
+        Open(GUIFrameID::AirPortFrame);
+        EXPECT_EQ(View("airPortUI")->Find("itemGrid/" + entry) != nullptr, c.offered);
+        if (c.offered) {
+            Tap("airPortUI(Clone)/itemGrid/" + entry);
+        } else {
+            auto msg = std::make_shared<QuickParamMsg>("BuildItemMsg");
+            msg->_int = 10010;
+            Gui().GUIMsgMgr()->SendMsg(msg);
+        }
+        Pump(12);
+        EXPECT_EQ(User().GetContainerObjectUnlockedLevel(10010), c.built ? 1 : 0);
+        EXPECT_EQ(Toasts(ModelContext::Format(Text("needLevel"), {"3", "2"})), c.built ? 0 : 1);
+        if (AirPortFrame::Instance->IsActive()) Close(GUIFrameID::AirPortFrame);
+        else Pump(60);
+    }
     LevelInfo::instance = nullptr;
 }
 

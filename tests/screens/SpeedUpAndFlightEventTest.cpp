@@ -8,6 +8,7 @@
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"
 #include "screens/main/priceInfo.h"
+#include "screens/operations/StaffFrame.h"
 
 #include "engine/ui/UILabel.h"
 
@@ -109,6 +110,45 @@ TEST_F(SpeedUpDialogTest, SpeedUpByDiamondsChargesOnceUnderADoubleTap) {
     Pump(20);
     EXPECT_EQ(User().viewUser->mana, 100 - price);
     EXPECT_EQ(Company().newRouteId, 20002);
+}
+
+// The training cool-down is the one of the book the staff screen chose: the dialog shows its time
+// and price, and the diamonds finish that cool-down, not the other.
+TEST_F(SpeedUpDialogTest, SpeedUpOfTheTrainingCoolDownFollowsTheBookTheStaffScreenChose) {
+    StaffFrame staff(GUIFrameID::StaffFrame);
+    const int64_t now = App::TimeClock()->Now().Ticks();
+    Company().trainBook1GameCoolDownSeconds = 3600;
+    Company().trainBook1GameCoolDownStartTick = now - 1500 * kTicksPerSecond;  // 2100 s left
+    Company().trainBook2GameCoolDownSeconds = 3600;
+    Company().trainBook2GameCoolDownStartTick = now - 600 * kTicksPerSecond;  // 3000 s left
+    struct Case {
+        int32_t chosen;
+        int64_t left;
+        const char* timeText;
+    };
+    for (const Case& c : {Case{1, 2100, "00:35:00"}, Case{2, 3000, "00:50:00"}, Case{0, 3000, "00:50:00"}}) {
+        SCOPED_TRACE(c.chosen);
+        staff.bargainTrainType = c.chosen;
+        EXPECT_EQ(User().SpeedUpTimeLeft(4), c.left);
+        User().ShowSpeedUpDlg(4);
+        Pump(2);
+        auto* v = dynamic_cast<speedUpWrapper*>(UITestUtil::Dialog("speedUpDlg"));
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->lb_Caption->text(), Text("speedUp_4"));
+        EXPECT_EQ(v->lb_timeLeft->text(), Text("timeLeft") + c.timeText);
+        EXPECT_EQ(Price(v->price_mana), std::to_string(PBViewCompany::SpeedUpDiamond(c.left)));
+        UITestUtil::TapDialog("speedUpDlg", "btnClose");
+        Pump(20);
+    }
+    staff.bargainTrainType = 1;
+    User().viewUser->mana = 1000;
+    User().ShowSpeedUpDlg(4);
+    Pump(2);
+    UITestUtil::TapDialog("speedUpDlg", "btnCancel");
+    Pump(20);
+    EXPECT_EQ(User().viewUser->mana, 1000 - PBViewCompany::SpeedUpDiamond(2100));
+    EXPECT_EQ(Company().trainBook1GameCoolDownStartTick, 0) << "book 1's cool-down is over";
+    EXPECT_EQ(Company().trainBook2GameCoolDownStartTick, now - 600 * kTicksPerSecond) << "book 2's runs on";
 }
 
 class FlightEventDialogTest : public RouteScreensTest {

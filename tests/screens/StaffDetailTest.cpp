@@ -495,7 +495,7 @@ TEST_F(StaffDetailTest, ClosingOverTheRouteDetailRedrawsTheCrewSlotItOpenedFrom)
     MsgSender::Send(select);
     Pump(2);
     auto effect = [this] {
-        auto* g = uiRoot->Find("routeDetailUI(Clone)/lb_selected_upgrade_effect");
+        auto* g = uiRoot->Find("routeDetailUI(Clone)/oneEffectGroup/lb_selected_upgrade_effect");
         auto* l = g ? g->GetComponent<engine::UILabel>() : nullptr;
         return l ? l->text() : "<none>";
     };

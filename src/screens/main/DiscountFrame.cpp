@@ -87,8 +87,8 @@ void DiscountFrame::CheckAvailable() {
     if (!u || !u->viewUser || u->Company().Level() < 3) return;
     PBViewUser& p = *u->viewUser;
     const bool anyBought = !p.purchaseItemBought.IsNull() && !p.purchaseItemBought.empty();
-    // A matched offer: new ones start their hour now; one used, or whose hour has
-    // passed, is no offer at all (its countdown would run below zero).
+    // A matched offer: new ones start their hour now; one used is no offer at all. The hour is
+    // only a countdown: it stops at zero and leaves the offer standing.
     auto book = [&](const std::shared_ptr<DiscountIAPInfo>& info) {
         currentInfo = info;
         if (p.discountChanceId != info->id) {
@@ -96,7 +96,7 @@ void DiscountFrame::CheckAvailable() {
             p.discountChanceUsed = false;
             p.discountChanceAppearTick = NowTicks();
             SaveLoadMgr::SaveUserData(0);
-        } else if (p.discountChanceUsed || p.discountChanceAppearTick + kOfferTicks <= NowTicks()) {
+        } else if (p.discountChanceUsed) {
             currentInfo = nullptr;
         }
     };

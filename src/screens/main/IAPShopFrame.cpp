@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -96,14 +97,27 @@ const FrameCommandTable<IAPShopFrame>& IAPShopFrame::Commands() {
     return table;
 }
 
+namespace {
+const char* const kOpen = "OpenIAPShopMsg";
+}
+
 void IAPShopFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::RegisterHandlers(mgr);
     RegisterFrameCommands(*this, mgr, Commands());
+    // The store button of the main screen; it answers while the shop is closed, the one time it should.
+    if (mgr) mgr->RegisterHandler(SysUtil::StringToHash(kOpen), Handler(kOpen, [this](GUIMsg&) { Open(); }));
 }
 
 void IAPShopFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
     GUIFrame::UnRegisterHandlers(mgr);
     UnRegisterFrameCommands(*this, mgr, Commands());
+    if (mgr) mgr->UnRegisterHandler(SysUtil::StringToHash(kOpen), Handler(kOpen, [](GUIMsg&) {}));
+}
+
+void IAPShopFrame::Open() {
+    Game* g = App::Game();
+    if (active || !g || !g->GUIFrameMgr()) return;
+    g->GUIFrameMgr()->Active(id);
 }
 
 void IAPShopFrame::BuyItemMsg(const std::string& productId) {

@@ -34,6 +34,8 @@ public:
     void OnAddManaDone4GetDiamond();
 
     void BuyItemMsg(const std::string& productId);
+    // Opens the purchase shop over the main screen.
+    void Open();
 
     int32_t buyCost = 0;
     int32_t buyCount = 0;

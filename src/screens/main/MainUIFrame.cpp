@@ -184,8 +184,10 @@ bool GuideRunning() {
     Game* g = App::Game();
     return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
 }
+// The airport's walkers and their animation follow the clock's new speed at once.
 void SetTimeScale(int32_t scale) {
     if (Clock* c = App::TimeClock()) c->TimeScale(scale);
+    if (LevelInfo::instance) LevelInfo::instance->OnWorldTimeScaleChange();
 }
 }  // namespace
 
@@ -285,15 +287,14 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     if (!mgr) return;
     RegisterFrameCommands(*this, mgr, Commands());
     RegisterFrameCommands(*this, mgr, PackCommands());
-    // Until the route list exists the route button leads to the first route's detail.
+    // The route button opens the route list in place of the main screen; the list's rows send the
+    // same message while this screen is closed, and only the list answers them.
     mgr->RegisterHandler(SysUtil::StringToHash(kClickRoute), Handler(kClickRoute, [this](GUIMsg&) {
                              if (!active) return;
-                             auto user = CurrentUserDataSys();
                              Game* g = App::Game();
-                             if (!user || !g || !g->GUIFrameMgr() || !RouteDetailFrame::Instance) return;
-                             RouteDetailFrame::Instance->myRoute = user->GetRoute(kFirstRoute);
+                             if (!g || !g->GUIFrameMgr()) return;
                              g->GUIFrameMgr()->DeActive(id);
-                             g->GUIFrameMgr()->Active(GUIFrameID::RouteDetailFrame);
+                             g->GUIFrameMgr()->Active(GUIFrameID::RouteFrame);
                          }));
     RegisterRouteScreenOpeners(mgr);
 }
@@ -665,32 +666,35 @@ void MainUIFrame::CheckNiewbieGuide() {
     } else if (level == 4) {
         CheckDeskUpgradeGuide(*guide, *user);
     }
-    if (level != 1) {
-        if (guide->IsDoingGuide()) {
-            CallWapperFunction("CloseTutorial", {});
-            CallWapperFunction("HideAdvShopGroup", {});
-        }
-        return;
+    if (level == 1) CheckLevel1Guides(*guide, *user);
+    // Whichever chapter started, the tutorial bubble and the advert shop make way for it.
+    if (guide->IsDoingGuide()) {
+        CallWapperFunction("CloseTutorial", {});
+        CallWapperFunction("HideAdvShopGroup", {});
     }
-    if (auto r = user->GetRoute(kFirstRoute)) {
+}
+
+// Level 1: crew for the first route, then its flights, then the second route.
+void MainUIFrame::CheckLevel1Guides(NewbieGuideMgr& guide, DataSysUser& user) {
+    if (auto r = user.GetRoute(kFirstRoute)) {
         const int32_t f = r->ActivatedFlightCount();
         const bool pilot = r->pilot != nullptr, hostess = r->hostress != nullptr;
-        if (!pilot && !hostess && f == 0) guide->ActiveGuides(50001);
-        else if (pilot && !hostess && f == 0) guide->ActiveGuides(50002);
-        else if (pilot && hostess && f == 0) guide->ActiveGuides(50003);
+        if (!pilot && !hostess && f == 0) guide.ActiveGuides(50001);
+        else if (pilot && !hostess && f == 0) guide.ActiveGuides(50002);
+        else if (pilot && hostess && f == 0) guide.ActiveGuides(50003);
         else if (r->GetTotalTakeOffCount() == 1) {
-            if (f == 1) guide->ActiveGuides(51002);
+            if (f == 1) guide.ActiveGuides(51002);
             else if (f == 2) {
-                if (!guide->IsGuideDone(51006)) guide->ActiveGuides(51006);
-                else if (!guide->IsGuideDone(51003)) guide->ActiveGuides(51003);
+                if (!guide.IsGuideDone(51006)) guide.ActiveGuides(51006);
+                else if (!guide.IsGuideDone(51003)) guide.ActiveGuides(51003);
             }
         }
     }
-    if (auto r2 = user->GetRoute(kSecondRoute)) {
+    if (auto r2 = user.GetRoute(kSecondRoute)) {
         if (r2->ActivatedFlightCount() != 0) {
-            if (!guide->IsGuideDone(51009)) guide->ActiveGuides(51009);
-        } else if (!guide->IsGuideDone(51006)) {
-            guide->ActiveGuides(51006);
+            if (!guide.IsGuideDone(51009)) guide.ActiveGuides(51009);
+        } else if (!guide.IsGuideDone(51006)) {
+            guide.ActiveGuides(51006);
         }
     }
 }

@@ -243,6 +243,7 @@ private:
     // The view operation on the one main screen, while it is open.
     static void CallOpen(const char* op, const engine::Variant& arg = {});
     void CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user);
+    void CheckLevel1Guides(NewbieGuideMgr& guide, DataSysUser& user);
     // The company's events this screen listens to while open.
     void Subscribe();
     void Unsubscribe();

@@ -28,6 +28,8 @@
 #include "model/PBViewUser.h"
 #include "online/DiscountIAPInfo.h"
 #include "screens/activity/Commersial1Frame.h"
+#include "scene/LevelInfo.h"
+#include "scene/takeOffAirplaneBehavior.h"
 #include "screens/activity/Commersial2Frame.h"
 #include "screens/main/DiscountFrame.h"
 #include "screens/main/MainUIFrame.h"
@@ -96,6 +98,9 @@ MainUIFrameWrapper::MainUIFrameWrapper() {
         isPlayingAnimation = false;
     });
     ExposeOperation("PlayAirplaneAnimation", [this](V) {
+        // The airport's take-off run, with the aeroplane of the level that took off.
+        if (LevelInfo* scene = LevelInfo::instance)
+            if (takeOffAirplaneBehavior* run = scene->airplaneBvh.Get()) run->Reset(animationAirplaneLevel);
         SetActive(wgt_animation, true);
         if (tp_animation) {
             tp_animation->ResetToBeginning();

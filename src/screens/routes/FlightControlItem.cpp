@@ -13,6 +13,7 @@
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/TweenScale.h"
 
 namespace {
 int32_t CompanyLevel() {
@@ -25,7 +26,10 @@ FlightControlItem::FlightControlItem() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { ClickOnEnableBtn(); });
 }
 
-void FlightControlItem::ReadProps(const engine::PropertyBag& p) { flightIdx = p.GetInt("flightIdx", flightIdx); }
+void FlightControlItem::ReadProps(const engine::PropertyBag& p) {
+    flightIdx = p.GetInt("flightIdx", flightIdx);
+    ts_activated = p.Get<engine::TweenScale>("ts_activated");
+}
 
 void FlightControlItem::Initialize(std::shared_ptr<PBFlight> flight) {
     myFlight = std::move(flight);
@@ -47,6 +51,10 @@ void FlightControlItem::Refresh() {
             ModelContext::Format(s.GetMutiText("needLevelS"), {std::to_string(required), std::to_string(level)});
     viewparts::SetLabel(gameObject(), "lb_text", text);
     viewparts::Show(gameObject(), "activatedSign", bActivated);
+    if (engine::TweenScale* pop = ts_activated.Get(); pop && bActivated) {
+        pop->ResetToBeginning();
+        pop->PlayForward();
+    }
 }
 
 void FlightControlItem::ClickOnEnableBtn() {

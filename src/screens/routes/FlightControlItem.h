@@ -5,6 +5,11 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class TweenScale;
+}
 
 struct PBFlight;
 class RouteConfig;
@@ -21,4 +26,6 @@ public:
     std::shared_ptr<PBFlight> myFlight;
     std::shared_ptr<RouteConfig> rtCfg;
     bool bActivated = false;
+    // The "on" mark's pop each time it shows.
+    engine::Handle<engine::TweenScale> ts_activated;
 };

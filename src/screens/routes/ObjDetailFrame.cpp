@@ -15,6 +15,9 @@
 #include "model/PBContainerObject.h"
 #include "model/PBViewCompany.h"
 #include "save/SaveLoadMgr.h"
+#include "scene/LogicSceneMgr.h"
+#include "scene/camera/GameCamera.h"
+#include "scene/camera/NormalCamAI.h"
 #include "scene/passengerProcessorObj.h"
 #include "screens/routes/RouteDetailFrame.h"
 
@@ -78,7 +81,10 @@ void ObjDetailFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
 void ObjDetailFrame::Dispatch(const std::string& n, int param) {
     if (n == "CloseMsg") {
         if (myObj) myObj->ShowQueuePoints(false);
-        // The camera's way back belongs to the airport camera behaviour.
+        // Back to where the camera stood and how far it saw before it focused the facility.
+        Game* g = App::Game();
+        GameCamera* cam = g && g->LogicSceneMgr() ? g->LogicSceneMgr()->Camera() : nullptr;
+        if (auto* ai = cam ? dynamic_cast<NormalCamAI*>(cam->cameraAI) : nullptr) ai->AutoMoveAndZoomInverse();
         if (GUIFrameMgr* f = Frames()) f->DeActive(id);
     } else if (n == "SelectContainerChildObjectMsg") {
         SelectChildObject(param);
@@ -86,11 +92,15 @@ void ObjDetailFrame::Dispatch(const std::string& n, int param) {
     } else if (n == "UpgradeChildObjMsg") {
         UpgradeChildObj();
     } else if (n == "ClickRouteDetailMsg") {
-        auto user = CurrentUserDataSys();
-        if (!user || !RouteDetailFrame::Instance) return;
-        RouteDetailFrame::Instance->myRoute = user->GetRoute(param);
-        if (GUIFrameMgr* f = Frames()) f->Active(GUIFrameID::RouteDetailFrame);
+        ClickRoute(param);
     }
+}
+
+void ObjDetailFrame::ClickRoute(int32_t routeType) {
+    auto user = CurrentUserDataSys();
+    if (!user || !RouteDetailFrame::Instance) return;
+    RouteDetailFrame::Instance->myRoute = user->GetRoute(routeType);
+    if (GUIFrameMgr* f = Frames()) f->Active(GUIFrameID::RouteDetailFrame);
 }
 
 void ObjDetailFrame::UpgradeChildObj() {

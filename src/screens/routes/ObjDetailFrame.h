@@ -31,5 +31,7 @@ public:
 private:
     void Dispatch(const std::string& name, int param);
     void UpgradeChildObj();
+    // Opens a route of the facility in the route detail, over this screen.
+    void ClickRoute(int32_t routeType);
     int cashToken = 0;
 };

@@ -17,6 +17,8 @@
 #include "screens/routes/ObjDetailFrame.h"
 #include "screens/routes/ViewParts.h"
 
+#include "engine/ui/PropertyBag.h"
+
 using namespace viewparts;
 
 namespace {
@@ -31,6 +33,11 @@ ObjDetailWrapper::ObjDetailWrapper() {
         SelectChild(v.AsInt());
     });
     ExposeOperation("OnCashChange", [this](const engine::Variant&) { RefreshPrice(); });
+}
+
+void ObjDetailWrapper::ReadProps(const engine::PropertyBag& p) {
+    childrenPrefab = p.GetString("childrenPrefab", childrenPrefab);
+    paramItemPrefab = p.GetString("paramItemPrefab", paramItemPrefab);
 }
 
 void ObjDetailWrapper::Awake() { LocalizeLabels(gameObject()); }
@@ -69,7 +76,7 @@ void ObjDetailWrapper::Init() {
             auto rc = design.GetRouteConfig(routeId);
             if (!rc) continue;
             Show(gameObject(), "lb_currentParam", false);
-            engine::GameObject* go = AddEntry("Prefab/routes/paramItem", grid);
+            engine::GameObject* go = AddEntry(paramItemPrefab, grid);
             if (!go) continue;
             go->SetName("route" + std::to_string(row));
             go->transform()->SetLocalPosition(engine::Vector3(0.0f, -50.0f * static_cast<float>(row++), 0.0f));
@@ -83,7 +90,7 @@ void ObjDetailWrapper::Init() {
     allChildrenItem.clear();
     int idx = 0;
     for (const auto& [type, level] : record->children) {
-        engine::GameObject* go = AddEntry("Prefab/routes/childObjItem", grid);
+        engine::GameObject* go = AddEntry(childrenPrefab, grid);
         if (!go) continue;
         go->SetName("child" + std::to_string(idx));
         go->transform()->SetLocalPosition(engine::Vector3(-240.0f + 160.0f * static_cast<float>(idx++), 0.0f, 0.0f));

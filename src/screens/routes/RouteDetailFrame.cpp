@@ -190,17 +190,15 @@ void RouteDetailFrame::Dispatch(const std::string& n, int param) {
     } else if (n == "ChangeRouteFoodMsg") {
         ChangeRouteFood(param);
     } else if (n == "PrevRouteDetailMsg") {
-        SwitchRoute(-1);
+        PrevRouteDetail();
     } else if (n == "NextRouteDetailMsg") {
-        SwitchRoute(1);
+        NextRouteDetail();
     } else if (n == "CloseFoodStorage2ChooseMsg") {
-        selectedFoodStorage = 0;
-        DelinkEventFoodChange();
-        CallWapperFunction("HideFoodStorage2Choose");
+        CloseFoodStorage2Choose();
     } else if (n == "ConfirmFoodStorage2ChooseMsg") {
         ConfirmFoodStorage2Choose();
     } else if (n == "ClickFoodStorage2ChooseMsg") {
-        selectedFoodStorage = param;
+        ClickFoodStorage2Choose(param);
     } else if (n == "CloseRecruitMsg") {
         recruitResultPeopleId = 0;
         CallWapperFunction("CloseRecruit");
@@ -222,7 +220,7 @@ void RouteDetailFrame::Dispatch(const std::string& n, int param) {
     } else if (n == "ClickItemObjMsg") {
         CallWapperFunction("ShowItemDetail", engine::Variant(false));
     } else if (n == "ClickItemObjNextLvMsg") {
-        CallWapperFunction("ShowItemDetail", engine::Variant(true));
+        ClickItemObjNextLevelMsg();
     } else if (n == "CloseItemObjMsg") {
         CallWapperFunction("HideItemDetail");
     } else if (n == "ClickMainParameterMsg") {
@@ -238,12 +236,11 @@ void RouteDetailFrame::Dispatch(const std::string& n, int param) {
         recruitMethod = param;
         DoTryRecruit();
     } else if (n == "CloseCrew2ChooseMsg") {
-        selectedCrew = 0;
-        CallWapperFunction("HideCrew2Choose");
+        CloseCrew2Choose();
     } else if (n == "ConfirmCrew2ChooseMsg") {
         ConfirmCrew2Choose();
     } else if (n == "ClickCrew2ChooseMsg") {
-        selectedCrew = param;
+        ClickCrew2Choose(param);
     } else if (n == "TryAssiginStaffMsg") {
         CallWapperFunction("ShowCrew2Choose");
     } else if (n == "ClickEffectExplainMsg") {
@@ -251,6 +248,23 @@ void RouteDetailFrame::Dispatch(const std::string& n, int param) {
     }
     // "ClickFlightMsg" and "TrainStaffMsg" do nothing on this screen.
 }
+
+void RouteDetailFrame::PrevRouteDetail() { SwitchRoute(-1); }
+void RouteDetailFrame::NextRouteDetail() { SwitchRoute(1); }
+void RouteDetailFrame::ClickItemObjNextLevelMsg() { CallWapperFunction("ShowItemDetail", engine::Variant(true)); }
+
+void RouteDetailFrame::CloseFoodStorage2Choose() {
+    selectedFoodStorage = 0;
+    DelinkEventFoodChange();
+    CallWapperFunction("HideFoodStorage2Choose");
+}
+void RouteDetailFrame::ClickFoodStorage2Choose(int32_t foodId) { selectedFoodStorage = foodId; }
+
+void RouteDetailFrame::CloseCrew2Choose() {
+    selectedCrew = 0;
+    CallWapperFunction("HideCrew2Choose");
+}
+void RouteDetailFrame::ClickCrew2Choose(int32_t peopleId) { selectedCrew = peopleId; }
 
 void RouteDetailFrame::AddNewFlightMsg() {
     auto user = CurrentUserDataSys();

@@ -64,6 +64,13 @@ private:
     void CheckCityDetailMsg();
     void UpgradeChildObj();
     void SwitchRoute(int step);
+    void PrevRouteDetail();
+    void NextRouteDetail();
+    void ClickItemObjNextLevelMsg();
+    void CloseFoodStorage2Choose();
+    void ClickFoodStorage2Choose(int32_t foodId);
+    void CloseCrew2Choose();
+    void ClickCrew2Choose(int32_t peopleId);
     void AdjustFlightsMsg();
     void ConfirmAdjustFlightsMsg();
 

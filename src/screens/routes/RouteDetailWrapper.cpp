@@ -22,13 +22,28 @@
 #include "screens/routes/ChildObjItem.h"
 #include "screens/routes/FlightControlItem.h"
 #include "screens/routes/FlightInfoItem.h"
+#include "scene/passengerProcessorObj.h"
 #include "screens/routes/FoodSlotItem.h"
+#include "screens/routes/ObjDetailFrame.h"
 #include "screens/operations/FoodStorageItem.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/routes/ViewParts.h"
 #include "screens/routes/crew2ChooseItem.h"
 
+#include "app/App.h"
+#include "app/DeactiveAfterTime.h"
+#include "assets/ResMgr.h"
+#include "gui/UIUtil.h"
+#include "gui/ViewRefs.h"
+#include "save/SaveLoadMgr.h"
+
 #include "engine/core/Time.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/PropertyBag.h"
+#include "engine/ui/TweenAlpha.h"
+#include "engine/ui/TweenPosition.h"
+#include "engine/ui/TweenScale.h"
+#include "engine/ui/UITexture.h"
 
 #include <algorithm>
 
@@ -47,6 +62,23 @@ int32_t CompanyLevel() {
     auto user = CurrentUserDataSys();
     return user && user->viewUser && user->viewUser->myCompany ? user->Company().currentLevel : 0;
 }
+template <class T>
+void Restart(const engine::Handle<T>& t) {
+    if (T* tween = t.Get()) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+}
+std::vector<engine::Handle<engine::GameObject>> ObjectList(const engine::PropertyBag& p, std::string_view key) {
+    std::vector<engine::Handle<engine::GameObject>> out;
+    if (const engine::PropertyValue* v = p.Raw(key))
+        for (const auto& item : v->items) out.emplace_back(p.ResolveObject(item));
+    return out;
+}
+void ShowObj(const engine::Handle<engine::GameObject>& h, bool show) {
+    if (engine::GameObject* g = h.Get()) g->SetActive(show);
+}
+engine::Color Colour(const GameConfig::RGBA& c) { return engine::Color{c.r, c.g, c.b, c.a}; }
 }  // namespace
 
 RouteDetailWrapper::RouteDetailWrapper() {
@@ -79,6 +111,41 @@ RouteDetailWrapper::RouteDetailWrapper() {
     op("RefreshRecruitPrice", [this](const engine::Variant&) { RefreshRecruitPrice(); });
 }
 
+void RouteDetailWrapper::ReadProps(const engine::PropertyBag& p) {
+    flightPrefab = p.GetString("flightPrefab", flightPrefab);
+    crew2ChooseItemPrefab = p.GetString("crew2ChooseItemPrefab", crew2ChooseItemPrefab);
+    foodStoragePrefab = p.GetString("foodStoragePrefab", foodStoragePrefab);
+    if (p.Has("newFlightBtn")) newFlightBtn = p.GetObject("newFlightBtn");
+    configItems = RefList<ChildObjItem>(p, "configItems");
+    ts_childrenItem = RefList<engine::TweenScale>(p, "ts_childrenItem");
+    flightItems = RefList<FlightControlItem>(p, "flightItems");
+    foodSlotItems = RefList<FoodSlotItem>(p, "foodSlotItems");
+    sp_crewTabs = RefList<engine::UISprite>(p, "sp_crewTabs");
+    tp_current_detail = p.Get<engine::TweenPosition>("tp_current_detail");
+    tp_next_detail = p.Get<engine::TweenPosition>("tp_next_detail");
+    ta_current_detail = p.Get<engine::TweenAlpha>("ta_current_detail");
+    ta_next_detail = p.Get<engine::TweenAlpha>("ta_next_detail");
+    ts_itemDetail = p.Get<engine::TweenScale>("ts_itemDetail");
+    ts_itemDetailCaption = p.Get<engine::TweenScale>("ts_itemDetailCaption");
+    ts_explain = p.Get<engine::TweenScale>("ts_explain");
+    if (p.Has("ps_itemDetail")) ps_itemDetail = p.GetObject("ps_itemDetail");
+    dat_explain = p.Get<DeactiveAfterTime>("dat_explain");
+    lb_crewInfo = RefList<engine::UILabel>(p, "lb_crewInfo");
+    lb_crewInfo2 = RefList<engine::UILabel>(p, "lb_crewInfo2");
+    ta_crewInfo = RefList<engine::TweenAlpha>(p, "ta_crewInfo");
+    ta_crewInfo2 = RefList<engine::TweenAlpha>(p, "ta_crewInfo2");
+    tp_crewInfo = RefList<engine::TweenPosition>(p, "tp_crewInfo");
+    tp_crewInfo2 = RefList<engine::TweenPosition>(p, "tp_crewInfo2");
+    sp_crewPhoto = p.Get<engine::UITexture>("sp_crewPhoto");
+    sp_crewPhoto2 = p.Get<engine::UITexture>("sp_crewPhoto2");
+    ts_crewPhoto = p.Get<engine::TweenScale>("ts_crewPhoto");
+    ts_crewPhoto2 = p.Get<engine::TweenScale>("ts_crewPhoto2");
+    sp_staff_stars = RefList<engine::UISprite>(p, "sp_staff_stars");
+    sp_staff_stars2 = RefList<engine::UISprite>(p, "sp_staff_stars2");
+    invalidCrew1Tex = ObjectList(p, "invalidCrew1Tex");
+    invalidCrew2Tex = ObjectList(p, "invalidCrew2Tex");
+}
+
 void RouteDetailWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void RouteDetailWrapper::Update() {
@@ -94,8 +161,9 @@ void RouteDetailWrapper::Update() {
 }
 
 ChildObjItem* RouteDetailWrapper::ConfigItem(int32_t type) const {
-    engine::GameObject* g = Child(gameObject(), "rd_item" + std::to_string(type));
-    return g ? g->GetComponent<ChildObjItem>() : nullptr;
+    for (const auto& h : configItems)
+        if (ChildObjItem* item = h.Get(); item && item->objType == type) return item;
+    return nullptr;
 }
 
 void RouteDetailWrapper::SetPrice(const std::string& label, int32_t price) {
@@ -127,6 +195,7 @@ void RouteDetailWrapper::Init() {
                                             : 1;
         item->Initialize(type, level, levelled);
         item->OnDeselected();
+        if (static_cast<std::size_t>(i) < ts_childrenItem.size()) Restart(ts_childrenItem[static_cast<std::size_t>(i)]);
     }
     const bool noPilot = !route->pilot && !route->pilot2;
     const bool noHostess = !route->hostress && !route->hostress2;
@@ -163,6 +232,7 @@ void RouteDetailWrapper::RefreshLevelInfo() {
     SetLabel(gameObject(), "lb_totalPassengerCount",
              Text("totalPassengers") + std::to_string(route->GetTotalPassengerCount()));
     SetLabel(gameObject(), "lb_level", Text("LV") + std::to_string(route->level));
+    if (engine::UISprite* bar = Sprite(gameObject(), "sp_levelExp")) bar->SetFillAmount(0.3f);
 }
 
 void RouteDetailWrapper::RefreshFlightInfo() {
@@ -173,7 +243,7 @@ void RouteDetailWrapper::RefreshFlightInfo() {
                  std::to_string(RouteConfig::maxFlightCount));
     const int32_t owned = static_cast<int32_t>(route->flights.size());
     const bool canBuy = owned < RouteConfig::maxFlightCount;
-    Show(gameObject(), "rd_addFlightBtn", canBuy);
+    ShowObj(newFlightBtn, canBuy);
     newFlightPrice = canBuy ? routeCfg->GetNewFlightCost(owned) : -1;
     if (canBuy) SetPrice("newFlightPrice", newFlightPrice);
     RefreshCustomerFlow();
@@ -232,21 +302,38 @@ void RouteDetailWrapper::RefreshAllFlightsStatus() {
     engine::GameObject* grid = Child(gameObject(), "flightGrid");
     if (!route || !grid) return;
     ClearChildren(grid);
-    int32_t row = 0;
-    for (const auto& f : route->flights) {
-        if (!f || !f->bActivated) continue;
-        engine::GameObject* go = AddEntry("Prefab/routes/flightInfoItem", grid);
-        if (!go) continue;
-        go->SetName("flight" + std::to_string(row));
-        go->transform()->SetLocalPosition(engine::Vector3(0.0f, -40.0f * static_cast<float>(row++), 0.0f));
-        if (auto* item = go->GetComponent<FlightInfoItem>()) item->Init(f);
+    allFlgihtItems.clear();
+    for (const auto& f : route->flights)
+        if (f && f->bActivated) AddFlightItem(f);
+}
+
+// Entries fade in one after the other, by their flight's place in the route's list.
+void RouteDetailWrapper::AddFlightItem(const std::shared_ptr<PBFlight>& flight) {
+    engine::GameObject* grid = Child(gameObject(), "flightGrid");
+    engine::GameObject* go = grid ? AddEntry(flightPrefab, grid) : nullptr;
+    if (!go) return;
+    const auto row = static_cast<float>(allFlgihtItems.size());
+    go->SetName("flight" + std::to_string(allFlgihtItems.size()));
+    go->transform()->SetLocalPosition(engine::Vector3(0.0f, -40.0f * row, 0.0f));
+    if (auto* fade = go->GetComponent<engine::TweenAlpha>()) {
+        fade->duration = 0.3f;
+        fade->delay = 0.15f * static_cast<float>(flight->flightIdx);
     }
+    auto* item = go->GetComponent<FlightInfoItem>();
+    if (item) item->Init(flight);
+    allFlgihtItems.emplace_back(item);
 }
 
 void RouteDetailWrapper::RefreshFlight() {
-    if (engine::GameObject* grid = Child(gameObject(), "flightGrid"))
-        for (int32_t i = 0; i < grid->childCount(); ++i)
-            if (auto* item = grid->GetChild(i)->GetComponent<FlightInfoItem>()) item->Refresh();
+    if (auto route = Route()) {
+        std::size_t k = 0;
+        for (const auto& f : route->flights) {
+            if (!f || !f->bActivated) continue;
+            if (k < allFlgihtItems.size())
+                if (FlightInfoItem* item = allFlgihtItems[k].Get()) item->Refresh();
+            ++k;
+        }
+    }
     RefreshLevelInfo();
     RefreshCustomerFlow();
     RefreshTicketPrice();
@@ -275,7 +362,8 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
         Show(gameObject(), "recruitPrice", shown == 1);
     };
     auto effects = [this](const ObjectLevelConfig* a, const ObjectLevelConfig* b) {
-        SetLabel(gameObject(), "lb_selected_upgrade_effect", ObjectEffectType::GetEffectValue(a, b, 0.0f, 1));
+        ShowEffectGroups(b ? b : a);
+        WriteEffectLines(a, b);
     };
     childUpgradePrice = -1;
     Show(gameObject(), "childUpgradePrice", false);
@@ -285,8 +373,15 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
         Show(gameObject(), "childUpgradePrice", true);
         SetPrice("childUpgradePrice", childUpgradePrice);
         effects(cur.get(), next.get());
-        SetLabel(gameObject(), "lb_selected_childName",
-                 Text("routeConfig") + ": " + design.GetObjectConfig(cur->objectId)->PureName());
+        Show(gameObject(), "sp_max_level_detai", false);
+        Show(gameObject(), "sp_arrow2Right", true);
+        Show(gameObject(), "sp_detail", true);
+        Show(gameObject(), "sp_nextlv_detail", true);
+        SetSprite(gameObject(), "sp_detail", cur->SpriteName());
+        SetSprite(gameObject(), "sp_nextlv_detail", next->SpriteName());
+        PlayDetailPictures();
+        if (auto oc = design.GetObjectConfig(cur->objectId))
+            SetLabel(gameObject(), "lb_selected_childName", Text("routeConfig") + ": " + oc->PureName());
         SetLabel(gameObject(), "lb_selected_currentLevelName", Text("LV") + std::to_string(level) + ": " + cur->Name());
         SetLabel(gameObject(), "lb_selected_nextLevelName",
                  Text("LV") + std::to_string(level + 1) + ": " + next->Name());
@@ -294,6 +389,7 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
         RefreshUpgradeChildBtn();
     } else if (cur) {
         SetLabel(gameObject(), "lb_selected_childName", Text("routeConfig") + ": " + cur->Name());
+        if (cur->effectType > 10) ShowEffectGroups(cur.get());
         if (cur->effectType == 11 || cur->effectType == 12) {
             panel(1);
             SwitchCrewTab();
@@ -306,13 +402,27 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
             SetLabel(gameObject(), "lb_selected_currentLevelName", "");
             SetLabel(gameObject(), "lb_selected_nextLevelName", "");
             SetLabel(gameObject(), "lb_max_level_detail", Text("LV") + std::to_string(level) + ": " + cur->Name());
+            Show(gameObject(), "sp_max_level_detai", true);
+            SetSprite(gameObject(), "sp_max_level_detai", cur->SpriteName());
+            for (const char* n : {"sp_arrow2Right", "sp_detail", "sp_nextlv_detail"}) Show(gameObject(), n, false);
         }
     } else if (type == 12006 && next) {
         panel(0);
         childUpgradePrice = next->costMoney;
         Show(gameObject(), "childUpgradePrice", true);
         SetPrice("childUpgradePrice", childUpgradePrice);
-        effects(next.get(), nullptr);
+        // Before the first purchase: one or two lines from the next row alone.
+        const bool two = next->effectType2 > 0;
+        Show(gameObject(), "oneEffectGroup", !two);
+        Show(gameObject(), "twoEffectGroup", two);
+        Show(gameObject(), "threeEffectGroup", false);
+        Show(gameObject(), "lb_selected_upgrade_effect3", false);
+        WriteEffectLines(next.get(), nullptr);
+        Show(gameObject(), "sp_max_level_detai", false);
+        for (const char* n : {"sp_arrow2Right", "sp_detail", "sp_nextlv_detail"}) Show(gameObject(), n, true);
+        SetSprite(gameObject(), "sp_detail", "none");
+        SetSprite(gameObject(), "sp_nextlv_detail", next->SpriteName());
+        PlayDetailPictures();
         if (auto oc = design.GetObjectConfig(12006))
             SetLabel(gameObject(), "lb_selected_childName", Text("routeConfig") + ": " + oc->PureName());
         SetLabel(gameObject(), "lb_selected_currentLevelName", Text("none"));
@@ -320,6 +430,41 @@ void RouteDetailWrapper::SelectChild(int32_t type) {
         SetLabel(gameObject(), "lb_max_level_detail", "");
         RefreshUpgradeChildBtn();
     }
+}
+
+// One effect group by the reference row: three when it has a second and a third effect, two
+// with a second only, else one.
+void RouteDetailWrapper::ShowEffectGroups(const ObjectLevelConfig* ref) {
+    const bool second = ref && ref->effectType2 >= 1;
+    const bool three = second && ref->effectType3 >= 1;
+    Show(gameObject(), "oneEffectGroup", !second);
+    Show(gameObject(), "twoEffectGroup", second && !three);
+    Show(gameObject(), "threeEffectGroup", three);
+    Show(gameObject(), "lb_selected_upgrade_effect3", three);
+}
+
+// The lines of the group shown: the increase from a to b, or a's value alone.
+void RouteDetailWrapper::WriteEffectLines(const ObjectLevelConfig* a, const ObjectLevelConfig* b) {
+    // Only a waiting-time effect reads it: the facility the facility detail shows, when one does.
+    const passengerProcessorObj* shown = ObjDetailFrame::Instance ? ObjDetailFrame::Instance->myObj.Get() : nullptr;
+    const float facility = shown ? shown->serviceDuration : 0.0f;
+    auto line = [&](const char* label, int32_t k) {
+        SetLabel(gameObject(), label, Common(ObjectEffectType::GetEffectValue(a, b, facility, k)));
+    };
+    line("lb_selected_upgrade_effect", 1);
+    line("lb_selected_upgrade_effect1", 1);
+    line("lb_selected_upgrade_effect2", 2);
+    line("lb_selected_upgrade_effect1_3effects", 1);
+    line("lb_selected_upgrade_effect2_3effects", 2);
+    line("lb_selected_upgrade_effect3", 3);
+    line("lb_selected_upgrade_effect4", 4);
+}
+
+void RouteDetailWrapper::PlayDetailPictures() {
+    Restart(tp_current_detail);
+    Restart(ta_current_detail);
+    Restart(tp_next_detail);
+    Restart(ta_next_detail);
 }
 
 void RouteDetailWrapper::RefreshUpgradeChildBtn() {
@@ -351,6 +496,11 @@ void RouteDetailWrapper::ShowItemDetail(bool bNextLevel) {
     auto row = GameDesignHolder::Current().GetObjectLevelConfig(type, level);
     if (!row) return;
     Show(gameObject(), "itemDetailGroup", true);
+    Restart(ts_itemDetail);
+    Restart(ts_itemDetailCaption);
+    // The burst plays from its start each time the pop-up opens.
+    ShowObj(ps_itemDetail, false);
+    ShowObj(ps_itemDetail, true);
     SetSprite(gameObject(), "sp_itemDetail", row->SpriteName());
     SetLabel(gameObject(), "lb_itemDetailName", row->Name());
     SetLabel(gameObject(), "lb_itemDetailDesc", row->Desc());
@@ -371,6 +521,8 @@ void RouteDetailWrapper::ShowExplain(int32_t type) {
     SetLabel(gameObject(), "lb_explain", Text("ui_explain_" + std::to_string(type)));
     const float x = type == 2 ? 140.0f : type == 3 ? 280.0f : type == 4 ? 400.0f : 0.0f;
     group->transform()->SetLocalPosition(engine::Vector3(x, 0.0f, 0.0f));
+    Restart(ts_explain);
+    if (DeactiveAfterTime* hide = dat_explain.Get()) hide->Active();
     currentExplainType = type;
 }
 
@@ -414,56 +566,152 @@ void RouteDetailWrapper::SwitchCrewTab() {
     if (!Frame()) return;
     const int idx = Frame()->selectedCrewIdx;
     Show(gameObject(), "crewTabs", CompanyLevel() > 3);
+    for (std::size_t i = 0; i < sp_crewTabs.size(); ++i)
+        if (engine::UISprite* tab = sp_crewTabs[i].Get())
+            tab->color = Colour(static_cast<int>(i) == idx ? GameConfig::barBgColorDark : GameConfig::barBgColorLight);
     Show(gameObject(), "crewInfoGroup", idx == 0);
     Show(gameObject(), "crewInfoGroup2", idx != 0);
     RefreshSelectedCrew();
 }
 
-void RouteDetailWrapper::RefreshSelectedCrew() {
+engine::Task<void> RouteDetailWrapper::RefreshSelectedCrew() {
+    engine::Handle<RouteDetailWrapper> self(this);
     auto route = Route();
-    if (!route || !Frame()) return;
+    auto user = CurrentUserDataSys();
+    if (!route || !Frame() || !user) co_return;
     Show(gameObject(), "onDuty", route->currentCrewIdx == 0);
     Show(gameObject(), "onDuty2", route->currentCrewIdx == 1);
     const int32_t type = Frame()->selectedChildObjType;
     const int shift = Frame()->selectedCrewIdx;
+    const bool second = shift == 1;
+    const std::string sfx = second ? "2" : "";
     if (type == 12003 || type == 12004) {
-        const std::string sfx = shift == 1 ? "2" : "";
-        auto slot = type == 12003 ? (shift == 1 ? route->pilot2 : route->pilot)
-                                  : (shift == 1 ? route->hostress2 : route->hostress);
+        auto slot =
+            type == 12003 ? (second ? route->pilot2 : route->pilot) : (second ? route->hostress2 : route->hostress);
         Show(gameObject(), "validCrewDetail" + sfx, slot != nullptr);
         Show(gameObject(), "invalidCrewDetail" + sfx, slot == nullptr);
         if (slot) {
-            auto cfg = slot->Cfg();
-            SetLabel(gameObject(), "lb_crewInfo" + sfx, Common(Text("crewName") + slot->Name()));
+            const auto cfg = slot->Cfg();
+            const auto& lines = second ? lb_crewInfo2 : lb_crewInfo;
+            const std::string texts[] = {Common(Text("crewName") + slot->Name()), Common(slot->AbilityStr()),
+                                         Common(Text("crewSalary") + std::to_string(slot->Salary()) + Text("perDay")),
+                                         Common(cfg ? cfg->Quality() : std::string())};
+            for (std::size_t i = 0; i < lines.size() && i < 4; ++i)
+                if (engine::UILabel* l = lines[i].Get()) l->SetText(texts[i]);
+            if (cfg && App::Instance() && App::ResourceMgr()) {
+                const std::string photoKey = "Textures/test/" + cfg->SpriteName();
+                auto photo =
+                    co_await App::ResourceMgr()->LoadResAsync<engine::Texture2D>(photoKey, ResMgr::AssetType::texture);
+                if (!self) co_return;
+                // A photo that does not load leaves the one shown before.
+                if (engine::UITexture* tex = (second ? sp_crewPhoto2 : sp_crewPhoto).Get(); tex && photo)
+                    tex->mainTexture = photoKey;
+            }
             SetLabel(gameObject(), "lb_selected_upgrade_effect",
                      type == 12003 ? GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
                              std::to_string(slot->Safety()) + "%[-]" + Text("safety") + "[-]"
                                    : GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
                              std::to_string(slot->Charm()) + "[-]" + Text("service") + "[-]");
+            const auto& stars = second ? sp_staff_stars2 : sp_staff_stars;
+            for (std::size_t i = 0; i < stars.size(); ++i)
+                if (engine::UISprite* star = stars[i].Get())
+                    star->gameObject()->SetActive(static_cast<int>(i) < slot->level);
+            SetSprite(gameObject(), "sp_crewMood" + sfx, "mood_" + std::to_string(slot->GetMoodLevel()));
+            RefreshJobChange(*slot);
         } else {
+            const auto& placeholders = second ? invalidCrew2Tex : invalidCrew1Tex;
+            for (std::size_t i = 0; i < placeholders.size(); ++i) ShowObj(placeholders[i], (i == 0) == (type == 12003));
             SetLabel(gameObject(), "lb_selected_upgrade_effect", "");
-            auto user = CurrentUserDataSys();
-            const int32_t incoming = !user ? 0
-                : type == 12003            ? user->IsRouteHasPilot2AssignIn(*route, shift)
-                                           : user->IsRouteHasHostress2AssignIn(*route, shift);
-            auto in = incoming > 0 && user ? user->GetEmployeeByPeopleId(incoming) : nullptr;
+            const int32_t incoming = type == 12003 ? user->IsRouteHasPilot2AssignIn(*route, shift)
+                                                   : user->IsRouteHasHostress2AssignIn(*route, shift);
+            auto in = incoming > 0 ? user->GetEmployeeByPeopleId(incoming) : nullptr;
             SetLabel(gameObject(), "lb_warning_noCrewInDetail" + sfx,
                      in ? ModelContext::Format(Text("changeJob2"), {in->Name()}) : Text("hintNoCrew"));
+            if (!in) OfferCrewIdxChange(shift, type);
         }
     }
+    Restart(second ? ts_crewPhoto2 : ts_crewPhoto);
+    for (const auto& t : second ? ta_crewInfo2 : ta_crewInfo) Restart(t);
+    for (const auto& t : second ? tp_crewInfo2 : tp_crewInfo) Restart(t);
     RefreshNoCrewWarning();
+}
+
+// An empty slot whose kind the other shift holds, while this shift has the other kind and the
+// other shift lacks it: moving that person here gives one shift a whole crew.
+void RouteDetailWrapper::OfferCrewIdxChange(int32_t shift, int32_t type) {
+    auto route = Route();
+    if (!route) return;
+    const bool second = shift == 1;
+    const bool pilot = type == 12003;
+    auto otherSameKind =
+        pilot ? (second ? route->pilot : route->pilot2) : (second ? route->hostress : route->hostress2);
+    auto hereOtherKind =
+        pilot ? (second ? route->hostress2 : route->hostress) : (second ? route->pilot2 : route->pilot);
+    auto thereOtherKind =
+        pilot ? (second ? route->hostress : route->hostress2) : (second ? route->pilot : route->pilot2);
+    if (!otherSameKind || !hereOtherKind || thereOtherKind) return;
+    crewIdxChange_newIdx = shift + 1;
+    crewIdxChange_type = type;
+    crewIdxChange_ve = otherSameKind;
+    engine::Handle<RouteDetailWrapper> self(this);
+    UIUtil::ShowCommonDialog(
+        ModelContext::Format(
+            Text("confirmCrewIdxChange"),
+            {second ? "1" : "2", Text(pilot ? "objName_220301" : "objName_220401"), second ? "2" : "1"}),
+        [self] {
+            if (RouteDetailWrapper* me = self.Get()) me->ConfirmCrewIdxChange();
+        },
+        nullptr);
+}
+
+void RouteDetailWrapper::ConfirmCrewIdxChange() {
+    auto route = Route();
+    if (!route || !crewIdxChange_ve) return;
+    auto& first = crewIdxChange_type == 12003 ? route->pilot : route->hostress;
+    auto& second = crewIdxChange_type == 12003 ? route->pilot2 : route->hostress2;
+    if (crewIdxChange_newIdx == 2) {
+        first = nullptr;
+        second = crewIdxChange_ve;
+    } else {
+        second = nullptr;
+        first = crewIdxChange_ve;
+    }
+    SaveLoadMgr::SaveUserData(0);
+    RefreshSelectedCrew();
+}
+
+void RouteDetailWrapper::RefreshJobChange(const PBViewEmployee& person) {
+    auto route = Route();
+    auto user = CurrentUserDataSys();
+    if (!route || !user || !Frame()) return;
+    const int shift = Frame()->selectedCrewIdx;
+    const std::string line = shift == 1 ? "lb_changeJob2" : "lb_changeJob";
+    Show(gameObject(), line, false);
+    const int32_t target = user->Company().GetCrewChangeJobNewRoute(person);
+    if (target > 0) {
+        Show(gameObject(), line, true);
+        if (auto r = user->GetRoute(target))
+            SetLabel(gameObject(), line, ModelContext::Format(Text("changeJob1"), {r->Name()}));
+        return;
+    }
+    const int32_t incoming = user->Is2ChangeJob(*route, shift);
+    if (incoming > 0) {
+        auto in = user->GetEmployeeByPeopleId(incoming);
+        if (in && in->type == person.type) {
+            Show(gameObject(), line, true);
+            SetLabel(gameObject(), line, ModelContext::Format(Text("changeJob2"), {in->Name()}));
+        }
+    } else if (user->Company().GetCrewChange(person)) {
+        Show(gameObject(), line, true);
+        SetLabel(gameObject(), line, ModelContext::Format(Text("jobChangeStatus_1"), {route->Name()}));
+    }
 }
 
 void RouteDetailWrapper::RefreshSelectedFood() {
     auto route = Route();
     if (!route) return;
-    for (int32_t i = 0; i < 3; ++i) {
-        engine::GameObject* g = Child(gameObject(), "foodSlot" + std::to_string(i + 1));
-        auto* slot = g ? g->GetComponent<FoodSlotItem>() : nullptr;
-        if (slot && static_cast<std::size_t>(i) < route->foodIds.size())
-            slot->Init(route->foodIds[static_cast<std::size_t>(i)]);
-        else if (slot) slot->Init(0);
-    }
+    for (std::size_t i = 0; i < foodSlotItems.size() && i < route->foodIds.size(); ++i)
+        if (FoodSlotItem* slot = foodSlotItems[i].Get()) slot->Init(route->foodIds[i]);
     SetLabel(gameObject(), "lb_selected_upgrade_effect",
              GameConfig::commonTextColorCode + GameConfig::highLightColorCode + "+" +
                  std::to_string(route->SatisficationFromFoods()) + "[-]" + Text("service") + "[-]");
@@ -482,19 +730,22 @@ void RouteDetailWrapper::ShowCrew2Choose() {
         if (e && e->routeId != route->type && e->type == kind && !user->Is2ChangeJob(*e)) candidates.push_back(e);
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const auto& a, const auto& b) { return PBViewEmployee::CompareIdle(*a, *b) < 0; });
-    candidates.push_back(nullptr);
-    int row = 0;
-    for (const auto& c : candidates) {
-        engine::GameObject* go = AddEntry("Prefab/routes/crew2ChooseItem", grid);
-        if (!go) continue;
-        go->SetName("crew" + std::to_string(row));
-        go->transform()->SetLocalPosition(engine::Vector3(0.0f, -90.0f * static_cast<float>(row++), 0.0f));
-        auto* item = go->GetComponent<crew2ChooseItem>();
-        if (!item) continue;
-        item->Initialize(c);
-        if (c && c->characterId == Frame()->selectedCrew) item->OnSelected();
-    }
-    Show(gameObject(), "lb_noCrew2ChooseWarning", candidates.size() == 1);
+    for (const auto& c : candidates) AddCrew2ChooseItem(c);
+    AddCrew2ChooseItem(nullptr);
+    Show(gameObject(), "lb_noCrew2ChooseWarning", candidates.empty());
+}
+
+void RouteDetailWrapper::AddCrew2ChooseItem(const std::shared_ptr<PBViewEmployee>& person) {
+    engine::GameObject* grid = Child(gameObject(), "crew2ChooseGrid");
+    engine::GameObject* go = grid ? AddEntry(crew2ChooseItemPrefab, grid) : nullptr;
+    if (!go) return;
+    const int32_t row = grid->childCount() - 1;
+    go->SetName("crew" + std::to_string(row));
+    go->transform()->SetLocalPosition(engine::Vector3(0.0f, -90.0f * static_cast<float>(row), 0.0f));
+    auto* item = go->GetComponent<crew2ChooseItem>();
+    if (!item) return;
+    item->Initialize(person);
+    if (person && Frame() && person->characterId == Frame()->selectedCrew) item->OnSelected();
 }
 
 void RouteDetailWrapper::ShowFoodStorage2Choose() {
@@ -503,29 +754,47 @@ void RouteDetailWrapper::ShowFoodStorage2Choose() {
     if (!user || !grid || !Frame()) return;
     Show(gameObject(), "foodStorage2ChooseGroup", true);
     ClearChildren(grid);
-    int row = 0;
-    auto add = [&](int32_t food, int32_t count) {
-        engine::GameObject* go = AddEntry("Prefab/routes/foodStorageItem", grid);
-        if (!go) return;
-        go->SetName("food" + std::to_string(row));
-        go->transform()->SetLocalPosition(engine::Vector3(0.0f, -90.0f * static_cast<float>(row++), 0.0f));
-        if (auto* item = go->GetComponent<FoodStorageItem>()) item->Initialize(food, count, true);
-    };
+    foodStorageItems.clear();
     bool any = false;
     for (const auto& g : user->Company().foodStorage) {
         auto food = g && g->foodId > 0 ? GameDesignHolder::Current().GetFoodById(g->foodId) : nullptr;
         if (!food || food->category != Frame()->selectedFoodStorageFilterType) continue;
-        add(g->foodId, g->count);
+        AddFoodStorageItem(g->foodId, g->count);
         any = true;
     }
-    add(0, 0);
+    AddFoodStorageItem(0, 0);
     Show(gameObject(), "lb_noFoodWarning", !any);
 }
 
+void RouteDetailWrapper::AddFoodStorageItem(int32_t foodId, int32_t count) {
+    engine::GameObject* grid = Child(gameObject(), "foodStorage2ChooseGrid");
+    engine::GameObject* go = grid ? AddEntry(foodStoragePrefab, grid) : nullptr;
+    if (!go) return;
+    const auto row = static_cast<float>(foodStorageItems.size());
+    go->SetName("food" + std::to_string(foodStorageItems.size()));
+    go->transform()->SetLocalPosition(engine::Vector3(0.0f, -90.0f * row, 0.0f));
+    auto* item = go->GetComponent<FoodStorageItem>();
+    if (item) {
+        item->Initialize(foodId, count, true);
+        if (Frame() && foodId == Frame()->selectedFoodStorage) item->OnSelected();
+    }
+    foodStorageItems.emplace_back(item);
+}
+
 void RouteDetailWrapper::RefreshFoodStorage() {
-    if (engine::GameObject* grid = Child(gameObject(), "foodStorage2ChooseGrid"))
-        for (int32_t i = 0; i < grid->childCount(); ++i)
-            if (auto* item = grid->GetChild(i)->GetComponent<FoodStorageItem>()) item->RefreshCount();
+    for (const auto& h : foodStorageItems)
+        if (FoodStorageItem* item = h.Get()) item->RefreshCount();
+}
+
+// Offers a recruit; with more than three routes the line that lets the player leave it shows.
+void RouteDetailWrapper::ShowRecruit() {
+    Show(gameObject(), "recruitGroup", true);
+    Show(gameObject(), "recruitInProgressGroup", false);
+    Show(gameObject(), "recruitResultGroup", false);
+    auto user = CurrentUserDataSys();
+    const bool many = user && user->Company().allRoutes.size() > 3;
+    Show(gameObject(), "lb_cancelRecruiting", many);
+    if (many) SetLabel(gameObject(), "lb_cancelRecruiting", Text("forgetIt1"));
 }
 
 void RouteDetailWrapper::ShowRecruitOption() {
@@ -537,6 +806,7 @@ void RouteDetailWrapper::ShowRecruitProgress() {
     Show(gameObject(), "recruitResultGroup", true);
     Show(gameObject(), "recruitInProgressGroup", true);
     Show(gameObject(), "rd_hireBtn", false);
+    Show(gameObject(), "lb_cancelRecruiting", false);
     bRecruiting = true;
     recruitTime = 0.0f;
 }

@@ -66,8 +66,12 @@ void RouteFrame::Dispatch(const std::string& n, int param) {
     } else if (n == "AddNewRouteMsg") {
         AddNewRouteMsg();
     } else if (n == "SpeedUpNerwRouteMsg") {
-        if (user) user->ShowSpeedUpDlg(1);
+        SpeedUpNerwRoute();
     }
+}
+
+void RouteFrame::SpeedUpNerwRoute() {
+    if (auto user = CurrentUserDataSys()) user->ShowSpeedUpDlg(1);
 }
 
 void RouteFrame::AddNewRouteMsg() {

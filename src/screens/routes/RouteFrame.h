@@ -28,4 +28,5 @@ public:
 private:
     void Dispatch(const std::string& name, int param);
     void AddNewRouteMsg();
+    void SpeedUpNerwRoute();
 };

@@ -5,15 +5,19 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
+#include "gui/LabelItem.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBContainerObject.h"
+#include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "screens/routes/ViewParts.h"
+
+#include "engine/ui/PropertyBag.h"
 
 #include <cstdio>
 #include <tuple>
@@ -37,6 +41,12 @@ RouteItem::RouteItem() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });
 }
 
+void RouteItem::ReadProps(const engine::PropertyBag& p) { flightPrefab = p.GetString("flightPrefab", flightPrefab); }
+
+void RouteItem::Awake() {
+    if (engine::UILabel* l = Label(gameObject(), "lb_flightCount")) originalColor = l->color;
+}
+
 void RouteItem::Init(std::shared_ptr<PBRoute> route) {
     if (!route || !GameDesignHolder::Current().GetRouteConfig(route->type)) return;
     routeInfo = std::move(route);
@@ -52,7 +62,9 @@ void RouteItem::Refresh() {
     SetLabel(gameObject(), "lb_level", Text("LV") + std::to_string(r.level));
     const int32_t n = r.ActivatedFlightCount();
     const std::string count = std::to_string(n) + " / " + std::to_string(RouteConfig::maxFlightCount);
-    SetLabel(gameObject(), "lb_flightCount", n == 0 ? "[FF0000]" + count + "[-]" : count);
+    SetLabel(gameObject(), "lb_flightCount", count);
+    if (engine::UILabel* l = Label(gameObject(), "lb_flightCount"))
+        l->color = n == 0 ? engine::Color{1.0f, 0.0f, 0.0f, 1.0f} : originalColor;
     SetLabel(gameObject(), "lb_passengerPerDay",
              ModelContext::Format(Text("estimatePassenger"), {std::to_string(r.todayPassengerCountLeft)}));
     SetLabel(gameObject(), "lb_ticketPrice", std::to_string(r.TicketPrice()));
@@ -79,7 +91,11 @@ void RouteItem::Refresh() {
     Show(gameObject(), "sp_noHostress", !r.CurrentHostress());
     SetLabel(gameObject(), "lb_satisfication", std::to_string(missing ? 0 : r.Satisfication()));
     if (missing) SetLabel(gameObject(), "lb_estimatedIncomePerDay", "0");
-    SetLabel(gameObject(), "lb_safety", std::to_string(missing ? 0 : r.Safety()));
+    if (engine::UISprite* bar = Sprite(gameObject(), "sp_satisfication")) bar->SetFillAmount(1.0f);
+    const int32_t safety = missing ? 0 : r.Safety();
+    SetLabel(gameObject(), "lb_safety", std::to_string(safety));
+    if (engine::UISprite* bar = Sprite(gameObject(), "sp_safety"))
+        bar->SetFillAmount(static_cast<float>(safety) * 0.01f);
     bNewRoute = false;
     Show(gameObject(), "routeDetailGroup", true);
     Show(gameObject(), "newRouteGroup", false);
@@ -137,6 +153,12 @@ void RouteItem::RerfreshRepair() {
     } else {
         SetLabel(gameObject(), "lb_name", routeInfo->Name());
     }
+}
+
+void RouteItem::AddFlightItem(const std::shared_ptr<PBFlight>& flight) {
+    engine::GameObject* grid = Child(gameObject(), "flightGrid");
+    engine::GameObject* go = flight && grid ? AddEntry(flightPrefab, grid) : nullptr;
+    if (auto* item = go ? go->GetComponent<LabelItem>() : nullptr) item->Init(flight->GetFlightInfo());
 }
 
 void RouteItem::OnClick() {

@@ -4,13 +4,19 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
+struct PBFlight;
 struct PBRoute;
 
 class RouteItem : public engine::Component {
 public:
     RouteItem();
+    void ReadProps(const engine::PropertyBag& p) override;
+    void Awake() override;
     void Update() override;
 
     void Init(std::shared_ptr<PBRoute> route);
@@ -19,9 +25,14 @@ public:
     void RefreshPriceRaised();
     void RerfreshRepair();
     void OnClick();
+    // A flight's line under the row's flight grid.
+    void AddFlightItem(const std::shared_ptr<PBFlight>& flight);
     const std::shared_ptr<PBRoute>& RouteInfo() const { return routeInfo; }
 
     std::shared_ptr<PBRoute> routeInfo;
     bool bNewRoute = false;
     int32_t newRouteType = 0;
+    // The flight count's colour as the template has it; red while no flight is on.
+    engine::Color originalColor = engine::Color::White();
+    std::string flightPrefab = "Prefab/routes/flightLabelItem";
 };

@@ -6,8 +6,11 @@
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "screens/main/priceInfo.h"
 #include "screens/routes/RouteItem.h"
 #include "screens/routes/ViewParts.h"
+
+#include "engine/ui/PropertyBag.h"
 
 using namespace viewparts;
 
@@ -30,6 +33,10 @@ RouteWrapper::RouteWrapper() {
     });
 }
 
+void RouteWrapper::ReadProps(const engine::PropertyBag& p) {
+    routeItemPrefab = p.GetString("routeItemPrefab", routeItemPrefab);
+}
+
 void RouteWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void RouteWrapper::Update() {
@@ -42,6 +49,15 @@ void RouteWrapper::Update() {
 }
 
 void RouteWrapper::Init() {
+    InitRoutes();
+    auto user = CurrentUserDataSys();
+    if (!user) return;
+    SetLabel(gameObject(), "lb_routeCount",
+             ModelContext::Format(Text("hasRouteCount"), {std::to_string(user->Company().allRoutes.size())}));
+    RefreshStatics();
+}
+
+void RouteWrapper::InitRoutes() {
     auto user = CurrentUserDataSys();
     engine::GameObject* grid = Child(gameObject(), "routeGrid");
     if (!user || !grid) return;
@@ -49,7 +65,7 @@ void RouteWrapper::Init() {
     routeItemList.clear();
     int row = 0;
     auto add = [&](int number) -> RouteItem* {
-        engine::GameObject* go = AddEntry("Prefab/routes/routeItem", grid);
+        engine::GameObject* go = AddEntry(routeItemPrefab, grid);
         if (!go) return nullptr;
         go->SetName("route" + std::to_string(number));
         go->transform()->SetLocalPosition(engine::Vector3(0.0f, -170.0f * static_cast<float>(row++), 0.0f));
@@ -64,21 +80,19 @@ void RouteWrapper::Init() {
     }
     if (user->Company().newRouteId > 0)
         if (RouteItem* item = add(99)) item->Init4NewRoute(user->Company().newRouteId);
-    SetLabel(gameObject(), "lb_routeCount",
-             ModelContext::Format(Text("hasRouteCount"), {std::to_string(user->Company().allRoutes.size())}));
-    RefreshStatics();
 }
 
 void RouteWrapper::RefreshStatics() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    int64_t ticket = 0;
-    for (const auto& r : user->Company().allRoutes)
-        if (r) ticket += r->EstimatedIncome4Offline();
-    const auto addon = static_cast<int64_t>(static_cast<float>(ticket) *
+    const int32_t ticket = user->TotalRouteIncome(true);
+    const auto addon = static_cast<int32_t>(static_cast<float>(ticket) *
                                             static_cast<float>(user->Company().TicketAddByRate()) / 100.0f);
-    SetLabel(gameObject(), "ticketIncome", std::to_string(ticket));
-    SetLabel(gameObject(), "addonIncome", std::to_string(addon));
-    SetLabel(gameObject(), "totalIncome", std::to_string(ticket + addon));
-    SetLabel(gameObject(), "lb_totalIncome", std::to_string(ticket + addon) + Text("perDay"));
+    const int32_t total = user->TotalRouteIncome(false);
+    for (const auto& [name, value] :
+         {std::pair<const char*, int32_t>{"ticketIncome", ticket}, {"addonIncome", addon}, {"totalIncome", total}}) {
+        engine::GameObject* g = Child(gameObject(), name);
+        if (auto* price = g ? g->GetComponent<priceInfo>() : nullptr) price->SetText(value, 0, false);
+    }
+    SetLabel(gameObject(), "lb_totalIncome", std::to_string(total) + Text("perDay"));
 }

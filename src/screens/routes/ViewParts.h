@@ -34,6 +34,10 @@ inline bool Shown(const engine::GameObject* root, const std::string& name) {
     engine::GameObject* g = Child(root, name);
     return g && g->activeSelf();
 }
+inline engine::UISprite* Sprite(const engine::GameObject* root, const std::string& name) {
+    engine::GameObject* g = Child(root, name);
+    return g ? g->GetComponent<engine::UISprite>() : nullptr;
+}
 inline void SetSprite(const engine::GameObject* root, const std::string& name, const std::string& sprite) {
     engine::GameObject* g = Child(root, name);
     if (engine::UISprite* s = g ? g->GetComponent<engine::UISprite>() : nullptr) s->spriteName = sprite;

@@ -1,0 +1,101 @@
+// The airport's props on their shipped templates, tapped as a finger taps the scene: the
+// vending machine pays its coins, the built advert board tells its income, and the take-off
+// run the main screen's banner shows is bound to the scene.
+#include "SceneCameraFixture.h"
+#include "support/UITestUtil.h"
+
+#include "design/GameDesignHolder.h"
+#include "design/ObjectLevelConfig.h"
+#include "model/DataSysUser.h"
+#include "model/ModelContext.h"
+#include "model/PBViewCompany.h"
+#include "scene/AdvertiseBoard.h"
+#include "scene/SaleMachine.h"
+#include "scene/takeOffAirplaneBehavior.h"
+#include "screens/ScreenTypes.h"
+
+#include "engine/ui/TemplateLibrary.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+class ScenePropsTapTest : public SceneCameraTest {
+protected:
+    void SetUp() override {
+        SceneCameraTest::SetUp();
+        RegisterScreenTypes();
+        UITestUtil::EnsureUIRoot();
+        UITestUtil::ResetUI();
+        SaleMachine::getMoney_prefab = nullptr;
+    }
+    void TearDown() override {
+        UITestUtil::ResetUI();
+        SceneCameraTest::TearDown();
+    }
+    // A finger on the scene: the touch the input reader sees and the release the engine reports.
+    void TapScene(const engine::Vector3& world) {
+        const engine::Vector3 s = gameCam().WorldToScreenPoint(world);
+        const engine::Vector2 at(s.x, s.y);
+        engine::Input::BeginTouch(0, at);
+        engine::UICamera::Press(at);
+        Frame();
+        engine::Input::EndTouch(0, at);
+        engine::UICamera::Release(at);
+        Frame(3);
+    }
+    void LookAt(const engine::Vector3& p) { gameCam().SetPosition(p + engine::Vector3(0.0f, 20.0f, -20.0f)); }
+};
+
+TEST_F(ScenePropsTapTest, SaleMachineOfTheShippedSceneRaisesTheCashByItsCountPerTap) {
+    engine::GameObject* level = engine::TemplateLibrary::Instantiate("Scenes/main", nullptr);
+    ASSERT_NE(level, nullptr);
+    engine::GameObject* go = level->Find("airport/saleMachine");
+    ASSERT_NE(go, nullptr);
+    auto* machine = go->GetComponent<SaleMachine>();
+    ASSERT_NE(machine, nullptr);
+    Frame(2);
+    const engine::Vector3 at = go->transform()->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    LookAt(at);
+    Frame();
+    const int64_t cash0 = company().cash;
+    TapScene(at);
+    EXPECT_EQ(company().cash, cash0 + machine->count);
+    Frame(10);  // past the cool-down
+    TapScene(at);
+    EXPECT_EQ(company().cash, cash0 + 2 * machine->count);
+    // A tap beside it pays nothing.
+    TapScene(at + engine::Vector3(6.0f, 0.0f, 0.0f));
+    EXPECT_EQ(company().cash, cash0 + 2 * machine->count);
+}
+
+TEST_F(ScenePropsTapTest, AdvertiseBoardOfTheBuiltBoardToastsItsIncome) {
+    user().UnlockObject(AdvertiseBoard::kBoardType, 1);
+    engine::GameObject* board = engine::TemplateLibrary::Instantiate("Prefab/objects/obj_16001_1", nullptr);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->GetComponentInChildren<AdvertiseBoard>(), nullptr);
+    board->transform()->SetPosition(engine::Vector3(0.0f));
+    Frame(2);
+    auto row = GameDesignHolder::Current().GetObjectLevelConfig(AdvertiseBoard::kBoardType, 1);
+    ASSERT_TRUE(row);
+    TapScene(board->Find("screen")->transform()->position());
+    const std::string expected =
+        ModelContext::Format(ModelContext::Text("advIncome"), {fmt::format("{}", row->effectParam)});
+    const auto toasts = UITestUtil::Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0], expected);
+}
+
+TEST_F(ScenePropsTapTest, TakeOffRunOfTheShippedSceneIsTheScenesBannerAeroplane) {
+    engine::GameObject* level = engine::TemplateLibrary::Instantiate("Scenes/main", nullptr);
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(LevelInfo::instance, nullptr);
+    takeOffAirplaneBehavior* run = LevelInfo::instance->airplaneBvh.Get();
+    ASSERT_NE(run, nullptr);
+    Frame(2);
+    const engine::Vector3 start = run->transform()->position();
+    run->Reset(2);
+    Frame(60);
+    EXPECT_GT(run->transform()->position().x, start.x + 1.0f) << "the aeroplane runs along its path";
+    for (std::size_t i = 0; i < run->airplanes.size(); ++i)
+        EXPECT_EQ(run->airplanes[i]->activeSelf(), i == 1) << "model " << i + 1;
+}
