@@ -14,7 +14,14 @@ struct PlayOptions {
     int64_t frames = 0;
     // With frames: the picture after the last frame, as a PNG.
     std::string screenshot;
+    // With a script: each snapshot step's picture as DIR/LABEL.png.
+    std::string snapshotDir;
+    // With a script: end one frame after its last step (else the window stays open).
+    bool quitAfterScript = false;
 };
+
+// Whether the environment names a display or a video driver for the window.
+bool DisplayNamed();
 
 // "WxH" to a size of at least 64 x 64 and at most 8192 x 8192; false for anything else.
 bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height);

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class PictureBook;
 class GameObject;
 
 class SceneRenderer {
@@ -27,6 +28,8 @@ public:
     std::function<std::string(const GameObject*)> captionOf;
     // The day's light, 0 (dark) to 1 (full day), read each frame; none: full day.
     std::function<float()> daylight;
+    // The game's pictures, when the window has them (the frame renderer sets it); may be null.
+    PictureBook* pictures = nullptr;
 
     void Draw(Canvas& canvas);
     // The canvas rectangle around a world box seen through a camera; empty when any corner is behind it.
