@@ -238,6 +238,8 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
         for (const engine::UIWidget* w : engine::UIRenderer::DrawOrder()) {
             if (!w->gameObject()->GetComponent<engine::BoxCollider>()) continue;
             const engine::PixelRect r = engine::UIRenderer::ScreenRect(w, cv.height());
+            // A button folded away (scaled to nothing) is on no part of the screen.
+            if (r.empty()) continue;
             if (r.Intersect(cv.bounds()) != r)
                 outside.push_back(std::to_string(sizes[sizeAt].w) + "x" + std::to_string(sizes[sizeAt].h) + " " +
                                   w->gameObject()->Path() + " at " + std::to_string(r.x) + "," + std::to_string(r.y) +

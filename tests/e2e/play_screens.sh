@@ -82,23 +82,29 @@ cat > screens.json <<JSON
   {"snapshot": "05_route_detail"},
   {"tap": "$rd/rd_closeBtn"},
   {"wait": {"open": "MainUIFrame", "max_frames": 240}},
-  {"message": "ClickRouteMsg"},
-  {"wait": {"frames": 60}},
-  {"snapshot": "06_route_list"},
-  {"message": "BackToMainMsg"},
   {"wait": {"frames": 30}},
   {"tap": "$main/mf_worldBtn"},
   {"wait": {"state": 7, "max_frames": 600}},
   {"wait": {"open": "MapFrame"}},
   {"wait": {"frames": 60}},
   {"snapshot": "07_world_map"},
+  {"tap": "$map/newRouteGroup/btn_newRoute"},
+  {"wait": {"widget": "$map/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 120}},
+  {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_confirm"},
+  {"wait": {"widget": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel", "max_frames": 240}},
+  {"wait": {"frames": 30}},
+  {"snapshot": "06_dialog"},
+  {"tap": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel"},
+  {"wait": {"frames": 30}},
+  {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_closeCity"},
+  {"wait": {"frames": 30}},
   {"message": "ClickMarkMsg", "param": 1},
   {"wait": {"open": "CityDetailFrame", "max_frames": 240}},
   {"wait": {"frames": 40}},
   {"snapshot": "08_city_detail"}
 ]
 JSON
-play screens "$work/data3" --guide off --seed 3 --start-time 2024-03-01T08:00:00Z
+play screens "$work/data3" --guide off --seed 3
 
 cat > frames.json <<JSON
 [
@@ -109,19 +115,19 @@ cat > frames.json <<JSON
   {"wait": {"open": "ShopFrame", "max_frames": 240}},
   {"wait": {"frames": 40}},
   {"snapshot": "09_shop"},
-  {"message": "CloseShopMsg"},
+  {"tap": "UI Root/shopUI(Clone)/btn_close"},
   {"wait": {"frames": 30}},
   {"tap": "$main/mf_foodBtn"},
   {"wait": {"open": "FoodFrame", "max_frames": 240}},
   {"wait": {"frames": 40}},
   {"snapshot": "10_food"},
-  {"message": "CloseFoodMsg"},
+  {"tap": "UI Root/FoodUI(Clone)/TopArea/btn_close"},
   {"wait": {"frames": 30}},
   {"tap": "$main/mf_staffBtn"},
   {"wait": {"open": "StaffFrame", "max_frames": 240}},
   {"wait": {"frames": 40}},
   {"snapshot": "11_staff"},
-  {"message": "CloseStaffMsg"},
+  {"tap": "UI Root/staffUI(Clone)/TopArea/btn_close"},
   {"wait": {"frames": 30}},
   {"tap": "$main/mf_reviewBtn"},
   {"wait": {"open": "ReviewFrame", "max_frames": 240}},
@@ -129,9 +135,9 @@ cat > frames.json <<JSON
   {"snapshot": "12_reviews"}
 ]
 JSON
-play frames "$work/data4" --guide off --seed 3 --start-time 2024-03-01T08:00:00Z
+play frames "$work/data4" --guide off --seed 3
 
-# 4. The settings in Chinese, and a dialog.
+# 4. The settings in Chinese.
 cat > settings.json <<JSON
 [
   {"wait": {"state": 5}},
@@ -143,11 +149,13 @@ cat > settings.json <<JSON
   {"snapshot": "13_settings_zh"}
 ]
 JSON
-AIRLINE_LANGUAGE=zh_CN play settings "$work/data5" --guide off --seed 3 --start-time 2024-03-01T08:00:00Z
+AIRLINE_LANGUAGE=zh-CN play settings "$work/data5" --guide off --seed 3
 
-# 5. The welcome-back offer after two hours away.
+# 5. The welcome-back offer after three hours away.
 echo '[{"wait": {"state": 5}}, {"wait": {"frames": 30}}]' > first.json
-"$airline" run --data-dir "$work/data6" --guide off --script first.json --start-time 2024-03-01T08:00:00Z --seed 5 \
+# The window plays on the wall clock: the first game ends three hours before now.
+"$airline" run --data-dir "$work/data6" --guide off --script first.json --seed 5 \
+    --start-time "$(date -u -d '-3 hours' +%Y-%m-%dT%H:%M:%SZ)" \
     > first.log 2>&1 || fail "the first run failed" first.log
 cat > back.json <<JSON
 [
@@ -157,11 +165,11 @@ cat > back.json <<JSON
   {"snapshot": "14_welcome_back"}
 ]
 JSON
-play back "$work/data6" --guide off --seed 5 --away 7200
+play back "$work/data6" --guide off --seed 5
 
 for label in 01_login; do check_picture login.report.json $label; done
 for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
-for label in 02_main 05_route_detail 06_route_list 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
+for label in 02_main 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
 for label in 09_shop 10_food 11_staff 12_reviews; do check_picture frames.report.json $label; done
 check_picture settings.report.json 13_settings_zh
 check_picture back.report.json 14_welcome_back

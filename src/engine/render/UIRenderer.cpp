@@ -157,6 +157,7 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
         name = t->mainTexture;
         look = looks_.Texture(name);
         hasLook = looks_.HasTexture(name);
+        sliced = true;  // a texture picture with a slice border is a frame too
     } else {
         return;  // a bare rectangle: a container, nothing to see
     }
