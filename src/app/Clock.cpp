@@ -139,15 +139,19 @@ void Clock::UpdateGameWorldTime(int32_t s) {
 }
 
 void Clock::CalcGameWorldTimeByMinute(int32_t minutePassed) {
-    // Minute 0 of a save is day 1 at the game's start hour.
-    constexpr int32_t gameStartHour = 3;
-    int64_t m = static_cast<int64_t>(minutePassed) + gameStartHour * 60;
-    world_totalDays = static_cast<int32_t>(m / 1440);
-    world_year = static_cast<int32_t>(m / 518400 + 1);
-    int64_t a = m / 1440 - (m / 518400) * 360;
+    // Minute 0 of a save is where a new game's running clock starts, day 1 at 03:30, and
+    // days turn when the hour becomes 1, as the running clock turns them: a reloaded game
+    // reads what it read when it was saved. Saves always counted their minutes from that
+    // start, so the older ones read the same way.
+    constexpr int32_t gameStartMinute = 3 * 60 + 30;
+    const int64_t m = std::max<int64_t>(0, minutePassed) + gameStartMinute;
+    const int64_t days = (m - 60) / 1440;
+    world_totalDays = static_cast<int32_t>(days);
+    world_year = static_cast<int32_t>(days / 360 + 1);
+    const int64_t a = days % 360;
     world_month = static_cast<int32_t>(a / 30 + 1);
     world_day = static_cast<int32_t>(a % 30 + 1);
-    int64_t r = m % 1440;
+    const int64_t r = m % 1440;
     world_hour = static_cast<int32_t>(r / 60);
     world_minute = static_cast<int32_t>(r % 60);
     Logger::Log(

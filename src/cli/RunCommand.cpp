@@ -71,6 +71,7 @@
 #include "screens/activity/SettingFrame.h"
 #include "server/GameServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -170,8 +171,44 @@ const char* FlightStatusName(int32_t s) {
     }
 }
 
+// The longest time in world minutes any flight of the run spent boarding, the flights still
+// boarding counted up to now.
+class BoardingWatch {
+public:
+    void AtMinute(int64_t minute) {
+        auto user = CurrentUserDataSys();
+        std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
+        std::shared_ptr<PBViewCompany> company = view ? view->myCompany : nullptr;
+        if (!company) return;
+        std::map<int32_t, int64_t> still;
+        for (const auto& route : company->allRoutes) {
+            if (!route) continue;
+            for (const auto& f : route->flights) {
+                if (!f || !f->bActivated || f->status != PBFlight::FlightStatus::boarding) continue;
+                auto was = since_.find(f->id);
+                still[f->id] = was != since_.end() ? was->second : minute;
+            }
+        }
+        for (const auto& [id, from] : since_)
+            if (!still.count(id)) longest_ = std::max(longest_, minute - from);
+        since_ = std::move(still);
+        now_ = minute;
+    }
+    int64_t Longest() const {
+        int64_t l = longest_;
+        for (const auto& [id, from] : since_) l = std::max(l, now_ - from);
+        return l;
+    }
+
+private:
+    std::map<int32_t, int64_t> since_;
+    int64_t longest_ = 0;
+    int64_t now_ = 0;
+};
+
 struct RunFacts {
     int64_t frames = 0;
+    int64_t longestBoardingMinutes = 0;
     int64_t gameMinutes = 0;
     double wallSeconds = 0.0;
     const RecordingFileSystem* files = nullptr;
@@ -202,11 +239,17 @@ void CompanyReport(nlohmann::ordered_json& r) {
                 const char* name = FlightStatusName(f->status);
                 today[name] = today.value(name, 0) + 1;
             }
+            // Each shift's seats: the pilot's and the hostess's person ids, 0 for an empty seat.
+            auto seat = [](const std::shared_ptr<PBViewEmployee>& e) { return e ? e->characterId : 0; };
+            nlohmann::ordered_json crews = nlohmann::ordered_json::array();
+            crews.push_back({{"pilot", seat(route->pilot)}, {"hostess", seat(route->hostress)}});
+            crews.push_back({{"pilot", seat(route->pilot2)}, {"hostess", seat(route->hostress2)}});
             routes.push_back({{"id", route->type},
                               {"flights", flights},
                               {"exploration", route->exploration},
                               {"city_tile", route->currentCityTile},
-                              {"activated", activated}});
+                              {"activated", activated},
+                              {"crews", crews}});
         }
     }
     r["routes"] = routes;
@@ -293,8 +336,8 @@ void CompanyReport(nlohmann::ordered_json& r) {
                 if (h.Get() && !h.Get()->bLocked) ++built;
     r["scene_facilities"] = built;
     r["loaded_save"] = BuildState::bLoadGame;
-    // The save's own minute count; a reloaded clock starts from it (30 minutes before a new
-    // game's running clock, which starts at 03:30 while the count starts at 03:00).
+    // The save's own minute count; a reloaded clock starts from it (minute 0 is a new game's
+    // day 1 03:30).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
     // The server's mails received by the last mail list, and the campaigns it reported.
     r["mails"] = user ? user->allMails.Count() : 0;
@@ -411,6 +454,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     PackOfferReport(r);
     CityBoardReport(r);
     r["game_minutes"] = facts.gameMinutes;
+    r["longest_boarding_minutes"] = facts.longestBoardingMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
     if (facts.listWidgets) r["widgets"] = WidgetList::Collect();
@@ -578,10 +622,13 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     bool guideSet = false;
     std::optional<int64_t> firstWorldMinute;
     int64_t gameMinutes = 0;
+    BoardingWatch boarding;
+    int64_t lastWorldMinute = INT64_MIN, minutesSeen = 0;
     auto facts = [&] {
         RunFacts f;
         f.frames = frames;
         f.gameMinutes = gameMinutes;
+        f.longestBoardingMinutes = boarding.Longest();
         f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         f.files = recorder.get();
         f.listWidgets = o.listWidgets;
@@ -634,6 +681,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (App::Instance() && App::TimeClock() && st && st->ActiveStateId() == GameStateID::ST_BUILDING) {
             const int64_t m = WorldMinutes(*App::TimeClock());
             if (!firstWorldMinute) firstWorldMinute = m;
+            // The calendar reads the hour after midnight as the day before: count minutes as they pass.
+            if (m != lastWorldMinute) {
+                lastWorldMinute = m;
+                boarding.AtMinute(++minutesSeen);
+            }
             gameMinutes = m - *firstWorldMinute;
         }
         if (player) {

@@ -12,6 +12,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
@@ -205,6 +206,17 @@ void DataSysUser::OnDayChange() {
     c.currentDayIncome = 0;
     c.currentDayPassengerCount = 0;
     viewUser->AddDailyInfo();
+
+    // A new day's first look at the books, once the company has three routes.
+    Game* game = App::Game();
+    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    if (guide && !guide->IsGuideDone(51007)) {
+        GameStateMgr* states = game->GameStateMgr();
+        if (UIUtil::IsNewRouteDoneDialogVisible()) UIUtil::CloseNewRouteDoneDialog();
+        else if (UIUtil::CanResponseClick() && states && states->ActiveStateId() == GameStateID::ST_BUILDING &&
+                 c.allRoutes.Count() >= 3)
+            guide->ActiveGuides(51007);
+    }
 
     SaveLoadMgr::SaveBak();
 }

@@ -2,6 +2,8 @@
 // operations of the food screen.
 #include "model/DataSysUser.h"
 
+#include "app/App.h"
+#include "app/Game.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "gui/GUIFrameID.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "model/ModelContext.h"
 #include "online/AnalyticsUtil.h"
 #include "save/SaveLoadMgr.h"
@@ -224,6 +227,16 @@ void DataSysUser::OnResearchFoodCompleted() {
 
 void DataSysUser::OnConfirmFoodCompletedDialog() {
     UIUtil::ShowFireworks(false);
+    // The first dish researched leads on to serving it (main screen) or producing it (kitchen).
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    if (guide && Company().foodsResearched.Count() == 1) {
+        if (IsFrameActive(GUIFrameID::FoodFrame)) {
+            if (!guide->IsGuideDone(52004)) guide->ActiveGuides(52004);
+        } else if (IsFrameActive(GUIFrameID::MainUIFrame) && !guide->IsGuideDone(52002)) {
+            guide->ActiveGuides(52002);
+        }
+    }
     CheckAnyCurrentTaskNewlyDone();
 }
 

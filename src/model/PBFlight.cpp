@@ -2,6 +2,8 @@
 // landing, return and done, or cancellation; stepped once per world minute.
 #include "model/PBFlight.h"
 
+#include "app/App.h"
+#include "app/Game.h"
 #include "app/Logger.h"
 #include "app/SysUtil.h"
 #include "design/CityConfig.h"
@@ -10,11 +12,15 @@
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
 #include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "design/AirPlaneConfig.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"
 #include "screens/main/MainUIFrame.h"
 
@@ -181,6 +187,17 @@ void PBFlight::OnTakeOff() {
     ++totalTakeOffCount;
     totalPassengerCount += passengerOnBoard;
     LoadFood();
+    // The first flights of a new company lead on to the next chapters of the guide.
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    auto* user = ModelContext::User();
+    if (!guide || guide->IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
+    if (user->Company().Level() != 1 || guide->IsGuideDone(51001)) return;
+    GUIFrameMgr* frames = game->GUIFrameMgr();
+    if (MainUIFrame* main = MainUIFrame::Instance; main && frames && frames->IsActive(GUIFrameID::MainUIFrame)) {
+        main->ShowBtns(true);
+        main->CheckNiewbieGuide();
+    }
 }
 
 void PBFlight::OnCancel() {

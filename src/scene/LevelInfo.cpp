@@ -45,6 +45,10 @@ int32_t LevelInfo::CountCalls(const char* op) const {
 void LevelInfo::UpdateGameWorldTime() {
     for (auto& h : allPassengerSpawners)
         if (PassengerSpawner* s = h.Get()) s->UpdateGameWorldTime();
+    // A leaver may hide at once and leave the list: walk a copy.
+    const auto passengers = allPassengers;
+    for (const auto& h : passengers)
+        if (MovingChar* p = h.Get()) p->OnWorldMinute();
 }
 
 void LevelInfo::AddPassengerSpawner(PassengerSpawner* s) {
@@ -98,9 +102,10 @@ int32_t LevelInfo::GetPassengerCount4Flight(const PBFlight& flight) const {
         auto it = walking_.find(flight.id);
         return it == walking_.end() ? 0 : it->second;
     }
+    // Those heading out (given up, or sent home) are no longer on their way to it.
     int32_t n = 0;
     for (const auto& h : allPassengers)
-        if (const MovingChar* p = h.Get(); p && p->myFlight.get() == &flight) ++n;
+        if (const MovingChar* p = h.Get(); p && p->myFlight.get() == &flight && p->OnWay2Flight()) ++n;
     return n;
 }
 
@@ -116,7 +121,8 @@ void LevelInfo::RemovePassenger4Flight(PBFlight& flight) {
     // A leaver may hide at once and leave the list: walk a copy.
     const auto passengers = allPassengers;
     for (const auto& h : passengers)
-        if (MovingChar* p = h.Get(); p && p->myFlight.get() == &flight) p->RemoveFromExistingPassengers(true);
+        if (MovingChar* p = h.Get(); p && p->myFlight.get() == &flight && p->OnWay2Flight())
+            p->RemoveFromExistingPassengers(true);
 }
 
 void LevelInfo::InformPassengerFlightStatusChange(PBFlight& flight) {

@@ -31,6 +31,7 @@
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Prefab.h"
@@ -78,6 +79,7 @@ void MovingChar::Reset() {
     AdjustSpeed4TimeScale();
     // A pooled passenger starts a new life: nothing of the last one stays on it.
     servicesDone.clear();
+    minutesInAirport = 0;
     HideDialogBubble();
     bBubbleShown = false;
     bubbleText.clear();
@@ -260,8 +262,11 @@ void MovingChar::OnJustArrived() {
 void MovingChar::OnMoveByTweenCompleted() {
     const TweenEnd end = pendingTweenEnd;
     pendingTweenEnd = TweenEnd::none;
-    if (end == TweenEnd::toiletSit) return OnToiletGo2SitCompleted();
-    if (end == TweenEnd::toiletEntrance) return OnToiletGo2EntranceCompleted();
+    // A toilet move ends at its toilet; one that no longer leads there frees the walker.
+    if (end != TweenEnd::none && dynamic_cast<ToiletObj*>(currentDestObj.Get())) {
+        if (end == TweenEnd::toiletSit) return OnToiletGo2SitCompleted();
+        return OnToiletGo2EntranceCompleted();
+    }
     bMovingByTween = false;
     if (status == CharStatus::leavingService) OnCurrentGoalFinished(false);
 }
@@ -406,10 +411,34 @@ void MovingChar::RemoveFromExistingPassengers(bool bForceLeaveAirport) {
     if (info && user && user->existingPassengers) user->existingPassengers->RemovePassenger(*info);
     if (!bForceLeaveAirport) return;
     if (myFlight) myFlight->passengerCount = std::max(0, myFlight->passengerCount - 1);
-    ReleaseDestination();
     currentNeed = CharacterNeed::cn_leaveAirport;
-    FindDestByNeed(false);
+    // One in service keeps its place until the facility ends the service, and the end of a
+    // goal with need 30 hides it: a toilet cabin given up mid-service would never end it.
+    if (status != CharStatus::inSerivce && status != CharStatus::leavingService) {
+        ReleaseDestination();
+        FindDestByNeed(false);
+    }
     ModelContext::SaveUser();
+}
+
+void MovingChar::OnWorldMinute() {
+    ++minutesInAirport;
+    if (minutesInAirport >= kGoneMinutes) {
+        Hide();
+        return;
+    }
+    if (minutesInAirport >= kGiveUpMinutes && currentNeed != CharacterNeed::cn_leaveAirport) {
+        engine::Log::Info("a passenger of {} gives up after {} minutes", myFlight ? myFlight->name.str() : "?",
+                          minutesInAirport);
+        RemoveFromExistingPassengers(true);
+    }
+}
+
+void MovingChar::CancelToiletMove() {
+    if (pendingTweenEnd != TweenEnd::toiletSit) return;
+    pendingTweenEnd = TweenEnd::none;
+    if (pathfinding_motar) pathfinding_motar->Stop();
+    bMovingByTween = false;
 }
 
 void MovingChar::SetBodyLayer(int32_t layer) {

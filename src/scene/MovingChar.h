@@ -81,6 +81,13 @@ public:
     std::string bubbleText;
     // This passenger's bubble object, made on its first remark.
     engine::Handle<dialogBubble> bubble;
+    // World minutes since the passenger entered this airport scene.
+    int32_t minutesInAirport = 0;
+    // A passenger still here after this many world minutes gives up its flight and heads out;
+    // one that cannot reach the way out either is gone after the second bound. Flights wait
+    // for ticket holders on their way, so a walker stuck for ever would hold one for ever.
+    static constexpr int32_t kGiveUpMinutes = 240;
+    static constexpr int32_t kGoneMinutes = kGiveUpMinutes + 60;
 
     // Shared by all passengers: the one passenger bubble on screen and its clock.
     static inline engine::Handle<MovingChar> currentBubble;
@@ -136,8 +143,15 @@ public:
     void OnClick();
     // Takes a restored record: its need and finished needs.
     void SetNeedData(const std::shared_ptr<PBPassengerInfo>& record);
-    // Leaves the passenger file; forced, it also stops counting for its flight and walks out.
+    // Leaves the passenger file; forced, it also stops counting for its flight and walks out
+    // (one in service finishes it first and is gone at its end).
     void RemoveFromExistingPassengers(bool bForceLeaveAirport);
+    // One world minute in the airport: the bounds above.
+    void OnWorldMinute();
+    // On the way to its flight: a ticket holder the flight waits for (not one heading out).
+    bool OnWay2Flight() const { return currentNeed != CharacterNeed::cn_leaveAirport; }
+    // A straight move into a toilet cabin is dropped (its cabin was given up on the way).
+    void CancelToiletMove();
     void SetBodyLayer(int32_t layer);
     CharacterAnimation* Anim() const;
     void OnCurrentGoalFinished(bool bWait);

@@ -93,6 +93,10 @@ void ToiletObj::OnPeopleDestChange(MovingChar* passenger) {
         if (carbinList[i].peoplesInService.Get() == passenger) {
             carbinList[i].bOccupied = false;
             carbinList[i].peoplesInService = nullptr;
+            carbinList[i].doorOpen = false;
+            // Called away while stepping into the cabin (its flight began boarding): the step
+            // is dropped, else its end, meant for this toilet, would leave the walker frozen.
+            if (passenger) passenger->CancelToiletMove();
         }
 }
 

@@ -231,14 +231,16 @@ TEST_F(ClockTest, NoPlayerDataOrNoSceneStopsTheWorldMinute) {
     EXPECT_EQ(clock->world_minute, 1);
 }
 
-TEST_F(ClockTest, CalendarFromMinutes) {
+TEST_F(ClockTest, CalendarFromMinutesReadsWhatTheRunningClockRead) {
     struct Case {
         int32_t m;
         int y, mo, d, h, mi, total;
     };
-    for (auto c : {Case{0, 1, 1, 1, 3, 0, 0}, Case{1260, 1, 1, 2, 0, 0, 1}, Case{1259, 1, 1, 1, 23, 59, 0},
-                   Case{30 * 1440 - 180, 1, 2, 1, 0, 0, 30}, Case{360 * 1440 - 180, 2, 1, 1, 0, 0, 360},
-                   Case{360 * 1440 - 181, 1, 12, 30, 23, 59, 359}}) {
+    // Minute 0 is a new game's start, day 1 03:30; days turn at 01:00 as the running clock turns them.
+    for (auto c : {Case{0, 1, 1, 1, 3, 30, 0}, Case{1260, 1, 1, 1, 0, 30, 0}, Case{1289, 1, 1, 1, 0, 59, 0},
+                   Case{1290, 1, 1, 2, 1, 0, 1}, Case{3 * 1440, 1, 1, 4, 3, 30, 3},
+                   Case{30 * 1440 - 150, 1, 2, 1, 1, 0, 30}, Case{360 * 1440 - 150, 2, 1, 1, 1, 0, 360},
+                   Case{360 * 1440 - 151, 1, 12, 30, 0, 59, 359}, Case{-5000, 1, 1, 1, 3, 30, 0}}) {
         clock->CalcGameWorldTimeByMinute(c.m);
         EXPECT_EQ(clock->world_year, c.y) << c.m;
         EXPECT_EQ(clock->world_month, c.mo) << c.m;
@@ -247,6 +249,24 @@ TEST_F(ClockTest, CalendarFromMinutes) {
         EXPECT_EQ(clock->world_minute, c.mi) << c.m;
         EXPECT_EQ(clock->world_totalDays, c.total) << c.m;
     }
+}
+
+TEST_F(ClockTest, ReloadedCalendarGoesOnFromTheRunningClock) {
+    // A new game's clock runs three days and a minute from 03:30; the saved count reads back the same.
+    SetWorld(1, 1, 1, 3, 30);
+    for (int i = 0; i < 3 * 1440 + 1; ++i) clock->UpdateGameWorldTime(1);
+    const int y = clock->world_year, mo = clock->world_month, d = clock->world_day, h = clock->world_hour,
+              mi = clock->world_minute, total = clock->world_totalDays;
+    EXPECT_EQ(d, 4);
+    EXPECT_EQ(h, 3);
+    EXPECT_EQ(mi, 31);
+    clock->CalcGameWorldTimeByMinute(3 * 1440 + 1);
+    EXPECT_EQ(clock->world_year, y);
+    EXPECT_EQ(clock->world_month, mo);
+    EXPECT_EQ(clock->world_day, d);
+    EXPECT_EQ(clock->world_hour, h);
+    EXPECT_EQ(clock->world_minute, mi);
+    EXPECT_EQ(clock->world_totalDays, total);
 }
 
 TEST_F(ClockTest, NowFollowsServerTimePlusUnpausedLocalTime) {
@@ -298,12 +318,12 @@ TEST_F(ClockTest, HugeGapIsMeasuredInFullWithoutWrapping) {
 }
 
 TEST_F(ClockTest, GameLoadedSetsCalendarPaysGapAndPauses) {
-    hooks->savedMinutes = 1260;
+    hooks->savedMinutes = 1290;  // 21.5 hours after day 1 03:30
     hooks->savedLocalSysTime = kStart;
     clock->ServerDt(engine::DateTime(kStart + 90LL * 10000000));
     clock->OnGameLoaded();
     EXPECT_EQ(clock->world_day, 2);
-    EXPECT_EQ(clock->world_hour, 0);
+    EXPECT_EQ(clock->world_hour, 1);
     ASSERT_EQ(hooks->offlineGaps.size(), 1u);
     EXPECT_EQ(hooks->offlineGaps[0], 90);
     EXPECT_TRUE(clock->Pause());

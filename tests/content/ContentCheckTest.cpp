@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <cctype>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -446,5 +448,80 @@ TEST_F(ContentCheck, RouteScreenTemplatesLabelTextKeys) {
             if (n.contains("children"))
                 for (const auto& ch : n["children"]) nodes.push_back(&ch);
         }
+    }
+}
+
+// Every text key the game's code asks for by name (a quoted key handed to one of the text
+// lookups, or put in a variable `key` that a lookup then reads) exists, non-empty, in English,
+// Simplified and Traditional Chinese: a missing one shows as "Text : key do not exist".
+TEST_F(ContentCheck, TextKeysTheCodeAsksForExistInEveryLanguage) {
+    namespace fs = std::filesystem;
+    const fs::path src = fs::path(AIRLINE_CONTENT_DIR).parent_path() / "src";
+    ASSERT_TRUE(fs::is_directory(src)) << src;
+    auto ends = [](const std::string& b, std::size_t at, const char* s) {
+        const std::size_t n = std::strlen(s);
+        return at >= n && b.compare(at - n, n, s) == 0;
+    };
+    // The quoted text whose opening quote is at `at`; empty when it is not a plain key.
+    auto quoted = [](const std::string& b, std::size_t at) {
+        const std::size_t end = b.find('"', at + 1);
+        if (end == std::string::npos) return std::string();
+        const std::string k = b.substr(at + 1, end - at - 1);
+        return k.find_first_of("\\\n ") == std::string::npos ? k : std::string();
+    };
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::map<std::string, std::string> asked;  // key -> first file asking
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string rel = fs::relative(e.path(), src).generic_string();
+        // The server, the engine and the protocol have no texts of the game.
+        if (rel.rfind("server/", 0) == 0 || rel.rfind("engine/", 0) == 0 || rel.rfind("protocol/", 0) == 0) continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string b = text.str();
+        // Text, MutiText and GetMutiText, bare, through the text services or a file's own helper;
+        // not the Text of another object (a form field, a widget path).
+        for (std::size_t at = b.find("Text(\""); at != std::string::npos; at = b.find("Text(\"", at + 1)) {
+            std::size_t name = at;
+            if (ends(b, name, "Muti")) name -= 4;
+            if (ends(b, name, "Get")) name -= 3;
+            const char before = name > 0 ? b[name - 1] : ' ';
+            bool lookup = !word(before) && before != '.' && before != '>' && before != ':';
+            for (const char* owner :
+                 {"ModelContext::", "DataSysUser::", "SaveLoadMgr::", "HttpOutcome::", "Current()."})
+                lookup = lookup || ends(b, name, owner);
+            if (!lookup) continue;
+            const std::string k = quoted(b, at + 5);
+            // A key followed by more (a stem with a number added) is left to the stems below.
+            const std::size_t after = at + 5 + k.size() + 2;
+            if (!k.empty() && after < b.size() && b[after] == ')') asked.emplace(k, rel);
+        }
+        if (b.find("Text(key)") == std::string::npos) continue;
+        for (std::size_t at = b.find("key = "); at != std::string::npos; at = b.find("key = ", at + 1)) {
+            if (at > 0 && word(b[at - 1])) continue;
+            const std::size_t stop = b.find(';', at);
+            for (std::size_t q = b.find('"', at); q != std::string::npos && q < stop; q = b.find('"', q + 1)) {
+                const std::string k = quoted(b, q);
+                if (!k.empty()) asked.emplace(k, rel);
+                q = b.find('"', q + 1);  // past the closing quote
+                if (q == std::string::npos) break;
+            }
+        }
+    }
+    // Keys the code builds from a stem and a number.
+    for (const char* stem : {"boardingDeskDlg", "securityCheckDlg", "checkInDlg"})
+        for (int n = 1; n <= 2; ++n) asked.emplace(stem + std::to_string(n), "scene/passengerProcessorObj.cpp");
+    EXPECT_GT(asked.size(), 200u) << "the scan found too few text lookups to be looking at the code";
+    for (const auto& [key, file] : asked) {
+        const StringUnit* u = strings->stringSS.Find(key);
+        if (!u) {
+            ADD_FAILURE() << file << " asks for the missing text key " << key;
+            continue;
+        }
+        EXPECT_FALSE(u->en.empty()) << file << ": " << key << " has no English text";
+        EXPECT_FALSE(u->zh.empty()) << file << ": " << key << " has no Simplified Chinese text";
+        EXPECT_FALSE(u->tw.empty()) << file << ": " << key << " has no Traditional Chinese text";
     }
 }

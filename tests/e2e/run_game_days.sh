@@ -48,4 +48,13 @@ second="$(num r2.json saved_game_minutes)"
 played="$(num r2.json game_minutes)"
 [ "$played" -ge 60 ] || fail "the second run did not play its hour" r2.json
 [ "$second" = "$((first + played))" ] || fail "the clock did not go on from $first (+$played): $second" r2.json
+# Both runs' clocks read what the saved minute count reads (minute 0 is day 1 03:30, days turn
+# at 01:00): the reloaded clock goes on where the first run's stopped.
+clock_of() {
+    local m=$(($1 + 210))
+    echo "$(((m - 60) / 1440 % 30 + 1)) $((m % 1440 / 60)) $((m % 60))"
+}
+reads() { echo "$(num "$1" world_day) $(num "$1" world_hour) $(num "$1" world_minute)"; }
+[ "$(reads r1.json)" = "$(clock_of "$first")" ] || fail "the first run's clock $(reads r1.json) is not minute $first" r1.json
+[ "$(reads r2.json)" = "$(clock_of "$second")" ] || fail "the reloaded clock $(reads r2.json) is not minute $second" r2.json
 echo "ok: two world days in $(grep -o "\"wall_seconds\":[0-9.]*" <<<"$(flat r1.json)" | cut -d: -f2) s"

@@ -29,7 +29,11 @@ echo '[{"guide": "follow"}]' > follow.json
 "$airline" run --data-dir "$work/data" --guide on --game-days 1 --script follow.json \
     --start-time 2024-03-01T08:00:00Z --seed 3 --report r.json > run.log 2>&1 || fail "run failed" run.log
 ! grep -q '"script_error"' <<<"$(flat r.json)" || fail "the follower could not follow" r.json
-grep -q '"guides_done":\[50001,50002,50003\]' <<<"$(flat r.json)" || fail "the first chapters are not done" r.json
+done_list() { flat "$1" | python3 -c "import json,sys; print(','.join(map(str, json.load(sys.stdin)['guides_done'])))"; }
+done1="$(done_list r.json)"
+[[ "$done1" == 50001,50002,50003,* ]] || fail "the first chapters are not done first: $done1" r.json
+# The first take-off leads on to the next chapters.
+[ "$(tr ',' '\n' <<<"$done1" | wc -l)" -gt 3 ] || fail "the guide stopped after three chapters: $done1" r.json
 [ "$(num r.json employees)" -gt 0 ] || fail "the guide hired nobody" r.json
 [ "$(num r.json flights_flown)" -gt 0 ] || fail "no flight flew after the guide" r.json
 [ "$(num r.json game_minutes)" -ge 1440 ] || fail "the world clock did not run a day" r.json
@@ -37,7 +41,7 @@ grep -q '"guides_done":\[50001,50002,50003\]' <<<"$(flat r.json)" || fail "the f
 # The finished chapters are kept: a second run on the same save starts none of them again.
 "$airline" run --data-dir "$work/data" --frames 600 --report again.json > again.log 2>&1 || fail "second run failed" again.log
 grep -q '"loaded_save":true' <<<"$(flat again.json)" || fail "the save was not loaded" again.json
-grep -q '"guides_done":\[50001,50002,50003\]' <<<"$(flat again.json)" || fail "the done guides were lost" again.json
+[[ "$(done_list again.json)" == "$done1"* ]] || fail "the done guides were lost: $(done_list again.json)" again.json
 [ "$(num again.json game_minutes)" -gt 0 ] || fail "a finished guide still holds the clock" again.json
 
 # A bad switch is refused, not run.

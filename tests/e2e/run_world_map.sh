@@ -12,6 +12,10 @@ flat() { tr -d ' \n\t' < "$1"; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 has() { grep -q -- "$2" <<<"$(flat "$1")"; }
 snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+# A snapshot's routes by their board fields (the report's route entries carry more).
+board_routes() {
+    flat "$1" | python3 -c "import json,sys; k=('id','flights','exploration','city_tile','activated'); print(json.dumps([{f: r[f] for f in k} for r in json.load(sys.stdin)['snapshots']['$2']['routes']]))"
+}
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 map='UI Root/MapUI(Clone)'
 city='UI Root/cityDetailUI(Clone)'
@@ -63,10 +67,10 @@ has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
 # The first throw of the first route is a six: one energy, one arrival, tile 6.
 [ "$(snap r1.json city energy)" = 40 ] || fail "the board did not start with full energy" r1.json
 [ "$(snap r1.json one_throw energy)" = 39 ] || fail "a throw did not cost one energy" r1.json
-[ "$(snap r1.json one_throw routes)" = '[{"id": 20001, "flights": 5, "exploration": 1, "city_tile": 6, "activated": 2}]' ] \
+[ "$(board_routes r1.json one_throw)" = '[{"id": 20001, "flights": 5, "exploration": 1, "city_tile": 6, "activated": 2}]' ] \
     || fail "the first throw did not walk six tiles" r1.json
 # Four throws reach the luck tile 18; the first spin ever is a guaranteed one (diamonds or 20 energy).
-[ "$(snap r1.json lottery routes)" = '[{"id": 20001, "flights": 5, "exploration": 4, "city_tile": 18, "activated": 2}]' ] \
+[ "$(board_routes r1.json lottery)" = '[{"id": 20001, "flights": 5, "exploration": 4, "city_tile": 18, "activated": 2}]' ] \
     || fail "the fourth throw did not reach the luck tile" r1.json
 before=$(( $(snap r1.json lottery energy) + $(snap r1.json lottery mana) ))
 after=$(( $(snap r1.json after_lottery energy) + $(snap r1.json after_lottery mana) ))

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/fs/FileSystem.h"
 #include "gui/GUIFrameID.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "save/SaveSerializer.h"
 #include "scene/LevelInfo.h"
 #include "support/CompanyFixture.h"
@@ -52,6 +53,8 @@ protected:
         user().gameTimeSaved = fixture::MidGameTime();
         user().existingPassengers = fixture::MidGamePassengers();
         user().viewUser->VipLevel = 1;  // full lines are harvested into the storage
+        // A player without the newbie guide: nobody follows its chapters, which hold the clock.
+        game().NewbieGuideMgr()->bEnable = false;
         for (auto& r : company().allRoutes) r->foodIds = {0, 0, 0};
         Route(20002).foodIds = {30101, 30102, 0};
         Route(20003).foodIds = {30101, 0, 0};

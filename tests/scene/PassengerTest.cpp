@@ -19,6 +19,7 @@
 #include "scene/IdleCarSpawner.h"
 #include "scene/PassengerSpawner.h"
 #include "scene/ShopObj.h"
+#include "scene/ToiletObj.h"
 
 #include "engine/nav/ObjectPool.h"
 #include "engine/ui/Prefab.h"
@@ -363,4 +364,105 @@ TEST_F(PassengerTest, IdleCarArrivesAtEveryGameSpeed) {
         EXPECT_NEAR(frames, 10.05f / (8.0f * k.scale / 60.0f), 2.0f);
     }
     clock().TimeScale(1);
+}
+
+// Boarding waits for the ticket holders still walking; each of these once kept a walker in the
+// airport for ever, and its flight boarding for days.
+class BoardingStallTest : public PassengerTest {
+protected:
+    // The airport of the walk with the shipped Restrooms A as its only place to pass the wait.
+    ToiletObj* BuildAirportWithRestroom() {
+        auto* entrance = Facility("entrance", Vector3(0, 0, -10), FT::entranceGate, 0, 0);
+        entrance->takeNoTime = true;
+        Facility("desk", Vector3(0, 0, -4), FT::checkInDesk, 3, 3)->serviceDuration = 0.5f;
+        Facility("security", Vector3(4, 0, 0), FT::securityDesk, 3, 3)->serviceDuration = 0.5f;
+        Facility("boarding", Vector3(0, 0, 10), FT::boardingDesk, 3, 3)->serviceDuration = 0.5f;
+        auto* point = Facility("point", Vector3(0, 0, 14), FT::boardingPoint, 0, 0);
+        point->takeNoTime = true;
+        auto* exit = Facility("exit", Vector3(-6, 0, -10), FT::exit, 0, 0);
+        exit->takeNoTime = true;
+        auto* go = engine::TemplateLibrary::Load("Prefab/objects/obj_10007_1")->Instantiate();
+        go->transform()->SetPosition(Vector3(8, 0, 4));
+        auto* t = go->GetComponent<ToiletObj>();
+        const auto& gd = GameDesignHolder::Current();
+        t->cfg = gd.GetObjectConfig(10007);
+        t->lvCfg = gd.GetObjectLevelConfig(10007, 1);
+        auto c = PBContainerObject::New();
+        c->type = 10007;
+        c->level = 1;
+        c->children = engine::Dict<int32_t, int32_t>::Empty();
+        c->children.Set(11006, 1);
+        t->container = c;
+        t->ApplyChildObjectsEffect();
+        t->serviceDuration = 0.5f;
+        scene->AddProcessorObj(t);
+        Spawner("door", Vector3(0, 0, -12));
+        Frames(1);
+        return t;
+    }
+    bool InCabin(const ToiletObj* t, const MovingChar* c) const {
+        for (const auto& cab : t->carbinList)
+            if (cab.bOccupied && cab.peoplesInService.Get() == c) return true;
+        return false;
+    }
+};
+
+TEST_F(BoardingStallTest, AWalkerCalledToBoardWhileSteppingIntoACabinBoards) {
+    ToiletObj* toilet = BuildAirportWithRestroom();
+    scene->SpawnPassenger(*flight, 1);
+    Minutes(1);
+    MovingChar* c = OnlyPassenger();
+    ASSERT_NE(c, nullptr);
+    Until([&] { return c->pendingTweenEnd == MovingChar::TweenEnd::toiletSit; });
+    ASSERT_EQ(c->pendingTweenEnd, MovingChar::TweenEnd::toiletSit) << "it never stepped into a cabin";
+    flight->status = PBFlight::FlightStatus::boarding;
+    scene->InformPassengerFlightStatusChange(*flight);
+    EXPECT_EQ(c->currentNeed, Need::cn_Boarding);
+    EXPECT_FALSE(InCabin(toilet, c)) << "the cabin is free again";
+    Until([&] { return scene->PassengerCount() == 0; });
+    EXPECT_EQ(flight->passengerOnBoard, 1) << "the walker reached its aeroplane";
+}
+
+TEST_F(BoardingStallTest, AWalkerInACabinAtTakeOffLeavesAfterItsServiceAndNoLongerCounts) {
+    ToiletObj* toilet = BuildAirportWithRestroom();
+    scene->SpawnPassenger(*flight, 1);
+    Minutes(1);
+    MovingChar* c = OnlyPassenger();
+    ASSERT_NE(c, nullptr);
+    Until([&] { return c->status == MovingChar::CharStatus::inSerivce && InCabin(toilet, c); });
+    ASSERT_EQ(c->status, MovingChar::CharStatus::inSerivce);
+    flight->status = PBFlight::FlightStatus::boarding;
+    scene->RemovePassenger4Flight(*flight);
+    EXPECT_EQ(scene->GetPassengerCount4Flight(*flight), 0) << "heading out, it is not on its way to the flight";
+    EXPECT_EQ(flight->passengerCount, 0);
+    Until([&] { return scene->PassengerCount() == 0; });
+    EXPECT_EQ(scene->PassengerCount(), 0) << "it left the airport at the end of its service";
+    EXPECT_FALSE(InCabin(toilet, c));
+    EXPECT_EQ(flight->passengerOnBoard, 0);
+}
+
+TEST_F(BoardingStallTest, AWalkerWhoseRouteHasNoDeskGivesUpAfterTheBoundAndIsGoneAfterTheNext) {
+    BuildAirport();
+    // Route 20003 flies from gate 2, whose check-in desk nobody built: no desk serves it.
+    auto other = AddRoute(20003);
+    auto lost = other->flights[0];
+    lost->bActivated = true;
+    lost->status = PBFlight::FlightStatus::checkin;
+    Spawner("gate 2 door", Vector3(0, 0, -12), 2);
+    Frames(1);
+    scene->SpawnPassenger(*lost, 1);
+    Minutes(1);
+    MovingChar* c = OnlyPassenger();
+    ASSERT_NE(c, nullptr);
+    lost->status = PBFlight::FlightStatus::boarding;
+    Minutes(MovingChar::kGiveUpMinutes - 3);
+    EXPECT_NE(c->currentNeed, Need::cn_leaveAirport) << "still looking for a desk";
+    EXPECT_EQ(scene->GetPassengerCount4Flight(*lost), 1) << "on its way: the flight waits for it";
+    Minutes(2);
+    EXPECT_EQ(c->currentNeed, Need::cn_leaveAirport) << "it gave up";
+    EXPECT_EQ(scene->GetPassengerCount4Flight(*lost), 0) << "the flight stops waiting";
+    EXPECT_EQ(lost->passengerCount, 0);
+    EXPECT_TRUE(user().existingPassengers->allInfo.empty()) << "out of the passenger file";
+    Minutes(MovingChar::kGoneMinutes - MovingChar::kGiveUpMinutes);
+    EXPECT_EQ(scene->PassengerCount(), 0) << "gone, with or without a way out";
 }

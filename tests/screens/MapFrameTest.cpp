@@ -7,6 +7,8 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "model/ModelContext.h"
+#include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
 #include "screens/map/MapMark3D.h"
@@ -155,6 +157,23 @@ TEST_F(MapFrameTest, RefusalsAreToastsThatChangeNothing) {
     EXPECT_EQ(Toasted(ModelContext::Format(Text("needLevel"), {std::to_string(next->requiredMainLv), "0"})), 1);
     EXPECT_EQ(Company().newRouteId, 0);
     EXPECT_EQ(Company().Cash(), cash);
+
+    // A route whose gate has no check-in desk and boarding gate yet.
+    PumpSeconds(4.0f);
+    Company().currentLevel = 5;
+    auto second = PBRoute::New();
+    second->type = 20002;
+    Company().allRoutes.Add(second);
+    auto third = user->GetNextRouteConfig();
+    ASSERT_NE(third, nullptr);
+    ASSERT_FALSE(user->GetContainerObject(10003, third->gateNumber)) << "gate " << third->gateNumber << " is built";
+    Company().cash = third->moneyCost + 1000;
+    MsgSender::Send(std::make_shared<QuickParamMsg>("ConfirmNewRouteMsg"));
+    Pump(2);
+    EXPECT_EQ(Toasted(ModelContext::Format(Text("hintBuildGateFirst"), {std::to_string(third->gateNumber)})), 1);
+    EXPECT_EQ(Company().newRouteId, 0);
+    EXPECT_EQ(Company().cash, third->moneyCost + 1000);
+    Company().allRoutes.Remove(second);
 
     // The map is left only once the second route exists.
     MsgSender::Send(std::make_shared<QuickParamMsg>("CloseMapMsg"));

@@ -81,6 +81,43 @@ TEST_F(FlightStatusTest, RowsFollowStatusesAndDropASwitchedOffFlight) {
     EXPECT_EQ(viewparts::Child(View("flightStatusUI"), "flightGrid")->childCount(), 1);
 }
 
+TEST_F(FlightStatusTest, ACancelledFlightSaysWhyItIsOff) {
+    auto route = Route();
+    auto flight = route->flights[0];
+    Open(GUIFrameID::FlightStatusFrame);
+    engine::GameObject* grid = viewparts::Child(View("flightStatusUI"), "flightGrid");
+    auto row = [&] {
+        for (int i = 0; i < grid->childCount(); ++i)
+            if (viewparts::LabelText(grid->Find("flight" + std::to_string(i)), "lb_code") == flight->name.str())
+                return grid->Find("flight" + std::to_string(i));
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    ASSERT_NE(row(), nullptr);
+    auto pilot = route->CurrentPilot();
+    auto hostess = route->CurrentHostress();
+    ASSERT_TRUE(pilot && hostess);
+    const std::string off = PBFlight::GetStatusName(PBFlight::FlightStatus::cancel);
+    auto offFor = [&](const char* why) { return ModelContext::Format(Text("flightOffWithReason"), {off, Text(why)}); };
+    flight->status = PBFlight::FlightStatus::cancel;
+
+    flight->OnStatusChange.Raise();
+    EXPECT_EQ(viewparts::LabelText(row(), "lb_status"), offFor("flightOff_noPassenger"));
+    const int32_t mood = pilot->curMood;
+    pilot->curMood = 1;
+    flight->OnStatusChange.Raise();
+    EXPECT_EQ(viewparts::LabelText(row(), "lb_status"), offFor("flightOff_crewTired"));
+    pilot->curMood = mood;
+    route->hostress = nullptr;
+    route->hostress2 = nullptr;
+    flight->OnStatusChange.Raise();
+    EXPECT_EQ(viewparts::LabelText(row(), "lb_status"), offFor("flightOff_crewLack"));
+    route->hostress = hostess;
+    flight->status = PBFlight::FlightStatus::flying;
+    flight->OnStatusChange.Raise();
+    EXPECT_EQ(viewparts::LabelText(row(), "lb_status"), PBFlight::GetStatusName(PBFlight::FlightStatus::flying))
+        << "a flight that flies has no reason to show";
+}
+
 TEST_F(AirPortFrameTest, ADoubleTapBuysOneFacility) {
     engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
     Company().SetCash(1000000);

@@ -181,6 +181,12 @@ void MapFrame::ConfirmNewRoute() {
         UIUtil::ShowToast(Text("hintBuildSectionBFirst"));
         return;
     }
+    // A route is served by the check-in desk and the boarding gate of its gate number: opened
+    // before they are built, its passengers would find neither and its flights never leave.
+    if (!user->GetContainerObject(10001, next->gateNumber) || !user->GetContainerObject(10003, next->gateNumber)) {
+        UIUtil::ShowToast(ModelContext::Format(Text("hintBuildGateFirst"), {std::to_string(next->gateNumber)}));
+        return;
+    }
     if (!user->CheckEnoughMoney(next->moneyCost)) return;
     user->AddNewRoute(next->id);
     newRouteCity = next->endCity;

@@ -5,6 +5,7 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "model/PBFlight.h"
+#include "screens/routes/FlightOffReason.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -29,7 +30,7 @@ void FlightInfoItem::Refresh() {
     viewparts::SetLabel(
         gameObject(), "label2",
         s.GetMutiText("takeOffTime") + " " + UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
-    viewparts::SetLabel(gameObject(), "label3", PBFlight::GetStatusName(flight->status));
+    viewparts::SetLabel(gameObject(), "label3", FlightOffReason::StatusText(*flight));
     viewparts::SetLabel(gameObject(), "label4",
                         s.GetMutiText("passengerCount") + " " + std::to_string(flight->passengerOnBoard));
 }

@@ -6,6 +6,7 @@
 #include "design/RouteConfig.h"
 #include "gui/UIUtil.h"
 #include "model/PBFlight.h"
+#include "screens/routes/FlightOffReason.h"
 #include "screens/routes/ViewParts.h"
 
 using namespace viewparts;
@@ -26,7 +27,7 @@ void FlightStatusItem::Refresh() {
     SetLabel(gameObject(), "lb_routeName", rtCfg ? rtCfg->Name() : std::string());
     SetLabel(gameObject(), "lb_takeoffTime",
              s.GetMutiText("takeOffTime") + UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
-    SetLabel(gameObject(), "lb_status", PBFlight::GetStatusName(flight->status));
+    SetLabel(gameObject(), "lb_status", FlightOffReason::StatusText(*flight));
     const bool flown = flight->status >= 4 && flight->status <= 8;
     SetLabel(gameObject(), "lb_passengers",
              flown ? s.GetMutiText("passengerCount") + std::to_string(flight->passengerOnBoard) : "");
