@@ -48,7 +48,8 @@ cat > login.json <<JSON
 JSON
 play login "$work/data1" --guide off --seed 3
 
-# 2. The first guide: its opening talk with the speaker's portrait, then step 2 pointing at the routes button.
+# 2. The first guide: its opening talk with the speaker's portrait, then step 2 pointing at the routes
+# button. The talk is tapped once, then told on by the tap's message, which does nothing once it is over.
 bubble='UI Root/NBGuideUI(Clone)/dialogueGroup/bubbleDown'
 cat > guide.json <<JSON
 [
@@ -56,10 +57,11 @@ cat > guide.json <<JSON
   {"wait": {"open": "NBGuideFrame", "max_frames": 1200}},
   {"wait": {"frames": 90}},
   {"snapshot": "03_guide_talk"},
-  {"tap": "$bubble"}, {"wait": {"frames": 40}},
-  {"tap": "$bubble"}, {"wait": {"frames": 40}},
-  {"tap": "$bubble"}, {"wait": {"frames": 40}},
-  {"tap": "$bubble"}, {"wait": {"frames": 40}},
+  {"tap": "$bubble"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
   {"wait": {"widget": "$main/mf_routeBtn/fx_ui_shine(Clone)", "max_frames": 600}},
   {"wait": {"frames": 30}},
   {"snapshot": "04_guide_step2"}

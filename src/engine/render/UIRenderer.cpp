@@ -181,16 +181,17 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
                      clip.Intersect({-big, y0, x0 + big, y1 - y0}), clip.Intersect({x1, y0, big, y1 - y0})};
         }
     }
-    bool pictured = false;
+    bool pictured = false, drawn = false;
     for (const PixelRect& c : clips) {
-        if (c.empty()) continue;
+        if (c.Intersect(area).empty()) continue;
+        drawn = true;
         if (DrawPicture(canvas, w, name, sliced, r, area, c, alpha)) {
             pictured = true;
             continue;
         }
         DrawLook(canvas, look, area, w->color, alpha, c);
     }
-    if (!pictured) (hasLook ? byLook_ : bySteadyColour_).insert(name);
+    if (drawn && !pictured) (hasLook ? byLook_ : bySteadyColour_).insert(name);
 }
 
 void UIRenderer::DrawLook(Canvas& canvas, const Look& look, const PixelRect& area, const Color& color, float alpha,
