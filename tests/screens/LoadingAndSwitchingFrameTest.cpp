@@ -41,6 +41,7 @@ TEST_F(LoadingFrameTest, LoadingFrameCoverFollowsTheParameterAndTheStates) {
     };
     const Case cases[] = {
         {6, {}, true, true, false},      {5, {6, 5}, true, true, true},  // back from the battle state
+        {5, {3, 5}, true, true, true},  // after login
         {5, {4, 5}, true, false, false},  // left a state that is neither login nor battle
         {3, {}, false, false, false},    {4, {10}, false, true, false},  // during the switching state
     };

@@ -26,9 +26,12 @@
 
 #include "online/AdsMgr.h"
 
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenRotation.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 
 #include <array>
 #include <cmath>
@@ -181,6 +184,34 @@ TEST_F(LotteryTest, TheWheelTurnsOntoItsSectorWithinTheSpin) {
     const float stop = std::fmod(static_cast<float>(f->lotteryRewardIdx * 45 + 720), 360.0f);
     EXPECT_NEAR(std::fmod(wheel->localEulerAngles().z + 360.0f, 360.0f), stop, 0.01f);
     EXPECT_GT(std::fabs(halfway - stop), 0.5f) << "the wheel turns over the spin, not at once";
+}
+
+TEST_F(LotteryTest, EachSectorShowsItsPrizeAndTheStopSectorLightsUnderThePointer) {
+    engine::Random::Shared().Seed(5);
+    Open(GUIFrameID::LotteryFrame);
+    LotteryFrame* f = LotteryFrame::Instance;
+    auto* view = f->Root()->GetComponent<LotteryWrapper>();
+    ASSERT_EQ(view->lotteryItems.size(), 8u);
+    // reward type -> the sector's picture
+    const std::map<int, std::string> pictures = {{2, "moneyPack"},  {3, "diamondPack"}, {4, "trainbook1"},
+                                                 {5, "trainbook2"}, {7, "dice"},        {8, "remote"}};
+    for (size_t k = 0; k < 8; ++k) {
+        const auto& r = f->lotteryRewards[k];
+        EXPECT_EQ(view->lotteryItems[k]->spriteName, pictures.at(r.rewardType)) << k;
+        EXPECT_EQ(view->lotteryLabels[k]->text(), std::to_string(r.rewardCount)) << k;
+    }
+    ASSERT_TRUE(view->tr_lottery_shine);
+    auto* shine = view->tr_lottery_shine->gameObject()->GetComponent<engine::UIWidget>();
+    EXPECT_FLOAT_EQ(shine->alpha(), 0.0f) << "dark until the wheel stops";
+    Tap("lotteryGameUI(Clone)/btn_start");
+    PumpSeconds(LotteryWrapper::kSpinSeconds + LotteryWrapper::kShineSeconds / 2.0f);
+    EXPECT_GT(shine->alpha(), 0.0f);
+    // The prize's sector has come round to the pointer at the top of the wheel.
+    const engine::Vector3 centre = view->wheel->transform()->position();
+    const engine::Vector3 at =
+        view->wheel->Find("sector" + std::to_string(f->lotteryRewardIdx))->transform()->position();
+    EXPECT_NEAR(at.x, centre.x, 1.0f);
+    EXPECT_GT(at.y, centre.y);
 }
 
 // A doubling advert that cannot be shown still leaves the single prize.

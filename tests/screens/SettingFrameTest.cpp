@@ -7,6 +7,8 @@
 #include "online/HttpSender.h"
 #include "platform/Clipboard.h"
 #include "save/SaveLoadMgr.h"
+#include "scene/LevelInfo.h"
+#include "scene/LevelInfoHost.h"
 #include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Prefs.h"
@@ -63,6 +65,9 @@ TEST_F(SettingFrameTest, LanguageSwitchRelabelsEveryOpenScreenAndIsStored) {
 }
 
 TEST_F(SettingFrameTest, SwitchesFollowTheirTapsAndQualityExcludesEnergySaving) {
+    // The airport scene, whose camera's ambient occlusion follows the quality switch.
+    engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
+    ASSERT_NE(LevelInfo::instance, nullptr);
     Open(kSettings);
     SoundControl& snd = *App::SndMgr();
     const bool music = snd.MusicEnable(), sound = snd.SoundEnable();
@@ -81,12 +86,20 @@ TEST_F(SettingFrameTest, SwitchesFollowTheirTapsAndQualityExcludesEnergySaving) 
     EXPECT_EQ(engine::Time::targetFrameRate, 30);
     Tap(kSettings, "content/btn_quality");
     EXPECT_TRUE(record().bHighQuality);
+    EXPECT_TRUE(LevelInfo::instance->bSSAO);
     EXPECT_FALSE(record().bEnegryMode);
     EXPECT_EQ(engine::Time::targetFrameRate, 60);
-    // And energy saving on switches high quality off.
+    // And energy saving on switches high quality off, the occlusion with it.
     Tap(kSettings, "content/btn_flightStatus");
     EXPECT_TRUE(record().bEnegryMode);
     EXPECT_FALSE(record().bHighQuality);
+    EXPECT_FALSE(LevelInfo::instance->bSSAO);
+    // Quality off by its own switch: the occlusion follows.
+    Tap(kSettings, "content/btn_quality");
+    EXPECT_TRUE(LevelInfo::instance->bSSAO);
+    Tap(kSettings, "content/btn_quality");
+    EXPECT_FALSE(record().bHighQuality);
+    EXPECT_FALSE(LevelInfo::instance->bSSAO);
 
     // Closing marks the notice read and saves.
     const int saves = SaveLoadMgr::SaveUserDataCount();

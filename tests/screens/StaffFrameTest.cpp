@@ -265,6 +265,15 @@ TEST_F(TrainingTest, ThePanelCountsGamesPerKindAndRefusesTheUsedUp) {
         EXPECT_EQ(View()->sp_trainBook1Ad->gameObject()->activeSelf(), k.ad) << k.done;
         EXPECT_EQ(View()->lb_trainBook2GameTimes->text(), "3/3");
     }
+    // The third game of the day is still free; the fourth asks for an advert first.
+    for (const auto& [done, free] : {std::pair{2, true}, std::pair{3, false}}) {
+        Company().trainBook1GamesDone = done;
+        Tap(kUI + "additionalPartGroup/trainGroup/btn_train1");
+        EXPECT_EQ(App::Game()->GUIFrameMgr()->IsActive(GUIFrameID::PairMatchGameFrame), free) << done;
+        if (free) App::Game()->GUIFrameMgr()->DeActive(GUIFrameID::PairMatchGameFrame);
+        if (free) Open();
+    }
+    Company().trainBook1GamesDone = 6;
     // Every game of the day played: the toast, nothing opens.
     Tap(kUI + "additionalPartGroup/trainGroup/btn_train1");
     EXPECT_EQ(Toasted(Text("timeUsedUp")), 1);

@@ -4,8 +4,12 @@
 
 #include "design/UnlockConfig.h"
 #include "gui/GUIFrameID.h"
+#include "gui/MsgSender.h"
+#include "gui/QuickParamMsg.h"
 #include "gui/widgets/BezierVFX2D.h"
 #include "screens/activity/UnlockNotificationFrame.h"
+
+#include "engine/ui/UILabel.h"
 
 namespace {
 class UnlockNotificationFrameTest : public ActivityFixture {};
@@ -31,5 +35,28 @@ TEST_F(UnlockNotificationFrameTest, FlyDetachesEveryEntryAndSendsItToThePersonal
         auto* fly = e->GetComponent<BezierVFX2D>();
         ASSERT_TRUE(fly);
         EXPECT_EQ(fly->endPosition, engine::Vector2(0.0f, 0.0f));
+    }
+}
+
+TEST_F(UnlockNotificationFrameTest, ACloseInTheFirstTwoSecondsIsIgnoredAndEachEntryShowsItsCount) {
+    UnlockNotificationFrame::unlockFunctions.clear();
+    UnlockConfig e;
+    e.type = 4;
+    e.count = 2;
+    UnlockNotificationFrame::unlockFunctions.push_back(e);
+    Open(GUIFrameID::UnlockNotification);
+    engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/itemGrid");
+    ASSERT_TRUE(grid && grid->childCount() == 1);
+    EXPECT_EQ(grid->GetChild(0)->Find("lb_count")->GetComponent<engine::UILabel>()->text(), "X2");
+    // seconds open -> a close request closes
+    const struct {
+        float open;
+        bool closes;
+    } cases[] = {{1.9f, false}, {2.0f, true}};
+    for (const auto& c : cases) {
+        UnlockNotificationFrame::Instance->timeSinceAcitivated = c.open;
+        MsgSender::Send(std::make_shared<QuickParamMsg>("BtnCloseMsg"));
+        Pump(2);
+        EXPECT_EQ(Gui().IsActive(GUIFrameID::UnlockNotification), !c.closes) << c.open;
     }
 }

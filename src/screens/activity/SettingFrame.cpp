@@ -20,6 +20,7 @@
 #include "platform/Clipboard.h"
 #include "platform/SystemBrowser.h"
 #include "save/SaveLoadMgr.h"
+#include "scene/LevelInfo.h"
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Prefs.h"
@@ -166,6 +167,7 @@ void SettingFrame::HighQualityMsg() {
     if (!user) return;
     PBViewUser& u = *user->viewUser;
     u.bHighQuality = !u.bHighQuality;
+    if (LevelInfo::instance) LevelInfo::instance->ActiveSSAO(u.bHighQuality);
     if (u.bHighQuality) DoEnergyMode(true);
     CallView("RefreshHighQuality");
 }
@@ -183,6 +185,7 @@ void SettingFrame::DoEnergyMode(bool bForceOff) {
     engine::Time::targetFrameRate = 30;
     if (u.bHighQuality) {
         u.bHighQuality = false;
+        if (LevelInfo::instance) LevelInfo::instance->ActiveSSAO(false);
         CallView("RefreshHighQuality");
     }
 }

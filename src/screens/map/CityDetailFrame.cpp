@@ -10,6 +10,7 @@
 #include "assets/StringResMgr.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
+#include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
@@ -28,15 +29,24 @@
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
 #include "screens/map/DoRiVazuMgr.h"
+#include "online/AnalyticsUtil.h"
+#include "screens/main/ShopFrame.h"
 #include "screens/map/MapMark3D.h"
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {
-const char* const kMsgs[] = {"CloseCityDetailMsg",  "UpgradeCityChildObjMsg", "ClickCitySpotMsg",    "HideCitySpotMsg",
-                             "HideCityItemMsg",     "CloseInvestDetailMsg",   "ClickRouteDetailMsg", "CityGoMsg",
-                             "CloseGetEngergyMsg",  "GetEnergyByAdvMsg",      "HoldGoBtn",           "ReleaseGoBtn",
-                             "SwitchRemoteDiceMsg", "ClickRemoteDiceMsg",     "ClickCityItemMsg"};
+const char* const kMsgs[] = {
+    "CloseCityDetailMsg",  "UpgradeCityChildObjMsg", "ClickCitySpotMsg",    "HideCitySpotMsg",
+    "HideCityItemMsg",     "CloseInvestDetailMsg",   "ClickRouteDetailMsg", "CityGoMsg",
+    "CloseGetEngergyMsg",  "GetEnergyByAdvMsg",      "HoldGoBtn",           "ReleaseGoBtn",
+    "SwitchRemoteDiceMsg", "ClickRemoteDiceMsg",     "ClickCityItemMsg",    "CheckPassengerCountMsg",
+    "ClickHintMsg",        "ClickLocationMsg",       "BuyManaMsg",          "ClickPromotionByAdvBtnMsg"};
 constexpr float kHoldToAuto = 1.5f;
+// The board's guides: its first visit, its remote die, and the first investment.
+constexpr int32_t kGuideBoard = 52010, kGuideRemoteDice = 52011, kGuideInvest = 52009, kGuideWorldMap = 52008;
+// The shop's guide that comes before any purchase from the board.
+constexpr int32_t kGuideShop = 51003;
+constexpr const char* kPageName = "cityDetailUI";
 
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 GUIFrameMgr* Frames() {
@@ -52,10 +62,12 @@ int32_t Slot() {
     Game* g = App::Game();
     return g ? g->currentSaveSlotId : 0;
 }
-bool DuringGuide() {
+NewbieGuideMgr* Guide() {
     Game* g = App::Game();
-    return g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide();
+    return g ? g->NewbieGuideMgr() : nullptr;
 }
+bool DuringGuide() { return Guide() && Guide()->IsDoingGuide(); }
+bool FrameOpen(int id) { return Frames() && Frames()->IsActive(id); }
 }  // namespace
 
 CityDetailFrame::CityDetailFrame(int id) : GUIFrame(id) {
@@ -68,16 +80,48 @@ CityDetailFrame::~CityDetailFrame() {
     if (Instance == this) Instance = nullptr;
 }
 
+void CityDetailFrame::PreActive() {
+    GUIFrame::PreActive();
+    if (Root()) StackOverRouteDetail();
+}
+
+void CityDetailFrame::StackOverRouteDetail() {
+    if (!FrameOpen(GUIFrameID::RouteDetailFrame) || !RouteDetailFrame::Instance) return;
+    ChangePanelDepth(10);
+    RouteDetailFrame::Instance->RecoverPanelDepth();
+}
+
 void CityDetailFrame::OnActivated() {
     GUIFrame::OnActivated();
     bPendingUnlockSpotEvent = false;
     bHoldingGoBtn = false;
+    if (InitialPanelDepth() == CurrentPanelDepth()) StackOverRouteDetail();
     auto user = CurrentUserDataSys();
     if (user && user->viewUser && !user->viewUser->bCityDetailEntered) {
         user->viewUser->bCityDetailEntered = true;
         SaveLoadMgr::SaveUserData(Slot());
     }
+    StartCityGuides();
+    AnalyticsUtil::Track("page_start", "page", std::string(kPageName));
     UIUtil::RefreshResbarBuyBtn();
+}
+
+// The board's guides point at the board, so they start only where it is shown:
+// opened from a route detail in the airport, the screen has no board beneath.
+void CityDetailFrame::StartCityGuides() {
+    NewbieGuideMgr* guide = Guide();
+    auto user = CurrentUserDataSys();
+    if (!guide || guide->IsDoingGuide() || !user || user->Company().currentLevel < 4) return;
+    if (!States() || States()->ActiveStateId() != GameStateID::ST_MAP) return;
+    if (!guide->IsGuideDone(kGuideBoard)) {
+        guide->ActiveGuides(kGuideBoard);
+    } else if (!guide->IsGuideDone(kGuideRemoteDice)) {
+        if (user->Company().remoteDice <= 0) {
+            user->Company().remoteDice = 1;
+            View("RefreshRemoteDice");
+        }
+        guide->ActiveGuides(kGuideRemoteDice);
+    }
 }
 
 void CityDetailFrame::DeActive() {
@@ -90,6 +134,7 @@ void CityDetailFrame::DeActive() {
         if (cashToken >= 0) user->Company().OnCashChange.Remove(cashToken);
     }
     cashToken = -1;
+    AnalyticsUtil::Track("page_end", "page", std::string(kPageName));
 }
 
 void CityDetailFrame::Update() {
@@ -166,7 +211,8 @@ void CityDetailFrame::Handle(const std::string& n, GUIMsg& msg) {
     } else if (n == "UpgradeCityChildObjMsg") {
         Invest();
     } else if (n == "ClickCitySpotMsg") {
-        if (q && selectedCityRoute && !UIUtil::IsAnyDialog() && q->_int < selectedCityRoute->GetCitySpotLevel())
+        if (q && selectedCityRoute && !UIUtil::IsAnyDialog() && !FrameOpen(GUIFrameID::LevelPreviewFrame) &&
+            q->_int < selectedCityRoute->GetCitySpotLevel())
             View("ShowSpotDetail", engine::Variant(q->_int));
     } else if (n == "ClickCityItemMsg") {
         if (q) ShowBuildingInfo(q->_int, static_cast<int32_t>(q->_float));
@@ -207,11 +253,59 @@ void CityDetailFrame::Handle(const std::string& n, GUIMsg& msg) {
         bHoldingGoBtn = false;
         View("OnEndHoldGoBtn");
     } else if (n == "SwitchRemoteDiceMsg") {
-        if (user && user->Company().remoteDice >= 1) View("SwitchRemoteDice");
-        else UIUtil::ShowCommonDialog(Text("notEnoughRemote"), [] {});
+        if (user && user->Company().remoteDice >= 1) {
+            View("SwitchRemoteDice");
+        } else {
+            // The shop opens on its items, over this screen.
+            UIUtil::ShowCommonDialog(Text("notEnoughRemote"), [] {
+                if (!ShopFrame::Instance || !Frames()) return;
+                ShopFrame::Instance->bShowItemGroupAtStart = true;
+                Frames()->Active(GUIFrameID::ShopUIFrame);
+            });
+        }
     } else if (n == "ClickRemoteDiceMsg") {
         if (q) RemoteThrow(q->_int);
+    } else if (n == "CheckPassengerCountMsg") {
+        ShowPassengerEstimate();
+    } else if (n == "ClickHintMsg") {
+        if (board) board->EndAutoMove();
+        View("OnEndAutoMove");
+        UIUtil::ShowNPCDialog(1107, 0, nullptr, 0, true);
+    } else if (n == "ClickLocationMsg") {
+        if (auto city = GameDesignHolder::Current().GetCityById(cityDetailId))
+            UIUtil::ShowNPCDialog(Text(("cityLocation_" + std::to_string(city->locationType)).c_str()), 0, nullptr, 0,
+                                  true);
+    } else if (n == "BuyManaMsg") {
+        BuyMana();
+    } else if (n == "ClickPromotionByAdvBtnMsg") {
+        if (user) user->ShowAdv2PromotionDlg();
+        View("ShowPromotionByAdvBtn", engine::Variant(false));
     }
+}
+
+void CityDetailFrame::ShowPassengerEstimate() {
+    auto route = selectedCityRoute;
+    if (!route) return;
+    const int32_t status = route->hotnessStatus;
+    const std::string text = Text(("estimatePassengerDetail" + std::to_string(status)).c_str());
+    const std::string perDay = std::to_string(route->GetRealPassengerCountPerDay());
+    std::string shown = text;
+    if (status == 0) shown = ModelContext::Format(text, {route->Name(), perDay});
+    else if (status == 1 || status == 2)
+        shown = ModelContext::Format(text, {route->Name(), perDay, std::to_string(route->HotnessLeftDays())});
+    UIUtil::ShowNPCDialog(shown, 0, nullptr, 0, true);
+    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->EndAutoMove();
+    View("OnEndAutoMove");
+}
+
+// Diamonds are bought in the shop, which reopens this screen when it closes on the world map.
+void CityDetailFrame::BuyMana() {
+    NewbieGuideMgr* guide = Guide();
+    if (DuringGuide() || (guide && guide->bEnable && !guide->IsGuideDone(kGuideShop))) return;
+    Game* g = App::Game();
+    if (!g || !g->IsIAPEnabled() || !Frames()) return;
+    Frames()->Active(GUIFrameID::ShopUIFrame);
+    Frames()->DeActive(id);
 }
 
 // The die is taken only when its throw starts: a throw refused while the token
@@ -338,6 +432,7 @@ void CityDetailFrame::Invest() {
     if (!user || !route || !investItemBuildingType) return;
     const int32_t tile = DoRiVazuMgr::instance ? DoRiVazuMgr::instance->currentPlayerTile : 0;
     const bool isNew = investItemBuildingSubLevel == 0;
+    const int32_t levelBefore = user->Company().currentLevel;
     const bool ok = isNew ? user->UpgradeRouteChildItem(*route, investItemBuildingType, tile, true)
                           : user->UpgradeCityInvestItem(*route, investItemBuildingType, investItemBuildingLevel,
                                                         investItemBuildingSubLevel, tile);
@@ -349,6 +444,11 @@ void CityDetailFrame::Invest() {
         DoRiVazuMgr::instance->SetItemTexture(investItemBuildingType, investItemBuildingLevel, isNew);
     View("OnChildUpgraded", engine::Variant(investItemBuildingType));
     SaveLoadMgr::SaveUserData(Slot());
+    // The investment's guide follows only when the investment did not bring a new company level.
+    const bool raised = user->Company().CheckUpgradeLevel() || user->Company().currentLevel != levelBefore;
+    NewbieGuideMgr* guide = Guide();
+    if (!raised && guide && guide->IsGuideDone(kGuideWorldMap) && !guide->IsGuideDone(kGuideInvest))
+        guide->ActiveGuides(kGuideInvest);
 }
 
 void CityDetailFrame::ShowBuildingInfo(int32_t type, int32_t tile) {

@@ -16,6 +16,7 @@ public:
     ~CityDetailFrame() override;
     static inline CityDetailFrame* Instance = nullptr;
 
+    void PreActive() override;
     void OnActivated() override;
     void DeActive() override;
     void Update() override;
@@ -63,6 +64,12 @@ private:
     void Handle(const std::string& name, GUIMsg& msg);
     void View(const std::string& op, const engine::Variant& arg = {});
     bool OfferInvestment(int32_t type, int32_t tile);
+    // Over the route detail screen when that one is open.
+    void StackOverRouteDetail();
+    // The board's guides: its first visit, then the remote die.
+    void StartCityGuides();
+    void ShowPassengerEstimate();
+    void BuyMana();
     void Invest();
     void RemoteThrow(int32_t face);
     int cashToken = -1;
