@@ -80,7 +80,8 @@ Uses AllCodeNames(const GameDesignHolder& gd) {
     for (const auto& [id, c] : gd.allCityDic)
         for (int32_t level = 0; level < 4; ++level)
             add("Textures/cityBuilding/" + c->SpriteName(level), "the world map's city pictures");
-    for (const auto& [id, c] : gd.allCityDic) add("cityLocation_" + std::to_string(c->locationType), "the city detail's location");
+    for (const auto& [id, c] : gd.allCityDic)
+        add("cityLocation_" + std::to_string(c->locationType), "the city detail's location");
     for (int32_t code = 0; code < 50; ++code) add(CityWeather::GetSpriteName(code), "CityWeather::GetSpriteName");
     for (int32_t type : {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 1001, 1002, 1102})
         for (bool special : {false, true})
