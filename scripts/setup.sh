@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git ccache
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev liblz4-dev
   libsqlite3-dev libcpp-httplib-dev libcli11-dev libspdlog-dev libfmt-dev
-  libsdl2-dev libsdl2-ttf-dev libglm-dev fonts-dejavu-core fonts-wqy-microhei
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libglm-dev
+  fonts-dejavu-core fonts-wqy-microhei fonts-thai-tlwg
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb clang libclang-rt-14-dev clang-format
 )

@@ -1,7 +1,10 @@
 #pragma once
 // What shows the game and feeds it the player's input while RunGame plays it:
 // the window of `airline play`. Headless runs have none.
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
+#include <string>
 
 class GameFrontEnd {
 public:
@@ -14,4 +17,8 @@ public:
     virtual void AfterFrame(int64_t frames) = 0;
     // After the last frame; false when what it had to write failed.
     virtual bool Finish() { return true; }
+    // A script's snapshot step with this label, after the frame it was taken in was shown.
+    virtual void Snapshot(const std::string& label) {}
+    // What the front end adds to the run's report and to each snapshot's.
+    virtual void AddToReport(nlohmann::ordered_json& report) const {}
 };

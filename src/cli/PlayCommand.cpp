@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <iostream>
 
 bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height) {
@@ -32,7 +33,21 @@ std::string ScreenshotPathProblem(const std::string& path) {
     return {};
 }
 
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
 int PlayGame(const PlayOptions& o) {
+    // With nothing named, SDL goes on to the console's own drivers, which can wait for ever.
+    if (!DisplayNamed()) {
+        std::cerr << "airline play: no display (DISPLAY and WAYLAND_DISPLAY are unset); run it on a desktop, "
+                     "or set SDL_VIDEODRIVER=dummy to play without showing the window\n";
+        return 2;
+    }
     WindowFrontEnd::Options w;
     if (!ParseWindowSize(o.window, w.width, w.height)) {
         std::cerr << "--window: WIDTHxHEIGHT, each 64 to 8192, not " << o.window << "\n";
@@ -54,11 +69,21 @@ int PlayGame(const PlayOptions& o) {
     }
     w.screenshotFrame = o.screenshot.empty() ? 0 : o.frames;
     w.screenshotFile = o.screenshot;
+    if (!o.snapshotDir.empty() && o.run.scriptFile.empty()) {
+        std::cerr << "--screenshots needs --script: a picture is written at each snapshot step\n";
+        return 2;
+    }
+    w.snapshotDir = o.snapshotDir;
+    if (o.quitAfterScript && o.run.scriptFile.empty()) {
+        std::cerr << "--quit-after-script needs --script\n";
+        return 2;
+    }
     RunOptions run = o.run;
     run.realtime = true;
     // The window stays open after a script's last step, until it is closed or the frames are done.
     run.framesGiven = true;
     run.frames = o.frames > 0 ? o.frames : INT64_MAX;
+    run.endWithScript = o.quitAfterScript;
     WindowFrontEnd front(w);
     return RunGame(run, &front);
 }

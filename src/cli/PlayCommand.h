@@ -16,12 +16,19 @@ struct PlayOptions {
     std::string screenshot;
     // --screenshot was given (an empty path is refused, not taken for "none").
     bool screenshotGiven = false;
+    // With a script: each snapshot step's picture as DIR/LABEL.png.
+    std::string snapshotDir;
+    // With a script: end one frame after its last step (else the window stays open).
+    bool quitAfterScript = false;
 };
 
 // Why a screenshot cannot go to `path`, or empty when it can: the path must name a
 // regular file (or nothing yet) in a folder that exists, since the picture is
 // written beside it and renamed over it.
 std::string ScreenshotPathProblem(const std::string& path);
+
+// Whether the environment names a display or a video driver for the window.
+bool DisplayNamed();
 
 // "WxH" to a size of at least 64 x 64 and at most 8192 x 8192; false for anything else.
 bool ParseWindowSize(const std::string& text, int32_t& width, int32_t& height);

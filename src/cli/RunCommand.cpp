@@ -609,8 +609,15 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     // The first scene: the persistent objects Main, the platform bridge, the UI root and the audio host.
     JavaBridge::Create();
     engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
-    uiRoot->AddComponent<engine::UIRoot>();
-    uiRoot->AddComponent<AutomaticAdaptation>();
+    // The templates are laid out on a 720 x 1280 screen: the UI's design size, which the
+    // adaptation fits to the window (taller windows get a taller root, none an empty band).
+    engine::UIRoot* rootUI = uiRoot->AddComponent<engine::UIRoot>();
+    rootUI->manualWidth = 720;
+    rootUI->manualHeight = 1280;
+    auto* adaptation = uiRoot->AddComponent<AutomaticAdaptation>();
+    adaptation->ManualWidth = 720;
+    adaptation->ManualHeight = 1280;
+    adaptation->Adapt();
     engine::GameObject::DontDestroyOnLoad(uiRoot);
     engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("GameController"));
     engine::GameObject::Create("Main")->AddComponent<Main>();
@@ -637,12 +644,19 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     };
     std::unique_ptr<ScriptPlayer> player;
     if (!o.scriptFile.empty())
-        player = std::make_unique<ScriptPlayer>(
-            std::move(steps), ScriptPlayer::Host{[&] { return gameMinutes; }, [&] { return Report(facts()); }});
+        player = std::make_unique<ScriptPlayer>(std::move(steps),
+                                                ScriptPlayer::Host{[&] { return gameMinutes; },
+                                                                   [&] {
+                                                                       nlohmann::ordered_json r = Report(facts());
+                                                                       if (frontEnd) frontEnd->AddToReport(r);
+                                                                       return r;
+                                                                   },
+                                                                   [&](const std::string& label) {
+                                                                       if (frontEnd) frontEnd->Snapshot(label);
+                                                                   }});
     std::optional<int64_t> scriptEndFrame;
     auto nextFrame = std::chrono::steady_clock::now();
     while (frames < frameCap) {
-        if (frontEnd && !frontEnd->BeforeFrame()) break;
         if (o.realtime) {
             // Real time paces the frames; replies land whenever they arrive.
             nextFrame += std::chrono::microseconds(1000000 / engine::VirtualTimeSource::EffectiveFrameRate());
@@ -654,6 +668,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
             engine::Log::Warning("the game server keeps silent; frames go on without waiting for it");
             waitMs = 0;
         }
+        // The window's events are read after the pause, so a frame's input is as fresh as it can be.
+        if (frontEnd && !frontEnd->BeforeFrame()) break;
         eng->Step();
         now->store(utcMs());
         if (server) server->FlushLog();
@@ -680,7 +696,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (player) {
             player->AfterFrame();
             if (player->Failed()) break;
-            if (player->Finished() && !endOptionGiven && !scriptEndFrame) scriptEndFrame = frames + 1;
+            if (player->Finished() && (!endOptionGiven || o.endWithScript) && !scriptEndFrame)
+                scriptEndFrame = frames + 1;
             if (scriptEndFrame && frames >= *scriptEndFrame) break;
         }
         if (Main::QuitRequested()) break;
@@ -731,6 +748,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     }
     if (!o.reportFile.empty()) {
         nlohmann::ordered_json report = Report(facts());
+        if (frontEnd) frontEnd->AddToReport(report);
         if (player) player->WriteReport(report);
         if (!fs.WriteAll(o.reportFile, report.dump(2) + "\n")) {
             engine::Log::Error("cannot write the report {}", o.reportFile);

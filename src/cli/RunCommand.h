@@ -11,6 +11,8 @@ struct RunOptions {
     int64_t frames = 600;
     // True when --frames was given: with a game-time goal it is then the frame cap.
     bool framesGiven = false;
+    // End one frame after the script's last step even when --frames (then a cap) was given.
+    bool endWithScript = false;
     // Run until the world clock has advanced this far (minutes; days count 1440 each); 0: by frames.
     int64_t gameMinutes = 0;
     int64_t gameDays = 0;

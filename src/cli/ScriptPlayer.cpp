@@ -303,6 +303,7 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
         case K::GuideStop: following = false; return true;
         case K::Snapshot:
             (*snapshots)[s.target] = host.report ? host.report() : nlohmann::ordered_json::object();
+            if (host.snapshotTaken) host.snapshotTaken(s.target);
             return true;
     }
     return true;

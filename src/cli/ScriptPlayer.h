@@ -28,6 +28,8 @@ public:
         std::function<int64_t()> gameMinutes;
         // The report's values now, for snapshots.
         std::function<nlohmann::ordered_json()> report;
+        // Told each snapshot's label once its values are taken (the window writes its picture).
+        std::function<void(const std::string&)> snapshotTaken;
     };
 
     ScriptPlayer(std::vector<ScriptStep> steps, Host host);

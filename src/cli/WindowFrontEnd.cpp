@@ -19,6 +19,7 @@
 
 #if AIRLINE_HAS_WINDOW
 #include "engine/render/window/SdlWindow.h"
+#include "engine/render/window/SdlPictureDecoder.h"
 #include "engine/render/window/TtfGlyphSource.h"
 #else
 // Without SDL2 there is no window: the front end only reports that it cannot open one.
@@ -27,8 +28,13 @@ class SdlWindow {};
 }  // namespace engine
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <iostream>
+#include <set>
 
 WindowFrontEnd::WindowFrontEnd(Options options) : options_(std::move(options)) {}
 WindowFrontEnd::~WindowFrontEnd() = default;
@@ -52,7 +58,13 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     if (ttf->ok()) glyphs = std::move(ttf);
 #endif
     if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
-    auto renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs));
+    std::unique_ptr<engine::PictureDecoder> decoder;
+#if AIRLINE_HAS_WINDOW
+    decoder = std::make_unique<engine::SdlPictureDecoder>();
+#endif
+    auto pictures = std::make_unique<engine::PictureBook>(engine::FileSystem::Current(),
+                                                          ResourcesFolder::Root() + "/Pictures", std::move(decoder));
+    auto renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(glyphs), std::move(pictures));
     renderer->scene().captionOf = FacilityCaption;
     renderer->scene().daylight = Daylight;
     renderer->scene().describe = SceneDrawings::Describe;
@@ -93,6 +105,7 @@ bool WindowFrontEnd::Open() {
 }
 
 bool WindowFrontEnd::BeforeFrame() {
+    frameStart_ = std::chrono::steady_clock::now();
 #if AIRLINE_HAS_WINDOW
     if (!window_->Pump(*input_)) return false;
     input_->BeforeFrame();
@@ -104,30 +117,68 @@ void WindowFrontEnd::AfterFrame(int64_t frames) {
 #if AIRLINE_HAS_WINDOW
     renderer_->Draw();
     window_->Present(renderer_->canvas());
-    if (options_.screenshotFrame > 0 && frames == options_.screenshotFrame) WriteScreenshot();
+    frameMs_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count());
+    if (options_.screenshotFrame > 0 && frames == options_.screenshotFrame) WriteScreenshot(options_.screenshotFile);
 #else
     (void)frames;
 #endif
 }
 
-bool WindowFrontEnd::WriteScreenshot() {
-    shotWritten_ = true;
+bool WindowFrontEnd::WriteScreenshot(const std::string& file) {
+    if (file == options_.screenshotFile) shotWritten_ = true;
     // Checked again: the picture is renamed over the path, which must not have become a device or a folder.
-    if (const std::string why = ScreenshotPathProblem(options_.screenshotFile); !why.empty()) {
+    if (const std::string why = ScreenshotPathProblem(file); !why.empty()) {
         engine::Log::Error("cannot write the screenshot: {}", why);
         shotFailed_ = true;
         return false;
     }
-    if (!engine::PngWriter::Write(engine::FileSystem::Current(), options_.screenshotFile, renderer_->canvas())) {
-        engine::Log::Error("cannot write the screenshot {}", options_.screenshotFile);
+    if (!engine::PngWriter::Write(engine::FileSystem::Current(), file, renderer_->canvas())) {
+        engine::Log::Error("cannot write the screenshot {}", file);
         shotFailed_ = true;
         return false;
     }
     return true;
 }
 
+void WindowFrontEnd::Snapshot(const std::string& label) {
+    if (options_.snapshotDir.empty() || !renderer_) return;
+    // The label names a file in the folder, nothing else.
+    const bool plain = !label.empty() && label.front() != '.' && std::all_of(label.begin(), label.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+    });
+    if (!plain) {
+        engine::Log::Error("the snapshot label {} is no plain file name; no picture written", label);
+        shotFailed_ = true;
+        return;
+    }
+    WriteScreenshot(options_.snapshotDir + "/" + label + ".png");
+}
+
+std::pair<double, double> WindowFrontEnd::MedianAndP99(std::vector<double> ms) {
+    if (ms.empty()) return {0.0, 0.0};
+    std::sort(ms.begin(), ms.end());
+    const size_t n = ms.size();
+    const double median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2.0;
+    const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(n)));
+    return {median, ms[std::max<size_t>(rank, 1) - 1]};
+}
+
+void WindowFrontEnd::AddToReport(nlohmann::ordered_json& report) const {
+    const auto [median, p99] = MedianAndP99(frameMs_);
+    auto round = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    report["frame_ms"] = {{"median", round(median)}, {"p99", round(p99)}, {"frames", frameMs_.size()}};
+    std::set<std::string> names;
+    if (renderer_) {
+        names = renderer_->ui().drawnByLook();
+        names.insert(renderer_->ui().drawnBySteadyColour().begin(), renderer_->ui().drawnBySteadyColour().end());
+    }
+    report["fallback_sprites"] = names;
+    if (renderer_) report["ui_cover"] = round(renderer_->UICover());
+}
+
 bool WindowFrontEnd::Finish() {
     // A run that ended before its frame (the window closed, the script failed) still leaves its last picture.
-    if (!options_.screenshotFile.empty() && !shotWritten_ && renderer_) WriteScreenshot();
+    if (!options_.screenshotFile.empty() && !shotWritten_ && renderer_) WriteScreenshot(options_.screenshotFile);
     return !shotFailed_;
 }

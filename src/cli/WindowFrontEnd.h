@@ -4,9 +4,11 @@
 // can write one frame's picture as a PNG.
 #include "cli/GameFrontEnd.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class FrameRenderer;
@@ -23,6 +25,8 @@ public:
         // Write the picture after this many frames (0: never) to this file.
         int64_t screenshotFrame = 0;
         std::string screenshotFile;
+        // Each script snapshot's picture goes to DIR/LABEL.png (empty: none).
+        std::string snapshotDir;
     };
     explicit WindowFrontEnd(Options options);
     ~WindowFrontEnd() override;
@@ -31,9 +35,18 @@ public:
     bool BeforeFrame() override;
     void AfterFrame(int64_t frames) override;
     bool Finish() override;
+    void Snapshot(const std::string& label) override;
+    // "frame_ms": the median and 99th percentile of the frames' whole time (events, the
+    // game's step, drawing, upload and present); "fallback_sprites": the sprite and
+    // texture names the last picture drew without a picture of their own; "ui_cover": the
+    // share of the window the widgets cover opaquely.
+    void AddToReport(nlohmann::ordered_json& report) const override;
+    // The median and 99th percentile (nearest rank) of the times; zeros for none.
+    static std::pair<double, double> MedianAndP99(std::vector<double> ms);
 
-    // The window's renderer: the content's look table and the system's fonts
-    // (blocks for text where the build has no window or no font is found).
+    // The window's renderer: the content's pictures (content/Pictures) and look
+    // table and the system's fonts (blocks for text where the build has no window
+    // or no font is found; looks for pictures where it has no window).
     static std::unique_ptr<engine::FrameRenderer> MakeRenderer();
     // The level drawn on a facility's box: of the facility the object belongs to, else empty.
     static std::string FacilityCaption(const engine::GameObject* go);
@@ -43,11 +56,13 @@ public:
     static void Resize(int32_t width, int32_t height);
 
 private:
-    bool WriteScreenshot();
+    bool WriteScreenshot(const std::string& file);
     Options options_;
     std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::WindowInput> input_;
     std::unique_ptr<engine::FrameRenderer> renderer_;
     bool shotWritten_ = false;
     bool shotFailed_ = false;
+    std::chrono::steady_clock::time_point frameStart_;
+    std::vector<double> frameMs_;
 };

@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
         playCmd->add_option("--screenshot", play.screenshot,
                             "With --frames: write the window's picture after the last frame (PNG; a file in a "
                             "folder that exists)");
+    playCmd->add_option("--screenshots", play.snapshotDir,
+                        "With --script: write the window's picture at each snapshot step to DIR/LABEL.png");
+    playCmd->add_flag("--quit-after-script", play.quitAfterScript,
+                      "With --script: end one frame after the script's last step (--frames is then a cap)");
     playCmd->add_option("--data-dir", play.run.dataDir, "Data folder (as for run)");
     playCmd->add_option("--content-dir", play.run.contentDir, "The game's content (as for run)");
     playCmd->add_option("--guide", play.run.guide, "Whether a new game starts with the newbie guide (on|off)")
@@ -71,8 +75,9 @@ int main(int argc, char** argv) {
         "[--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
         "      [--script FILE] [--list-widgets]\n"
-        "  play [--window WxH] [--frames N [--screenshot FILE.png]] [--data-dir DIR] [--content-dir DIR]\n"
-        "      [--guide on|off] [--seed N] [--server URL] [--script FILE] [--report FILE]\n"
+        "  play [--window WxH] [--frames N [--screenshot FILE.png]] [--screenshots DIR] [--quit-after-script]\n"
+        "      [--data-dir DIR] [--content-dir DIR] [--guide on|off] [--seed N] [--server URL] [--script FILE] "
+        "[--report FILE]\n"
         "\n"
         "A game-time goal without --frames stops after 60 frames per world minute plus 36000 frames at most.\n"
         "--frames and a script's frame counts are at most 221845392000 (60 a world minute from 1970 to 9000).\n"
@@ -88,7 +93,10 @@ int main(int argc, char** argv) {
         "  game_minutes (world minutes advanced since the airport opened), wall_seconds;\n"
         "  with --list-widgets: widgets (list of {path, rect, tappable, text}) and scene_objects\n"
         "  (the scene's tappable objects on screen: {name, rect, layer}, rect through the scene camera);\n"
-        "  with --script: script_steps_done, snapshots, and on failure script_error {step, reason}.\n"
+        "  with --script: script_steps_done, snapshots, and on failure script_error {step, reason};\n"
+        "  from play: frame_ms {median, p99, frames} (whole frames: events, step, drawing, present) and\n"
+        "  fallback_sprites (names the last picture drew without a picture of their own), ui_cover (the\n"
+        "  share of the window its widgets cover opaquely).\n"
         "\n"
         "With --script and no --frames, --game-minutes or --game-days the run ends one frame after the\n"
         "script's last step; with one, at whichever comes first. A script step that cannot be done,\n"

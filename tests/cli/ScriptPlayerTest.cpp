@@ -106,7 +106,8 @@ protected:
                                                 ScriptPlayer::Host{[this] { return gameMinutes; },
                                                                    [this] {
                                                                        return nlohmann::ordered_json{{"frame", frame}};
-                                                                   }});
+                                                                   },
+                                                                   {}});
         return *player;
     }
     // Frames with the player after each, until it ends, fails or the limit.
@@ -189,7 +190,7 @@ TEST_F(ScriptPlayerTest, GameMinuteWaitsCountFromTheirStart) {
     std::vector<ScriptStep> steps;
     ScriptError error;
     ASSERT_TRUE(ScriptParser::Parse(R"([{"wait": {"frames": 2}}, {"wait": {"game_minutes": 3}}])", steps, error));
-    ScriptPlayer p(std::move(steps), ScriptPlayer::Host{[this] { return gameMinutes; }, {}});
+    ScriptPlayer p(std::move(steps), ScriptPlayer::Host{[this] { return gameMinutes; }, {}, {}});
     int frames = 0;
     for (; frames < 20 && !p.Finished(); ++frames) {
         Step();

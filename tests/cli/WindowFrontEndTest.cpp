@@ -2,6 +2,7 @@
 // virtual clock: a test front end draws each frame into the window's canvas
 // (no display needed) and clicks through the window's input as the mouse does.
 #include "cli/GameFrontEnd.h"
+#include "cli/PlayCommand.h"
 #include "cli/RunCommand.h"
 #include "cli/WindowFrontEnd.h"
 
@@ -330,6 +331,8 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
     TestFrontEnd front;
     int64_t inAirport = -1;
     int facilities = 0, drawn = 0, captioned = 0;
+    float cover = 1.0f;
+    int32_t topmost = 1280, lowest = 0;
     std::vector<std::string> outside;
     struct Size {
         int32_t w, h;
@@ -344,6 +347,14 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
             return true;
         }
         if (frames == inAirport + 60) {
+            // The main screen leaves the airport in view, and its buttons reach both ends of the window.
+            cover = front.renderer->UICover();
+            for (const engine::UIWidget* w : engine::UIRenderer::DrawOrder()) {
+                if (!w->gameObject()->GetComponent<engine::BoxCollider>() || w->width() >= 700) continue;
+                const engine::PixelRect r = engine::UIRenderer::ScreenRect(w, front.canvas().height());
+                topmost = std::min(topmost, r.y);
+                lowest = std::max(lowest, r.y + r.h);
+            }
             // The scene alone: each facility's collider centre shows its box, not the ground or the sky.
             engine::Canvas scene(front.canvas().width(), front.canvas().height());
             engine::SceneRenderer(front.renderer->looks()).Draw(scene);
@@ -382,9 +393,12 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
         for (const engine::UIWidget* w : engine::UIRenderer::DrawOrder()) {
             if (!w->gameObject()->GetComponent<engine::BoxCollider>()) continue;
             const engine::PixelRect r = engine::UIRenderer::ScreenRect(w, cv.height());
+            // A button folded away (scaled to nothing) is on no part of the screen.
+            if (r.empty()) continue;
             if (r.Intersect(cv.bounds()) != r)
                 outside.push_back(std::to_string(sizes[sizeAt].w) + "x" + std::to_string(sizes[sizeAt].h) + " " +
-                                  w->gameObject()->Path());
+                                  w->gameObject()->Path() + " at " + std::to_string(r.x) + "," + std::to_string(r.y) +
+                                  " " + std::to_string(r.w) + "x" + std::to_string(r.h));
         }
         ++sizeAt;
         resizedAt = 0;
@@ -395,12 +409,76 @@ TEST_F(WindowFrontEndTest, TheAirportDrawsItsFacilitiesAndAResizeKeepsTheMainScr
     EXPECT_GT(facilities, 0);
     EXPECT_EQ(drawn, facilities) << "facilities not drawn at their projected centres";
     EXPECT_EQ(captioned, facilities) << "facilities without their level";
+    EXPECT_LT(cover, 0.35f) << "the main screen hides the airport";
+    EXPECT_LT(topmost, 1280 / 8) << "an empty band above the main screen's buttons";
+    EXPECT_GT(lowest, 1280 * 7 / 8) << "an empty band below the main screen's buttons";
     EXPECT_EQ(sizeAt, std::size(sizes));
     EXPECT_TRUE(outside.empty()) << ::testing::PrintToString(outside);
 }
 
+TEST_F(WindowFrontEndTest, PlayWithNoDisplayNamedEndsAtOnceWithAMessage) {
+    const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::map<std::string, std::string> kept;
+    for (const char* n : names)
+        if (const char* v = std::getenv(n)) kept[n] = v;
+    for (const char* n : names) ::unsetenv(n);
+    PlayOptions o;
+    o.run.dataDir = (dir / "data").string();
+    o.frames = 10;
+    ::testing::internal::CaptureStderr();
+    const int rc = PlayGame(o);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    for (const auto& [n, v] : kept) ::setenv(n.c_str(), v.c_str(), 1);
+    EXPECT_EQ(rc, 2);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "nothing starts without a display";
+}
+
+TEST(WindowFrontEndReportTest, FrameTimesAreTheMedianAndTheNearestRankNinetyNinthPercentile) {
+    struct Case {
+        std::vector<double> ms;
+        double median, p99;
+    };
+    std::vector<double> hundred;
+    for (int i = 1; i <= 100; ++i) hundred.push_back(i);
+    const Case cases[] = {{{}, 0, 0}, {{5}, 5, 5}, {{4, 1, 3, 2}, 2.5, 4}, {hundred, 50.5, 99}};
+    for (const Case& c : cases) {
+        const auto [median, p99] = WindowFrontEnd::MedianAndP99(c.ms);
+        EXPECT_DOUBLE_EQ(median, c.median);
+        EXPECT_DOUBLE_EQ(p99, c.p99);
+    }
+}
+
 #if AIRLINE_HAS_WINDOW
+#include "engine/render/window/SdlWindow.h"
 #include "engine/render/window/TtfGlyphSource.h"
+
+// Without a display the made-up screen does not shrink the window asked for.
+TEST(SdlWindowTest, TheDummyDriverKeepsTheAskedSize) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = before ? before : "";
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    {
+        engine::SdlWindow w;
+        std::string error;
+        ASSERT_TRUE(w.Open("test", 720, 1280, error)) << error;
+        EXPECT_EQ(w.width(), 720);
+        EXPECT_EQ(w.height(), 1280);
+    }
+    if (before) ::setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    else ::unsetenv("SDL_VIDEODRIVER");
+}
+
+// Thai text comes from the Thai font: its letters differ from each other and from a missing-glyph box.
+TEST(TtfGlyphSourceTest, ThaiGlyphsComeFromTheThaiFont) {
+    engine::TtfGlyphSource fonts(engine::TtfGlyphSource::DefaultFontFiles());
+    ASSERT_TRUE(fonts.ok());
+    const engine::CoverageMask a = fonts.Render("ก", 32), b = fonts.Render("ข", 32),
+                               box = fonts.Render("\xEF\xBF\xBF", 32);
+    ASSERT_GT(a.width, 5);
+    EXPECT_NE(a.alpha, b.alpha);
+    EXPECT_TRUE(a.width != box.width || a.alpha != box.alpha);
+}
 
 // Without a font that has them, CJK code points all print as the same missing-glyph box.
 TEST(TtfGlyphSourceTest, ChineseGlyphsComeFromTheCjkFontAndDifferFromEachOther) {

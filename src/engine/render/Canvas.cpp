@@ -108,6 +108,53 @@ void Canvas::DrawMask(int32_t x, int32_t y, const CoverageMask& m, const Color& 
     }
 }
 
+namespace {
+// Where destination offset `d` (0..dst) samples the source (0..src) when `b` source
+// pixels at each end map to `db` destination pixels and the middle stretches.
+int32_t SliceSample(int32_t d, int32_t dst, int32_t src, int32_t b, int32_t db) {
+    if (db > 0 && d < db) return std::min(src - 1, d * b / db);
+    if (db > 0 && d >= dst - db) return std::clamp(src - b + (d - (dst - db)) * b / db, 0, src - 1);
+    const int32_t midDst = dst - 2 * db, midSrc = src - 2 * b;
+    if (midDst <= 0 || midSrc <= 0) return std::clamp(b, 0, src - 1);
+    return std::clamp(b + static_cast<int32_t>((static_cast<int64_t>(d - db) * midSrc * 2 + midSrc) / (2 * midDst)), 0,
+                      src - 1);
+}
+}  // namespace
+
+void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, const Color& tint,
+                         const PixelRect& clip) {
+    const PixelRect d = r.Intersect(clip).Intersect(bounds());
+    if (d.empty() || p.width <= 0 || p.height <= 0 ||
+        p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height))
+        return;
+    const int32_t bx = std::clamp(border, 0, p.width / 2), by = std::clamp(border, 0, p.height / 2);
+    // The border keeps its size, but never more than half the rectangle.
+    const int32_t dbx = std::min(bx, r.w / 2), dby = std::min(by, r.h / 2);
+    const uint32_t tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
+    std::vector<int32_t> cols(static_cast<size_t>(d.w));
+    for (int32_t x = 0; x < d.w; ++x) {
+        const int32_t off = d.x + x - r.x;
+        cols[static_cast<size_t>(x)] = border > 0
+            ? SliceSample(off, r.w, p.width, bx, dbx)
+            : std::min(p.width - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.width / r.w));
+    }
+    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+        const int32_t off = y - r.y;
+        const int32_t sy = border > 0
+            ? SliceSample(off, r.h, p.height, by, dby)
+            : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
+        const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * p.width;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        for (int32_t x = 0; x < d.w; ++x) {
+            const uint32_t s = src[cols[static_cast<size_t>(x)]];
+            const uint32_t a = ((s >> 24) * ta + 127) / 255;
+            if (a == 0) continue;
+            Blend(row[d.x + x], ((s & 0xff) * tr + 127) / 255, ((s >> 8 & 0xff) * tg + 127) / 255,
+                  ((s >> 16 & 0xff) * tb + 127) / 255, a);
+        }
+    }
+}
+
 uint32_t Canvas::Pixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[static_cast<size_t>(y) * width_ + x];

@@ -31,6 +31,13 @@ struct CoverageMask {
     std::vector<uint8_t> alpha;
 };
 
+// Pixels of a picture, packed as the canvas packs them (0xAABBGGRR), row 0 at the top;
+// colours are not premultiplied.
+struct Picture {
+    int32_t width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
 class Canvas {
 public:
     Canvas(int32_t width = 1, int32_t height = 1);
@@ -49,6 +56,11 @@ public:
     void FillEllipse(const PixelRect& r, const Color& c, const PixelRect& clip);
     // The mask's coverage times the colour's alpha, with its top-left corner at x, y.
     void DrawMask(int32_t x, int32_t y, const CoverageMask& m, const Color& c, const PixelRect& clip);
+
+    // The picture stretched over the rectangle (nearest pixel), its pixels times the tint.
+    // `border` pixels of the picture at each edge are kept unstretched (nine-slice),
+    // shrunk to half the rectangle where it is smaller.
+    void DrawPicture(const Picture& p, const PixelRect& r, int32_t border, const Color& tint, const PixelRect& clip);
 
     // Packed 0xAABBGGRR: bytes R, G, B, A in memory order on a little-endian machine.
     uint32_t Pixel(int32_t x, int32_t y) const;

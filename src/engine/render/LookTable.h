@@ -1,5 +1,5 @@
 #pragma once
-// How the window draws what has no art: a look (fill, outline, shape) per
+// How the window draws what has no picture: a look (fill, outline, shape) per
 // sprite name and per scene object name, read from a small JSON table of the
 // game's content. A name without a look gets a steady colour made from the name.
 #include "engine/core/Color.h"
@@ -34,6 +34,9 @@ public:
 
     Look Sprite(const std::string& name) const;
     Look Texture(const std::string& key) const;
+    // Whether the table gives the name a look of its own (else Sprite and Texture make one from the name).
+    bool HasSprite(const std::string& name) const { return sprites_.count(name) > 0; }
+    bool HasTexture(const std::string& key) const { return textures_.count(key) > 0; }
     // The look of a scene object by its name ("name" exactly, else the longest "prefix*"); none for an unknown name.
     std::optional<Look> Scene(const std::string& name) const;
     // A steady, mid-bright colour for a name.

@@ -20,6 +20,7 @@
 namespace engine {
 
 class Camera;
+class PictureBook;
 class GameObject;
 
 // How the game wants one scene object drawn, in place of its colliders and looks.
@@ -71,6 +72,8 @@ public:
     std::function<bool(const GameObject*, SceneDrawing&)> describe;
     // The camera the scene is seen through (the one the game drives); none or null: the main camera.
     std::function<Camera*()> camera;
+    // The game's pictures, when the window has them (the frame renderer sets it); may be null.
+    PictureBook* pictures = nullptr;
 
     void Draw(Canvas& canvas);
     // The camera Draw looks through this frame, or null.

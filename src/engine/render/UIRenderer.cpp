@@ -113,6 +113,8 @@ std::vector<const UIWidget*> UIRenderer::DrawOrder() {
 }
 
 void UIRenderer::Draw(Canvas& canvas) {
+    byLook_.clear();
+    bySteadyColour_.clear();
     for (const UIWidget* w : DrawOrder()) DrawWidget(canvas, w);
     if (cache_.size() > kGlyphCacheLimit) cache_.clear();
 }
@@ -131,8 +133,15 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
     }
     Look look;
     PixelRect area = r;
+    std::string name;
+    bool hasLook = false, sliced = false;
     if (const auto* s = dynamic_cast<const UISprite*>(w)) {
-        look = looks_.Sprite(s->spriteName);
+        name = s->spriteName;
+        look = looks_.Sprite(name);
+        hasLook = looks_.HasSprite(name);
+        // A picture that declares a slice border is a frame: its corners keep their size
+        // whether the sprite is sliced or stretched whole.
+        sliced = s->type != UISprite::Type::Tiled;
         if (s->type == UISprite::Type::Filled) {
             // Radial fills show as the share of a horizontal fill.
             const float f = std::clamp(s->fillAmount, 0.0f, 1.0f);
@@ -145,12 +154,50 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
             }
         }
     } else if (const auto* t = dynamic_cast<const UITexture*>(w)) {
-        look = looks_.Texture(t->mainTexture);
+        name = t->mainTexture;
+        look = looks_.Texture(name);
+        hasLook = looks_.HasTexture(name);
+        sliced = true;  // a texture picture with a slice border is a frame too
     } else {
         return;  // a bare rectangle: a container, nothing to see
     }
-    if (look.shape == Look::Shape::Hidden || area.empty()) return;
-    Color fill = look.fill * w->color;
+    // No name, nothing to show (a portrait before its picture is chosen).
+    if (area.empty() || name.empty()) return;
+    // A texture whose material carries a clear window ("_ClipRect": x, y, width, height in
+    // its 0..1 coordinates from the lower left) is drawn only around that window.
+    std::vector<PixelRect> clips{clip};
+    if (const auto* t = dynamic_cast<const UITexture*>(w);
+        t && t->drawMaterial() && t->drawMaterial()->HasProperty("_ClipRect")) {
+        const glm::vec4 v = t->drawMaterial()->GetVector("_ClipRect");
+        const float fx0 = static_cast<float>(r.x) + v.x * static_cast<float>(r.w);
+        const float fx1 = fx0 + std::max(v.z, 0.0f) * static_cast<float>(r.w);
+        const float fy1 = static_cast<float>(r.y + r.h) - v.y * static_cast<float>(r.h);
+        const float fy0 = fy1 - std::max(v.w, 0.0f) * static_cast<float>(r.h);
+        const int32_t x0 = static_cast<int32_t>(std::lround(fx0)), x1 = static_cast<int32_t>(std::lround(fx1));
+        const int32_t y0 = static_cast<int32_t>(std::lround(fy0)), y1 = static_cast<int32_t>(std::lround(fy1));
+        if (x1 > x0 && y1 > y0) {
+            const int32_t big = 1 << 20;
+            clips = {clip.Intersect({-big, -big, 2 * big, y0 + big}), clip.Intersect({-big, y1, 2 * big, big}),
+                     clip.Intersect({-big, y0, x0 + big, y1 - y0}), clip.Intersect({x1, y0, big, y1 - y0})};
+        }
+    }
+    bool pictured = false, drawn = false;
+    for (const PixelRect& c : clips) {
+        if (c.Intersect(area).empty()) continue;
+        drawn = true;
+        if (DrawPicture(canvas, w, name, sliced, r, area, c, alpha)) {
+            pictured = true;
+            continue;
+        }
+        DrawLook(canvas, look, area, w->color, alpha, c);
+    }
+    if (drawn && !pictured) (hasLook ? byLook_ : bySteadyColour_).insert(name);
+}
+
+void UIRenderer::DrawLook(Canvas& canvas, const Look& look, const PixelRect& area, const Color& color, float alpha,
+                          const PixelRect& clip) {
+    if (look.shape == Look::Shape::Hidden) return;
+    Color fill = look.fill * color;
     fill.a = look.fill.a * alpha;
     if (look.shape == Look::Shape::Ellipse || look.shape == Look::Shape::Figure) {
         canvas.FillEllipse(area, fill, clip);
@@ -174,6 +221,43 @@ void UIRenderer::DrawWidget(Canvas& canvas, const UIWidget* w) {
         o.a *= alpha;
         canvas.StrokeRect(area, o, std::max(1, std::min(area.w, area.h) / 24), clip);
     }
+}
+
+bool UIRenderer::DrawPicture(Canvas& canvas, const UIWidget* w, const std::string& name, bool sliced,
+                             const PixelRect& r, const PixelRect& area, const PixelRect& clip, float alpha) {
+    if (!pictures_ || name.empty()) return false;
+    const std::optional<PictureBook::Info> info = pictures_->Describe(name);
+    if (!info) return false;
+    Color tint = w->color;
+    tint.a = alpha;
+    if (sliced && info->slice > 0 && info->width > 0 && info->height > 0) {
+        // The corners keep their drawn size (the picture's units as UI units) while the middle stretches.
+        const UIRoot* root = w->gameObject()->GetComponentInParent<UIRoot>();
+        const float unit = root ? 1.0f / root->pixelSizeAdjustment() : 1.0f;
+        const float corner = std::min(info->slice * unit, static_cast<float>(std::min(r.w, r.h)) * 0.5f);
+        const float k = std::max(corner, 1.0f) / info->slice;  // picture pixels per unit
+        const Picture* p = pictures_->Get(name, std::max(1, static_cast<int32_t>(std::lround(info->width * k))),
+                                          std::max(1, static_cast<int32_t>(std::lround(info->height * k))));
+        if (!p) return false;
+        const int32_t border =
+            static_cast<int32_t>(std::lround(info->slice * static_cast<float>(p->width) / info->width));
+        canvas.DrawPicture(*p, r, border, tint, clip.Intersect(area));
+        return true;
+    }
+    const Picture* p = pictures_->Get(name, r.w, r.h);
+    if (!p || p->width <= 0 || p->height <= 0) return false;
+    // A picture without a slice border is an icon: it keeps its aspect, centred in the widget.
+    PixelRect fit = r;
+    const float pa = static_cast<float>(p->width) / static_cast<float>(p->height);
+    if (static_cast<float>(r.w) > pa * static_cast<float>(r.h)) {
+        fit.w = std::max(1, static_cast<int32_t>(std::lround(pa * static_cast<float>(r.h))));
+        fit.x = r.x + (r.w - fit.w) / 2;
+    } else {
+        fit.h = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(r.w) / pa)));
+        fit.y = r.y + (r.h - fit.h) / 2;
+    }
+    canvas.DrawPicture(*p, fit, 0, tint, clip.Intersect(area));
+    return true;
 }
 
 const CoverageMask& UIRenderer::Glyphs(const std::string& text, int32_t size) {

@@ -2,14 +2,17 @@
 // Draws the widget trees of every UI root into a canvas: panels by depth,
 // widgets by depth within them (tree order on a tie), each clipped by the
 // clipping panels above it, faded by its final alpha and tinted by its colour.
-// Sprites and textures take their looks from the look table, labels their
-// glyphs from the glyph source. It reads the widgets and never changes them.
+// Sprites and textures show their pictures from the picture book, else their
+// looks from the look table; labels take their glyphs from the glyph source.
+// It reads the widgets and never changes them.
 #include "engine/render/Canvas.h"
 #include "engine/render/GlyphSource.h"
 #include "engine/render/LookTable.h"
+#include "engine/render/PictureBook.h"
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +27,20 @@ class UIWidget;
 
 class UIRenderer {
 public:
-    UIRenderer(const LookTable& looks, GlyphSource& glyphs) : looks_(looks), glyphs_(glyphs) {}
+    UIRenderer(const LookTable& looks, GlyphSource& glyphs, PictureBook* pictures = nullptr)
+        : looks_(looks), glyphs_(glyphs), pictures_(pictures) {}
 
     void Draw(Canvas& canvas);
+
+    // Sprite and texture names of the last picture that had no picture of their own:
+    // drawn by their look, or (the second set) by the steady colour of a name with no look.
+    const std::set<std::string>& drawnByLook() const { return byLook_; }
+    const std::set<std::string>& drawnBySteadyColour() const { return bySteadyColour_; }
+    // Puts back the names of an earlier picture (after drawing one that is no frame of its own).
+    void Remember(std::set<std::string> byLook, std::set<std::string> bySteadyColour) {
+        byLook_ = std::move(byLook);
+        bySteadyColour_ = std::move(bySteadyColour);
+    }
 
     // A widget's rectangle in canvas pixels (top-left origin), through its root.
     static PixelRect ScreenRect(const UIWidget* w, int32_t canvasHeight);
@@ -39,8 +53,15 @@ private:
                    float scale);
     const CoverageMask& Glyphs(const std::string& text, int32_t size);
 
+    void DrawLook(Canvas& canvas, const Look& look, const PixelRect& area, const Color& color, float alpha,
+                  const PixelRect& clip);
+    bool DrawPicture(Canvas& canvas, const UIWidget* w, const std::string& name, bool sliced, const PixelRect& r,
+                     const PixelRect& area, const PixelRect& clip, float alpha);
+
     const LookTable& looks_;
     GlyphSource& glyphs_;
+    PictureBook* pictures_;
+    std::set<std::string> byLook_, bySteadyColour_;
     // Runs drawn recently; text rarely changes between frames.
     std::map<std::pair<std::string, int32_t>, CoverageMask> cache_;
 };

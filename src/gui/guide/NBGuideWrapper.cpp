@@ -2,15 +2,21 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/KeepLayer.h"
+#include "design/GameDesignHolder.h"
+#include "design/PeopleConfig.h"
 #include "gui/TyperEffect.h"
+#include "gui/UIUtil.h"
 #include "gui/guide/NBGuideFrame.h"
 #include "gui/guide/NewbieGuideBlock.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "gui/guide/ScenarioConfig.h"
+#include "gui/widgets/SwitchScreenClip.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
@@ -19,10 +25,22 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 using PT = NewbieGuidePassType;
 
 NewbieGuideBlock* Step() { return NBGuideFrame::Instance ? NBGuideFrame::Instance->nbGuide : nullptr; }
+
+bool IsTapStep(int passType) {
+    return passType == PT::NBG_PassType_ClickOnUI || passType == PT::NBG_PassType_ClickOnObj ||
+        passType == PT::NBG_PassType_ClickOnUI_Exclusive || passType == PT::NBG_PassType_ClickOnObj_Exclusive ||
+        passType == PT::NBG_PassType_ClickOnBuilding_Exclusive;
+}
+
+// The finger's tip is its picture's upper left part: it rests below and right of the point.
+const engine::Vector3 kFingerOffset(34.0f, -44.0f, 0.0f);
 
 // A position in the UI root's coordinates.
 engine::Vector3 UIPosition(engine::GameObject* go) {
@@ -59,6 +77,90 @@ void NBGuideWrapper::Awake() {
     currentDialogIndex = 1;
 }
 
+void NBGuideWrapper::Update() {
+    // The shine is put back whenever it is gone and no load is running.
+    if (!shineFxGo.Get() && !duringAsync && targetTrans.Get()) AttachShineFx();
+}
+
+void NBGuideWrapper::OnDisable() {
+    if (engine::GameObject* fx = shineFxGo.Get()) engine::GameObject::Destroy(fx);
+    shineFxGo = nullptr;
+}
+
+void NBGuideWrapper::OnDestroy() {
+    *alive_ = false;
+    if (engine::GameObject* fx = shineFxGo.Get()) engine::GameObject::Destroy(fx);
+}
+
+engine::Task<void> NBGuideWrapper::AttachShineFx() {
+    NewbieGuideBlock* step = Step();
+    if (step && step->PassType == PT::NBG_PassType_ClickAnywhere_Exclusive && !targetUIWidget.Get()) co_return;
+    if (!targetTrans.Get() && NBGuideFrame::Instance) {
+        NBGuideFrame::Instance->RefreshTarget(true);
+        engine::GameObject* t = NBGuideFrame::Instance->TargetTrans();
+        targetTrans = t;
+        targetUIWidget = t ? t->GetComponent<engine::UIWidget>() : nullptr;
+    }
+    engine::GameObject* target = targetTrans.Get();
+    if (!target || (targetUIWidget.Get() && !target->parent())) co_return;
+    if (shineFxGo.Get()) {
+        UpdateShineFxParam();
+        co_return;
+    }
+    duringAsync = true;
+    const bool objectStep = step && step->PassType == PT::NBG_PassType_ClickOnObj_Exclusive;
+    std::shared_ptr<bool> alive = alive_;
+    std::shared_ptr<engine::Prefab> prefab =
+        co_await UIUtil::LoadPrefab(objectStep ? "Vfx/UI/fx_ui_shine1" : "Vfx/UI/fx_ui_shine");
+    if (!*alive) co_return;
+    duringAsync = false;
+    shineFxPrefab = prefab;
+    if (!prefab || !targetTrans.Get()) co_return;
+    shineFxGo = prefab->Instantiate(targetTrans.Get());
+    UpdateShineFxParam();
+}
+
+void NBGuideWrapper::UpdateShineFxParam() {
+    engine::GameObject* target = targetTrans.Get();
+    engine::GameObject* fx = shineFxGo.Get();
+    if (!target || !fx) return;
+    NewbieGuideBlock* step = Step();
+    const bool objectStep = step && step->PassType == PT::NBG_PassType_ClickOnObj_Exclusive;
+    if (fx->parent() != target) fx->SetParent(target);
+    engine::Transform* t = fx->transform();
+    t->SetLocalPosition(engine::Vector3(0.0f));
+    t->SetLocalScale(engine::Vector3(1.0f));
+    float startSize = 2.0f;
+    int32_t layer = 5;
+    if (objectStep) {
+        t->SetLocalEulerAngles(engine::Vector3(45.0f, -45.0f, 0.0f));
+    } else {
+        t->SetLocalEulerAngles(engine::Vector3(0.0f));
+        const engine::UIWidget* w = targetUIWidget.Get();
+        const float width = w ? static_cast<float>(w->width()) : targetSize.x;
+        startSize = std::min(std::sqrt(std::max(width, 0.0f) / 250.0f), 0.5f);
+        layer = 8;
+    }
+    if (targetUIWidget.Get()) layer = 8;
+    // The effect's glow sprites stand for its particles: a start size of one is 500 units across.
+    std::vector<engine::UISprite*> glows;
+    fx->GetComponentsInChildren<engine::UISprite>(glows);
+    for (engine::UISprite* g : glows) {
+        const int32_t side = std::max(1, static_cast<int32_t>(std::lround(startSize * 500.0f)));
+        g->SetDimensions(side, side);
+    }
+    KeepLayer* keep = fx->GetComponent<KeepLayer>();
+    if (!keep) keep = fx->AddComponent<KeepLayer>();
+    keep->layerId = layer;
+}
+
+std::string NBGuideWrapper::PortraitKey(int roleId) {
+    if (roleId < 0) return {};
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    auto person = g && g->GDHolder() ? g->GDHolder()->GetPeopleConfig(roleId) : nullptr;
+    return person ? "Textures/test/" + person->SpriteName() : std::string();
+}
+
 void NBGuideWrapper::UpdateBgClip(engine::GameObject* target) {
     targetTrans = target;
     targetUIWidget = target ? target->GetComponent<engine::UIWidget>() : nullptr;
@@ -70,12 +172,15 @@ void NBGuideWrapper::UpdateBgClip(engine::GameObject* target) {
         else if (target->name() == "dragArea") targetSize = engine::Vector2(600.0f, 200.0f);
         else targetSize = engine::Vector2(100.0f, 100.0f);
     }
+    AttachShineFx();
     DoUpdateBgClip();
     RefreshTalk();
     ShowClickHint(false);
-    if (NewbieGuideBlock* step = Step(); step &&
+    NewbieGuideBlock* step = Step();
+    if (step &&
         (step->PassType == PT::NBG_PassType_DragIntoObj || step->PassType == PT::NBG_PassType_DragIntoObj_Exclusive))
         ShowDragHint();
+    else if (step && target && IsTapStep(step->PassType)) ShowTapHint();
 }
 
 void NBGuideWrapper::DoUpdateBgClip() {
@@ -84,6 +189,27 @@ void NBGuideWrapper::DoUpdateBgClip() {
     // let them through to the target (the guide has locked everything else).
     if (engine::BoxCollider* c = maskCollider.Get())
         c->SetEnabled(step && step->PassType == PT::NBG_PassType_ClickAnywhere_Exclusive);
+    // A dark step opens the mask's clear window on the target; otherwise the mask keeps its template's look.
+    if (step && step->bDarkScreen)
+        if (engine::GameObject* m = BgMask.Get())
+            if (auto* clip = m->GetComponent<SwitchScreenClip>()) clip->StartTween(targetPos, targetSize);
+}
+
+void NBGuideWrapper::ShowTapHint() {
+    // Tap steps show where to tap too: the finger rests on the target and nods at it.
+    ShowClickHint(true);
+    engine::UISprite* hint = ClickHint.Get();
+    if (!hint) return;
+    auto* tp = hint->gameObject()->GetComponent<engine::TweenPosition>();
+    if (!tp) tp = hint->gameObject()->AddComponent<engine::TweenPosition>();
+    const engine::Vector3 at = targetPos + kFingerOffset;
+    tp->from = at + engine::Vector3(14.0f, -14.0f, 0.0f);
+    tp->to = at;
+    tp->duration = 0.6f;
+    tp->style = engine::UITweener::Style::PingPong;
+    hint->transform()->SetLocalPosition(tp->from);
+    tp->ResetToBeginning();
+    tp->PlayForward();
 }
 
 void NBGuideWrapper::ShowDragHint() {
@@ -149,6 +275,9 @@ void NBGuideWrapper::ShowAvatar(int type, const std::string& text, bool bLeft, i
     currentRoleId = type;
     if (engine::GameObject* d = dialogueGroup.Get()) d->SetActive(true);
     if (engine::GameObject* a = avatarLeft.Get()) a->SetActive(true);
+    // Only the left side shows a picture: the speaker's portrait when the role is a person of the tables.
+    if (engine::UITexture* portrait = roleLeft.Get(); portrait && bLeft)
+        if (const std::string key = PortraitKey(type); !key.empty()) portrait->mainTexture = key;
     engine::UILabel* down = avatarDialogDown.Get();
     if (text.empty()) {
         if (down && down->gameObject()->parent()) down->gameObject()->parent()->SetActive(false);
@@ -167,7 +296,6 @@ void NBGuideWrapper::ShowAvatar(int type, const std::string& text, bool bLeft, i
         tp->ResetToBeginning();
         tp->PlayForward();
     }
-    (void)bLeft;
 }
 
 void NBGuideWrapper::SpeedUpDialog() {

@@ -1,12 +1,18 @@
 #pragma once
-// The guide overlay's view: the mask and its clear window, the finger of drag
-// steps, and the talk bubble that types the step's scenario line by line.
+// The guide overlay's view: the mask and its clear window, the shine on the
+// target, the finger (moving on drag steps, pointing on tap steps), and the
+// talk bubble with the speaker's portrait that types the step's scenario line by line.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
 
 namespace engine {
 class BoxCollider;
+class Prefab;
 class UILabel;
 class UISprite;
 class UITexture;
@@ -21,6 +27,9 @@ public:
     NBGuideWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
     void UpdateBgClip(engine::GameObject* targetButton);
     void SpeedUpDialog();
@@ -31,6 +40,12 @@ public:
     void NextTalk() { Invoke("PendingDoNextTalk", 0.1f); }
     // A screen point (pixels, y up) in the UI root's coordinates.
     static engine::Vector3 GetUIPosition(engine::Vector2 screen);
+    // The shine on the target: loaded once, then placed on each new target.
+    engine::Task<void> AttachShineFx();
+    void UpdateShineFxParam();
+    // The texture key of a role's portrait ("Textures/test/" and its people row's
+    // sprite name); empty for a role without a row.
+    static std::string PortraitKey(int roleId);
 
     engine::Handle<engine::GameObject> BgMask;
     engine::Handle<engine::UISprite> ClickHint;
@@ -51,10 +66,16 @@ public:
     int currentRoleId = 0;
     engine::Handle<engine::BoxCollider> maskCollider;
     engine::Handle<engine::TweenPosition> tp_leftRole;
+    std::shared_ptr<engine::Prefab> shineFxPrefab;
+    engine::Handle<engine::GameObject> shineFxGo;
+    bool duringAsync = false;
 
 private:
     void DoUpdateBgClip();
     void RefreshTalk();
     void ShowAvatar(int type, const std::string& text, bool bLeft, int dialogType);
     void ShowDragHint();
+    void ShowTapHint();
+    // Cleared when the view goes, so a load that ends later changes nothing.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "design/GameDesignHolder.h"
+#include "design/PeopleConfig.h"
 #include "gui/TyperEffect.h"
 #include "gui/guide/NPCDialogFrame.h"
 #include "gui/guide/ScenarioConfig.h"
@@ -102,12 +103,21 @@ void NPCDialogWrapper::SetName(const std::string& str) {
     if (auto* l = nameLabel.Get(); l && !str.empty()) l->SetText(str);
 }
 
+std::string NPCDialogWrapper::PortraitKey(int speaker) {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    auto person = g && g->GDHolder() ? g->GDHolder()->GetPeopleConfig(speaker) : nullptr;
+    return "Textures/test/" + (person ? person->SpriteName() : std::string("staff_0"));
+}
+
 void NPCDialogWrapper::ShowAvatar(int type, const std::string& text, bool bLeft, int) {
     if (auto* l = roleLeft.Get()) l->gameObject()->SetActive(false);
     if (auto* r = roleRight.Get()) r->gameObject()->SetActive(false);
     if (type >= 0) {
         engine::UITexture* portrait = bLeft ? roleLeft.Get() : roleRight.Get();
-        if (portrait) portrait->gameObject()->SetActive(true);
+        if (portrait) {
+            portrait->gameObject()->SetActive(true);
+            portrait->mainTexture = PortraitKey(type);
+        }
         if (engine::TweenPosition* tp = bLeft ? tp_leftRole.Get() : tp_rightRole.Get()) {
             tp->ResetToBeginning();
             tp->PlayForward();

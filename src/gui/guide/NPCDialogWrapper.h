@@ -28,6 +28,8 @@ public:
     void SetName(const std::string& str);
     void StartShowNext();
     void ShowAvatar(int type, const std::string& text, bool bLeft, int expressionType);
+    // The portrait texture of a speaker: its people row's picture, else "staff_0", under "Textures/test/".
+    static std::string PortraitKey(int speaker);
 
     engine::Handle<engine::UILabel> dialogLabel;
     engine::Handle<TyperEffect> dialogTyper;

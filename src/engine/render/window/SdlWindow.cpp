@@ -22,8 +22,12 @@ bool SdlWindow::Open(const std::string& title, int32_t width, int32_t height, st
         error = std::string("no video: ") + SDL_GetError();
         return false;
     }
+    // Without a display (the offscreen and dummy drivers) the screen's size is made up:
+    // the window keeps the size asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool headless = driver == "offscreen" || driver == "dummy";
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (!headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         // Keep the aspect; leave room for the window's frame.
         const float fit = std::min({1.0f, static_cast<float>(usable.w) * 0.95f / static_cast<float>(width),
                                     static_cast<float>(usable.h) * 0.92f / static_cast<float>(height)});
@@ -36,10 +40,9 @@ bool SdlWindow::Open(const std::string& title, int32_t width, int32_t height, st
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    // The picture is drawn on the CPU; without a display (the offscreen and dummy
-    // drivers) nothing is gained by loading a GPU driver for showing it.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    if (driver != "offscreen" && driver != "dummy") renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // The picture is drawn on the CPU; without a display nothing is gained by loading
+    // a GPU driver for showing it.
+    if (!headless) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();

@@ -19,7 +19,8 @@ struct TtfGlyphSource::Font {
 };
 
 std::vector<std::string> TtfGlyphSource::DefaultFontFiles() {
-    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+            "/usr/share/fonts/truetype/tlwg/Garuda.ttf"};
 }
 
 TtfGlyphSource::TtfGlyphSource(std::vector<std::string> fontFiles) {

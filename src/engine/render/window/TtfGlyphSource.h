@@ -1,6 +1,7 @@
 #pragma once
 // Glyphs from TrueType fonts through SDL2_ttf: a Latin font first, then a CJK
-// font for the code points the first lacks, so Chinese text shows.
+// and a Thai font for the code points the ones before lack, so every language
+// of the settings list shows.
 #include "engine/render/GlyphSource.h"
 
 #include <map>
@@ -15,7 +16,7 @@ public:
     // Font files tried in order; the ones that open are used.
     explicit TtfGlyphSource(std::vector<std::string> fontFiles);
     ~TtfGlyphSource() override;
-    // The system's fonts (the Latin and the Chinese one the setup installs).
+    // The system's fonts (the Latin, the Chinese and the Thai one the setup installs).
     static std::vector<std::string> DefaultFontFiles();
     // True when at least one font opened.
     bool ok() const { return !files_.empty(); }

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The window game at 720x1280 without a display (SDL's dummy video driver), played
+# through its screens by scripts: each snapshot step writes the window's picture.
+# Each picture must be 720x1280, every sprite on it must have drawn its own picture
+# (the report's fallback_sprites is empty), and on the main screen the airport must
+# stay in view. The pictures stay in the folder named by SCREENS_DIR (default: a
+# folder "screens" beside the scripts' temporary work folder, printed at the end).
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+out="${SCREENS_DIR:-$work/screens}"
+mkdir -p "$out"
+cleanup() { [ -n "${SCREENS_DIR:-}" ] && rm -rf "$work" || rm -rf "$work/data"*; }
+trap cleanup EXIT
+cd "$work"
+export SDL_VIDEODRIVER=dummy
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+snap() { python3 -c "import json,sys; r=json.load(open('$1')); print(json.dumps(eval(sys.argv[1])))" "$2"; }
+main='UI Root/mainUI(Clone)'
+
+# Plays a script in the window and checks the run ended well.
+play() {  # name data-dir extra-options...
+    local name="$1" data="$2"
+    shift 2
+    "$airline" play --data-dir "$data" --window 720x1280 --script "$name.json" --quit-after-script \
+        --frames 30000 --screenshots "$out" --report "$name.report.json" "$@" > "$name.log" 2>&1 \
+        || fail "airline play ($name) failed" "$name.log"
+    [ "$(snap "$name.report.json" "r.get('script_error')")" = "null" ] || fail "the $name script could not be played" "$name.report.json"
+}
+
+# The signature, then IHDR's width 720 and height 1280.
+check_picture() {  # report label
+    local png="$out/$2.png"
+    [ -s "$png" ] || fail "no picture $2"
+    [ "$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452000002d000000500" ] \
+        || fail "$2.png is not a 720x1280 PNG"
+    [ "$(snap "$1" "r['snapshots']['$2']['fallback_sprites']")" = "[]" ] \
+        || fail "$2 drew sprites without their pictures: $(snap "$1" "r['snapshots']['$2']['fallback_sprites']")"
+}
+
+# 1. The login screen, before the guest login goes on.
+cat > login.json <<JSON
+[
+  {"wait": {"open": "LoginFrame", "max_frames": 1200}},
+  {"wait": {"frames": 2}},
+  {"snapshot": "01_login"}
+]
+JSON
+play login "$work/data1" --guide off --seed 3
+
+# 2. The first guide: its opening talk with the speaker's portrait, then step 2 pointing at the routes
+# button. The talk is tapped once, then told on by the tap's message, which does nothing once it is over.
+bubble='UI Root/NBGuideUI(Clone)/dialogueGroup/bubbleDown'
+cat > guide.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "NBGuideFrame", "max_frames": 1200}},
+  {"wait": {"frames": 90}},
+  {"snapshot": "03_guide_talk"},
+  {"tap": "$bubble"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"message": "OnNBGDialogueClick"}, {"wait": {"seconds": 2}},
+  {"wait": {"widget": "$main/mf_routeBtn/fx_ui_shine(Clone)", "max_frames": 600}},
+  {"wait": {"frames": 30}},
+  {"snapshot": "04_guide_step2"}
+]
+JSON
+play guide "$work/data2" --guide on --seed 3
+
+# 3. The main screen and the screens it opens.
+rd='UI Root/routeDetailUI(Clone)'
+map='UI Root/MapUI(Clone)'
+cat > screens.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "MainUIFrame"}},
+  {"wait": {"frames": 120}},
+  {"snapshot": "02_main"},
+  {"tap": "$main/mf_routeBtn"},
+  {"wait": {"open": "RouteDetailFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "05_route_detail"},
+  {"tap": "$rd/rd_closeBtn"},
+  {"wait": {"open": "MainUIFrame", "max_frames": 240}},
+  {"wait": {"frames": 30}},
+  {"tap": "$main/mf_worldBtn"},
+  {"wait": {"state": 7, "max_frames": 600}},
+  {"wait": {"open": "MapFrame"}},
+  {"wait": {"frames": 60}},
+  {"snapshot": "07_world_map"},
+  {"tap": "$map/newRouteGroup/btn_newRoute"},
+  {"wait": {"widget": "$map/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 120}},
+  {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_confirm"},
+  {"wait": {"widget": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel", "max_frames": 240}},
+  {"wait": {"frames": 30}},
+  {"snapshot": "06_dialog"},
+  {"tap": "UI Root/mana2CoinDlg(Clone)/bg/btnCancel"},
+  {"wait": {"frames": 30}},
+  {"tap": "$map/selectedCityPanel/lockedCityInfo/btn_closeCity"},
+  {"wait": {"frames": 30}},
+  {"message": "ClickMarkMsg", "param": 1},
+  {"wait": {"open": "CityDetailFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "08_city_detail"}
+]
+JSON
+play screens "$work/data3" --guide off --seed 3
+
+cat > frames.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "MainUIFrame"}},
+  {"wait": {"frames": 30}},
+  {"tap": "$main/leftBtnGroup/mf_shopBtn"},
+  {"wait": {"open": "ShopFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "09_shop"},
+  {"tap": "UI Root/shopUI(Clone)/btn_close"},
+  {"wait": {"frames": 30}},
+  {"tap": "$main/mf_foodBtn"},
+  {"wait": {"open": "FoodFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "10_food"},
+  {"tap": "UI Root/FoodUI(Clone)/TopArea/btn_close"},
+  {"wait": {"frames": 30}},
+  {"tap": "$main/mf_staffBtn"},
+  {"wait": {"open": "StaffFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "11_staff"},
+  {"tap": "UI Root/staffUI(Clone)/TopArea/btn_close"},
+  {"wait": {"frames": 30}},
+  {"tap": "$main/mf_reviewBtn"},
+  {"wait": {"open": "ReviewFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "12_reviews"}
+]
+JSON
+play frames "$work/data4" --guide off --seed 3
+
+# 4. The settings in Chinese.
+cat > settings.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "MainUIFrame"}},
+  {"wait": {"frames": 30}},
+  {"message": "BtnSettingMsg"},
+  {"wait": {"open": "SettingFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "13_settings_zh"}
+]
+JSON
+AIRLINE_LANGUAGE=zh-CN play settings "$work/data5" --guide off --seed 3
+
+# 5. The welcome-back offer after three hours away.
+echo '[{"wait": {"state": 5}}, {"wait": {"frames": 30}}]' > first.json
+# The window plays on the wall clock: the first game ends three hours before now.
+"$airline" run --data-dir "$work/data6" --guide off --script first.json --seed 5 \
+    --start-time "$(date -u -d '-3 hours' +%Y-%m-%dT%H:%M:%SZ)" \
+    > first.log 2>&1 || fail "the first run failed" first.log
+cat > back.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"widget": "UI Root/offlineBenefitsDlg(Clone)/bg/btnMinimal", "max_frames": 1200}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "14_welcome_back"}
+]
+JSON
+play back "$work/data6" --guide off --seed 5
+
+for label in 01_login; do check_picture login.report.json $label; done
+for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
+for label in 02_main 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
+for label in 09_shop 10_food 11_staff 12_reviews; do check_picture frames.report.json $label; done
+check_picture settings.report.json 13_settings_zh
+check_picture back.report.json 14_welcome_back
+
+# The main screen leaves the airport in view: its opaque widgets cover under 35% of the window.
+cover="$(snap screens.report.json "r['snapshots']['02_main']['ui_cover']")"
+python3 -c "import sys; sys.exit(0 if float('$cover') < 0.35 else 1)" || fail "the main screen covers $cover of the window"
+# Each run reports its frames' times.
+[ "$(snap screens.report.json "r['frame_ms']['median'] > 0 and r['frame_ms']['p99'] >= r['frame_ms']['median']")" = true ] \
+    || fail "no frame times" screens.report.json
+
+echo "the pictures are in $out"
+echo "ok"

@@ -1,0 +1,132 @@
+// What the guide overlay shows of a step on its shipped template: the mask's
+// clear window on the target of a dark step, the shine on the target, the
+// finger on tap steps, and the speakers' portraits in both talk views.
+#include "GuideFixture.h"
+
+#include "design/PeopleConfig.h"
+#include "gui/guide/NBGuideWrapper.h"
+#include "gui/guide/NPCDialogWrapper.h"
+#include "gui/guide/NewbieGuidePassType.h"
+
+#include "app/KeepLayer.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using PT = NewbieGuidePassType;
+
+class GuideOverlayTest : public GuideTest {
+protected:
+    NBGuideWrapper* View() {
+        return NBGuideFrame::Instance && NBGuideFrame::Instance->Root()
+            ? NBGuideFrame::Instance->Root()->GetComponent<NBGuideWrapper>()
+            : nullptr;
+    }
+    engine::UITexture* Mask() {
+        NBGuideWrapper* v = View();
+        return v && v->BgMask.Get() ? v->BgMask.Get()->GetComponent<engine::UITexture>() : nullptr;
+    }
+    glm::vec4 ClearWindow() {
+        engine::UITexture* m = Mask();
+        return m && m->drawMaterial() ? m->drawMaterial()->GetVector("_ClipRect") : glm::vec4(-1.0f);
+    }
+    engine::GameObject* Shine(const std::string& target) {
+        engine::GameObject* t = panel->Find(target);
+        for (int32_t i = 0; i < t->childCount(); ++i)
+            if (t->GetChild(i)->name().rfind("fx_ui_shine", 0) == 0) return t->GetChild(i);
+        return nullptr;
+    }
+};
+
+TEST_F(GuideOverlayTest, ADarkStepOpensTheClearWindowOnItsTargetAndALightOneLeavesTheMaskClear) {
+    auto dark = Row(60001, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB");
+    auto light = Row(60001, PT::NBG_PassType_ClickOnUI_Exclusive, "btnA");
+    light->bDarkScreen = false;
+    Guide().InitNBG(60001, {dark, light});
+    Guide().ActiveGuides(60001);
+    Pump(60);  // the window's move takes a third of a second
+    ASSERT_TRUE(OverlayOpen());
+    // btnB stands at (200, 0) in the root, 120 x 80; the window adds the padding of 24 and
+    // is measured in the mask's 2160 x 3840 from its lower-left corner.
+    const glm::vec4 w = ClearWindow();
+    EXPECT_NEAR(w.x, (200.0f - 72.0f) / 2160.0f + 0.5f, 1e-4f);
+    EXPECT_NEAR(w.y, (0.0f - 52.0f) / 3840.0f + 0.5f, 1e-4f);
+    EXPECT_NEAR(w.z, 144.0f / 2160.0f, 1e-4f);
+    EXPECT_NEAR(w.w, 104.0f / 3840.0f, 1e-4f);
+
+    Tap("fixture/btnB");
+    Pump(60);
+    ASSERT_TRUE(OverlayOpen());
+    const glm::vec4 clear = ClearWindow();
+    EXPECT_EQ(clear, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f)) << "a light step keeps the template's clear mask";
+}
+
+TEST_F(GuideOverlayTest, TheTargetShinesAndTapStepsShowTheFingerOnIt) {
+    panel->Find("btnC")->GetComponent<engine::UIWidget>()->SetWidth(40);
+    Guide().InitNBG(
+        60002,
+        {Row(60002, PT::NBG_PassType_ClickOnUI, "btnC"), Row(60002, PT::NBG_PassType_ClickAnywhere_Exclusive, "btnA")});
+    Guide().ActiveGuides(60002);
+    Pump(3);
+    ASSERT_TRUE(OverlayOpen());
+    engine::GameObject* shine = Shine("btnC");
+    ASSERT_NE(shine, nullptr);
+    ASSERT_NE(shine->GetComponent<KeepLayer>(), nullptr);
+    EXPECT_EQ(shine->GetComponent<KeepLayer>()->layerId, 8);
+    EXPECT_EQ(shine->transform()->localPosition(), engine::Vector3(0.0f));
+    // Its glow is as wide as the start size min(sqrt(40 / 250), 0.5) = 0.4 at 500 units each.
+    std::vector<engine::UISprite*> glows;
+    shine->GetComponentsInChildren<engine::UISprite>(glows);
+    ASSERT_FALSE(glows.empty());
+    EXPECT_EQ(glows[0]->width(), 200);
+    // The finger rests just below and right of the target's centre (400, 0).
+    engine::UISprite* finger = View()->ClickHint.Get();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_TRUE(finger->gameObject()->activeSelf());
+    const engine::Vector3 at = finger->transform()->localPosition();
+    EXPECT_NEAR(at.x, 434.0f, 16.0f);
+    EXPECT_NEAR(at.y, -44.0f, 16.0f);
+
+    // The next step is a tap anywhere: no finger, and the old target's shine went with the old view.
+    Tap("fixture/btnC");
+    Pump(3);
+    ASSERT_TRUE(OverlayOpen());
+    EXPECT_FALSE(View()->ClickHint.Get()->gameObject()->activeSelf());
+    EXPECT_EQ(Shine("btnC"), nullptr);
+}
+
+TEST_F(GuideOverlayTest, PortraitsAreThePeopleRowsPicturesUnderTexturesTest) {
+    auto* gd = App::Game()->GDHolder();
+    auto person = std::make_shared<PeopleConfig>();
+    person->id = 11010;
+    gd->peopleConfDic.TryAdd(11010, person);
+    ASSERT_NE(gd->GetPeopleConfig(11010), nullptr);
+    EXPECT_EQ(NBGuideWrapper::PortraitKey(11010), "Textures/test/staff_11010");
+    // The guide shows no picture for a role without a row; the talk screen shows the placeholder.
+    EXPECT_EQ(NBGuideWrapper::PortraitKey(1), "");
+    EXPECT_EQ(NBGuideWrapper::PortraitKey(-1), "");
+    EXPECT_EQ(NPCDialogWrapper::PortraitKey(11010), "Textures/test/staff_11010");
+    EXPECT_EQ(NPCDialogWrapper::PortraitKey(1), "Textures/test/staff_0");
+
+    // A talk step whose line is spoken by a person of the tables shows that person.
+    ScenarioConfigManager::Lines lines;
+    auto l = std::make_shared<PBScenarioConf>();
+    l->pk = 7001;
+    l->serialIndex = 1;
+    l->localization = "scenario_1001_1";
+    l->dialogType = 1;
+    l->roleId = 11010;
+    l->leftSide = 1;
+    lines.push_back(l);
+    gd->ScenarioConfMgr.ParseConfig(lines);
+    Guide().InitNBG(60003, {Row(60003, PT::NBG_PassType_ClickAnywhere_Exclusive, "btnA", 7001)});
+    Guide().ActiveGuides(60003);
+    Pump(3);
+    ASSERT_TRUE(OverlayOpen());
+    ASSERT_NE(View()->roleLeft.Get(), nullptr);
+    EXPECT_EQ(View()->roleLeft.Get()->mainTexture, "Textures/test/staff_11010");
+}
+
+}  // namespace
