@@ -79,10 +79,17 @@ cat > screens.json <<JSON
   {"wait": {"frames": 120}},
   {"snapshot": "02_main"},
   {"tap": "$main/mf_routeBtn"},
+  {"wait": {"widget": "UI Root/routeUI(Clone)/routeGrid/route1", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "05_route_list"},
+  {"tap": "UI Root/routeUI(Clone)/routeGrid/route1"},
   {"wait": {"open": "RouteDetailFrame", "max_frames": 240}},
   {"wait": {"frames": 40}},
   {"snapshot": "05_route_detail"},
   {"tap": "$rd/rd_closeBtn"},
+  {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 240}},
+  {"wait": {"frames": 20}},
+  {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"},
   {"wait": {"open": "MainUIFrame", "max_frames": 240}},
   {"wait": {"frames": 30}},
   {"tap": "$main/mf_worldBtn"},
@@ -171,7 +178,7 @@ play back "$work/data6" --guide off --seed 5
 
 for label in 01_login; do check_picture login.report.json $label; done
 for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
-for label in 02_main 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
+for label in 02_main 05_route_list 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
 for label in 09_shop 10_food 11_staff 12_reviews; do check_picture frames.report.json $label; done
 check_picture settings.report.json 13_settings_zh
 check_picture back.report.json 14_welcome_back
