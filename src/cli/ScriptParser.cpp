@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <set>
 
@@ -20,7 +21,9 @@ const KindInfo kKinds[] = {
     {"tap", {"hold_seconds"}}, {"drag", {"by"}}, {"tap_scene", {}}, {"message", {"param"}}, {"wait", {}}, {"guide", {}},
     {"snapshot", {}},
 };
-const char* const kWaitFor[] = {"frames", "seconds", "game_minutes", "state", "open", "closed", "widget"};
+const char* const kWaitFor[] = {"frames", "seconds", "game_minutes", "state",
+                                "open",   "closed",  "widget",       "at_game_minute"};
+constexpr int kWaitKinds = static_cast<int>(std::size(kWaitFor));
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -139,12 +142,13 @@ private:
         const json& w = j.at("wait");
         if (!w.is_object())
             return Fail(
-                "field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget");
+                "field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget, "
+                "at_game_minute");
         const char* found = nullptr;
         for (const auto& [key, value] : w.items()) {
             if (key == "max_frames") continue;
             int index = -1;
-            for (int i = 0; i < 7; ++i)
+            for (int i = 0; i < kWaitKinds; ++i)
                 if (key == kWaitFor[i]) index = i;
             if (index < 0) return Fail("unknown field " + Quoted("wait." + key));
             if (found)
@@ -154,7 +158,9 @@ private:
             step.waitFor = static_cast<ScriptStep::WaitFor>(index);
         }
         if (!found)
-            return Fail("field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget is needed");
+            return Fail(
+                "field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget, at_game_minute is "
+                "needed");
         const json& v = w.at(found);
         const std::string field = std::string("wait.") + found;
         using W = ScriptStep::WaitFor;
@@ -163,6 +169,7 @@ private:
                 if (!Number(v, field.c_str(), step.amount, true, 0, RunLimits::kMaxFrames)) return false;
                 break;
             case W::GameMinutes:
+            case W::AtGameMinute:
                 if (!Number(v, field.c_str(), step.amount, true, 0, RunLimits::kPlayableMinutes)) return false;
                 break;
             case W::Seconds:

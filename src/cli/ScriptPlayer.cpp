@@ -55,7 +55,8 @@ bool SecondsPassed(double since, double seconds) {
     return engine::Time::TimeAsDouble() - since >= seconds - 0.25 * static_cast<double>(engine::Time::deltaTime);
 }
 
-const char* const kWaitNames[] = {"frames", "seconds", "game_minutes", "state", "open", "closed", "widget"};
+const char* const kWaitNames[] = {"frames", "seconds", "game_minutes", "state",
+                                  "open",   "closed",  "widget",       "at_game_minute"};
 
 GUIFrameMgr* Frames() {
     Game* game = App::Instance() ? App::Game() : nullptr;
@@ -356,6 +357,8 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
         case W::Open: return AnyFrameOfClass(s.target, true);
         case W::Closed: return Frames() && !AnyFrameOfClass(s.target, false);
         case W::Widget: return IsVisible(FindPath(s.target));
+        // The run's own minute count, so a long script can keep a day's timetable whatever its taps took.
+        case W::AtGameMinute: return static_cast<double>(host.gameMinutes ? host.gameMinutes() : 0) >= s.amount;
     }
     return false;
 }

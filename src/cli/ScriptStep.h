@@ -7,7 +7,7 @@
 
 struct ScriptStep {
     enum class Kind { Tap, Drag, TapScene, Message, Wait, GuideFollow, GuideStop, Snapshot };
-    enum class WaitFor { Frames, Seconds, GameMinutes, State, Open, Closed, Widget };
+    enum class WaitFor { Frames, Seconds, GameMinutes, State, Open, Closed, Widget, AtGameMinute };
 
     // A wait with no "max_frames" gives up after this many frames (ten minutes at 60 frames a second).
     static constexpr int64_t kDefaultMaxFrames = 36000;
@@ -23,7 +23,8 @@ struct ScriptStep {
     float byY = 0.0f;
     // Message: its payload.
     engine::Variant param;
-    // Wait: what for, how much (frames, seconds, minutes or the state id) and the frame limit.
+    // Wait: what for, how much (frames, seconds, minutes, the state id or the run's world minute to reach)
+    // and the frame limit.
     WaitFor waitFor = WaitFor::Frames;
     double amount = 0.0;
     int64_t maxFrames = kDefaultMaxFrames;

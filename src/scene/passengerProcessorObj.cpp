@@ -279,6 +279,16 @@ void passengerProcessorObj::ResetPeopleInService() {
 
 void passengerProcessorObj::UpdatePeopleInServiceState() {
     MovingChar* p = peopleInService.Get();
+    // A walker taken out of this service (sent home from the airport and pooled, then maybe
+    // reused for a new passenger) would hold the facility for ever: the next one is served.
+    if (p &&
+        (peopleInServiceStatus == PeopleInServiceStatus::st_move2Entrance ||
+         peopleInServiceStatus == PeopleInServiceStatus::st_inService) &&
+        (p->status != MovingChar::CharStatus::inSerivce || p->CurrentDestObj() != this)) {
+        ShowPBar(false);
+        ResetPeopleInService();
+        p = nullptr;
+    }
     switch (peopleInServiceStatus) {
         case PeopleInServiceStatus::st_none:
             if (!p && AnyOneArrivedAtQueuePoint()) PopPeopleInQueue();
@@ -383,7 +393,7 @@ void passengerProcessorObj::ShowQueuePoints(bool bShow) {
 
 void passengerProcessorObj::RefreshTextList(const PBFlight*) {
     tm_textList.clear();
-    if (lvCfg && cfg) tm_textList.push_back(ModelContext::Text(cfg->ScreenName()) + " " + std::to_string(lvCfg->level));
+    if (lvCfg && cfg) tm_textList.push_back(cfg->ScreenName() + " " + std::to_string(lvCfg->level));
     if (container && cfg && cfg->bParam && !container->paramList.IsNull() && container->paramList.Count() > 0) {
         const auto names = container->GetFlightCityName();
         if (!names.IsNull())

@@ -46,6 +46,19 @@ TEST(ScriptParserTest, ReadsEveryStepKind) {
     EXPECT_EQ(steps[12].target, "done");
 }
 
+TEST(ScriptParserTest, ReadsAWaitForAWorldMinuteOfTheRun) {
+    std::vector<ScriptStep> steps;
+    ScriptError error;
+    ASSERT_TRUE(ScriptParser::Parse(R"([{"wait": {"at_game_minute": 1220, "max_frames": 90000}}])", steps, error))
+        << error.reason;
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].waitFor, ScriptStep::WaitFor::AtGameMinute);
+    EXPECT_EQ(steps[0].amount, 1220.0);
+    EXPECT_EQ(steps[0].maxFrames, 90000);
+    EXPECT_FALSE(ScriptParser::Parse(R"([{"wait": {"at_game_minute": -1}}])", steps, error));
+    EXPECT_NE(error.reason.find("wait.at_game_minute"), std::string::npos) << error.reason;
+}
+
 TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
     struct Case {
         const char* script;

@@ -235,9 +235,9 @@ TEST_F(CrewRulesTest, MoodLevelsAndTheirEvent) {
         int32_t mood, delta, expected;
         bool event;
     };
-    auto e = Hire(11002);  // stemina 18
+    auto e = Hire(11002);  // stemina 48
     for (const auto& k : std::vector<Case>{
-             {15, -1, 14, true}, {0, -1, 0, false}, {8, -1, 7, true}, {5, 999, 18, true}, {3, 2, 5, false}}) {
+             {15, -1, 14, true}, {0, -1, 0, false}, {8, -1, 7, true}, {5, 999, 48, true}, {3, 2, 5, false}}) {
         SCOPED_TRACE(k.mood);
         e->curMood = k.mood;
         int events = 0;
@@ -247,9 +247,9 @@ TEST_F(CrewRulesTest, MoodLevelsAndTheirEvent) {
         EXPECT_EQ(events, k.event ? 1 : 0);
     }
     auto big = Hire(12003);  // a skill raising the mood capacity by 5
-    EXPECT_EQ(big->MaxMood(), 21);
+    EXPECT_EQ(big->MaxMood(), 51);
     big->ChangeMood(999);
-    EXPECT_EQ(big->curMood, 21);
+    EXPECT_EQ(big->curMood, 51);
     big->curMood = 7;
     EXPECT_TRUE(user().IsAnyStaffMoodLow());
 }

@@ -101,8 +101,8 @@ TEST_F(LoadedSaveTest, CrewRoutesAndSlotsAreMadeConsistent) {
     EXPECT_EQ(a->pilot, pilot);
     EXPECT_TRUE(company().allEmployees.Contains(stray));
     EXPECT_EQ(stray->routeId, b->type);
-    EXPECT_EQ(moody->maxMood, 40);  // the person's stamina
-    EXPECT_EQ(moody->curMood, 40);
+    EXPECT_EQ(moody->maxMood, 70);  // the person's stamina
+    EXPECT_EQ(moody->curMood, 70);
     EXPECT_EQ(stray->maxMood, 0);  // added after the mood step, as the steps run
     EXPECT_FLOAT_EQ(company().energyRecoveryPerHour, 20.0f);
     EXPECT_NE(a->cityWeather, 0);

@@ -487,3 +487,29 @@ TEST_F(BoardingStallTest, AWalkerWhoseRouteHasNoDeskGivesUpAfterTheBoundAndIsGon
     Minutes(MovingChar::kGoneMinutes - MovingChar::kGiveUpMinutes);
     EXPECT_EQ(scene->PassengerCount(), 0) << "gone, with or without a way out";
 }
+
+TEST_F(BoardingStallTest, ADeskWhoseWalkerIsSentHomeMidServiceServesTheNextWalker) {
+    BuildAirport();
+    Spawner("door", Vector3(0, 0, -12));
+    Frames(1);
+    passengerProcessorObj* desk = scene->allFacilities[FT::checkInDesk].front().Get();
+    ASSERT_NE(desk, nullptr);
+    desk->serviceDuration = 1000.0f;  // the first walker is still at the desk when it is sent home
+    scene->SpawnPassenger(*flight, 1);
+    Minutes(1);
+    MovingChar* c = OnlyPassenger();
+    ASSERT_NE(c, nullptr);
+    Until([&] { return desk->peopleInServiceStatus == passengerProcessorObj::PeopleInServiceStatus::st_inService; });
+    ASSERT_EQ(desk->peopleInService.Get(), c);
+    // The bound on a walker's time in the airport puts it back in the pool, service or not.
+    c->Hide();
+    desk->serviceDuration = 0.5f;
+    const int32_t paid = company().currentDayPassengerCount;
+    scene->SpawnPassenger(*flight, 1);
+    for (int i = 0; i < 200 && company().currentDayPassengerCount == paid; ++i) {
+        Minutes(1);
+        Frames(20);
+    }
+    EXPECT_EQ(company().currentDayPassengerCount, paid + 1) << "the desk never served the next walker";
+    EXPECT_NE(desk->peopleInService.Get(), c) << "the sent-home walker still holds the desk";
+}

@@ -64,6 +64,8 @@
 namespace {
 const char* const kClickRoute = "ClickRouteMsg";
 const char* const kClickAirport = "ClickAirportMsg";
+// Check-in desk 1 in the airport scene, the desk the upgrade guide teaches on.
+const char* const kDeskOneObjectName = "objName_1000101";
 const char* const kClickSceneObj = "ClickSceneObjMsg";
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kSecondRoute = 20002;
@@ -705,8 +707,9 @@ void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user
     if (!guide.IsGuideDone(52007) || !desk || desk->GetChildLevel(11001) > 1) return;
     PBViewCompany& c = user.Company();
     if (c.cash < 50) c.cash = 100;
-    // Without the desk in the scene the camera stays; the guide still starts.
-    engine::GameObject* obj = engine::GameObject::FindInScene("1号办票柜台");
+    // Without the desk in the scene the camera stays; the guide still starts. Our scene names
+    // desk 1 after its level row.
+    engine::GameObject* obj = engine::GameObject::FindInScene(kDeskOneObjectName);
     if (NormalCamAI* ai = obj ? AirportCam() : nullptr) ai->AutoMoveCam2NewPos(obj->transform()->position());
     guide.ActiveGuides(51010);
 }

@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# A month of play as a new player plays it: a new game with the newbie guide on and followed,
+# then taps alone for 30 game days (seed and start time fixed). The player follows the level
+# screen's goals: a second route on day 2 with its crew and flights, a third flight on the
+# first route, check-in desk 2 and boarding gate 2 on day 4, the third route on day 5, the
+# advert board and the power-saving mode on day 6, the day's sign-in reward on day 7, the fourth
+# route on day 9, better seats on every route on days 10 and 11 and a restroom that brings the
+# level check round, the second shift of the first route on day 12, the welcome mail's
+# diamonds spent on the second route's tired crew on day 14, and on the second and third
+# routes' crews on day 24.
+#
+# Messages sent where no widget exists (each one opens a screen, none opens a route, buys, or
+# grants money, diamonds or stamina):
+#   "SignInRewardMsg"  opens the daily sign-in screen (our main screen has no event entrance);
+#                      the reward itself is taken by a tap on the day's card.
+#
+# The report must show at least one take-off on every game day, no flight boarding for 300
+# world minutes or more, company level 4 or more by day 30, a route with both shifts seated,
+# more than six guide chapters done, and more cash on day 30 than on day 10. The same script
+# played again on a fresh folder gives the same report apart from wall_seconds and disk_writes.
+# The day-by-day table (cash, level, take-offs, cancellations, guides done) is printed.
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+
+python3 - play.json <<'PY'
+import json, sys
+main = 'UI Root/mainUI(Clone)'
+world = 'UI Root/MapUI(Clone)'
+rd = 'UI Root/routeDetailUI(Clone)'
+npc = 'UI Root/NPCDialogUI(Clone)/tapArea'
+od = 'UI Root/ObjDetailUI(Clone)'
+long_wait = 400000
+
+def idle():
+    # Whatever the guide or a dialog is showing is done before the next errand starts.
+    return [{"wait": {"frames": 30}}, {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
+            {"wait": {"closed": "NBGuideFrame", "max_frames": 3000}}, {"wait": {"frames": 10}}]
+
+def talk(taps=2):
+    out = [{"wait": {"widget": npc, "max_frames": 120}}]
+    for _ in range(taps):
+        out += [{"wait": {"frames": 20}}, {"tap": npc}]
+    return out + [{"wait": {"closed": "NPCDialogFrame", "max_frames": 120}}]
+
+def level_up():
+    return [{"wait": {"widget": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close", "max_frames": 120}},
+            {"wait": {"seconds": 4}}, {"tap": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close"},
+            {"wait": {"closed": "LevelPreviewFrame", "max_frames": 120}}]
+
+def new_route(up):
+    return idle() + [
+        {"tap": f"{main}/mf_worldBtn"}, {"wait": {"state": 7, "max_frames": 600}}, {"wait": {"open": "MapFrame"}},
+        {"tap": f"{world}/newRouteGroup/btn_newRoute"},
+        {"wait": {"widget": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 60}},
+        {"tap": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm"},
+        {"wait": {"widget": npc, "max_frames": long_wait}}, {"wait": {"seconds": 3}}, {"tap": npc},
+        {"wait": {"widget": "UI Root/newRouteDoneDlg(Clone)/blocker", "max_frames": 120}}, {"wait": {"seconds": 3}},
+        {"tap": "UI Root/newRouteDoneDlg(Clone)/blocker"},
+    ] + (level_up() if up else [{"wait": {"seconds": 2}}]) + [
+        {"tap": f"{world}/TopArea/btn_close"}, {"wait": {"state": 5, "max_frames": 600}},
+        {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def open_route(n):
+    return idle() + [{"tap": f"{main}/mf_routeBtn"},
+                     {"wait": {"widget": f"UI Root/routeUI(Clone)/routeGrid/route{n}", "max_frames": 120}},
+                     {"tap": f"UI Root/routeUI(Clone)/routeGrid/route{n}"},
+                     {"wait": {"widget": f"{rd}/rd_adjustFlightsBtn", "max_frames": 120}}]
+
+def close_route():
+    return [{"tap": f"{rd}/rd_closeBtn"}, {"wait": {"closed": "RouteDetailFrame", "max_frames": 120}},
+            {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
+def hire(slot, shift=None, options=False):
+    # From the fourth route on, the recruit button offers its ways first: money is taken.
+    out = [{"tap": f"{rd}/rd_item{slot}"}]
+    if shift is not None:
+        out += [{"tap": f"{rd}/detailGroup1/crewTabs/rd_tab{shift}"}]
+    out += [{"tap": f"{rd}/rd_recruitBtn"}]
+    if options:
+        out += [{"wait": {"widget": f"{rd}/recruitOptionsGroup/rd_recruitM0", "max_frames": 60}},
+                {"tap": f"{rd}/recruitOptionsGroup/rd_recruitM0"}]
+    return out + [{"wait": {"widget": f"{rd}/rd_hireBtn", "max_frames": 400}}, {"tap": f"{rd}/rd_hireBtn"}] + talk()
+
+def flights(which):
+    out = [{"tap": f"{rd}/rd_adjustFlightsBtn"}, {"wait": {"widget": f"{rd}/rd_flight0", "max_frames": 60}}]
+    out += [{"tap": f"{rd}/rd_flight{i}"} for i in which]
+    return out + [{"tap": f"{rd}/rd_confirmAdjustBtn"}, {"wait": {"frames": 10}}]
+
+def crewed_route(n, options=False):
+    return new_route(False) + open_route(n) + hire(12003, options=options) + hire(12004, options=options) + \
+        flights([0, 1]) + close_route()
+
+def build(item, up=False):
+    return idle() + [{"tap": f"{main}/btnGroup/mf_airportBtn"},
+                     {"wait": {"widget": f"UI Root/airPortUI(Clone)/itemGrid/{item}", "max_frames": 120}},
+                     {"tap": f"UI Root/airPortUI(Clone)/itemGrid/{item}"},
+                     {"wait": {"closed": "AirPortFrame", "max_frames": 600}}] + \
+        (level_up() if up else []) + [{"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def power_saving():
+    s = 'UI Root/settingUI(Clone)/content'
+    return idle() + [{"tap": f"{main}/leftTopBtnGroup/mf_settingBtn"},
+                     {"wait": {"widget": f"{s}/btn_flightStatus", "max_frames": 120}},
+                     {"tap": f"{s}/btn_flightStatus"}, {"wait": {"frames": 5}}, {"tap": f"{s}/btn_close"},
+                     {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def sign_in():
+    s = 'UI Root/SignInUI(Clone)/content'
+    note = 'UI Root/UnlockNotification(Clone)/content/bg'
+    return idle() + [{"message": "SignInRewardMsg"},
+                     {"wait": {"widget": f"{s}/item_0", "max_frames": 600}}, {"wait": {"frames": 30}},
+                     {"tap": f"{s}/item_0"},
+                     {"wait": {"widget": "UI Root/doubleGetDlg(Clone)/bg/btnCancel", "max_frames": 120}},
+                     {"wait": {"frames": 30}}, {"tap": "UI Root/doubleGetDlg(Clone)/bg/btnCancel"},
+                     {"wait": {"widget": note, "max_frames": 300}}, {"wait": {"seconds": 3}}, {"tap": note},
+                     {"wait": {"closed": "SignInFrame", "max_frames": 300}},
+                     {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
+
+def seats(n):
+    out = open_route(n) + [{"tap": f"{rd}/rd_item12002"}, {"wait": {"frames": 10}}]
+    for _ in range(2):
+        out += [{"tap": f"{rd}/detailGroup0/chiildUpgradeBtn"}, {"wait": {"frames": 30}}]
+    return out + close_route()
+
+def mail():
+    m = 'UI Root/mailUI(Clone)'
+    return idle() + [{"tap": f"{main}/leftTopBtnGroup/mf_mailBtn"},
+                     {"wait": {"widget": f"{m}/content/mailGrid/MailItem(Clone)", "max_frames": 600}},
+                     {"tap": f"{m}/content/mailGrid/MailItem(Clone)"},
+                     {"wait": {"widget": f"{m}/mailDetailGroup/mailDetail_getAttachment", "max_frames": 120}},
+                     {"tap": f"{m}/mailDetailGroup/mailDetail_getAttachment"}, {"wait": {"frames": 60}},
+                     {"tap": f"{m}/content/btn_close"}, {"wait": {"closed": "MailFrame"}},
+                     {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
+
+def cheer(slot):
+    # Two diamonds bring a tired crew member's stamina back (the staff detail's bonus).
+    sd = 'UI Root/staffDetailUI(Clone)'
+    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
+    return [{"tap": f"{rd}/rd_item{slot}"}, {"wait": {"frames": 10}}, {"tap": f"{rd}/detailGroup1/rd_staffDetailBtn"},
+            {"wait": {"widget": f"{sd}/commonBtnGroup/btn_bonus", "max_frames": 120}},
+            {"tap": f"{sd}/commonBtnGroup/btn_bonus"}, {"wait": {"widget": ok, "max_frames": 60}},
+            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 40}},
+            {"wait": {"widget": npc, "max_frames": 60}}, {"wait": {"frames": 30}}, {"tap": npc},
+            {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
+            {"tap": f"{sd}/TopArea/btn_close"}, {"wait": {"closed": "StaffDetailFrame", "max_frames": 120}},
+            {"wait": {"frames": 10}}]
+
+# The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
+plan = {
+    2: new_route(True) + open_route(2) + hire(12003) + hire(12004) + flights([0, 1]) + close_route(),
+    3: open_route(1) + flights([2]) + close_route(),
+    4: build("item_10001_lv_2") + build("item_10003_lv_2"),
+    5: crewed_route(3),
+    6: build("item_16001_lv_1", up=True) + power_saving() + open_route(2) + flights([2]) + close_route(),
+    7: sign_in(),
+    9: crewed_route(4, options=True),
+    10: seats(1) + seats(2),
+    11: seats(3) + seats(4) + build("item_10007_lv_1", up=True),
+    12: open_route(1) + hire(12003, 1, True) + hire(12004, 1, True) + close_route(),
+    14: mail() + open_route(2) + cheer(12003) + cheer(12004) + close_route(),
+    24: open_route(2) + cheer(12003) + cheer(12004) + close_route() +
+        open_route(3) + cheer(12003) + cheer(12004) + close_route(),
+}
+steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
+for day in range(1, 31):
+    if day in plan:
+        steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 100, "max_frames": long_wait}}] + plan[day]
+    # 23:50, before the day's flights are reset at 01:00.
+    steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 1220, "max_frames": long_wait}},
+              {"snapshot": f"day{day}"}]
+json.dump(steps, open(sys.argv[1], "w"), indent=1)
+PY
+
+game=(--guide on --script play.json --start-time 2024-03-01T08:00:00Z --seed 11)
+"$airline" run --data-dir "$work/a" "${game[@]}" --report a.json > a.log 2>&1 &
+first=$!
+"$airline" run --data-dir "$work/b" "${game[@]}" --report b.json > b.log 2>&1 &
+second=$!
+wait "$first" || fail "the first run failed" a.log
+wait "$second" || fail "the second run failed" b.log
+
+python3 - a.json b.json <<'PY' || fail "the month does not hold together" a.json
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:3])
+
+def strip(v):
+    if isinstance(v, dict):
+        return {k: strip(x) for k, x in v.items() if k not in ("wall_seconds", "disk_writes")}
+    if isinstance(v, list):
+        return [strip(x) for x in v]
+    return v
+
+problems = []
+if "script_error" in a:
+    problems.append(f"the script stopped: {a['script_error']}")
+days = [a["snapshots"].get(f"day{d}") for d in range(1, 31)]
+if any(s is None for s in days):
+    problems.append("the month was not played to its end")
+    days = [s for s in days if s]
+print(f"{'day':>3} {'cash':>8} {'level':>5} {'take-offs':>9} {'cancelled':>9} {'guides':>6}")
+flown = 0
+for d, s in enumerate(days, 1):
+    takeoffs = s["flights_flown"] - flown
+    flown = s["flights_flown"]
+    cancelled = s["flights_today"].get("cancel", 0)
+    print(f"{d:>3} {s['cash']:>8} {s['level']:>5} {takeoffs:>9} {cancelled:>9} {len(s['guides_done']):>6}")
+    if takeoffs < 1:
+        problems.append(f"no take-off on day {d}")
+if a["longest_boarding_minutes"] >= 300:
+    problems.append(f"a flight boarded for {a['longest_boarding_minutes']} minutes")
+if len(days) == 30:
+    if days[29]["level"] < 4:
+        problems.append(f"level {days[29]['level']} on day 30")
+    if days[29]["cash"] <= days[9]["cash"]:
+        problems.append(f"cash {days[29]['cash']} on day 30 is not above {days[9]['cash']} on day 10")
+seated = lambda c: c["pilot"] > 0 and c["hostess"] > 0
+if not any(len(r["crews"]) == 2 and all(seated(c) for c in r["crews"]) for r in a["routes"]):
+    problems.append("no route has both shifts seated")
+if len(a["guides_done"]) <= 6:
+    problems.append(f"only {len(a['guides_done'])} guide chapters done: {a['guides_done']}")
+if strip(a) != strip(b):
+    diff = [k for k in a if strip(a.get(k)) != strip(b.get(k))]
+    problems.append(f"the second run's report differs in {diff}")
+print(f"longest boarding {a['longest_boarding_minutes']} minutes, guides {a['guides_done']}, "
+      f"level {a['level']}, {a['wall_seconds']:.0f} s")
+for p in problems:
+    print(p)
+sys.exit(1 if problems else 0)
+PY
+echo "ok"
