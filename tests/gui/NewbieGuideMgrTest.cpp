@@ -3,6 +3,7 @@
 #include "gui/GuideFixture.h"
 #include "support/UITestUtil.h"
 
+#include "gui/guide/NBGResponder.h"
 #include "gui/guide/NBGuideWrapper.h"
 #include "model/GameTime.h"
 #include "scene/input/InputManager.h"
@@ -293,4 +294,23 @@ TEST_F(NewbieGuideMgrTest, TheClearWindowOfASceneTargetIsWideOnlyForTheDragArea)
     EXPECT_FLOAT_EQ(view->targetSize.x, static_cast<float>(widget->width()));
     EXPECT_FLOAT_EQ(view->targetSize.y, static_cast<float>(widget->height()));
     Guide().FinishCurrentGuide();
+}
+
+TEST_F(NewbieGuideMgrTest, AStepOnAWidgetDeepInItsScreenPassesByATapOnIt) {
+    // Named by its path below the UI root, as the guide table names the main screen's folding bar.
+    auto* group = engine::GameObject::Create("bar", panel);
+    auto* b = engine::GameObject::Create("btnDeep", group);
+    b->transform()->SetLocalPosition(engine::Vector3(0.0f, -300.0f, 0.0f));
+    auto* w = b->AddComponent<engine::UIWidget>();
+    w->SetWidth(120);
+    w->SetHeight(80);
+    b->AddComponent<engine::BoxCollider>();
+    b->AddComponent<NBGResponder>();
+    Guide().InitNBG(90060, {Row(90060, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/bar/btnDeep"),
+                            Row(90060, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB")});
+    Guide().ActiveGuides(90060);
+    Pump(2);
+    ASSERT_EQ(Guide().ActiveIndex, 0);
+    Tap("fixture/bar/btnDeep");
+    EXPECT_EQ(Guide().ActiveIndex, 1) << "the tap on the nested target did not pass its step";
 }

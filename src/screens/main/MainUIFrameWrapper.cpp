@@ -310,6 +310,17 @@ void MainUIFrameWrapper::Update() {
     UpdateAccleration();
     UpdateDiamond();
     UpdateBtns();
+    UnfoldBarForGuide();
+}
+
+// A guide step that points into the folded bar (the daily finance button) opens the bar first.
+void MainUIFrameWrapper::UnfoldBarForGuide() {
+    if (!bFoldBarReverse) return;
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+    if (!guide || !guide->IsDoingGuide()) return;
+    static const std::string kInBar = "mainUI(Clone)/bottomBtnGroup/foldBar/";
+    if (guide->ActiveNewbieGuide->mArrow.mNameTarget.rfind(kInBar, 0) == 0) FoldBar();
 }
 
 void MainUIFrameWrapper::ShowAccelerationEffect() {

@@ -53,6 +53,7 @@ public:
     void Check2ActivateNBG();
     // Folds the bottom bar, or unfolds it when folded; the choice is kept in the player record.
     void FoldBar();
+    void UnfoldBarForGuide();
     void InitFoldBar();
     // The advert side column: the money and promotion buttons share it.
     void ShowGetMoneyByAdvBtn(bool show);
