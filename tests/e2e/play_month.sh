@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A month of play as a new player plays it: a new game with the newbie guide on and followed,
 # then taps alone for 30 game days (seed and start time fixed). The player follows the level
-# screen's goals: a second route on day 2 with its crew and flights, a third flight on the
+# screen's goals: a second route on day 2 (whose crew and flights the guide has the player add), a third flight on the
 # first route, check-in desk 2 and boarding gate 2 on day 4, the third route on day 5, the
 # advert board and the power-saving mode on day 6, the day's sign-in reward on day 7, the fourth
 # route on day 9, better seats on every route on days 10 and 11 and a restroom that brings the
@@ -151,7 +151,8 @@ def cheer(slot):
 
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {
-    2: new_route(True) + open_route(2) + hire(12003) + hire(12004) + flights([0, 1]) + close_route(),
+    # The guide that follows the level-up hires the second route's crew and puts two flights on.
+    2: new_route(True),
     3: open_route(1) + flights([2]) + close_route(),
     4: build("item_10001_lv_2") + build("item_10003_lv_2"),
     5: crewed_route(3),
