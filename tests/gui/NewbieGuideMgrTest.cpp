@@ -306,8 +306,9 @@ TEST_F(NewbieGuideMgrTest, AStepOnAWidgetDeepInItsScreenPassesByATapOnIt) {
     w->SetHeight(80);
     b->AddComponent<engine::BoxCollider>();
     b->AddComponent<NBGResponder>();
-    Guide().InitNBG(90060, {Row(90060, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/bar/btnDeep"),
-                            Row(90060, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB")});
+    Guide().InitNBG(90060,
+                    {Row(90060, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/bar/btnDeep"),
+                     Row(90060, PT::NBG_PassType_ClickOnUI_Exclusive, "btnB")});
     Guide().ActiveGuides(90060);
     Pump(2);
     ASSERT_EQ(Guide().ActiveIndex, 0);
