@@ -31,6 +31,7 @@ std::unique_ptr<UIAtlasBook::Atlas> Read(const std::string& key) {
     }
     const auto& a = j["atlas"];
     auto atlas = std::make_unique<UIAtlasBook::Atlas>();
+    atlas->textureSize = Vector2(0.0f);
     if (a.contains("textureSize") && a["textureSize"].is_array())
         atlas->textureSize = Vector2(At(a["textureSize"], 0), At(a["textureSize"], 1));
     if (atlas->textureSize.x <= 0.0f || atlas->textureSize.y <= 0.0f) {
@@ -58,8 +59,10 @@ std::unique_ptr<UIAtlasBook::Atlas> Read(const std::string& key) {
 
 UIAtlasBook::Atlas* UIAtlasBook::Find(const std::string& key) {
     auto& book = Book();
-    auto it = book.find(key);
-    if (it == book.end()) it = book.emplace(key, Read(key)).first;
+    // By content folder too: a folder set later reads its own atlases.
+    const std::string where = AssetCatalogue::Current().Root() + "|" + key;
+    auto it = book.find(where);
+    if (it == book.end()) it = book.emplace(where, Read(key)).first;
     return it->second.get();
 }
 

@@ -35,7 +35,7 @@ public:
     // The atlas of a key, read once from the content folder; null when there is none
     // or it is damaged (logged).
     static Atlas* Find(const std::string& key);
-    // Forgets what was read (tests that change the content root).
+    // Forgets what was read.
     static void Clear();
     // A pixel rectangle of the atlas in texture coordinates (x, y from the bottom-left).
     static Rect ConvertToTexCoords(const Rect& pixels, Vector2 textureSize);
