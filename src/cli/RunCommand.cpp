@@ -50,6 +50,7 @@
 
 #include "assets/ResourcesFolder.h"
 #include "cli/CityBoardReport.h"
+#include "cli/EffectsReport.h"
 #include "online/LoginCredential.h"
 #include "online/AdsMgr.h"
 #include "online/IAPMgr.h"
@@ -455,6 +456,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     AdvertAndPurchaseReport(r);
     PackOfferReport(r);
     CityBoardReport(r);
+    EffectsReport(r);
     r["game_minutes"] = facts.gameMinutes;
     r["longest_boarding_minutes"] = facts.longestBoardingMinutes;
     r["wall_seconds"] = facts.wallSeconds;

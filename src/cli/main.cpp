@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
         "  times written, final size), adverts (rewarded_shown, rewards_reported, rewards_granted, views_today,\n"
         "  views_total, interstitials_shown, interstitials_today), purchases (granted, orders, iap_times),\n"
         "  packs (purchases_started, products_bought: times bought by store product id, skip_adverts),\n"
+        "  ui_effects (shines, shine_sweeps, shines_stopped, scrolls, particle_scale: the UI's light sweeps,\n"
+        "  scrolls and particle scaling on screen), staff_avatar (person, picture, depth, camera),\n"
         "  game_minutes (world minutes advanced since the airport opened), wall_seconds;\n"
         "  with --list-widgets: widgets (list of {path, rect, tappable, text}) and scene_objects\n"
         "  (the scene's tappable objects on screen: {name, rect, layer}, rect through the scene camera);\n"

@@ -48,10 +48,12 @@
 #include "gui/guide/NBGuideWrapper.h"
 #include "gui/guide/NPCDialogWrapper.h"
 #include "gui/guide/ScenarioWrapper.h"
+#include "scene/effects/UIEffectTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 
 void RegisterGuiTypes() {
+    RegisterUIEffectTypes();
     auto& r = engine::TypeRegistry::Components();
     r.Register<GUIFrameWrapper>("GUIFrameWrapper");
     r.Register<QuickMsgItem>("QuickMsgItem");

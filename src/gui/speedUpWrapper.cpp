@@ -46,6 +46,7 @@ void ShowPrice(priceInfo* p, bool show) {
 }  // namespace
 
 speedUpWrapper::speedUpWrapper() {
+    ExposeOperation("OnConfirm", [this](const engine::Variant&) { OnConfirm(); });
     ExposeOperation("OnDouble", [this](const engine::Variant&) { OnDouble(); });
     ExposeOperation("OnClose", [this](const engine::Variant&) { OnClose(); });
 }
@@ -72,8 +73,8 @@ void speedUpWrapper::Awake() {
 
 void speedUpWrapper::Initialized(int32_t cat, Callback onConfirm, Callback onDouble) {
     ds_user = CurrentUserDataSys();
-    proccessConfirm = std::move(onConfirm);
-    proccessCancel = std::move(onDouble);
+    proccessAd = std::move(onConfirm);
+    proccessDiamond = std::move(onDouble);
     category = cat;
     const std::string color = GameConfig::commonTextColorCode;
     std::string name;

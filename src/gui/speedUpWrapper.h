@@ -23,8 +23,9 @@ public:
     void Update() override;
 
     void Initialized(int32_t category, Callback onConfirm, Callback onDouble);
-    // By diamonds; the close button runs no callback.
-    void OnDouble() { Press(proccessCancel); }
+    // By advert and by diamonds; the close button runs no callback.
+    void OnConfirm() { Press(proccessAd); }
+    void OnDouble() { Press(proccessDiamond); }
     void OnClose();
 
     // The job's seconds left (negative once it ran out); 0 for an unknown kind.
@@ -37,6 +38,8 @@ public:
     engine::UILabel* lb_byAd = nullptr;
     engine::UILabel* lb_byMana = nullptr;
     engine::UILabel* lb_byMana4OneBtn = nullptr;
+    Callback proccessAd;
+    Callback proccessDiamond;
     priceInfo* price_mana = nullptr;
     priceInfo* price_byAd = nullptr;
     priceInfo* price_mana4OneBtn = nullptr;

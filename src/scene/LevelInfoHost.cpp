@@ -19,6 +19,7 @@
 #include "scene/effects/textScroll.h"
 #include "scene/effects/TweenLightIntensity.h"
 #include "scene/effects/TweenLightRange.h"
+#include "scene/effects/UIEffectTypes.h"
 #include "scene/effects/glowEffect.h"
 #include "scene/effects/glowRTCam.h"
 #include "scene/effects/heightFog.h"
@@ -137,6 +138,7 @@ void RegisterSceneTypes() {
     r.Register<SpriteTweenAlpha>("SpriteTweenAlpha");
     r.Register<SpriteTweenColor>("SpriteTweenColor");
     r.Register<ObjectShine>("ObjectShine");
+    RegisterUIEffectTypes();
     r.Register<GradiantColorChange>("GradiantColorChange");
     r.Register<HideAfterTime>("HideAfterTime");
     r.Register<textScroll>("textScroll");

@@ -170,3 +170,18 @@ TEST_F(SceneCameraTest, MapCamAIIsPerspectiveAndGlidesATwentiethAFrame) {
     map->Active(wrong);
     EXPECT_FLOAT_EQ(mapCam->orthographicSize, 5.0f);
 }
+
+// The selection layer is the scene's layer of that name; names and numbers go both ways.
+TEST(SceneLayers, TheSelectionLayerIsTheLayerNamedSelection) {
+    EXPECT_EQ(GroundCamAI::SelectionLayer, engine::LayerMask::NameToLayer("Selection"));
+    const struct {
+        const char* name;
+        int32_t layer;
+    } cases[] = {{"Default", 0}, {"Ground", 7}, {"Passenger", 9}, {"Selection", 12}, {"Nowhere", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::LayerMask::NameToLayer(c.name), c.layer) << c.name;
+        if (c.layer >= 0) { EXPECT_EQ(engine::LayerMask::LayerToName(c.layer), c.name); }
+    }
+    EXPECT_EQ(engine::LayerMask::GetMask("Selection"), 1 << 12);
+    EXPECT_EQ(engine::LayerMask::GetMask("Nowhere"), 0);
+}

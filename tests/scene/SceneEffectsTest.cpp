@@ -5,20 +5,27 @@
 #include "scene/effects/FastBlur.h"
 #include "scene/effects/GradiantColorChange.h"
 #include "scene/effects/HideAfterTime.h"
+#include "scene/effects/ImageAutoShine.h"
 #include "scene/effects/ObjectShine.h"
+#include "scene/effects/ScaleShuriken.h"
 #include "scene/effects/SpriteTweenAlpha.h"
 #include "scene/effects/SpriteTweenColor.h"
 #include "scene/effects/TweenLightIntensity.h"
 #include "scene/effects/TweenLightRange.h"
 #include "scene/effects/glowEffect.h"
 #include "scene/effects/glowRTCam.h"
+#include "scene/effects/spriteScroll.h"
 #include "scene/effects/verticalFogUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/TweenAlpha.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +173,38 @@ TEST_F(SceneEffectsTest, ObjectShineSweepsItsCountThenStops) {
     EXPECT_FLOAT_EQ(mesh->material.floats.at("_percent"), parked) << "a stopped sweep leaves its last values";
     shine->RequestShine(0);
     EXPECT_TRUE(shine->Stopped()) << "0 sweeps means off";
+}
+
+// The UI sweep's values wait for the panel's first batch of its sprite; without a count it
+// sweeps on. A scroll over a texture spans all of it; with no UI root particles keep their size.
+TEST_F(SceneEffectsTest, UISweepsWaitForTheirBatchAndRunOnWithoutACount) {
+    auto* panel = engine::GameObject::Create("panel")->AddComponent<engine::UIPanel>();
+    engine::GameObject* badge = engine::GameObject::Create("badge", panel->gameObject());
+    auto* sprite = badge->AddComponent<engine::UISprite>();
+    auto* shine = badge->AddComponent<ImageAutoShine>();
+    shine->n_ShineTimes = 0;
+    engine::GameObject* strip = engine::GameObject::Create("strip", panel->gameObject());
+    strip->AddComponent<engine::UITexture>();
+    auto* scroll = strip->AddComponent<spriteScroll>();
+    Frames(1);
+    engine::UIDrawCall* dc = panel->FindDrawCall(sprite);
+    ASSERT_TRUE(dc) << "made at the end of the first frame";
+    EXPECT_FALSE(dc->dynamicMaterial.HasFloat("_percent")) << "the first frame's values are dropped";
+    Frames(1);
+    EXPECT_TRUE(dc->dynamicMaterial.HasFloat("_percent"));
+    Frames(12 * 60);
+    EXPECT_GE(shine->shine_times, 3);
+    EXPECT_FALSE(shine->Stopped());
+    engine::UIMaterial& stripBatch = panel->FindDrawCall(strip->GetComponent<engine::UITexture>())->dynamicMaterial;
+    EXPECT_EQ(scroll->mOuterUV, (engine::Rect{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_FLOAT_EQ(stripBatch.GetFloat("_maxU"), 1.0f);
+    EXPECT_FLOAT_EQ(stripBatch.GetFloat("_maxV"), 1.0f);
+    engine::GameObject* fx = engine::GameObject::Create("fx");
+    auto* ps = fx->AddComponent<engine::ParticleSystem>();
+    auto* scale = fx->AddComponent<ScaleShuriken>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(scale->fScale, 1.0f);
+    EXPECT_FLOAT_EQ(ps->startSize, 1.0f);
 }
 
 TEST_F(SceneEffectsTest, GradiantColorChangeMovesOneChannelPerPhase) {

@@ -9,6 +9,7 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "screens/main/MainUIFrameWrapper.h"
+#include "screens/main/RewardItemInList.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
@@ -191,7 +192,18 @@ TEST_F(PackTest, MainUIFrameTimeLimitPackCountsDownOnTheGameClock) {
               "23" + Text("mf_hour") + "10" + Text("mf_minute"));
     int rewardsShown = 0;
     for (const auto& r : item->items) rewardsShown += r->rewardType <= 9 ? 1 : 0;
-    EXPECT_EQ(At(kMain + "timeLimitDlgGroup/rewardPanel/timeLimitDlg_commonRewardGrid")->childCount(), rewardsShown);
+    engine::GameObject* grid = At(kMain + "timeLimitDlgGroup/rewardPanel/timeLimitDlg_commonRewardGrid");
+    ASSERT_EQ(grid->childCount(), rewardsShown);
+    // Each entry is a product reward, in catalogue order, with the catalogue's own currency icons and a plain count.
+    int32_t entry = 0;
+    for (const auto& r : item->items) {
+        if (r->rewardType > 9) continue;
+        auto* shown = grid->GetChild(entry++)->GetComponent<RewardItemInList>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->itemId, r->rewardType);
+        EXPECT_EQ(shown->lb_count->text(), std::to_string(r->rewardCount));
+        if (r->rewardType <= 2) { EXPECT_EQ(shown->sp_icon->spriteName, r->rewardType == 1 ? "money" : "diamond"); }
+    }
     EXPECT_EQ(Label(kMain + "timeLimitDlgGroup/timeLimitDlg_peoleDetail/lb_name"),
               GameDesignHolder::Current().GetPeopleConfig(12001)->Name());
     TapAt(kMain + "timeLimitDlgGroup/btn_close");

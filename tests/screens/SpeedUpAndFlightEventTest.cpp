@@ -112,6 +112,25 @@ TEST_F(SpeedUpDialogTest, SpeedUpByDiamondsChargesOnceUnderADoubleTap) {
     EXPECT_EQ(Company().newRouteId, 20002);
 }
 
+// By advert with purchases on: half an hour off, paid with a save-time card while the player holds one.
+TEST_F(SpeedUpDialogTest, SpeedUpByAdvertTakesHalfAnHourOffPaidWithACard) {
+    App::Game()->bIAPEnabled = true;
+    Negotiating(2100);
+    User().viewUser->saveTimeCard = 1;
+    User().viewUser->mana = 100;
+    ASSERT_TRUE(Open());
+    engine::GameObject* button =
+        UITestUtil::FindActiveNamed(UITestUtil::Dialog("speedUpDlg")->gameObject(), "btnConfirm");
+    ASSERT_TRUE(button);
+    engine::UICamera::TapObject(button);
+    engine::UICamera::TapObject(button);
+    Pump(20);
+    EXPECT_EQ(Company().newRouteTotalSeconds, 3600 - 1800);
+    EXPECT_EQ(User().viewUser->saveTimeCard, 0);
+    EXPECT_EQ(User().viewUser->mana, 100) << "the card paid";
+    EXPECT_FALSE(UITestUtil::Dialog("speedUpDlg"));
+}
+
 // The training cool-down is the one of the book the staff screen chose: the dialog shows its time
 // and price, and the diamonds finish that cool-down, not the other.
 TEST_F(SpeedUpDialogTest, SpeedUpOfTheTrainingCoolDownFollowsTheBookTheStaffScreenChose) {

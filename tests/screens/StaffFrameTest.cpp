@@ -8,13 +8,18 @@
 #include "model/ModelContext.h"
 #include "model/PBViewEmployee.h"
 #include "online/AdsMgr.h"
+#include "scene/camera/GroundCamAI.h"
 #include "screens/map/PairMatchGameFrame.h"
 #include "screens/operations/StaffDetailFrame.h"
 #include "screens/operations/StaffFrame.h"
 #include "screens/operations/StaffItem.h"
 #include "screens/operations/StaffWrapper.h"
+#include "screens/operations/depthAnim.h"
 #include "screens/operations/recruitResult.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
@@ -145,6 +150,57 @@ TEST_F(StaffFrameTest, FiltersNarrowTheCrewAndATapOpensTheDetail) {
     EXPECT_EQ(StaffFrame::Instance->selectedStaffId, first->data->characterId);
     EXPECT_TRUE(App::Game()->GUIFrameMgr()->IsActive(GUIFrameID::StaffDetailFrame));
     EXPECT_EQ(StaffDetailFrame::Instance->ve, first->data);
+}
+
+// The airport's staff portrait follows the person the detail shows: colour and depth
+// pictures on its material, seen by an avatar camera of its own made at the first request.
+TEST_F(StaffFrameTest, TheDetailShowsItsPersonOnTheSceneAvatar) {
+    depthAnim* avatar = depthAnim::instance;
+    ASSERT_TRUE(avatar) << "the airport scene carries the portrait";
+    EXPECT_EQ(avatar->currentCharacterId, -1);
+    EXPECT_EQ(avatar->gameObject()->layer(), GroundCamAI::SelectionLayer);
+    Open();
+    auto* first = View()->staffItemList.empty() ? nullptr : View()->staffItemList[0].Get();
+    ASSERT_TRUE(first && first->data);
+    const int32_t id = first->data->characterId;
+    engine::UICamera::TapObject(first->gameObject());
+    Pump(3);
+    ASSERT_TRUE(App::Game()->GUIFrameMgr()->IsActive(GUIFrameID::StaffDetailFrame));
+    EXPECT_EQ(avatar->currentCharacterId, id);
+    auto* mesh = avatar->gameObject()->GetComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(mesh);
+    const std::string key = "Textures/test/staff_" + std::to_string(id);
+    ASSERT_TRUE(mesh->material.GetTexture("_MainTex") && mesh->material.GetTexture("_DepthTex"));
+    EXPECT_EQ(mesh->material.GetTexture("_MainTex")->key, key);
+    EXPECT_EQ(mesh->material.GetTexture("_DepthTex")->key, key + "_depth");
+    ASSERT_TRUE(avatar->textureBase && avatar->textureDepth);
+    EXPECT_EQ(avatar->textureDepth->width, avatar->textureBase->width);
+    engine::GameObject* cam = avatar->cameraObj.Get();
+    ASSERT_TRUE(cam);
+    EXPECT_EQ(cam->parent(), avatar->gameObject());
+    auto* c = cam->GetComponent<engine::Camera>();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cullingMask, 1 << GroundCamAI::SelectionLayer) << "it sees the portrait alone";
+    // The same person again loads nothing; another one is loaded, with the same camera.
+    const int loads = avatar->loads;
+    Gui().DeActive(GUIFrameID::StaffDetailFrame);
+    Pump(2);
+    engine::UICamera::TapObject(first->gameObject());
+    Pump(3);
+    EXPECT_EQ(avatar->loads, loads);
+    auto other = App::Game()->GDHolder()->GetPeopleConfig(id == 11001 ? 12001 : 11001);
+    ASSERT_TRUE(other);
+    avatar->SetAvatar(other->id);
+    Pump(2);
+    EXPECT_EQ(avatar->loads, loads + 1);
+    EXPECT_EQ(avatar->currentCharacterId, other->id);
+    EXPECT_EQ(avatar->cameraObj.Get(), cam);
+    // A person without pictures is shown with empty slots.
+    avatar->SetAvatar(99999);
+    Pump(2);
+    EXPECT_EQ(avatar->currentCharacterId, 99999);
+    EXPECT_EQ(mesh->material.GetTexture("_MainTex")->key, "");
+    EXPECT_EQ(mesh->material.GetTexture("_DepthTex")->key, "");
 }
 
 TEST_F(RecruitTest, EachMethodChargesItsPriceAndEndsInACard) {

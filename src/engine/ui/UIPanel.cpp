@@ -58,6 +58,25 @@ bool UIPanel::IsVisible(const Vector3& worldPoint) const {
     return true;
 }
 
+UIDrawCall* UIPanel::FindDrawCall(const UIWidget* w) {
+    if (!w) return nullptr;
+    for (const auto& b : drawCalls_)
+        if (b.widget.Get() == w) return b.drawCall.get();
+    for (const auto& a : asked_)
+        if (a.Get() == w) return nullptr;
+    asked_.emplace_back(const_cast<UIWidget*>(w));
+    return nullptr;
+}
+
+void UIPanel::LateUpdate() {
+    // Batches of widgets that are gone go with them.
+    drawCalls_.erase(std::remove_if(drawCalls_.begin(), drawCalls_.end(), [](const Batch& b) { return !b.widget; }),
+                     drawCalls_.end());
+    for (auto& a : asked_)
+        if (a) drawCalls_.push_back(Batch{a, std::make_unique<UIDrawCall>()});
+    asked_.clear();
+}
+
 void UIPanel::ReadProps(const PropertyBag& p) {
     depth = p.GetInt("depth", depth);
     alpha = p.GetFloat("alpha", alpha);

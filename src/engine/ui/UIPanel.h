@@ -3,17 +3,26 @@
 // and for hits), its alpha fades everything below it, and a clipping panel
 // shows (and takes hits in) its clip region only, moved by the clip offset.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/UIMaterial.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace engine {
 
 class UIWidget;
 
 enum class UIClipping { None, TextureMask, SoftClip, ConstrainButDontClip };
+
+// A batch that draws widgets of a panel, with the material its shader reads.
+struct UIDrawCall {
+    UIMaterial dynamicMaterial;
+};
 
 class UIPanel : public Component {
 public:
@@ -37,7 +46,20 @@ public:
     // part of it shows); always true for a panel that does not clip.
     bool IsVisible(const UIWidget* w) const;
 
+    // The batch that draws a widget: null until the panel has drawn it once, that is
+    // until the end of the frame in which it was first asked for, as a toolkit batch is made.
+    UIDrawCall* FindDrawCall(const UIWidget* w);
+
     void ReadProps(const PropertyBag& p) override;
+    void LateUpdate() override;
+
+private:
+    struct Batch {
+        Handle<Component> widget;
+        std::unique_ptr<UIDrawCall> drawCall;
+    };
+    std::vector<Batch> drawCalls_;
+    std::vector<Handle<Component>> asked_;
 };
 
 }  // namespace engine

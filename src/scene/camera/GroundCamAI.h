@@ -6,6 +6,7 @@
 #include "scene/CamAIParam.h"
 #include "scene/camera/CameraAI.h"
 
+#include "engine/core/LayerMask.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Transform.h"
 
@@ -122,6 +123,8 @@ public:
     engine::GameObject* selectionCamera = nullptr;
     engine::Camera* selectionCameraCam = nullptr;
     engine::Camera* mainCam = nullptr;
+    // The number of the layer named "Selection", which the selection and avatar cameras see.
+    static inline int32_t SelectionLayer = engine::LayerMask::NameToLayer("Selection");
     float surroundAngle = 0.0f;
     engine::Vector3 surroundingCenterPosition{0.0f};
     engine::Vector3 surroundingRecoverPosition{0.0f};

@@ -179,7 +179,7 @@ public:
     engine::UILabel* lb_timeLimitBtn = nullptr;
     engine::GameObject* timeLimitDlgGroup = nullptr;
     engine::UIGrid* timeLimitDlg_commonRewardGrid = nullptr;
-    std::string timeLimitDlg_itemPrefab = "Prefab/UnlockItem";
+    std::string timeLimitDlg_itemPrefab = "UI/rewardItemInList";
     recruitResult* timeLimitDlg_peoleDetail = nullptr;
     engine::UILabel* lb_timeLimitDlg_timeLeft = nullptr;
     engine::UILabel* lb__timeLimitDlg_price = nullptr;

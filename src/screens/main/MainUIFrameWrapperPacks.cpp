@@ -16,8 +16,8 @@
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
 #include "online/IAPMgr.h"
-#include "screens/activity/UnlockItem.h"
 #include "screens/main/MainUIFrame.h"
+#include "screens/main/RewardItemInList.h"
 #include "screens/operations/ViewFind.h"
 #include "screens/operations/recruitResult.h"
 
@@ -246,7 +246,7 @@ void MainUIFrameWrapper::OpenTimeLimitPack() {
     for (const auto& r : item->items)
         if (r && r->rewardType <= 9)
             if (engine::GameObject* go = GridEntries::Add(grid, timeLimitDlg_itemPrefab))
-                if (auto* entry = go->GetComponent<UnlockItem>()) entry->InitRewardItem(*r);
+                if (auto* entry = go->GetComponent<RewardItemInList>()) entry->Init(r->rewardType, r->rewardCount);
     if (grid && grid->arrangement == engine::UIGrid::Arrangement::Vertical && grid->pivot == engine::UIPivot::Top)
         if (auto* panel = grid->gameObject()->GetComponentInParent<engine::UIPanel>()) {
             engine::Vector3 p = grid->gameObject()->transform()->localPosition();
