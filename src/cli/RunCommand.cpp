@@ -93,10 +93,6 @@ namespace {
 // a server that keeps silent longer no longer holds the frames back, and the
 // request's own time-out (engine seconds) ends it.
 constexpr int kReplyWaitMs = 10000;
-// On the virtual clock a save file reaches the disk at most once per this many
-// milliseconds of engine time: counted on the run's own clock, which writes reach
-// the disk, and so what the files hold, repeat in every run of one seed and script.
-constexpr int64_t kVirtualSaveIntervalMs = 1000;
 
 // Settings, the settings store and the device identity of the data folder.
 bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
@@ -113,6 +109,43 @@ bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
     LoginCredential::SetCurrent(LoginCredential::LoadOrCreate(fs, folder));
     return true;
 }
+
+// Writes every save still waiting for its interval. The passenger file holds the
+// walkers as they stand when it is written, and they move on after its last
+// request: it is asked for once more first, so it ends the same whenever the
+// interval let its writes through.
+void WriteWaitingSaves() {
+    if (Game* g = App::Game(); g && SaveLoadMgr::SavePassengerDataCount() > 0)
+        SaveLoadMgr::SavePassengerData(g->currentSaveSlotId);
+    SaveLoadMgr::WritePendingSaves();
+}
+
+// The run's time source, which also hands the embedded server each frame's
+// instant as soon as the frame's time step has taken it. A request goes out
+// during the frame it was made in or in the wait before the next, and the server
+// answers it on its own thread: read from here it always sees the instant of
+// that frame, never the previous one because the frame had not yet ended.
+class ServerFedTimeSource : public engine::TimeSource {
+public:
+    ServerFedTimeSource(std::shared_ptr<engine::TimeSource> inner, std::shared_ptr<std::atomic<int64_t>> unixMs)
+        : inner_(std::move(inner)), unixMs_(std::move(unixMs)) {
+        Feed();
+    }
+    int64_t UtcNowTicks() const override { return inner_->UtcNowTicks(); }
+    double RealtimeSinceStartup() const override { return inner_->RealtimeSinceStartup(); }
+    double StepFrame() override {
+        const double step = inner_->StepFrame();
+        Feed();
+        return step;
+    }
+    bool IsVirtual() const override { return inner_->IsVirtual(); }
+    // Between frames too: the wall clock moves on while a frame waits.
+    void Feed() { unixMs_->store((inner_->UtcNowTicks() - engine::DateTime::UnixEpochTicks) / 10000); }
+
+private:
+    std::shared_ptr<engine::TimeSource> inner_;
+    std::shared_ptr<std::atomic<int64_t>> unixMs_;
+};
 
 // The disk, with a note of every save file the run writes, for the report.
 class RecordingFileSystem : public engine::DiskFileSystem {
@@ -568,14 +601,17 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         }
         source = virtualSource;
     }
+    auto now = std::make_shared<std::atomic<int64_t>>(0);
+    auto fed = std::make_shared<ServerFedTimeSource>(source, now);
+    source = fed;
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
     // On the virtual clock a game day passes in a fraction of a second: each save
-    // file reaches the disk at most once a second of engine time, the latest state
-    // always. On the wall clock every frame's saves are written at its end.
+    // file reaches the disk at most once per interval of wall time, holding the
+    // state of its last request's frame, so how often it was written never shows
+    // in what it holds. On the wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
-    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : kVirtualSaveIntervalMs);
-    if (!o.realtime) SaveQueue::SetWallClock([source] { return source->UtcNowTicks() / 10000; });
+    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : o.saveIntervalMs);
 
     RegisterAppTypes();
     // The game server: the one asked for, the configured one, else our own on loopback.
@@ -583,9 +619,6 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     const std::string salt = config.Get(engine::Config::SignatureSalt, protocol::kDevelopmentSalt);
     EncryptWWWForm::SetSalt(salt);
     std::string serverUrl = !o.serverUrl.empty() ? o.serverUrl : config.Get(engine::Config::ServerUrl);
-    auto now = std::make_shared<std::atomic<int64_t>>(0);
-    auto utcMs = [&] { return (source->UtcNowTicks() - engine::DateTime::UnixEpochTicks) / 10000; };
-    now->store(utcMs());
     std::unique_ptr<GameServer> server;
     if (serverUrl.empty()) {
         ServerConfig sc;
@@ -649,6 +682,9 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         player = std::make_unique<ScriptPlayer>(std::move(steps),
                                                 ScriptPlayer::Host{[&] { return gameMinutes; },
                                                                    [&] {
+                                                                       // A snapshot sees the files as the game last asked for them,
+                                                                       // whatever the interval held back.
+                                                                       WriteWaitingSaves();
                                                                        nlohmann::ordered_json r = Report(facts());
                                                                        if (frontEnd) frontEnd->AddToReport(r);
                                                                        return r;
@@ -673,7 +709,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         // The window's events are read after the pause, so a frame's input is as fresh as it can be.
         if (frontEnd && !frontEnd->BeforeFrame()) break;
         eng->Step();
-        now->store(utcMs());
+        fed->Feed();
         if (server) server->FlushLog();
         ++frames;
         if (frontEnd) frontEnd->AfterFrame(frames);
@@ -705,13 +741,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
     }
-    // The walkers move on after the passenger file's last request, so a write the
-    // wall-clock interval held back caught them at a frame that differs from run to
-    // run: the run's end writes them where they stand.
-    if (Game* g = App::Game(); g && SaveLoadMgr::SavePassengerDataCount() > 0)
-        SaveLoadMgr::SavePassengerData(g->currentSaveSlotId);
     // The saves still waiting for their interval reach the disk now.
-    SaveLoadMgr::WritePendingSaves();
+    WriteWaitingSaves();
     if (player) player->EndRun();
     if (goalMinutes > 0 && gameMinutes < goalMinutes)
         engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap,
@@ -723,7 +754,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         for (int i = 0; i < 600 && web.InFlight() > 0; ++i) {
             web.Wait(kReplyWaitMs);
             eng->Step();
-            now->store(utcMs());
+            fed->Feed();
             if (server) server->FlushLog();
         }
         eng->Step();  // the handler of the reply

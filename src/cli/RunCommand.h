@@ -35,6 +35,9 @@ struct RunOptions {
     std::string scriptFile;
     // Write the widgets on screen at the end to the report.
     bool listWidgets = false;
+    // On the virtual clock each save file reaches the disk at most once per this
+    // many milliseconds of wall time; 0: every frame's saves at its end.
+    int64_t saveIntervalMs = 50;
 };
 
 // The exit code of a run whose script failed or was refused.

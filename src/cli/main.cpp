@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
     cmd->add_option("--script", run.scriptFile,
                     "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");
     cmd->add_flag("--list-widgets", run.listWidgets, "Write the widgets on screen at the end to the report (widgets)");
+    cmd->add_option("--save-interval-ms", run.saveIntervalMs,
+                    "On the virtual clock, write each save file at most once per N ms of wall time (default 50; "
+                    "0: every frame's saves at its end)")
+        ->check(OptionChecks::WholeNumber(0, 60000));
 
     PlayOptions play;
     auto* playCmd =
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
         "  run [--data-dir DIR] [--content-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] "
         "[--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
-        "      [--script FILE] [--list-widgets]\n"
+        "      [--script FILE] [--list-widgets] [--save-interval-ms N]\n"
         "  play [--window WxH] [--frames N [--screenshot FILE.png]] [--screenshots DIR] [--quit-after-script]\n"
         "      [--data-dir DIR] [--content-dir DIR] [--guide on|off] [--seed N] [--server URL] [--script FILE] "
         "[--report FILE]\n"

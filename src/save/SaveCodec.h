@@ -46,6 +46,20 @@ struct SaveIntegerCodec {
         else w.PutI64(static_cast<int64_t>(v));
     }
     static void Read(SaveReader& r, const SaveReader::Entry& e, T& v, const char* node) {
+        if (e.code == NamedCode) {
+            // The width this field is written with: no range to check.
+            if constexpr (sizeof(T) == 2) {
+                uint16_t u;
+                if (r.ReadU16(u)) v = static_cast<T>(u);
+            } else if constexpr (sizeof(T) == 4) {
+                int32_t i;
+                if (r.ReadI32(i)) v = static_cast<T>(i);
+            } else {
+                int64_t l;
+                if (r.ReadI64(l)) v = static_cast<T>(l);
+            }
+            return;
+        }
         __int128 x = 0;
         if (r.ReadIntegerPayload(e, x)) {
             if (x < static_cast<__int128>(std::numeric_limits<T>::min()) ||

@@ -71,18 +71,53 @@ bool WriteInFolder(const std::string& folder, W write) {
     return write();
 }
 
-// Serializes a record and replaces the file with it; the player file and the
-// backups are flushed to disk before the rename.
+// Takes a record's bytes now; the write replaces the file with them, and the
+// player file and the backups are flushed to disk before the rename. A failure
+// is logged as `what` and, with `toast`, shown.
 template <class R>
-bool WriteRecord(const std::shared_ptr<R>& record, const std::string& folder, const std::string& path, bool flush,
-                 std::string& error) {
-    std::string bytes;
-    if (!SaveSerializer::Serialize(record, bytes, &error)) return false;
-    if (!WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) {
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, std::string path, bool flush,
+                                 const char* what, bool toast) {
+    return [record = std::move(record), folder = std::move(folder), path = std::move(path), flush, what,
+            toast]() -> SaveQueue::Write {
+        auto report = [what, toast](const std::string& error) {
+            engine::Log::Error("save: {} not written: {}", what, error);
+            if (toast) UIUtil::ShowToast("Exception: " + error);
+        };
+        std::string bytes, error;
+        if (!SaveSerializer::Serialize(record, bytes, &error)) {
+            report(error);
+            return nullptr;
+        }
+        return [bytes = std::move(bytes), folder, path, flush, report] {
+            if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
+            report("cannot write " + path);
+            return false;
+        };
+    };
+}
+
+// The same, but the bytes are taken only when the file is written: for the
+// passenger file, asked for every frame while many walk, whose state taken at
+// every frame's end would cost more than the frames themselves. It holds the
+// walkers as they stand when written, and the points that write whatever waits
+// (a run's end, a snapshot) ask for it again first, so what it ends with does
+// not depend on when the interval let a write through.
+template <class R>
+SaveQueue::Capture CaptureRecordWhenWritten(std::shared_ptr<R> record, std::string folder, std::string path,
+                                            const char* what) {
+    return
+        [record = std::move(record), folder = std::move(folder), path = std::move(path), what]() -> SaveQueue::Write {
+            return [record, folder, path, what] {
+                std::string bytes, error;
+                if (!SaveSerializer::Serialize(record, bytes, &error)) {
+                    engine::Log::Error("save: {} not written: {}", what, error);
+                    return false;
+                }
+                if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, false); })) return true;
+                engine::Log::Error("save: {} not written: cannot write {}", what, path);
+                return false;
+            };
+        };
 }
 }  // namespace
 
@@ -147,8 +182,8 @@ std::string SaveLoadMgr::SlotFolder(int32_t worldSaveSlot) {
 }
 
 // ---- saving ----
-// A save takes its record now and is written when `SaveQueue` says: at the end
-// of the frame it was asked in, or at once outside a frame.
+// A save names its record now; `SaveQueue` takes its bytes at the end of the
+// frame it was asked in (at once outside a frame) and writes them when due.
 
 bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     ++g_userSaves;
@@ -160,13 +195,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
     const std::string path = folder + "myData.sav";
-    return SaveQueue::Request({path}, [record = sys->viewUser, folder, path] {
-        std::string error;
-        if (WriteRecord(record, folder, path, true, error)) return true;
-        engine::Log::Error("save: player file not written: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
-        return false;
-    });
+    return SaveQueue::Request({path}, CaptureRecord(sys->viewUser, folder, path, true, "player file", true));
 }
 
 bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
@@ -179,13 +208,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
     const std::string path = folder + "myTime.sav";
-    return SaveQueue::Request({path}, [record = sys->gameTimeSaved, folder, path] {
-        std::string error;
-        if (WriteRecord(record, folder, path, false, error)) return true;
-        engine::Log::Error("save: time file not written: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
-        return false;
-    });
+    return SaveQueue::Request({path}, CaptureRecord(sys->gameTimeSaved, folder, path, false, "time file", true));
 }
 
 bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
@@ -196,13 +219,9 @@ bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
     auto sys = UserSys();
     if (!sys || !sys->existingPassengers) return false;
     const std::string path = folder + "passengers.sav";
-    return SaveQueue::Request({path}, [record = sys->existingPassengers, folder, path] {
-        // Written every second while passengers walk: a failure is only logged.
-        std::string error;
-        if (WriteRecord(record, folder, path, false, error)) return true;
-        engine::Log::Error("save: passenger file not written: {}", error);
-        return false;
-    });
+    // Asked for every second while passengers walk: a failure is only logged.
+    return SaveQueue::Request({path},
+                              CaptureRecordWhenWritten(sys->existingPassengers, folder, path, "passenger file"));
 }
 
 bool SaveLoadMgr::SaveBak() {
@@ -230,36 +249,36 @@ bool SaveLoadMgr::SaveBak() {
         UIUtil::ShowToast("Exception: " + error);
         return false;
     }
-    return SaveQueue::Request({data, time},
-                              [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
-                                  // The two files are restored together, so both new files are written and
-                                  // flushed before either old one is replaced: a failed write keeps the old pair.
-                                  bool ok = true;
-                                  std::string error;
-                                  if (!WriteInFolder(folder, [&] {
-                                          return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
-                                              Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
-                                      })) {
-                                      ok = false;
-                                      error = "cannot write " + folder + " backup files";
-                                  }
-                                  if (ok && !Fs().Rename(data + ".tmp", data)) {
-                                      ok = false;
-                                      error = "cannot replace " + data;
-                                  }
-                                  if (ok && !Fs().Rename(time + ".tmp", time)) {
-                                      ok = false;
-                                      error = "cannot replace " + time + " after " + data;
-                                  }
-                                  if (!ok) {
-                                      Fs().Remove(data + ".tmp");
-                                      Fs().Remove(time + ".tmp");
-                                      engine::Log::Error("save: backup not written: {}", error);
-                                      UIUtil::ShowToast("Exception: " + error);
-                                      return false;
-                                  }
-                                  return true;
-                              });
+    SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
+        // The two files are restored together, so both new files are written and
+        // flushed before either old one is replaced: a failed write keeps the old pair.
+        bool ok = true;
+        std::string error;
+        if (!WriteInFolder(folder, [&] {
+                return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
+                    Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
+            })) {
+            ok = false;
+            error = "cannot write " + folder + " backup files";
+        }
+        if (ok && !Fs().Rename(data + ".tmp", data)) {
+            ok = false;
+            error = "cannot replace " + data;
+        }
+        if (ok && !Fs().Rename(time + ".tmp", time)) {
+            ok = false;
+            error = "cannot replace " + time + " after " + data;
+        }
+        if (!ok) {
+            Fs().Remove(data + ".tmp");
+            Fs().Remove(time + ".tmp");
+            engine::Log::Error("save: backup not written: {}", error);
+            UIUtil::ShowToast("Exception: " + error);
+            return false;
+        }
+        return true;
+    };
+    return SaveQueue::Request({data, time}, [write = std::move(write)] { return write; });
 }
 
 void SaveLoadMgr::WritePendingSaves() { SaveQueue::WriteAllNow(); }

@@ -9,7 +9,8 @@
 namespace {
 struct Waiting {
     std::string key;
-    SaveQueue::Write write;
+    SaveQueue::Capture capture;  // until the state is taken at the frame's end
+    SaveQueue::Write write;  // after
 };
 
 struct QueueState {
@@ -44,13 +45,21 @@ bool Due(const std::string& key, int64_t now) {
     return it == q.lastWriteMs.end() || now - it->second >= q.minIntervalMs;
 }
 
+void Take(Waiting& w) {
+    if (!w.capture) return;
+    auto capture = std::move(w.capture);
+    w.capture = nullptr;
+    w.write = capture();
+}
+
 bool RunWrite(Waiting& w, int64_t now) {
+    Take(w);
     Q().lastWriteMs[w.key] = now;
     return w.write ? w.write() : false;
 }
 }  // namespace
 
-bool SaveQueue::Request(const std::vector<std::string>& paths, Write write) {
+bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) {
     if (paths.empty()) return false;
     auto& q = Q();
     for (const auto& p : paths) ++q.requests[p];
@@ -59,11 +68,16 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Write write) {
     engine::Engine* eng = engine::Engine::Current();
     if (!eng || !eng->InFrame()) {
         if (it != q.waiting.end()) q.waiting.erase(it);
-        Waiting now{key, std::move(write)};
+        Waiting now{key, std::move(capture), nullptr};
         return RunWrite(now, NowMs());
     }
-    if (it != q.waiting.end()) it->write = std::move(write);  // the latest state replaces the waiting one
-    else q.waiting.push_back({key, std::move(write)});
+    if (it != q.waiting.end()) {
+        // The latest state replaces the waiting one.
+        it->capture = std::move(capture);
+        it->write = nullptr;
+    } else {
+        q.waiting.push_back({key, std::move(capture), nullptr});
+    }
     ScheduleFrameEnd();
     return true;
 }
@@ -86,6 +100,8 @@ void SaveQueue::OnFrameEnd() {
     const int64_t now = NowMs();
     std::vector<Waiting> due;
     for (auto it = q.waiting.begin(); it != q.waiting.end();) {
+        // The state of this frame's end, whenever it reaches the disk.
+        Take(*it);
         if (Due(it->key, now)) {
             due.push_back(std::move(*it));
             it = q.waiting.erase(it);

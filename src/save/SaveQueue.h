@@ -1,12 +1,14 @@
 #pragma once
 // When the save files reach the disk. The game asks for a save after every
-// change; inside a frame the write waits for the frame's end, so many requests
-// in one frame give one write of the latest state. With a minimum interval
-// (the virtual clock, where a game day passes in a fraction of a second) a file
-// is written at most once per interval of wall time; the latest state is still
-// written at the first frame end after the interval, and at once by
-// `WriteAllNow` (a run's end, a state change, a pause). Outside a frame a
-// request is written at once.
+// change; inside a frame the file's state is taken at the frame's end, so many
+// requests in one frame give one write of the latest state. With a minimum
+// interval (the virtual clock, where a game day passes in a fraction of a
+// second) a file is written at most once per interval of wall time: the state
+// taken at the last request's frame end waits, replaced by any later one, and
+// is written at the first frame end after the interval, or at once by
+// `WriteAllNow` (a run's end, a state change, a pause). What a file holds so
+// never depends on when it reached the disk. Outside a frame a request is
+// written at once.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,14 +17,17 @@
 
 class SaveQueue {
 public:
-    // Writes a file (or a set of files written together) from the record it
-    // captured; false when it could not (it reports the failure itself).
+    // Writes a file (or a set of files written together) from the bytes it
+    // holds; false when it could not (it reports the failure itself).
     using Write = std::function<bool()>;
+    // Takes the state to be saved now and returns the write of it; an empty
+    // write when the state could not be taken (it reports that itself).
+    using Capture = std::function<Write()>;
 
-    // Asks for `paths` to be written by `write`; the first path names the
-    // request, so a later request for it replaces a waiting one. Returns the
-    // write's result when it ran at once, true when it waits.
-    static bool Request(const std::vector<std::string>& paths, Write write);
+    // Asks for `paths` to be written from what `capture` takes; the first path
+    // names the request, so a later request for it replaces a waiting one.
+    // Returns the write's result when it ran at once, true when it waits.
+    static bool Request(const std::vector<std::string>& paths, Capture capture);
     // Writes every waiting request now.
     static void WriteAllNow();
     // Forgets the waiting requests of files below `folder` (a slot being cleared).

@@ -5,6 +5,7 @@
 #include "save/SaveText.h"
 #include "save/SaveWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 SaveReader::SaveReader(std::string_view data)
@@ -16,48 +17,11 @@ void SaveReader::Fail(std::string message) {
     error_ = std::move(message) + " (at byte " + std::to_string(pos_) + ")";
 }
 
-bool SaveReader::Need(std::size_t n) {
-    if (failed_) return false;
-    if (n > size_ - pos_) {
-        Fail("the data ends inside a value");
-        return false;
-    }
-    return true;
+bool SaveReader::EndsInsideAValue() {
+    Fail("the data ends inside a value");
+    return false;
 }
 
-bool SaveReader::ReadU8(uint8_t& v) {
-    if (!Need(1)) return false;
-    v = data_[pos_++];
-    return true;
-}
-bool SaveReader::ReadU16(uint16_t& v) {
-    if (!Need(2)) return false;
-    v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-    pos_ += 2;
-    return true;
-}
-bool SaveReader::ReadI32(int32_t& v) {
-    if (!Need(4)) return false;
-    uint32_t u = 0;
-    for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(data_[pos_ + static_cast<std::size_t>(k)]) << (8 * k);
-    pos_ += 4;
-    v = static_cast<int32_t>(u);
-    return true;
-}
-bool SaveReader::ReadU64(uint64_t& v) {
-    if (!Need(8)) return false;
-    uint64_t u = 0;
-    for (int k = 0; k < 8; ++k) u |= static_cast<uint64_t>(data_[pos_ + static_cast<std::size_t>(k)]) << (8 * k);
-    pos_ += 8;
-    v = u;
-    return true;
-}
-bool SaveReader::ReadI64(int64_t& v) {
-    uint64_t u;
-    if (!ReadU64(u)) return false;
-    v = static_cast<int64_t>(u);
-    return true;
-}
 bool SaveReader::ReadF32(float& v) {
     int32_t i;
     if (!ReadI32(i)) return false;
@@ -81,36 +45,14 @@ bool SaveReader::ReadText(std::string& out) {
     return true;
 }
 
-bool SaveReader::ReadEntry(Entry& e) {
-    e = Entry{};
-    if (failed_) return false;
-    if (pos_ >= size_) {
-        e.code = SaveEntry::EndOfStream;
-        return true;
-    }
-    const uint8_t c = data_[pos_++];
-    if (c == SaveEntry::Invalid || c == SaveEntry::TypeName || c == SaveEntry::TypeID || c == SaveEntry::EndOfStream ||
-        c > SaveEntry::UnnamedExternalReferenceByString) {
-        --pos_;
-        Fail("a byte that is no entry (" + std::to_string(c) + ")");
-        return false;
-    }
-    e.code = c;
-    if (SaveEntry::IsNamed(c)) {
-        const std::size_t start = pos_;
-        uint8_t flag;
-        int32_t count;
-        if (!ReadU8(flag) || !ReadI32(count)) return false;
-        if (flag > 1 || count <= 0) {
-            Fail("an entry name with a bad header");
-            return false;
-        }
-        const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
-        if (!Need(bytes)) return false;
-        pos_ += bytes;
-        e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
-    }
-    return true;
+bool SaveReader::NotAnEntry(uint8_t c) {
+    Fail("a byte that is no entry (" + std::to_string(c) + ")");
+    return false;
+}
+
+bool SaveReader::BadEntryName() {
+    Fail("an entry name with a bad header");
+    return false;
 }
 
 bool SaveReader::ReadElement(Entry& e) {
@@ -131,18 +73,9 @@ bool SaveReader::SkipBytes(uint64_t n) {
     return true;
 }
 
-bool SaveReader::NextInNode(Entry& e) {
-    if (!ReadEntry(e)) return false;
-    if (e.code == SaveEntry::EndOfNode) return false;
-    if (e.code == SaveEntry::EndOfStream) {
-        Fail("the data ends inside a node");
-        return false;
-    }
-    if (e.code == SaveEntry::EndOfArray) {
-        Fail("an end of array inside a node");
-        return false;
-    }
-    return true;
+bool SaveReader::NodeCutShort(uint8_t code) {
+    Fail(code == SaveEntry::EndOfStream ? "the data ends inside a node" : "an end of array inside a node");
+    return false;
 }
 
 std::string SaveReader::NameOf(const Entry& e) const {
@@ -232,17 +165,16 @@ bool SaveReader::BeginNode(const Entry& e, Type*& type, int32_t& id, bool& hasId
     if (t == SaveEntry::TypeID) {
         int32_t tid;
         if (!ReadI32(tid)) return false;
-        auto it = types_.find(tid);
-        if (it == types_.end()) {
+        type = FindType(tid);
+        if (!type) {
             Fail("a type id that was never named (" + std::to_string(tid) + ")");
             return false;
         }
-        type = &it->second;
     } else if (t == SaveEntry::TypeName) {
         int32_t tid;
         std::string name;
         if (!ReadI32(tid) || !ReadText(name)) return false;
-        Type& slot = types_[tid];
+        Type& slot = TypeSlot(tid);
         slot = Type{std::move(name)};
         type = &slot;
     } else if (t != SaveEntry::UnnamedNull) {
@@ -273,19 +205,54 @@ bool SaveReader::ExpectEndOfArray(const char* node) {
     return true;
 }
 
-bool SaveReader::Register(int32_t id, std::shared_ptr<void> object, const void* tag, bool open) {
-    auto [it, added] = refs_.try_emplace(id);
-    if (!added) {
-        Fail("two objects with reference id " + std::to_string(id));
-        return false;
+SaveReader::Type* SaveReader::FindType(int32_t id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < types_.size()) {
+        TypeSlotEntry& t = types_[static_cast<std::size_t>(id)];
+        return t.used ? &t.type : nullptr;
     }
-    it->second = Reference{std::move(object), tag, open};
+    auto it = farTypes_.find(id);
+    return it == farTypes_.end() ? nullptr : &it->second;
+}
+
+SaveReader::Type& SaveReader::TypeSlot(int32_t id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < size_) {
+        if (static_cast<std::size_t>(id) >= types_.size()) types_.resize(static_cast<std::size_t>(id) + 1);
+        TypeSlotEntry& t = types_[static_cast<std::size_t>(id)];
+        t.used = true;
+        return t.type;
+    }
+    return farTypes_[id];
+}
+
+bool SaveReader::Register(int32_t id, std::shared_ptr<void> object, const void* tag, bool open) {
+    Reference* ref = nullptr;
+    if (id >= 0 && static_cast<std::size_t>(id) < size_) {
+        // Ids come in order: the table grows in steps, not once per object, and
+        // never past the stream's length, where the far ids begin.
+        if (static_cast<std::size_t>(id) >= refs_.size())
+            refs_.resize(std::min(size_, std::max<std::size_t>(static_cast<std::size_t>(id) + 1, refs_.size() * 2)));
+        Slot& s = refs_[static_cast<std::size_t>(id)];
+        if (s.used) {
+            Fail("two objects with reference id " + std::to_string(id));
+            return false;
+        }
+        s.used = true;
+        ref = &s.ref;
+    } else {
+        auto [it, added] = farRefs_.try_emplace(id);
+        if (!added) {
+            Fail("two objects with reference id " + std::to_string(id));
+            return false;
+        }
+        ref = &it->second;
+    }
+    *ref = Reference{std::move(object), tag, open};
     return true;
 }
 
-SaveReader::Reference* SaveReader::Find(int32_t id) {
-    auto it = refs_.find(id);
-    return it == refs_.end() ? nullptr : &it->second;
+SaveReader::Reference* SaveReader::FindFarReference(int32_t id) {
+    auto it = farRefs_.find(id);
+    return it == farRefs_.end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<void> SaveReader::Resolve(int32_t id, const void* tag, const char* node) {

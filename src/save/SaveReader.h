@@ -2,6 +2,8 @@
 // The state of reading one stream: position, type table, reference table and
 // the first error. Reading stops at the first error; SaveCodec decides what
 // each entry means for the value that holds it.
+#include "save/SaveEntry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,20 +41,64 @@ public:
     std::size_t Remaining() const { return size_ - pos_; }
 
     // The next entry; code 49 when the data has ended. False on a byte the format forbids.
-    bool ReadEntry(Entry& e);
+    bool ReadEntry(Entry& e) {
+        e = Entry{};
+        if (failed_) return false;
+        if (pos_ >= size_) {
+            e.code = SaveEntry::EndOfStream;
+            return true;
+        }
+        const uint8_t c = data_[pos_];
+        if (c == SaveEntry::Invalid || (c >= SaveEntry::TypeName && c <= SaveEntry::EndOfStream) ||
+            c > SaveEntry::UnnamedExternalReferenceByString)
+            return NotAnEntry(c);
+        ++pos_;
+        e.code = c;
+        return !SaveEntry::IsNamed(c) || ReadEntryName(e);
+    }
     // The next entry of a node's content: false at its end of node, or on failure
     // (the end of the data inside a node is a failure).
-    bool NextInNode(Entry& e);
+    bool NextInNode(Entry& e) {
+        if (!ReadEntry(e)) return false;
+        if (e.code == SaveEntry::EndOfNode) return false;
+        if (e.code == SaveEntry::EndOfStream || e.code == SaveEntry::EndOfArray) return NodeCutShort(e.code);
+        return true;
+    }
     // The next element of an array read by its count; its end comes too early is a failure.
     bool ReadElement(Entry& e);
     std::string NameOf(const Entry& e) const;
     bool SkipBytes(uint64_t n);
 
-    bool ReadU8(uint8_t& v);
-    bool ReadU16(uint16_t& v);
-    bool ReadI32(int32_t& v);
-    bool ReadI64(int64_t& v);
-    bool ReadU64(uint64_t& v);
+    // The fixed-width values are little-endian.
+    [[gnu::always_inline]] bool ReadU8(uint8_t& v) {
+        if (!Need(1)) return false;
+        v = data_[pos_++];
+        return true;
+    }
+    [[gnu::always_inline]] bool ReadU16(uint16_t& v) {
+        if (!Need(2)) return false;
+        v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+        pos_ += 2;
+        return true;
+    }
+    [[gnu::always_inline]] bool ReadI32(int32_t& v) {
+        if (!Need(4)) return false;
+        v = static_cast<int32_t>(LoadU32(data_ + pos_));
+        pos_ += 4;
+        return true;
+    }
+    [[gnu::always_inline]] bool ReadU64(uint64_t& v) {
+        if (!Need(8)) return false;
+        v = static_cast<uint64_t>(LoadU32(data_ + pos_)) | (static_cast<uint64_t>(LoadU32(data_ + pos_ + 4)) << 32);
+        pos_ += 8;
+        return true;
+    }
+    bool ReadI64(int64_t& v) {
+        uint64_t u;
+        if (!ReadU64(u)) return false;
+        v = static_cast<int64_t>(u);
+        return true;
+    }
     bool ReadF32(float& v);
     bool ReadText(std::string& out);
     // An integer entry of any width; false (and nothing consumed) for another kind.
@@ -69,7 +115,13 @@ public:
 
     // Reference table.
     bool Register(int32_t id, std::shared_ptr<void> object, const void* tag, bool open);
-    Reference* Find(int32_t id);
+    Reference* Find(int32_t id) {
+        if (id >= 0 && static_cast<std::size_t>(id) < refs_.size()) {
+            Slot& s = refs_[static_cast<std::size_t>(id)];
+            return s.used ? &s.ref : nullptr;
+        }
+        return FindFarReference(id);
+    }
     // An internal reference's target: null (and a warning or a failure) when
     // it is not a record of `tag`.
     std::shared_ptr<void> Resolve(int32_t id, const void* tag, const char* node);
@@ -88,15 +140,56 @@ public:
     static bool MatchesRecord(const std::string& stored, const char* typeName);
 
 private:
-    bool Need(std::size_t n);
+    [[gnu::always_inline]] bool Need(std::size_t n) {
+        if (failed_) return false;
+        if (n > size_ - pos_) return EndsInsideAValue();
+        return true;
+    }
+    static uint32_t LoadU32(const uint8_t* p) {
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+            (static_cast<uint32_t>(p[3]) << 24);
+    }
+    // The rare ends of the calls above, out of line.
+    bool EndsInsideAValue();
+    bool NotAnEntry(uint8_t c);
+    bool BadEntryName();
+    bool ReadEntryName(Entry& e) {
+        const std::size_t start = pos_;
+        uint8_t flag;
+        int32_t count;
+        if (!ReadU8(flag) || !ReadI32(count)) return false;
+        if (flag > 1 || count <= 0) return BadEntryName();
+        const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
+        if (!Need(bytes)) return false;
+        pos_ += bytes;
+        e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
+        return true;
+    }
+    bool NodeCutShort(uint8_t code);
+    Reference* FindFarReference(int32_t id);
+    Type* FindType(int32_t id);
+    Type& TypeSlot(int32_t id);
     bool EnterNode();
     void SkipNodeContent(bool array);
+
+    // Writers number types and objects from 1 up, so ids below the stream's
+    // length sit in vectors; any other id (only a strange stream has one) in maps.
+    struct Slot {
+        Reference ref;
+        bool used = false;
+    };
+    struct TypeSlotEntry {
+        Type type;
+        bool used = false;
+    };
 
     const uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
-    std::unordered_map<int32_t, Type> types_;
-    std::unordered_map<int32_t, Reference> refs_;
+    std::vector<TypeSlotEntry> types_;
+    std::unordered_map<int32_t, Type> farTypes_;
+    std::vector<Slot> refs_;
+    std::unordered_map<int32_t, Reference> farRefs_;
     int depth_ = 0;
     bool failed_ = false;
     std::string error_;

@@ -9,8 +9,7 @@ void SaveRecordLayout::Add(const char* name, std::ptrdiff_t offset, WriteFn w, R
     fields_.push_back(Field{name, SaveText::EncodeWide(name), offset, w, r});
 }
 
-int SaveRecordLayout::Find(const SaveReader& r, const SaveReader::Entry& e, std::size_t cursor) const {
-    if (cursor < fields_.size() && fields_[cursor].encoded == e.rawName) return static_cast<int>(cursor);
+int SaveRecordLayout::FindByName(const SaveReader& r, const SaveReader::Entry& e) const {
     auto it = byName_.find(r.NameOf(e));
     return it == byName_.end() ? -1 : it->second;
 }

@@ -6,8 +6,11 @@
 #include "save/SaveWriter.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,7 +30,11 @@ public:
     const std::vector<Field>& Fields() const { return fields_; }
     // The field an entry names; `cursor` is where the next field in declaration
     // order is looked for first. -1 when no field has that name.
-    int Find(const SaveReader& r, const SaveReader::Entry& e, std::size_t cursor) const;
+    int Find(const SaveReader& r, const SaveReader::Entry& e, std::size_t cursor) const {
+        // Our own files list the fields in declaration order: the next one is nearly always it.
+        if (cursor < fields_.size() && SameBytes(fields_[cursor].encoded, e.rawName)) return static_cast<int>(cursor);
+        return FindByName(r, e);
+    }
 
     // Names of the entries of dictionaries.
     static const std::string& ComparerName();
@@ -35,6 +42,22 @@ public:
     static const std::string& ValueName();
 
 private:
+    int FindByName(const SaveReader& r, const SaveReader::Entry& e) const;
+    // Names are a few dozen bytes: compared a word at a time, without a library call.
+    static bool SameBytes(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        std::size_t i = 0;
+        for (; i + 8 <= a.size(); i += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) return false;
+        }
+        for (; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     std::vector<Field> fields_;
     std::unordered_map<std::string, int> byName_;
 };

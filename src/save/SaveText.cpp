@@ -80,7 +80,19 @@ bool SaveText::AppendWide(std::string& out, std::string_view utf8, bool* replace
     out.append(4, '\0');
     uint64_t units = 0;
     bool bad = false;
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Most texts are plain ASCII: each byte and a zero.
+    std::size_t i = 0;
+    while (i < utf8.size() && static_cast<uint8_t>(utf8[i]) < 0x80) ++i;
+    if (i > 0) {
+        const std::size_t at = out.size();
+        out.resize(at + 2 * i);
+        for (std::size_t k = 0; k < i; ++k) {
+            out[at + 2 * k] = utf8[k];
+            out[at + 2 * k + 1] = '\0';
+        }
+        units = i;
+    }
+    while (i < utf8.size()) {
         const uint32_t cp = NextCodePoint(utf8, i, bad);
         if (cp >= 0x10000) {
             const uint32_t v = cp - 0x10000;
@@ -106,9 +118,14 @@ std::string SaveText::EncodeWide(std::string_view utf8) {
 }
 
 std::string SaveText::FromWide(const uint8_t* p, std::size_t count) {
-    std::string out;
-    out.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    // Most texts are plain ASCII: one byte each, copied straight.
+    std::size_t ascii = 0;
+    while (ascii < count && p[2 * ascii] < 0x80 && p[2 * ascii + 1] == 0) ++ascii;
+    std::string out(ascii, '\0');
+    for (std::size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(p[2 * i]);
+    if (ascii == count) return out;
+    out.reserve(count + (count - ascii) * 2);
+    for (std::size_t i = ascii; i < count; ++i) {
         uint32_t u = static_cast<uint32_t>(p[2 * i]) | (static_cast<uint32_t>(p[2 * i + 1]) << 8);
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
             const uint32_t lo = static_cast<uint32_t>(p[2 * i + 2]) | (static_cast<uint32_t>(p[2 * i + 3]) << 8);
@@ -125,8 +142,11 @@ std::string SaveText::FromWide(const uint8_t* p, std::size_t count) {
 }
 
 std::string SaveText::FromNarrow(const uint8_t* p, std::size_t count) {
-    std::string out;
-    out.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) PutUtf8(out, p[i]);
+    std::size_t ascii = 0;
+    while (ascii < count && p[ascii] < 0x80) ++ascii;
+    std::string out(reinterpret_cast<const char*>(p), ascii);
+    if (ascii == count) return out;
+    out.reserve(count * 2);
+    for (std::size_t i = ascii; i < count; ++i) PutUtf8(out, p[i]);
     return out;
 }

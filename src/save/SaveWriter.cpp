@@ -6,7 +6,12 @@
 
 #include <cstring>
 
-SaveWriter::SaveWriter() { out_.reserve(102400); }
+SaveWriter::SaveWriter() {
+    out_.reserve(102400);
+    // A player file holds a few hundred records: no rehash on the way.
+    refs_.reserve(1024);
+    open_.reserve(32);
+}
 
 void SaveWriter::Fail(std::string message) {
     if (failed_) return;
@@ -14,17 +19,6 @@ void SaveWriter::Fail(std::string message) {
     error_ = std::move(message);
 }
 
-void SaveWriter::PutU16(uint16_t v) {
-    PutByte(static_cast<uint8_t>(v & 0xFF));
-    PutByte(static_cast<uint8_t>(v >> 8));
-}
-void SaveWriter::PutU32(uint32_t v) {
-    for (int k = 0; k < 4; ++k) PutByte(static_cast<uint8_t>((v >> (8 * k)) & 0xFF));
-}
-void SaveWriter::PutI64(int64_t s) {
-    const auto v = static_cast<uint64_t>(s);
-    for (int k = 0; k < 8; ++k) PutByte(static_cast<uint8_t>((v >> (8 * k)) & 0xFF));
-}
 void SaveWriter::PutF32(float f) {
     uint32_t v;
     std::memcpy(&v, &f, 4);
@@ -38,15 +32,6 @@ void SaveWriter::PutText(std::string_view utf8) {
         return;
     }
     if (replaced) engine::Log::Warning("save: a text that is not UTF-8 was written with replacement characters");
-}
-
-void SaveWriter::PutEntry(uint8_t namedCode, const std::string* name) {
-    if (name) {
-        PutByte(namedCode);
-        out_ += *name;
-    } else {
-        PutByte(static_cast<uint8_t>(namedCode + 1));
-    }
 }
 
 void SaveWriter::PutTypeEntry(const void* typeTag, const std::string& typeName) {

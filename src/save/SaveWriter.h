@@ -1,11 +1,12 @@
 #pragma once
 // The state of writing one stream: the bytes, the type table, the reference
 // table and the shared comparers. What to write comes from SaveCodec.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 class SaveWriter {
 public:
@@ -22,15 +23,35 @@ public:
     void Fail(std::string message);
 
     void PutByte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
-    void PutU16(uint16_t v);
+    // The fixed-width values are little-endian.
+    void PutU16(uint16_t v) {
+        const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+        out_.append(b, 2);
+    }
     void PutI32(int32_t v) { PutU32(static_cast<uint32_t>(v)); }
-    void PutU32(uint32_t v);
-    void PutI64(int64_t v);
+    void PutU32(uint32_t v) {
+        char b[4];
+        for (int k = 0; k < 4; ++k) b[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+        out_.append(b, 4);
+    }
+    void PutI64(int64_t s) {
+        const auto v = static_cast<uint64_t>(s);
+        char b[8];
+        for (int k = 0; k < 8; ++k) b[k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+        out_.append(b, 8);
+    }
     void PutF32(float v);
     void PutText(std::string_view utf8);
     // An entry code, named (`name` is an encoded text) or unnamed (`name` null:
     // the unnamed code follows the named one).
-    void PutEntry(uint8_t namedCode, const std::string* name);
+    void PutEntry(uint8_t namedCode, const std::string* name) {
+        if (name) {
+            PutByte(namedCode);
+            out_ += *name;
+        } else {
+            PutByte(static_cast<uint8_t>(namedCode + 1));
+        }
+    }
 
     // The type entry of a type: its name the first time in the stream, its id after.
     void PutTypeEntry(const void* typeTag, const std::string& typeName);
@@ -40,9 +61,13 @@ public:
     bool FindReference(const void* object, int32_t& id) const;
     void AddReference(const void* object, int32_t id) { refs_.emplace(object, id); }
     // Records whose node is being written; a reference back to one is a cycle.
-    bool IsOpen(const void* object) const { return open_.count(object) > 0; }
-    void Open(const void* object) { open_.insert(object); }
-    void Close(const void* object) { open_.erase(object); }
+    // They nest, so they are a stack, looked through only for a record met twice.
+    bool IsOpen(const void* object) const { return std::find(open_.begin(), open_.end(), object) != open_.end(); }
+    void Open(const void* object) { open_.push_back(object); }
+    void Close(const void* object) {
+        if (!open_.empty() && open_.back() == object) open_.pop_back();
+        else if (auto it = std::find(open_.begin(), open_.end(), object); it != open_.end()) open_.erase(it);
+    }
 
     // The comparer node shared by the dictionaries of one key type.
     bool FindComparer(const void* keyTag, int32_t& id) const;
@@ -56,7 +81,7 @@ private:
     std::string out_;
     std::unordered_map<const void*, int32_t> types_;
     std::unordered_map<const void*, int32_t> refs_;
-    std::unordered_set<const void*> open_;
+    std::vector<const void*> open_;
     std::unordered_map<const void*, int32_t> comparers_;
     int32_t nextType_ = 0;
     int32_t nextRef_ = 0;

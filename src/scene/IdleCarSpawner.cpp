@@ -32,7 +32,6 @@ void IdleCarSpawner::FixedUpdate() {
 }
 
 void IdleCarSpawner::SpawnCar() {
-    auto& rnd = engine::Random::Shared();
     timeSinceLastCar = 0.0f;
     timeInveral4NextCar = rnd.Range(3.0f, 5.0f);
     if (prefab.empty() || start.empty()) return;

@@ -3,6 +3,7 @@
 // spawners together, one every 3 to 5 seconds, each from the next start point
 // towards its matching end point.
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,10 @@ public:
     float timeSinceLastCar = 0.0f;
     float timeInveral4NextCar = 0.0f;
     int32_t pathIdx = 0;
+    // The cars draw from a source of their own, seeded from the game's seed: how
+    // many pass leaves the draws of passengers, lotteries and events as they were.
+    engine::Random rnd = engine::Random::Stream(kRandomStream);
+    static constexpr uint64_t kRandomStream = 0x1D1ECA25;
 
     void ReadProps(const engine::PropertyBag& p) override;
     void FixedUpdate() override;

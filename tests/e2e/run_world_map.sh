@@ -50,6 +50,8 @@ cat > play.json <<JSON
   {"wait": {"open": "LotteryFrame", "max_frames": 900}},
   {"snapshot": "lottery"},
   {"tap": "UI Root/lotteryGameUI(Clone)/btn_start"},
+  {"wait": {"widget": "UI Root/doubleGetDlg(Clone)/bg/btnCancel", "max_frames": 400}},
+  {"tap": "UI Root/doubleGetDlg(Clone)/bg/btnCancel"},
   {"wait": {"closed": "LotteryFrame", "max_frames": 400}},
   {"snapshot": "after_lottery"},
   {"tap": "$city/TopArea/btn_close"},
@@ -60,7 +62,7 @@ for n in 1 2; do
     "$airline" run --data-dir "$work/data$n" --script play.json "${game[@]}" --report r$n.json > run$n.log 2>&1 \
         || fail "the script failed" r$n.json
 done
-has r1.json '"script_steps_done":32' || fail "not every step was done" r1.json
+has r1.json '"script_steps_done":34' || fail "not every step was done" r1.json
 has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
 # The new company cannot pay the next route yet: nothing is negotiated, the exchange offer is declined.
 [ "$(snap r1.json new_route_tried new_route)" = 0 ] || fail "a negotiation started without the cash" r1.json
@@ -69,7 +71,8 @@ has r1.json '"state":7' || fail "the run did not end on the world map" r1.json
 [ "$(snap r1.json one_throw energy)" = 39 ] || fail "a throw did not cost one energy" r1.json
 [ "$(board_routes r1.json one_throw)" = '[{"id": 20001, "flights": 5, "exploration": 1, "city_tile": 6, "activated": 2}]' ] \
     || fail "the first throw did not walk six tiles" r1.json
-# Four throws reach the luck tile 18; the first spin ever is a guaranteed one (diamonds or 20 energy).
+# Four throws reach the luck tile 18; the first spin ever is a guaranteed one (diamonds or 20 energy):
+# with this seed the diamonds, whose offer to double them by an advert is declined for the single prize.
 [ "$(board_routes r1.json lottery)" = '[{"id": 20001, "flights": 5, "exploration": 4, "city_tile": 18, "activated": 2}]' ] \
     || fail "the fourth throw did not reach the luck tile" r1.json
 before=$(( $(snap r1.json lottery energy) + $(snap r1.json lottery mana) ))

@@ -2,6 +2,8 @@
 #include "engine/fs/FileSystem.h"
 #include "engine/core/Random.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -67,4 +69,21 @@ TEST(Random, SameSeedSameSequenceAndRangesHold) {
         EXPECT_LT(x, 9);
     }
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+TEST(Random, AStreamRepeatsWithTheSharedSeedAndLeavesTheSharedSequenceAlone) {
+    auto firstDraws = [](Random r) {
+        std::vector<uint32_t> v;
+        for (int i = 0; i < 4; ++i) v.push_back(r.NextU32());
+        return v;
+    };
+    Random::Shared().Seed(7);
+    const Random sharedAt7 = Random::Shared();
+    const auto cars = firstDraws(Random::Stream(1));
+    EXPECT_EQ(firstDraws(Random::Stream(1)), cars) << "the same seed and stream repeat";
+    EXPECT_NE(firstDraws(Random::Stream(2)), cars) << "another stream draws otherwise";
+    EXPECT_NE(firstDraws(Random::Shared()), cars) << "a stream is not the shared sequence";
+    EXPECT_EQ(firstDraws(Random::Shared()), firstDraws(sharedAt7)) << "making and drawing a stream took nothing";
+    Random::Shared().Seed(8);
+    EXPECT_NE(firstDraws(Random::Stream(1)), cars) << "another game seed, another stream";
 }

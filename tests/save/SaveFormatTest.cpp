@@ -251,6 +251,22 @@ TEST(SaveFormat, SharedObjectsAndTypesAreWrittenOnce) {
     EXPECT_GE(count(empty.s), 1);
 }
 
+TEST(SaveFormat, TypeAndObjectIdsOfAnyNumberResolve) {
+    // Our writer numbers both from 0 up; a stream may use any ids, far beyond its length.
+    Bytes b;
+    b.u8(2).typeName(0x7FFFFFF0, "PBRoute, airline").i32(-5);
+    b.named(23, "id").i32(7);
+    b.named(1, "pilot").typeName(1000000, "PBViewEmployee, airline").i32(0x40000000).named(23, "id").i32(3).u8(5);
+    b.named(9, "hostress").i32(0x40000000);
+    b.u8(5);
+    auto r = Read<Route>(b.s);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->id, 7);
+    ASSERT_TRUE(r->pilot);
+    EXPECT_EQ(r->pilot->id, 3);
+    EXPECT_EQ(r->hostress, r->pilot) << "one object, found again by its far id";
+}
+
 // ---- what the reader forgives, with a warning ----
 
 TEST(SaveFormat, UnknownEntriesAreSkippedWholeWithAWarning) {
@@ -418,6 +434,10 @@ TEST(SaveFormat, DamagedStreamsAreRefused) {
     Bytes dupId;
     dupId.u8(2).typeName(0, "PBRoute").i32(0).named(1, "pilot").typeName(1, "PBViewEmployee").i32(0).u8(5).u8(5);
     specific.push_back({"two objects with one id", dupId.s, &Fails<Route>});
+    Bytes dupFarId;
+    dupFarId.u8(2).typeName(0, "PBRoute").i32(0x40000000).named(1, "pilot").typeName(1, "PBViewEmployee");
+    dupFarId.i32(0x40000000).u8(5).u8(5);
+    specific.push_back({"two objects with one far id", dupFarId.s, &Fails<Route>});
     Bytes cycle;
     cycle.u8(2).typeName(0, "PBContainerObject").i32(0).named(9, "child").i32(0).u8(5);
     specific.push_back({"reference cycle", cycle.s, &Fails<Node>});

@@ -12,6 +12,7 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/PBPassengers.h"
 #include "save/SaveLoadMgr.h"
 #include "support/CompanyFixture.h"
 #include "support/SaveHostSetup.h"
@@ -150,6 +151,51 @@ TEST_F(SaveQueueTest, OnTheVirtualClockAFileIsWrittenAtMostEveryFiftyMillisecond
     EXPECT_EQ(CashOnDisk(), 6);
     EXPECT_EQ(Writes(), 4);
     EXPECT_EQ(SaveLoadMgr::SaveUserDataCount(), 6);
+}
+
+TEST_F(SaveQueueTest, AWaitingFileHoldsTheStateOfTheFrameItWasAskedInWheneverItReachesTheDisk) {
+    SaveQueue::SetMinIntervalMs(50);
+    FrameSaving(31);  // written at once
+    FrameSaving(32);  // waits for its interval
+    changer->step = [this] { user->viewUser->myCompany->cash = 33; };  // a change nobody saves
+    eng->Step();
+    changer->step = nullptr;
+    wallMs = 60;
+    eng->Step();
+    EXPECT_EQ(CashOnDisk(), 32);
+    EXPECT_EQ(Writes(), 2);
+    // What waits at a run's end is written as it was asked for, too.
+    FrameSaving(34);
+    user->viewUser->myCompany->cash = 35;
+    SaveLoadMgr::WritePendingSaves();
+    EXPECT_EQ(CashOnDisk(), 34);
+    EXPECT_EQ(Writes(), 3);
+}
+
+// The passenger file, asked for every frame while many walk, is taken only when
+// written: it holds the walkers as they then stand.
+TEST_F(SaveQueueTest, AWaitingPassengerFileHoldsTheWalkersAsTheyStandWhenWritten) {
+    SaveQueue::SetMinIntervalMs(50);
+    user->existingPassengers = PBPassengers::New();
+    auto lastIdOnDisk = [this] {
+        std::string bytes;
+        std::shared_ptr<PBPassengers> read;
+        if (!fs->ReadAll(kSlot + "passengers.sav", bytes) || !SaveSerializer::Deserialize(bytes, read) || !read)
+            return -1;
+        return static_cast<int>(read->lastId);
+    };
+    for (uint32_t id : {1u, 2u}) {  // the first is written at once, the second waits
+        changer->step = [this, id] {
+            user->existingPassengers->lastId = id;
+            SaveLoadMgr::SavePassengerData(0);
+        };
+        eng->Step();
+    }
+    changer->step = nullptr;
+    EXPECT_EQ(lastIdOnDisk(), 1);
+    user->existingPassengers->lastId = 3;
+    SaveLoadMgr::WritePendingSaves();
+    EXPECT_EQ(lastIdOnDisk(), 3);
 }
 
 TEST_F(SaveQueueTest, OnTheWallClockEveryFrameIsWrittenAtItsEnd) {

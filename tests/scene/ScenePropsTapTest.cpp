@@ -1,6 +1,6 @@
 // The airport's props on their shipped templates, tapped as a finger taps the scene: the
 // vending machine pays its coins, the built advert board tells its income, and the take-off
-// run the main screen's banner shows is bound to the scene.
+// run the main screen's banner shows is bound to the scene, and cars drive down the road.
 #include "SceneCameraFixture.h"
 #include "support/UITestUtil.h"
 
@@ -10,6 +10,9 @@
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
 #include "scene/AdvertiseBoard.h"
+#include "scene/IdleCar.h"
+#include "scene/IdleCarSpawner.h"
+#include "scene/LevelInfo.h"
 #include "scene/SaleMachine.h"
 #include "scene/takeOffAirplaneBehavior.h"
 #include "screens/ScreenTypes.h"
@@ -98,4 +101,29 @@ TEST_F(ScenePropsTapTest, TakeOffRunOfTheShippedSceneIsTheScenesBannerAeroplane)
     EXPECT_GT(run->transform()->position().x, start.x + 1.0f) << "the aeroplane runs along its path";
     for (std::size_t i = 0; i < run->airplanes.size(); ++i)
         EXPECT_EQ(run->airplanes[i]->activeSelf(), i == 1) << "model " << i + 1;
+}
+
+TEST_F(ScenePropsTapTest, RoadOfTheShippedSceneSendsCarsFromItsStartPointsTowardsTheirEnds) {
+    IdleCarSpawner::currentCars = 0;
+    engine::GameObject* level = engine::TemplateLibrary::Instantiate("Scenes/main", nullptr);
+    ASSERT_NE(level, nullptr);
+    engine::GameObject* road = level->Find("road");
+    ASSERT_NE(road, nullptr);
+    auto* spawner = road->GetComponent<IdleCarSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_EQ(spawner->start.size(), 2u);
+    ASSERT_EQ(spawner->end.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(spawner->start[i], road->Find(fmt::format("start{}", i))->transform()) << i;
+        EXPECT_EQ(spawner->end[i], road->Find(fmt::format("end{}", i))->transform()) << i;
+    }
+    Frame(2);
+    ASSERT_FALSE(LevelInfo::instance->allCars.empty()) << "the first car leaves at once";
+    IdleCar* car = LevelInfo::instance->allCars.front().Get();
+    ASSERT_NE(car, nullptr);
+    const engine::Vector3 from = car->transform()->position();
+    EXPECT_EQ(car->dest, spawner->end[1]->position()) << "the first car takes the second road";
+    Frame(30);
+    EXPECT_LT(glm::length(car->dest - car->transform()->position()), glm::length(car->dest - from))
+        << "it drives towards its end";
 }

@@ -190,8 +190,8 @@ void Engine::Step() {
             if (Object* o = h.Get()) Object::DestroyImmediate(o);
     }
     CompactAll();
-    auto calls = std::move(frameEndCalls_);
-    frameEndCalls_.clear();
+    std::vector<std::function<void()>> calls;
+    calls.swap(frameEndCalls_);
     for (auto& call : calls) {
         try {
             call();
@@ -199,6 +199,9 @@ void Engine::Step() {
             Log::Error("a frame-end call failed: unknown exception");
         }
     }
+    // The list goes back for the next frame's calls: no allocation a frame.
+    calls.clear();
+    if (frameEndCalls_.empty()) frameEndCalls_.swap(calls);
     inFrame_ = false;
 }
 

@@ -4,6 +4,7 @@ namespace engine {
 
 // PCG32: small, fast, and the same sequence on every machine.
 void Random::Seed(uint64_t seed) {
+    seed_ = seed;
     state_ = 0;
     inc_ = (seed << 1u) | 1u;
     NextU32();
@@ -38,6 +39,11 @@ float Random::Range(float minInclusive, float maxInclusive) {
 Random& Random::Shared() {
     static Random r;
     return r;
+}
+
+Random Random::Stream(uint64_t id) {
+    // Mixed so that neighbouring ids and seeds give unrelated sequences.
+    return Random(Shared().seed_ ^ (id * 0x9E3779B97F4A7C15ULL));
 }
 
 }  // namespace engine

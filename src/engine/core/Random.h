@@ -18,8 +18,13 @@ public:
 
     // The game's shared source.
     static Random& Shared();
+    // A source of its own for one part of the game (`id` tells the parts apart): it
+    // repeats with the shared source's seed but never draws from it, so what that part
+    // draws leaves the shared sequence, and so the rest of the game, as it was.
+    static Random Stream(uint64_t id);
 
 private:
+    uint64_t seed_ = 0;
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
 };

@@ -99,7 +99,13 @@ bool DiskFileSystem::ReadAll(const std::string& path, std::string& out) const {
         ::close(fd);
         return false;
     }
-    std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    // One byte more than the size: a read that comes back short has met the end
+    // of the file, so no further read is needed to see it. The buffer is the
+    // caller's when it is large enough (a load reads into the same string each time).
+    std::string data = std::move(out);
+    const std::size_t want = static_cast<std::size_t>(st.st_size) + 1;
+    if (data.capacity() < want) data = std::string();
+    data.resize(want);
     std::size_t used = 0;
     for (;;) {
         if (used == data.size()) data.resize(data.size() * 2);
@@ -107,10 +113,13 @@ bool DiskFileSystem::ReadAll(const std::string& path, std::string& out) const {
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
+            data.clear();
+            out = std::move(data);
             return false;
         }
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
+        if (used < data.size()) break;
     }
     ::close(fd);
     data.resize(used);

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# One seed, one start time and one script played twice: once with every frame's
+# saves written at its end, once on the virtual clock's 50 ms cadence of wall
+# time. The game asks for the same saves in both; far fewer reach the disk on
+# the cadence, and both data folders end byte for byte the same (the embedded
+# server's database aside, which keeps its own pages and journal).
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+mail='UI Root/mailUI(Clone)'
+
+# The welcome mail's diamonds taken (a player-file save mid-frame), then a world
+# day, across the day change that writes the backups.
+cat > play.json <<JSON
+[
+  {"wait": {"state": 5}},
+  {"wait": {"open": "MainUIFrame"}},
+  {"wait": {"frames": 30}},
+  {"message": "BtnMailMsg"},
+  {"wait": {"widget": "$mail/content/mailGrid/MailItem(Clone)", "max_frames": 600}},
+  {"tap": "$mail/content/mailGrid/MailItem(Clone)"},
+  {"wait": {"widget": "$mail/mailDetailGroup/mailDetail_getAttachment", "max_frames": 120}},
+  {"tap": "$mail/mailDetailGroup/mailDetail_getAttachment"},
+  {"wait": {"frames": 60}},
+  {"tap": "$mail/content/btn_close"},
+  {"wait": {"closed": "MailFrame"}}
+]
+JSON
+play() {  # name, interval
+    "$airline" run --data-dir "$work/$1" --script play.json --guide off --game-minutes 1400 \
+        --start-time 2024-03-01T08:00:00Z --seed 11 --save-interval-ms "$2" --report "$1.json" > "$1.log" 2>&1 ||
+        fail "the run $1 failed" "$1.log"
+}
+play every 0
+play cadence 50
+
+python3 - every.json cadence.json <<'PY' || fail "the reports' saves disagree" cadence.json
+import json, sys
+every, cadence = (json.load(open(p)) for p in sys.argv[1:3])
+assert "script_error" not in every and "script_error" not in cadence, (every, cadence)
+assert every["game_minutes"] >= 1400, every["game_minutes"]
+saves = lambda r: {s["file"]: s for s in r["saves"]}
+e, c = saves(every), saves(cadence)
+assert e.keys() == c.keys(), (sorted(e), sorted(c))
+for f in ("myData.sav", "myTime.sav", "passengers.sav", "myData.bak", "myTime.bak"):
+    assert "res/guest/0/save/World0/" + f in e, ("not saved", f, sorted(e))
+for f in e:
+    assert e[f]["writes"] == c[f]["writes"], ("asked for differently", f, e[f], c[f])
+    assert e[f]["bytes"] == c[f]["bytes"], ("sizes differ", f, e[f], c[f])
+# The time file is asked for every world minute: each ask reaches the disk when
+# forced, and far fewer on the cadence.
+t = "res/guest/0/save/World0/myTime.sav"
+assert e[t]["disk_writes"] >= 1400, e[t]
+assert c[t]["disk_writes"] < e[t]["disk_writes"], (c[t], e[t])
+PY
+# Every file of the two folders, the server's database aside.
+diff -r -x 'server.db' -x 'server.db-*' -x credential every cadence > folders.diff ||
+    fail "the two data folders differ" folders.diff
+echo "disk writes of the time file: every frame $(grep -o '"disk_writes": [0-9]*' every.json | head -1), cadence $(grep -o '"disk_writes": [0-9]*' cadence.json | head -1)"
