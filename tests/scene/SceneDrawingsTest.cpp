@@ -48,7 +48,7 @@ protected:
     }
     // Draws the scene as the window does and returns what was drawn, by object.
     std::map<const engine::GameObject*, engine::SceneRenderer::Drawn> Draw(engine::Canvas& cv,
-                                                                          engine::PictureBook* pictures = nullptr) {
+                                                                           engine::PictureBook* pictures = nullptr) {
         renderer = std::make_unique<engine::SceneRenderer>(looks);
         renderer->describe = SceneDrawings::Describe;
         renderer->pictures = pictures;
