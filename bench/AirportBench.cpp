@@ -27,6 +27,7 @@
 #include "engine/fs/FileSystem.h"
 #include "engine/nav/NavGraphHost.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/PictureBook.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "model/DataSysFact.h"
@@ -48,6 +49,7 @@
 #include "scene/SceneDrawings.h"
 
 #if AIRLINE_HAS_WINDOW
+#include "engine/render/window/SdlPictureDecoder.h"
 #include "engine/render/window/SdlWindow.h"
 #include "engine/render/window/TtfGlyphSource.h"
 #endif
@@ -199,80 +201,91 @@ void Step(benchmark::State& state, bool saves) {
 void BM_AirportStep(benchmark::State& state) { Step(state, false); }
 void BM_AirportStepWithSaves(benchmark::State& state) { Step(state, true); }
 
+// The airport with 1,000 passengers under the main screen and its resource bar at 720 x 1280,
+// and the renderer that draws them: labels as blocks and looks alone, or, as `airline play`
+// draws, with the system's fonts, the content's pictures and the game's scene drawings.
+struct DrawnAirport {
+    AirportWorld world{1000, 150, 1, false};
+    engine::DiskFileSystem disk;  // the content's pictures are read from it while drawing
+    std::unique_ptr<engine::FrameRenderer> renderer;
+
+    // False (and the benchmark skipped) when the airport or the screens did not come up.
+    bool Ready(benchmark::State& state, bool asPlayed) {
+        if (!world.scene || world.scene->PassengerCount() != 1000) {
+            state.SkipWithError("the airport did not fill");
+            return false;
+        }
+        engine::UIRoot::SetScreenSize(720, 1280);
+        auto* root = engine::GameObject::Create("UI Root");
+        root->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+        if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) ||
+            !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
+            state.SkipWithError("the main screen's templates did not load");
+            return false;
+        }
+        engine::LookTable looks;
+        looks.Load(disk, std::string(AIRLINE_CONTENT_DIR) + "/Looks/looks.json");
+        std::unique_ptr<engine::GlyphSource> fonts;
+        std::unique_ptr<engine::PictureBook> pictures;
+#if AIRLINE_HAS_WINDOW
+        if (asPlayed) {
+            auto ttf = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
+            if (ttf->ok()) fonts = std::move(ttf);
+            pictures = std::make_unique<engine::PictureBook>(disk, std::string(AIRLINE_CONTENT_DIR) + "/Pictures",
+                                                             std::make_unique<engine::SdlPictureDecoder>());
+        }
+#endif
+        renderer = std::make_unique<engine::FrameRenderer>(std::move(looks), std::move(fonts), std::move(pictures));
+        if (asPlayed) renderer->scene().describe = SceneDrawings::Describe;
+        world.eng->Step();
+        return true;
+    }
+};
+
 // The window's whole frame over the airport with 1,000 passengers: the logic
 // step, then the scene and the main screen drawn into a 720 x 1280 canvas by
 // the software renderer (labels as blocks: the font source lives in the window build).
 void BM_AirportFrameDrawn(benchmark::State& state) {
-    AirportWorld w(1000, 150, 1, false);
-    if (!w.scene || w.scene->PassengerCount() != 1000) {
-        state.SkipWithError("the airport did not fill");
-        return;
-    }
-    engine::UIRoot::SetScreenSize(720, 1280);
-    auto* root = engine::GameObject::Create("UI Root");
-    root->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-    if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) ||
-        !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
-        state.SkipWithError("the main screen's templates did not load");
-        return;
-    }
-    engine::LookTable looks;
-    engine::DiskFileSystem disk;
-    looks.Load(disk, std::string(AIRLINE_CONTENT_DIR) + "/Looks/looks.json");
-    engine::FrameRenderer renderer(std::move(looks), nullptr);
-    w.eng->Step();
+    DrawnAirport a;
+    if (!a.Ready(state, false)) return;
     for (auto _ : state) {
-        w.eng->Step();
-        renderer.Draw();
+        a.world.eng->Step();
+        a.renderer->Draw();
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
+    state.counters["passengers"] = static_cast<double>(a.world.scene->PassengerCount());
 }
 
 #if AIRLINE_HAS_WINDOW
 // The window's whole frame with 1,000 passengers, as `airline play` makes it: the
 // logic step, the scene (described pictures, figures) and the main screen drawn
-// with the system's fonts, the picture uploaded to the window and presented by
-// SDL's software renderer. Without a display SDL's dummy driver stands in; its
-// window is fitted to the dummy screen, so the present also scales the picture.
+// with the system's fonts and the content's pictures, the picture uploaded to the
+// window and presented by SDL's software renderer. Without a display SDL's dummy
+// driver stands in.
 void BM_WindowFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    AirportWorld w(1000, 150, 1, false);
-    if (!w.scene || w.scene->PassengerCount() != 1000) {
-        state.SkipWithError("the airport did not fill");
-        return;
-    }
+    DrawnAirport a;
     engine::SdlWindow window;
     std::string error;
     if (!window.Open("airline bench", 720, 1280, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    engine::UIRoot::SetScreenSize(720, 1280);
-    auto* root = engine::GameObject::Create("UI Root");
-    root->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-    if (!engine::TemplateLibrary::Instantiate("UI/mainUI", root) ||
-        !engine::TemplateLibrary::Instantiate("UI/ResbarPanel", root)) {
-        state.SkipWithError("the main screen's templates did not load");
-        return;
-    }
-    engine::LookTable looks;
-    engine::DiskFileSystem disk;
-    looks.Load(disk, std::string(AIRLINE_CONTENT_DIR) + "/Looks/looks.json");
-    auto fonts = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
-    engine::FrameRenderer renderer(std::move(looks), fonts->ok() ? std::move(fonts) : nullptr);
-    renderer.scene().describe = SceneDrawings::Describe;
-    w.eng->Step();
-    int64_t walkersDrawn = 0;
+    if (!a.Ready(state, true)) return;
     for (auto _ : state) {
-        w.eng->Step();
-        renderer.Draw();
-        window.Present(renderer.canvas());
+        a.world.eng->Step();
+        a.renderer->Draw();
+        window.Present(a.renderer->canvas());
     }
-    for (const auto& d : renderer.scene().drawn()) walkersDrawn += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
+    int64_t walkersDrawn = 0, pictured = 0;
+    for (const auto& d : a.renderer->scene().drawn()) {
+        walkersDrawn += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
+        pictured += d.pictured ? 1 : 0;
+    }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
+    state.counters["passengers"] = static_cast<double>(a.world.scene->PassengerCount());
     state.counters["walkers_drawn"] = static_cast<double>(walkersDrawn);
+    state.counters["drawn_from_pictures"] = static_cast<double>(pictured);
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 #endif

@@ -120,6 +120,12 @@ cat > frames.json <<JSON
   {"wait": {"state": 5}},
   {"wait": {"open": "MainUIFrame"}},
   {"wait": {"frames": 30}},
+  {"tap": "$main/iapShopBtnGo"},
+  {"wait": {"open": "IAPShopFrame", "max_frames": 240}},
+  {"wait": {"frames": 40}},
+  {"snapshot": "15_store"},
+  {"tap": "UI Root/IAPShopUI(Clone)/btn_close"},
+  {"wait": {"frames": 30}},
   {"tap": "$main/leftBtnGroup/mf_shopBtn"},
   {"wait": {"open": "ShopFrame", "max_frames": 240}},
   {"wait": {"frames": 40}},
@@ -179,7 +185,7 @@ play back "$work/data6" --guide off --seed 5
 for label in 01_login; do check_picture login.report.json $label; done
 for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
 for label in 02_main 05_route_list 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
-for label in 09_shop 10_food 11_staff 12_reviews; do check_picture frames.report.json $label; done
+for label in 09_shop 10_food 11_staff 12_reviews 15_store; do check_picture frames.report.json $label; done
 check_picture settings.report.json 13_settings_zh
 check_picture back.report.json 14_welcome_back
 

@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/GlyphSource.h"
 #include "engine/render/LookTable.h"
+#include "engine/render/PictureBook.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/render/SceneRenderer.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace engine;
@@ -115,6 +117,30 @@ TEST(CanvasTest, FillsBlendByAlphaWithinTheClipAndTheCanvas) {
     EXPECT_EQ(cv.Pixel(9, 9), 0xff0000ffu);
 }
 
+TEST(CanvasTest, APictureLaidOnFourCornersLandsTurnedAndAFoldedShapeDrawsNothing) {
+    // Two by two: red, blue over green, white.
+    const Picture p{2, 2, {0xff0000ffu, 0xffff0000u, 0xff00ff00u, 0xffffffffu}};
+    // The square 10..30 turned a quarter to the right: the picture's top-left corner lands top-right.
+    const PixelPoint turned[4] = {{30, 10}, {30, 30}, {10, 30}, {10, 10}};
+    Canvas cv(40, 40);
+    cv.Clear(kBlack);
+    cv.DrawPictureOnQuad(p, turned, Color::White(), cv.bounds());
+    struct Case {
+        int x, y;
+        uint32_t expected;
+    };
+    for (const Case c : {Case{25, 15, 0xff0000ffu}, Case{25, 25, 0xffff0000u}, Case{15, 25, 0xffffffffu},
+                         Case{15, 15, 0xff00ff00u}, Case{5, 5, 0xff000000u}, Case{35, 20, 0xff000000u}})
+        EXPECT_EQ(cv.Pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+    // A shape seen edge-on is a line: nothing to draw.
+    const PixelPoint folded[4] = {{0, 0}, {20, 20}, {30, 30}, {10, 10}};
+    Canvas flat(40, 40);
+    flat.Clear(kBlack);
+    flat.DrawPictureOnQuad(p, folded, Color::White(), flat.bounds());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(flat.Pixel(x, y), 0xff000000u) << x << "," << y;
+}
+
 TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {
     LookTable t;
     ASSERT_TRUE(t.Parse(R"({"sprites": {"btn": {"fill": "FF0000", "shape": "ellipse"}},
@@ -149,7 +175,7 @@ const char* kTree = R"({"name": "UIRoot", "components": [{"type": "UIRoot", "pro
      "children": [
       {"name": "wide", "components": [{"type": "UISprite", "props": {"spriteName": "red", "size": [60, 60]}}]},
       {"name": "text", "pos": [-60, 0], "components": [{"type": "UILabel", "props": {"text": "[0000FF]A[-]B", "size": [80, 20], "fontSize": 20}}]}]},
-    {"name": "label", "pos": [-50, -60], "components": [{"type": "UILabel", "props": {"text": "[0000FF]A[-]B", "size": [80, 20], "fontSize": 20}}]}
+    {"name": "label", "pos": [-50, -60], "components": [{"type": "UILabel", "props": {"text": "[00FFFF]A[-]B", "size": [80, 20], "fontSize": 20}}]}
   ]})";
 }  // namespace
 
@@ -184,7 +210,7 @@ TEST_F(UIRendererTest, PanelsByDepthThenWidgetsClippedFadedAndLabelsInTheirCoded
         {"half white over black", 30, 30, 0xff808080u},
         {"a clipping panel's child inside the clip", 160, 160, 0xff0000ffu},
         {"outside the clip stays black", 145, 160, 0xff000000u},
-        {"the label's first glyph in its code's colour", 45, 165, 0xffff0000u},
+        {"the label's first glyph in its code's colour", 45, 165, 0xffffff00u},
         {"the label's second glyph in the label's own white", 55, 165, 0xffffffffu},
     };
     for (const Case& c : cases) EXPECT_EQ(canvas.Pixel(c.x, c.y), c.expected) << c.what;
@@ -359,4 +385,99 @@ TEST_F(SceneRendererTest, DescribedObjectsAreDrawnAsTheGameSaysMarkersOverTheGro
     // The marker is drawn last, over the ground.
     ASSERT_FALSE(scene.drawn().empty());
     EXPECT_EQ(scene.drawn().back().kind, SceneDrawing::Kind::Marker);
+}
+
+namespace {
+// Every picture decodes to its asked size, its top half red and its bottom half blue.
+class HalvesDecoder : public PictureDecoder {
+public:
+    std::optional<Picture> Decode(const std::string&, const std::string&, int32_t w, int32_t h) override {
+        Picture p{w, h, {}};
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x) p.pixels.push_back(y < h / 2 ? 0xff0000ffu : 0xffff0000u);
+        return p;
+    }
+};
+}  // namespace
+
+TEST_F(SceneRendererTest, AGroundObjectWithAPictureIsDrawnFromItTurnedAndFromItsLookWithoutOne) {
+    UIRoot::SetScreenSize(100, 100);
+    // Looking straight down: 10 pixels a unit, world x to the right and world z up the screen.
+    AddTemplate("Scenes/Top", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 10, 0], "euler": [90, 0, 0],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "desk", "pos": [2, 0, 0]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Top"), nullptr);
+    Frames(1);
+    fs->CreateDirectories("/pics/scene");
+    fs->WriteAll("/pics/scene/desk.svg", R"(<svg viewBox="0 0 40 20"></svg>)");
+    PictureBook book(*fs, "/pics", std::make_unique<HalvesDecoder>());
+    LookTable looks;
+    const Color kGreen{0, 1, 0, 1};
+    struct Case {
+        const char* what;
+        PictureBook* pictures;
+        const char* picture;
+        bool pictured;
+        uint32_t left, right;  // the desk's left and right halves
+    };
+    // Turned a quarter to the right, the picture's top (the desk's far side) faces world +x: the screen's right.
+    const Case cases[] = {
+        {"from its picture", &book, "scene/desk", true, 0xffff0000u, 0xff0000ffu},
+        {"without pictures, from its look", nullptr, "scene/desk", false, 0xff00ff00u, 0xff00ff00u},
+        {"with no such picture, from its look", &book, "scene/none", false, 0xff00ff00u, 0xff00ff00u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneRenderer scene(looks);
+        scene.pictures = c.pictures;
+        scene.describe = [&](const GameObject* go, SceneDrawing& d) {
+            if (go->name() != "desk") return false;
+            d.centre = go->transform()->position();
+            d.size = Vector3(4, 0, 2);
+            d.yaw = 90.0f;
+            d.picture = c.picture;
+            d.look.fill = kGreen;
+            return true;
+        };
+        Canvas cv(100, 100);
+        scene.Draw(cv);
+        // Turned, the desk covers world x 1..3 and z -2..2: pixels 60..80 across, rows 30..70.
+        EXPECT_EQ(cv.Pixel(65, 50), c.left);
+        EXPECT_EQ(cv.Pixel(75, 50), c.right);
+        EXPECT_EQ(cv.Pixel(70, 34), c.pictured ? 0xff0000ffu : 0xff00ff00u) << "the long side runs down the screen";
+        EXPECT_NE(cv.Pixel(85, 50), c.right) << "nothing past its turned edge";
+        ASSERT_EQ(scene.drawn().size(), 1u);
+        EXPECT_EQ(scene.drawn()[0].pictured, c.pictured);
+    }
+}
+
+class LabelColourTest : public UITest {};
+
+TEST_F(LabelColourTest, CodedTextColoursForLightPanelsAreLiftedToReadOnDarkOnesAndKeptOnLightOnes) {
+    UIRoot::SetScreenSize(200, 200);
+    AddTemplate(
+        "UI/Coded",
+        R"({"name": "UIRoot", "components": [{"type": "UIRoot", "props": {"manualHeight": 200}}, {"type": "UIPanel"}],
+      "children": [
+        {"name": "navy", "pos": [0, 50], "components": [{"type": "UISprite", "props": {"spriteName": "navy", "size": [200, 60]}}],
+         "children": [{"name": "text", "components": [{"type": "UILabel", "props": {"text": "[3a3a3a]AB[-]", "size": [80, 20], "fontSize": 20, "depth": 2}}]}]},
+        {"name": "cream", "pos": [0, -50], "components": [{"type": "UISprite", "props": {"spriteName": "cream", "size": [200, 60]}}],
+         "children": [{"name": "text", "components": [{"type": "UILabel", "props": {"text": "[3a3a3a]AB[-]", "size": [80, 20], "fontSize": 20, "depth": 2}}]}]}]})");
+    ASSERT_NE(TemplateLibrary::Instantiate("UI/Coded"), nullptr);
+    Frames(1);
+    LookTable looks;
+    ASSERT_TRUE(looks.Parse(R"({"sprites": {"navy": {"fill": "24466B"}, "cream": {"fill": "F3EAD7"}}})"));
+    BlockGlyphSource glyphs;
+    Canvas cv(200, 200);
+    UIRenderer(looks, glyphs).Draw(cv);
+    auto lum = [](const Color& c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    // The first glyph's block sits just left of each label's centre: x 90..100, rows 40..60 and 140..160.
+    const Color onNavy = cv.PixelColor(94, 50), navy = cv.PixelColor(10, 50);
+    const float contrast = (lum(onNavy) + 0.05f) / (lum(navy) + 0.05f);
+    EXPECT_GE(contrast, 4.5f) << "the dark code on the navy panel";
+    EXPECT_EQ(cv.Pixel(94, 150), 0xff3a3a3au) << "the dark code on the cream panel is the code's own colour";
 }

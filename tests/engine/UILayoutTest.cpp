@@ -162,6 +162,37 @@ TEST_F(UITest, ScrollViewDragsWithinItsWindow) {
     UICamera::ResetInput();
 }
 
+TEST_F(UITest, ATapByObjectFirstScrollsAnItemHeldOutOfSightIntoItsWindow) {
+    UIRoot::SetScreenSize(1080, 1920);
+    GameObject* root = GameObject::Create("UIRoot");
+    root->AddComponent<UIRoot>();
+    GameObject* sv = GameObject::Create("scroll", root);
+    auto* panel = sv->AddComponent<UIPanel>();
+    panel->clipping = UIClipping::SoftClip;
+    panel->baseClipRegion = Rect{0, 0, 200, 100};
+    sv->AddComponent<UIScrollView>()->movement = UIScrollView::Movement::Vertical;
+    std::vector<GameObject*> items;
+    int clicks = 0;
+    for (int i = 0; i < 5; ++i) {  // 200 tall from y 50 down to -150; the window shows y -50..50
+        GameObject* it = GameObject::Create("item", sv);
+        it->transform()->SetLocalPosition(Vector3(0, 30 - 40 * i, 0));
+        it->AddComponent<UIWidget>()->SetDimensions(200, 40);
+        it->AddComponent<BoxCollider>();
+        UIEventListener::Get(it)->onClick = [&](GameObject*) { ++clicks; };
+        items.push_back(it);
+    }
+    UICamera::ResetInput();
+    // In sight: tapped where it is, the list stays.
+    EXPECT_EQ(UICamera::TapObject(items[1]), items[1]);
+    EXPECT_EQ(sv->transform()->localPosition().y, 0.0f);
+    // Below the window: the list comes up until the item is in the window's middle, then the tap lands.
+    EXPECT_EQ(UICamera::TapObject(items[4]), items[4]);
+    EXPECT_EQ(sv->transform()->localPosition().y, 130.0f);
+    EXPECT_EQ(panel->clipOffset, Vector2(0, -130));
+    EXPECT_EQ(clicks, 2);
+    UICamera::ResetInput();
+}
+
 TEST_F(UITest, InputValidatesAndShowsItsText) {
     struct Case {
         UIInput::Validation validation;

@@ -10,10 +10,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/fs/FileSystem.h"
 #include "engine/render/LookTable.h"
+#include "engine/render/PictureBook.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/UIRoot.h"
+
+#if AIRLINE_HAS_WINDOW
+#include "engine/render/window/SdlPictureDecoder.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -41,9 +47,11 @@ protected:
         Frames(1);
     }
     // Draws the scene as the window does and returns what was drawn, by object.
-    std::map<const engine::GameObject*, engine::SceneRenderer::Drawn> Draw(engine::Canvas& cv) {
+    std::map<const engine::GameObject*, engine::SceneRenderer::Drawn> Draw(engine::Canvas& cv,
+                                                                           engine::PictureBook* pictures = nullptr) {
         renderer = std::make_unique<engine::SceneRenderer>(looks);
         renderer->describe = SceneDrawings::Describe;
+        renderer->pictures = pictures;
         renderer->Draw(cv);
         std::map<const engine::GameObject*, engine::SceneRenderer::Drawn> out;
         for (const auto& d : renderer->drawn()) out.emplace(d.object, d);
@@ -140,7 +148,15 @@ TEST_F(SceneDrawingsTest, EachFacilityKindLiesOnItsFloorWithItsOwnPictureLevelAn
     EXPECT_TRUE(std::filesystem::exists(std::string(AIRLINE_CONTENT_DIR) + "/Pictures/scene/locked.svg"));
     Frames(1);
     engine::Canvas cv(720, 1280);
+#if AIRLINE_HAS_WINDOW
+    // With the window's pictures, each is drawn from its own picture, not from the coloured plate.
+    engine::DiskFileSystem disk;
+    engine::PictureBook book(disk, std::string(AIRLINE_CONTENT_DIR) + "/Pictures",
+                             std::make_unique<engine::SdlPictureDecoder>());
+    auto drawn = Draw(cv, &book);
+#else
     auto drawn = Draw(cv);
+#endif
     for (const auto& [f, picture] : facilities) {
         SCOPED_TRACE(picture);
         engine::SceneDrawing d;
@@ -153,6 +169,9 @@ TEST_F(SceneDrawingsTest, EachFacilityKindLiesOnItsFloorWithItsOwnPictureLevelAn
         auto it = drawn.find(f->gameObject());
         ASSERT_NE(it, drawn.end());
         EXPECT_TRUE(it->second.described);
+#if AIRLINE_HAS_WINDOW
+        EXPECT_TRUE(it->second.pictured);
+#endif
     }
     engine::SceneDrawing d;
     ASSERT_TRUE(SceneDrawings::Describe(locked->gameObject(), d));

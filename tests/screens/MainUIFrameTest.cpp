@@ -1,5 +1,6 @@
 #include "screens/MainScreenFixture.h"
 
+#include "assets/StringResMgr.h"
 #include "gui/guide/NewbieGuidePassType.h"
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"
@@ -158,6 +159,10 @@ TEST_F(MainScreenTest, MainUIFrameStoreButtonOpensThePurchaseShopWithTheCatalogu
     auto shop = GUIFrameFact::BuildFrame<IAPShopFrame>(GUIFrameID::IAPShopFrame);
     Pump(2);
     OpenAirport();
+    // The button's caption reads in the player's language, not as its text key.
+    auto* caption = At("mainUI(Clone)/iapShopBtnGo/Label")->GetComponent<engine::UILabel>();
+    EXPECT_EQ(caption->text(), StringResMgr::Current().GetMutiText("iapShop"));
+    EXPECT_NE(caption->text(), "iapShop");
     TapAt("mainUI(Clone)/iapShopBtnGo");
     ASSERT_TRUE(IsOpen(GUIFrameID::IAPShopFrame));
     EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame));

@@ -200,6 +200,9 @@ TEST_F(ShopItemsTest, ShopFrameCrewOfferBuysItsPersonAndMarksOneEmployed) {
     EXPECT_FALSE(Shown(crew + "/lb_cost"));
     const auto orders = Player().iapOrders.Count();
     const int toasts = Toasts(Text("commersialUI4"));
+    // The new hire's thank-you covers the screen until the player taps it away.
+    const std::string thanks = "NPCDialogUI(Clone)/tapArea";
+    for (int i = 0; i < 4 && At(thanks) && At(thanks)->activeInHierarchy(); ++i) TapAt(thanks);
     TapAt(crew);
     EXPECT_EQ(Player().iapOrders.Count(), orders);
     EXPECT_GT(Toasts(Text("commersialUI4")), toasts);

@@ -155,6 +155,52 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
     }
 }
 
+void Canvas::DrawPictureOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& clip) {
+    if (p.width <= 0 || p.height <= 0 || p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height))
+        return;
+    // The projective map of the unit square onto the shape, (u, v) -> (x, y), then its inverse.
+    const double x0 = q[0].x, y0 = q[0].y, x1 = q[1].x, y1 = q[1].y, x2 = q[2].x, y2 = q[2].y, x3 = q[3].x, y3 = q[3].y;
+    const double dx1 = x1 - x2, dx2 = x3 - x2, dx3 = x0 - x1 + x2 - x3;
+    const double dy1 = y1 - y2, dy2 = y3 - y2, dy3 = y0 - y1 + y2 - y3;
+    const double den = dx1 * dy2 - dx2 * dy1;
+    if (std::fabs(den) < 1e-9) return;
+    const double g = (dx3 * dy2 - dx2 * dy3) / den, h = (dx1 * dy3 - dx3 * dy1) / den;
+    const double a = x1 - x0 + g * x1, b = x3 - x0 + h * x3, c = x0;
+    const double d = y1 - y0 + g * y1, e = y3 - y0 + h * y3, f = y0;
+    // The adjugate of [[a b c] [d e f] [g h 1]] maps (x, y, 1) back to (u, v, w) up to scale.
+    const double A = e - f * h, B = c * h - b, C = b * f - c * e;
+    const double D = f * g - d, E = a - c * g, F = c * d - a * f;
+    const double G = d * h - e * g, H = b * g - a * h, I = a * e - b * d;
+    if (std::fabs(I) < 1e-12 && std::fabs(G) < 1e-12 && std::fabs(H) < 1e-12) return;
+    ScreenBounds box;
+    for (const PixelPoint& pt : q) box.Add(pt.x, pt.y);
+    const PixelRect r{static_cast<int32_t>(std::floor(box.x0)), static_cast<int32_t>(std::floor(box.y0)),
+                      static_cast<int32_t>(std::ceil(box.x1)) - static_cast<int32_t>(std::floor(box.x0)),
+                      static_cast<int32_t>(std::ceil(box.y1)) - static_cast<int32_t>(std::floor(box.y0))};
+    const PixelRect dst = r.Intersect(clip).Intersect(bounds());
+    if (dst.empty()) return;
+    const uint32_t tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
+    const double pw = p.width, ph = p.height;
+    for (int32_t y = dst.y; y < dst.y + dst.h; ++y) {
+        const double py = y + 0.5;
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        for (int32_t x = dst.x; x < dst.x + dst.w; ++x) {
+            const double px = x + 0.5;
+            const double w = G * px + H * py + I;
+            if (std::fabs(w) < 1e-12) continue;
+            const double u = (A * px + B * py + C) / w, v = (D * px + E * py + F) / w;
+            if (u < 0.0 || v < 0.0 || u >= 1.0 || v >= 1.0) continue;
+            const auto sx = std::min(p.width - 1, static_cast<int32_t>(u * pw));
+            const auto sy = std::min(p.height - 1, static_cast<int32_t>(v * ph));
+            const uint32_t s = p.pixels[static_cast<size_t>(sy) * p.width + sx];
+            const uint32_t al = ((s >> 24) * ta + 127) / 255;
+            if (al == 0) continue;
+            Blend(row[x], ((s & 0xff) * tr + 127) / 255, ((s >> 8 & 0xff) * tg + 127) / 255,
+                  ((s >> 16 & 0xff) * tb + 127) / 255, al);
+        }
+    }
+}
+
 uint32_t Canvas::Pixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[static_cast<size_t>(y) * width_ + x];

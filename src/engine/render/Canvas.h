@@ -25,6 +25,11 @@ struct ScreenBounds {
     PixelRect ToPixels(int32_t canvasHeight, int32_t minSize = 0) const;
 };
 
+// A point on the canvas in pixels from its top-left corner; fractions are kept.
+struct PixelPoint {
+    float x = 0, y = 0;
+};
+
 // Coverage 0..255 per pixel, row by row (a glyph run's shape).
 struct CoverageMask {
     int32_t width = 0, height = 0;
@@ -61,6 +66,12 @@ public:
     // `border` pixels of the picture at each edge are kept unstretched (nine-slice),
     // shrunk to half the rectangle where it is smaller.
     void DrawPicture(const Picture& p, const PixelRect& r, int32_t border, const Color& tint, const PixelRect& clip);
+
+    // The picture laid on a four-cornered shape (a turned rectangle on the ground seen through
+    // a camera): the picture's top-left, top-right, bottom-right and bottom-left corners land
+    // on the given points, and each pixel samples the picture through the plane's perspective
+    // (nearest pixel), times the tint. A shape folded onto a line draws nothing.
+    void DrawPictureOnQuad(const Picture& p, const PixelPoint (&corners)[4], const Color& tint, const PixelRect& clip);
 
     // Packed 0xAABBGGRR: bytes R, G, B, A in memory order on a little-endian machine.
     uint32_t Pixel(int32_t x, int32_t y) const;

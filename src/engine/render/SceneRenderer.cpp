@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureBook.h"
 #include "engine/ui/UIRoot.h"
 
 #include <algorithm>
@@ -32,6 +33,25 @@ void GroundCorners(const SceneDrawing& d, Vector3 (&out)[8]) {
         out[i] = d.centre + Vector3(lx * c + lz * s, 0.0f, -lx * s + lz * c);
     }
 }
+
+// Four world points (a picture's top-left, top-right, bottom-right, bottom-left) on the
+// canvas; false when any lies behind the camera.
+bool ScreenQuad(const Camera& cam, const Vector3 (&world)[4], int32_t canvasHeight, PixelPoint (&out)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 s = cam.WorldToScreenPoint(world[i]);
+        if (s.z <= 0.0f) return false;
+        out[i] = {s.x, static_cast<float>(canvasHeight) - s.y};
+    }
+    return true;
+}
+
+// A picture's far edge is the object's +z side (its forward): its top.
+bool TopFaceQuad(const Camera& cam, const Vector3& lo, const Vector3& hi, int32_t canvasHeight, PixelPoint (&out)[4]) {
+    const Vector3 w[4] = {{lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}};
+    return ScreenQuad(cam, w, canvasHeight, out);
+}
+
+float Distance(const PixelPoint& a, const PixelPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
 PixelRect SceneRenderer::Project(const Camera& cam, const SceneDrawing& d, int32_t canvasHeight) {
@@ -89,13 +109,16 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                     : d.kind == SceneDrawing::Kind::Ground && !d.raised   ? 0
                                                                           : 1;
                 drawings_.push_back(std::move(d));
-                out.push_back({tier,
-                               glm::length(drawings_.back().centre - camPos),
-                               rect,
-                               drawings_.back().look,
-                               {},
-                               go,
-                               static_cast<int32_t>(drawings_.size()) - 1});
+                Item item{tier, glm::length(drawings_.back().centre - camPos), rect, drawings_.back().look, {},
+                          go,   static_cast<int32_t>(drawings_.size()) - 1};
+                const SceneDrawing& kept = drawings_.back();
+                if (kept.kind == SceneDrawing::Kind::Ground && !kept.picture.empty()) {
+                    Vector3 c[8];
+                    GroundCorners(kept, c);
+                    const Vector3 w[4] = {c[4], c[5], c[1], c[0]};
+                    item.hasQuad = ScreenQuad(cam, w, canvasHeight, item.quad);
+                }
+                out.push_back(std::move(item));
             }
             if (drawChildren)
                 for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out);
@@ -122,6 +145,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                 item.look.outline = Shade(item.look.fill, 0.6f);
             }
             if (captionOf && item.tier == 1) item.caption = captionOf(go);
+            if (!item.look.picture.empty()) item.hasQuad = TopFaceQuad(cam, b.min(), b.max(), canvasHeight, item.quad);
             if (!item.rect.empty()) out.push_back(item);
             drawn = true;
         }
@@ -142,26 +166,68 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                       *look,
                       {},
                       go};
+            if (!look->picture.empty()) {
+                // The box's top face, turned with the object: corners 6, 7, 3, 2 are far-left, far-right,
+                // near-right, near-left.
+                const Vector3 top[4] = {corners[6], corners[7], corners[3], corners[2]};
+                item.hasQuad = ScreenQuad(cam, top, canvasHeight, item.quad);
+            }
             if (!item.rect.empty()) out.push_back(item);
         }
     }
     for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out);
 }
 
-void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy,
-                             const Color& c, bool shadow, const PixelRect* within) {
-    if (text.empty() || !glyphs_) return;
+const CoverageMask& SceneRenderer::TextMask(const std::string& text, int32_t size) {
     auto key = std::make_pair(text, size);
     auto it = captions_.find(key);
     if (it == captions_.end()) it = captions_.emplace(key, glyphs_->Render(text, size)).first;
-    const CoverageMask& m = it->second;
+    return it->second;
+}
+
+int32_t SceneRenderer::FitSize(const std::string& text, int32_t size, int32_t width) {
+    if (!glyphs_ || text.empty()) return size;
+    while (size > kMinText && TextMask(text, size).width > width) --size;
+    return size;
+}
+
+void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy,
+                             const Color& c, bool shadow, const PixelRect* within, const Color* backing) {
+    if (text.empty() || !glyphs_) return;
+    const CoverageMask& m = TextMask(text, size);
     const int32_t x = cx - m.width / 2, y = cy - m.height / 2;
     const PixelRect all = within ? within->Intersect(canvas.bounds()) : canvas.bounds();
+    if (backing) {
+        const int32_t pad = std::max(2, size / 5);
+        canvas.FillRect({x - pad, y - pad / 2, m.width + 2 * pad, m.height + pad}, *backing, all);
+    }
     if (shadow) canvas.DrawMask(x + 1, y + 1, m, Color(0, 0, 0, 0.7f), all);
     canvas.DrawMask(x, y, m, c, all);
 }
 
-void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light) {
+bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light) {
+    if (!pictures || name.empty() || !item.hasQuad) return false;
+    const std::optional<PictureBook::Info> info = pictures->Describe(name);
+    if (!info) return false;
+    // Decoded at about the size it covers, its own aspect kept, so neither side is short of pixels.
+    constexpr float kMaxSide = 2048.0f;
+    const PixelPoint(&q)[4] = item.quad;
+    float w = std::max(Distance(q[0], q[1]), Distance(q[3], q[2]));
+    float h = std::max(Distance(q[0], q[3]), Distance(q[1], q[2]));
+    if (info->width > 0 && info->height > 0) {
+        const float k = std::max(w / info->width, h / info->height);
+        w = info->width * k;
+        h = info->height * k;
+    }
+    const float fit = std::min(1.0f, kMaxSide / std::max({w, h, 1.0f}));
+    const Picture* p = pictures->Get(name, std::max(1, static_cast<int32_t>(std::lround(w * fit))),
+                                     std::max(1, static_cast<int32_t>(std::lround(h * fit))));
+    if (!p) return false;
+    canvas.DrawPictureOnQuad(*p, q, Color(light, light, light, 1.0f), canvas.bounds());
+    return true;
+}
+
+bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light) {
     const SceneDrawing& d = drawings_[static_cast<size_t>(item.drawing)];
     const PixelRect all = canvas.bounds();
     const PixelRect& r = item.rect;
@@ -169,6 +235,7 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
     const Color fill = Shade(d.look.fill, shade);
     const std::optional<Color> outline =
         d.look.outline ? std::optional<Color>(Shade(*d.look.outline, shade)) : std::nullopt;
+    bool pictured = false;
     if (d.glow) {
         const int32_t g = std::max(3, r.h / 6);
         canvas.FillEllipse({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, *d.glow, all);
@@ -184,11 +251,13 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
             canvas.FillEllipse({r.x + (r.w - hw) / 2, r.y, hw, head}, Shade(Color(1.0f, 0.85f, 0.7f), shade), all);
             if (d.look.shape == Look::Shape::Ellipse) canvas.FillEllipse({r.x, r.y + head, r.w, r.h - head}, fill, all);
             else canvas.FillRect({r.x, r.y + head, r.w, r.h - head}, fill, all);
-            return;
+            return false;
         }
         case SceneDrawing::Kind::Ground:
         case SceneDrawing::Kind::Marker: {
-            if (d.look.shape != Look::Shape::Hidden) {
+            if (d.kind == SceneDrawing::Kind::Ground && DrawGroundPicture(canvas, d.picture, item, shade)) {
+                pictured = true;
+            } else if (d.look.shape != Look::Shape::Hidden) {
                 if (d.look.shape == Look::Shape::Ellipse) canvas.FillEllipse(r, fill, all);
                 else canvas.FillRect(r, fill, all);
                 if (outline) canvas.StrokeRect(r, *outline, std::max(1, std::min(r.w, r.h) / 24), all);
@@ -208,18 +277,44 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
     if (!d.icon.empty()) {
         const int32_t s = std::max(6, r.h * 3 / 5);
         const PixelRect icon{r.x + r.w - s - r.h / 5, r.y + (r.h - s) / 2, s, s};
-        canvas.FillEllipse(icon, Shade(d.iconLook.fill, shade), all);
-        if (d.iconLook.outline) canvas.StrokeRect(icon, Shade(*d.iconLook.outline, shade), 1, all);
+        const Picture* p = pictures ? pictures->Get(d.icon, s, s) : nullptr;
+        if (p && p->width > 0 && p->height > 0) {
+            // The picture's own aspect, centred in the icon's place.
+            PixelRect fit = icon;
+            if (p->width >= p->height) fit.h = std::max(1, s * p->height / p->width);
+            else fit.w = std::max(1, s * p->width / p->height);
+            fit.x += (s - fit.w) / 2;
+            fit.y += (s - fit.h) / 2;
+            canvas.DrawPicture(*p, fit, 0, Color(shade, shade, shade, 1.0f), all);
+        } else {
+            canvas.FillEllipse(icon, Shade(d.iconLook.fill, shade), all);
+            if (d.iconLook.outline) canvas.StrokeRect(icon, Shade(*d.iconLook.outline, shade), 1, all);
+        }
         textRight = icon.x;
     }
     if (!d.caption.empty()) {
-        const int32_t size = d.kind == SceneDrawing::Kind::Marker ? std::clamp(r.h / 2, kMinText, kMaxText)
-                                                                  : std::clamp(r.h / 4, kMinText, 20);
-        const int32_t cy = d.kind == SceneDrawing::Kind::Marker ? r.y + r.h / 2 - (d.progress >= 0.0f ? r.h / 10 : 0)
-                                                                : r.y + size / 2 + 2;
-        // A facility's text stays on its floor; a marker's name is shown whole.
         const bool marker = d.kind == SceneDrawing::Kind::Marker;
-        DrawText(canvas, d.caption, size, (r.x + textRight) / 2, cy, d.captionColor, !marker, marker ? nullptr : &r);
+        std::vector<std::string> lines;
+        for (size_t at = 0; at <= d.caption.size();) {
+            const size_t end = std::min(d.caption.find('\n', at), d.caption.size());
+            if (end > at) lines.push_back(d.caption.substr(at, end - at));
+            at = end + 1;
+        }
+        // The text shrinks to fit beside the icon or across the floor; past the least size it
+        // runs over the edges whole rather than be cut.
+        int32_t size = marker ? std::clamp(r.h / 2, kMinText, kMaxText) : std::clamp(r.h / 4, kMinText, 20);
+        for (const std::string& line : lines) size = FitSize(line, size, textRight - r.x - (marker ? 8 : 4));
+        const int32_t step = size + 3;
+        const int32_t rows = static_cast<int32_t>(lines.size());
+        int32_t cy =
+            marker ? r.y + r.h / 2 - (d.progress >= 0.0f ? r.h / 10 : 0) - (rows - 1) * step / 2 : r.y + size / 2 + 2;
+        // On a picture the text gets a dark strip of its own, so it reads over any part of it.
+        const Color strip(0.05f, 0.07f, 0.12f, 0.6f);
+        for (const std::string& line : lines) {
+            DrawText(canvas, line, size, (r.x + textRight) / 2, cy, d.captionColor, !marker, nullptr,
+                     pictured ? &strip : nullptr);
+            cy += step;
+        }
     }
     if (!d.badge.empty()) {
         const int32_t s = std::clamp(std::min(r.w, r.h) / 3, 14, 30);
@@ -229,6 +324,7 @@ void SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
         DrawText(canvas, d.badge, std::max(kMinText, s * 2 / 3), disc.x + s / 2, disc.y + s / 2,
                  Color(0.1f, 0.1f, 0.1f, 1.0f), false);
     }
+    return pictured;
 }
 
 void SceneRenderer::Draw(Canvas& canvas) {
@@ -248,19 +344,25 @@ void SceneRenderer::Draw(Canvas& canvas) {
     });
     const PixelRect all = canvas.bounds();
     for (Item& i : items_) {
-        if (!i.rect.Intersect(all).empty())
+        bool* pictured = nullptr;
+        if (!i.rect.Intersect(all).empty()) {
             drawn_.push_back({i.object, i.rect,
                               i.drawing >= 0 ? drawings_[static_cast<size_t>(i.drawing)].kind
                                              : (i.look.shape == Look::Shape::Figure ? SceneDrawing::Kind::Figure
                                                                                     : SceneDrawing::Kind::Ground),
                               i.drawing >= 0});
+            pictured = &drawn_.back().pictured;
+        }
         if (i.drawing >= 0) {
-            DrawDescribed(canvas, i, light);
+            const bool p = DrawDescribed(canvas, i, light);
+            if (pictured) *pictured = p;
             continue;
         }
         i.look.fill = Shade(i.look.fill, light);
         if (i.look.outline) i.look.outline = Shade(*i.look.outline, light);
-        if (i.look.shape == Look::Shape::Figure) {
+        if (DrawGroundPicture(canvas, i.look.picture, i, light)) {
+            if (pictured) *pictured = true;
+        } else if (i.look.shape == Look::Shape::Figure) {
             // A head over a body.
             const int32_t head = std::max(2, i.rect.h / 3);
             canvas.FillEllipse({i.rect.x + (i.rect.w - head) / 2, i.rect.y, head, head}, Shade(i.look.fill, 1.1f), all);

@@ -92,6 +92,8 @@ public:
         PixelRect rect;
         SceneDrawing::Kind kind;
         bool described;
+        // Drawn from its picture (turned and seen through the camera), not from its look.
+        bool pictured = false;
     };
     const std::vector<Drawn>& drawn() const { return drawn_; }
 
@@ -105,12 +107,24 @@ private:
         std::string caption;
         const GameObject* object = nullptr;
         int32_t drawing = -1;  // index into drawings_
+        // Where a picture lies on the canvas: its top-left, top-right, bottom-right and
+        // bottom-left corners (the object's far-left, far-right, near-right and near-left).
+        bool hasQuad = false;
+        PixelPoint quad[4] = {};
     };
     void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out);
-    void DrawDescribed(Canvas& canvas, const Item& item, float light);
-    // A line of text centred on (cx, cy), clipped to `within` when given.
+    // True when it was drawn from its picture.
+    bool DrawDescribed(Canvas& canvas, const Item& item, float light);
+    // The named picture laid on the item's corners, lit by the day; false when there is none.
+    bool DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light);
+    // A text's coverage at a size, kept between frames.
+    const CoverageMask& TextMask(const std::string& text, int32_t size);
+    // The size, at most `size` and no less than the least text size, at which the text fits the width.
+    int32_t FitSize(const std::string& text, int32_t size, int32_t width);
+    // A line of text centred on (cx, cy), clipped to `within` when given, over a backing
+    // strip of its own when one is given (a text on a busy picture).
     void DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy, const Color& c,
-                  bool shadow, const PixelRect* within = nullptr);
+                  bool shadow, const PixelRect* within = nullptr, const Color* backing = nullptr);
 
     const LookTable& looks_;
     GlyphSource* glyphs_;

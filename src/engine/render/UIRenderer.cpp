@@ -42,6 +42,40 @@ PixelRect ClipOf(const UIWidget* w, const UIRoot* root, const PixelRect& screen,
     return clip;
 }
 
+// Relative luminance (sRGB), and the contrast of two luminances, as readability is judged.
+float Luminance(const Color& c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+// The mean luminance of what is drawn under a rectangle so far, from a few points of it.
+float BackdropLuminance(const Canvas& canvas, const PixelRect& r) {
+    const PixelRect d = r.Intersect(canvas.bounds());
+    if (d.empty()) return 0.0f;
+    constexpr int32_t kPoints = 6;
+    float sum = 0.0f;
+    for (int32_t j = 0; j < kPoints; ++j)
+        for (int32_t i = 0; i < kPoints; ++i)
+            sum += Luminance(
+                canvas.PixelColor(d.x + (2 * i + 1) * d.w / (2 * kPoints), d.y + (2 * j + 1) * d.h / (2 * kPoints)));
+    return sum / static_cast<float>(kPoints * kPoints);
+}
+
+// A colour code's colour moved towards white (on a dark backdrop) or black (on a light one)
+// just far enough to read at 4.5:1: codes chosen for light panels stay readable on dark ones.
+Color Readable(const Color& c, float backdrop) {
+    constexpr float kContrast = 4.5f;
+    if (Contrast(Luminance(c), backdrop) >= kContrast) return c;
+    const float to = Contrast(1.0f, backdrop) >= Contrast(0.0f, backdrop) ? 1.0f : 0.0f;
+    for (int step = 1; step <= 10; ++step) {
+        const float t = static_cast<float>(step) / 10.0f;
+        const Color m{c.r + (to - c.r) * t, c.g + (to - c.g) * t, c.b + (to - c.b) * t, c.a};
+        if (Contrast(Luminance(m), backdrop) >= kContrast) return m;
+    }
+    return {to, to, to, c.a};
+}
+
 // The printed text's code points with the colour each is printed in ("[rrggbb]" ... "[-]").
 void ColourRuns(const std::string& text, bool encoding, std::u32string& chars, std::vector<Color>& colours) {
     std::vector<Color> stack{Color::White()};
@@ -284,6 +318,10 @@ void UIRenderer::DrawLabel(Canvas& canvas, const UILabel* l, const PixelRect& r,
     if (align == UILabel::Alignment::Automatic)
         align = pv.x <= 0.01f ? UILabel::Alignment::Left
                               : (pv.x >= 0.99f ? UILabel::Alignment::Right : UILabel::Alignment::Center);
+    // Colour codes are the game's, written for its light panels; measured against what lies under the label.
+    const bool coded =
+        std::any_of(colours.begin(), colours.end(), [](const Color& c) { return !(c == Color::White()); });
+    const float backdrop = coded ? BackdropLuminance(canvas, r.Intersect(clip)) : 0.0f;
     size_t at = 0;  // where the next line's first code point is looked for in `chars`
     for (const std::string& line : lines) {
         std::u32string lc;
@@ -309,6 +347,7 @@ void UIRenderer::DrawLabel(Canvas& canvas, const UILabel* l, const PixelRect& r,
         for (const auto& [text, col] : runs) {
             const CoverageMask& m = Glyphs(text, size);
             Color c = col * l->color;
+            if (coded && !(col == Color::White())) c = Readable(c, backdrop);
             c.a = col.a * alpha;
             canvas.DrawMask(x, y, m, c, clip);
             x += m.width;

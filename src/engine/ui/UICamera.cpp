@@ -7,6 +7,7 @@
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
@@ -222,11 +223,37 @@ std::optional<Vector2> UICamera::ScreenPointOf(GameObject* go) {
     return Vector2(world.x, world.y) + UIRoot::ScreenSize() * 0.5f;
 }
 
+namespace {
+// A widget that a clipping scroll view holds out of sight is scrolled to the middle of
+// its window first, as a player drags the list to reach it before tapping.
+void ScrollIntoView(GameObject* go) {
+    for (GameObject* g = go->parent(); g; g = g->parent()) {
+        auto* view = g->GetComponent<UIScrollView>();
+        UIPanel* panel = view ? view->panel() : nullptr;
+        if (!panel || !panel->hasClipping() || !view->enabled()) continue;
+        Rect r;
+        if (auto* c = go->GetComponent<BoxCollider>()) r = c->localRect();
+        else if (auto* w = go->GetComponent<UIWidget>()) r = w->localRect();
+        const Vector3 at = panel->transform()->InverseTransformPoint(
+            go->transform()->TransformPoint(Vector3(r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0.0f)));
+        const Rect clip = panel->finalClipRegion();
+        const bool outX = std::fabs(at.x - clip.x) > clip.width * 0.5f;
+        const bool outY = std::fabs(at.y - clip.y) > clip.height * 0.5f;
+        Vector3 delta(0.0f);
+        if (outX && view->movement != UIScrollView::Movement::Vertical) delta.x = clip.x - at.x;
+        if (outY && view->movement != UIScrollView::Movement::Horizontal) delta.y = clip.y - at.y;
+        if (delta.x != 0.0f || delta.y != 0.0f) view->MoveRelative(delta);
+        return;
+    }
+}
+}  // namespace
+
 GameObject* UICamera::TapObject(GameObject* go) {
     if (!go || !go->activeInHierarchy()) {
         Log::Warning("TapObject: {} is not on screen", go ? go->Path() : std::string("nothing"));
         return nullptr;
     }
+    ScrollIntoView(go);
     auto p = ScreenPointOf(go);
     return p ? Tap(*p) : nullptr;
 }

@@ -68,6 +68,7 @@ public:
     // The screen point at the centre of an object's collider (or widget).
     static std::optional<Vector2> ScreenPointOf(GameObject* go);
     // Taps the centre of an active object; what was clicked (maybe a blocker above it), or null.
+    // An object its clipping scroll view holds out of sight is first scrolled into it.
     static GameObject* TapObject(GameObject* go);
     // The same by scene path ("UIRoot/LoginUI(Clone)/content/btn").
     static GameObject* TapPath(std::string_view path);
