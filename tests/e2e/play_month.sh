@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A month of play as a new player plays it: a new game with the newbie guide on and followed,
 # then taps alone for 30 game days (seed and start time fixed). The player follows the level
-# screen's goals: a second route on day 2 (whose crew and flights the guide has the player add), a third flight on the
-# first route, check-in desk 2 and boarding gate 2 on day 4, the third route on day 5, the
-# advert board and the power-saving mode on day 6, the day's sign-in reward on day 7, the fourth
-# route on day 9, better seats on every route on days 10 and 11 and a restroom that brings the
-# level check round, the second shift of the first route on day 12, the welcome mail's
-# diamonds spent on the second route's tired crew on day 14, and on the second and third
-# routes' crews on day 24.
+# screen's goals: the second route opened at the end of day 1 (the guide has its crew hired
+# and two flights put on), a third flight on the first route on day 3, check-in desk 2 and
+# boarding gate 2 on day 4, the third route on day 5, the advert board and the power-saving
+# mode on day 6, the sign-in reward on day 7, the fourth route on day 9, better seats on every
+# route on days 10 and 11 and a restroom that brings the level check round, the first route's
+# second shift on day 12, and the welcome mail's diamonds spent on tired crews on days 14
+# and 24.
 #
 # Messages sent where no widget exists (each one opens a screen, none opens a route, buys, or
 # grants money, diamonds or stamina):
@@ -151,8 +151,6 @@ def cheer(slot):
 
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {
-    # The guide that follows the level-up hires the second route's crew and puts two flights on.
-    2: new_route(True),
     3: open_route(1) + flights([2]) + close_route(),
     4: build("item_10001_lv_2") + build("item_10003_lv_2"),
     5: crewed_route(3),
@@ -166,6 +164,10 @@ plan = {
     24: open_route(2) + cheer(12003) + cheer(12004) + close_route() +
         open_route(3) + cheer(12003) + cheer(12004) + close_route(),
 }
+# Once the first day's snapshot is taken, its tickets pay the second route: the negotiation takes
+# 20 world hours and ends on day 2; the guide that follows the level-up hires the route's crew
+# and puts two flights on.
+late = {1: new_route(True)}
 steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
 for day in range(1, 31):
     if day in plan:
@@ -173,6 +175,7 @@ for day in range(1, 31):
     # 23:50, before the day's flights are reset at 01:00.
     steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 1220, "max_frames": long_wait}},
               {"snapshot": f"day{day}"}]
+    steps += late.get(day, [])
 json.dump(steps, open(sys.argv[1], "w"), indent=1)
 PY
 

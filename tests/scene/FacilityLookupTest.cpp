@@ -3,6 +3,9 @@
 
 #include "scene/ShopObj.h"
 
+#include "assets/StringResMgr.h"
+#include "design/GameDesignHolder.h"
+
 using FT = passengerProcessorObj;
 using engine::Vector3;
 
@@ -141,4 +144,18 @@ TEST_F(FacilityLookupTest, OnlyWanderersWhoseNeedTheFacilityServesAreCalled) {
     make("farther", -7, MovingChar::CharacterNeed::cn_CheckIn, true);
     make("tooFar", -10001, MovingChar::CharacterNeed::cn_CheckIn, true);
     EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), want);
+}
+
+TEST_F(FacilityLookupTest, AFacilityCaptionReadsItsNameAndLevel) {
+    StringResMgr strings;  // the shipped texts, current while it lives
+    strings.InitStringConfByJson();
+    auto* desk = Facility("desk", Vector3(0, 0, 0), FT::checkInDesk);
+    const auto& design = GameDesignHolder::Current();
+    desk->cfg = design.GetObjectConfig(10001);
+    desk->lvCfg = design.GetObjectLevelConfig(10001, 1);
+    desk->RefreshTextList();
+    ASSERT_FALSE(desk->tm_textList.empty());
+    const std::string name = strings.GetMutiText("objectScreenName10001");
+    EXPECT_EQ(name.find("do not exist"), std::string::npos) << name;
+    EXPECT_EQ(desk->tm_textList[0], name + " 1") << "the caption looked its name up as a key";
 }
