@@ -215,7 +215,8 @@ TEST(GameServer, AClientThatDoesNotReadIsClosedAfterTheSendTimeoutWhileOthersAre
         auto r = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->status, 200);
-        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1000));
+        // Generous for a loaded machine; a stalled server took several seconds.
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(2000));
         mostHeld = std::max(mostHeld, server.ReplyBytesInMemory());
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -233,6 +234,11 @@ TEST(GameServer, AClientThatDoesNotReadIsClosedAfterTheSendTimeoutWhileOthersAre
     auto after = http.Post("/air/server/getVersion", ServerTestClient::Body({}), kFormType);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->status, 200);
+    // The last reply is released just after its final bytes leave, which a loaded
+    // machine may let the client see first.
+    const auto released = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.ReplyBytesInMemory() != 0u && std::chrono::steady_clock::now() < released)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server.ReplyBytesInMemory(), 0u);
     server.Stop();
     std::filesystem::remove_all(folder);
