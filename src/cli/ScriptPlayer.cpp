@@ -242,6 +242,7 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
         case K::Tap:
         case K::Drag: {
             engine::GameObject* go = FindPath(s.target);
+            if (go && go->activeInHierarchy()) engine::UICamera::ScrollIntoView(go);
             const std::string why = WhyNotTappable(go, s.target);
             if (!why.empty()) {
                 Fail(why);

@@ -223,10 +223,8 @@ std::optional<Vector2> UICamera::ScreenPointOf(GameObject* go) {
     return Vector2(world.x, world.y) + UIRoot::ScreenSize() * 0.5f;
 }
 
-namespace {
-// A widget that a clipping scroll view holds out of sight is scrolled to the middle of
-// its window first, as a player drags the list to reach it before tapping.
-void ScrollIntoView(GameObject* go) {
+void UICamera::ScrollIntoView(GameObject* go) {
+    if (!go) return;
     for (GameObject* g = go->parent(); g; g = g->parent()) {
         auto* view = g->GetComponent<UIScrollView>();
         UIPanel* panel = view ? view->panel() : nullptr;
@@ -246,7 +244,6 @@ void ScrollIntoView(GameObject* go) {
         return;
     }
 }
-}  // namespace
 
 GameObject* UICamera::TapObject(GameObject* go) {
     if (!go || !go->activeInHierarchy()) {

@@ -67,8 +67,11 @@ public:
 
     // The screen point at the centre of an object's collider (or widget).
     static std::optional<Vector2> ScreenPointOf(GameObject* go);
-    // Taps the centre of an active object; what was clicked (maybe a blocker above it), or null.
-    // An object its clipping scroll view holds out of sight is first scrolled into it.
+    // An object that its clipping scroll view holds out of sight is scrolled to the middle of
+    // the view's window, as a player drags the list to reach it; one in sight stays.
+    static void ScrollIntoView(GameObject* go);
+    // Taps the centre of an active object, scrolled into sight first; what was clicked (maybe
+    // a blocker above it), or null.
     static GameObject* TapObject(GameObject* go);
     // The same by scene path ("UIRoot/LoginUI(Clone)/content/btn").
     static GameObject* TapPath(std::string_view path);
