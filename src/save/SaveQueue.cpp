@@ -13,9 +13,20 @@ struct Waiting {
     SaveQueue::Write write;  // after
 };
 
+// A file's last write: when it ended and how long it took, in wall-clock milliseconds.
+struct LastWrite {
+    int64_t endMs = 0;
+    int64_t costMs = 0;
+};
+
+// On the interval, a file waits at least this many times as long as its last
+// write took: a slow disk (a flushed file on a busy one) spends at most a fifth
+// of the wall time writing.
+constexpr int64_t kWaitPerWriteCost = 4;
+
 struct QueueState {
     std::vector<Waiting> waiting;  // in the order first asked for
-    std::map<std::string, int64_t> lastWriteMs;
+    std::map<std::string, LastWrite> lastWrite;
     std::map<std::string, int64_t> requests;
     int64_t minIntervalMs = 0;
     std::function<int64_t()> wallClock;
@@ -41,8 +52,9 @@ int64_t NowMs() {
 bool Due(const std::string& key, int64_t now) {
     auto& q = Q();
     if (q.minIntervalMs <= 0) return true;
-    auto it = q.lastWriteMs.find(key);
-    return it == q.lastWriteMs.end() || now - it->second >= q.minIntervalMs;
+    auto it = q.lastWrite.find(key);
+    return it == q.lastWrite.end() ||
+        now - it->second.endMs >= std::max(q.minIntervalMs, kWaitPerWriteCost * it->second.costMs);
 }
 
 void Take(Waiting& w) {
@@ -52,10 +64,13 @@ void Take(Waiting& w) {
     w.write = capture();
 }
 
-bool RunWrite(Waiting& w, int64_t now) {
+bool RunWrite(Waiting& w) {
     Take(w);
-    Q().lastWriteMs[w.key] = now;
-    return w.write ? w.write() : false;
+    const int64_t start = NowMs();
+    const bool ok = w.write ? w.write() : false;
+    const int64_t end = NowMs();
+    Q().lastWrite[w.key] = LastWrite{end, std::max<int64_t>(0, end - start)};
+    return ok;
 }
 }  // namespace
 
@@ -69,7 +84,7 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) 
     if (!eng || !eng->InFrame()) {
         if (it != q.waiting.end()) q.waiting.erase(it);
         Waiting now{key, std::move(capture), nullptr};
-        return RunWrite(now, NowMs());
+        return RunWrite(now);
     }
     if (it != q.waiting.end()) {
         // The latest state replaces the waiting one.
@@ -109,7 +124,7 @@ void SaveQueue::OnFrameEnd() {
             ++it;
         }
     }
-    for (auto& w : due) RunWrite(w, now);
+    for (auto& w : due) RunWrite(w);
     if (!q.waiting.empty()) ScheduleFrameEnd();  // the next frame's end looks again
 }
 
@@ -118,8 +133,7 @@ void SaveQueue::WriteAllNow() {
     if (q.waiting.empty()) return;
     auto all = std::move(q.waiting);
     q.waiting.clear();
-    const int64_t now = NowMs();
-    for (auto& w : all) RunWrite(w, now);
+    for (auto& w : all) RunWrite(w);
 }
 
 void SaveQueue::Drop(const std::string& folder) {

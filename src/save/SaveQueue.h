@@ -3,7 +3,8 @@
 // change; inside a frame the file's state is taken at the frame's end, so many
 // requests in one frame give one write of the latest state. With a minimum
 // interval (the virtual clock, where a game day passes in a fraction of a
-// second) a file is written at most once per interval of wall time: the state
+// second) a file is written at most once per interval of wall time, and never
+// sooner after its last write than four times what that write took: the state
 // taken at the last request's frame end waits, replaced by any later one, and
 // is written at the first frame end after the interval, or at once by
 // `WriteAllNow` (a run's end, a state change, a pause). What a file holds so

@@ -34,9 +34,11 @@ public:
     bool Rename(const std::string& from, const std::string& to) override {
         const bool ok = MemoryFileSystem::Rename(from, to);
         if (ok) ++renamed[to];
+        if (onRename) onRename();
         return ok;
     }
     std::map<std::string, int> renamed;
+    std::function<void()> onRename;  // a slow disk moves the wall clock on
 };
 
 // Runs what the test gives it in its Update, as a screen or the model would.
@@ -170,6 +172,19 @@ TEST_F(SaveQueueTest, AWaitingFileHoldsTheStateOfTheFrameItWasAskedInWheneverItR
     SaveLoadMgr::WritePendingSaves();
     EXPECT_EQ(CashOnDisk(), 34);
     EXPECT_EQ(Writes(), 3);
+}
+
+TEST_F(SaveQueueTest, AFileWhoseWriteWasSlowWaitsFourTimesItsCostBeforeTheNext) {
+    SaveQueue::SetMinIntervalMs(50);
+    fs->onRename = [this] { wallMs += 30; };  // each write takes 30 ms
+    FrameSaving(1);  // written at once, ends at 30
+    wallMs = 100;  // past 50 ms, short of the 120 its cost asks
+    FrameSaving(2);
+    EXPECT_EQ(CashOnDisk(), 1);
+    wallMs = 150;
+    eng->Step();
+    EXPECT_EQ(CashOnDisk(), 2);
+    EXPECT_EQ(Writes(), 2);
 }
 
 // The passenger file, asked for every frame while many walk, is taken only when
