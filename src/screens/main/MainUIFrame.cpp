@@ -703,8 +703,7 @@ void MainUIFrame::CheckLevel1Guides(NewbieGuideMgr& guide, DataSysUser& user) {
 void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user) {
     auto desk = user.GetContainerObject(10001, 1);
     if (!guide.IsGuideDone(52007) || !desk || desk->GetChildLevel(11001) > 1) return;
-    PBViewCompany& c = user.Company();
-    if (c.cash < 50) c.cash = 100;
+    user.TopUpCash(50, 100);
     // Without the desk in the scene the camera stays; the guide still starts.
     engine::GameObject* obj = engine::GameObject::FindInScene("1号办票柜台");
     if (NormalCamAI* ai = obj ? AirportCam() : nullptr) ai->AutoMoveCam2NewPos(obj->transform()->position());
