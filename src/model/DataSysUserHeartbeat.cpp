@@ -11,11 +11,13 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "scene/LevelInfo.h"
+#include "model/SceneHooks.h"
 #include "app/GameStateMgr.h"
 #include "engine/core/GameObject.h"
 #include "screens/main/MainUIFrame.h"
@@ -37,7 +39,7 @@ int64_t WholeSecondsSince(int64_t now, int64_t startTick) { return (now - startT
 void DataSysUser::UpdatePerSec(int32_t delta) {
     const int32_t state = ActiveStateId();
     if (state == GameStateID::ST_LOGIN || state == GameStateID::ST_BOOT) return;
-    if (!LevelInfo::instance || !LevelInfo::instance->bInitialized) return;
+    if (!RulesHooks::Scene().IsAirportReady()) return;
 
     if (CheckNewRouteCompleted()) OnNewRouteCompleted();
     if (CheckResearchFoodCompleted()) OnResearchFoodCompleted();
@@ -180,22 +182,22 @@ void DataSysUser::OnDayChange() {
     if (c.Cash() < wages) {
         for (const auto& r : c.allRoutes)
             if (r) r->DeceaseCrewMood(-5);
-        UIUtil::AddScrollMsg(MutiText("notPaySalary"), 2);
+        RulesHooks::Dialogs().AddScrollMsg(MutiText("notPaySalary"), 2);
         return;
     }
     int32_t taken = TryUseMoney(wages, GameConfig::CoinCostWay::ccw_wage, true);
-    UIUtil::AddScrollMsg(ModelContext::Format(MutiText("paySalary"), {std::to_string(taken)}), 0);
+    RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("paySalary"), {std::to_string(taken)}), 0);
 
     // Both still read the day that just ended: the new finance record comes below.
     // The product can pass the 32-bit range: saturate rather than wrap to a negative bill.
     const int64_t fuelBill = static_cast<int64_t>(c.TodayFuelPrice()) * c.GetLastDayFuelCost();
     const int32_t fuel = static_cast<int32_t>(std::clamp<int64_t>(fuelBill, INT32_MIN, INT32_MAX));
     taken = TryUseMoney(fuel, GameConfig::CoinCostWay::ccw_fuel, true);
-    UIUtil::AddScrollMsg(ModelContext::Format(MutiText("payFuelCost"), {std::to_string(taken)}), 0);
+    RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("payFuelCost"), {std::to_string(taken)}), 0);
 
     if (c.debt > 0 && c.Cash() > 0) {
         taken = TryUseMoney(c.debt, GameConfig::CoinCostWay::ccw_payDebt, true);
-        UIUtil::AddScrollMsg(ModelContext::Format(MutiText("payDebt"), {std::to_string(taken)}), 0);
+        RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("payDebt"), {std::to_string(taken)}), 0);
     }
 
     ApplyCrewChanges();
@@ -213,9 +215,9 @@ void DataSysUser::OnDayChange() {
     NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
     if (guide && !guide->IsGuideDone(51007)) {
         GameStateMgr* states = game->GameStateMgr();
-        if (UIUtil::IsNewRouteDoneDialogVisible()) UIUtil::CloseNewRouteDoneDialog();
-        else if (UIUtil::CanResponseClick() && states && states->ActiveStateId() == GameStateID::ST_BUILDING &&
-                 c.allRoutes.Count() >= 3)
+        if (RulesHooks::Dialogs().IsNewRouteDoneDialogVisible()) RulesHooks::Dialogs().CloseNewRouteDoneDialog();
+        else if (RulesHooks::Screens().CanResponseClick() && states &&
+                 states->ActiveStateId() == GameStateID::ST_BUILDING && c.allRoutes.Count() >= 3)
             guide->ActiveGuides(51007);
     }
 

@@ -10,10 +10,11 @@
 #include "design/ObjectLevelConfig.h"
 #include "engine/core/Log.h"
 #include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/ModelContext.h"
-#include "online/AnalyticsUtil.h"
+#include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/map/CityDetailFrame.h"
@@ -57,7 +58,7 @@ bool DataSysUser::AddKitchenLine(int32_t defaultFoodId, bool bCheck) {
     if (!row) return false;
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     if (bCheck && required > c.Level()) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(c.Level())}));
         return false;
     }
@@ -92,13 +93,13 @@ namespace {
 bool PayStorageUpgrade(DataSysUser& user, int32_t type, int32_t level) {
     auto row = Row(type, level + 1);
     if (!row) {
-        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("getHighestLevel"));
         return false;
     }
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     const int32_t current = user.Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
@@ -141,7 +142,7 @@ bool DataSysUser::RearrangeFoodStorage() {
     try {
         return Company().RearrangeFoodStorage();
     } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(std::string("错误：") + e.what() + " ", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(std::string("错误：") + e.what() + " ", nullptr);
         return false;
     }
 }
@@ -190,7 +191,7 @@ bool DataSysUser::StartResearchFood(int32_t foodId) {
     }
     c.newFoodStartTick = NowTicks();
     c.newFoodTotalSeconds = food->upgradeTime;
-    UIUtil::ShowToast(MutiText("startResearch"));
+    RulesHooks::Dialogs().ShowToast(MutiText("startResearch"));
     return true;
 }
 
@@ -217,22 +218,22 @@ void DataSysUser::OnResearchFoodCompleted() {
         MainUIFrame::UpdateTaskBar();
         if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
         if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->Refresh();
-        UIUtil::CloseSpeedUpDialog();
+        RulesHooks::Dialogs().CloseSpeedUpDialog();
         auto food = GameDesignHolder::Current().GetFoodById(foodId);
-        UIUtil::ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
-                              [this] { OnConfirmFoodCompletedDialog(); });
-        UIUtil::ShowFireworks(true);
+        RulesHooks::Dialogs().ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
+                                            [this] { OnConfirmFoodCompletedDialog(); });
+        RulesHooks::Dialogs().ShowFireworks(true);
         PlaySound("snd_upgrade");
         SaveUser();
         SaveLoadMgr::SaveBak();
-        AnalyticsUtil::UserSet("foods_number", static_cast<int64_t>(c.foodsResearched.Count()));
+        RulesHooks::Analytics().UserSet("foods_number", static_cast<int64_t>(c.foodsResearched.Count()));
     } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(std::string("App Update Exception: ") + e.what() + " ", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(std::string("App Update Exception: ") + e.what() + " ", nullptr);
     }
 }
 
 void DataSysUser::OnConfirmFoodCompletedDialog() {
-    UIUtil::ShowFireworks(false);
+    RulesHooks::Dialogs().ShowFireworks(false);
     // The first dish researched leads on to serving it (main screen) or producing it (kitchen).
     Game* game = App::Instance() ? App::Game() : nullptr;
     NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;

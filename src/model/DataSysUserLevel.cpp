@@ -6,8 +6,9 @@
 #include "app/GameStateID.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "online/AnalyticsUtil.h"
-#include "scene/LevelInfo.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
+#include "model/SceneHooks.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/operations/LevelPreviewFrame.h"
 
@@ -29,11 +30,11 @@ void DataSysUser::OnCompanyLevelUp() {
         }
         RefreshResBar();
         if (IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshButtons();
-        if (LevelInfo::instance) LevelInfo::instance->RefreshAllContainerObjBuildInfo();
+        RulesHooks::Scene().RefreshAllContainerObjBuildInfo();
         GetCurrentMainTasks();
     }
-    AnalyticsUtil::UserSet("tmp_level", static_cast<int64_t>(level));
-    AnalyticsUtil::Track("level_up", "level", static_cast<int64_t>(level));
+    RulesHooks::Analytics().UserSet("tmp_level", static_cast<int64_t>(level));
+    RulesHooks::Analytics().Track("level_up", "level", static_cast<int64_t>(level));
 }
 
 bool DataSysUser::CanShowBtns() const { return GetPlayerLevel4FunctionalityOpen() != 1; }

@@ -12,7 +12,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "online/AnalyticsUtil.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
 #include "save/SaveLoadMgr.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ void DataSysUser::CreateNewGame() {
     CheckGameFunctionalities();
     CreateTimeLimitPackList();
     SaveUser();
-    AnalyticsUtil::Track("register", "#first_check_id", SysUtil::GetDeviceIdentifier());
+    RulesHooks::Analytics().Track("register", "#first_check_id", SysUtil::GetDeviceIdentifier());
 }
 
 void DataSysUser::CreateInitObjects() {

@@ -6,7 +6,8 @@
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
 #include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "model/ModelContext.h"
 #include "screens/main/MainUIFrame.h"
 
@@ -70,7 +71,7 @@ bool DataSysUser::UpgradeChildObject(PBContainerObject& containerObj, int32_t ty
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     const int32_t current = Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }

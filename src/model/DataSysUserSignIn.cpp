@@ -12,8 +12,9 @@
 #include "engine/core/Prefs.h"
 #include "model/CommersialInfo.h"
 #include "model/MailData.h"
-#include "online/AttributionUtil.h"
-#include "online/JavaBridge.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
+#include "model/OnlineHooks.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +31,8 @@ int64_t DaysSince(int32_t y, int32_t m, int32_t d, int64_t t) {
 }  // namespace
 
 void DataSysUser::SendAttributionEvent(const std::string& name) {
-    AttributionUtil::SendEvent(name);
-    JavaBridge::Send("fbEvt", {{"event", name}});
+    RulesHooks::Analytics().SendAttributionEvent(name);
+    RulesHooks::Online().SendToPlatform("fbEvt", {{"event", name}});
 }
 
 void DataSysUser::UpdateServerDateTime(int64_t dtTicks) {

@@ -8,7 +8,8 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
@@ -55,7 +56,7 @@ float PBKitchenLine::StoragePercent() const {
 bool PBKitchenLine::CanUpgrade() const {
     auto next = LineRow(level + 1);
     if (!next) {
-        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("getHighestLevel"));
         return false;
     }
     auto* user = ModelContext::User();
@@ -65,7 +66,7 @@ bool PBKitchenLine::CanUpgrade() const {
 bool PBKitchenLine::Upgrade() {
     auto next = LineRow(level + 1);
     if (!next) {
-        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("getHighestLevel"));
         return false;
     }
     auto* user = ModelContext::User();
@@ -73,7 +74,7 @@ bool PBKitchenLine::Upgrade() {
     const int32_t required = static_cast<int32_t>(next->requiredMainLv);
     const int32_t current = user->Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
@@ -97,14 +98,14 @@ void PBKitchenLine::ProduceOne() {
     if (user->viewUser->VipLevel <= 0) {
         const std::string text = ModelContext::Format(
             ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"), {std::to_string(id)});
-        UIUtil::ShowToast(text);
-        UIUtil::ShowSideMsg(text, 0);
+        RulesHooks::Dialogs().ShowToast(text);
+        RulesHooks::Dialogs().ShowSideMsg(text, 0);
     } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance &&
                  FoodFrame::Instance->startPageIndex == 1)) {
         Transfer2Storage(2);
         if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame))
             FoodFrame::Instance->RefreshKitchenLineFoodCount(id);
-        UIUtil::ShowToast(ModelContext::Text("autoHarvestedFood"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("autoHarvestedFood"));
     }
 }
 

@@ -12,8 +12,9 @@
 #include "gui/GUIFrameMgr.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
-#include "online/AttributionUtil.h"
-#include "online/JavaBridge.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
+#include "model/OnlineHooks.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/map/CityDetailFrame.h"
@@ -66,8 +67,8 @@ bool PBViewCompany::CheckUpgradeLevel() {
     else if (FrameOpen(GUIFrameID::CityDetailFrame)) CityDetailFrame::EndBoardAutoMove();
     if (AttributedLevel(currentLevel)) {
         const std::string name = "airline_" + std::to_string(currentLevel);
-        AttributionUtil::SendEvent(name);
-        JavaBridge::Send("fbEvt", {{"event", name}});
+        RulesHooks::Analytics().SendAttributionEvent(name);
+        RulesHooks::Online().SendToPlatform("fbEvt", {{"event", name}});
     }
     return true;
 }

@@ -3,7 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "model/DataSysUser.h"
 #include "model/PBPassengers.h"
 #include "save/SaveQueue.h"
@@ -154,7 +155,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     ++g_userSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
-        UIUtil::ShowCommonDialog("user data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("user data is null", nullptr);
         return false;
     }
     const std::string folder = SlotFolder(worldSaveSlot);
@@ -164,7 +165,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
         std::string error;
         if (WriteRecord(record, folder, path, true, error)) return true;
         engine::Log::Error("save: player file not written: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
+        RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     });
 }
@@ -173,7 +174,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
     ++g_timeSaves;
     auto sys = UserSys();
     if (!sys || !sys->gameTimeSaved) {
-        UIUtil::ShowCommonDialog("time data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("time data is null", nullptr);
         return false;
     }
     const std::string folder = SlotFolder(worldSaveSlot);
@@ -183,7 +184,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
         std::string error;
         if (WriteRecord(record, folder, path, false, error)) return true;
         engine::Log::Error("save: time file not written: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
+        RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     });
 }
@@ -209,12 +210,12 @@ bool SaveLoadMgr::SaveBak() {
     ++g_bakSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
-        UIUtil::ShowCommonDialog("user data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("user data is null", nullptr);
         return false;
     }
     if (!sys->gameTimeSaved) {
         // A null stamp would replace a good time backup with an unusable one.
-        UIUtil::ShowCommonDialog("time data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("time data is null", nullptr);
         return false;
     }
     const std::string root = GetLocalDataPath(true, true);
@@ -227,7 +228,7 @@ bool SaveLoadMgr::SaveBak() {
     if (!SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) ||
         !SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error)) {
         engine::Log::Error("save: backup not written: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
+        RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     }
     return SaveQueue::Request({data, time},
@@ -255,7 +256,7 @@ bool SaveLoadMgr::SaveBak() {
                                       Fs().Remove(data + ".tmp");
                                       Fs().Remove(time + ".tmp");
                                       engine::Log::Error("save: backup not written: {}", error);
-                                      UIUtil::ShowToast("Exception: " + error);
+                                      RulesHooks::Dialogs().ShowToast("Exception: " + error);
                                       return false;
                                   }
                                   return true;
@@ -314,11 +315,11 @@ bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
     std::shared_ptr<GameTime> time;
     std::string error;
     if (!ReadRecord(path, time, error)) {
-        UIUtil::ShowCommonDialog("LoadTime异常: " + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("LoadTime异常: " + error, nullptr);
         return false;
     }
     if (!time) {
-        UIUtil::ShowCommonDialog(MutiText("sys_hint_saveCorrupt"), nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(MutiText("sys_hint_saveCorrupt"), nullptr);
         return false;
     }
     auto sys = UserSys();
@@ -342,7 +343,7 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     std::shared_ptr<PBPassengers> reg;
     std::string error;
     if (!ReadRecord(path, reg, error)) {
-        UIUtil::ShowCommonDialog("LoadPassenger异常: " + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("LoadPassenger异常: " + error, nullptr);
         Fs().Remove(path);
         return false;
     }

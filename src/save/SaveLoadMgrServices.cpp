@@ -3,7 +3,8 @@
 // application version, the clock, the company's post-load steps, the strings,
 // the settings store and the server senders. With the application running,
 // its own pieces answer; without it, the values of `host()` stand in.
-#include "online/HttpSender.h"
+#include "model/OnlineHooks.h"
+#include "model/RulesHooks.h"
 #include "screens/activity/SettingFrame.h"
 #include "app/App.h"
 #include "app/Clock.h"
@@ -15,7 +16,6 @@
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
-#include "online/ThirdPartyLoginMgr.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/activity/SettingFrame.h"
 
@@ -40,11 +40,11 @@ std::shared_ptr<DataSysUser> SaveLoadMgr::UserSys() {
 }
 
 int32_t SaveLoadMgr::CurrentChannel() {
-    return HasApplication() ? ThirdPartyLoginMgr::GetInstance()->currentChannel : host().currentChannel;
+    return HasApplication() ? RulesHooks::Online().CurrentChannel() : host().currentChannel;
 }
 
 engine::Text SaveLoadMgr::UserId3rdParty() {
-    return HasApplication() ? engine::Text(ThirdPartyLoginMgr::GetInstance()->userId3rdParty) : host().userId3rdParty;
+    return HasApplication() ? engine::Text(RulesHooks::Online().UserId3rdParty()) : host().userId3rdParty;
 }
 
 std::string SaveLoadMgr::AppVersion() { return HasApplication() ? SysUtil::appVersion : host().appVersion; }
@@ -117,14 +117,14 @@ void SaveLoadMgr::HttpSaveOnCloud(const std::string& openId, const std::string& 
                                   const std::string& bin3) {
     host().sentAction = "saveChunk";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}, {"openId", openId}};
-    if (HasApplication()) HttpSender::SaveOnCloud(openId, bin1, bin2, bin3);
+    if (HasApplication()) RulesHooks::Online().SaveOnCloud(openId, bin1, bin2, bin3);
 }
 
 // "commitData", kept as above.
 void SaveLoadMgr::HttpSendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
     host().sentAction = "commitData";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}};
-    if (HasApplication()) HttpSender::SendSaveFile(bin1, bin2, bin3);
+    if (HasApplication()) RulesHooks::Online().SendSaveFile(bin1, bin2, bin3);
 }
 
 // SettingFrame.DownloadCloudSaveCompleted: keeps the records for the confirmation.
