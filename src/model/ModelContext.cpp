@@ -50,7 +50,7 @@ std::string ModelContext::Text(const std::string& key) {
 std::string ModelContext::Format(std::string text, std::initializer_list<std::string> args) {
     int i = 0;
     for (const auto& a : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
+        const std::string mark = std::string("{").append(std::to_string(i++)).append("}");
         for (auto pos = text.find(mark); pos != std::string::npos; pos = text.find(mark, pos + a.size()))
             text.replace(pos, mark.size(), a);
     }
