@@ -6,9 +6,13 @@
 #include "app/GameStateMgr.h"
 #include "app/MapState.h"
 
+#include "gui/GUIFrameMgr.h"
+#include "gui/GUIMsgMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "model/AnalyticsHooks.h"
 #include "model/DialogHooks.h"
+#include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/SceneHooks.h"
 #include "model/RulesHooks.h"
@@ -21,6 +25,19 @@
 #include "online/JavaBridge.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfo.h"
+#include "screens/activity/SettingFrame.h"
+#include "screens/activity/TaskFrame.h"
+#include "screens/main/MainUIFrame.h"
+#include "screens/main/ResBar.h"
+#include "screens/main/priceInfo.h"
+#include "screens/map/CityDetailFrame.h"
+#include "screens/map/MapFrame.h"
+#include "screens/operations/FoodFrame.h"
+#include "screens/operations/LevelPreviewFrame.h"
+#include "screens/operations/StaffFrame.h"
+#include "screens/routes/RouteFrame.h"
+
+#include "engine/core/GameObject.h"
 
 #include <memory>
 #include <variant>
@@ -96,8 +113,121 @@ public:
 
 class GameScreenHooks : public ScreenHooks {
 public:
-    void RefreshResbarResource() override { UIUtil::RefreshResbarResource(); }
+    bool IsFrameActive(int frameId) override {
+        GUIFrameMgr* mgr = Frames();
+        return mgr && mgr->IsActive(frameId);
+    }
+    void ActiveFrame(int frameId) override {
+        if (GUIFrameMgr* mgr = Frames()) mgr->Active(frameId);
+    }
+    void DeActiveFrame(int frameId) override {
+        if (GUIFrameMgr* mgr = Frames()) mgr->DeActive(frameId);
+    }
+    void SendGuiMsg(const std::string& msg) override {
+        if (GUIFrameMgr* mgr = Frames()) mgr->GUIMsgMgr()->SendMsg(msg);
+    }
     bool CanResponseClick() override { return UIUtil::CanResponseClick(); }
+
+    void RefreshResbarResource() override { UIUtil::RefreshResbarResource(); }
+    void ShowResBarIncome(int32_t amount, int32_t wayId, bool secondLine) override {
+        for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
+            if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) {
+                if (secondLine) bar->ShowIncome2(amount, wayId);
+                else bar->ShowIncome(amount, wayId);
+            }
+    }
+    void RefreshAccleration() override {
+        if (MainUIFrame::Instance) MainUIFrame::Instance->RefreshAccleration();
+    }
+    void UpdateTaskBar() override { MainUIFrame::UpdateTaskBar(); }
+    void RefreshMainButtons() override { MainUIFrame::RefreshButtons(); }
+    void RefreshTodayAdvMana() override { MainUIFrame::RefreshTodayAdvMana(); }
+    void ShowAirplaneAnimation(int32_t airplaneLevel) override {
+        if (MainUIFrame::Instance) MainUIFrame::Instance->ShowAirplaneAnimation(airplaneLevel);
+    }
+    void ShowMainButtonsAndCheckGuide() override {
+        if (MainUIFrame* main = MainUIFrame::Instance) {
+            main->ShowBtns(true);
+            main->CheckNiewbieGuide();
+        }
+    }
+    bool MainShowsSpecialGroup() override { return MainUIFrame::bShowSpecialGroup; }
+    void RecheckShownPrice() override {
+        if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
+    }
+
+    void RefreshCityEnergy() override {
+        if (CityDetailFrame::Instance) CityDetailFrame::Instance->RefreshEnergy();
+    }
+    void EndBoardAutoMove() override { CityDetailFrame::EndBoardAutoMove(); }
+    void RefreshStaffTrain() override {
+        if (StaffFrame::Instance) StaffFrame::Instance->RefreshTrain();
+    }
+    void LeaveStaffSelectMode() override {
+        if (StaffFrame* staff = StaffFrame::Instance) {
+            staff->bSelectMode = false;
+            staff->selectModeCrewType = 2;
+        }
+    }
+    bool StaffChoseTrainBook1() override { return StaffFrame::Instance && StaffFrame::Instance->bargainTrainType == 1; }
+    void RefreshAccumulateReward() override { TaskFrame::RefreshAccumulateReward(); }
+    void OnRaisePriceCompleted() override {
+        if (RouteFrame::Instance) RouteFrame::Instance->OnRaisePriceCompleted();
+    }
+    void RefreshRouteList(bool all) override {
+        if (RouteFrame::Instance) RouteFrame::Instance->Refresh(all);
+    }
+    void RefreshMapNewRoute() override {
+        if (MapFrame::Instance) MapFrame::Instance->RefreshNewRoute();
+    }
+    void RefreshCompanyLevelPreview() override {
+        if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
+    }
+    void MarkLevelPreviewUpgrading() override { LevelPreviewFrame::bUpgrading = true; }
+    void ResetLevelPreviewPage() override { LevelPreviewFrame::ResetPage(); }
+    void RefreshFood() override {
+        if (FoodFrame::Instance) FoodFrame::Instance->Refresh();
+    }
+    void RefreshKitchenLines() override {
+        if (FoodFrame::Instance) FoodFrame::Instance->RefreshKitchenLines();
+    }
+    void CloseFoodSpeedUpGroup() override {
+        if (FoodFrame::Instance) FoodFrame::Instance->CloseSpeedUpGroup();
+    }
+    void RefreshKitchenLineFoodCount(int32_t lineId) override {
+        if (FoodFrame::Instance) FoodFrame::Instance->RefreshKitchenLineFoodCount(lineId);
+    }
+    bool FoodShowsProductionPage() override { return FoodFrame::Instance && FoodFrame::Instance->startPageIndex == 1; }
+    void CloudSaveDownloaded(std::shared_ptr<PBViewUser> user, std::shared_ptr<GameTime> time,
+                             std::shared_ptr<PBPassengers> passengers) override {
+        SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
+    }
+
+private:
+    static GUIFrameMgr* Frames() {
+        Game* game = App::Game();
+        return game ? game->GUIFrameMgr() : nullptr;
+    }
+};
+
+class GameGuideHooks : public GuideHooks {
+public:
+    bool HasGuide() override { return Guide() != nullptr; }
+    bool IsDoingGuide() override { return Guide() && Guide()->IsDoingGuide(); }
+    bool IsGuideDone(int guideId) override { return Guide() && Guide()->IsGuideDone(guideId); }
+    void ActiveGuides(int guideId) override {
+        if (NewbieGuideMgr* g = Guide()) g->ActiveGuides(guideId);
+    }
+    bool IsEnabled() override { return Guide() && Guide()->bEnable; }
+    void SetEnabled(bool enabled) override {
+        if (NewbieGuideMgr* g = Guide()) g->bEnable = enabled;
+    }
+
+private:
+    static NewbieGuideMgr* Guide() {
+        Game* game = App::Instance() ? App::Game() : nullptr;
+        return game ? game->NewbieGuideMgr() : nullptr;
+    }
 };
 
 class GameAnalyticsHooks : public AnalyticsHooks {
@@ -235,4 +365,5 @@ void InstallGameRulesHooks() {
     RulesHooks::SetAnalytics(std::make_shared<GameAnalyticsHooks>());
     RulesHooks::SetOnline(std::make_shared<GameOnlineHooks>());
     RulesHooks::SetScene(std::make_shared<GameSceneHooks>());
+    RulesHooks::SetGuide(std::make_shared<GameGuideHooks>());
 }

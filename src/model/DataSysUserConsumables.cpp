@@ -3,11 +3,11 @@
 #include "model/DataSysUser.h"
 
 #include "design/GameConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/OnlineHooks.h"
-#include "screens/map/CityDetailFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +98,7 @@ void DataSysUser::IncreaseEnergy(int32_t delta, bool bLimitMax) {
     auto& c = Company();
     c.energy += delta;
     if (bLimitMax && c.energy > GetMaxEnergy()) c.energy = GetMaxEnergy();
-    if (CityDetailFrame::Instance && IsFrameActive(GUIFrameID::CityDetailFrame))
-        CityDetailFrame::Instance->RefreshEnergy();
+    if (IsFrameActive(GUIFrameID::CityDetailFrame)) RulesHooks::Screens().RefreshCityEnergy();
 }
 
 bool DataSysUser::CostEnergy(int32_t cost) {

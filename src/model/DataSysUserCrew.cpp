@@ -6,12 +6,12 @@
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
 #include "engine/core/Log.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/operations/StaffFrame.h"
 
 #include <vector>
 
@@ -222,10 +222,7 @@ void DataSysUser::OnFindDuplicatedEmployee(int32_t method, int32_t recruitType) 
 
 void DataSysUser::OnConfirmTry2Recruit() {
     RulesHooks::Dialogs().ShowFireworks(true);
-    if (StaffFrame::Instance) {
-        StaffFrame::Instance->bSelectMode = false;
-        StaffFrame::Instance->selectModeCrewType = 2;
-    }
+    RulesHooks::Screens().LeaveStaffSelectMode();
     ActiveFrame(GUIFrameID::StaffFrame);
 }
 

@@ -4,12 +4,12 @@
 
 #include "app/GameStateID.h"
 #include "design/GameConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/OnlineHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/MainUIFrame.h"
 
 #include <algorithm>
 #include <limits>
@@ -172,7 +172,7 @@ bool DataSysUser::CheckEnoughMana(int32_t cost) {
             ActiveFrame(GUIFrameID::ShopManaFrame);
             return false;
         }
-    } else if (!IsFrameActive(GUIFrameID::MainUIFrame) || !MainUIFrame::bShowSpecialGroup) {
+    } else if (!IsFrameActive(GUIFrameID::MainUIFrame) || !RulesHooks::Screens().MainShowsSpecialGroup()) {
         ShowAdv2ManaDlg();
         return false;
     }

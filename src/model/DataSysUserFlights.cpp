@@ -7,23 +7,19 @@
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/RulesText.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 #include "model/SceneHooks.h"
-#include "screens/routes/RouteFrame.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "model/AnalyticsHooks.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/map/MapFrame.h"
-#include "screens/operations/LevelPreviewFrame.h"
 
 namespace {
 constexpr int64_t kTicksPerSecond = 10000000;
@@ -121,10 +117,10 @@ void DataSysUser::OnNewRouteCompleted() {
             if (auto f = GetNewFlightPreview(*route)) route->flights.Add(f);
     if (auto boarding = GetContainerObject(10003, gate)) SetContainerObjectRoute(*boarding, route->type);
 
-    if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(true);
-    if (MapFrame::Instance && IsFrameActive(GUIFrameID::MapFrame)) MapFrame::Instance->RefreshNewRoute();
-    MainUIFrame::UpdateTaskBar();
-    if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
+    if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(true);
+    if (IsFrameActive(GUIFrameID::MapFrame)) RulesHooks::Screens().RefreshMapNewRoute();
+    RulesHooks::Screens().UpdateTaskBar();
+    RulesHooks::Screens().RefreshCompanyLevelPreview();
     // The job the dialog offered to speed up is over.
     RulesHooks::Dialogs().CloseSpeedUpDialog();
     SceneHooks& scene = RulesHooks::Scene();
@@ -155,7 +151,7 @@ void DataSysUser::OnNewRouteCompletedDialogDone() {
     auto cfg = design.GetRouteConfig(Company().lastNewRouteId);
     auto city = cfg ? design.GetCityById(cfg->endCity) : nullptr;
     if (city) RulesHooks::Dialogs().ShowNewRouteDoneDialog(city->Name(), MutiText("news_newRouteDone"));
-    CityDetailFrame::EndBoardAutoMove();
+    RulesHooks::Screens().EndBoardAutoMove();
     CheckAnyCurrentTaskNewlyDone();
 }
 
@@ -209,7 +205,7 @@ void DataSysUser::OnRouteAirPlaneRepairCompleted() {
     if (c.routeInRepair <= 0) return;
     if (auto route = GetRoute(c.routeInRepair)) {
         RulesHooks::Dialogs().ShowToast(ModelContext::Format(MutiText("planeRepaired"), {route->Name()}));
-        if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(false);
+        if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(false);
         route->bAirPlaneInRepair = false;
     }
     c.routeInRepair = 0;

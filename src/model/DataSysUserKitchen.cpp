@@ -1,5 +1,6 @@
 // Kitchen lines, food research, the production speed-up and the storage
 // operations of the food screen.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
@@ -9,17 +10,13 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "engine/core/Log.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "gui/guide/NewbieGuideMgr.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
 #include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/operations/FoodFrame.h"
-#include "screens/operations/LevelPreviewFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,9 +212,9 @@ void DataSysUser::OnResearchFoodCompleted() {
         c.newFoodStartTick = 0;
         c.newFoodTotalSeconds = 0;
         c.newFoodId = 0;
-        MainUIFrame::UpdateTaskBar();
-        if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
-        if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->Refresh();
+        RulesHooks::Screens().UpdateTaskBar();
+        RulesHooks::Screens().RefreshCompanyLevelPreview();
+        if (IsFrameActive(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshFood();
         RulesHooks::Dialogs().CloseSpeedUpDialog();
         auto food = GameDesignHolder::Current().GetFoodById(foodId);
         RulesHooks::Dialogs().ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
@@ -235,25 +232,24 @@ void DataSysUser::OnResearchFoodCompleted() {
 void DataSysUser::OnConfirmFoodCompletedDialog() {
     RulesHooks::Dialogs().ShowFireworks(false);
     // The first dish researched leads on to serving it (main screen) or producing it (kitchen).
-    Game* game = App::Instance() ? App::Game() : nullptr;
-    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
-    if (guide && Company().foodsResearched.Count() == 1) {
+    GuideHooks& guide = RulesHooks::Guide();
+    if (guide.HasGuide() && Company().foodsResearched.Count() == 1) {
         if (IsFrameActive(GUIFrameID::FoodFrame)) {
-            if (!guide->IsGuideDone(52004)) guide->ActiveGuides(52004);
-        } else if (IsFrameActive(GUIFrameID::MainUIFrame) && !guide->IsGuideDone(52002)) {
-            guide->ActiveGuides(52002);
+            if (!guide.IsGuideDone(52004)) guide.ActiveGuides(52004);
+        } else if (IsFrameActive(GUIFrameID::MainUIFrame) && !guide.IsGuideDone(52002)) {
+            guide.ActiveGuides(52002);
         }
     }
-    CityDetailFrame::EndBoardAutoMove();
+    RulesHooks::Screens().EndBoardAutoMove();
     CheckAnyCurrentTaskNewlyDone();
 }
 
 void DataSysUser::StartSpeedUpFoodProduction() {
     Company().speedUPFoodProductionStartTick = NowTicks();
     viewUser->timesLeftForAdv2SpeedUpFoodProduction = std::max(0, viewUser->timesLeftForAdv2SpeedUpFoodProduction - 1);
-    if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) {
-        FoodFrame::Instance->CloseSpeedUpGroup();
-        FoodFrame::Instance->RefreshKitchenLines();
+    if (IsFrameActive(GUIFrameID::FoodFrame)) {
+        RulesHooks::Screens().CloseFoodSpeedUpGroup();
+        RulesHooks::Screens().RefreshKitchenLines();
     }
 }
 
@@ -271,5 +267,5 @@ bool DataSysUser::CheckSpeedUpFoodProductionCompleted() {
 
 void DataSysUser::OnSpeedUpFoodProductionCompleted() {
     Company().speedUPFoodProductionStartTick = -1;
-    if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLines();
+    if (IsFrameActive(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshKitchenLines();
 }

@@ -5,11 +5,11 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
-#include "screens/main/MainUIFrame.h"
 
 std::shared_ptr<PBContainerObject> DataSysUser::GetContainerObject(int32_t type, int32_t level) const {
     if (!viewUser || !viewUser->myCompany) return nullptr;
@@ -47,7 +47,7 @@ void DataSysUser::UnlockObject(int32_t type, int32_t level) {
     company.allObjects[type].Add(std::move(o));
     if (cfg)
         for (int32_t addOn : cfg->addOns) UnlockObject(addOn, level);
-    if (MainUIFrame::Instance && IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::Instance->UpdateTaskBar();
+    if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().UpdateTaskBar();
     company.CheckUpgradeLevel();
 }
 

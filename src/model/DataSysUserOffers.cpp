@@ -7,11 +7,9 @@
 #include "design/GameConfig.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/AnalyticsHooks.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/priceInfo.h"
-#include "screens/operations/StaffFrame.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,7 +19,7 @@
 
 namespace {
 // The training kind the staff screen last chose: book 1 only when it says so.
-bool TrainBook1Chosen() { return StaffFrame::Instance && StaffFrame::Instance->bargainTrainType == 1; }
+bool TrainBook1Chosen() { return RulesHooks::Screens().StaffChoseTrainBook1(); }
 }  // namespace
 
 namespace {
@@ -57,7 +55,7 @@ void DataSysUser::OnConfirmMana2Coin() {
     AddDataChanged([this] { OnAddMoneyDone4GetMoney(); });
     TryAddMoney(notEnoughCoin_coin, GameConfig::CoinWay::cw_adv);
     // The price that sent the player here may be affordable now.
-    if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
+    RulesHooks::Screens().RecheckShownPrice();
 }
 
 void DataSysUser::OnAddMoneyDone4GetMoney() { RulesHooks::Dialogs().ShowGetRewardVfx(1, notEnoughCoin_coin); }
@@ -77,7 +75,7 @@ void DataSysUser::OnAdv2CoinCompleted() {
         RulesHooks::Dialogs().ShowGetRewardVfx(1, amount);
     });
     TryAddMoney(amount, GameConfig::CoinWay::cw_adv);
-    if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
+    RulesHooks::Screens().RecheckShownPrice();
 }
 
 void DataSysUser::ShowAdv2ManaDlg() {
@@ -132,7 +130,7 @@ void DataSysUser::TryGetMoreDiamondByAdv() {
     TryAddMana(d, GameConfig::ManaWay::mw_advTimesToday);
     u.manaGotFromAdvTimesToday = a;
     RulesHooks::Dialogs().ShowGetRewardVfx(2, d);
-    MainUIFrame::RefreshTodayAdvMana();
+    RulesHooks::Screens().RefreshTodayAdvMana();
     SaveUser();
     RulesHooks::Analytics().Track("getMoreDiamond", "level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen()));
 }

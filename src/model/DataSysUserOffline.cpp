@@ -1,4 +1,5 @@
 // Offline earnings and the incomes scaled by the company's earning power.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "gui/guide/NewbieGuideMgr.h"
 #include "model/OnlineHooks.h"
 
 #include <algorithm>
@@ -36,8 +36,7 @@ void DataSysUser::CalcOfflinePlayerBenefits(int32_t seconds) {
     if (minutes < 5.0f) return;
     const int32_t money = static_cast<int32_t>(std::floor(minutes * static_cast<float>(per)));
     if (money < 100) return;
-    auto* game = App::Game();
-    const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
+    const bool guiding = RulesHooks::Guide().IsDoingGuide();
     if (guiding || !RulesHooks::Dialogs().CanShowOfflineBenefitsDialog() ||
         RulesHooks::Dialogs().IsOfflineBenefitsDialogLoading()) {
         // No offer can be shown for this gap, and the gap is consumed: its plain earnings are paid now.

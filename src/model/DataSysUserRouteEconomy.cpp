@@ -7,13 +7,13 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "engine/core/Log.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/routes/RouteFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +91,7 @@ bool DataSysUser::CheckRaisingPriceCompleted() {
 
 void DataSysUser::OnRaisingPriceCompleted() {
     Company().raisePriceStartTick = -1;
-    if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->OnRaisePriceCompleted();
+    if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().OnRaisePriceCompleted();
 }
 
 void DataSysUser::StartPromotionByAdv() {

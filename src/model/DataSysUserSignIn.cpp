@@ -1,11 +1,11 @@
 // The daily reset, the login reward list, the weekly sign-in, the time-limited
 // packs, the mail list, the campaign records and the first-day revenue events.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
-#include "gui/guide/NewbieGuideMgr.h"
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -122,8 +122,7 @@ void DataSysUser::RrefreshRewardAvailablilities(bool bRefreshAvailable) {
 
 bool DataSysUser::AnySignInRewardAvailable2Get() const {
     if (GetPlayerLevel4FunctionalityOpen() < 3) return false;
-    auto* game = App::Game();
-    if (game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide()) return false;
+    if (RulesHooks::Guide().IsDoingGuide()) return false;
     for (const auto& s : signInRewards)
         if (s && s->bAvaiable && !s->bGot) return true;
     return false;

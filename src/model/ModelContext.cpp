@@ -4,8 +4,9 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "assets/StringResMgr.h"
-#include "gui/GUIFrameMgr.h"
 #include "model/DataSysMgr.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
 
@@ -59,7 +60,4 @@ std::string ModelContext::Format(std::string text, std::initializer_list<std::st
 
 void ModelContext::SaveUser() { SaveLoadMgr::SaveUserData(CurrentSaveSlot()); }
 
-bool ModelContext::IsFrameOpen(int32_t frameId) {
-    auto* game = App::Game();
-    return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(frameId);
-}
+bool ModelContext::IsFrameOpen(int32_t frameId) { return RulesHooks::Screens().IsFrameActive(frameId); }

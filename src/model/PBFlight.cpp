@@ -1,5 +1,6 @@
 // The flight day machine: ticket sale, check-in, boarding, take-off, flight,
 // landing, return and done, or cancellation; stepped once per world minute.
+#include "model/GuideHooks.h"
 #include "model/PBFlight.h"
 
 #include "app/App.h"
@@ -11,12 +12,11 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/RulesText.h"
-#include "gui/guide/NewbieGuideMgr.h"
 #include "design/AirPlaneConfig.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
@@ -24,7 +24,6 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/SceneHooks.h"
-#include "screens/main/MainUIFrame.h"
 
 #include <algorithm>
 
@@ -189,8 +188,8 @@ void PBFlight::OnBoardingCompleted() {
 
 void PBFlight::TakingOff() {
     auto route = MyRoute();
-    if (route && MainUIFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
-        MainUIFrame::Instance->ShowAirplaneAnimation(route->airplaneLevel);
+    if (route && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
+        RulesHooks::Screens().ShowAirplaneAnimation(route->airplaneLevel);
 }
 
 void PBFlight::OnTakeOff() {
@@ -198,16 +197,12 @@ void PBFlight::OnTakeOff() {
     totalPassengerCount += passengerOnBoard;
     LoadFood();
     // The first flights of a new company lead on to the next chapters of the guide.
-    Game* game = App::Instance() ? App::Game() : nullptr;
-    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    GuideHooks& guide = RulesHooks::Guide();
     auto* user = ModelContext::User();
-    if (!guide || guide->IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
-    if (user->Company().Level() != 1 || guide->IsGuideDone(51001)) return;
-    GUIFrameMgr* frames = game->GUIFrameMgr();
-    if (MainUIFrame* main = MainUIFrame::Instance; main && frames && frames->IsActive(GUIFrameID::MainUIFrame)) {
-        main->ShowBtns(true);
-        main->CheckNiewbieGuide();
-    }
+    if (!guide.HasGuide() || guide.IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
+    if (user->Company().Level() != 1 || guide.IsGuideDone(51001)) return;
+    if (RulesHooks::Screens().IsFrameActive(GUIFrameID::MainUIFrame))
+        RulesHooks::Screens().ShowMainButtonsAndCheckGuide();
 }
 
 void PBFlight::OnCancel() {

@@ -7,13 +7,13 @@
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/operations/FoodFrame.h"
 
 #include <algorithm>
 
@@ -100,11 +100,9 @@ void PBKitchenLine::ProduceOne() {
             ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"), {std::to_string(id)});
         RulesHooks::Dialogs().ShowToast(text);
         RulesHooks::Dialogs().ShowSideMsg(text, 0);
-    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance &&
-                 FoodFrame::Instance->startPageIndex == 1)) {
+    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && RulesHooks::Screens().FoodShowsProductionPage())) {
         Transfer2Storage(2);
-        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame))
-            FoodFrame::Instance->RefreshKitchenLineFoodCount(id);
+        if (ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshKitchenLineFoodCount(id);
         RulesHooks::Dialogs().ShowToast(ModelContext::Text("autoHarvestedFood"));
     }
 }

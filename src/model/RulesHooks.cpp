@@ -2,6 +2,7 @@
 
 #include "model/AnalyticsHooks.h"
 #include "model/DialogHooks.h"
+#include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/SceneHooks.h"
 #include "model/ScreenHooks.h"
@@ -14,6 +15,7 @@ struct Installed {
     std::shared_ptr<AnalyticsHooks> analytics;
     std::shared_ptr<OnlineHooks> online;
     std::shared_ptr<SceneHooks> scene;
+    std::shared_ptr<GuideHooks> guide;
 };
 Installed& Slots() {
     static Installed installed;
@@ -31,9 +33,11 @@ ScreenHooks& RulesHooks::Screens() { return OrSilent(Slots().screens); }
 AnalyticsHooks& RulesHooks::Analytics() { return OrSilent(Slots().analytics); }
 OnlineHooks& RulesHooks::Online() { return OrSilent(Slots().online); }
 SceneHooks& RulesHooks::Scene() { return OrSilent(Slots().scene); }
+GuideHooks& RulesHooks::Guide() { return OrSilent(Slots().guide); }
 void RulesHooks::SetDialogs(std::shared_ptr<DialogHooks> hooks) { Slots().dialogs = std::move(hooks); }
 void RulesHooks::SetScreens(std::shared_ptr<ScreenHooks> hooks) { Slots().screens = std::move(hooks); }
 void RulesHooks::SetAnalytics(std::shared_ptr<AnalyticsHooks> hooks) { Slots().analytics = std::move(hooks); }
 void RulesHooks::SetOnline(std::shared_ptr<OnlineHooks> hooks) { Slots().online = std::move(hooks); }
 void RulesHooks::SetScene(std::shared_ptr<SceneHooks> hooks) { Slots().scene = std::move(hooks); }
+void RulesHooks::SetGuide(std::shared_ptr<GuideHooks> hooks) { Slots().guide = std::move(hooks); }
 void RulesHooks::Reset() { Slots() = Installed{}; }

@@ -6,6 +6,7 @@
 
 class AnalyticsHooks;
 class DialogHooks;
+class GuideHooks;
 class OnlineHooks;
 class SceneHooks;
 class ScreenHooks;
@@ -17,12 +18,14 @@ public:
     static AnalyticsHooks& Analytics();
     static OnlineHooks& Online();
     static SceneHooks& Scene();
+    static GuideHooks& Guide();
     // Null puts back the silent set.
     static void SetDialogs(std::shared_ptr<DialogHooks> hooks);
     static void SetScreens(std::shared_ptr<ScreenHooks> hooks);
     static void SetAnalytics(std::shared_ptr<AnalyticsHooks> hooks);
     static void SetOnline(std::shared_ptr<OnlineHooks> hooks);
     static void SetScene(std::shared_ptr<SceneHooks> hooks);
+    static void SetGuide(std::shared_ptr<GuideHooks> hooks);
     // Every set silent again.
     static void Reset();
 };

@@ -3,21 +3,20 @@
 // application version, the clock, the company's post-load steps, the strings,
 // the settings store and the server senders. With the application running,
 // its own pieces answer; without it, the values of `host()` stand in.
+#include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/RulesHooks.h"
-#include "screens/activity/SettingFrame.h"
+#include "model/ScreenHooks.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
-#include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -73,7 +72,7 @@ void SaveLoadMgr::ApplyLoadedSettings(bool guide, bool sound, bool music, int32_
     h.musicEnable = music;
     h.targetFrameRate = frameRate;
     if (!HasApplication()) return;
-    if (auto* g = App::Game()->NewbieGuideMgr()) g->bEnable = guide;
+    RulesHooks::Guide().SetEnabled(guide);
     if (auto* snd = App::SndMgr()) {
         snd->SoundEnable(sound);
         snd->MusicEnable(music);
@@ -134,5 +133,5 @@ void SaveLoadMgr::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, s
     host().cloudTime = time;
     host().cloudPassengers = passengers;
     if (HasApplication())
-        SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
+        RulesHooks::Screens().CloudSaveDownloaded(std::move(user), std::move(time), std::move(passengers));
 }
