@@ -91,8 +91,9 @@ void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
     ShowCrew(r.CurrentPilot(), sp_pilot.Get(), sp_pilotBg.Get(), noPilot.Get(), pilotStars);
     auto hostess = r.CurrentHostress();
     ShowCrew(hostess, sp_hostress.Get(), sp_hostressBg.Get(), noHostress.Get(), hostressStars);
-    ViewFind::SetText(lb_hostressEffect.Get(),
-                      hostess && hostess->Cfg() ? "+" + std::to_string(hostess->Charm()) : std::string());
+    ViewFind::SetText(
+        lb_hostressEffect.Get(),
+        hostess && hostess->Cfg() ? std::string("+").append(std::to_string(hostess->Charm())) : std::string());
     if (auto plane = design.GetObjectLevelConfig(kPlane, r.airplaneLevel)) {
         ViewFind::SetSprite(sp_plane.Get(), plane->SpriteName());
         ViewFind::SetText(lb_plane.Get(), plane->Name());
