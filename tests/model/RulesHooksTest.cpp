@@ -1,6 +1,7 @@
 // The rules reach the dialogs, toasts and screens only through the installed hooks.
 #include "RulesFixture.h"
 
+#include "app/GUIFrameID.h"
 #include "app/GameStateID.h"
 #include "support/RecordingRulesHooks.h"
 
@@ -30,4 +31,27 @@ TEST_F(RulesHooksTest, ALevelUpSendsItsAnalyticsThroughTheInstalledHooks) {
     company().currentLevel = 1;  // the first level opens no screen
     user().OnCompanyLevelUp();
     EXPECT_EQ(hooks.analytics->sent, (std::vector<std::string>{"user_set tmp_level", "track level_up"}));
+}
+
+TEST_F(RulesHooksTest, TheFirstDishStartsTheGuideOfTheScreenOpenThroughTheGuideHooks) {
+    struct Case {
+        int open;
+        std::vector<int> done;
+        std::vector<int> started;
+    };
+    const Case cases[] = {
+        {GUIFrameID::FoodFrame, {}, {52004}},   {GUIFrameID::FoodFrame, {52004}, {}},
+        {GUIFrameID::MainUIFrame, {}, {52002}}, {GUIFrameID::MainUIFrame, {52002}, {}},
+        {GUIFrameID::RouteFrame, {}, {}},
+    };
+    company().foodsResearched.Add(1);
+    for (const Case& c : cases) {
+        RecordingRulesHooks hooks;
+        hooks.screens->activeFrames = {c.open};
+        hooks.guide->done = c.done;
+        user().OnConfirmFoodCompletedDialog();
+        EXPECT_EQ(hooks.guide->started, c.started) << c.open;
+        ASSERT_FALSE(hooks.dialogs->calls.empty());
+        EXPECT_EQ(hooks.dialogs->calls.front(), "ShowFireworks 0") << "the research dialog's fireworks end first";
+    }
 }

@@ -3,7 +3,10 @@
 // per call ("ShowToast text", "ShowFireworks 1", ...), in place of the game's sets.
 #include "model/AnalyticsHooks.h"
 #include "model/DialogHooks.h"
+#include "model/GuideHooks.h"
+#include "model/OnlineHooks.h"
 #include "model/RulesHooks.h"
+#include "model/SceneHooks.h"
 #include "model/ScreenHooks.h"
 
 #include <memory>
@@ -80,9 +83,33 @@ private:
 class RecordingScreenHooks : public ScreenHooks {
 public:
     int resbarRefreshes = 0;
+    int taskBarUpdates = 0;
     bool canResponseClick = true;
+    std::vector<int> activeFrames;  // the screens the rules see open
+    std::vector<int> framesOpened;
+    bool IsFrameActive(int id) override {
+        for (int f : activeFrames)
+            if (f == id) return true;
+        return false;
+    }
+    void ActiveFrame(int id) override { framesOpened.push_back(id); }
     void RefreshResbarResource() override { ++resbarRefreshes; }
+    void UpdateTaskBar() override { ++taskBarUpdates; }
     bool CanResponseClick() override { return canResponseClick; }
+};
+
+class RecordingGuideHooks : public GuideHooks {
+public:
+    bool doing = false;
+    std::vector<int> done, started;
+    bool HasGuide() override { return true; }
+    bool IsDoingGuide() override { return doing; }
+    bool IsGuideDone(int id) override {
+        for (int d : done)
+            if (d == id) return true;
+        return false;
+    }
+    void ActiveGuides(int id) override { started.push_back(id); }
 };
 
 class RecordingAnalyticsHooks : public AnalyticsHooks {
@@ -101,10 +128,15 @@ struct RecordingRulesHooks {
     std::shared_ptr<RecordingDialogHooks> dialogs = std::make_shared<RecordingDialogHooks>();
     std::shared_ptr<RecordingScreenHooks> screens = std::make_shared<RecordingScreenHooks>();
     std::shared_ptr<RecordingAnalyticsHooks> analytics = std::make_shared<RecordingAnalyticsHooks>();
+    std::shared_ptr<RecordingGuideHooks> guide = std::make_shared<RecordingGuideHooks>();
     RecordingRulesHooks() {
         RulesHooks::SetDialogs(dialogs);
         RulesHooks::SetScreens(screens);
         RulesHooks::SetAnalytics(analytics);
+        RulesHooks::SetGuide(guide);
+        // No airport and no service: the rules' calls to them go nowhere.
+        RulesHooks::SetScene(std::make_shared<SceneHooks>());
+        RulesHooks::SetOnline(std::make_shared<OnlineHooks>());
     }
     ~RecordingRulesHooks() { RulesHooks::Reset(); }
     RecordingRulesHooks(const RecordingRulesHooks&) = delete;
