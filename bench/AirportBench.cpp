@@ -119,7 +119,7 @@ struct AirportWorld {
                                        : FT::entranceGate;
             const engine::Vector3 pos(-20.0f + 3.0f * static_cast<float>(i % 25), 0.0f,
                                       -12.0f + 3.0f * static_cast<float>(i / 25 % 12));
-            auto* go = engine::GameObject::Create("f" + std::to_string(i));
+            auto* go = engine::GameObject::Create(std::string("f").append(std::to_string(i)));
             go->transform()->SetPosition(pos);
             auto* f = go->AddComponent<passengerProcessorObj>();
             f->category = kind;
@@ -130,7 +130,7 @@ struct AirportWorld {
             e->transform()->SetPosition(pos + engine::Vector3(0, 0, 0.8f));
             f->entrance = e->transform();
             for (int q = 0; q < 4; ++q) {
-                auto* p = engine::GameObject::Create("q" + std::to_string(q), go);
+                auto* p = engine::GameObject::Create(std::string("q").append(std::to_string(q)), go);
                 p->transform()->SetPosition(pos - engine::Vector3(0, 0, 1.0f + static_cast<float>(q)));
                 f->queuePoint.push_back(p->transform());
             }

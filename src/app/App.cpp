@@ -10,8 +10,10 @@
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "assets/WWWFileMgr.h"
+#include "app/GameRulesHooks.h"
 #include "gui/GuiTypes.h"
 #include "gui/widgets/WidgetTypes.h"
+#include "model/RulesHooks.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
 #include "online/TenjinUtil.h"
@@ -43,11 +45,16 @@ App::App() {
 
 App::~App() = default;
 
-void App::Create() { instance = std::make_unique<App>(); }
+void App::Create() {
+    instance = std::make_unique<App>();
+    // The rules reach the screens through the hooks of the application that runs them.
+    InstallGameRulesHooks();
+}
 
 void App::Destroy() {
     if (instance) instance->ShutDown();
     instance.reset();
+    RulesHooks::Reset();
     // The advert manager and the glue live as long as the application.
     AdsMgr::Destroy();
     AdMediationMgr::Reset();

@@ -1,13 +1,15 @@
 #pragma once
 // Builds the screens in their groups at the fixed points of start-up, each
 // frame awaited before the next, so frames are created and registered in the
-// listed order.
+// order of the screen table.
 #include "gui/GUIFrame.h"
 
 #include "engine/core/Task.h"
 
 #include <functional>
 #include <memory>
+
+enum class ScreenGroup;
 
 class GUIFrameFact {
 public:
@@ -29,5 +31,6 @@ public:
     static void DestroyBundleGUI() {}
 
 private:
+    static engine::Task<void> BuildGroup(ScreenGroup group);
     static engine::Task<void> Build(int id, std::function<std::unique_ptr<GUIFrame>()> make);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the template path of every screen id with the screen builder.
+// Registers the template path of every screen of the screen table with the screen builder.
 #include <string>
 
 class GuiAssetRegister {

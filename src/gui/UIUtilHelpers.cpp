@@ -10,11 +10,11 @@
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
+#include "model/RulesText.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/ui/TweenAlpha.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/TweenScale.h"
@@ -27,7 +27,7 @@
 
 namespace {
 std::string T(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
-std::string Pad2(int v) { return v <= 9 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string Pad2(int v) { return v <= 9 ? std::string("0").append(std::to_string(v)) : std::to_string(v); }
 
 template <class Tw, class V>
 void DoTween(engine::GameObject* go, const V& from, const V& to, float duration, const float* key,
@@ -54,23 +54,23 @@ void DoTween(engine::GameObject* go, const V& from, const V& to, float duration,
 }
 }  // namespace
 
-std::string UIUtil::Num2Time(int v) { return v > 9 ? std::to_string(v) : "0" + std::to_string(v); }
+std::string UIUtil::Num2Time(int v) { return v > 9 ? std::to_string(v) : std::string("0").append(std::to_string(v)); }
 std::string UIUtil::GetCashString(int cash) { return std::to_string(cash); }
 std::string UIUtil::GetCashString(int64_t cash) { return std::to_string(cash); }
-std::string UIUtil::GetTimeString(int hour, int minute) {
-    return (hour < 10 ? "0" : "") + std::to_string(hour) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
-}
+std::string UIUtil::GetTimeString(int hour, int minute) { return RulesText::GetTimeString(hour, minute); }
 std::string UIUtil::GetTimeStringV2(int second) {
     const int m = static_cast<int>(std::floor(static_cast<double>(second) / 60.0));
     if (m <= 0) return std::to_string(second);
     const int s = second - 60 * m;
-    return std::to_string(m) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+    std::string text = std::to_string(m);
+    text += s < 10 ? ":0" : ":";
+    return text.append(std::to_string(s));
 }
 std::string UIUtil::GetDateTimeString(int year, int month, int day) {
     std::string f = T("dateFormat");
     const std::string args[] = {std::to_string(year), std::to_string(month), std::to_string(day)};
     for (int i = 0; i < 3; ++i) {
-        const std::string tag = "{" + std::to_string(i) + "}";
+        const std::string tag = std::string("{").append(std::to_string(i)).append("}");
         for (size_t p = f.find(tag); p != std::string::npos; p = f.find(tag, p + args[i].size()))
             f.replace(p, tag.size(), args[i]);
     }
@@ -104,11 +104,11 @@ std::string UIUtil::GetTimeLeftString(int64_t tick, int seconds) {
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, (left % 3600) / 60, left % 60);
 }
 std::string UIUtil::GetFlightName(const std::string& prefix, int flightIdx) {
-    if (flightIdx < 10) return prefix + "00" + std::to_string(flightIdx);
-    if (flightIdx < 100) return prefix + "0" + std::to_string(flightIdx);
-    return prefix + std::to_string(flightIdx);
+    return RulesText::GetFlightName(prefix, flightIdx);
 }
-std::string UIUtil::GetIdxName(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
+std::string UIUtil::GetIdxName(int v) {
+    return v < 10 ? std::string("0").append(std::to_string(v)) : std::to_string(v);
+}
 std::string UIUtil::GetObjName(const std::string& prefix, int Idx) {
     if (Idx < 10) return prefix + "0" + std::to_string(Idx);
     if (Idx < 100) return prefix + std::to_string(Idx);
@@ -138,11 +138,7 @@ std::string UIUtil::GetWeatherString(int weather) {
     if (weather == 0 && SysUtil::Dice(30)) return SysUtil::Dice(50) ? "多云" : "阴";
     return "晴";
 }
-int UIUtil::GetReviewPassengerIdx() {
-    // One draw over the 80 looks: the same as a fair choice of range, then a look in it.
-    const int i = engine::Random::Shared().Range(1, 81);
-    return i <= 40 ? i : i - 40 + 100;
-}
+int UIUtil::GetReviewPassengerIdx() { return RulesText::GetReviewPassengerIdx(); }
 std::string UIUtil::GetReviewPassengerSpriteName(int passenger) {
     const bool woman = passenger > 100;
     const int n = woman ? passenger - 100 : passenger;

@@ -17,5 +17,5 @@ void skipAdWrapper::Initialized(int32_t, Callback onConfirm, Callback onCancel) 
     proccessCancel = std::move(onCancel);
     auto user = CurrentUserDataSys();
     const int32_t tickets = user && user->viewUser ? user->viewUser->skipAdTicket : 0;
-    if (lb_ticketCount) lb_ticketCount->SetText("X" + std::to_string(tickets));
+    if (lb_ticketCount) lb_ticketCount->SetText(std::string("X").append(std::to_string(tickets)));
 }

@@ -4,7 +4,8 @@
 #include "design/MainTaskConfig.h"
 #include "design/GameDesignHolder.h"
 #include "model/ModelContext.h"
-#include "gui/UIUtil.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 
 DataSysUser::DataSysUser(int32_t id) : DataSys(id) {
     allMails = decltype(allMails)::Empty();
@@ -84,5 +85,5 @@ int32_t DataSysUser::GetPlayerLevel4FunctionalityOpen() const {
 
 void DataSysUser::RefreshResBar() {
     int32_t state = ActiveStateId();
-    if (state == 5 || state == 7) UIUtil::RefreshResbarResource();
+    if (state == 5 || state == 7) RulesHooks::Screens().RefreshResbarResource();
 }

@@ -105,6 +105,11 @@ public:
     int32_t TryUseMoney(int32_t delta, int32_t wayId, bool bPassive);
     void CostMoney(int32_t cost, int32_t wayId);
     void TryAddMoney(int32_t delta, int32_t wayId);
+    // A guide's top-up (DataSysUserCommands.cpp): cash below `floor` becomes `amount`.
+    void TopUpCash(int32_t floor, int32_t amount);
+    // A passenger served at the check-in desk pays the route's ticket price as ticket income;
+    // returns the price (0 without a route).
+    int32_t BookTicket(const PBRoute* route);
     bool CheckEnoughMoney(int32_t cost);
     void SetMoneyDelta(int32_t delta);
     void OnChangeMoneyDone(int64_t totalMoney);
@@ -175,6 +180,8 @@ public:
     std::shared_ptr<PBFlight> GetFlightById(int32_t id) const;
     void AddNewRoute(int32_t routeType);
     bool CheckNewRouteCompleted();
+    // The negotiation's shown step follows its progress, 0 to 1 (DataSysUserCommands.cpp).
+    void AdvanceNewRouteStatus(float progress);
     void OnNewRouteCompleted();
     // Weather and levels change at the day change: the open world map redraws its markers.
     void RefreshMapMarks();

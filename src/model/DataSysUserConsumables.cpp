@@ -2,13 +2,12 @@
 // these saves: their callers do.
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
-#include "app/Game.h"
 #include "design/GameConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
-#include "online/IAPMgr.h"
-#include "screens/map/CityDetailFrame.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/OnlineHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +46,12 @@ bool DataSysUser::CheckEnoughTrainBook(int32_t cost, int32_t bookType) {
         int32_t shortfall = cost - *n;
         notEnoughCoin_coin = shortfall;
         notEnoughCoin_mana = 0;
-        auto* game = App::Game();
-        const auto* price = game && game->PurchaseMgr() ? game->PurchaseMgr()->GetItemCostDiamond(bookType) : nullptr;
+        const auto price = RulesHooks::Online().ItemCostDiamond(bookType);
         if (price && price->count > 0)
             notEnoughCoin_mana = static_cast<int32_t>(std::ceil(
                 static_cast<float>(shortfall) / static_cast<float>(price->count) * static_cast<float>(price->price)));
     }
-    UIUtil::ShowToast(MutiText("notEnoughTrainBook"));
+    RulesHooks::Dialogs().ShowToast(MutiText("notEnoughTrainBook"));
     PlaySound("snd_error");
     return false;
 }
@@ -74,7 +72,8 @@ void DataSysUser::CostSteminaDrink(int32_t delta) {
 
 void DataSysUser::GetSaveTimeCard() {
     viewUser->saveTimeCard += 1;
-    if (IsFrameActive(GUIFrameID::MainUIFrame)) UIUtil::ShowUnlockNotification(kUnlockTypeSaveTimeCard, 1);
+    if (IsFrameActive(GUIFrameID::MainUIFrame))
+        RulesHooks::Dialogs().ShowUnlockNotification(kUnlockTypeSaveTimeCard, 1);
 }
 
 void DataSysUser::UseSaveTimeCard() { viewUser->saveTimeCard = std::max(viewUser->saveTimeCard - 1, 0); }
@@ -99,14 +98,13 @@ void DataSysUser::IncreaseEnergy(int32_t delta, bool bLimitMax) {
     auto& c = Company();
     c.energy += delta;
     if (bLimitMax && c.energy > GetMaxEnergy()) c.energy = GetMaxEnergy();
-    if (CityDetailFrame::Instance && IsFrameActive(GUIFrameID::CityDetailFrame))
-        CityDetailFrame::Instance->RefreshEnergy();
+    if (IsFrameActive(GUIFrameID::CityDetailFrame)) RulesHooks::Screens().RefreshCityEnergy();
 }
 
 bool DataSysUser::CostEnergy(int32_t cost) {
     auto& c = Company();
     if (c.energy - cost < 0) {
-        UIUtil::ShowToast(MutiText("sys_hint_notEnoughtEnergy"));
+        RulesHooks::Dialogs().ShowToast(MutiText("sys_hint_notEnoughtEnergy"));
         return false;
     }
     // Recovery starts with the first die spent from a full stock (or one above the cap).

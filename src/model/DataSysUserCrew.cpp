@@ -6,11 +6,12 @@
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
 #include "engine/core/Log.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
-#include "online/AnalyticsUtil.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/operations/StaffFrame.h"
 
 #include <vector>
 
@@ -157,13 +158,13 @@ std::shared_ptr<PeopleConfig> DataSysUser::TryRecruit(int32_t type, int32_t meth
     }
     auto person = GetRandomNewEmployee(type, method, forceNew, false);
     viewUser->recruitTimesToday += 1;
-    AnalyticsUtil::LogEvent("tryRecruit",
-                            {{"type", std::to_string(type)},
-                             {"quality", std::to_string(method)},
-                             {"currentDiamond", std::to_string(manaBefore)},
-                             {"currentMoney", std::to_string(cashBefore)},
-                             {"level", std::to_string(Company().Level())},
-                             {"currentDay", std::to_string(viewUser->loginDayz)}});
+    RulesHooks::Analytics().LogEvent("tryRecruit",
+                                     {{"type", std::to_string(type)},
+                                      {"quality", std::to_string(method)},
+                                      {"currentDiamond", std::to_string(manaBefore)},
+                                      {"currentMoney", std::to_string(cashBefore)},
+                                      {"level", std::to_string(Company().Level())},
+                                      {"currentDay", std::to_string(viewUser->loginDayz)}});
     if (save) SaveLoadMgr::SaveUserData(0);
     return person;
 }
@@ -211,20 +212,17 @@ bool DataSysUser::CanGetNewEmployee(int32_t type, int32_t quality) const {
 void DataSysUser::OnFindDuplicatedEmployee(int32_t method, int32_t recruitType) {
     if (method == 0) {
         IncreaseEnergy(5, false);
-        UIUtil::ShowGetRewardVfx(3, 5);
+        RulesHooks::Dialogs().ShowGetRewardVfx(3, 5);
         return;
     }
     const int32_t books = method == 1 ? 1 : 3;
     AddTrainBook(books, recruitType + 1);
-    UIUtil::ShowUnlockNotification(recruitType == 0 ? kUnlockTrainBook1 : kUnlockTrainBook2, books);
+    RulesHooks::Dialogs().ShowUnlockNotification(recruitType == 0 ? kUnlockTrainBook1 : kUnlockTrainBook2, books);
 }
 
 void DataSysUser::OnConfirmTry2Recruit() {
-    UIUtil::ShowFireworks(true);
-    if (StaffFrame::Instance) {
-        StaffFrame::Instance->bSelectMode = false;
-        StaffFrame::Instance->selectModeCrewType = 2;
-    }
+    RulesHooks::Dialogs().ShowFireworks(true);
+    RulesHooks::Screens().LeaveStaffSelectMode();
     ActiveFrame(GUIFrameID::StaffFrame);
 }
 
@@ -232,7 +230,7 @@ void DataSysUser::RecoverAllCrewFatigue() {
     for (const auto& e : Company().allEmployees)
         if (e) e->ChangeMood(999);
     viewUser->timesLeftForAdv2RecoverFatigue -= 1;
-    UIUtil::ShowNPCDialog(MutiText("allFatigueRecovered"), 0, nullptr);
+    RulesHooks::Dialogs().ShowNPCDialog(MutiText("allFatigueRecovered"), 0, nullptr);
 }
 
 // The moves recorded for the day change, in order. A person no longer employed

@@ -4,11 +4,12 @@
 
 #include "app/GameStateID.h"
 #include "design/GameConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
-#include "online/HttpSender.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/OnlineHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/MainUIFrame.h"
 
 #include <algorithm>
 #include <limits>
@@ -64,7 +65,7 @@ void DataSysUser::SaveUser() { SaveLoadMgr::SaveUserData(CurrentSaveSlot()); }
 int32_t DataSysUser::TryUseMoney(int32_t delta, int32_t wayId, bool bPassive) {
     if (delta == 0) return 0;
     if (delta < 0) {
-        UIUtil::ShowToast(kNegativeRefusal);
+        RulesHooks::Dialogs().ShowToast(kNegativeRefusal);
         return 0;
     }
     BookCost(delta, wayId);
@@ -129,7 +130,8 @@ void DataSysUser::SetMoneyDelta(int32_t delta) { viewUser->moneyDelta2Confirm = 
 void DataSysUser::OnChangeMoneyDone(int64_t totalMoney) {
     Company().SetCash(totalMoney);
     RefreshResBar();
-    if (ActiveStateId() == GameStateID::ST_BUILDING && viewUser->moneyDelta2Confirm > 0) UIUtil::PlayPendingRewardVfx();
+    if (ActiveStateId() == GameStateID::ST_BUILDING && viewUser->moneyDelta2Confirm > 0)
+        RulesHooks::Dialogs().PlayPendingRewardVfx();
     DoAndClearAllDataChangeEvent();
     SaveUser();
 }
@@ -137,7 +139,7 @@ void DataSysUser::OnChangeMoneyDone(int64_t totalMoney) {
 void DataSysUser::TryUseMoneyAndDiamond(int32_t deltaMoney, int32_t deltaDiamond) {
     viewUser->manaDelta2Confirm = -deltaDiamond;
     viewUser->moneyDelta2Confirm = -deltaMoney;
-    HttpSender::UseMoneyAndDiamond(deltaMoney, deltaDiamond);
+    RulesHooks::Online().UseMoneyAndDiamond(deltaMoney, deltaDiamond);
 }
 
 void DataSysUser::OnChangeMoneyAndDiamondDone(int64_t totalMoney, int32_t totalDiamond) {
@@ -151,7 +153,7 @@ void DataSysUser::OnChangeMoneyAndDiamondDone(int64_t totalMoney, int32_t totalD
 void DataSysUser::TryMana2Money(int32_t diamond, int32_t money, int32_t debt) {
     viewUser->manaDelta2Confirm = -diamond;
     viewUser->moneyDelta2Confirm = money;
-    HttpSender::Diamond2Money(diamond, debt);
+    RulesHooks::Online().Diamond2Money(diamond, debt);
 }
 
 void DataSysUser::OnExchangeMoneyDone(int32_t totalDiamond, int64_t totalMoney, int32_t totalDebt) {
@@ -159,7 +161,7 @@ void DataSysUser::OnExchangeMoneyDone(int32_t totalDiamond, int64_t totalMoney, 
     viewUser->mana = totalDiamond;
     Company().debt = totalDebt;
     RefreshResBar();
-    if (viewUser->moneyDelta2Confirm > 0) UIUtil::PlayPendingRewardVfx();
+    if (viewUser->moneyDelta2Confirm > 0) RulesHooks::Dialogs().PlayPendingRewardVfx();
     SaveUser();
 }
 
@@ -170,18 +172,18 @@ bool DataSysUser::CheckEnoughMana(int32_t cost) {
             ActiveFrame(GUIFrameID::ShopManaFrame);
             return false;
         }
-    } else if (!IsFrameActive(GUIFrameID::MainUIFrame) || !MainUIFrame::bShowSpecialGroup) {
+    } else if (!IsFrameActive(GUIFrameID::MainUIFrame) || !RulesHooks::Screens().MainShowsSpecialGroup()) {
         ShowAdv2ManaDlg();
         return false;
     }
-    UIUtil::ShowToast(MutiText("sys_hint_NotEnoughMana"));
+    RulesHooks::Dialogs().ShowToast(MutiText("sys_hint_NotEnoughMana"));
     PlaySound("snd_error");
     return false;
 }
 
 void DataSysUser::TryUseMana(int32_t delta) {
     if (delta < 0) {
-        UIUtil::ShowToast(kNegativeRefusal);
+        RulesHooks::Dialogs().ShowToast(kNegativeRefusal);
         return;
     }
     viewUser->manaDelta2Confirm = -delta;
@@ -197,7 +199,7 @@ void DataSysUser::CostMana(int32_t cost) {
 
 void DataSysUser::TryAddMana(int32_t delta, int32_t wayId) {
     viewUser->manaDelta2Confirm = delta;
-    HttpSender::AddDiamond(delta, wayId);
+    RulesHooks::Online().AddDiamond(delta, wayId);
 }
 
 void DataSysUser::MakeMana(int32_t delta) {
@@ -213,7 +215,7 @@ void DataSysUser::OnChangeManaDone(int32_t totalMana) {
     RefreshResBar();
     int32_t state = ActiveStateId();
     if ((state == GameStateID::ST_BUILDING || state == GameStateID::ST_MAP) && viewUser->manaDelta2Confirm > 0) {
-        UIUtil::PlayPendingRewardVfx();
+        RulesHooks::Dialogs().PlayPendingRewardVfx();
         viewUser->manaDelta2Confirm = 0;
     }
     DoAndClearAllDataChangeEvent();

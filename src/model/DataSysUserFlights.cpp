@@ -7,33 +7,23 @@
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/RulesText.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "scene/LevelInfo.h"
-#include "screens/routes/RouteFrame.h"
+#include "model/SceneHooks.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
-#include "app/MapState.h"
-#include "online/AnalyticsUtil.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/map/MapFrame.h"
-#include "screens/operations/LevelPreviewFrame.h"
+#include "model/AnalyticsHooks.h"
 
 namespace {
 constexpr int64_t kTicksPerSecond = 10000000;
 
-// The world-map state, whose markers exist once the airport scene is ready.
-MapState* MapStateOfScene() {
-    LevelInfo* scene = LevelInfo::instance;
-    Game* game = App::Game();
-    if (!scene || !scene->bInitialized || !game || !game->GameStateMgr()) return nullptr;
-    return dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP));
-}
 }  // namespace
 
 void DataSysUser::IndexRoutes() const {
@@ -85,7 +75,7 @@ void DataSysUser::AddNewRoute(int32_t routeType) {
     c.newRouteStartTick = NowTicks();
     c.newRouteTotalSeconds = cfg->timeCost;
     c.newRouteStatus = 1;
-    if (MapState* map = MapStateOfScene()) map->StartMapMarkProgress(cfg->endCity);
+    RulesHooks::Scene().StartMapMarkProgress(cfg->endCity);
 }
 
 bool DataSysUser::CheckNewRouteCompleted() {
@@ -113,7 +103,7 @@ void DataSysUser::OnNewRouteCompleted() {
     c.allRoutes.Add(route);
     c.lastNewRouteId = c.newRouteId;
     if (c.allRoutes.size() > 1)
-        UIUtil::ShowNPCDialog(MutiText("newRouteDone"), 0, [this] { OnNewRouteCompletedDialogDone(); });
+        RulesHooks::Dialogs().ShowNPCDialog(MutiText("newRouteDone"), 0, [this] { OnNewRouteCompletedDialogDone(); });
     c.newRouteStartTick = 0;
     c.newRouteTotalSeconds = 0;
     c.newRouteId = 0;
@@ -127,51 +117,50 @@ void DataSysUser::OnNewRouteCompleted() {
             if (auto f = GetNewFlightPreview(*route)) route->flights.Add(f);
     if (auto boarding = GetContainerObject(10003, gate)) SetContainerObjectRoute(*boarding, route->type);
 
-    if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(true);
-    if (MapFrame::Instance && IsFrameActive(GUIFrameID::MapFrame)) MapFrame::Instance->RefreshNewRoute();
-    MainUIFrame::UpdateTaskBar();
-    if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
+    if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(true);
+    if (IsFrameActive(GUIFrameID::MapFrame)) RulesHooks::Screens().RefreshMapNewRoute();
+    RulesHooks::Screens().UpdateTaskBar();
+    RulesHooks::Screens().RefreshCompanyLevelPreview();
     // The job the dialog offered to speed up is over.
-    UIUtil::CloseSpeedUpDialog();
-    LevelInfo* scene = LevelInfo::instance;
-    if (scene && scene->bInitialized) {
-        if (MapState* map = MapStateOfScene(); map && cfg) {
-            map->StopMapMarkProgress(cfg->endCity);
-            map->UnlockMapMark(cfg->endCity);
+    RulesHooks::Dialogs().CloseSpeedUpDialog();
+    SceneHooks& scene = RulesHooks::Scene();
+    if (scene.IsAirportReady()) {
+        if (cfg) {
+            scene.StopMapMarkProgress(cfg->endCity);
+            scene.UnlockMapMark(cfg->endCity);
         }
-        UIUtil::AddScrollMsg(ModelContext::Format(MutiText("news_newRouteDone_1"), {route->Name()}), 2);
-        UIUtil::ShowFireworks(true);
+        RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("news_newRouteDone_1"), {route->Name()}), 2);
+        RulesHooks::Dialogs().ShowFireworks(true);
         PlaySound("snd_upgrade");
     }
     SaveUser();
     SaveLoadMgr::SaveBak();
-    AnalyticsUtil::UserSet("routes_number", static_cast<int64_t>(c.allRoutes.size()));
+    RulesHooks::Analytics().UserSet("routes_number", static_cast<int64_t>(c.allRoutes.size()));
 }
 
 void DataSysUser::RefreshMapMarks() {
     Game* game = App::Game();
     if (!game || !game->GameStateMgr() || game->GameStateMgr()->ActiveStateId() != GameStateID::ST_MAP) return;
     if (!IsFrameActive(GUIFrameID::MapFrame)) return;
-    if (auto* map = dynamic_cast<MapState*>(game->GameStateMgr()->GetState(GameStateID::ST_MAP)))
-        map->RefreshAllMarks();
+    RulesHooks::Scene().RefreshAllMapMarks();
 }
 
 void DataSysUser::OnNewRouteCompletedDialogDone() {
-    UIUtil::ShowFireworks(false);
+    RulesHooks::Dialogs().ShowFireworks(false);
     const auto& design = GameDesignHolder::Current();
     auto cfg = design.GetRouteConfig(Company().lastNewRouteId);
     auto city = cfg ? design.GetCityById(cfg->endCity) : nullptr;
-    if (city) UIUtil::ShowNewRouteDoneDialog(city->Name(), MutiText("news_newRouteDone"));
-    CityDetailFrame::EndBoardAutoMove();
+    if (city) RulesHooks::Dialogs().ShowNewRouteDoneDialog(city->Name(), MutiText("news_newRouteDone"));
+    RulesHooks::Screens().EndBoardAutoMove();
     CheckAnyCurrentTaskNewlyDone();
 }
 
 void DataSysUser::OnConfirmTry2CheckNewRoute() {
-    UIUtil::ShowFireworks(false);
+    RulesHooks::Dialogs().ShowFireworks(false);
     ActiveFrame(GUIFrameID::RouteDetailFrame);
 }
 
-void DataSysUser::OnNewRouteCompletedDone() { UIUtil::ShowFireworks(false); }
+void DataSysUser::OnNewRouteCompletedDone() { RulesHooks::Dialogs().ShowFireworks(false); }
 
 std::shared_ptr<PBFlight> DataSysUser::GetNewFlightPreview(PBRoute& route) {
     auto cfg = route.Cfg();
@@ -186,7 +175,7 @@ std::shared_ptr<PBFlight> DataSysUser::GetNewFlightPreview(PBRoute& route) {
     f->id = ++c.lastFlightId;
     f->routeType = route.type;
     f->flightIdx = static_cast<int32_t>(route.flights.size());
-    f->name = UIUtil::GetFlightName(cfg->codePrefix, f->flightIdx + 1);
+    f->name = RulesText::GetFlightName(cfg->codePrefix, f->flightIdx + 1);
     f->takeOffHour = hour;
     f->takeOffMinute = 0;
     f->flightDuration = 60;
@@ -201,7 +190,7 @@ void DataSysUser::AddNewFlight4Route(PBRoute& route, std::shared_ptr<PBFlight> f
     Company().CheckUpgradeLevel();
     SaveUser();
     PlaySound("snd_hint");
-    if (LevelInfo::instance) LevelInfo::instance->OnAddNewFlight4Route(route.type);
+    RulesHooks::Scene().OnAddNewFlight4Route(route.type);
 }
 
 bool DataSysUser::CheckRouteAirPlaneRepairCompleted() {
@@ -215,8 +204,8 @@ void DataSysUser::OnRouteAirPlaneRepairCompleted() {
     auto& c = Company();
     if (c.routeInRepair <= 0) return;
     if (auto route = GetRoute(c.routeInRepair)) {
-        UIUtil::ShowToast(ModelContext::Format(MutiText("planeRepaired"), {route->Name()}));
-        if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->Refresh(false);
+        RulesHooks::Dialogs().ShowToast(ModelContext::Format(MutiText("planeRepaired"), {route->Name()}));
+        if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(false);
         route->bAirPlaneInRepair = false;
     }
     c.routeInRepair = 0;

@@ -1,5 +1,6 @@
 // The clock's entry points: every real second, every world minute, and the
 // turns of the world hour and day.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
@@ -9,19 +10,15 @@
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
-#include "gui/UIUtil.h"
-#include "gui/guide/NewbieGuideMgr.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "scene/LevelInfo.h"
+#include "model/SceneHooks.h"
 #include "app/GameStateMgr.h"
 #include "engine/core/GameObject.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/ResBar.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/operations/StaffFrame.h"
 
 #include <algorithm>
 #include <climits>
@@ -37,7 +34,7 @@ int64_t WholeSecondsSince(int64_t now, int64_t startTick) { return (now - startT
 void DataSysUser::UpdatePerSec(int32_t delta) {
     const int32_t state = ActiveStateId();
     if (state == GameStateID::ST_LOGIN || state == GameStateID::ST_BOOT) return;
-    if (!LevelInfo::instance || !LevelInfo::instance->bInitialized) return;
+    if (!RulesHooks::Scene().IsAirportReady()) return;
 
     if (CheckNewRouteCompleted()) OnNewRouteCompleted();
     if (CheckResearchFoodCompleted()) OnResearchFoodCompleted();
@@ -60,13 +57,11 @@ void DataSysUser::UpdateAccelerationPower() {
         power -= 1.0f;
         if (power <= 0.0f) {
             power = 0.0f;
-            if (Game* game = App::Game(); game && game->GUIFrameMgr())
-                game->GUIFrameMgr()->GUIMsgMgr()->SendMsg("ReleaseAcceleration");
+            RulesHooks::Screens().SendGuiMsg("ReleaseAcceleration");
         }
     } else if (power < max) {
         power = std::min(power + GameConfig::accelerationPowerRecoverSpeed, max);
-        if (MainUIFrame::Instance && IsFrameActive(GUIFrameID::MainUIFrame))
-            MainUIFrame::Instance->RefreshAccleration();
+        if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().RefreshAccleration();
     }
 }
 
@@ -83,11 +78,11 @@ void DataSysUser::RecoveryEnergy() {
     const int32_t n = CalcEnergyShouldRecover(s);
     if (n <= 0) {
         // No rate, no countdown: the text would divide by zero.
-        if (c.energyRecoveryPerHour > 0.0f && CityDetailFrame::Instance && IsFrameActive(GUIFrameID::CityDetailFrame)) {
+        if (c.energyRecoveryPerHour > 0.0f && IsFrameActive(GUIFrameID::CityDetailFrame)) {
             const float left = std::floor(3600.0f / c.energyRecoveryPerHour - static_cast<float>(s));
             const int32_t secs = static_cast<int32_t>(std::clamp(left, 0.0f, 1.0e9f));
             energyRecoverString = fmt::format("{:02}:{:02}", secs / 60, secs % 60) + MutiText("recoverDice");
-            CityDetailFrame::Instance->RefreshEnergy();
+            RulesHooks::Screens().RefreshCityEnergy();
         }
         return;
     }
@@ -115,7 +110,7 @@ void DataSysUser::OnTrainBook1GameCoolDownCompleted() {
     c.trainBook1GameTimes = GameConfig::maxTrainBookGameTimes;
     c.trainBook1GameCoolDownStartTick = 0;
     SaveLoadMgr::SaveUserData(0);
-    if (StaffFrame::Instance && IsFrameActive(GUIFrameID::StaffFrame)) StaffFrame::Instance->RefreshTrain();
+    if (IsFrameActive(GUIFrameID::StaffFrame)) RulesHooks::Screens().RefreshStaffTrain();
 }
 
 void DataSysUser::OnTrainBook2GameCoolDownCompleted() {
@@ -123,7 +118,7 @@ void DataSysUser::OnTrainBook2GameCoolDownCompleted() {
     c.trainBook2GameTimes = GameConfig::maxTrainBookGameTimes;
     c.trainBook2GameCoolDownStartTick = 0;
     SaveLoadMgr::SaveUserData(0);
-    if (StaffFrame::Instance && IsFrameActive(GUIFrameID::StaffFrame)) StaffFrame::Instance->RefreshTrain();
+    if (IsFrameActive(GUIFrameID::StaffFrame)) RulesHooks::Screens().RefreshStaffTrain();
 }
 
 void DataSysUser::UpdateGameWorldTime() {
@@ -141,14 +136,8 @@ void DataSysUser::UpdateGameWorldTime() {
 
 namespace {
 // The hour's income pops up on every resource bar, in the states that show one.
-template <class F>
-void OnEveryResBar(F&& f) {
-    Game* g = App::Game();
-    const int st = g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
-    if (st != GameStateID::ST_BUILDING && st != GameStateID::ST_MAP) return;
-    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
-        if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) f(*bar);
-}
+// The resource bars show an income only in the airport and on the world map.
+bool ResBarsShown(int st) { return st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP; }
 }  // namespace
 
 void DataSysUser::OnHourChange() {
@@ -157,13 +146,15 @@ void DataSysUser::OnHourChange() {
         const auto amount = static_cast<int32_t>(row->effectParam);
         if (amount > 0) {
             TryAddMoney(amount, GameConfig::CoinWay::cw_airportAdv);
-            OnEveryResBar([amount](ResBar& b) { b.ShowIncome(amount, GameConfig::CoinWay::cw_airportAdv); });
+            if (ResBarsShown(ActiveStateId()))
+                RulesHooks::Screens().ShowResBarIncome(amount, GameConfig::CoinWay::cw_airportAdv, false);
         }
     }
     if (totalInvestIncomePerHour > 0) {
         const int32_t invest = totalInvestIncomePerHour;
         TryAddMoney(invest, GameConfig::CoinWay::cw_city_investIncome);
-        OnEveryResBar([invest](ResBar& b) { b.ShowIncome2(invest, GameConfig::CoinWay::cw_city_investIncome); });
+        if (ResBarsShown(ActiveStateId()))
+            RulesHooks::Screens().ShowResBarIncome(invest, GameConfig::CoinWay::cw_city_investIncome, true);
     }
 }
 
@@ -180,22 +171,22 @@ void DataSysUser::OnDayChange() {
     if (c.Cash() < wages) {
         for (const auto& r : c.allRoutes)
             if (r) r->DeceaseCrewMood(-5);
-        UIUtil::AddScrollMsg(MutiText("notPaySalary"), 2);
+        RulesHooks::Dialogs().AddScrollMsg(MutiText("notPaySalary"), 2);
         return;
     }
     int32_t taken = TryUseMoney(wages, GameConfig::CoinCostWay::ccw_wage, true);
-    UIUtil::AddScrollMsg(ModelContext::Format(MutiText("paySalary"), {std::to_string(taken)}), 0);
+    RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("paySalary"), {std::to_string(taken)}), 0);
 
     // Both still read the day that just ended: the new finance record comes below.
     // The product can pass the 32-bit range: saturate rather than wrap to a negative bill.
     const int64_t fuelBill = static_cast<int64_t>(c.TodayFuelPrice()) * c.GetLastDayFuelCost();
     const int32_t fuel = static_cast<int32_t>(std::clamp<int64_t>(fuelBill, INT32_MIN, INT32_MAX));
     taken = TryUseMoney(fuel, GameConfig::CoinCostWay::ccw_fuel, true);
-    UIUtil::AddScrollMsg(ModelContext::Format(MutiText("payFuelCost"), {std::to_string(taken)}), 0);
+    RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("payFuelCost"), {std::to_string(taken)}), 0);
 
     if (c.debt > 0 && c.Cash() > 0) {
         taken = TryUseMoney(c.debt, GameConfig::CoinCostWay::ccw_payDebt, true);
-        UIUtil::AddScrollMsg(ModelContext::Format(MutiText("payDebt"), {std::to_string(taken)}), 0);
+        RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(MutiText("payDebt"), {std::to_string(taken)}), 0);
     }
 
     ApplyCrewChanges();
@@ -209,14 +200,12 @@ void DataSysUser::OnDayChange() {
     viewUser->AddDailyInfo();
 
     // A new day's first look at the books, once the company has three routes.
-    Game* game = App::Game();
-    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
-    if (guide && !guide->IsGuideDone(51007)) {
-        GameStateMgr* states = game->GameStateMgr();
-        if (UIUtil::IsNewRouteDoneDialogVisible()) UIUtil::CloseNewRouteDoneDialog();
-        else if (UIUtil::CanResponseClick() && states && states->ActiveStateId() == GameStateID::ST_BUILDING &&
+    GuideHooks& guide = RulesHooks::Guide();
+    if (guide.HasGuide() && !guide.IsGuideDone(51007)) {
+        if (RulesHooks::Dialogs().IsNewRouteDoneDialogVisible()) RulesHooks::Dialogs().CloseNewRouteDoneDialog();
+        else if (RulesHooks::Screens().CanResponseClick() && ActiveStateId() == GameStateID::ST_BUILDING &&
                  c.allRoutes.Count() >= 3)
-            guide->ActiveGuides(51007);
+            guide.ActiveGuides(51007);
     }
 
     SaveLoadMgr::SaveBak();

@@ -1,5 +1,6 @@
 // Kitchen lines, food research, the production speed-up and the storage
 // operations of the food screen.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
@@ -9,16 +10,13 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "engine/core/Log.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
-#include "gui/guide/NewbieGuideMgr.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
-#include "online/AnalyticsUtil.h"
+#include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/operations/FoodFrame.h"
-#include "screens/operations/LevelPreviewFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +55,7 @@ bool DataSysUser::AddKitchenLine(int32_t defaultFoodId, bool bCheck) {
     if (!row) return false;
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     if (bCheck && required > c.Level()) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(c.Level())}));
         return false;
     }
@@ -92,13 +90,13 @@ namespace {
 bool PayStorageUpgrade(DataSysUser& user, int32_t type, int32_t level) {
     auto row = Row(type, level + 1);
     if (!row) {
-        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("getHighestLevel"));
         return false;
     }
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     const int32_t current = user.Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
@@ -141,7 +139,7 @@ bool DataSysUser::RearrangeFoodStorage() {
     try {
         return Company().RearrangeFoodStorage();
     } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(std::string("错误：") + e.what() + " ", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(std::string("错误：") + e.what() + " ", nullptr);
         return false;
     }
 }
@@ -190,7 +188,7 @@ bool DataSysUser::StartResearchFood(int32_t foodId) {
     }
     c.newFoodStartTick = NowTicks();
     c.newFoodTotalSeconds = food->upgradeTime;
-    UIUtil::ShowToast(MutiText("startResearch"));
+    RulesHooks::Dialogs().ShowToast(MutiText("startResearch"));
     return true;
 }
 
@@ -214,45 +212,44 @@ void DataSysUser::OnResearchFoodCompleted() {
         c.newFoodStartTick = 0;
         c.newFoodTotalSeconds = 0;
         c.newFoodId = 0;
-        MainUIFrame::UpdateTaskBar();
-        if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
-        if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->Refresh();
-        UIUtil::CloseSpeedUpDialog();
+        RulesHooks::Screens().UpdateTaskBar();
+        RulesHooks::Screens().RefreshCompanyLevelPreview();
+        if (IsFrameActive(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshFood();
+        RulesHooks::Dialogs().CloseSpeedUpDialog();
         auto food = GameDesignHolder::Current().GetFoodById(foodId);
-        UIUtil::ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
-                              [this] { OnConfirmFoodCompletedDialog(); });
-        UIUtil::ShowFireworks(true);
+        RulesHooks::Dialogs().ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
+                                            [this] { OnConfirmFoodCompletedDialog(); });
+        RulesHooks::Dialogs().ShowFireworks(true);
         PlaySound("snd_upgrade");
         SaveUser();
         SaveLoadMgr::SaveBak();
-        AnalyticsUtil::UserSet("foods_number", static_cast<int64_t>(c.foodsResearched.Count()));
+        RulesHooks::Analytics().UserSet("foods_number", static_cast<int64_t>(c.foodsResearched.Count()));
     } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(std::string("App Update Exception: ") + e.what() + " ", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(std::string("App Update Exception: ") + e.what() + " ", nullptr);
     }
 }
 
 void DataSysUser::OnConfirmFoodCompletedDialog() {
-    UIUtil::ShowFireworks(false);
+    RulesHooks::Dialogs().ShowFireworks(false);
     // The first dish researched leads on to serving it (main screen) or producing it (kitchen).
-    Game* game = App::Instance() ? App::Game() : nullptr;
-    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
-    if (guide && Company().foodsResearched.Count() == 1) {
+    GuideHooks& guide = RulesHooks::Guide();
+    if (guide.HasGuide() && Company().foodsResearched.Count() == 1) {
         if (IsFrameActive(GUIFrameID::FoodFrame)) {
-            if (!guide->IsGuideDone(52004)) guide->ActiveGuides(52004);
-        } else if (IsFrameActive(GUIFrameID::MainUIFrame) && !guide->IsGuideDone(52002)) {
-            guide->ActiveGuides(52002);
+            if (!guide.IsGuideDone(52004)) guide.ActiveGuides(52004);
+        } else if (IsFrameActive(GUIFrameID::MainUIFrame) && !guide.IsGuideDone(52002)) {
+            guide.ActiveGuides(52002);
         }
     }
-    CityDetailFrame::EndBoardAutoMove();
+    RulesHooks::Screens().EndBoardAutoMove();
     CheckAnyCurrentTaskNewlyDone();
 }
 
 void DataSysUser::StartSpeedUpFoodProduction() {
     Company().speedUPFoodProductionStartTick = NowTicks();
     viewUser->timesLeftForAdv2SpeedUpFoodProduction = std::max(0, viewUser->timesLeftForAdv2SpeedUpFoodProduction - 1);
-    if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) {
-        FoodFrame::Instance->CloseSpeedUpGroup();
-        FoodFrame::Instance->RefreshKitchenLines();
+    if (IsFrameActive(GUIFrameID::FoodFrame)) {
+        RulesHooks::Screens().CloseFoodSpeedUpGroup();
+        RulesHooks::Screens().RefreshKitchenLines();
     }
 }
 
@@ -270,5 +267,5 @@ bool DataSysUser::CheckSpeedUpFoodProductionCompleted() {
 
 void DataSysUser::OnSpeedUpFoodProductionCompleted() {
     Company().speedUPFoodProductionStartTick = -1;
-    if (FoodFrame::Instance && IsFrameActive(GUIFrameID::FoodFrame)) FoodFrame::Instance->RefreshKitchenLines();
+    if (IsFrameActive(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshKitchenLines();
 }

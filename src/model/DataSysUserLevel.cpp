@@ -4,36 +4,34 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
-#include "online/AnalyticsUtil.h"
-#include "scene/LevelInfo.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/operations/LevelPreviewFrame.h"
+#include "app/GUIFrameID.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/SceneHooks.h"
 
 void DataSysUser::OnCompanyLevelUp() {
     int32_t level = GetPlayerLevel4FunctionalityOpen();
     if (level > 1) {
         CheckGameFunctionalities();
-        LevelPreviewFrame::bUpgrading = true;
+        RulesHooks::Screens().MarkLevelPreviewUpgrading();
         if (IsFrameActive(GUIFrameID::LevelPreviewFrame)) {
-            LevelPreviewFrame::ResetPage();
+            RulesHooks::Screens().ResetLevelPreviewPage();
         } else {
-            auto* game = App::Game();
-            if (ActiveStateId() == GameStateID::ST_BUILDING && game && game->GUIFrameMgr()) {
+            if (ActiveStateId() == GameStateID::ST_BUILDING) {
                 for (int id : {GUIFrameID::TaskFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::RouteFrame,
                                GUIFrameID::RouteDetailFrame})
-                    if (game->GUIFrameMgr()->IsActive(id)) game->GUIFrameMgr()->DeActive(id);
+                    if (RulesHooks::Screens().IsFrameActive(id)) RulesHooks::Screens().DeActiveFrame(id);
             }
             ActiveFrame(GUIFrameID::LevelPreviewFrame);
         }
         RefreshResBar();
-        if (IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshButtons();
-        if (LevelInfo::instance) LevelInfo::instance->RefreshAllContainerObjBuildInfo();
+        if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().RefreshMainButtons();
+        RulesHooks::Scene().RefreshAllContainerObjBuildInfo();
         GetCurrentMainTasks();
     }
-    AnalyticsUtil::UserSet("tmp_level", static_cast<int64_t>(level));
-    AnalyticsUtil::Track("level_up", "level", static_cast<int64_t>(level));
+    RulesHooks::Analytics().UserSet("tmp_level", static_cast<int64_t>(level));
+    RulesHooks::Analytics().Track("level_up", "level", static_cast<int64_t>(level));
 }
 
 bool DataSysUser::CanShowBtns() const { return GetPlayerLevel4FunctionalityOpen() != 1; }

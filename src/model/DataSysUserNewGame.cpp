@@ -1,4 +1,5 @@
 // A new game, and the steps that bring a loaded save up to date.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
@@ -11,8 +12,8 @@
 #include "design/LevelConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "gui/guide/NewbieGuideMgr.h"
-#include "online/AnalyticsUtil.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
 #include "save/SaveLoadMgr.h"
 
 #include <algorithm>
@@ -53,8 +54,7 @@ void DataSysUser::CreateNewGame() {
     c.debt = 0;
     u.accelerationPowerLeft = static_cast<float>(GameConfig::accelerationPowerMax);
 
-    auto* game = App::Game();
-    const bool guide = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->bEnable;
+    const bool guide = RulesHooks::Guide().IsEnabled();
     u.bGuideEnabled = guide;
     if (!guide) UnlockAllFunctionalities();
 
@@ -118,7 +118,7 @@ void DataSysUser::CreateNewGame() {
     CheckGameFunctionalities();
     CreateTimeLimitPackList();
     SaveUser();
-    AnalyticsUtil::Track("register", "#first_check_id", SysUtil::GetDeviceIdentifier());
+    RulesHooks::Analytics().Track("register", "#first_check_id", SysUtil::GetDeviceIdentifier());
 }
 
 void DataSysUser::CreateInitObjects() {

@@ -5,10 +5,11 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
-#include "screens/main/MainUIFrame.h"
 
 std::shared_ptr<PBContainerObject> DataSysUser::GetContainerObject(int32_t type, int32_t level) const {
     if (!viewUser || !viewUser->myCompany) return nullptr;
@@ -46,7 +47,7 @@ void DataSysUser::UnlockObject(int32_t type, int32_t level) {
     company.allObjects[type].Add(std::move(o));
     if (cfg)
         for (int32_t addOn : cfg->addOns) UnlockObject(addOn, level);
-    if (MainUIFrame::Instance && IsFrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::Instance->UpdateTaskBar();
+    if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().UpdateTaskBar();
     company.CheckUpgradeLevel();
 }
 
@@ -70,7 +71,7 @@ bool DataSysUser::UpgradeChildObject(PBContainerObject& containerObj, int32_t ty
     const int32_t required = static_cast<int32_t>(row->requiredMainLv);
     const int32_t current = Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(MutiText("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }

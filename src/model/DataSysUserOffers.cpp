@@ -5,12 +5,11 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "design/GameConfig.h"
-#include "gui/UIUtil.h"
-#include "online/AdsMgr.h"
-#include "online/AnalyticsUtil.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/priceInfo.h"
-#include "screens/operations/StaffFrame.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/OnlineHooks.h"
+#include "model/AnalyticsHooks.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,7 +19,7 @@
 
 namespace {
 // The training kind the staff screen last chose: book 1 only when it says so.
-bool TrainBook1Chosen() { return StaffFrame::Instance && StaffFrame::Instance->bargainTrainType == 1; }
+bool TrainBook1Chosen() { return RulesHooks::Screens().StaffChoseTrainBook1(); }
 }  // namespace
 
 namespace {
@@ -44,7 +43,7 @@ void DataSysUser::ShowMana2CoinDlg(int32_t coin) {
     const int32_t perAdv = MoneyCountOfAdv();
     notEnoughCoin_mana = static_cast<int32_t>(
         std::ceil(static_cast<double>(coin) / static_cast<double>(perAdv) * GameConfig::manaGotFromAdv));
-    UIUtil::ShowMana2CoinDialog(
+    RulesHooks::Dialogs().ShowMana2CoinDialog(
         MutiText("getMoney"), WithMinutes(MutiText("getMoneyByMana"), offlineMinute), coin > 0 ? coin : perAdv,
         std::to_string(coin > 0 ? coin : 10), MutiText("forgetIt"), [this] { OnConfirmMana2Coin(); },
         [this] { OnCancelMana2Coin(); });
@@ -56,33 +55,31 @@ void DataSysUser::OnConfirmMana2Coin() {
     AddDataChanged([this] { OnAddMoneyDone4GetMoney(); });
     TryAddMoney(notEnoughCoin_coin, GameConfig::CoinWay::cw_adv);
     // The price that sent the player here may be affordable now.
-    if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
+    RulesHooks::Screens().RecheckShownPrice();
 }
 
-void DataSysUser::OnAddMoneyDone4GetMoney() { UIUtil::ShowGetRewardVfx(1, notEnoughCoin_coin); }
+void DataSysUser::OnAddMoneyDone4GetMoney() { RulesHooks::Dialogs().ShowGetRewardVfx(1, notEnoughCoin_coin); }
 
 void DataSysUser::ShowAdv2CoinDlg() {
-    UIUtil::ShowAdv2CoinDialog(
+    RulesHooks::Dialogs().ShowAdv2CoinDialog(
         MutiText("getMoney"), WithMinutes(MutiText("getMoneyByAd"), offlineMinute), MoneyCountOfAdv(), MutiText("get"),
         MutiText("forgetIt"), [this] { OnConfirmAdv2Coin(); }, [this] { OnCancelAdv2Coin(); });
 }
 
-void DataSysUser::OnConfirmAdv2Coin() {
-    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getMoney");
-}
+void DataSysUser::OnConfirmAdv2Coin() { RulesHooks::Online().TryShowRewardAd("getMoney"); }
 
 void DataSysUser::OnAdv2CoinCompleted() {
     const int32_t amount = MoneyCountOfAdv();
     AddDataChanged([this, amount] {
         viewUser->lastRewardAd4MoneyPlayTick = NowTicks();
-        UIUtil::ShowGetRewardVfx(1, amount);
+        RulesHooks::Dialogs().ShowGetRewardVfx(1, amount);
     });
     TryAddMoney(amount, GameConfig::CoinWay::cw_adv);
-    if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
+    RulesHooks::Screens().RecheckShownPrice();
 }
 
 void DataSysUser::ShowAdv2ManaDlg() {
-    UIUtil::ShowAdv2ManaDialog(
+    RulesHooks::Dialogs().ShowAdv2ManaDialog(
         MutiText("getDiamond"), WithMinutes(MutiText("getDiamondByAd"), offlineMinute), MutiText("get"),
         MutiText("forgetIt"), [this] { OnConfirmAdv2Mana(); }, [this] { OnCancelAdv2Mana(); });
 }
@@ -91,22 +88,22 @@ void DataSysUser::OnConfirmAdv2Mana() {
     auto& u = *viewUser;
     if (!u.bTodayFreeManaGot) {
         TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
-        UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
+        RulesHooks::Dialogs().ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
         u.bTodayFreeManaGot = true;
         RefreshResBar();
         SaveUser();
         return;
     }
     if (u.timesLeftForAdv2Mana <= 0) {
-        UIUtil::ShowToast(MutiText("timeUsedUp"));
+        RulesHooks::Dialogs().ShowToast(MutiText("timeUsedUp"));
         return;
     }
     if (!CanPlayRewardAd("getDiamond")) {
-        UIUtil::ShowToast(MutiText("notRecover"));
+        RulesHooks::Dialogs().ShowToast(MutiText("notRecover"));
         return;
     }
     if (SkipAdvert()) OnAdv2ManaCompleted();
-    else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
+    else RulesHooks::Online().TryShowRewardAd("getDiamond");
 }
 
 void DataSysUser::OnAdv2ManaCompleted() {
@@ -118,7 +115,7 @@ void DataSysUser::OnAdv2ManaCompleted() {
 void DataSysUser::OnAddManaDone4GetDiamond(int32_t amount) {
     viewUser->timesLeftForAdv2Mana -= 1;
     viewUser->lastRewardAd4DiamondPlayTick = NowTicks();
-    UIUtil::ShowGetRewardVfx(2, amount);
+    RulesHooks::Dialogs().ShowGetRewardVfx(2, amount);
 }
 
 void DataSysUser::TryGetMoreDiamondByAdv() {
@@ -126,16 +123,16 @@ void DataSysUser::TryGetMoreDiamondByAdv() {
     const int32_t n = u.advTimesToday;
     const int32_t a = n >= 10 ? 35 : n >= 6 ? 15 : n >= 3 ? 5 : 0;
     if (u.manaGotFromAdvTimesToday >= a) {
-        UIUtil::ShowToast(MutiText("notDiamond2Get"));
+        RulesHooks::Dialogs().ShowToast(MutiText("notDiamond2Get"));
         return;
     }
     const int32_t d = a - u.manaGotFromAdvTimesToday;
     TryAddMana(d, GameConfig::ManaWay::mw_advTimesToday);
     u.manaGotFromAdvTimesToday = a;
-    UIUtil::ShowGetRewardVfx(2, d);
-    MainUIFrame::RefreshTodayAdvMana();
+    RulesHooks::Dialogs().ShowGetRewardVfx(2, d);
+    RulesHooks::Screens().RefreshTodayAdvMana();
     SaveUser();
-    AnalyticsUtil::Track("getMoreDiamond", "level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen()));
+    RulesHooks::Analytics().Track("getMoreDiamond", "level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen()));
 }
 
 bool DataSysUser::IsMoreDiamondAvailable(int32_t idx) const {
@@ -149,45 +146,39 @@ bool DataSysUser::IsMoreDiamondAvailable(int32_t idx) const {
 }
 
 void DataSysUser::ShowAdv2PromotionDlg() {
-    UIUtil::ShowAdv2Promotion(
+    RulesHooks::Dialogs().ShowAdv2Promotion(
         WithMinutes(MutiText("promotionByAdv"), offlineMinute), MutiText("get"), MutiText("forgetIt"),
         [this] { OnConfirmAdv2Promotion(); }, [this] { OnCancelAdv2Promotion(); });
 }
 
-void DataSysUser::OnConfirmAdv2Promotion() {
-    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("promotion");
-}
+void DataSysUser::OnConfirmAdv2Promotion() { RulesHooks::Online().TryShowRewardAd("promotion"); }
 
 void DataSysUser::ShowAdv2RecoverFatigueDlg() {
-    UIUtil::ShowAdv2RecoverFatigue(
+    RulesHooks::Dialogs().ShowAdv2RecoverFatigue(
         WithMinutes(MutiText("recoverFatigueByAdv"), offlineMinute), MutiText("get"), MutiText("forgetIt"),
         [this] { OnConfirmAdv2RecoverFatigue(); }, nullptr);
 }
 
-void DataSysUser::OnConfirmAdv2RecoverFatigue() {
-    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("clearFatigue");
-}
+void DataSysUser::OnConfirmAdv2RecoverFatigue() { RulesHooks::Online().TryShowRewardAd("clearFatigue"); }
 
 void DataSysUser::ShowAdv2SaveTimeCardDlg() {
     viewUser->timesLeftForAdv2SaveTimeCard -= 1;
-    UIUtil::ShowAdv2SaveTimeCard(
+    RulesHooks::Dialogs().ShowAdv2SaveTimeCard(
         WithMinutes(MutiText("saveTimeCardByAdv"), offlineMinute), MutiText("get"), MutiText("forgetIt"),
         [this] { OnConfirmAdv2SaveTimeCard(); }, [this] { OnCancelAdv2SaveTimeCard(); });
 }
 
-void DataSysUser::OnConfirmAdv2SaveTimeCard() {
-    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("saveTimeCard");
-}
+void DataSysUser::OnConfirmAdv2SaveTimeCard() { RulesHooks::Online().TryShowRewardAd("saveTimeCard"); }
 
 void DataSysUser::ShowSpeedUpDlg(int32_t category) {
     speedUpCategory = category;
-    UIUtil::ShowSpeedUpDialog(
+    RulesHooks::Dialogs().ShowSpeedUpDialog(
         category, [this] { OnConfirmSpeedUpByAd(); }, [this] { OnConfirmSpeedUpByMana(); });
 }
 
 void DataSysUser::OnConfirmSpeedUpByAd() {
     if (!IAPEnabled()) {
-        if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("speedUp");
+        RulesHooks::Online().TryShowRewardAd("speedUp");
         return;
     }
     auto& u = *viewUser;
@@ -195,19 +186,19 @@ void DataSysUser::OnConfirmSpeedUpByAd() {
     if (u.saveTimeCard > 0) {
         u.saveTimeCard -= 1;
         OnSpeedUpByAdCompleted();
-        AnalyticsUtil::Track("trySpeedup",
-                             {{"type", static_cast<int64_t>(speedUpCategory)},
-                              {"cost", int64_t{0}},
-                              {"currentDiamond", static_cast<int64_t>(u.mana)},
-                              {"currentMoney", static_cast<int64_t>(Company().TotalCash())},
-                              {"level", level},
-                              {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+        RulesHooks::Analytics().Track("trySpeedup",
+                                      {{"type", static_cast<int64_t>(speedUpCategory)},
+                                       {"cost", int64_t{0}},
+                                       {"currentDiamond", static_cast<int64_t>(u.mana)},
+                                       {"currentMoney", static_cast<int64_t>(Company().TotalCash())},
+                                       {"level", level},
+                                       {"currentDay", static_cast<int64_t>(u.loginDayz)}});
         return;
     }
     if (!CheckEnoughMana(10)) return;
     TryUseMana(10);
     OnSpeedUpByAdCompleted();
-    AnalyticsUtil::Track(
+    RulesHooks::Analytics().Track(
         "SpeedUp",
         {{"type", std::string("diamond")}, {"level", level}, {"currentDay", static_cast<int64_t>(u.loginDayz)}});
 }
@@ -275,13 +266,13 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
                 break;
         }
     }
-    AnalyticsUtil::Track("trySpeedup",
-                         {{"type", static_cast<int64_t>(speedUpCategory)},
-                          {"cost", static_cast<int64_t>(cost)},
-                          {"currentDiamond", static_cast<int64_t>(diamondBefore)},
-                          {"currentMoney", static_cast<int64_t>(moneyBefore)},
-                          {"level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen())},
-                          {"currentDay", static_cast<int64_t>(u.loginDayz)}});
+    RulesHooks::Analytics().Track("trySpeedup",
+                                  {{"type", static_cast<int64_t>(speedUpCategory)},
+                                   {"cost", static_cast<int64_t>(cost)},
+                                   {"currentDiamond", static_cast<int64_t>(diamondBefore)},
+                                   {"currentMoney", static_cast<int64_t>(moneyBefore)},
+                                   {"level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen())},
+                                   {"currentDay", static_cast<int64_t>(u.loginDayz)}});
 }
 
 namespace {

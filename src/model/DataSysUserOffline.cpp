@@ -1,4 +1,5 @@
 // Offline earnings and the incomes scaled by the company's earning power.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
@@ -7,9 +8,9 @@
 #include "app/Game.h"
 #include "design/GameConfig.h"
 #include "engine/core/Random.h"
-#include "gui/UIUtil.h"
-#include "gui/guide/NewbieGuideMgr.h"
-#include "online/AdsMgr.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/OnlineHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,9 +36,9 @@ void DataSysUser::CalcOfflinePlayerBenefits(int32_t seconds) {
     if (minutes < 5.0f) return;
     const int32_t money = static_cast<int32_t>(std::floor(minutes * static_cast<float>(per)));
     if (money < 100) return;
-    auto* game = App::Game();
-    const bool guiding = game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide();
-    if (guiding || !UIUtil::CanShowOfflineBenefitsDialog() || UIUtil::duringOfflineDlgWrapper) {
+    const bool guiding = RulesHooks::Guide().IsDoingGuide();
+    if (guiding || !RulesHooks::Dialogs().CanShowOfflineBenefitsDialog() ||
+        RulesHooks::Dialogs().IsOfflineBenefitsDialogLoading()) {
         // No offer can be shown for this gap, and the gap is consumed: its plain earnings are paid now.
         TryAddMoney(money, GameConfig::CoinWay::cw_offline);
         return;
@@ -54,7 +55,7 @@ void DataSysUser::CalcOfflinePlayerBenefits(int32_t seconds) {
 }
 
 void DataSysUser::ShowOfflineBenefitsDlg() {
-    UIUtil::ShowOfflineBenefitsDialog(
+    RulesHooks::Dialogs().ShowOfflineBenefitsDialog(
         MutiText("welcomeBack"), FormatMinutes(MutiText("offlineTime"), offlineMinute), offlineMoney, MutiText("get"),
         MutiText(offlineMoney >= 4000 ? "doubleGet" : "trippleGet"), [this] { OnConfirmGetOfflineBenefits(); },
         [this] { OnConfirmGetOfflineBenefitsByAd(); });
@@ -71,24 +72,22 @@ void DataSysUser::OnConfirmGetOfflineBenefits() {
     viewUser->tickNotGetOfflineBenifit = ServerMs();
     const int32_t money = offlineMoney;
     TryAddMoney(money, GameConfig::CoinWay::cw_offline);
-    UIUtil::ShowGetRewardVfx(1, money);
+    RulesHooks::Dialogs().ShowGetRewardVfx(1, money);
     offlineMoney = 0;
     offlineMinute = 0;
-    UIUtil::CloseOfflineBenefitsDialog();
+    RulesHooks::Dialogs().CloseOfflineBenefitsDialog();
 }
 
-void DataSysUser::OnConfirmGetOfflineBenefitsByAd() {
-    if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("doubleIncome");
-}
+void DataSysUser::OnConfirmGetOfflineBenefitsByAd() { RulesHooks::Online().TryShowRewardAd("doubleIncome"); }
 
 void DataSysUser::OnConfirmGetOfflineBenefitsDouble() {
     viewUser->tickNotGetOfflineBenifit = ServerMs();
     const int32_t money = offlineMoney <= 3999 ? offlineMoney * 3 : offlineMoney * 2;
     TryAddMoney(money, GameConfig::CoinWay::cw_offline);
-    UIUtil::ShowGetRewardVfx(1, money);
+    RulesHooks::Dialogs().ShowGetRewardVfx(1, money);
     offlineMoney = 0;
     offlineMinute = 0;
-    UIUtil::CloseOfflineBenefitsDialog();
+    RulesHooks::Dialogs().CloseOfflineBenefitsDialog();
 }
 
 int32_t DataSysUser::TotalRouteIncome4Offline() const {

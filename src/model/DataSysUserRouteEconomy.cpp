@@ -7,12 +7,13 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
+#include "app/GUIFrameID.h"
 #include "engine/core/Log.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/routes/RouteFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +73,8 @@ void DataSysUser::StartRaisePrice() {
     auto& c = Company();
     c.raisePriceStartTick = NowTicks();
     viewUser->timesLeftForAdv2RaisePrice = std::max(0, viewUser->timesLeftForAdv2RaisePrice - 1);
-    UIUtil::ShowNPCDialog(ModelContext::Format(MutiText("raisingPrice"), {std::to_string(GetRaisingPriceLeftTime())}),
-                          0, nullptr);
+    RulesHooks::Dialogs().ShowNPCDialog(
+        ModelContext::Format(MutiText("raisingPrice"), {std::to_string(GetRaisingPriceLeftTime())}), 0, nullptr);
 }
 
 int32_t DataSysUser::GetRaisingPriceLeftTime() const {
@@ -90,13 +91,13 @@ bool DataSysUser::CheckRaisingPriceCompleted() {
 
 void DataSysUser::OnRaisingPriceCompleted() {
     Company().raisePriceStartTick = -1;
-    if (RouteFrame::Instance && IsFrameActive(GUIFrameID::RouteFrame)) RouteFrame::Instance->OnRaisePriceCompleted();
+    if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().OnRaisePriceCompleted();
 }
 
 void DataSysUser::StartPromotionByAdv() {
     for (const auto& r : Company().allRoutes)
         if (r && (r->hotnessStatus == 0 || r->hotnessStatus == 2)) r->StartHotness(2);
-    UIUtil::ShowNPCDialog(MutiText("promotionStarted"), 0, nullptr);
+    RulesHooks::Dialogs().ShowNPCDialog(MutiText("promotionStarted"), 0, nullptr);
     SaveLoadMgr::SaveUserData(0);
 }
 
@@ -107,7 +108,7 @@ bool DataSysUser::CanUpradeRouteChildItem(const PBRoute& route, int32_t type) {
     if (type >= 13001) {
         const int32_t spot = route.GetCitySpotLevel();
         if (spot < level) {
-            UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(spot)}));
+            RulesHooks::Dialogs().ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(spot)}));
             return false;
         }
         return true;
@@ -126,8 +127,8 @@ bool DataSysUser::UpgradeRouteChildItem(PBRoute& route, int32_t type, int32_t ti
     if (!city) {
         const int32_t required = static_cast<int32_t>(row->requiredMainLv);
         if (required > Company().Level()) {
-            UIUtil::ShowToast(ModelContext::Format(MutiText("needLevel"),
-                                                   {std::to_string(required), std::to_string(Company().Level())}));
+            RulesHooks::Dialogs().ShowToast(ModelContext::Format(
+                MutiText("needLevel"), {std::to_string(required), std::to_string(Company().Level())}));
             return false;
         }
     }
@@ -165,7 +166,7 @@ bool DataSysUser::UpgradeRouteChildItem(PBRoute& route, int32_t type, int32_t ti
 bool DataSysUser::UpgradeCityInvestItem(PBRoute& route, int32_t type, int32_t level, int32_t subLevel,
                                         int32_t tilePos) {
     if (subLevel >= 3) {
-        UIUtil::ShowToast(MutiText("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(MutiText("getHighestLevel"));
         return false;
     }
     auto building = GameDesignHolder::Current().GetObjectLevelConfig(type * 10 + level, subLevel);

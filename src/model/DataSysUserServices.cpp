@@ -1,6 +1,8 @@
 // What the player data service asks of the application around it. Each answer
 // has a safe default while the application object does not exist.
 #include "model/DataSysUser.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -8,7 +10,6 @@
 #include "app/GameStateMgr.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
-#include "gui/GUIFrameMgr.h"
 
 bool DataSysUser::IAPEnabled() {
     auto* game = App::Game();
@@ -40,12 +41,6 @@ void DataSysUser::PlaySound(const std::string& name) {
     if (snd) snd->Play(name, false, 1.0f);
 }
 
-bool DataSysUser::IsFrameActive(int32_t frameId) {
-    auto* game = App::Game();
-    return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(frameId);
-}
+bool DataSysUser::IsFrameActive(int32_t frameId) { return RulesHooks::Screens().IsFrameActive(frameId); }
 
-void DataSysUser::ActiveFrame(int32_t frameId) {
-    auto* game = App::Game();
-    if (game && game->GUIFrameMgr()) game->GUIFrameMgr()->Active(frameId);
-}
+void DataSysUser::ActiveFrame(int32_t frameId) { RulesHooks::Screens().ActiveFrame(frameId); }

@@ -1,19 +1,20 @@
 // The daily reset, the login reward list, the weekly sign-in, the time-limited
 // packs, the mail list, the campaign records and the first-day revenue events.
+#include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
-#include "gui/guide/NewbieGuideMgr.h"
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "model/CommersialInfo.h"
 #include "model/MailData.h"
-#include "online/AttributionUtil.h"
-#include "online/JavaBridge.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
+#include "model/OnlineHooks.h"
 
 #include <algorithm>
 #include <array>
@@ -30,8 +31,8 @@ int64_t DaysSince(int32_t y, int32_t m, int32_t d, int64_t t) {
 }  // namespace
 
 void DataSysUser::SendAttributionEvent(const std::string& name) {
-    AttributionUtil::SendEvent(name);
-    JavaBridge::Send("fbEvt", {{"event", name}});
+    RulesHooks::Analytics().SendAttributionEvent(name);
+    RulesHooks::Online().SendToPlatform("fbEvt", {{"event", name}});
 }
 
 void DataSysUser::UpdateServerDateTime(int64_t dtTicks) {
@@ -121,8 +122,7 @@ void DataSysUser::RrefreshRewardAvailablilities(bool bRefreshAvailable) {
 
 bool DataSysUser::AnySignInRewardAvailable2Get() const {
     if (GetPlayerLevel4FunctionalityOpen() < 3) return false;
-    auto* game = App::Game();
-    if (game && game->NewbieGuideMgr() && game->NewbieGuideMgr()->IsDoingGuide()) return false;
+    if (RulesHooks::Guide().IsDoingGuide()) return false;
     for (const auto& s : signInRewards)
         if (s && s->bAvaiable && !s->bGot) return true;
     return false;

@@ -8,9 +8,10 @@
 #include "design/MainTaskConfig.h"
 #include "design/TaskCategory.h"
 #include "engine/core/Log.h"
-#include "gui/UIUtil.h"
-#include "online/AnalyticsUtil.h"
-#include "screens/activity/TaskFrame.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/AnalyticsHooks.h"
 
 #include <algorithm>
 #include <vector>
@@ -94,8 +95,9 @@ void DataSysUser::CheckAnyCurrentTaskNewlyDone() {
         if (!row || done || !IsMainTaskDone(*row)) continue;
         newlyDone.push_back(id);
         if (GetPlayerLevel4FunctionalityOpen() > 1) {
-            UIUtil::ShowToast(MutiText("taskDone"));
-            AnalyticsUtil::Track("task_complete", {{"task_id", static_cast<int64_t>(id)}, {"task_name", row->Name()}});
+            RulesHooks::Dialogs().ShowToast(MutiText("taskDone"));
+            RulesHooks::Analytics().Track("task_complete",
+                                          {{"task_id", static_cast<int64_t>(id)}, {"task_name", row->Name()}});
         }
     }
     for (int32_t id : newlyDone) currentTaskStatus.Set(id, true);
@@ -108,15 +110,15 @@ void DataSysUser::GotMainTaskReward(const MainTaskConfig& cfg) {
     const int32_t before = u.currentAccumulateMainTaskGot;
     u.currentAccumulateMainTaskGot += 1;
     if (before == 9) GotAccumulateMainTaskReward();
-    if (IsFrameActive(30)) TaskFrame::RefreshAccumulateReward();
+    if (IsFrameActive(30)) RulesHooks::Screens().RefreshAccumulateReward();
     GetCurrentMainTasks();
 }
 
 void DataSysUser::GotAccumulateMainTaskReward() {
     viewUser->currentAccumulateMainTaskGot = 0;
-    UIUtil::ShowUnlockNotification(3, 5);
+    RulesHooks::Dialogs().ShowUnlockNotification(3, 5);
     TryAddMana(5, GameConfig::ManaWay::mw_mainTask);
-    if (IsFrameActive(30)) TaskFrame::RefreshAccumulateReward();
+    if (IsFrameActive(30)) RulesHooks::Screens().RefreshAccumulateReward();
 }
 
 bool DataSysUser::IsAccumulateMainTaskRewardReady() const { return viewUser->currentAccumulateMainTaskGot == 10; }
@@ -196,7 +198,7 @@ void DataSysUser::Check2ShowNewAchievementNotification(int32_t type, int32_t del
     for (const auto& a : GameDesignHolder::Current().GetAllAchievement()) {
         if (!a || a->category != type || a->param != param || IsAchievementRewardGot(*a)) continue;
         if (a->count < 1 || a->count > delta) continue;
-        UIUtil::ShowCompeleteToast(MutiText("sys_hint_achievementDone") + a->Name());
+        RulesHooks::Dialogs().ShowCompeleteToast(MutiText("sys_hint_achievementDone") + a->Name());
         return;
     }
 }

@@ -4,8 +4,9 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "assets/StringResMgr.h"
-#include "gui/GUIFrameMgr.h"
 #include "model/DataSysMgr.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
 
@@ -50,7 +51,7 @@ std::string ModelContext::Text(const std::string& key) {
 std::string ModelContext::Format(std::string text, std::initializer_list<std::string> args) {
     int i = 0;
     for (const auto& a : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
+        const std::string mark = std::string("{").append(std::to_string(i++)).append("}");
         for (auto pos = text.find(mark); pos != std::string::npos; pos = text.find(mark, pos + a.size()))
             text.replace(pos, mark.size(), a);
     }
@@ -59,7 +60,4 @@ std::string ModelContext::Format(std::string text, std::initializer_list<std::st
 
 void ModelContext::SaveUser() { SaveLoadMgr::SaveUserData(CurrentSaveSlot()); }
 
-bool ModelContext::IsFrameOpen(int32_t frameId) {
-    auto* game = App::Game();
-    return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(frameId);
-}
+bool ModelContext::IsFrameOpen(int32_t frameId) { return RulesHooks::Screens().IsFrameActive(frameId); }

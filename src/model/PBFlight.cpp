@@ -1,5 +1,6 @@
 // The flight day machine: ticket sale, check-in, boarding, take-off, flight,
 // landing, return and done, or cancellation; stepped once per world minute.
+#include "model/GuideHooks.h"
 #include "model/PBFlight.h"
 
 #include "app/App.h"
@@ -11,18 +12,18 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
-#include "gui/UIUtil.h"
-#include "gui/guide/NewbieGuideMgr.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/RulesText.h"
 #include "design/AirPlaneConfig.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
-#include "scene/LevelInfo.h"
-#include "screens/main/MainUIFrame.h"
+#include "model/SceneHooks.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ int32_t GateOf(const PBRoute& route) {
 }
 
 void News(const char* key, const std::string& a, const std::string& b, int kind) {
-    UIUtil::AddScrollMsg(ModelContext::Format(ModelContext::Text(key), {a, b}), kind);
+    RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(ModelContext::Text(key), {a, b}), kind);
 }
 
 }  // namespace
@@ -48,14 +49,14 @@ std::shared_ptr<PBRoute> PBFlight::MyRoute() const {
 
 void PBFlight::UpdateGameWorldTime() { UpdateGameWorldTime(MyRoute()); }
 
-void PBFlight::OnLandingEventDoneByMana() { UIUtil::ShowFlightEventDialog(this, 1, 1, nullptr); }
+void PBFlight::OnLandingEventDoneByMana() { RulesHooks::Dialogs().ShowFlightEventDialog(this, 1, 1, nullptr); }
 
 void PBFlight::OnLandingEventDoneByCrew() {
     if (auto route = MyRoute()) {
         route->StartRepair();
         route->GenerateReviews(*this, true);
     }
-    UIUtil::ShowFlightEventDialog(this, 1, 2, nullptr);
+    RulesHooks::Dialogs().ShowFlightEventDialog(this, 1, 2, nullptr);
 }
 
 void PBFlight::UpdateGameWorldTime(const std::shared_ptr<PBRoute>& route) {
@@ -83,15 +84,14 @@ void PBFlight::UpdateGameWorldTime(const std::shared_ptr<PBRoute>& route) {
     if (status == FS::boarding) {
         bool removeWalkers = false;
         if (passengerOnBoard < estimatedSeatSold) {
-            LevelInfo* scene = LevelInfo::instance;
-            const int32_t walking = scene ? scene->GetPassengerCount4Flight(*this) : 0;
+            const int32_t walking = RulesHooks::Scene().GetPassengerCount4Flight(*this);
             if (passengerOnBoard + walking >= estimatedSeatSold) return;  // wait for the walkers
             removeWalkers = true;
         }
         realTakeOffHour = hour;
         realTakeOffMinute = minute;
         ChangeStatus(FS::takeoff);
-        if (removeWalkers && LevelInfo::instance) LevelInfo::instance->RemovePassenger4Flight(*this);
+        if (removeWalkers) RulesHooks::Scene().RemovePassenger4Flight(*this);
         return;
     }
     const int32_t d2 = SysUtil::GameWorldTimeDelta(hour, minute, realTakeOffHour, realTakeOffMinute);
@@ -137,7 +137,7 @@ void PBFlight::ChangeStatus(int32_t newStatus) {
         default: break;
     }
     RaiseStatusChange();
-    if (LevelInfo::instance) LevelInfo::instance->OnFlightStatusChanged(*this);
+    RulesHooks::Scene().OnFlightStatusChanged(*this);
     ModelContext::SaveUser();
 }
 
@@ -166,31 +166,30 @@ void PBFlight::OnStartCheckin() {
 }
 
 void PBFlight::SpawnPassenger() {
-    LevelInfo* scene = LevelInfo::instance;
     const int32_t missing = estimatedSeatSold - passengerCount;
-    if (scene && missing > 0) scene->SpawnPassenger(*this, missing);
+    if (missing > 0) RulesHooks::Scene().SpawnPassenger(*this, missing);
 }
 
 void PBFlight::OnStartBoarding() {
-    LevelInfo* scene = LevelInfo::instance;
-    if (!scene) return;
+    SceneHooks& scene = RulesHooks::Scene();
+    if (!scene.HasAirport()) return;
     auto route = MyRoute();
     if (route) {
         auto row = GameDesignHolder::Current().GetObjectLevelConfig(12001, route->airplaneLevel);
-        scene->CreateAirplane(row.get(), GateOf(*route), true);
+        scene.CreateAirplane(row.get(), GateOf(*route), true);
     }
-    scene->InformPassengerFlightStatusChange(*this);
+    scene.InformPassengerFlightStatusChange(*this);
 }
 
 void PBFlight::OnBoardingCompleted() {
     auto route = MyRoute();
-    if (LevelInfo::instance && route) LevelInfo::instance->DestroyAirPlane(GateOf(*route), false);
+    if (route) RulesHooks::Scene().DestroyAirPlane(GateOf(*route), false);
 }
 
 void PBFlight::TakingOff() {
     auto route = MyRoute();
-    if (route && MainUIFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
-        MainUIFrame::Instance->ShowAirplaneAnimation(route->airplaneLevel);
+    if (route && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
+        RulesHooks::Screens().ShowAirplaneAnimation(route->airplaneLevel);
 }
 
 void PBFlight::OnTakeOff() {
@@ -198,16 +197,12 @@ void PBFlight::OnTakeOff() {
     totalPassengerCount += passengerOnBoard;
     LoadFood();
     // The first flights of a new company lead on to the next chapters of the guide.
-    Game* game = App::Instance() ? App::Game() : nullptr;
-    NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
+    GuideHooks& guide = RulesHooks::Guide();
     auto* user = ModelContext::User();
-    if (!guide || guide->IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
-    if (user->Company().Level() != 1 || guide->IsGuideDone(51001)) return;
-    GUIFrameMgr* frames = game->GUIFrameMgr();
-    if (MainUIFrame* main = MainUIFrame::Instance; main && frames && frames->IsActive(GUIFrameID::MainUIFrame)) {
-        main->ShowBtns(true);
-        main->CheckNiewbieGuide();
-    }
+    if (!guide.HasGuide() || guide.IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
+    if (user->Company().Level() != 1 || guide.IsGuideDone(51001)) return;
+    if (RulesHooks::Screens().IsFrameActive(GUIFrameID::MainUIFrame))
+        RulesHooks::Screens().ShowMainButtonsAndCheckGuide();
 }
 
 void PBFlight::OnCancel() {
@@ -224,7 +219,7 @@ void PBFlight::OnCancel() {
         }
         if (key) News(key, route->Name(), name.str(), 3);
     }
-    if (LevelInfo::instance) LevelInfo::instance->InformPassengerFlightStatusChange(*this);
+    RulesHooks::Scene().InformPassengerFlightStatusChange(*this);
 }
 
 void PBFlight::OnTodayFlightDone() {
@@ -264,23 +259,26 @@ void PBFlight::OnGameSceneInitialized() {
 std::string PBFlight::GetStatusName(int32_t s) { return ModelContext::Text("flightStatus_" + std::to_string(s)); }
 
 std::string PBFlight::GetFlightInfo() const {
-    return name.str() + " " + UIUtil::GetTimeString(takeOffHour, takeOffMinute) + ModelContext::Text("takeOff");
+    return name.str() + " " + RulesText::GetTimeString(takeOffHour, takeOffMinute) + ModelContext::Text("takeOff");
 }
 
 std::string PBFlight::GetFlightInfoSimple() const {
-    return name.str() + " " + UIUtil::GetTimeString(takeOffHour, takeOffMinute);
+    return name.str() + " " + RulesText::GetTimeString(takeOffHour, takeOffMinute);
 }
 
 std::string PBFlight::GetTakeOffTime() const {
-    return " " + UIUtil::GetTimeString(takeOffHour, takeOffMinute) + ModelContext::Text("takeOff");
+    return std::string(" ").append(RulesText::GetTimeString(takeOffHour, takeOffMinute)) +
+        ModelContext::Text("takeOff");
 }
 
-std::string PBFlight::GetBoardingTime() const { return " " + UIUtil::GetTimeString(takeOffHour - 1, 30); }
+std::string PBFlight::GetBoardingTime() const {
+    return std::string(" ").append(RulesText::GetTimeString(takeOffHour - 1, 30));
+}
 
 std::string PBFlight::GetFlightInfoWithStatus(bool bPassengerCount) const {
     const std::string gap = "     ";
     std::string s = name.str() + gap + ModelContext::Text("takeOffTime") +
-        UIUtil::GetTimeString(takeOffHour, takeOffMinute) + gap + GetStatusName(status);
+        RulesText::GetTimeString(takeOffHour, takeOffMinute) + gap + GetStatusName(status);
     if (bPassengerCount && status >= FS::takeoff && status <= FS::done)
         s += gap + ModelContext::Text("passengerCount") + " " + std::to_string(passengerOnBoard);
     return s;

@@ -7,12 +7,13 @@
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/UIUtil.h"
+#include "app/GUIFrameID.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/operations/FoodFrame.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ float PBKitchenLine::StoragePercent() const {
 bool PBKitchenLine::CanUpgrade() const {
     auto next = LineRow(level + 1);
     if (!next) {
-        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("getHighestLevel"));
         return false;
     }
     auto* user = ModelContext::User();
@@ -65,7 +66,7 @@ bool PBKitchenLine::CanUpgrade() const {
 bool PBKitchenLine::Upgrade() {
     auto next = LineRow(level + 1);
     if (!next) {
-        UIUtil::ShowToast(ModelContext::Text("getHighestLevel"));
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("getHighestLevel"));
         return false;
     }
     auto* user = ModelContext::User();
@@ -73,7 +74,7 @@ bool PBKitchenLine::Upgrade() {
     const int32_t required = static_cast<int32_t>(next->requiredMainLv);
     const int32_t current = user->Company().Level();
     if (required > current) {
-        UIUtil::ShowToast(
+        RulesHooks::Dialogs().ShowToast(
             ModelContext::Format(ModelContext::Text("needLevel"), {std::to_string(required), std::to_string(current)}));
         return false;
     }
@@ -97,14 +98,12 @@ void PBKitchenLine::ProduceOne() {
     if (user->viewUser->VipLevel <= 0) {
         const std::string text = ModelContext::Format(
             ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"), {std::to_string(id)});
-        UIUtil::ShowToast(text);
-        UIUtil::ShowSideMsg(text, 0);
-    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && FoodFrame::Instance &&
-                 FoodFrame::Instance->startPageIndex == 1)) {
+        RulesHooks::Dialogs().ShowToast(text);
+        RulesHooks::Dialogs().ShowSideMsg(text, 0);
+    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && RulesHooks::Screens().FoodShowsProductionPage())) {
         Transfer2Storage(2);
-        if (FoodFrame::Instance && ModelContext::IsFrameOpen(GUIFrameID::FoodFrame))
-            FoodFrame::Instance->RefreshKitchenLineFoodCount(id);
-        UIUtil::ShowToast(ModelContext::Text("autoHarvestedFood"));
+        if (ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshKitchenLineFoodCount(id);
+        RulesHooks::Dialogs().ShowToast(ModelContext::Text("autoHarvestedFood"));
     }
 }
 

@@ -2,12 +2,14 @@
 #include "model/PBPassengers.h"
 
 #include "engine/core/Log.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/RulesText.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBFlight.h"
 #include "save/SaveLoadMgr.h"
-#include "scene/LevelInfo.h"
+#include "model/SceneHooks.h"
 
 #include <exception>
 #include <vector>
@@ -39,12 +41,13 @@ int32_t PBPassengers::ValidPassengerCount() const {
 }
 
 bool PBPassengers::OnGameSceneInitialized() {
-    if (!LevelInfo::instance) return false;
+    SceneHooks& scene = RulesHooks::Scene();
+    if (!scene.HasAirport()) return false;
     try {
         for (const auto& [id, info] : allInfo)
-            if (info) LevelInfo::instance->SpawnExistingPeople(info);
+            if (info) scene.SpawnExistingPeople(info);
     } catch (const std::exception& e) {
-        UIUtil::ShowCommonDialog(std::string("异常: ") + e.what() + " ", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(std::string("异常: ") + e.what() + " ", nullptr);
         return false;
     }
     return true;
@@ -70,7 +73,7 @@ void PBPassengers::CorrectLoaded(DataSysUser& user) {
             info->currentNeed = kNeedLeaveAirport;  // missed the aeroplane: walks out of the airport
         } else {
             engine::Log::Info("@ flight {} is boarding, {}, time {}", flight->id, flight->name.str(),
-                              UIUtil::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
+                              RulesText::GetTimeString(flight->takeOffHour, flight->takeOffMinute));
         }
     }
     for (uint32_t id : leavers) allInfo.Remove(id);

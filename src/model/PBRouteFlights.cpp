@@ -9,7 +9,8 @@
 #include "design/RouteConfig.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
-#include "scene/LevelInfo.h"
+#include "model/SceneHooks.h"
+#include "model/RulesHooks.h"
 
 #include <algorithm>
 
@@ -109,7 +110,7 @@ void PBRoute::StartRepair() {
     for (const auto& f : flights) {
         if (!f || !f->bActivated) continue;
         f->status = PBFlight::FlightStatus::cancel;
-        if (LevelInfo::instance) LevelInfo::instance->OnFlightStatusChanged(*f);
+        RulesHooks::Scene().OnFlightStatusChanged(*f);
     }
 }
 

@@ -10,7 +10,9 @@
 #include "design/LevelConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
+#include "model/RulesText.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 
@@ -31,7 +33,7 @@ std::string Format(const std::string& key, std::initializer_list<std::string> ar
     std::string text = StringResMgr::Current().GetMutiText(key);
     int i = 0;
     for (const auto& a : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
+        const std::string mark = std::string("{").append(std::to_string(i++)).append("}");
         for (auto p = text.find(mark); p != std::string::npos; p = text.find(mark, p + a.size()))
             text.replace(p, mark.size(), a);
     }
@@ -72,7 +74,8 @@ void PBRoute::GenerateReviews(PBFlight& flight, bool bRepair) {
         if (bRepair) {
             subject = kPilot;
             good = false;
-            if (i == 0) UIUtil::AddScrollMsg(Format("flightLandingDanger", {Name(), flight.name.str()}), 1);
+            if (i == 0)
+                RulesHooks::Dialogs().AddScrollMsg(Format("flightLandingDanger", {Name(), flight.name.str()}), 1);
         }
         if (shortage) {
             subject = kFood;
@@ -87,7 +90,7 @@ void PBRoute::GenerateReviews(PBFlight& flight, bool bRepair) {
                             break;
                         }
                     }
-                UIUtil::AddScrollMsg(Format("flightNoFood", {Name(), flight.name.str(), foodName}), 1);
+                RulesHooks::Dialogs().AddScrollMsg(Format("flightNoFood", {Name(), flight.name.str(), foodName}), 1);
             }
         }
         std::shared_ptr<ReviewConfig> row;
@@ -115,7 +118,7 @@ void PBRoute::GenerateReviews(PBFlight& flight, bool bRepair) {
                 if (totalReviewCount < maxReview) ++totalReviewCount;
                 else goodReviewCount = std::max(goodReviewCount - 1, 0);
             }
-            const int32_t passenger = UIUtil::GetReviewPassengerIdx();
+            const int32_t passenger = RulesText::GetReviewPassengerIdx();
             reviews.Add(row->id);
             reviewPassenger.Add(passenger);
             if (user) {

@@ -8,15 +8,14 @@
 #include "design/GameDesignHolder.h"
 #include "design/LevelConfig.h"
 #include "design/ObjectLevelConfig.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
+#include "app/GUIFrameID.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
-#include "online/AttributionUtil.h"
-#include "online/JavaBridge.h"
+#include "model/AnalyticsHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
+#include "model/OnlineHooks.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/map/CityDetailFrame.h"
 
 #include <cmath>
 
@@ -24,10 +23,7 @@ namespace {
 constexpr int32_t kCheckinDesk = 10001;
 constexpr int32_t kBoardingGate = 10003;
 
-bool FrameOpen(int id) {
-    auto* game = App::Game();
-    return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(id);
-}
+bool FrameOpen(int id) { return RulesHooks::Screens().IsFrameActive(id); }
 
 // Levels whose reaching the attribution service hears of.
 bool AttributedLevel(int32_t level) {
@@ -62,12 +58,12 @@ bool PBViewCompany::CheckUpgradeLevel() {
     if (user) user->OnCompanyLevelUp();
     auto* game = App::Game();
     SaveLoadMgr::SaveUserData(game ? game->currentSaveSlotId : 0);
-    if (FrameOpen(GUIFrameID::MainUIFrame)) MainUIFrame::UpdateTaskBar();
-    else if (FrameOpen(GUIFrameID::CityDetailFrame)) CityDetailFrame::EndBoardAutoMove();
+    if (FrameOpen(GUIFrameID::MainUIFrame)) RulesHooks::Screens().UpdateTaskBar();
+    else if (FrameOpen(GUIFrameID::CityDetailFrame)) RulesHooks::Screens().EndBoardAutoMove();
     if (AttributedLevel(currentLevel)) {
         const std::string name = "airline_" + std::to_string(currentLevel);
-        AttributionUtil::SendEvent(name);
-        JavaBridge::Send("fbEvt", {{"event", name}});
+        RulesHooks::Analytics().SendAttributionEvent(name);
+        RulesHooks::Online().SendToPlatform("fbEvt", {{"event", name}});
     }
     return true;
 }

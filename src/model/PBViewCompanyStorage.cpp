@@ -7,7 +7,8 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "engine/core/Log.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "model/ModelContext.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ const Grid* FirstUnlockedHolding(const engine::List<std::shared_ptr<Grid>>& list
 void ShowLowNews(int32_t foodId) {
     auto food = GameDesignHolder::Current().GetFoodById(foodId);
     if (!food) return;
-    UIUtil::AddScrollMsg(ModelContext::Format(ModelContext::Text("foodBecomingZero"), {food->Name()}), 1);
+    RulesHooks::Dialogs().AddScrollMsg(ModelContext::Format(ModelContext::Text("foodBecomingZero"), {food->Name()}), 1);
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ int32_t PBViewCompany::GetUnlockedStorageGridCount() const {
 bool PBViewCompany::CheckEnoughFoodStorageGrid(int32_t foodId) const {
     if (foodId == 0) return true;
     if (FirstUnlockedHolding(foodStorage, foodId) || GetIdleStorageGridCount() > 0) return true;
-    UIUtil::ShowToast(ModelContext::Text("moreShelfNeeded"));
+    RulesHooks::Dialogs().ShowToast(ModelContext::Text("moreShelfNeeded"));
     return false;
 }
 
@@ -101,7 +102,7 @@ bool PBViewCompany::AddFoodStorage(int32_t foodId, int32_t delta) {
     if (!g) {
         g = FirstUnlockedHolding(foodStorage, 0);
         if (!g) {
-            UIUtil::ShowToast(ModelContext::Text("moreShelfNeeded"));
+            RulesHooks::Dialogs().ShowToast(ModelContext::Text("moreShelfNeeded"));
             return false;
         }
         g->foodId = foodId;

@@ -2,10 +2,10 @@
 
 #include "app/App.h"
 #include "app/Clock.h"
-#include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "online/IAPMgr.h"
+#include "model/OnlineHooks.h"
+#include "model/RulesHooks.h"
 
 #include <array>
 
@@ -47,27 +47,15 @@ std::shared_ptr<PBIAPOrder> PBViewUser::FindIAPOrder(const std::string& orderId)
     return nullptr;
 }
 
-namespace {
-const IAPMgr* Purchases() {
-    auto* game = App::Game();
-    return game ? game->PurchaseMgr() : nullptr;
-}
-}  // namespace
-
 int32_t PBViewUser::GetPurchaseItemBoughtTimesByName(int32_t itemId) const {
-    const auto* iap = Purchases();
-    auto item = iap ? iap->GetPurchaseItemByItemId(itemId) : nullptr;
-    if (!item) return -1;
-    return GetPurchaseItemBoughtTimes(item->productId);
+    const auto productId = RulesHooks::Online().ProductIdOfItem(itemId);
+    if (!productId) return -1;
+    return GetPurchaseItemBoughtTimes(*productId);
 }
 
 bool PBViewUser::AnyDiamondBought() const {
-    const auto* iap = Purchases();
-    if (!iap) return false;
-    for (const auto& [productId, count] : purchaseItemBought) {
-        auto info = iap->GetPurchaseInfo(productId.str());
-        if (info && info->bOnlyDiamond) return true;
-    }
+    for (const auto& [productId, count] : purchaseItemBought)
+        if (RulesHooks::Online().IsDiamondOnlyProduct(productId.str())) return true;
     return false;
 }
 

@@ -194,14 +194,14 @@ WebRequestMgr::ActionResult Then(bool (*handler)(const engine::WebRequest&), std
 }  // namespace
 
 void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std::function<void()> grant) {
-    PostTickets("useTickets", "t" + std::to_string(commersialType), count,
+    PostTickets("useTickets", std::string("t").append(std::to_string(commersialType)), count,
                 AndThen(&HttpHandler::ResponseUseCommersialTicket, std::move(grant)), "sys_networking");
 }
 void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId,
                                      std::function<void()> grant) {
     EncryptWWWForm form = SessionForm();
     form.EncryptAddField("count", count);
-    form.EncryptAddField("type", "t" + std::to_string(commersialType));
+    form.EncryptAddField("type", std::string("t").append(std::to_string(commersialType)));
     if (taskId != 0) form.EncryptAddField("taskId", taskId);
     Post("addTickets", form, AndThen(&HttpHandler::ResponseAddCommersialTicket, std::move(grant)), "sys_networking");
 }

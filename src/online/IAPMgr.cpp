@@ -161,7 +161,7 @@ void IAPMgr::BuildCatalogue() {
         p->itemPrice = r.price;
         p->bOnlyDiamond = r.onlyDiamond;
         p->bOnlyOnce = r.onlyOnce;
-        p->priceString = "$" + PriceText(r.price);
+        p->priceString = std::string("$").append(PriceText(r.price));
         p->iconResName = r.icon;
         p->bTimeLimit = r.timeLimit;
         p->bNewbie = r.newbie;
@@ -224,7 +224,7 @@ std::vector<int32_t> IAPMgr::GetProductItemDiamondCounts() const {
 
 void IAPMgr::QueryGoogleSKU() {
     JavaBridge::StringMap map;
-    for (const auto& p : items) map[p->productId] = "0";
+    for (const auto& p : items) map[p->productId].assign(1, '0');
     JavaBridge::Send("queryGoogleSKU", map);
 }
 

@@ -27,7 +27,7 @@ ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
             case engine::RuntimePlatform::IPhonePlayer: m->currentOS = static_cast<int>(LoginOS::ios); break;
             default: m->currentOS = static_cast<int>(LoginOS::pc); break;
         }
-        m->userId3rdParty = "0";
+        m->userId3rdParty.assign(1, '0');
         return m;
     }();
     return mgr;

@@ -89,7 +89,8 @@ void AndroidSide::Step(float seconds) {
 
 std::string AndroidSide::LogText(const std::string& message) {
     Json j = Json::parse(message, nullptr, false);
-    if (!j.is_object()) return "(" + std::to_string(message.size()) + " bytes, not a JSON object)";
+    if (!j.is_object())
+        return std::string("(").append(std::to_string(message.size())).append(" bytes, not a JSON object)");
     // Purchase proofs and the ids that name the player's account.
     for (const char* secret : {"signature", "originalJson", "purchaseToken", "gid", "uid", "id", "accountId", "openId"})
         if (j.contains(secret)) j[secret] = "(withheld)";

@@ -3,7 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "model/DataSysUser.h"
 #include "model/PBPassengers.h"
 #include "save/SaveQueue.h"
@@ -81,7 +82,7 @@ SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, 
             toast]() -> SaveQueue::Write {
         auto report = [what, toast](const std::string& error) {
             engine::Log::Error("save: {} not written: {}", what, error);
-            if (toast) UIUtil::ShowToast("Exception: " + error);
+            if (toast) RulesHooks::Dialogs().ShowToast("Exception: " + error);
         };
         std::string bytes, error;
         if (!SaveSerializer::Serialize(record, bytes, &error)) {
@@ -189,7 +190,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     ++g_userSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
-        UIUtil::ShowCommonDialog("user data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("user data is null", nullptr);
         return false;
     }
     const std::string folder = SlotFolder(worldSaveSlot);
@@ -202,7 +203,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
     ++g_timeSaves;
     auto sys = UserSys();
     if (!sys || !sys->gameTimeSaved) {
-        UIUtil::ShowCommonDialog("time data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("time data is null", nullptr);
         return false;
     }
     const std::string folder = SlotFolder(worldSaveSlot);
@@ -228,12 +229,12 @@ bool SaveLoadMgr::SaveBak() {
     ++g_bakSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
-        UIUtil::ShowCommonDialog("user data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("user data is null", nullptr);
         return false;
     }
     if (!sys->gameTimeSaved) {
         // A null stamp would replace a good time backup with an unusable one.
-        UIUtil::ShowCommonDialog("time data is null", nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("time data is null", nullptr);
         return false;
     }
     const std::string root = GetLocalDataPath(true, true);
@@ -246,7 +247,7 @@ bool SaveLoadMgr::SaveBak() {
     if (!SaveSerializer::Serialize(sys->viewUser, dataBytes, &error) ||
         !SaveSerializer::Serialize(sys->gameTimeSaved, timeBytes, &error)) {
         engine::Log::Error("save: backup not written: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
+        RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     }
     SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
@@ -273,7 +274,7 @@ bool SaveLoadMgr::SaveBak() {
             Fs().Remove(data + ".tmp");
             Fs().Remove(time + ".tmp");
             engine::Log::Error("save: backup not written: {}", error);
-            UIUtil::ShowToast("Exception: " + error);
+            RulesHooks::Dialogs().ShowToast("Exception: " + error);
             return false;
         }
         return true;
@@ -333,11 +334,11 @@ bool SaveLoadMgr::LoadGameTime(int32_t worldSaveSlot) {
     std::shared_ptr<GameTime> time;
     std::string error;
     if (!ReadRecord(path, time, error)) {
-        UIUtil::ShowCommonDialog("LoadTime异常: " + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("LoadTime异常: " + error, nullptr);
         return false;
     }
     if (!time) {
-        UIUtil::ShowCommonDialog(MutiText("sys_hint_saveCorrupt"), nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog(MutiText("sys_hint_saveCorrupt"), nullptr);
         return false;
     }
     auto sys = UserSys();
@@ -361,7 +362,7 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     std::shared_ptr<PBPassengers> reg;
     std::string error;
     if (!ReadRecord(path, reg, error)) {
-        UIUtil::ShowCommonDialog("LoadPassenger异常: " + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("LoadPassenger异常: " + error, nullptr);
         Fs().Remove(path);
         return false;
     }

@@ -3,7 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "model/DataSysUser.h"
 #include "model/PBViewUser.h"
 #include "save/SaveSerializer.h"
@@ -46,7 +47,7 @@ void SaveLoadMgr::SaveOnCloud(const std::string& openId) {
     if (!sys->viewUser || !sys->gameTimeSaved || !sys->existingPassengers) {
         const std::string error = "a record to upload is null";
         engine::Log::Error("SaveOnCloud: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
+        RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return;
     }
     std::string b1, b2, b3, error;
@@ -54,7 +55,7 @@ void SaveLoadMgr::SaveOnCloud(const std::string& openId) {
         !SaveSerializer::Serialize(sys->gameTimeSaved, b2, &error) ||
         !SaveSerializer::Serialize(sys->existingPassengers, b3, &error)) {
         engine::Log::Error("SaveOnCloud: {}", error);
-        UIUtil::ShowToast("Exception: " + error);
+        RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return;
     }
     HttpSaveOnCloud(openId, ToBase64(b1), ToBase64(b2), ToBase64(b3));
@@ -65,7 +66,7 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
     for (const std::string* b : {&bin1, &bin2, &bin3})
         if (b->size() > kMaxCloudSaveText) {
             engine::Log::Error("LoadCloudSave: a part of {} bytes is beyond the limit", b->size());
-            UIUtil::ShowCommonDialog("加载异常: the cloud save is too large", nullptr);
+            RulesHooks::Dialogs().ShowCommonDialog("加载异常: the cloud save is too large", nullptr);
             return;
         }
     std::string d1, d2, d3, error = "not Base64 text";
@@ -75,7 +76,7 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
     if (!FromBase64(bin1, d1) || !FromBase64(bin2, d2) || !FromBase64(bin3, d3) ||
         !SaveSerializer::Deserialize(d1, user, &error) || !SaveSerializer::Deserialize(d2, time, &error) ||
         !SaveSerializer::Deserialize(d3, passengers, &error)) {
-        UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("加载异常: " + error, nullptr);
         return;
     }
     // The confirmation would install a null player record or time stamp.
@@ -84,7 +85,7 @@ void SaveLoadMgr::LoadCloudSave(const std::string& bin1, const std::string& bin2
             : !time   ? "the cloud save holds no time record"
                       : "the cloud save holds no company";
         engine::Log::Error("LoadCloudSave: {}", error);
-        UIUtil::ShowCommonDialog("加载异常: " + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("加载异常: " + error, nullptr);
         return;
     }
     SetIntPref("V1.1.14b", 0);
@@ -105,7 +106,7 @@ void SaveLoadMgr::UploadUserSave(int32_t worldSaveSlot) {
         bins[i] = ToBase64(bytes);
     }
     if (bins[0].size() > 1 && bins[1].size() > 1 && bins[2].size() > 1) HttpSendSaveFile(bins[0], bins[1], bins[2]);
-    else UIUtil::ShowCommonDialog("myData is corrupted", nullptr);
+    else RulesHooks::Dialogs().ShowCommonDialog("myData is corrupted", nullptr);
 }
 
 std::string SaveLoadMgr::LZ4Encode(const std::string& input, int32_t& maxLength) {

@@ -3,7 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
-#include "gui/UIUtil.h"
+#include "model/DialogHooks.h"
+#include "model/RulesHooks.h"
 #include "save/SaveQueue.h"
 
 namespace {
@@ -56,7 +57,7 @@ void SaveLoadMgr::CheckSaveFolder() {
     engine::Log::Info("move save folder {} to {}", oldRoot, root);
     std::string error;
     if (!MoveFolderTo(oldRoot, root, error)) {
-        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("异常！" + error, nullptr);
         return;
     }
     if (Fs().DirectoryExists(oldRoot)) Fs().RemoveDirectory(oldRoot);
@@ -105,13 +106,13 @@ bool SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId, const std::string& ne
         // there by now, it is kept rather than replaced by the guest's.
         error = dest + " already holds a save";
         engine::Log::Error("guest save not moved: {}", error);
-        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("异常！" + error, nullptr);
         return false;
     }
     const std::string source = DataRoot() + "guest/" + uid.str() + "/" + "save/";
     if (!Fs().Exists(source + "World0/myData.sav")) {
         error = "the guest has no save to move";
-        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("异常！" + error, nullptr);
         return false;
     }
     engine::Log::Info("move guest save {} to {}", source, dest);
@@ -119,7 +120,7 @@ bool SaveLoadMgr::CopyGuestSave2NewPath(int32_t channelId, const std::string& ne
     // so a failure leaves the guest's save as it was.
     if (!CopyTreeVerified(source, dest, error)) {
         engine::Log::Error("guest save not moved: {}", error);
-        UIUtil::ShowCommonDialog("异常！" + error, nullptr);
+        RulesHooks::Dialogs().ShowCommonDialog("异常！" + error, nullptr);
         if (Fs().DirectoryExists(dest)) Fs().RemoveDirectory(dest);
         ForgetKnownFolders();
         return false;

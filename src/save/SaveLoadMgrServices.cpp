@@ -3,21 +3,20 @@
 // application version, the clock, the company's post-load steps, the strings,
 // the settings store and the server senders. With the application running,
 // its own pieces answer; without it, the values of `host()` stand in.
-#include "online/HttpSender.h"
-#include "screens/activity/SettingFrame.h"
+#include "model/GuideHooks.h"
+#include "model/OnlineHooks.h"
+#include "model/RulesHooks.h"
+#include "model/ScreenHooks.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
-#include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
-#include "online/ThirdPartyLoginMgr.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -40,11 +39,11 @@ std::shared_ptr<DataSysUser> SaveLoadMgr::UserSys() {
 }
 
 int32_t SaveLoadMgr::CurrentChannel() {
-    return HasApplication() ? ThirdPartyLoginMgr::GetInstance()->currentChannel : host().currentChannel;
+    return HasApplication() ? RulesHooks::Online().CurrentChannel() : host().currentChannel;
 }
 
 engine::Text SaveLoadMgr::UserId3rdParty() {
-    return HasApplication() ? engine::Text(ThirdPartyLoginMgr::GetInstance()->userId3rdParty) : host().userId3rdParty;
+    return HasApplication() ? engine::Text(RulesHooks::Online().UserId3rdParty()) : host().userId3rdParty;
 }
 
 std::string SaveLoadMgr::AppVersion() { return HasApplication() ? SysUtil::appVersion : host().appVersion; }
@@ -73,7 +72,7 @@ void SaveLoadMgr::ApplyLoadedSettings(bool guide, bool sound, bool music, int32_
     h.musicEnable = music;
     h.targetFrameRate = frameRate;
     if (!HasApplication()) return;
-    if (auto* g = App::Game()->NewbieGuideMgr()) g->bEnable = guide;
+    RulesHooks::Guide().SetEnabled(guide);
     if (auto* snd = App::SndMgr()) {
         snd->SoundEnable(sound);
         snd->MusicEnable(music);
@@ -117,14 +116,14 @@ void SaveLoadMgr::HttpSaveOnCloud(const std::string& openId, const std::string& 
                                   const std::string& bin3) {
     host().sentAction = "saveChunk";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}, {"openId", openId}};
-    if (HasApplication()) HttpSender::SaveOnCloud(openId, bin1, bin2, bin3);
+    if (HasApplication()) RulesHooks::Online().SaveOnCloud(openId, bin1, bin2, bin3);
 }
 
 // "commitData", kept as above.
 void SaveLoadMgr::HttpSendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
     host().sentAction = "commitData";
     host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}};
-    if (HasApplication()) HttpSender::SendSaveFile(bin1, bin2, bin3);
+    if (HasApplication()) RulesHooks::Online().SendSaveFile(bin1, bin2, bin3);
 }
 
 // SettingFrame.DownloadCloudSaveCompleted: keeps the records for the confirmation.
@@ -134,5 +133,5 @@ void SaveLoadMgr::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, s
     host().cloudTime = time;
     host().cloudPassengers = passengers;
     if (HasApplication())
-        SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
+        RulesHooks::Screens().CloudSaveDownloaded(std::move(user), std::move(time), std::move(passengers));
 }

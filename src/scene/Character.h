@@ -49,6 +49,6 @@ public:
     }
     // Two digits for 0 to 9 ("07"), as many as it takes above.
     static std::string ConvertIntToString(int32_t number) {
-        return number <= 9 ? "0" + std::to_string(number) : std::to_string(number);
+        return number <= 9 ? std::string("0").append(std::to_string(number)) : std::to_string(number);
     }
 };

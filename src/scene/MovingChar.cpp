@@ -308,8 +308,7 @@ void MovingChar::OnServiceDone(int32_t service, const std::shared_ptr<PBContaine
         if (bShowSuiteCase) ResetSuiteCasePos();
     } else if (service == FT::checkInDesk) {
         auto route = myFlight ? myFlight->MyRoute() : nullptr;
-        const int32_t price = route ? route->TicketPrice() : 0;
-        if (user) user->TryAddMoney(price, GameConfig::CoinWay::cw_ticket);
+        const int32_t price = user ? user->BookTicket(route.get()) : route ? route->TicketPrice() : 0;
         if (dest) dest->ShowGetMoney(price);
     }
     servicesDone.push_back(service);

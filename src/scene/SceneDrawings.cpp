@@ -108,7 +108,7 @@ bool DescribeFacility(const passengerProcessorObj& f, SceneDrawing& d) {
         // An empty slot: a pale plate with a dark rim, and the build marker's plus when it may be built.
         d.look.fill = Color(0.85f, 0.87f, 0.9f, 0.55f);
         d.look.outline = Color(0.35f, 0.38f, 0.45f, 0.9f);
-        if (f.bBuildInfoShown) d.badge = "+";
+        if (f.bBuildInfoShown) d.badge.assign(1, '+');
         return true;
     }
     d.look.fill = KindColor(f.category);

@@ -67,7 +67,7 @@ GameService::Json GameService::OnGetCommersial(const ServerForm&, int64_t accoun
             c["to"] = "0";
             c["now"] = 0;
         }
-        active["t" + std::to_string(category)] = std::move(c);
+        active[std::string("t").append(std::to_string(category))] = std::move(c);
     }
     Json j;
     j["code"] = 200;

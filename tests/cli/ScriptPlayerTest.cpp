@@ -78,7 +78,7 @@ protected:
                 GUIMsgHandler{this, name, [this, name](GUIMsg& m) {
                                   auto& q = static_cast<QuickParamMsg&>(m);
                                   received.push_back(std::string(name) + "@" + std::to_string(frame) +
-                                                     (q._int ? ":" + std::to_string(q._int) : "") +
+                                                     (q._int ? std::string(":").append(std::to_string(q._int)) : "") +
                                                      (q._string.empty() ? "" : ":" + q._string));
                               }});
         Gui().GUIMsgMgr()->RegisterHandler(SysUtil::StringToHash("OpenPanel"),
@@ -151,7 +151,7 @@ TEST_F(ScriptPlayerTest, TapsHoldsAndDragsReachTheWidgetsThroughTheCamera) {
     EXPECT_EQ(p.StepsDone(), 4);
     // The tap after the first frame is delivered at the next pump; the hold is pressed a frame
     // later and released 30 frames (half a game second) after that.
-    const auto at = [&](int n) { return "@" + std::to_string(start + n); };
+    const auto at = [&](int n) { return std::string("@").append(std::to_string(start + n)); };
     EXPECT_EQ(received,
               (std::vector<std::string>{"Ok" + at(2), "HoldDown" + at(3), "HoldUp" + at(33), "HoldClick" + at(33)}));
     auto* list = Gui().GetFrame(kPanel)->Root()->Find("list")->GetComponent<DragLog>();

@@ -66,7 +66,8 @@ protected:
         GuiTest::SetUp();
         engine::TypeRegistry::Components().Register<TestView>("TestView");
         for (int id : {1, 2, 3, 4}) {
-            Add("UI/v" + std::to_string(id), View("v" + std::to_string(id), 10 * id));
+            Add(std::string("UI/v").append(std::to_string(id)),
+                View(std::string("v").append(std::to_string(id)), 10 * id));
             Gui().GUIFrameBuilder()->RegisterGuiAsset(id, "UI/v" + std::to_string(id));
         }
         // 3 is modal, 4 a modal window.

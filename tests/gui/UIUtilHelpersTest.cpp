@@ -50,7 +50,7 @@ TEST_F(UIUtilTest, NumberAndTimeTexts) {
         {UIUtil::GetTitleString(3), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
-    EXPECT_EQ(UIUtil::SecToTimeStr(3600.0f), "1" + StringResMgr::Current().GetMutiText("mf_hour"));
+    EXPECT_EQ(UIUtil::SecToTimeStr(3600.0f), std::string("1").append(StringResMgr::Current().GetMutiText("mf_hour")));
 }
 
 TEST_F(UIUtilTest, LevelsColoursAndRewardSprites) {

@@ -37,6 +37,8 @@ std::string Format(const std::string& key, const std::string& arg) { return Http
 
 // What the player sees after one failure.
 struct Seen {
+    // Built by a constructor: gcc reads the text of a row built in place as maybe uninitialised.
+    Seen(const char* k, std::string t, bool l = false) : kind(k), text(std::move(t)), logsIn(l) {}
     const char* kind;  // "toast", "commonDialog", or "" for nothing
     std::string text;
     bool logsIn = false;  // a new "tryLogin" follows without a word
@@ -258,10 +260,14 @@ TEST_F(ServerActions, TheExtraAdvertSwitchNeedsTheExactValue) {
         bool before, after;
     };
     const Case cases[] = {
-        {200, "\"" + exact + "\"", false, true},  {200, "\"" + exact + " \"", true, false},
-        {200, "\" " + exact + "\"", true, false}, {200, "\"" + exact.substr(0, 12) + "\"", true, false},
-        {200, "\"" + upper + "\"", true, false},  {200, "13", true, false},
-        {500, "\"" + exact + "\"", true, true},   {500, "\"" + exact + "\"", false, false},
+        {200, "\"" + exact + "\"", false, true},
+        {200, "\"" + exact + " \"", true, false},
+        {200, "\" " + exact + "\"", true, false},
+        {200, std::string("\"").append(exact.substr(0, 12)).append("\""), true, false},
+        {200, "\"" + upper + "\"", true, false},
+        {200, "13", true, false},
+        {500, "\"" + exact + "\"", true, true},
+        {500, "\"" + exact + "\"", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.definition + " " + std::to_string(c.status));

@@ -11,9 +11,11 @@
 #include "engine/ui/TemplateLibrary.h"
 #include "gui/GuiTypes.h"
 #include "engine/fs/FileSystem.h"
+#include "app/GameRulesHooks.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/RulesHooks.h"
 #include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
 #include "support/SaveHostSetup.h"
@@ -52,8 +54,10 @@ protected:
         UITestUtil::EnsureUIRoot();
         user = savetest::InstallMidGameSave(mgr);
         UITestUtil::ResetUI();
+        InstallGameRulesHooks();  // the dialogs and toasts as the game shows them
     }
     void TearDown() override {
+        RulesHooks::Reset();
         UITestUtil::ResetUI();
         eng.reset();
         engine::TimeSource::SetCurrent(nullptr);

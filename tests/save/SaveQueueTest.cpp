@@ -9,10 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/fs/FileSystem.h"
+#include "app/GameRulesHooks.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/PBPassengers.h"
+#include "model/RulesHooks.h"
 #include "save/SaveLoadMgr.h"
 #include "support/CompanyFixture.h"
 #include "support/SaveHostSetup.h"
@@ -67,9 +69,11 @@ protected:
         engine::TemplateLibrary::ClearCache();
         UITestUtil::EnsureUIRoot();
         UITestUtil::ResetUI();
+        InstallGameRulesHooks();
         changer = engine::GameObject::Create("changer")->AddComponent<Changer>();
     }
     void TearDown() override {
+        RulesHooks::Reset();
         UITestUtil::ResetUI();
         eng.reset();
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);

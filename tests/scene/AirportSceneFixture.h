@@ -61,7 +61,7 @@ protected:
         entrance->transform()->SetPosition(pos + engine::Vector3(0.0f, 0.0f, -0.8f));
         f->entrance = entrance->transform();
         for (int i = 0; i < points; ++i) {
-            auto* q = engine::GameObject::Create("q" + std::to_string(i), go);
+            auto* q = engine::GameObject::Create(std::string("q").append(std::to_string(i)), go);
             q->transform()->SetPosition(pos + engine::Vector3(0.0f, 0.0f, -1.8f - static_cast<float>(i)));
             f->queuePoint.push_back(q->transform());
         }

@@ -55,7 +55,8 @@ TEST_F(FacilityQueueTest, OvertakingOnlyADawdlerStillOnItsWay) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        auto* desk = Facility("desk" + std::to_string(n), Vector3(10.0f * n, 0, 0), FT::boardingDesk, 3, 3);
+        auto* desk =
+            Facility(std::string("desk").append(std::to_string(n)), Vector3(10.0f * n, 0, 0), FT::boardingDesk, 3, 3);
         ++n;
         Frames(1);
         MovingChar* slow = Passenger("slow", Vector3(0.0f));
@@ -154,7 +155,8 @@ TEST_F(FacilityQueueTest, TheServiceClockRunsInGameSecondsAtEitherSpeed) {
     int n = 0;
     for (const auto& c : cases) {
         clock().TimeScale(c.scale);
-        auto* desk = Facility("desk" + std::to_string(n), Vector3(10.0f * n, 0, 0), FT::checkInDesk, 2, 2);
+        auto* desk =
+            Facility(std::string("desk").append(std::to_string(n)), Vector3(10.0f * n, 0, 0), FT::checkInDesk, 2, 2);
         ++n;
         desk->serviceDuration = 2.5f;
         Frames(1);

@@ -36,7 +36,7 @@ protected:
         sprite->mAtlas = atlas;
         sprite->mSpriteName = "a0";
         anim = go->AddComponent<SpriteUVAnimation>();
-        anim->mPrefix = "a";
+        anim->mPrefix.assign(1, 'a');
     }
     void TearDown() override {
         eng.reset();

@@ -82,7 +82,7 @@ TEST_F(Adv2CoinWrapperTest, Adv2ManaWrapperOffersTheFreeDiamondsFirst) {
         EXPECT_EQ(v->lb_Confirm->text(), c.confirm);
         EXPECT_EQ(v->lb_Times->gameObject()->activeSelf(), c.freeTaken);
         EXPECT_EQ(v->sp_adv->activeSelf(), c.freeTaken);
-        if (c.freeTaken) EXPECT_EQ(v->lb_Times->text(), c.times);
+        if (c.freeTaken) { EXPECT_EQ(v->lb_Times->text(), c.times); }
         UITestUtil::Cancel("adv2ManaDlg");
         Pump(20);
     }

@@ -236,7 +236,7 @@ TEST_F(CityDetailTest, ArrivalsOfferThePromotionAdvertFromLevelThreeWhileARouteI
         // About half the arrivals offer it when it may show at all.
         if (c.offered) EXPECT_GT(shown, 0) << c.level << "/" << c.hotness;
         else EXPECT_EQ(shown, 0) << c.level << "/" << c.hotness;
-        if (c.offered) EXPECT_LT(shown, 8);
+        if (c.offered) { EXPECT_LT(shown, 8); }
     }
 }
 

@@ -165,10 +165,10 @@ TEST_F(Commersial1FrameScreenTest, CountdownReadsTheGameClockAndClosesAtTheEnd) 
         std::string text;
     };
     const Case cases[] = {
-        {2 * 86400 + 3 * 3600 + 20, "2" + Text("mf_day") + "3" + Text("mf_hour")},
-        {4 * 3600 + 7 * 60, "4" + Text("mf_hour")},
-        {5 * 60 + 9, "05" + Text("mf_minute")},
-        {40, "40" + Text("mf_second")},
+        {2 * 86400 + 3 * 3600 + 20, std::string("2").append(Text("mf_day")).append("3").append(Text("mf_hour"))},
+        {4 * 3600 + 7 * 60, std::string("4").append(Text("mf_hour"))},
+        {5 * 60 + 9, std::string("05").append(Text("mf_minute"))},
+        {40, std::string("40").append(Text("mf_second"))},
     };
     for (const Case& c : cases) {
         clock().ServerDt(start.AddTicks((end - c.left) * engine::TimeSpan::TicksPerSecond));

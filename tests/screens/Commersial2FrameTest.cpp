@@ -182,8 +182,8 @@ TEST_F(Commersial2FrameTest, ACardTurnsOnlyOnTheServersAgreementAndPaysItsReward
     EXPECT_EQ(info().ticketCount, tickets + pays[values()[static_cast<size_t>(turned)]]) << "the card's tickets";
     EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
     EXPECT_FALSE(frame().bDoingEffect) << "the next card may turn";
-    EXPECT_EQ(LabelText(kFrame, kBoard + std::to_string(turned) + "/lb_count"),
-              "X" + std::to_string(pays[values()[static_cast<size_t>(turned)]]));
+    EXPECT_EQ(LabelText(kFrame, std::string(kBoard).append(std::to_string(turned)).append("/lb_count")),
+              std::string("X").append(std::to_string(pays[values()[static_cast<size_t>(turned)]])));
 }
 
 // The last card of a line turns its bonus card after a second, paid once; the third
@@ -341,10 +341,10 @@ TEST_F(Commersial2FrameTest, CountdownAndTheLastPageChosen) {
         std::string label;
     };
     const Case cases[] = {
-        {2 * 86400 + 3 * 3600 + 5, "2" + Text("mf_day") + "3" + Text("mf_hour")},
-        {4 * 3600 + 7 * 60, "4" + Text("mf_hour")},
-        {7 * 60 + 3, "07" + Text("mf_minute")},
-        {40, "40" + Text("mf_second")},
+        {2 * 86400 + 3 * 3600 + 5, std::string("2").append(Text("mf_day")).append("3").append(Text("mf_hour"))},
+        {4 * 3600 + 7 * 60, std::string("4").append(Text("mf_hour"))},
+        {7 * 60 + 3, std::string("07").append(Text("mf_minute"))},
+        {40, std::string("40").append(Text("mf_second"))},
     };
     const engine::DateTime end = frame().endDt;
     for (const Case& c : cases) {

@@ -53,7 +53,7 @@ TEST_F(LoadingFrameTest, LoadingFrameCoverFollowsTheParameterAndTheStates) {
         auto* view = View(GUIFrameID::LoadingFrame)->GetComponent<LoadingFrameWrapper>();
         ASSERT_TRUE(view && view->bgSprite && view->tipLabel);
         EXPECT_EQ(view->tipLabel->gameObject()->activeSelf(), c.tip) << c.next;
-        if (c.tip) EXPECT_EQ(view->tipLabel->text(), Text("tip_1"));
+        if (c.tip) { EXPECT_EQ(view->tipLabel->text(), Text("tip_1")); }
         EXPECT_TRUE(view->bgSprite->color == (c.dark ? black : normal)) << c.next;
         EXPECT_EQ(App::SndMgr()->beijingyinyue == "snd_bgm_1", c.music) << c.next;
         Close(GUIFrameID::LoadingFrame);

@@ -382,7 +382,7 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertShopGivesTheDaysFreeDiamondsOnce
     const auto* cost = App::Game()->PurchaseMgr()->GetItemCostDiamond(3);
     ASSERT_NE(cost, nullptr);
     EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_price"), std::to_string(cost->price));
-    EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_count"), "X" + std::to_string(cost->count));
+    EXPECT_EQ(Label(kMain + "advShopGroup/goods/item2/lb_count"), std::string("X").append(std::to_string(cost->count)));
     TapAt(kMain + "advShopGroup/btn_getMana");
     EXPECT_TRUE(Player().bTodayFreeManaGot);
     EXPECT_EQ(Label(kMain + "advShopGroup/btn_getMana/lb_advShopGetMana"),

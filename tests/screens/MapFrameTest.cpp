@@ -243,9 +243,9 @@ TEST_F(MapMark3DTest, HotnessEffectFollowsTheRouteAndThaiTakesTheSecondFont) {
         mark->route->hotnessStatus = s.status;
         Pump(2);
         EXPECT_EQ(mark->vfx.Get() != nullptr, s.shown) << s.status;
-        if (s.status == 1 && effect) EXPECT_EQ(mark->vfx.Get(), effect) << "an effect stays between hot and cold";
+        if (s.status == 1 && effect) { EXPECT_EQ(mark->vfx.Get(), effect) << "an effect stays between hot and cold"; }
         effect = mark->vfx.Get();
-        if (effect) EXPECT_EQ(effect->layer(), 8);
+        if (effect) { EXPECT_EQ(effect->layer(), 8); }
     }
     strings->CurrentLanguage(StringLanguage::lang_th);
     mark->Init("x", city, mark->route, 0.0f);

@@ -157,9 +157,9 @@ TEST_F(LotteryTest, MoneyAndEnergyAreGrantedAtOnceTheOthersOfferDoubling) {
         EXPECT_EQ(f->bResult, !offered) << sector;
         if (offered) UITestUtil::Cancel("doubleGetDlg");
         EXPECT_EQ(user->viewUser->lotteryTotalTimes, 2) << sector;
-        if (reward.rewardType == 7) EXPECT_EQ(Company().energy, energy + 20) << "no cap at the maximum";
-        if (reward.rewardType == 2) EXPECT_EQ(Company().Cash(), cash + reward.rewardCount);
-        if (reward.rewardType == 3) EXPECT_EQ(user->viewUser->mana, mana + 10);
+        if (reward.rewardType == 7) { EXPECT_EQ(Company().energy, energy + 20) << "no cap at the maximum"; }
+        if (reward.rewardType == 2) { EXPECT_EQ(Company().Cash(), cash + reward.rewardCount); }
+        if (reward.rewardType == 3) { EXPECT_EQ(user->viewUser->mana, mana + 10); }
         // The wheel stops on the sector after two turns, and the screen closes a second after the prize.
         auto* view = f->Root()->GetComponent<LotteryWrapper>();
         EXPECT_FLOAT_EQ(view->endAngle, static_cast<float>(sector * 45 + 720));
@@ -377,7 +377,7 @@ TEST_F(CardGameTest, SixPairsWithoutAMismatchEndAtTheTwelfthTapAndPaySixtyMinute
     ASSERT_EQ(pairs.size(), 6u);
     for (size_t k = 0; k < pairs.size(); ++k) {
         TapCard(pairs[k].first);
-        if (k == 0) EXPECT_FALSE(view->giveupBtn->activeSelf()) << "no giving up after the first tap";
+        if (k == 0) { EXPECT_FALSE(view->giveupBtn->activeSelf()) << "no giving up after the first tap"; }
         TapCard(pairs[k].first);  // a face-up card ignores the tap
         EXPECT_EQ(f->ClickTimesLeft(), 11 - 2 * static_cast<int>(k));
         TapCard(pairs[k].second);
@@ -484,7 +484,7 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
             EXPECT_EQ(view->curIdx, col + 1);
             PumpSeconds(0.5f);
             EXPECT_FALSE(view->isMoving[static_cast<size_t>(col)]) << col;
-            if (col < 2) EXPECT_TRUE(view->isMoving[static_cast<size_t>(col) + 1]) << "columns stop one per press";
+            if (col < 2) { EXPECT_TRUE(view->isMoving[static_cast<size_t>(col) + 1]) << "columns stop one per press"; }
             EXPECT_TRUE(view->resultIcon[static_cast<size_t>(col)]->gameObject()->activeSelf());
             // The tile that stopped the column rests on the bottom of the band.
             bool onBottom = false;

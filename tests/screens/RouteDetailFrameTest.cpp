@@ -116,7 +116,7 @@ TEST_F(RouteDetail, BuyingAFlightPaysOnceOrIsRefusedWithCashUnchanged) {
         else Send("AddNewFlightMsg");
         EXPECT_EQ(route->flights.size(), k.added ? k.owned + 1 : k.owned);
         EXPECT_EQ(Company().Cash(), k.added ? 5000 - 700 : 5000);
-        if (k.added) EXPECT_FALSE(route->flights[route->flights.size() - 1]->bActivated);
+        if (k.added) { EXPECT_FALSE(route->flights[route->flights.size() - 1]->bActivated); }
         EXPECT_EQ(Toasts(ModelContext::Format(Text("needLevel"), {"3", "2"})), k.levelToast ? 1 : 0);
         Close(GUIFrameID::RouteDetailFrame);
         // The next case starts from the route's five flights again.

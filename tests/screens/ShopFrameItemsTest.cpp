@@ -163,7 +163,7 @@ TEST_F(ShopItemsTest, ShopFramePackTapsByProduct) {
             continue;
         }
         EXPECT_EQ(Player().iapOrders.Count(), orders + (c.orders ? 1 : 0));
-        if (*c.toast) EXPECT_GT(Toasts(Text(c.toast)), toasts);
+        if (*c.toast) { EXPECT_GT(Toasts(Text(c.toast)), toasts); }
     }
 }
 

@@ -240,7 +240,7 @@ TEST_F(StaffDetailTest, TheMoodBarAndThePricesFollowTheEmployee) {
         Company().trainBook2Count = 99;
         Reopen(e);
         SCOPED_TRACE(t.level);
-        EXPECT_EQ(LabelText("TopArea/consumables/lb_trainBookCount"), "X" + std::to_string(t.books));
+        EXPECT_EQ(LabelText("TopArea/consumables/lb_trainBookCount"), std::string("X").append(std::to_string(t.books)));
         EXPECT_EQ(Sprite("TopArea/consumables/sp_trainBook")->spriteName, "trainbook1");
         const bool top = t.level == 6;
         EXPECT_EQ(Shown("commonBtnGroup/btn_train/lb_max"), top);
@@ -272,7 +272,7 @@ TEST_F(StaffDetailTest, TheMoodBarAndThePricesFollowTheEmployee) {
         Reopen(e);
         EXPECT_EQ(LabelText("commonBtnGroup/btn_bonus/price/lb_price"), std::to_string(GameConfig::manaCost4Bonus));
         EXPECT_EQ(Red("commonBtnGroup/btn_bonus/price/lb_price"), b.red) << b.drinks << "/" << b.mana;
-        EXPECT_EQ(LabelText("TopArea/consumables/lb_drinkCount"), "X" + std::to_string(b.drinks));
+        EXPECT_EQ(LabelText("TopArea/consumables/lb_drinkCount"), std::string("X").append(std::to_string(b.drinks)));
     }
 }
 
@@ -359,7 +359,8 @@ TEST_F(StaffDetailTest, TheBonusFillsTheMoodWithADrinkElseTwoDiamonds) {
         EXPECT_EQ(Toasted(ModelContext::Format(Text("bonusResult"), {e->Name()})), 1);
         EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
         EXPECT_EQ(Sprite("moodGroup/moodBar/fg")->width(), 100);
-        EXPECT_EQ(LabelText("TopArea/consumables/lb_drinkCount"), "X" + std::to_string(c.drinksAfter));
+        EXPECT_EQ(LabelText("TopArea/consumables/lb_drinkCount"),
+                  std::string("X").append(std::to_string(c.drinksAfter)));
     }
 }
 
@@ -500,7 +501,8 @@ TEST_F(StaffDetailTest, ClosingOverTheRouteDetailRedrawsTheCrewSlotItOpenedFrom)
         return l ? l->text() : "<none>";
     };
     const std::string before = effect();
-    ASSERT_NE(before.find("+" + std::to_string(pilot->Safety()) + "%"), std::string::npos) << before;
+    ASSERT_NE(before.find(std::string("+").append(std::to_string(pilot->Safety())).append("%")), std::string::npos)
+        << before;
 
     Tap("routeDetailUI(Clone)/detailGroup1/rd_staffDetailBtn");
     ASSERT_TRUE(Gui().IsActive(GUIFrameID::StaffDetailFrame));
@@ -517,7 +519,8 @@ TEST_F(StaffDetailTest, ClosingOverTheRouteDetailRedrawsTheCrewSlotItOpenedFrom)
     EXPECT_FALSE(Gui().IsActive(GUIFrameID::StaffDetailFrame));
     ASSERT_TRUE(Gui().IsActive(GUIFrameID::RouteDetailFrame));
     EXPECT_NE(effect(), before);
-    EXPECT_NE(effect().find("+" + std::to_string(pilot->Safety()) + "%"), std::string::npos) << effect();
+    EXPECT_NE(effect().find(std::string("+").append(std::to_string(pilot->Safety())).append("%")), std::string::npos)
+        << effect();
 }
 
 }  // namespace

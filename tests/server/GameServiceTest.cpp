@@ -327,7 +327,7 @@ TEST_F(GameServiceTest, LoginNeedsTheAccountsCredential) {
     for (const auto& k : cases) {
         const json r = login(k.uid, k.credential);
         EXPECT_EQ(r["code"], k.code) << k.what << " " << r.dump();
-        if (k.code == 403) EXPECT_FALSE(r.contains("sessionId")) << k.what;
+        if (k.code == 403) { EXPECT_FALSE(r.contains("sessionId")) << k.what; }
     }
     EXPECT_EQ(login("dev-A", mine)["accountIdLong"], first["accountIdLong"]);
     // The store keeps a digest, never the credential itself.
@@ -412,7 +412,7 @@ TEST_F(GameServiceTest, CommitDataNeedsASessionAndKeepsToItsLimits) {
     for (const auto& k : cases) {
         const json r = upload(k.bytes, k.session ? session : "");
         EXPECT_EQ(r["code"], k.code) << k.what;
-        if (*k.msg) EXPECT_EQ(r["msg"], k.msg) << k.what;
+        if (*k.msg) { EXPECT_EQ(r["msg"], k.msg) << k.what; }
     }
     EXPECT_EQ(upload(10, s.Login("another-device"))["code"], 200) << "each account has its own bound";
     // A cloud save keeps to the same bound of one save.

@@ -89,7 +89,7 @@ void MyUIInput::Start() {
     // Key navigation is not part of this engine; the tab target is only cleared.
     selectOnTab = nullptr;
     std::string t = mTemplateText;
-    for (size_t i = t.find("\\n"); i != std::string::npos; i = t.find("\\n", i + 1)) t.replace(i, 2, "\n");
+    for (size_t i = t.find("\\n"); i != std::string::npos; i = t.find("\\n", i + 1)) t.replace(i, 2, 1, '\n');
     if (mLoadSavedValue && !savedAs.empty()) {
         engine::Prefs& prefs = engine::Prefs::Current();
         SetValue(prefs.HasKey(savedAs) ? prefs.GetString(savedAs) : t);
@@ -333,7 +333,7 @@ void MyUIInput::UpdateKeyboard() {
                 std::u32string typed;
                 if (engine::Utf8Decode(k->text, typed) && typed.size() > 1) InsertU32(typed.substr(1));
             }
-            k->text = "|";
+            k->text.assign(1, '|');
         }
     } else if (k->text != mCached) {
         mCached = k->text;

@@ -82,7 +82,7 @@ void BingoItem::ShowFlipped() {
         icon->SetDimensions(iconDimension, iconDimension);
     }
     if (engine::UILabel* l = lb_count.Get()) {
-        l->SetText("X" + std::to_string(reward ? reward->rewardCount : 0));
+        l->SetText(std::string("X").append(std::to_string(reward ? reward->rewardCount : 0)));
         SetShown(l, true);
     }
     ShowLock(false);

@@ -62,7 +62,7 @@ void Commersial2ShopItem::Init(int32_t i) {
         Shown(sp_type.Get(), true);
         Shown(lb_count.Get(), true);
         if (engine::UISprite* s = sp_type.Get()) s->spriteName = UIUtil::GetRewardSpriteName(item.rewardType, false);
-        if (engine::UILabel* l = lb_count.Get()) l->SetText("X" + std::to_string(item.rewardCount));
+        if (engine::UILabel* l = lb_count.Get()) l->SetText(std::string("X").append(std::to_string(item.rewardCount)));
     }
     if (engine::GameObject* g = sp_employed.Get()) g->SetActive(employed);
     Shown(lb_price.Get(), !employed);

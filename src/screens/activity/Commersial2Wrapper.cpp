@@ -327,7 +327,7 @@ void Commersial2Wrapper::RefreshTimeLeft() {
     const engine::DateTime now = Commersial2Frame::Now();
     const int64_t left = (f->endDt - now).Ticks() / engine::TimeSpan::TicksPerSecond;
     const int64_t days = left / 86400, hours = left / 3600 % 24, minutes = left / 60 % 60, seconds = left % 60;
-    auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](int64_t v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); };
     if (days > 0) SetLabel(lb_time, std::to_string(days) + Text("mf_day") + std::to_string(hours) + Text("mf_hour"));
     else if (hours > 0) SetLabel(lb_time, std::to_string(hours) + Text("mf_hour"));
     else if (minutes > 0) SetLabel(lb_time, two(minutes) + Text("mf_minute"));

@@ -119,7 +119,7 @@ void EventEntranceWrapper::InitPage2() {
     auto user = CurrentUserDataSys();
     if (!user) return;
     if (engine::UILabel* l = lb_tigerMachineRewards.Get())
-        l->SetText("$" + std::to_string(user->viewUser->tigerMachineTodayRewards));
+        l->SetText(std::string("$").append(std::to_string(user->viewUser->tigerMachineTodayRewards)));
     if (engine::UILabel* l = lb_tigerMachineTickets.Get())
         l->SetText(std::to_string(user->viewUser->tigerMachineTickets));
 }

@@ -46,7 +46,7 @@ void SignInRewardItem::Init(int32_t d, bool received, bool available, const Rewa
         if (engine::UISprite* bg = sp_avaialble.Get()) bg->color = engine::Color(c.r, c.g, c.b, c.a);
         if (shake) shake->Play(true);
     }
-    if (engine::UILabel* c = lb_count.Get()) c->SetText("X" + std::to_string(reward.rewardCount));
+    if (engine::UILabel* c = lb_count.Get()) c->SetText(std::string("X").append(std::to_string(reward.rewardCount)));
     if (reward.rewardType < 10) {
         if (engine::UISprite* i = sp_icon.Get()) i->spriteName = UIUtil::GetRewardSpriteName(reward.rewardType, true);
     } else if (reward.rewardType == 19) {

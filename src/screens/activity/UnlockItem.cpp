@@ -50,7 +50,7 @@ void UnlockItem::ReadProps(const engine::PropertyBag& p) {
 
 void UnlockItem::Init(int32_t type, const std::string& name, int32_t count) {
     if (engine::UILabel* l = lb_name.Get()) l->SetText(name);
-    if (engine::UILabel* c = lb_count.Get()) c->SetText("X" + std::to_string(count));
+    if (engine::UILabel* c = lb_count.Get()) c->SetText(std::string("X").append(std::to_string(count)));
     const Kind* k = Find(type);
     if (!k) return;
     if (engine::UISprite* s = sp_icon.Get()) s->spriteName = k->icon;
@@ -60,7 +60,7 @@ void UnlockItem::Init(int32_t type, const std::string& name, int32_t count) {
 }
 
 void UnlockItem::InitRewardItem(const Reward& reward) {
-    if (engine::UILabel* c = lb_count.Get()) c->SetText("X" + std::to_string(reward.rewardCount));
+    if (engine::UILabel* c = lb_count.Get()) c->SetText(std::string("X").append(std::to_string(reward.rewardCount)));
     const int32_t t = reward.rewardType;
     const Kind* k = Find(t);
     // Types 0, 1 and 9 of a reward keep the template's icon.

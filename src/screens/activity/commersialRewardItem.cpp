@@ -57,7 +57,7 @@ void commersialRewardItem::Init(const PurchasableItem& item, engine::Component* 
         Show(sp_avatar.Get(), false);
         if (engine::GameObject* e = employedGo.Get()) e->SetActive(false);
         Show(lb_count.Get(), true);
-        if (engine::UILabel* n = lb_count.Get()) n->SetText("X" + std::to_string(item.rewardCount));
+        if (engine::UILabel* n = lb_count.Get()) n->SetText(std::string("X").append(std::to_string(item.rewardCount)));
         return;
     }
     Show(sp_type.Get(), false);

@@ -19,7 +19,7 @@ void commersialRewardItem4Used::ReadProps(const engine::PropertyBag& p) {
 void commersialRewardItem4Used::Bind(const PurchasableItem& info, int32_t number) {
     idx = number;
     if (engine::UILabel* l = lb_price.Get()) l->SetText(std::to_string(info.price));
-    if (engine::UILabel* l = lb_count.Get()) l->SetText("X" + std::to_string(info.rewardCount));
+    if (engine::UILabel* l = lb_count.Get()) l->SetText(std::string("X").append(std::to_string(info.rewardCount)));
     if (engine::UISprite* s = sp_icon.Get()) {
         s->spriteName = UIUtil::GetRewardSpriteName(info.rewardType, false);
         s->SetDimensions(iconDimension, iconDimension);

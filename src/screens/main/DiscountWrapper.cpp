@@ -120,8 +120,8 @@ void DiscountWrapper::CloseRecruit() { Show(recruitResultGroupGo, false); }
 
 std::string DiscountWrapper::TimeLeftText(int64_t ticks) {
     const engine::TimeSpan t(ticks < 0 ? 0 : ticks);
-    if (t.Minutes() > 0) return std::to_string(t.Minutes()) + Text("mf_minute");
-    return std::to_string(t.Seconds()) + Text("mf_second");
+    if (t.Minutes() > 0) return std::to_string(t.Minutes()).append(Text("mf_minute"));
+    return std::to_string(t.Seconds()).append(Text("mf_second"));
 }
 
 void DiscountWrapper::Update() {

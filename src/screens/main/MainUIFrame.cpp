@@ -705,8 +705,7 @@ void MainUIFrame::CheckLevel1Guides(NewbieGuideMgr& guide, DataSysUser& user) {
 void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user) {
     auto desk = user.GetContainerObject(10001, 1);
     if (!guide.IsGuideDone(52007) || !desk || desk->GetChildLevel(11001) > 1) return;
-    PBViewCompany& c = user.Company();
-    if (c.cash < 50) c.cash = 100;
+    user.TopUpCash(50, 100);
     // Without the desk in the scene the camera stays; the guide still starts. Our scene names
     // desk 1 after its level row.
     engine::GameObject* obj = engine::GameObject::FindInScene(kDeskOneObjectName);

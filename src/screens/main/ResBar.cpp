@@ -211,7 +211,7 @@ void ResBar::ShowIncomeIn(engine::GameObject* group, engine::TweenPosition* twee
                           engine::UILabel* typeLabel, int32_t count, int32_t type, const char* hideOp) {
     if (!group) return;
     group->SetActive(true);
-    if (countLabel) countLabel->SetText("+" + std::to_string(count));
+    if (countLabel) countLabel->SetText(std::string("+").append(std::to_string(count)));
     if (typeLabel)
         typeLabel->SetText(StringResMgr::Current().GetMutiText(
             type == GameConfig::CoinWay::cw_airportAdv ? "advRent" : "investIncome"));

@@ -224,15 +224,16 @@ void ShopWrapper::RefreshItemPrice() {
         // A slot of a type without a price keeps what its template shows.
         if (!e) continue;
         ViewFind::SetText(lb_itemPrices[i].Get(), std::to_string(e->price));
-        ViewFind::SetText(lb_itemCount[i].Get(), "X" + std::to_string(e->count));
+        ViewFind::SetText(lb_itemCount[i].Get(), std::string("X").append(std::to_string(e->count)));
         ViewFind::SetText(lb_itemCountOwn[i].Get(), Text("nowHave") + std::to_string(Owned(*u, e->type)));
     }
     for (size_t i = 0; i < lb_moneyItemPrices.size(); ++i) {
         const IAPMgr::ItemCostDiamond* e = iap->GetMoneyItem(static_cast<int32_t>(i));
         if (!e) break;
         ViewFind::SetText(lb_moneyItemPrices[i].Get(), std::to_string(e->price));
-        ViewFind::SetText(lb_moneyItemCount[i].Get(),
-                          "X" + std::to_string(static_cast<int64_t>(u->MoneyCountOfAdv()) * e->type));
+        ViewFind::SetText(
+            lb_moneyItemCount[i].Get(),
+            std::string("X").append(std::to_string(static_cast<int64_t>(u->MoneyCountOfAdv()) * e->type)));
     }
     ShopFrame* f = ShopFrame::Instance;
     if (!f) return;

@@ -461,7 +461,7 @@ void CityDetailWrapper::RefreshStatics() {
 
 void CityDetailWrapper::RefreshRemoteDice() {
     auto user = CurrentUserDataSys();
-    SetText(lb_remoteCount, "X" + std::to_string(user ? user->Company().remoteDice : 0));
+    SetText(lb_remoteCount, std::string("X").append(std::to_string(user ? user->Company().remoteDice : 0)));
 }
 
 void CityDetailWrapper::EnableGoBtn(bool on) {

@@ -161,7 +161,7 @@ void MapFrameWrapper::Update() {
     auto* group = inProgressGroup.Get();
     auto user = CurrentUserDataSys();
     if (!group || !group->activeInHierarchy() || !user || !App::Instance() || !App::TimeClock()) return;
-    auto& c = user->Company();
+    const auto& c = user->Company();
     if (c.newRouteId <= 0 || c.newRouteTotalSeconds <= 0) return;
     const int64_t elapsed = App::TimeClock()->Now().Ticks() - c.newRouteStartTick;
     int64_t left = static_cast<int64_t>(c.newRouteTotalSeconds) * kTicksPerSecond - elapsed;
@@ -173,19 +173,12 @@ void MapFrameWrapper::Update() {
                   static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
     SetText(lb_timeLeft, Text("timeLeft") + buf);
     const float progress = static_cast<float>(elapsed / kTicksPerSecond) / static_cast<float>(c.newRouteTotalSeconds);
+    // The step shown is the one before this refresh moves it on.
     switch (c.newRouteStatus) {
-        case 1:
-            SetText(lb_step, Text("newRouteStep1"));
-            if (progress > 0.3f) c.newRouteStatus = 2;
-            break;
-        case 2:
-            SetText(lb_step, Text("newRouteStep2"));
-            if (progress > 0.6f) c.newRouteStatus = 3;
-            break;
-        case 3:
-            SetText(lb_step, Text("newRouteStep3"));
-            if (progress >= 1.0f) c.newRouteStatus = 4;
-            break;
+        case 1: SetText(lb_step, Text("newRouteStep1")); break;
+        case 2: SetText(lb_step, Text("newRouteStep2")); break;
+        case 3: SetText(lb_step, Text("newRouteStep3")); break;
         default: SetText(lb_step, Text("done"));
     }
+    user->AdvanceNewRouteStatus(progress);
 }

@@ -61,7 +61,7 @@ void FoodStorageItem::Initialize(int32_t foodId, int32_t count, bool unlocked) {
     SetText(lb_name, data->Name());
     SetText(lb_count, std::to_string(count) + Text("foodUnit"));
     SetFoodIcon(sp_icon.Get(), data->id, icon_size);
-    SetText(lb_effect, "+" + std::to_string(data->effect) + Text("service"));
+    SetText(lb_effect, std::string("+").append(std::to_string(data->effect)) + Text("service"));
 }
 
 void FoodStorageItem::OnSelected() { SetColor(sp_bg.Get(), ToColor(GameConfig::selectedFilterColorCode2)); }

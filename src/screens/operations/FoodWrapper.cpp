@@ -283,7 +283,7 @@ void FoodWrapper::ShowFoodDetail() {
     SetText(lb_selectedDesc, food->Desc());
     SetText(lb_selectedCost,
             GameConfig::commonTextColorCode + ModelContext::Format(Text("initialSpeed"), {Decimal(food->produceTime)}));
-    SetText(lb_selectedEffect, "+" + std::to_string(food->effect) + Text("service"));
+    SetText(lb_selectedEffect, std::string("+").append(std::to_string(food->effect)) + Text("service"));
     SetFoodIcon(sp_selectedIcon.Get(), id, 80);
     if (food->IsCitySpeical()) {
         auto city = GameDesignHolder::Current().GetCityById(food->effectCity);

@@ -150,8 +150,8 @@ void FoodWrapper::ShowStorageDetail(int foodId) {
     Show(storageDetailGroup, true);
     if (!food || !user) return;
     SetText(lb_storageDetail_name, food->Name());
-    SetText(lb_storageDetail_count, "X" + std::to_string(user->Company().GetFoodCount(foodId)));
-    SetText(lb_storageDetail_effect, "+" + std::to_string(food->effect) + Text("service"));
+    SetText(lb_storageDetail_count, std::string("X").append(std::to_string(user->Company().GetFoodCount(foodId))));
+    SetText(lb_storageDetail_effect, std::string("+").append(std::to_string(food->effect)) + Text("service"));
     SetFoodIcon(sp_storageDetailIcon.Get(), foodId, 80);
     RefreshRoutesUseFoodStorage();
 }
@@ -178,7 +178,8 @@ void FoodWrapper::ShowStorageAssign() {
     if (foodId > 0)
         if (auto food = GameDesignHolder::Current().GetFoodById(foodId)) {
             SetText(lb_storageAssign_foodName, food->Name());
-            SetText(lb_storageAssign_foodEffect, "+" + std::to_string(food->effect) + Text("service"));
+            SetText(lb_storageAssign_foodEffect,
+                    std::string("+").append(std::to_string(food->effect)) + Text("service"));
             SetFoodIcon(sp_storageAssignIcon.Get(), foodId, 80);
         }
     engine::GameObject* grid = storageAssignGrid.Get();

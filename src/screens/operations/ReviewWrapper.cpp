@@ -225,7 +225,7 @@ void ReviewWrapper::RefreshHeader() {
     for (int32_t i = 0; i < 3 && i < static_cast<int32_t>(effects.size()); ++i) {
         const auto& row = rows[first + i];
         ViewFind::SetText(effects[i].lb_percent.Get(), std::to_string(row.percent) + "%");
-        ViewFind::SetText(effects[i].lb_addon.Get(), "+" + std::to_string(row.addon));
+        ViewFind::SetText(effects[i].lb_addon.Get(), std::string("+").append(std::to_string(row.addon)));
         if (auto* w = effects[i].widget.Get()) w->SetAlpha(i == current ? 1.0f : 0.7f);
     }
     int32_t width = 0;

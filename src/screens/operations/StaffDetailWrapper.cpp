@@ -254,8 +254,9 @@ void StaffDetailWrapper::RefreshTrainBook() {
     const auto& company = user->Company();
     ViewFind::SetSprite(sp_trainBook.Get(), BookIcon(*ve));
     ViewFind::SetSprite(sp_staffDetail_trainBook.Get(), BookIcon(*ve));
-    ViewFind::SetText(lb_trainBookCount.Get(), "X" + std::to_string(BooksOwned(company, *ve)));
-    ViewFind::SetText(lb_steminaDrinkCount.Get(), "X" + std::to_string(user->viewUser->recoverSteminaDrink));
+    ViewFind::SetText(lb_trainBookCount.Get(), std::string("X").append(std::to_string(BooksOwned(company, *ve))));
+    ViewFind::SetText(lb_steminaDrinkCount.Get(),
+                      std::string("X").append(std::to_string(user->viewUser->recoverSteminaDrink)));
     const bool maxLevel = ve->IsMaxLevel();
     ViewFind::Show(lb_trainMax, maxLevel);
     ViewFind::Show(btnTrainPrice, !maxLevel);
@@ -322,7 +323,7 @@ void StaffDetailWrapper::ShowBuyBook() {
     ViewFind::Show(BuyTrainBookGroup, true);
     if (!ve || !user) return;
     ViewFind::SetSprite(sp_trainBook2Buy.Get(), BookIcon(*ve));
-    ViewFind::SetText(lb_trainBookCount2Buy.Get(), "X" + std::to_string(user->notEnoughCoin_coin));
+    ViewFind::SetText(lb_trainBookCount2Buy.Get(), std::string("X").append(std::to_string(user->notEnoughCoin_coin)));
     ViewFind::SetText(lb_manaNeeded2BuyTrainBook.Get(), std::to_string(user->notEnoughCoin_mana));
     SetColor(lb_manaNeeded2BuyTrainBook.Get(),
              user->viewUser->mana < user->notEnoughCoin_mana ? kUnaffordable : buyPriceColor_);

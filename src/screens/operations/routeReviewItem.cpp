@@ -91,20 +91,21 @@ void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
     ShowCrew(r.CurrentPilot(), sp_pilot.Get(), sp_pilotBg.Get(), noPilot.Get(), pilotStars);
     auto hostess = r.CurrentHostress();
     ShowCrew(hostess, sp_hostress.Get(), sp_hostressBg.Get(), noHostress.Get(), hostressStars);
-    ViewFind::SetText(lb_hostressEffect.Get(),
-                      hostess && hostess->Cfg() ? "+" + std::to_string(hostess->Charm()) : std::string());
+    ViewFind::SetText(
+        lb_hostressEffect.Get(),
+        hostess && hostess->Cfg() ? std::string("+").append(std::to_string(hostess->Charm())) : std::string());
     if (auto plane = design.GetObjectLevelConfig(kPlane, r.airplaneLevel)) {
         ViewFind::SetSprite(sp_plane.Get(), plane->SpriteName());
         ViewFind::SetText(lb_plane.Get(), plane->Name());
     }
     if (auto seat = design.GetObjectLevelConfig(kSeat, r.seatLeve)) {
         ViewFind::SetSprite(sp_seat.Get(), seat->SpriteName());
-        ViewFind::SetText(lb_seat.Get(), "+" + std::to_string(seat->ServiceValue()));
+        ViewFind::SetText(lb_seat.Get(), std::string("+").append(std::to_string(seat->ServiceValue())));
     }
     if (auto fun = design.GetObjectLevelConfig(kEntertainment, r.entertainmentLevel)) {
         if (auto* s = sp_entertainment.Get()) s->gameObject()->SetActive(true);
         ViewFind::SetSprite(sp_entertainment.Get(), fun->SpriteName());
-        ViewFind::SetText(lb_entertainment.Get(), "+" + std::to_string(fun->ServiceValue()));
+        ViewFind::SetText(lb_entertainment.Get(), std::string("+").append(std::to_string(fun->ServiceValue())));
     } else {
         if (auto* s = sp_entertainment.Get()) s->gameObject()->SetActive(false);
         ViewFind::SetText(lb_entertainment.Get(), "");
@@ -119,7 +120,8 @@ void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
             ViewFind::SetText(lb_foodStocks[i].Get(), Text("none"));
             continue;
         }
-        ViewFind::SetText(lb_foodEffects[i].Get(), "+" + std::to_string(r.SatisficationFromFoods(food)));
+        ViewFind::SetText(lb_foodEffects[i].Get(),
+                          std::string("+").append(std::to_string(r.SatisficationFromFoods(food))));
         if (sprite) {
             sprite->gameObject()->SetActive(true);
             sprite->spriteName = cfg->SpriteName();

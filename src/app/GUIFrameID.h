@@ -1,0 +1,52 @@
+#pragma once
+// The integer screen ids. Values absent here name no screen.
+class GUIFrameID {
+public:
+    static constexpr int MsgBoxFrame = 1;
+    static constexpr int LoadingFrame = 2;
+    static constexpr int SwitchingFrame = 3;
+    static constexpr int NBGuideFrame = 4;
+    static constexpr int MainUIFrame = 5;
+    static constexpr int BattleUIFrame = 6;
+    static constexpr int ShopUIFrame = 7;
+    static constexpr int loginFrame = 8;
+    static constexpr int ResBar = 9;
+    static constexpr int SettingsUIFrame = 10;
+    static constexpr int EventEntranceFrame = 11;
+    static constexpr int ShopManaFrame = 12;
+    static constexpr int MailFrame = 14;
+    static constexpr int NPCDialogFrame = 15;
+    static constexpr int ScenarioFrame = 16;
+    static constexpr int ObjDetailFrame = 21;
+    static constexpr int MapFrame = 22;
+    static constexpr int FoodFrame = 23;
+    static constexpr int RouteFrame = 24;
+    static constexpr int RouteDetailFrame = 25;
+    static constexpr int ReviewFrame = 26;
+    static constexpr int StaffFrame = 27;
+    static constexpr int FlightStatusFrame = 28;
+    static constexpr int AirPortFrame = 29;
+    static constexpr int TaskFrame = 30;
+    static constexpr int CityDetailFrame = 31;
+    static constexpr int DailyInfoFrame = 32;
+    static constexpr int StaffDetailFrame = 33;
+    static constexpr int BargainFrame = 60;
+    static constexpr int CardGameFrame = 61;
+    static constexpr int EscapeGameFrame = 62;
+    static constexpr int PromotionGameFrame = 63;
+    static constexpr int UnlockNotification = 64;
+    static constexpr int LotteryFrame = 65;
+    static constexpr int PairMatchGameFrame = 66;
+    static constexpr int discountFrame = 70;
+    static constexpr int commersialType1Frame = 71;
+    static constexpr int commersialType2Frame = 72;
+    static constexpr int LevelPreviewFrame = 101;
+    static constexpr int SignInRewardFrame = 103;
+    static constexpr int IAPShopFrame = 104;
+    static constexpr int DailyTaskFrame = 105;
+    static constexpr int AchievementFrame = 109;
+    static constexpr int IdFangChenMiFrame = 499;
+    static constexpr int AccwizFrame = 500;
+    static constexpr int CirleScreenClipAnim = 600;
+    static constexpr int DebugTool = 1000;
+};

@@ -1,0 +1,7 @@
+#pragma once
+// The game's hook sets for the rules: dialogs, toasts and effects through the UI services,
+// screen refreshes through the open screens, events through the analytics and attribution
+// services, the server, bridge, adverts, store and login through the online services, and
+// the airport scene and world map, and the newbie guide.
+// The application installs them at its start.
+void InstallGameRulesHooks();

@@ -1,0 +1,31 @@
+#pragma once
+// Where the rules reach the areas around them: one hook set per concern, installed by
+// the application at its start and removed at its end. Until then the rules run against
+// silent sets, so they build and run without any screen.
+#include <memory>
+
+class AnalyticsHooks;
+class DialogHooks;
+class GuideHooks;
+class OnlineHooks;
+class SceneHooks;
+class ScreenHooks;
+
+class RulesHooks {
+public:
+    static DialogHooks& Dialogs();
+    static ScreenHooks& Screens();
+    static AnalyticsHooks& Analytics();
+    static OnlineHooks& Online();
+    static SceneHooks& Scene();
+    static GuideHooks& Guide();
+    // Null puts back the silent set.
+    static void SetDialogs(std::shared_ptr<DialogHooks> hooks);
+    static void SetScreens(std::shared_ptr<ScreenHooks> hooks);
+    static void SetAnalytics(std::shared_ptr<AnalyticsHooks> hooks);
+    static void SetOnline(std::shared_ptr<OnlineHooks> hooks);
+    static void SetScene(std::shared_ptr<SceneHooks> hooks);
+    static void SetGuide(std::shared_ptr<GuideHooks> hooks);
+    // Every set silent again.
+    static void Reset();
+};
