@@ -301,8 +301,12 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
     EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
 
-    for (int i = 0; i < 2; ++i) HttpSender::AddCommersialTicket(2, 50);  // two bonus cards' tickets
-    Settle();
+    // Two bonus cards' tickets, one answered before the next is asked: each reply carries
+    // the server's total, and two in flight may be applied in either order.
+    for (int i = 0; i < 2; ++i) {
+        HttpSender::AddCommersialTicket(2, 50);
+        Settle();
+    }
     const int32_t held = info().ticketCount;
     const int32_t dice = record().myCompany->energy;
     const int saves = SaveLoadMgr::SaveUserDataCount();
