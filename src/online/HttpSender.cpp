@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <map>
 
 namespace {
@@ -53,6 +54,55 @@ void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler
     runner->Post(HttpSender::ActionUrl(action), form, std::move(handler));
 }
 
+// Ticket replies carry the server's totals and the shown total is the last reply's.
+// Two requests in flight may be taken by the server in one order and answered in the
+// other, so ticket requests go one at a time: the last reply is the latest total.
+struct TicketPost {
+    const char* action;
+    EncryptWWWForm form;
+    WebRequestMgr::ActionResult handler;
+    const char* overlayKey;
+};
+struct TicketLine {
+    std::deque<TicketPost> waiting;
+    bool busy = false;
+};
+TicketLine& Tickets() {
+    static TicketLine line;
+    return line;
+}
+
+void SendTicket(TicketPost post) {
+    Tickets().busy = true;
+    auto handler = [inner = std::move(post.handler)](const engine::WebRequest& request) {
+        Tickets().busy = false;
+        if (inner) inner(request);
+        TicketLine& line = Tickets();
+        if (line.busy || line.waiting.empty()) return;
+        TicketPost next = std::move(line.waiting.front());
+        line.waiting.pop_front();
+        SendTicket(std::move(next));
+    };
+    WebRequestMgr* runner = WebRequestMgr::Instance();
+    if (!runner) {
+        Tickets().busy = false;
+        engine::Log::Error("{}: no request runner, not sent", post.action);
+        return;
+    }
+    if (post.overlayKey) UIUtil::ShowNetWorking(post.overlayKey);
+    runner->Post(HttpSender::ActionUrl(post.action), post.form, std::move(handler));
+}
+
+void PostTicket(const char* action, EncryptWWWForm form, WebRequestMgr::ActionResult handler, const char* overlayKey) {
+    ++Asked()[action];
+    TicketPost post{action, std::move(form), std::move(handler), overlayKey};
+    if (Tickets().busy) {
+        Tickets().waiting.push_back(std::move(post));
+        return;
+    }
+    SendTicket(std::move(post));
+}
+
 // A form with the session and one mail id; nothing for the screen's "no selection".
 void PostMailAction(const char* action, int32_t mailId, WebRequestMgr::ActionResult handler) {
     if (mailId < 0) return;
@@ -66,7 +116,7 @@ void PostTickets(const char* action, const std::string& type, int32_t count, Web
     EncryptWWWForm form = SessionForm();
     form.EncryptAddField("count", count);
     form.EncryptAddField("type", type);
-    Post(action, form, std::move(handler), overlayKey);
+    PostTicket(action, std::move(form), std::move(handler), overlayKey);
 }
 
 std::string OsName() {
@@ -197,13 +247,19 @@ void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std:
     PostTickets("useTickets", std::string("t").append(std::to_string(commersialType)), count,
                 AndThen(&HttpHandler::ResponseUseCommersialTicket, std::move(grant)), "sys_networking");
 }
+void HttpSender::ForgetTicketRequests() {
+    Tickets().waiting.clear();
+    Tickets().busy = false;
+}
+
 void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId,
                                      std::function<void()> grant) {
     EncryptWWWForm form = SessionForm();
     form.EncryptAddField("count", count);
     form.EncryptAddField("type", std::string("t").append(std::to_string(commersialType)));
     if (taskId != 0) form.EncryptAddField("taskId", taskId);
-    Post("addTickets", form, AndThen(&HttpHandler::ResponseAddCommersialTicket, std::move(grant)), "sys_networking");
+    PostTicket("addTickets", std::move(form), AndThen(&HttpHandler::ResponseAddCommersialTicket, std::move(grant)),
+               "sys_networking");
 }
 void HttpSender::UseCommersialParam(int32_t commersialType, int32_t paramType, int32_t count,
                                     std::function<void(bool)> done) {
@@ -216,7 +272,7 @@ void HttpSender::AddCommersialParam(int32_t commersialType, int32_t paramType, i
     form.EncryptAddField("count", count);
     form.EncryptAddField("type", CommersialParamType(commersialType, paramType));
     if (sourceField) form.EncryptAddField(sourceField, sourceId);
-    Post("addTickets", form, Then(&HttpHandler::ResponseAddCommersialParam, std::move(done)), nullptr);
+    PostTicket("addTickets", std::move(form), Then(&HttpHandler::ResponseAddCommersialParam, std::move(done)), nullptr);
 }
 
 // ---- Currency ----

@@ -92,7 +92,12 @@ public:
 
     // Calls of SendGetUnixTime, sent or held back by the throttle.
     static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
-    static void ResetCounters() { getUnixTimeRequests = 0; }
+    static void ResetCounters() {
+        getUnixTimeRequests = 0;
+        ForgetTicketRequests();
+    }
+    // Ticket requests go one at a time; a request runner that ends drops the line.
+    static void ForgetTicketRequests();
 
     // The device clock the throttle reads, in milliseconds.
     static int64_t NowMillis();

@@ -1,4 +1,5 @@
 #include "online/WebRequestMgr.h"
+#include "online/HttpSender.h"
 
 #include "online/EncryptWWWForm.h"
 #include "online/WWWForm.h"
@@ -50,6 +51,7 @@ void WebRequestMgr::OnDestroy() {
     for (auto& w : inFlight_)
         if (auto r = w.lock(); r && !r->isDone()) engine::WebLayer::Shared().Abort(r);
     inFlight_.clear();
+    HttpSender::ForgetTicketRequests();
 }
 
 engine::Routine WebRequestMgr::_Get(std::shared_ptr<engine::WebRequest> request, ActionResult actionResult) {

@@ -16,6 +16,7 @@
 
 #include "engine/core/Containers.h"
 #include "engine/ui/UILabel.h"
+#include "engine/web/WebLayer.h"
 
 #include <optional>
 #include <set>
@@ -301,12 +302,11 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
     EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
 
-    // Two bonus cards' tickets, one answered before the next is asked: each reply carries
-    // the server's total, and two in flight may be applied in either order.
-    for (int i = 0; i < 2; ++i) {
-        HttpSender::AddCommersialTicket(2, 50);
-        Settle();
-    }
+    // Two bonus cards' tickets asked at once: the second waits for the first's reply,
+    // so the total shown is the server's latest.
+    for (int i = 0; i < 2; ++i) HttpSender::AddCommersialTicket(2, 50);
+    EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 1);
+    Settle();
     const int32_t held = info().ticketCount;
     const int32_t dice = record().myCompany->energy;
     const int saves = SaveLoadMgr::SaveUserDataCount();
