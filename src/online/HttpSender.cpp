@@ -43,8 +43,8 @@ std::map<std::string, int32_t>& Asked() {
     return asked;
 }
 
-void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey = nullptr) {
-    ++Asked()[action];
+// Sends at once; `Post` counts the request as asked first.
+void Send(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey) {
     WebRequestMgr* runner = WebRequestMgr::Instance();
     if (!runner) {
         engine::Log::Error("{}: no request runner, not sent", action);
@@ -52,6 +52,11 @@ void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler
     }
     if (overlayKey) UIUtil::ShowNetWorking(overlayKey);
     runner->Post(HttpSender::ActionUrl(action), form, std::move(handler));
+}
+
+void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey = nullptr) {
+    ++Asked()[action];
+    Send(action, form, std::move(handler), overlayKey);
 }
 
 // Ticket replies carry the server's totals and the shown total is the last reply's.
@@ -83,14 +88,9 @@ void SendTicket(TicketPost post) {
         line.waiting.pop_front();
         SendTicket(std::move(next));
     };
-    WebRequestMgr* runner = WebRequestMgr::Instance();
-    if (!runner) {
-        Tickets().busy = false;
-        engine::Log::Error("{}: no request runner, not sent", post.action);
-        return;
-    }
-    if (post.overlayKey) UIUtil::ShowNetWorking(post.overlayKey);
-    runner->Post(HttpSender::ActionUrl(post.action), post.form, std::move(handler));
+    // Not sent (no runner): nothing will answer, so the line is free again.
+    if (!WebRequestMgr::Instance()) Tickets().busy = false;
+    Send(post.action, post.form, std::move(handler), post.overlayKey);
 }
 
 void PostTicket(const char* action, EncryptWWWForm form, WebRequestMgr::ActionResult handler, const char* overlayKey) {
