@@ -187,7 +187,10 @@ private:
 
 // Minutes of the world clock since its day 1, 00:00.
 int64_t WorldMinutes(const Clock& c) {
-    return static_cast<int64_t>(c.world_totalDays) * 1440 + c.world_hour * 60 + c.world_minute;
+    // The calendar turns the day at 01:00, so the hour after midnight still carries the day
+    // before: count it as the next day's first hour, or the minutes would fall back by a day.
+    const int64_t days = c.world_totalDays + (c.world_hour == 0 ? 1 : 0);
+    return days * 1440 + c.world_hour * 60 + c.world_minute;
 }
 
 const char* FlightStatusName(int32_t s) {

@@ -57,4 +57,11 @@ clock_of() {
 reads() { echo "$(num "$1" world_day) $(num "$1" world_hour) $(num "$1" world_minute)"; }
 [ "$(reads r1.json)" = "$(clock_of "$first")" ] || fail "the first run's clock $(reads r1.json) is not minute $first" r1.json
 [ "$(reads r2.json)" = "$(clock_of "$second")" ] || fail "the reloaded clock $(reads r2.json) is not minute $second" r2.json
+# The hour after midnight still carries the day before on the calendar; the run's minute count
+# goes on through it, so a run that ends at 00:30 reads 1,260 minutes, not a day less. Another seed
+# makes another device: a server refuses a second install of a device it has seen.
+"$airline" run --data-dir "$work/night" "${server_args[@]}" --guide off --game-minutes 1260 \
+    --start-time 2024-03-01T08:00:00Z --seed 8 --report r3.json > run3.log 2>&1 || fail "night run failed" run3.log
+[ "$(num r3.json game_minutes)" = 1260 ] || fail "a run to 00:30 did not read 1260 minutes" r3.json
+[ "$(num r3.json world_hour)" = 0 ] || fail "a run of 1260 minutes did not end after midnight" r3.json
 echo "ok: two world days in $(grep -o "\"wall_seconds\":[0-9.]*" <<<"$(flat r1.json)" | cut -d: -f2) s"
