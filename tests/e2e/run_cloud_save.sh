@@ -5,31 +5,13 @@
 # request for it is refused. All three runs share one separately started airline-server.
 set -euo pipefail
 airline="$1"
-server_bin="$(dirname "$airline")/airline-server"
-test -x "$server_bin" || { echo "no airline-server next to $airline"; exit 1; }
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/lib/server.sh"
 cd "$work"
 flat() { tr -d ' \n\t' < "$1"; }
 num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
 text() { grep -o "\"$2\":\"[^\"]*\"" <<<"$(flat "$1")" | head -1 | cut -d'"' -f4; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
-"$server_bin" --port 0 --db "$work/server.db" > server.out 2> server.err &
-pid=$!
-url=""
-for _ in $(seq 1 100); do
-    url="$(grep -o 'http://127\.0\.0\.1:[0-9]*/[^ ]*' server.out | head -1 || true)"
-    [ -n "$url" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "airline-server ended" server.err
-    sleep 0.1
-done
-test -n "$url" || fail "airline-server did not come up" server.err
+start_server
 
 "$airline" run --data-dir d1 --server "$url" --guide off --game-days 1 --seed 3 \
     --start-time 2024-03-01T08:00:00Z --report r1.json --cloud-upload e2e-cloud-id > run1.log 2>&1 ||

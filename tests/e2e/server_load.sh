@@ -7,31 +7,13 @@
 # lose their connections after the send timeout. Prints the figures.
 set -euo pipefail
 airline="$1"
-server_bin="$(dirname "$airline")/airline-server"
-test -x "$server_bin" || { echo "no airline-server next to $airline"; exit 1; }
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/server.sh"
 
 salt=loadtestsaltabc
 # Under the address sanitizer freed memory waits in a quarantine; keep it small so
 # that the figures show what the server holds.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
-"$server_bin" --port 0 --db "$work/server.db" --salt "$salt" --send-timeout 3 > "$work/server.out" 2> "$work/server.err" &
-pid=$!
-url=""
-for _ in $(seq 1 100); do
-    url="$(grep -o 'http://127\.0\.0\.1:[0-9]*/[^ ]*' "$work/server.out" | head -1 || true)"
-    [ -n "$url" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "airline-server ended" "$work/server.err"
-    sleep 0.1
-done
-test -n "$url" || fail "airline-server did not come up" "$work/server.err"
+start_server --salt "$salt" --send-timeout 3
 port="$(sed 's|http://127.0.0.1:\([0-9]*\)/.*|\1|' <<<"$url")"
 
 python3 - "$port" "$salt" "$pid" <<'PY' || fail "the server did not hold under load" "$work/server.err"
