@@ -527,3 +527,44 @@ TEST_F(ContentCheck, TextKeysTheCodeAsksForExistInEveryLanguage) {
         EXPECT_FALSE(u->tw.empty()) << file << ": " << key << " has no Traditional Chinese text";
     }
 }
+
+// Every template the code loads by a whole quoted key ("UI/...", "Prefab/...", "Vfx/...") is
+// shipped: a missing one loads as nothing, silently, and its effect or object never appears.
+// Keys built from a stem and a number are listed with the numbers the content uses.
+TEST_F(ContentCheck, TemplatesTheCodeLoadsByNameAreShipped) {
+    namespace fs = std::filesystem;
+    const fs::path content(AIRLINE_CONTENT_DIR);
+    const fs::path src = content.parent_path() / "src";
+    std::map<std::string, std::string> asked;  // key -> first file asking
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string rel = fs::relative(e.path(), src).generic_string();
+        if (rel.rfind("engine/", 0) == 0 || rel.rfind("server/", 0) == 0) continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string b = text.str();
+        for (const char* call : {"LoadPrefab(", "<engine::Prefab>("}) {
+            const std::size_t n = std::strlen(call);
+            for (std::size_t at = b.find(call); at != std::string::npos; at = b.find(call, at + 1)) {
+                std::size_t open = at + n;
+                while (open < b.size() && std::isspace(static_cast<unsigned char>(b[open]))) ++open;
+                if (open >= b.size() || b[open] != '"') continue;  // a key held in a constant or a variable
+                const std::size_t close = b.find('"', open + 1);
+                if (close == std::string::npos) continue;
+                std::size_t next = close + 1;
+                while (next < b.size() && std::isspace(static_cast<unsigned char>(b[next]))) ++next;
+                // A stem that the code completes with a number is not a whole key.
+                if (next < b.size() && b[next] == '+') continue;
+                asked.emplace(b.substr(open + 1, close - open - 1), rel);
+            }
+        }
+    }
+    for (const char* key :
+         {"Vfx/UI/fx_fly_commersialTicket1", "Vfx/UI/fx_fly_commersialTicket4", "Vfx/vfx_risingStars_newFacility1"})
+        asked.emplace(key, "stem and number");
+    EXPECT_GT(asked.size(), 10u) << "the scan found too few template loads to be looking at the code";
+    for (const auto& [key, file] : asked)
+        EXPECT_TRUE(fs::is_regular_file(content / (key + ".json"))) << file << " loads the missing template " << key;
+}
