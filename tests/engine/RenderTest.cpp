@@ -175,7 +175,9 @@ const char* kTree = R"({"name": "UIRoot", "components": [{"type": "UIRoot", "pro
      "children": [
       {"name": "wide", "components": [{"type": "UISprite", "props": {"spriteName": "red", "size": [60, 60]}}]},
       {"name": "text", "pos": [-60, 0], "components": [{"type": "UILabel", "props": {"text": "[0000FF]A[-]B", "size": [80, 20], "fontSize": 20}}]}]},
-    {"name": "label", "pos": [-50, -60], "components": [{"type": "UILabel", "props": {"text": "[00FFFF]A[-]B", "size": [80, 20], "fontSize": 20}}]}
+    {"name": "label", "pos": [-50, -60], "components": [{"type": "UILabel", "props": {"text": "[00FFFF]A[-]B", "size": [80, 20], "fontSize": 20}}]},
+    {"name": "folded", "pos": [50.5, 30], "scale": [0, 1, 1], "children": [
+      {"name": "text", "components": [{"type": "UILabel", "props": {"text": "AB", "size": [80, 20], "fontSize": 20}}]}]}
   ]})";
 }  // namespace
 
@@ -216,6 +218,8 @@ TEST_F(UIRendererTest, PanelsByDepthThenWidgetsClippedFadedAndLabelsInTheirCoded
     for (const Case& c : cases) EXPECT_EQ(canvas.Pixel(c.x, c.y), c.expected) << c.what;
     // The clipped label lies wholly outside its panel's clip region: nothing of it shows.
     for (int x = 80; x < 140; ++x) EXPECT_EQ(canvas.Pixel(x, 160), 0xff000000u) << x;
+    // A group scaled to nothing across (a folded bar) shows none of its label's text.
+    for (int x = 130; x < 170; ++x) EXPECT_EQ(canvas.Pixel(x, 70), 0xff000000u) << x;
 }
 
 class WindowInputTest : public UITest {

@@ -29,6 +29,8 @@ PixelRect CornersToPixels(const UIRoot* root, const std::array<Vector3, 4>& corn
         }
         b.Add(s.x, s.y);
     }
+    // Scaled to nothing (a folded bar mid-tween or shut): nothing to draw, not a pixel's width.
+    if (b.x1 - b.x0 < 0.01f || b.y1 - b.y0 < 0.01f) return {};
     return b.ToPixels(canvasHeight);
 }
 
