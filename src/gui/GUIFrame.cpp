@@ -111,7 +111,7 @@ void GUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
     mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[1]),
                          Handler(kHelpMsgs[1], [this](GUIMsg&) { OnHideHelpOptions(); }));
     mgr->RegisterHandler(SysUtil::StringToHash(kHelpMsgs[2]),
-                         Handler(kHelpMsgs[2], [this](GUIMsg& m) { OnClickHelpItem(m); }));
+                         Handler(kHelpMsgs[2], [this](GUIMsg& m) { HandleClickHelpContentItemMsg(m); }));
 }
 
 void GUIFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
@@ -229,7 +229,7 @@ void GUIFrame::OnHideHelpOptions() {
     if (HelpLatest()) helpGroup->HideHelp();
 }
 
-void GUIFrame::OnClickHelpItem(GUIMsg& m) {
+void GUIFrame::HandleClickHelpContentItemMsg(GUIMsg& m) {
     if (!HelpLatest()) return;
     helpGroup->HideHelp();
     auto* q = dynamic_cast<QuickParamMsg*>(&m);

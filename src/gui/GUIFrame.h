@@ -113,7 +113,7 @@ private:
     bool HelpLatest() const;
     void OnShowHelpOptions();
     void OnHideHelpOptions();
-    void OnClickHelpItem(GUIMsg& msg);
+    void HandleClickHelpContentItemMsg(GUIMsg& msg);
 
     GUIFrameMgr* owner = nullptr;
     bool viewLoading = false;

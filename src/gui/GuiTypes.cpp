@@ -42,7 +42,8 @@
 #include "gui/openFrameEffect.h"
 #include "gui/CircleScreenClipWrapper.h"
 #include "gui/TyperEffect.h"
-#include "gui/guide/AccwizWrapper.h"
+#include "gui/guide/AccwizFrameWrapper.h"
+#include "gui/guide/AccwizHintDrawer.h"
 #include "gui/guide/NBGResponder.h"
 #include "gui/guide/ScenarioItem.h"
 #include "gui/guide/NBGuideWrapper.h"
@@ -66,7 +67,8 @@ void RegisterGuiTypes() {
     r.Register<NBGuideWrapper>("NBGuideWrapper");
     r.Register<NPCDialogWrapper>("NPCDialogWrapper");
     r.Register<ScenarioWrapper>("ScenarioWrapper");
-    r.Register<AccwizWrapper>("AccwizWrapper");
+    r.Register<AccwizFrameWrapper>("AccwizFrameWrapper");
+    r.Register<AccwizHintDrawer>("AccwizHintDrawer");
     r.Register<TyperEffect>("TyperEffect");
     r.Register<ScenarioItem>("ScenarioItem");
     r.Register<NBGResponder>("NBGResponder");

@@ -3,6 +3,7 @@
 
 #include "gui/TyperEffect.h"
 #include "gui/guide/AccwizFrame.h"
+#include "gui/guide/AccwizHintDrawer.h"
 #include "gui/guide/AccwizMgr.h"
 #include "gui/guide/NPCDialogWrapper.h"
 
@@ -135,6 +136,40 @@ TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismiss
     Pump();
     EXPECT_FALSE(frame->IsActive()) << "past the last step the hint ends";
     EXPECT_EQ(hints.m_currentAccwizIdx, -1);
+}
+
+TEST_F(GuideScreens, TheHintDrawersClipRangeNamesTheWindowAndItsPixelCutClearsItInACopyOnly) {
+    engine::GameObject* go = engine::GameObject::Create("mask");
+    auto* tex = go->AddComponent<engine::UITexture>();
+    tex->SetDimensions(100, 50);
+    tex->LateUpdate();  // its draw batch's material
+    auto* drawer = go->AddComponent<AccwizHintDrawer>();
+    EXPECT_EQ(AccwizHintDrawer::Instance, drawer);
+
+    drawer->DrawAccwizClipByShader(tex, engine::Rect(20.0f, 10.0f, 40.0f, 20.0f));
+    const glm::vec4 v = tex->drawMaterial()->GetVector("_ClipRange0");
+    EXPECT_FLOAT_EQ(v.x, -0.5f);
+    EXPECT_FLOAT_EQ(v.y, -0.5f);
+    EXPECT_FLOAT_EQ(v.z, 1.0f / 40.0f);
+    EXPECT_FLOAT_EQ(v.w, 1.0f / 20.0f);
+    EXPECT_TRUE(go->activeSelf());
+    drawer->DrawAccwizClipByShader(tex, engine::Rect(0.0f, 0.0f, 0.0f, 10.0f));  // no window: left as it was
+    EXPECT_FLOAT_EQ(tex->drawMaterial()->GetVector("_ClipRange0").z, 1.0f / 40.0f);
+
+    drawer->darkMask = engine::Texture2D(8, 8, engine::Color(0.0f, 0.0f, 0.0f, 0.8f));
+    const engine::Texture2D cut = drawer->DrawAccwizClickByPiexl(tex, engine::Rect(2.0f, 2.0f, 3.0f, 3.0f));
+    EXPECT_FLOAT_EQ(cut.GetPixel(3, 3).a, 0.0f);
+    EXPECT_FLOAT_EQ(cut.GetPixel(1, 1).a, 0.8f);
+    EXPECT_FLOAT_EQ(drawer->darkMask.GetPixel(3, 3).a, 0.8f) << "the mask itself keeps its pixels";
+    // Without a mask picture the copy is a dark one of the texture's size; a window past its edge is cut where it lies.
+    drawer->darkMask = engine::Texture2D();
+    const engine::Texture2D plain = drawer->DrawAccwizClickByPiexl(tex, engine::Rect(90.0f, 40.0f, 30.0f, 30.0f));
+    EXPECT_EQ(plain.width, 100);
+    EXPECT_EQ(plain.height, 50);
+    EXPECT_FLOAT_EQ(plain.GetPixel(95, 45).a, 0.0f);
+    EXPECT_GT(plain.GetPixel(10, 10).a, 0.0f);
+    engine::Object::DestroyImmediate(go);
+    EXPECT_EQ(AccwizHintDrawer::Instance, nullptr);
 }
 
 }  // namespace

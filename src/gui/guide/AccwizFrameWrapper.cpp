@@ -1,4 +1,4 @@
-#include "gui/guide/AccwizWrapper.h"
+#include "gui/guide/AccwizFrameWrapper.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -11,18 +11,18 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 
-AccwizWrapper::AccwizWrapper() {
+AccwizFrameWrapper::AccwizFrameWrapper() {
     ExposeOperation("UpdateBgClip", [this](const engine::Variant& v) { UpdateBgClip(v.As<engine::GameObject>()); });
     ExposeOperation("ShowHint", [this](const engine::Variant& v) { ShowHint(v.AsString()); });
 }
 
-void AccwizWrapper::ReadProps(const engine::PropertyBag& p) {
+void AccwizFrameWrapper::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("BgMask")) BgMask = p.GetObject("BgMask");
     if (p.Has("ClickHint")) ClickHint = p.GetObject("ClickHint");
     if (p.Has("hintLabel")) hintLabel = p.Get<engine::UILabel>("hintLabel");
 }
 
-void AccwizWrapper::UpdateBgClip(engine::GameObject* target) {
+void AccwizFrameWrapper::UpdateBgClip(engine::GameObject* target) {
     spriteCompont = target ? target->GetComponent<engine::UIWidget>() : nullptr;
     const bool show = target && (spriteCompont || target->GetComponent<engine::BoxCollider>());
     if (engine::GameObject* m = BgMask.Get()) m->SetActive(show);
@@ -43,7 +43,7 @@ void AccwizWrapper::UpdateBgClip(engine::GameObject* target) {
     hintLabelPos = at;
 }
 
-void AccwizWrapper::ShowHint(const std::string& text) {
+void AccwizFrameWrapper::ShowHint(const std::string& text) {
     if (engine::UILabel* l = hintLabel.Get()) {
         l->SetText(text);
         l->transform()->SetLocalPosition(hintLabelPos);

@@ -12,9 +12,9 @@ class UILabel;
 class UIWidget;
 }  // namespace engine
 
-class AccwizWrapper : public engine::Component {
+class AccwizFrameWrapper : public engine::Component {
 public:
-    AccwizWrapper();
+    AccwizFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
 
     void UpdateBgClip(engine::GameObject* target);
