@@ -37,8 +37,11 @@ long_wait = 400000
 
 def idle():
     # Whatever the guide or a dialog is showing is done before the next errand starts.
-    return [{"wait": {"frames": 30}}, {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
+    # A chapter may lead on to the next one, so the guide is asked twice.
+    calm = [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"frames": 30}},
+            {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
             {"wait": {"closed": "NBGuideFrame", "max_frames": 3000}}, {"wait": {"frames": 10}}]
+    return calm + calm
 
 def talk(taps=2):
     out = [{"wait": {"widget": npc, "max_frames": 120}}]
@@ -149,6 +152,13 @@ def cheer(slot):
             {"tap": f"{sd}/TopArea/btn_close"}, {"wait": {"closed": "StaffDetailFrame", "max_frames": 120}},
             {"wait": {"frames": 10}}]
 
+def help_money():
+    # Level 4's chapter hands out help money and says so in a dialog.
+    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
+    return [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"widget": ok, "max_frames": 600}},
+            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}]
+
+
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {
     3: open_route(1) + flights([2]) + close_route(),
@@ -158,7 +168,7 @@ plan = {
     7: sign_in(),
     9: crewed_route(4, options=True),
     10: seats(1) + seats(2),
-    11: seats(3) + seats(4) + build("item_10007_lv_1", up=True),
+    11: seats(3) + seats(4) + build("item_10007_lv_1", up=True) + help_money(),
     12: open_route(1) + hire(12003, 1, True) + hire(12004, 1, True) + close_route(),
     14: mail() + open_route(2) + cheer(12003) + cheer(12004) + close_route(),
     24: open_route(2) + cheer(12003) + cheer(12004) + close_route() +
