@@ -545,3 +545,39 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameDeskUpgradeGuideTopsUpCashBelowFifty) 
         Pump(2);
     }
 }
+
+// The chapters bound to the main screen start at its guide check at their own company level
+// only, before the level's other chapters; one finished is not started again.
+TEST_F(MainUIFrameButtonsTest, MainScreenChaptersStartAtTheirCompanyLevel) {
+    struct Case {
+        int32_t gid, level;
+    };
+    const Case cases[] = {{51001, 2}, {52005, 3}, {52046, 4}};
+    Guide().bEnable = true;
+    for (const Case& c : cases) {
+        auto first = Row(c.gid, NewbieGuidePassType::NBG_PassType_ClickAnywhere_Exclusive, "btnA");
+        first->active4UI = true;
+        first->frameID = GUIFrameID::MainUIFrame;
+        first->cafeLevel = c.level;
+        Guide().InitNBG(c.gid, {first, Row(c.gid, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnB")});
+    }
+    Player().NBGStatusDic.Ensure();
+    OpenAirport();
+    for (int32_t level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        Company().currentLevel = level;
+        MainUIFrame::Instance->CheckNiewbieGuide();
+        int32_t expected = 0;
+        for (const Case& c : cases)
+            if (c.level == level) expected = c.gid;
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, expected);
+        if (!expected) continue;
+        Guide().NextStep();
+        EXPECT_TRUE(Guide().CheckNewBieGuide("btnB"));
+        EXPECT_TRUE(Guide().IsGuideDone(expected));
+        MainUIFrame::Instance->CheckNiewbieGuide();
+        EXPECT_NE(Guide().CurrentNewbieGuideGid, expected);
+        if (Guide().IsDoingGuide()) Guide().FinishCurrentGuide();
+    }
+    Guide().bEnable = false;
+}
