@@ -537,7 +537,7 @@ TEST_F(ContentCheck, MainScreenGuideChaptersNameWidgetsOfTheirScreens) {
         int32_t gid, uiLevel;  // 0: started by the rules, not by the main screen's check
     };
     const Case cases[] = {{51001, 2}, {51002, 0}, {51003, 0}, {51004, 0}, {51005, 0}, {51006, 0}, {51007, 0},
-                          {51008, 0}, {51009, 0}, {51010, 0}, {51011, 0}, {52005, 3}, {52008, 0}, {52046, 4}};
+                          {51008, 0}, {51009, 0}, {51010, 0}, {51011, 0}, {52005, 3}, {52008, 0}, {52046, 2}};
     const auto find = [](const std::string& target, bool& reports) -> bool {
         const auto clone = target.find("(Clone)/");
         std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/UI/" + target.substr(0, clone) + ".json");

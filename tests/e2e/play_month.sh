@@ -153,10 +153,13 @@ def cheer(slot):
             {"wait": {"frames": 10}}]
 
 def help_money():
-    # Level 4's chapter hands out help money and says so in a dialog.
+    # At level 2 the tour of the main screen is followed by the help money, which a dialog
+    # announces; a look at the route list brings the main screen's guide check round again.
     ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
-    return [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"widget": ok, "max_frames": 600}},
-            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}]
+    return [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"widget": ok, "max_frames": 3000}},
+            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}] + idle() + [
+        {"tap": f"{main}/mf_routeBtn"}, {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
+        {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
 
 
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
@@ -168,16 +171,16 @@ plan = {
     7: sign_in(),
     9: crewed_route(4, options=True),
     10: seats(1) + seats(2),
-    11: seats(3) + seats(4) + build("item_10007_lv_1", up=True) + help_money(),
+    11: seats(3) + seats(4) + build("item_10007_lv_1", up=True),
     12: open_route(1) + hire(12003, 1, True) + hire(12004, 1, True) + close_route(),
     14: mail() + open_route(2) + cheer(12003) + cheer(12004) + close_route(),
     24: open_route(2) + cheer(12003) + cheer(12004) + close_route() +
         open_route(3) + cheer(12003) + cheer(12004) + close_route(),
 }
 # Once the first day's snapshot is taken, its tickets pay the second route: the negotiation takes
-# 20 world hours and ends on day 2; the guide that follows the level-up hires the route's crew
-# and puts two flights on.
-late = {1: new_route(True)}
+# 20 world hours and ends on day 2; the chapters that follow the level-up tour the main screen,
+# hand out help money, hire the route's crew and put two flights on.
+late = {1: new_route(True) + help_money()}
 steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
 for day in range(1, 31):
     if day in plan:

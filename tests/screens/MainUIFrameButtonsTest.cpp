@@ -547,12 +547,13 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameDeskUpgradeGuideTopsUpCashBelowFifty) 
 }
 
 // The chapters bound to the main screen start at its guide check at their own company level
-// only, before the level's other chapters; one finished is not started again.
+// only, before the level's other chapters and one after the other in the table's order; one
+// finished is not started again.
 TEST_F(MainUIFrameButtonsTest, MainScreenChaptersStartAtTheirCompanyLevel) {
     struct Case {
         int32_t gid, level;
     };
-    const Case cases[] = {{51001, 2}, {52005, 3}, {52046, 4}};
+    const Case cases[] = {{51001, 2}, {52005, 3}, {52046, 2}};
     Guide().bEnable = true;
     for (const Case& c : cases) {
         auto first = Row(c.gid, NewbieGuidePassType::NBG_PassType_ClickAnywhere_Exclusive, "btnA");
@@ -566,18 +567,18 @@ TEST_F(MainUIFrameButtonsTest, MainScreenChaptersStartAtTheirCompanyLevel) {
     for (int32_t level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
         Company().currentLevel = level;
+        for (const Case& c : cases) {
+            if (c.level != level) continue;
+            MainUIFrame::Instance->CheckNiewbieGuide();
+            ASSERT_EQ(Guide().CurrentNewbieGuideGid, c.gid);
+            Guide().NextStep();
+            EXPECT_TRUE(Guide().CheckNewBieGuide("btnB"));
+            EXPECT_TRUE(Guide().IsGuideDone(c.gid));
+            for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();  // the help money's notice
+            Pump(2);
+        }
         MainUIFrame::Instance->CheckNiewbieGuide();
-        int32_t expected = 0;
-        for (const Case& c : cases)
-            if (c.level == level) expected = c.gid;
-        EXPECT_EQ(Guide().CurrentNewbieGuideGid, expected);
-        if (!expected) continue;
-        Guide().NextStep();
-        EXPECT_TRUE(Guide().CheckNewBieGuide("btnB"));
-        EXPECT_TRUE(Guide().IsGuideDone(expected));
-        MainUIFrame::Instance->CheckNiewbieGuide();
-        EXPECT_NE(Guide().CurrentNewbieGuideGid, expected);
-        if (Guide().IsDoingGuide()) Guide().FinishCurrentGuide();
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, 0);
     }
     Guide().bEnable = false;
 }

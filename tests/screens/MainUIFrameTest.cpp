@@ -197,7 +197,7 @@ TEST_F(MainScreenTest, MainScreenChaptersPassByTapsOnTheirWidgets) {
         int32_t gid, level;
     };
     const Case cases[] = {{51001, 2}, {51002, 1}, {51003, 1}, {51004, 3}, {51005, 2},
-                          {51006, 1}, {51008, 2}, {51009, 1}, {52005, 3}, {52046, 4}};
+                          {51006, 1}, {51008, 2}, {51009, 1}, {52005, 3}, {52046, 2}};
     App::Game()->GDHolder()->InitGameConfigWithLocalData();  // every guide of the table
     User().CreateNewGame();
     auto b1 = GUIFrameFact::BuildFrame<RouteFrame>(GUIFrameID::RouteFrame);
