@@ -360,6 +360,11 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
         case W::Widget: return IsVisible(FindPath(s.target));
         // The run's own minute count, so a long script can keep a day's timetable whatever its taps took.
         case W::AtGameMinute: return static_cast<double>(host.gameMinutes ? host.gameMinutes() : 0) >= s.amount;
+        // No chapter running: the next errand's taps would otherwise meet a guide's locks.
+        case W::GuideIdle: {
+            NewbieGuideMgr* guide = Guide();
+            return !guide || !guide->IsDoingGuide();
+        }
     }
     return false;
 }

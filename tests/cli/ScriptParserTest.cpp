@@ -59,6 +59,20 @@ TEST(ScriptParserTest, ReadsAWaitForAWorldMinuteOfTheRun) {
     EXPECT_NE(error.reason.find("wait.at_game_minute"), std::string::npos) << error.reason;
 }
 
+TEST(ScriptParserTest, ReadsAWaitForNoRunningGuideChapter) {
+    std::vector<ScriptStep> steps;
+    ScriptError error;
+    ASSERT_TRUE(ScriptParser::Parse(R"([{"wait": {"guide_idle": true, "max_frames": 600}}])", steps, error))
+        << error.reason;
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].waitFor, ScriptStep::WaitFor::GuideIdle);
+    EXPECT_EQ(steps[0].maxFrames, 600);
+    for (const char* bad : {R"([{"wait": {"guide_idle": false}}])", R"([{"wait": {"guide_idle": 1}}])"}) {
+        EXPECT_FALSE(ScriptParser::Parse(bad, steps, error)) << bad;
+        EXPECT_NE(error.reason.find("wait.guide_idle"), std::string::npos) << error.reason;
+    }
+}
+
 TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
     struct Case {
         const char* script;

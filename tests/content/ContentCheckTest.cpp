@@ -568,3 +568,57 @@ TEST_F(ContentCheck, TemplatesTheCodeLoadsByNameAreShipped) {
     for (const auto& [key, file] : asked)
         EXPECT_TRUE(fs::is_regular_file(content / (key + ".json"))) << file << " loads the missing template " << key;
 }
+
+// The main-screen chapters lead through real widgets: each has more than one step, every step
+// that names a screen's widget ("screen(Clone)/path") finds it in that screen's template, a step
+// passed by a tap names a widget that reports its path to the guide, and the chapters bound to
+// the main screen start there at their company level.
+TEST_F(ContentCheck, MainScreenGuideChaptersNameWidgetsOfTheirScreens) {
+    struct Case {
+        int32_t gid, uiLevel;  // 0: started by the rules, not by the main screen's check
+    };
+    const Case cases[] = {{51001, 2}, {51002, 0}, {51003, 0}, {51004, 0}, {51005, 0}, {51006, 0}, {51007, 0},
+                          {51008, 0}, {51009, 0}, {51010, 0}, {51011, 0}, {52005, 3}, {52008, 0}, {52046, 2}};
+    const auto find = [](const std::string& target, bool& reports) -> bool {
+        const auto clone = target.find("(Clone)/");
+        std::ifstream in(std::string(AIRLINE_CONTENT_DIR) + "/UI/" + target.substr(0, clone) + ".json");
+        if (!in) return false;
+        std::stringstream text;
+        text << in.rdbuf();
+        const Json root = Json::parse(text.str(), nullptr, false);
+        const Json* node = &root;
+        std::stringstream path(target.substr(clone + 8));
+        for (std::string name; std::getline(path, name, '/');) {
+            const Json* next = nullptr;
+            if (node->contains("children"))
+                for (const auto& c : node->at("children"))
+                    if (c.value("name", "") == name) next = &c;
+            if (!next) return false;
+            node = next;
+        }
+        reports = false;
+        for (const auto& c : node->value("components", Json::array()))
+            reports = reports || c.value("type", "") == "NBGResponder";
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gid);
+        std::vector<const GuideDetailConf*> steps;
+        for (const auto& g : holder->Cfg->nbGuideDetails)
+            if (g->guideGid == c.gid) steps.push_back(&*g);
+        ASSERT_GT(steps.size(), 1u);
+        EXPECT_EQ(steps.front()->active4UI, c.uiLevel != 0);
+        if (c.uiLevel != 0) {
+            EXPECT_EQ(steps.front()->frameID, 5);
+            EXPECT_EQ(steps.front()->tabID, 0);
+            EXPECT_EQ(steps.front()->cafeLevel, c.uiLevel);
+        }
+        for (const auto& s : steps) {
+            const std::string& t = s->nameTarget1;
+            if (t.find("(Clone)/") == std::string::npos) continue;  // a list entry or a scene object, by name
+            bool reports = false;
+            EXPECT_TRUE(find(t, reports)) << t;
+            if (s->passType == 6) { EXPECT_TRUE(reports) << t << " does not report a tap to the guide"; }
+        }
+    }
+}

@@ -37,8 +37,11 @@ long_wait = 400000
 
 def idle():
     # Whatever the guide or a dialog is showing is done before the next errand starts.
-    return [{"wait": {"frames": 30}}, {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
+    # A chapter may lead on to the next one, so the guide is asked twice.
+    calm = [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"frames": 30}},
+            {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
             {"wait": {"closed": "NBGuideFrame", "max_frames": 3000}}, {"wait": {"frames": 10}}]
+    return calm + calm
 
 def talk(taps=2):
     out = [{"wait": {"widget": npc, "max_frames": 120}}]
@@ -149,6 +152,16 @@ def cheer(slot):
             {"tap": f"{sd}/TopArea/btn_close"}, {"wait": {"closed": "StaffDetailFrame", "max_frames": 120}},
             {"wait": {"frames": 10}}]
 
+def help_money():
+    # At level 2 the tour of the main screen is followed by the help money, which a dialog
+    # announces; a look at the route list brings the main screen's guide check round again.
+    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
+    return [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"widget": ok, "max_frames": 3000}},
+            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}] + idle() + [
+        {"tap": f"{main}/mf_routeBtn"}, {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
+        {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
+
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {
     3: open_route(1) + flights([2]) + close_route(),
@@ -165,9 +178,9 @@ plan = {
         open_route(3) + cheer(12003) + cheer(12004) + close_route(),
 }
 # Once the first day's snapshot is taken, its tickets pay the second route: the negotiation takes
-# 20 world hours and ends on day 2; the guide that follows the level-up hires the route's crew
-# and puts two flights on.
-late = {1: new_route(True)}
+# 20 world hours and ends on day 2; the chapters that follow the level-up tour the main screen,
+# hand out help money, hire the route's crew and put two flights on.
+late = {1: new_route(True) + help_money()}
 steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
 for day in range(1, 31):
     if day in plan:

@@ -32,8 +32,9 @@ echo '[{"guide": "follow"}]' > follow.json
 done_list() { flat "$1" | python3 -c "import json,sys; print(','.join(map(str, json.load(sys.stdin)['guides_done'])))"; }
 done1="$(done_list r.json)"
 [[ "$done1" == 50001,50002,50003,* ]] || fail "the first chapters are not done first: $done1" r.json
-# The first take-off leads on to the next chapters.
+# The first take-off leads on to the next chapters: the crew's stamina, then the level goals.
 [ "$(tr ',' '\n' <<<"$done1" | wc -l)" -gt 3 ] || fail "the guide stopped after three chapters: $done1" r.json
+[[ "$done1" == 50001,50002,50003,51006,51003* ]] || fail "the take-off did not lead on to its chapters: $done1" r.json
 [ "$(num r.json employees)" -gt 0 ] || fail "the guide hired nobody" r.json
 [ "$(num r.json flights_flown)" -gt 0 ] || fail "no flight flew after the guide" r.json
 [ "$(num r.json game_minutes)" -ge 1440 ] || fail "the world clock did not run a day" r.json

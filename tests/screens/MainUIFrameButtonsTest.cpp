@@ -545,3 +545,89 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameDeskUpgradeGuideTopsUpCashBelowFifty) 
         Pump(2);
     }
 }
+
+// The chapters bound to the main screen start at its guide check at their own company level
+// only, before the level's other chapters and one after the other in the table's order; one
+// finished is not started again.
+TEST_F(MainUIFrameButtonsTest, MainScreenChaptersStartAtTheirCompanyLevel) {
+    struct Case {
+        int32_t gid, level;
+    };
+    const Case cases[] = {{51001, 2}, {52005, 3}, {52046, 2}};
+    Guide().bEnable = true;
+    for (const Case& c : cases) {
+        auto first = Row(c.gid, NewbieGuidePassType::NBG_PassType_ClickAnywhere_Exclusive, "btnA");
+        first->active4UI = true;
+        first->frameID = GUIFrameID::MainUIFrame;
+        first->cafeLevel = c.level;
+        Guide().InitNBG(c.gid, {first, Row(c.gid, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnB")});
+    }
+    Player().NBGStatusDic.Ensure();
+    OpenAirport();
+    for (int32_t level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        Company().currentLevel = level;
+        for (const Case& c : cases) {
+            if (c.level != level) continue;
+            MainUIFrame::Instance->CheckNiewbieGuide();
+            ASSERT_EQ(Guide().CurrentNewbieGuideGid, c.gid);
+            Guide().NextStep();
+            EXPECT_TRUE(Guide().CheckNewBieGuide("btnB"));
+            EXPECT_TRUE(Guide().IsGuideDone(c.gid));
+            for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();  // the help money's notice
+            Pump(2);
+        }
+        MainUIFrame::Instance->CheckNiewbieGuide();
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, 0);
+    }
+    Guide().bEnable = false;
+}
+
+// The main screen's guide check picks the chapter the company's state calls for: the first
+// take-off with one or two flights, the level goals once the crew chapter is done, both routes
+// flying, the advert board and the second route's flights at level 2, the task board at level 3.
+TEST_F(MainUIFrameButtonsTest, MainScreenGuideCheckStartsTheChapterOfTheCompanysState) {
+    struct Case {
+        int32_t level, flights1, takeOffs1, flights2;  // flights2 -1: no second route
+        std::vector<int32_t> done;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {1, 1, 1, -1, {}, 51002},     {1, 2, 1, -1, {}, 51006},     {1, 2, 1, -1, {51006}, 51003},
+        {1, 2, 5, 1, {51006}, 51009}, {1, 2, 5, 0, {}, 51006},      {2, 2, 5, 1, {}, 51005},
+        {2, 2, 5, 0, {}, 51011},      {3, 2, 5, 2, {52008}, 51004}, {3, 2, 5, 2, {}, 0},
+    };
+    const int32_t ids[] = {51002, 51003, 51004, 51005, 51006, 51009, 51011, 52008};
+    const auto route = [this](int32_t type, int32_t flights, int32_t takeOffs) {
+        auto r = PBRoute::New();
+        r->type = type;
+        r->pilot = PBViewEmployee::New();
+        r->hostress = PBViewEmployee::New();
+        r->flights.Ensure();
+        for (int32_t i = 0; i < std::max(flights, 1); ++i) {
+            auto f = PBFlight::New();
+            f->bActivated = i < flights;
+            f->totalTakeOffCount = i == 0 ? takeOffs : 0;
+            r->flights.push_back(f);
+        }
+        Company().allRoutes.push_back(r);
+    };
+    Guide().bEnable = true;
+    for (int32_t gid : ids) Guide().InitNBG(gid, {Row(gid, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
+    OpenAirport();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", expected " << c.expected);
+        Company().currentLevel = c.level;
+        Company().allRoutes.Ensure();
+        Company().allRoutes.Clear();
+        route(20001, c.flights1, c.takeOffs1);
+        if (c.flights2 >= 0) route(20002, c.flights2, 0);
+        Player().NBGStatusDic.Ensure();
+        for (int32_t gid : ids) Player().NBGStatusDic[gid] = false;
+        for (int32_t gid : c.done) Player().NBGStatusDic[gid] = true;
+        MainUIFrame::Instance->CheckNiewbieGuide();
+        EXPECT_EQ(Guide().CurrentNewbieGuideGid, c.expected);
+        if (Guide().IsDoingGuide()) Guide().CheckNewBieGuide("btnA");
+    }
+    Guide().bEnable = false;
+}

@@ -6,7 +6,12 @@
 #include "scene/LevelInfoHost.h"
 #include "scene/MovingChar.h"
 #include "scene/PathFindingMotor.h"
+#include "model/PBRoute.h"
+#include "screens/activity/TaskFrame.h"
 #include "screens/main/IAPShopFrame.h"
+#include "screens/operations/LevelPreviewFrame.h"
+#include "screens/operations/ReviewFrame.h"
+#include "screens/routes/AirPortFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/routes/RouteFrame.h"
 
@@ -182,4 +187,78 @@ TEST_F(MainScreenTest, MainUIFrameStoreButtonOpensThePurchaseShopWithTheCatalogu
     EXPECT_EQ(Player().iapOrders[orders]->productId.str(), "diamondpacka_001");
     TapAt("IAPShopUI(Clone)/btn_close");
     EXPECT_FALSE(IsOpen(GUIFrameID::IAPShopFrame));
+}
+
+// The main screen's chapters played through as a player plays them, on the shipped guide table
+// and templates: a tap on the talk for each line, a tap on each widget the guide points at, and
+// the chapter is done with the main screen back; the help money comes with its dialog.
+TEST_F(MainScreenTest, MainScreenChaptersPassByTapsOnTheirWidgets) {
+    struct Case {
+        int32_t gid, level;
+    };
+    const Case cases[] = {{51001, 2}, {51002, 1}, {51003, 1}, {51004, 3}, {51005, 2},
+                          {51006, 1}, {51008, 2}, {51009, 1}, {52005, 3}, {52046, 2}};
+    App::Game()->GDHolder()->InitGameConfigWithLocalData();  // every guide of the table
+    User().CreateNewGame();
+    auto b1 = GUIFrameFact::BuildFrame<RouteFrame>(GUIFrameID::RouteFrame);
+    auto b2 = GUIFrameFact::BuildFrame<RouteDetailFrame>(GUIFrameID::RouteDetailFrame);
+    auto b3 = GUIFrameFact::BuildFrame<LevelPreviewFrame>(GUIFrameID::LevelPreviewFrame);
+    auto b4 = GUIFrameFact::BuildFrame<ReviewFrame>(GUIFrameID::ReviewFrame);
+    auto b5 = GUIFrameFact::BuildFrame<TaskFrame>(GUIFrameID::TaskFrame);
+    auto b6 = GUIFrameFact::BuildFrame<AirPortFrame>(GUIFrameID::AirPortFrame);
+    Pump(2);
+    Guide().bEnable = true;
+    Player().NBGStatusDic.Ensure();
+    Player().bReview = true;  // opened at level 3
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gid);
+        Company().currentLevel = c.level;
+        // The chapters that would follow this one wait: only this one is played.
+        for (int32_t id : Guide().GuideIds()) Player().NBGStatusDic[id] = id != c.gid;
+        OpenAirport();
+        const int64_t cash = Company().cash;
+        if (c.gid == 51009 && !User().GetRoute(20002)) {  // both routes flying
+            auto second = PBRoute::New();
+            second->type = 20002;
+            Company().allRoutes.push_back(second);
+        }
+        Guide().ActiveGuides(c.gid);
+        ASSERT_EQ(Guide().CurrentNewbieGuideGid, c.gid);
+        std::vector<std::string> tapped;
+        for (int guard = 0; guard < 600 && Guide().CurrentNewbieGuideGid == c.gid; ++guard) {
+            const NewbieGuideBlock* step = Guide().ActiveNewbieGuide.get();
+            if (!step || !step->bTargetTmDone || !IsOpen(GUIFrameID::NBGuideFrame)) {
+                Pump();
+                continue;
+            }
+            if (step->PassType == NewbieGuidePassType::NBG_PassType_ClickAnywhere_Exclusive) {
+                engine::UICamera::TapPath("UI Root/NBGuideUI(Clone)/BgMask");
+            } else {
+                engine::GameObject* target = At(step->mArrow.mNameTarget);
+                if (!target) target = UITestUtil::UIRootObject()->FindInChildren(step->mArrow.mNameTarget);
+                ASSERT_TRUE(target) << step->mArrow.mNameTarget;
+                tapped.push_back(step->mArrow.mNameTarget);
+                engine::UICamera::TapObject(target);
+            }
+            Pump(3);
+            Wait(0.5f);
+        }
+        EXPECT_TRUE(Guide().IsGuideDone(c.gid)) << "stuck at step " << Guide().ActiveIndex;
+        EXPECT_FALSE(tapped.empty() && c.gid != 52046) << "a chapter of talk alone";
+        Guide().FinishCurrentGuide();
+        Guide().HideCurrentGuides();
+        Guide().CurrentNewbieGuideGid = 0;
+        Pump(60);
+        EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame));
+        if (c.gid == 52046) {
+            EXPECT_EQ(Company().cash, cash + 5000);
+            EXPECT_TRUE(UITestUtil::CommonDialogOpen());
+        }
+        for (auto* v : UITestUtil::OpenDialogViews()) v->CloseNow();
+        for (int id : {GUIFrameID::RouteDetailFrame, GUIFrameID::RouteFrame, GUIFrameID::LevelPreviewFrame,
+                       GUIFrameID::ReviewFrame, GUIFrameID::TaskFrame, GUIFrameID::AirPortFrame})
+            if (IsOpen(id)) Gui().DeActive(id);
+        Pump(60);
+    }
+    Guide().bEnable = false;
 }
