@@ -55,8 +55,8 @@ bool SecondsPassed(double since, double seconds) {
     return engine::Time::TimeAsDouble() - since >= seconds - 0.25 * static_cast<double>(engine::Time::deltaTime);
 }
 
-const char* const kWaitNames[] = {"frames", "seconds", "game_minutes", "state",
-                                  "open",   "closed",  "widget",       "at_game_minute"};
+const char* const kWaitNames[] = {"frames", "seconds", "game_minutes",   "state",     "open",
+                                  "closed", "widget",  "at_game_minute", "guide_done"};
 
 GUIFrameMgr* Frames() {
     Game* game = App::Instance() ? App::Game() : nullptr;
@@ -360,6 +360,11 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
         case W::Widget: return IsVisible(FindPath(s.target));
         // The run's own minute count, so a long script can keep a day's timetable whatever its taps took.
         case W::AtGameMinute: return static_cast<double>(host.gameMinutes ? host.gameMinutes() : 0) >= s.amount;
+        // A chapter is over when it is done and the guide has let go of the screens.
+        case W::GuideDone: {
+            NewbieGuideMgr* guide = Guide();
+            return guide && guide->IsGuideDone(static_cast<int32_t>(s.amount)) && !guide->IsDoingGuide();
+        }
     }
     return false;
 }
@@ -413,6 +418,10 @@ void ScriptPlayer::FollowGuide() {
         return;
     }
     followRefusedFrames = 0;
+    if (readyKey != key) {
+        readyKey = key;
+        return;
+    }
     lastTapped = key;
     lastTapFrame = engine::Time::frameCount;
     engine::UICamera::Tap(*engine::UICamera::ScreenPointOf(go));
