@@ -360,10 +360,12 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
         case W::Widget: return IsVisible(FindPath(s.target));
         // The run's own minute count, so a long script can keep a day's timetable whatever its taps took.
         case W::AtGameMinute: return static_cast<double>(host.gameMinutes ? host.gameMinutes() : 0) >= s.amount;
-        // A chapter is over when it is done and the guide has let go of the screens.
+        // A chapter is over when it is done and the guide has let go of the screens; 0 names no
+        // chapter and waits only for the guide to let go.
         case W::GuideDone: {
             NewbieGuideMgr* guide = Guide();
-            return guide && guide->IsGuideDone(static_cast<int32_t>(s.amount)) && !guide->IsDoingGuide();
+            if (guide && guide->IsDoingGuide()) return false;
+            return s.amount == 0.0 || (guide && guide->IsGuideDone(static_cast<int32_t>(s.amount)));
         }
     }
     return false;

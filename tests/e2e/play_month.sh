@@ -38,7 +38,8 @@ long_wait = 400000
 def idle():
     # Whatever the guide or a dialog is showing is done before the next errand starts.
     return [{"wait": {"frames": 30}}, {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
-            {"wait": {"closed": "NBGuideFrame", "max_frames": 3000}}, {"wait": {"frames": 10}}]
+            {"wait": {"closed": "NBGuideFrame", "max_frames": 3000}}, {"wait": {"guide_done": 0, "max_frames": 6000}},
+            {"wait": {"frames": 10}}]
 
 def talk(taps=2):
     out = [{"wait": {"widget": npc, "max_frames": 120}}]
