@@ -111,7 +111,7 @@ TEST_F(GuideChaptersTest, EveryStepNamesAWidgetItsScreenHasAndCanReport) {
 
 // The main screen's check starts the first of these chapters that is not done and whose level is
 // the company's, in the order the table builds them; the other screen-bound chapters are done.
-TEST_F(GuideChaptersTest, TheMainScreenStartsTheTrainingAndFacilityChaptersAtTheirLevels) {
+TEST_F(GuideChaptersTest, TheMainScreenStartsTheTrainingAndFacilityChaptersAtLevelThree) {
     App::Game()->GDHolder()->InitGameConfigWithLocalData();
     for (int32_t gid : kChapters) ASSERT_TRUE(Guide().NgDic.ContainsKey(gid)) << gid;
     if (!Player().myCompany) Player().myCompany = PBViewCompany::New();
@@ -120,8 +120,14 @@ TEST_F(GuideChaptersTest, TheMainScreenStartsTheTrainingAndFacilityChaptersAtThe
         std::vector<int32_t> done;
         int32_t started;  // 0: none
     } cases[] = {
-        {2, {}, 0},          {3, {}, 52006},      {3, {52006}, 53201},
-        {4, {52006}, 53202}, {5, {52006}, 53203}, {3, {52006, 53201}, 0},
+        {2, {}, 0},
+        {3, {}, 52006},
+        {3, {52006}, 53201},
+        // The facility chapters are one chapter told three ways: the first one ends all three.
+        {3, {52006, 53201}, 53202},
+        {3, {52006, 53201, 53202}, 53203},
+        {3, {52006, 53201, 53202, 53203}, 0},
+        {4, {}, 0},
     };
     for (const Case& c : cases) {
         Player().NBGStatusDic = decltype(Player().NBGStatusDic)::Empty();
