@@ -22,7 +22,7 @@ const KindInfo kKinds[] = {
     {"snapshot", {}},
 };
 const char* const kWaitFor[] = {"frames", "seconds", "game_minutes",   "state",     "open",
-                                "closed", "widget",  "at_game_minute", "guide_idle"};
+                                "closed", "widget",  "at_game_minute", "guide_idle", "guide_done"};
 constexpr int kWaitKinds = static_cast<int>(std::size(kWaitFor));
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -143,7 +143,7 @@ private:
         if (!w.is_object())
             return Fail(
                 "field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget, "
-                "at_game_minute, guide_idle");
+                "at_game_minute, guide_idle, guide_done");
         const char* found = nullptr;
         for (const auto& [key, value] : w.items()) {
             if (key == "max_frames") continue;
@@ -160,7 +160,7 @@ private:
         if (!found)
             return Fail(
                 "field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget, at_game_minute, "
-                "guide_idle is needed");
+                "guide_idle, guide_done is needed");
         const json& v = w.at(found);
         const std::string field = std::string("wait.") + found;
         using W = ScriptStep::WaitFor;
@@ -176,6 +176,7 @@ private:
                 if (!Number(v, field.c_str(), step.amount, false, 0, RunLimits::kMaxSeconds)) return false;
                 break;
             case W::State:
+            case W::GuideDone:
                 if (!Number(v, field.c_str(), step.amount, true, 0, std::numeric_limits<int32_t>::max())) return false;
                 break;
             case W::Open:

@@ -55,8 +55,10 @@ bool SecondsPassed(double since, double seconds) {
     return engine::Time::TimeAsDouble() - since >= seconds - 0.25 * static_cast<double>(engine::Time::deltaTime);
 }
 
-const char* const kWaitNames[] = {"frames", "seconds", "game_minutes", "state",
-                                  "open",   "closed",  "widget",       "at_game_minute"};
+// One name a wait kind, in the kinds' order.
+const char* const kWaitNames[] = {"frames", "seconds", "game_minutes",   "state",      "open",
+                                  "closed", "widget",  "at_game_minute", "guide_idle", "guide_done"};
+static_assert(std::size(kWaitNames) == static_cast<size_t>(ScriptStep::WaitFor::GuideDone) + 1);
 
 GUIFrameMgr* Frames() {
     Game* game = App::Instance() ? App::Game() : nullptr;
@@ -365,6 +367,13 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
             NewbieGuideMgr* guide = Guide();
             return !guide || !guide->IsDoingGuide();
         }
+        // A chapter is over when it is done and the guide has let go of the screens; 0 names no
+        // chapter and waits only for the guide to let go.
+        case W::GuideDone: {
+            NewbieGuideMgr* guide = Guide();
+            if (guide && guide->IsDoingGuide()) return false;
+            return s.amount == 0.0 || (guide && guide->IsGuideDone(static_cast<int32_t>(s.amount)));
+        }
     }
     return false;
 }
@@ -418,6 +427,10 @@ void ScriptPlayer::FollowGuide() {
         return;
     }
     followRefusedFrames = 0;
+    if (readyKey != key) {
+        readyKey = key;
+        return;
+    }
     lastTapped = key;
     lastTapFrame = engine::Time::frameCount;
     engine::UICamera::Tap(*engine::UICamera::ScreenPointOf(go));

@@ -92,6 +92,9 @@ private:
     bool following = false;
     int followStep = -1;
     std::string lastTapped;
+    // The step whose target was first found tappable on the last frame: the tap waits a frame,
+    // so a screen opened in that frame has started before it is touched.
+    std::string readyKey;
     int64_t lastTapFrame = 0;
     int64_t followRefusedFrames = 0;
 };

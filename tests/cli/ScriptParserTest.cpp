@@ -73,6 +73,21 @@ TEST(ScriptParserTest, ReadsAWaitForNoRunningGuideChapter) {
     }
 }
 
+TEST(ScriptParserTest, ReadsAWaitForAGuideChapterToEnd) {
+    std::vector<ScriptStep> steps;
+    ScriptError error;
+    ASSERT_TRUE(ScriptParser::Parse(R"([{"wait": {"guide_done": 52006, "max_frames": 6000}}])", steps, error))
+        << error.reason;
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].waitFor, ScriptStep::WaitFor::GuideDone);
+    EXPECT_EQ(steps[0].amount, 52006.0);
+    EXPECT_EQ(steps[0].maxFrames, 6000);
+    for (const char* bad : {R"([{"wait": {"guide_done": 1.5}}])", R"([{"wait": {"guide_done": "52006"}}])"}) {
+        EXPECT_FALSE(ScriptParser::Parse(bad, steps, error)) << bad;
+        EXPECT_NE(error.reason.find("wait.guide_done"), std::string::npos) << error.reason;
+    }
+}
+
 TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
     struct Case {
         const char* script;

@@ -258,6 +258,30 @@ TEST_F(ScriptPlayerTest, StepsLeftWhenTheRunEndsAreAnError) {
     EXPECT_TRUE(Report()["snapshots"].empty());
 }
 
+// A wait for the guide holds while any chapter runs; one for a chapter that never ends is the wait's error.
+TEST_F(ScriptPlayerTest, AGuideWaitHoldsWhileAChapterRuns) {
+    NewbieGuideMgr& guide = *App::Game()->NewbieGuideMgr();
+    GuideDetailConf row;
+    row.passType = 2;
+    row.nameTarget1 = "nowhere";
+    auto block = std::make_shared<NewbieGuideBlock>(guide, row);
+    guide.CurrentNewbieGuideGid = 50001;
+    guide.ActiveIndex = 0;
+    guide.CurrentNewbieGuideList = std::make_shared<NewbieGuideMgr::Steps>(NewbieGuideMgr::Steps{block});
+    guide.ActiveNewbieGuide = block;
+    Start(R"([{"wait": {"guide_done": 0}}])");
+    Run(5);
+    EXPECT_FALSE(player->Finished());
+    guide.ActiveNewbieGuide.reset();
+    guide.CurrentNewbieGuideList.reset();
+    guide.CurrentNewbieGuideGid = 0;
+    Run(2);
+    EXPECT_TRUE(player->Finished());
+    ScriptPlayer& p = Play(R"([{"wait": {"guide_done": 50001, "max_frames": 5}}])");
+    ASSERT_TRUE(p.Failed());
+    EXPECT_EQ(p.Error()->reason, "wait for guide_done 50001: not done after 5 frames");
+}
+
 TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     Open(kPanel);
     NewbieGuideMgr& guide = *App::Game()->NewbieGuideMgr();

@@ -45,6 +45,23 @@ TEST_F(SignInTest, DailyResetRunsOncePerCalendarDay) {
     EXPECT_EQ(u.timesLeftForAdv2Mana, 10);
 }
 
+// The advert recruits a day come back at every game day, paid or unpaid wages alike, while the
+// calendar reset waits for the next login.
+TEST_F(SignInTest, AdvertRecruitsComeBackWithEveryGameDay) {
+    auto& u = *user().viewUser;
+    for (const int64_t cash : {int64_t{1000000}, int64_t{0}}) {
+        company().cash = cash;
+        u.timeslLeftForAdv2Recruit0 = u.timeslLeftForAdv2Recruit1 = u.timeslLeftForAdv2Recruit2 = 0;
+        u.advTimesToday = 4;
+        user().OnDayChange();
+        EXPECT_EQ((std::array{u.timeslLeftForAdv2Recruit0, u.timeslLeftForAdv2Recruit1, u.timeslLeftForAdv2Recruit2}),
+                  (std::array{2, 1, 1}))
+            << "cash " << cash;
+        EXPECT_EQ(u.advTimesToday, 4) << "the calendar's counters wait for the login";
+        EXPECT_EQ(u.loginDayz, 0);
+    }
+}
+
 TEST_F(SignInTest, SevenSlotsOpenOneADayInOrder) {
     const std::array<std::pair<int32_t, int32_t>, 7> slots{
         {{0, 500}, {1, 5}, {0, 1000}, {1, 5}, {0, 5000}, {8, 5}, {19, 11047}}};

@@ -5,6 +5,7 @@
 
 #include "design/FoodConfig.h"
 #include "gui/guide/NPCDialogFrame.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "model/CommersialInfo.h"
 #include "model/ModelContext.h"
 #include "model/PBKitchenLine.h"
@@ -116,6 +117,57 @@ TEST_F(FoodFrameTest, ResearchIsStartedFromTheDetailAndItsCompletionRedrawsTheLi
     EXPECT_FALSE(Shown("page0/inResearch"));
     EXPECT_TRUE(Shown("page0/scroll/grid/food_30101/doneGroup"));
     EXPECT_EQ(Label("page0/scroll/grid/food_30102/lb_name"), FoodName(kNoodles2));
+}
+
+// The first dish confirmed with the food screen open starts the kitchen chapter: its talk, the
+// kitchen tab, the first line's change button, and a talk in the dish chooser, which it leaves
+// to the player.
+TEST_F(FoodFrameTest, TheFirstDishConfirmedHereLeadsThroughTheKitchenIntoTheDishChooser) {
+    NewbieGuideMgr& guide = *App::Game()->NewbieGuideMgr();
+    guide.bEnable = true;
+    App::Game()->GameStateMgr()->SwitchTo(GameStateID::ST_BUILDING, nullptr);  // the airport, where the steps run
+    const auto pump = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            guide.Update();
+            Pump();
+        }
+    };
+    // A talk step ends as the overlay ends it when its lines run out (the overlay's own tests).
+    const auto talkThrough = [&] {
+        ASSERT_EQ(guide.ActiveNewbieGuide->PassType, NewbieGuidePassType::NBG_PassType_ClickAnywhere_Exclusive);
+        guide.NextStep();
+        pump(2);
+    };
+    OpenFood();
+    Tap(kFood + "page0/scroll/grid/food_30101");
+    Tap(kFood + "page0/detail/researchGroup/btn_research");
+    user->OnResearchFoodCompleted();
+    pump(2);
+    for (int i = 0; i < 3 && Gui().IsActive(GUIFrameID::NPCDialogFrame); ++i) {
+        Tap("NPCDialogUI(Clone)/tapArea");
+        pump(20);
+    }
+    ASSERT_EQ(guide.CurrentNewbieGuideGid, 52004);
+    talkThrough();
+    ASSERT_EQ(guide.ActiveIndex, 1);
+    const std::pair<const char*, const char*> taps[] = {{"tabs/tab1", "page1"},
+                                                        {"page1/linePanel/lines/line0/btn_change", "page1/chooser"}};
+    for (const auto& [target, shows] : taps) {
+        const int index = guide.ActiveIndex;
+        pump(2);
+        Tap(kFood + target);
+        pump(2);
+        EXPECT_EQ(guide.ActiveIndex, index + 1) << target;
+        EXPECT_TRUE(Shown(shows)) << target;
+    }
+    talkThrough();
+    EXPECT_TRUE(guide.IsGuideDone(52004));
+    EXPECT_FALSE(guide.IsDoingGuide());
+    EXPECT_FALSE(guide.IsGuideDone(52002)) << "the main screen's chapter is another one";
+    // The chooser is the player's: the new dish is picked and cooked.
+    Tap(kFood + "page1/chooser/scroll/grid/food2Choose_30101");
+    Tap(kFood + "page1/chooser/btn_confirm");
+    EXPECT_EQ(Line(0).foodId, kNoodles);
 }
 
 TEST_F(FoodFrameTest, ACategoryAboveTheCompanyLevelIsGreyAndRefusedWithBothLevels) {
