@@ -49,12 +49,14 @@ void App::Create() {
     instance = std::make_unique<App>();
     // The rules reach the screens through the hooks of the application that runs them.
     InstallGameRulesHooks();
+    RulesHooks::SetApplication(MakeGameAppHooks());
 }
 
 void App::Destroy() {
     if (instance) instance->ShutDown();
     instance.reset();
     RulesHooks::Reset();
+    RulesHooks::SetApplication(nullptr);
     // The advert manager and the glue live as long as the application.
     AdsMgr::Destroy();
     AdMediationMgr::Reset();

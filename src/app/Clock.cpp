@@ -3,8 +3,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include "app/ClockHooks.h"
-#include "app/GameClockHooks.h"
-#include "app/GameStateMgr.h"
 #include "app/Logger.h"
 
 #include <fmt/format.h>
@@ -22,8 +20,6 @@ int32_t GapSeconds(int64_t ms) {
         std::clamp<int64_t>(ms / 1000, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
-
-Clock::Clock() : Clock([] { return engine::DateTime::Now().Ticks(); }, std::make_shared<GameClockHooks>()) {}
 
 Clock::Clock(LocalTicksSource localTicks, std::shared_ptr<ClockHooks> hooks)
     : localTicks_(std::move(localTicks)), hooks_(std::move(hooks)) {}
@@ -74,7 +70,7 @@ void Clock::Update() {
     deltaTime = std::max<int64_t>(d, 0);
     deltaTimeSec = static_cast<float>(deltaTime) / 1000.0f;
 
-    const bool duringEnter = GameStateMgr::DuringEnter;
+    const bool duringEnter = hooks_->IsStateEntering();
     auto due = [&](int64_t& next, int64_t period) {
         if (next - frameTime > 0) return false;
         next += period;

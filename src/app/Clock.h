@@ -18,7 +18,7 @@ public:
     // Reads the local wall clock in 100 ns ticks.
     using LocalTicksSource = std::function<int64_t()>;
 
-    // Reads the engine's local time and calls the game's hooks.
+    // Reads the engine's local time and calls the game's hooks (defined with those hooks).
     Clock();
     Clock(LocalTicksSource localTicks, std::shared_ptr<ClockHooks> hooks);
     ~Clock();

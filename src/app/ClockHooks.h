@@ -37,6 +37,8 @@ public:
 
     // A rewarded advert is showing; its reward may still be cancelled.
     virtual bool IsRewardAdShowing() { return false; }
+    // A game state's entry is running: the periodic calls fall due but are skipped.
+    virtual bool IsStateEntering() { return false; }
     // The pause stops and resumes the running tweens.
     virtual void OnPauseChanged(bool paused) {}
 };

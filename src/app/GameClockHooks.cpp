@@ -3,7 +3,9 @@
 #include "online/AdsMgr.h"
 
 #include "app/App.h"
+#include "app/Clock.h"
 #include "app/Game.h"
+#include "app/GameStateMgr.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysShop.h"
@@ -12,6 +14,10 @@
 #include "model/PBViewUser.h"
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
+
+// The game's clock: the engine's local time and these hooks. Defined here, beside the
+// hooks, so the clock itself knows nothing of the game around it.
+Clock::Clock() : Clock([] { return engine::DateTime::Now().Ticks(); }, std::make_shared<GameClockHooks>()) {}
 
 std::shared_ptr<DataSysUser> GameClockHooks::User() {
     Game* game = App::Game();
@@ -97,3 +103,5 @@ void GameClockHooks::UserCalcOfflinePlayerBenefits(int32_t seconds) {
 }
 
 bool GameClockHooks::IsRewardAdShowing() { return AdsMgr::instance && AdsMgr::instance->bShouldCancelReward; }
+
+bool GameClockHooks::IsStateEntering() { return GameStateMgr::DuringEnter; }

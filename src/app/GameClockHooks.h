@@ -29,6 +29,7 @@ public:
     void SaveGameTime(int32_t slot) override;
     int32_t CurrentSaveSlotId() override;
     bool IsRewardAdShowing() override;
+    bool IsStateEntering() override;
 
 private:
     static std::shared_ptr<DataSysUser> User();

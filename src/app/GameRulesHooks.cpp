@@ -1,6 +1,8 @@
 #include "app/GameRulesHooks.h"
 
 #include "app/App.h"
+#include "app/BuildState.h"
+#include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
@@ -10,7 +12,10 @@
 #include "gui/GUIMsgMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "assets/SoundControl.h"
+#include "design/StringResMgr.h"
 #include "model/AnalyticsHooks.h"
+#include "model/AppHooks.h"
 #include "model/DialogHooks.h"
 #include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
@@ -357,7 +362,55 @@ private:
     static bool IsReady() { return LevelInfo::instance && LevelInfo::instance->bInitialized; }
 };
 
+// The application's own pieces, read afresh at each call: the rules may run before the
+// game exists and after it has gone.
+class GameAppHooks : public AppHooks {
+public:
+    bool HasGame() override { return App::Instance() != nullptr && App::Game() != nullptr; }
+    DataSysMgr* DataMgr() override {
+        auto* game = App::Game();
+        return game ? game->DataMgr() : nullptr;
+    }
+    Clock* TimeClock() override { return App::Instance() ? App::TimeClock() : nullptr; }
+    StringResMgr* Strings() override { return App::Instance() ? App::StringResCtrl() : nullptr; }
+    int32_t CurrentSaveSlot() override {
+        auto* game = App::Game();
+        return game ? game->currentSaveSlotId : 0;
+    }
+    int32_t ActiveStateId() override {
+        auto* game = App::Game();
+        return game && game->GameStateMgr() ? game->GameStateMgr()->ActiveStateId() : 0;
+    }
+    bool IsIAPEnabled() override {
+        auto* game = App::Game();
+        return game && game->IsIAPEnabled();
+    }
+    bool SkipAdv() override {
+        auto* game = App::Game();
+        return game && game->SkipAdv();
+    }
+    void SetPendingShowOfflineBenefits(bool pending) override { BuildState::bPendingShowOfflineBenefits = pending; }
+
+    bool HasSound() override { return Sound() != nullptr; }
+    void PlaySound(const std::string& name) override {
+        if (auto* snd = Sound()) snd->Play(name, false, 1.0f);
+    }
+    bool SoundEnable() override { return Sound() ? Sound()->SoundEnable() : true; }
+    void SoundEnable(bool enable) override {
+        if (auto* snd = Sound()) snd->SoundEnable(enable);
+    }
+    bool MusicEnable() override { return Sound() ? Sound()->MusicEnable() : true; }
+    void MusicEnable(bool enable) override {
+        if (auto* snd = Sound()) snd->MusicEnable(enable);
+    }
+
+private:
+    static SoundControl* Sound() { return App::Instance() ? App::SndMgr() : nullptr; }
+};
+
 }  // namespace
+
+std::shared_ptr<AppHooks> MakeGameAppHooks() { return std::make_shared<GameAppHooks>(); }
 
 void InstallGameRulesHooks() {
     RulesHooks::SetDialogs(std::make_shared<GameDialogHooks>());

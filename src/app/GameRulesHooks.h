@@ -4,4 +4,10 @@
 // services, the server, bridge, adverts, store and login through the online services, and
 // the airport scene and world map, and the newbie guide.
 // The application installs them at its start.
+#include <memory>
+
+class AppHooks;
+
 void InstallGameRulesHooks();
+// What the rules read of the application: its data systems, clock, strings, sound and state.
+std::shared_ptr<AppHooks> MakeGameAppHooks();

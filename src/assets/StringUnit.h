@@ -1,14 +1,3 @@
 #pragma once
-// The texts of one key, one per language; the table holds the key.
-#include <string>
-
-class StringUnit {
-public:
-    std::string zh;
-    std::string tw;
-    std::string en;
-    std::string kr;
-    std::string jp;
-    std::string th;
-    std::string vn;
-};
+// The table of texts and the content folder belong to the design data.
+#include "design/StringUnit.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 
 std::string DesignText::Get(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
 

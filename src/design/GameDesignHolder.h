@@ -15,7 +15,7 @@
 #include "design/PeopleBondInfo.h"
 #include "design/QueryConfig.h"
 #include "design/UIHelpConfig.h"
-#include "gui/guide/ScenarioConfigManager.h"
+#include "design/ScenarioConfigManager.h"
 
 class GameDesignHolder {
 public:

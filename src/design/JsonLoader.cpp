@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "assets/ResourcesFolder.h"
+#include "design/ResourcesFolder.h"
 #include "design/TaskRowConfig.h"
 #include "engine/core/Log.h"
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 #include "design/PBConf.h"
 #include "design/UIHelpConfig.h"
 

@@ -15,10 +15,8 @@
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 #include "model/SceneHooks.h"
-#include "app/App.h"
-#include "app/Game.h"
+#include "model/AppHooks.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
 #include "model/AnalyticsHooks.h"
 
 namespace {
@@ -139,8 +137,7 @@ void DataSysUser::OnNewRouteCompleted() {
 }
 
 void DataSysUser::RefreshMapMarks() {
-    Game* game = App::Game();
-    if (!game || !game->GameStateMgr() || game->GameStateMgr()->ActiveStateId() != GameStateID::ST_MAP) return;
+    if (RulesHooks::Application().ActiveStateId() != GameStateID::ST_MAP) return;
     if (!IsFrameActive(GUIFrameID::MapFrame)) return;
     RulesHooks::Scene().RefreshAllMapMarks();
 }

@@ -3,9 +3,7 @@
 #include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
 #include "app/Clock.h"
-#include "app/Game.h"
 #include "app/GameStateID.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -17,7 +15,6 @@
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 #include "model/SceneHooks.h"
-#include "app/GameStateMgr.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>

@@ -3,8 +3,6 @@
 #include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
-#include "app/Game.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"

@@ -1,8 +1,6 @@
 // The company's level-up reaction and the level queries of the service.
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
-#include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GUIFrameID.h"
 #include "model/AnalyticsHooks.h"

@@ -2,11 +2,9 @@
 #include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
+#include "model/AppHooks.h"
 #include "app/Clock.h"
-#include "app/Game.h"
 #include "app/SysUtil.h"
-#include "assets/SoundControl.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/LevelConfig.h"
@@ -65,7 +63,7 @@ void DataSysUser::CreateNewGame() {
     u.bMusicOn = false;
     SysUtil::GetVersionCode(SysUtil::appVersion, u.saveSlotMainVersion, u.saveSlotSubVersion, u.saveSlotMinorVersion);
 
-    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    auto* clock = RulesHooks::Application().TimeClock();
     const engine::DateTime now = clock ? clock->Now() : engine::DateTime();
     u.signInYear = u.lastCheckYear = u.newGameYear = now.Year();
     u.signInMonth = u.lastCheckMonth = u.newGameMonth = now.Month();
@@ -74,15 +72,16 @@ void DataSysUser::CreateNewGame() {
     u.signInDays = 1;
     u.bNewSaveFirstDay = true;
 
-    auto* snd = App::Instance() ? App::SndMgr() : nullptr;
+    auto& app = RulesHooks::Application();
+    const bool snd = app.HasSound();
     if (snd) {
-        snd->MusicEnable(true);
-        snd->SoundEnable(true);
+        app.MusicEnable(true);
+        app.SoundEnable(true);
     }
     GameConfig::bEnergyMode = false;
     GameConfig::bVibrate = true;
-    u.bMusicOn = snd ? snd->MusicEnable() : true;
-    u.bSoundOn = snd ? snd->SoundEnable() : true;
+    u.bMusicOn = snd ? app.MusicEnable() : true;
+    u.bSoundOn = snd ? app.SoundEnable() : true;
     u.bEnegryMode = GameConfig::bEnergyMode;
 
     if (clock) {

@@ -2,8 +2,7 @@
 // crew fatigue recovery, a route promotion or a shorter timed job.
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
-#include "app/Game.h"
+#include "model/AppHooks.h"
 #include "design/GameConfig.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
@@ -32,10 +31,7 @@ std::string WithMinutes(const std::string& text, int32_t minutes) {
     return s;
 }
 
-bool SkipAdvert() {
-    auto* game = App::Game();
-    return game && game->SkipAdv();
-}
+bool SkipAdvert() { return RulesHooks::Application().SkipAdv(); }
 }  // namespace
 
 void DataSysUser::ShowMana2CoinDlg(int32_t coin) {

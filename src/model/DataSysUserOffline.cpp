@@ -2,10 +2,8 @@
 #include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
-#include "app/BuildState.h"
+#include "model/AppHooks.h"
 #include "app/Clock.h"
-#include "app/Game.h"
 #include "design/GameConfig.h"
 #include "engine/core/Random.h"
 #include "model/DialogHooks.h"
@@ -47,9 +45,9 @@ void DataSysUser::CalcOfflinePlayerBenefits(int32_t seconds) {
     offlineMinute = static_cast<int32_t>(minutes);
     const int32_t state = ActiveStateId();
     if (state == 3 || state == 2) {
-        BuildState::bPendingShowOfflineBenefits = true;
+        RulesHooks::Application().SetPendingShowOfflineBenefits(true);
     } else {
-        BuildState::bPendingShowOfflineBenefits = false;
+        RulesHooks::Application().SetPendingShowOfflineBenefits(false);
         ShowOfflineBenefitsDlg();
     }
 }
@@ -63,7 +61,7 @@ void DataSysUser::ShowOfflineBenefitsDlg() {
 
 namespace {
 int64_t ServerMs() {
-    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    auto* clock = RulesHooks::Application().TimeClock();
     return clock ? Clock::TickToMilliSec(clock->ServerDt().Ticks()) : 0;
 }
 }  // namespace

@@ -1,45 +1,30 @@
 // What the player data service asks of the application around it. Each answer
 // has a safe default while the application object does not exist.
+#include "model/AppHooks.h"
 #include "model/DataSysUser.h"
 #include "model/RulesHooks.h"
 #include "model/ScreenHooks.h"
 
-#include "app/App.h"
 #include "app/Clock.h"
-#include "app/Game.h"
-#include "app/GameStateMgr.h"
-#include "assets/SoundControl.h"
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 
-bool DataSysUser::IAPEnabled() {
-    auto* game = App::Game();
-    return game && game->IsIAPEnabled();
-}
+bool DataSysUser::IAPEnabled() { return RulesHooks::Application().IsIAPEnabled(); }
 
-int32_t DataSysUser::ActiveStateId() {
-    auto* game = App::Game();
-    return game && game->GameStateMgr() ? game->GameStateMgr()->ActiveStateId() : 0;
-}
+int32_t DataSysUser::ActiveStateId() { return RulesHooks::Application().ActiveStateId(); }
 
-int32_t DataSysUser::CurrentSaveSlot() {
-    auto* game = App::Game();
-    return game ? game->currentSaveSlotId : 0;
-}
+int32_t DataSysUser::CurrentSaveSlot() { return RulesHooks::Application().CurrentSaveSlot(); }
 
 int64_t DataSysUser::NowTicks() {
-    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    auto* clock = RulesHooks::Application().TimeClock();
     return clock ? clock->Now().Ticks() : 0;
 }
 
 std::string DataSysUser::MutiText(const std::string& key) {
-    auto* strings = App::Instance() ? App::StringResCtrl() : nullptr;
+    auto* strings = RulesHooks::Application().Strings();
     return strings ? strings->GetMutiText(key) : StringResMgr::Current().GetMutiText(key);
 }
 
-void DataSysUser::PlaySound(const std::string& name) {
-    auto* snd = App::Instance() ? App::SndMgr() : nullptr;
-    if (snd) snd->Play(name, false, 1.0f);
-}
+void DataSysUser::PlaySound(const std::string& name) { RulesHooks::Application().PlaySound(name); }
 
 bool DataSysUser::IsFrameActive(int32_t frameId) { return RulesHooks::Screens().IsFrameActive(frameId); }
 

@@ -3,8 +3,6 @@
 #include "model/GuideHooks.h"
 #include "model/DataSysUser.h"
 
-#include "app/App.h"
-#include "app/Game.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"

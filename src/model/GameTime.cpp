@@ -1,6 +1,7 @@
 #include "model/GameTime.h"
 
-#include "app/App.h"
+#include "model/AppHooks.h"
+#include "model/RulesHooks.h"
 #include "app/Clock.h"
 
 std::shared_ptr<GameTime> GameTime::New(int64_t serverTicks) {
@@ -11,6 +12,6 @@ std::shared_ptr<GameTime> GameTime::New(int64_t serverTicks) {
 }
 
 std::shared_ptr<GameTime> GameTime::New() {
-    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    auto* clock = RulesHooks::Application().TimeClock();
     return New(clock ? clock->ServerDt().Ticks() : 0);
 }

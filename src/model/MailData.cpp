@@ -1,7 +1,7 @@
 #include "model/MailData.h"
 
-#include "assets/StringLanguage.h"
-#include "assets/StringResMgr.h"
+#include "design/StringLanguage.h"
+#include "design/StringResMgr.h"
 
 #include <nlohmann/json.hpp>
 

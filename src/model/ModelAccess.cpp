@@ -1,12 +1,12 @@
 #include "model/ModelAccess.h"
 
-#include "app/App.h"
-#include "app/Game.h"
+#include "model/AppHooks.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "model/RulesHooks.h"
 
 std::shared_ptr<DataSysUser> CurrentUserDataSys() {
-    auto* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    auto* data = RulesHooks::Application().DataMgr();
+    return data ? data->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
 }

@@ -1,9 +1,8 @@
 #include "model/ModelContext.h"
 
-#include "app/App.h"
 #include "app/Clock.h"
-#include "app/Game.h"
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
+#include "model/AppHooks.h"
 #include "model/DataSysMgr.h"
 #include "model/RulesHooks.h"
 #include "model/ScreenHooks.h"
@@ -11,12 +10,12 @@
 #include "save/SaveLoadMgr.h"
 
 DataSysUser* ModelContext::User() {
-    auto* game = App::Game();
-    if (!game || !game->DataMgr()) return nullptr;
-    return dynamic_cast<DataSysUser*>(game->DataMgr()->GetDataSys(10).get());
+    auto* data = RulesHooks::Application().DataMgr();
+    if (!data) return nullptr;
+    return dynamic_cast<DataSysUser*>(data->GetDataSys(10).get());
 }
 
-Clock* ModelContext::TimeClock() { return App::Instance() ? App::TimeClock() : nullptr; }
+Clock* ModelContext::TimeClock() { return RulesHooks::Application().TimeClock(); }
 
 int64_t ModelContext::NowTicks() {
     auto* c = TimeClock();
@@ -38,13 +37,10 @@ int32_t ModelContext::WorldDay() {
     return c ? c->world_day : 0;
 }
 
-int32_t ModelContext::CurrentSaveSlot() {
-    auto* game = App::Game();
-    return game ? game->currentSaveSlotId : 0;
-}
+int32_t ModelContext::CurrentSaveSlot() { return RulesHooks::Application().CurrentSaveSlot(); }
 
 std::string ModelContext::Text(const std::string& key) {
-    auto* strings = App::Instance() ? App::StringResCtrl() : nullptr;
+    auto* strings = RulesHooks::Application().Strings();
     return strings ? strings->GetMutiText(key) : StringResMgr::Current().GetMutiText(key);
 }
 

@@ -3,8 +3,6 @@
 #include "model/GuideHooks.h"
 #include "model/PBFlight.h"
 
-#include "app/App.h"
-#include "app/Game.h"
 #include "app/Logger.h"
 #include "app/SysUtil.h"
 #include "design/CityConfig.h"

@@ -1,8 +1,7 @@
 // A kitchen line: its figures by level, production, harvest and upgrades.
 #include "model/PBKitchenLine.h"
 
-#include "app/App.h"
-#include "assets/SoundControl.h"
+#include "model/AppHooks.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -22,10 +21,7 @@ std::shared_ptr<ObjectLevelConfig> LineRow(int32_t level) {
     return GameDesignHolder::Current().GetObjectLevelConfig(14001, level);
 }
 
-void PlayHint() {
-    auto* snd = App::Instance() ? App::SndMgr() : nullptr;
-    if (snd) snd->Play("snd_hint", false, 1.0f);
-}
+void PlayHint() { RulesHooks::Application().PlaySound("snd_hint"); }
 }  // namespace
 
 int32_t PBKitchenLine::MaxCount() const {

@@ -3,7 +3,7 @@
 
 #include "app/Logger.h"
 #include "app/SysUtil.h"
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"

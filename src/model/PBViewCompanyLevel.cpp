@@ -1,10 +1,8 @@
 // Company level and level standards.
 #include "model/PBViewCompany.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "assets/SoundControl.h"
-#include "assets/StringResMgr.h"
+#include "model/AppHooks.h"
+#include "design/StringResMgr.h"
 #include "design/GameDesignHolder.h"
 #include "design/LevelConfig.h"
 #include "design/ObjectLevelConfig.h"
@@ -53,11 +51,10 @@ bool PBViewCompany::CheckUpgradeLevel() {
         if (GetLevelStandardCurrentValue(row->standards[i]) < row->values[i]) return false;
     }
     ++currentLevel;
-    if (currentLevel > 1 && App::Instance() && App::SndMgr()) App::SndMgr()->Play("snd_upgrade", false, 1.0f);
+    if (currentLevel > 1) RulesHooks::Application().PlaySound("snd_upgrade");
     auto user = CurrentUserDataSys();
     if (user) user->OnCompanyLevelUp();
-    auto* game = App::Game();
-    SaveLoadMgr::SaveUserData(game ? game->currentSaveSlotId : 0);
+    SaveLoadMgr::SaveUserData(RulesHooks::Application().CurrentSaveSlot());
     if (FrameOpen(GUIFrameID::MainUIFrame)) RulesHooks::Screens().UpdateTaskBar();
     else if (FrameOpen(GUIFrameID::CityDetailFrame)) RulesHooks::Screens().EndBoardAutoMove();
     if (AttributedLevel(currentLevel)) {

@@ -1,7 +1,7 @@
 // The company's view of its routes' reviews.
 #include "model/PBViewCompany.h"
 
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 
 int32_t PBViewCompany::GoodReviewCount() const {
     int32_t n = 0;

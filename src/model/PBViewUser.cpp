@@ -1,6 +1,6 @@
 #include "model/PBViewUser.h"
 
-#include "app/App.h"
+#include "model/AppHooks.h"
 #include "app/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -71,7 +71,7 @@ void PBViewUser::AddDailyInfo(int32_t worldYear, int32_t worldMonth, int32_t wor
 }
 
 void PBViewUser::AddDailyInfo() {
-    auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+    auto* clock = RulesHooks::Application().TimeClock();
     if (!clock) {
         AddDailyInfo(0, 0, 0);
         return;

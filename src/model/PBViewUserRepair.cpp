@@ -2,9 +2,9 @@
 // constructors, so collections a file lacks are null and values are zero.
 #include "model/PBViewUser.h"
 
-#include "app/App.h"
+#include "model/AppHooks.h"
+#include "model/RulesHooks.h"
 #include "app/Clock.h"
-#include "app/Game.h"
 #include "design/GameDesignHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -103,9 +103,8 @@ void PBViewUser::CheckMemberParameters() {
     }
     RepairCompany(*myCompany, !CitySlotsFromPatch(*this));
 
-    auto* game = App::Game();
     std::shared_ptr<DataSysUser> service;
-    if (game && game->DataMgr()) service = game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER);
+    if (auto* data = RulesHooks::Application().DataMgr()) service = data->GetDataSys<DataSysUser>(DataSysID::DS_USER);
     bool ownService = service && service->viewUser.get() == this;
 
     // Step 2.
@@ -142,7 +141,7 @@ void PBViewUser::CheckMemberParameters() {
 
     // Step 5.
     if (newGameYear == 0) {
-        auto* clock = App::Instance() ? App::TimeClock() : nullptr;
+        auto* clock = RulesHooks::Application().TimeClock();
         engine::DateTime now = clock ? clock->Now() : engine::DateTime();
         newGameYear = now.Year();
         newGameMonth = now.Month();

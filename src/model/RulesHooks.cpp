@@ -1,6 +1,7 @@
 #include "model/RulesHooks.h"
 
 #include "model/AnalyticsHooks.h"
+#include "model/AppHooks.h"
 #include "model/DialogHooks.h"
 #include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
@@ -21,6 +22,10 @@ Installed& Slots() {
     static Installed installed;
     return installed;
 }
+std::shared_ptr<AppHooks>& ApplicationSlot() {
+    static std::shared_ptr<AppHooks> application;
+    return application;
+}
 template <class T>
 T& OrSilent(const std::shared_ptr<T>& hooks) {
     static T silent;
@@ -34,10 +39,12 @@ AnalyticsHooks& RulesHooks::Analytics() { return OrSilent(Slots().analytics); }
 OnlineHooks& RulesHooks::Online() { return OrSilent(Slots().online); }
 SceneHooks& RulesHooks::Scene() { return OrSilent(Slots().scene); }
 GuideHooks& RulesHooks::Guide() { return OrSilent(Slots().guide); }
+AppHooks& RulesHooks::Application() { return OrSilent(ApplicationSlot()); }
 void RulesHooks::SetDialogs(std::shared_ptr<DialogHooks> hooks) { Slots().dialogs = std::move(hooks); }
 void RulesHooks::SetScreens(std::shared_ptr<ScreenHooks> hooks) { Slots().screens = std::move(hooks); }
 void RulesHooks::SetAnalytics(std::shared_ptr<AnalyticsHooks> hooks) { Slots().analytics = std::move(hooks); }
 void RulesHooks::SetOnline(std::shared_ptr<OnlineHooks> hooks) { Slots().online = std::move(hooks); }
 void RulesHooks::SetScene(std::shared_ptr<SceneHooks> hooks) { Slots().scene = std::move(hooks); }
 void RulesHooks::SetGuide(std::shared_ptr<GuideHooks> hooks) { Slots().guide = std::move(hooks); }
+void RulesHooks::SetApplication(std::shared_ptr<AppHooks> hooks) { ApplicationSlot() = std::move(hooks); }
 void RulesHooks::Reset() { Slots() = Installed{}; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class AnalyticsHooks;
+class AppHooks;
 class DialogHooks;
 class GuideHooks;
 class OnlineHooks;
@@ -19,6 +20,8 @@ public:
     static OnlineHooks& Online();
     static SceneHooks& Scene();
     static GuideHooks& Guide();
+    // What the rules read of the application; set by the application for its lifetime.
+    static AppHooks& Application();
     // Null puts back the silent set.
     static void SetDialogs(std::shared_ptr<DialogHooks> hooks);
     static void SetScreens(std::shared_ptr<ScreenHooks> hooks);
@@ -26,6 +29,8 @@ public:
     static void SetOnline(std::shared_ptr<OnlineHooks> hooks);
     static void SetScene(std::shared_ptr<SceneHooks> hooks);
     static void SetGuide(std::shared_ptr<GuideHooks> hooks);
-    // Every set silent again.
+    static void SetApplication(std::shared_ptr<AppHooks> hooks);
+    // Every set of the areas around the rules silent again. The application's set stays:
+    // it follows the application, not a test's recording.
     static void Reset();
 };

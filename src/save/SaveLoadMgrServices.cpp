@@ -7,12 +7,10 @@
 #include "model/OnlineHooks.h"
 #include "model/RulesHooks.h"
 #include "model/ScreenHooks.h"
-#include "app/App.h"
+#include "model/AppHooks.h"
 #include "app/Clock.h"
-#include "app/Game.h"
 #include "app/SysUtil.h"
-#include "assets/SoundControl.h"
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -30,11 +28,11 @@ SaveLoadMgr::Host& SaveLoadMgr::host() {
     return h;
 }
 
-bool SaveLoadMgr::HasApplication() { return App::Instance() != nullptr && App::Game() != nullptr; }
+bool SaveLoadMgr::HasApplication() { return RulesHooks::Application().HasGame(); }
 
 std::shared_ptr<DataSysUser> SaveLoadMgr::UserSys() {
     DataSysMgr* dc = host().dataControl;
-    if (!dc && HasApplication()) dc = App::Game()->DataMgr();
+    if (!dc && HasApplication()) dc = RulesHooks::Application().DataMgr();
     return dc ? dc->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
 }
 
@@ -73,9 +71,9 @@ void SaveLoadMgr::ApplyLoadedSettings(bool guide, bool sound, bool music, int32_
     h.targetFrameRate = frameRate;
     if (!HasApplication()) return;
     RulesHooks::Guide().SetEnabled(guide);
-    if (auto* snd = App::SndMgr()) {
-        snd->SoundEnable(sound);
-        snd->MusicEnable(music);
+    if (auto& app = RulesHooks::Application(); app.HasSound()) {
+        app.SoundEnable(sound);
+        app.MusicEnable(music);
     }
     engine::Time::targetFrameRate = frameRate;
 }
@@ -92,7 +90,7 @@ void SaveLoadMgr::UserOnUserDataLoaded(DataSysUser& user) {
 
 void SaveLoadMgr::ClockOnGameLoaded() {
     ++host().clockLoads;
-    if (HasApplication() && App::TimeClock()) App::TimeClock()->OnGameLoaded();
+    if (auto* clock = HasApplication() ? RulesHooks::Application().TimeClock() : nullptr) clock->OnGameLoaded();
 }
 
 void SaveLoadMgr::GetVersionCode(const std::string& version, int32_t& main, int32_t& sub, int32_t& minor) {
@@ -102,7 +100,8 @@ void SaveLoadMgr::GetVersionCode(const std::string& version, int32_t& main, int3
 
 // The text of a key in the current language; the key itself without the application.
 std::string SaveLoadMgr::MutiText(const std::string& key) {
-    if (HasApplication() && App::StringResCtrl()) return App::StringResCtrl()->GetMutiText(key);
+    if (auto* strings = HasApplication() ? RulesHooks::Application().Strings() : nullptr)
+        return strings->GetMutiText(key);
     return key;
 }
 

@@ -17,6 +17,7 @@ struct RecordingHooks : ClockHooks {
     bool userDataSys = true;
     bool airportScene = true;
     bool rewardAd = false;
+    bool stateEntering = false;
     int64_t mark = 0;
     int32_t savedMinutes = 0;
     int64_t savedLocalSysTime = 0;
@@ -51,6 +52,7 @@ struct RecordingHooks : ClockHooks {
     void SetOfflineMark(int64_t ms) override { mark = ms; }
     void SaveGameTime(int32_t) override { calls.push_back("saveTime"); }
     bool IsRewardAdShowing() override { return rewardAd; }
+    bool IsStateEntering() override { return stateEntering; }
     void OnPauseChanged(bool p) override { pauses.push_back(p); }
 
     int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }
@@ -200,11 +202,11 @@ TEST_F(ClockTest, PauseFreezesTimeAndCalendarWithoutAJump) {
 
 TEST_F(ClockTest, StateEntryConsumesDueTicksWithoutCallbacks) {
     SetWorld(1, 1, 1, 3, 0);
-    GameStateMgr::DuringEnter = true;
+    hooks->stateEntering = true;
     Frames(100, 20);  // 2 s
     EXPECT_TRUE(hooks->calls.empty());
     EXPECT_EQ(clock->world_minute, 0);
-    GameStateMgr::DuringEnter = false;
+    hooks->stateEntering = false;
     Frame(20);
     EXPECT_EQ(hooks->Count("userMinute"), 0);  // not delivered later
     Frames(25, 20);

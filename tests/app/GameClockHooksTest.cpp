@@ -53,6 +53,16 @@ TEST_F(GameClockHooksTest, WorldMinuteNeedsThePlayerDataAndTheAirportScene) {
     EXPECT_EQ(clock->world_minute, 1);
 }
 
+TEST_F(GameClockHooksTest, AStateEntryHoldsTheWorldMinute) {
+    LevelInfo::instance = &scene;
+    GameStateMgr::DuringEnter = true;
+    Frames(100, 10);
+    EXPECT_EQ(clock->world_minute, 0);
+    GameStateMgr::DuringEnter = false;
+    for (int i = 0; i < 100 && clock->world_minute == 0; ++i) Frames(1, 10);
+    EXPECT_EQ(clock->world_minute, 1);
+}
+
 TEST_F(GameClockHooksTest, OfflineMarkLivesInThePlayerRecord) {
     user().viewUser->tickNotGetOfflineBenifit = 0;
     clock->RefreshLocalTime();

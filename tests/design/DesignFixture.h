@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "assets/ResourcesFolder.h"
-#include "assets/StringResMgr.h"
+#include "design/ResourcesFolder.h"
+#include "design/StringResMgr.h"
 #include "design/DesignRuntime.h"
 #include "design/JsonLoader.h"
 #include "engine/core/Log.h"

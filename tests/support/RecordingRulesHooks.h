@@ -2,6 +2,7 @@
 // Hook sets for the rules that write down what the rules asked of the screens, one line
 // per call ("ShowToast text", "ShowFireworks 1", ...), in place of the game's sets.
 #include "model/AnalyticsHooks.h"
+#include "model/AppHooks.h"
 #include "model/DialogHooks.h"
 #include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
@@ -121,6 +122,29 @@ public:
     void UserSet(const std::string& property, const Value&) override { sent.push_back("user_set " + property); }
     void LogEvent(const std::string& name, const StringProps&) override { sent.push_back("log " + name); }
     void SendAttributionEvent(const std::string& name) override { sent.push_back("attribution " + name); }
+};
+
+// The application as the rules see it: a test's data systems, clock and state, with the
+// sounds played and the offline-benefit flag written down. Installed by the test itself
+// (RulesHooks::SetApplication), since a test running the real application keeps its set.
+class RecordingAppHooks : public AppHooks {
+public:
+    DataSysMgr* dataMgr = nullptr;
+    Clock* clock = nullptr;
+    int32_t saveSlot = 0;
+    int32_t stateId = 0;
+    bool iapEnabled = false;
+    std::vector<std::string> sounds;
+    bool pendingOfflineBenefits = false;
+    bool HasGame() override { return dataMgr != nullptr; }
+    DataSysMgr* DataMgr() override { return dataMgr; }
+    Clock* TimeClock() override { return clock; }
+    int32_t CurrentSaveSlot() override { return saveSlot; }
+    int32_t ActiveStateId() override { return stateId; }
+    bool IsIAPEnabled() override { return iapEnabled; }
+    void SetPendingShowOfflineBenefits(bool pending) override { pendingOfflineBenefits = pending; }
+    bool HasSound() override { return true; }
+    void PlaySound(const std::string& name) override { sounds.push_back(name); }
 };
 
 // Installs a recording set of each concern for as long as it lives, then the silent sets.

@@ -7,8 +7,8 @@
 
 #include "design/IntMap.h"
 #include "design/PBScenarioConf.h"
-#include "gui/guide/NPCDialogConfig.h"
-#include "gui/guide/ScenarioConfig.h"
+#include "design/NPCDialogConfig.h"
+#include "design/ScenarioConfig.h"
 
 class ScenarioConfigManager {
 public:

@@ -1,4 +1,4 @@
-#include "gui/guide/ScenarioConfigManager.h"
+#include "design/ScenarioConfigManager.h"
 
 void ScenarioConfigManager::ParseConfig(const Lines& rows) {
     for (const auto& row : rows) {

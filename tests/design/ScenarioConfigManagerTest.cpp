@@ -1,5 +1,5 @@
 // The scenario indexes built from table rows.
-#include "gui/guide/ScenarioConfigManager.h"
+#include "design/ScenarioConfigManager.h"
 
 #include <gtest/gtest.h>
 

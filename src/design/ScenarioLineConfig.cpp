@@ -1,6 +1,6 @@
-#include "gui/guide/ScenarioLineConfig.h"
+#include "design/ScenarioLineConfig.h"
 
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 #include "design/PBScenarioConf.h"
 
 ScenarioLineConfig::ScenarioLineConfig(const PBScenarioConf& c)

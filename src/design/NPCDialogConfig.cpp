@@ -1,4 +1,4 @@
-#include "gui/guide/NPCDialogConfig.h"
+#include "design/NPCDialogConfig.h"
 
 #include "design/PBScenarioConf.h"
 

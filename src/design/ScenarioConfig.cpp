@@ -1,4 +1,4 @@
-#include "gui/guide/ScenarioConfig.h"
+#include "design/ScenarioConfig.h"
 
 #include "design/PBScenarioConf.h"
 

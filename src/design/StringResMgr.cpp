@@ -1,4 +1,4 @@
-#include "assets/StringResMgr.h"
+#include "design/StringResMgr.h"
 
 #include "design/JsonLoader.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "assets/ResourcesFolder.h"
+#include "design/ResourcesFolder.h"
 
 #include "engine/fs/FileSystem.h"
 
