@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The guide chapters of the kitchen, the staff and the facilities, reached by play: a new game
 # with the guide on and followed (seed and start time fixed), the second route at the end of
-# day 1, a third flight on day 3, desk 2 and gate 2 on day 4, the third route on day 5 and the
+# day 1 (and the help money it brings), a third flight on day 3, desk 2 and gate 2 on day 4, the third route on day 5 and the
 # advert board on day 6, as the month's play does. On day 3 the first dish is researched and
 # its completion is confirmed on the main screen: the kitchen chapter opens the food screen's
 # kitchen and its dish chooser, where the player picks the dish and confirms. The advert board
@@ -119,6 +119,15 @@ def train():
         {"tap": f"{staff}/TopArea/btn_close"}, {"wait": {"closed": "StaffFrame", "max_frames": 120}},
         {"snapshot": "trained"}]
 
+def help_money():
+    # At level 2 the tour of the main screen is followed by the help money, which a dialog
+    # announces; a look at the route list brings the main screen's guide check round again.
+    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
+    return [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"widget": ok, "max_frames": 3000}},
+            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}] + idle() + [
+        {"tap": f"{main}/mf_routeBtn"}, {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
+        {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
 plan = {
     3: open_route(1) + flights([2]) + close_route() + research(),
     4: build("item_10001_lv_2") + build("item_10003_lv_2"),
@@ -131,7 +140,7 @@ for day in range(1, 7):
     if day in plan:
         steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 100, "max_frames": long_wait}}] + plan[day]
     if day == 1:
-        steps += [{"wait": {"at_game_minute": 1220, "max_frames": long_wait}}] + new_route(True)
+        steps += [{"wait": {"at_game_minute": 1220, "max_frames": long_wait}}] + new_route(True) + help_money()
 steps += idle() + [{"wait": {"frames": 60}}]
 json.dump(steps, open(sys.argv[1], "w"), indent=1)
 PY
