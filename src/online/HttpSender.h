@@ -18,6 +18,12 @@ public:
     static inline int64_t tickLastGetUnixTime = 0;
     // Local milliseconds of the last login or server-time reply; -1 before the first.
     static inline int64_t lastReplyMs = -1;
+    // A new start of the game: no session, no server-time request or reply yet.
+    static void ResetSession() {
+        sessionId.clear();
+        tickLastGetUnixTime = 0;
+        lastReplyMs = -1;
+    }
 
     // Login, version and time.
     static void SendGetVersion();
