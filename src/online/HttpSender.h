@@ -92,16 +92,17 @@ public:
     static void BindGust(int32_t channelId, const std::string& param);
     static void Flip4Commersial2(int32_t pDelta, int32_t qDelta);
 
-    // Requests asked for per action, whether or not a runner could carry them.
-    static int32_t RequestsAsked(const std::string& action);
-    static void ResetRequestsAsked();
+    // Who watches what is asked of the server (tests count it): each request asked for,
+    // whether or not a runner could carry it, and each call of SendGetUnixTime, sent or
+    // held back by the throttle. None by default; the watcher outlives its installation.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        virtual void RequestAsked(const std::string& action) {}
+        virtual void UnixTimeCalled() {}
+    };
+    static void SetWatcher(Watcher* watcher) { watcher_ = watcher; }
 
-    // Calls of SendGetUnixTime, sent or held back by the throttle.
-    static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
-    static void ResetCounters() {
-        getUnixTimeRequests = 0;
-        ForgetTicketRequests();
-    }
     // Ticket requests go one at a time; a request runner that ends drops the line.
     static void ForgetTicketRequests();
 
@@ -111,5 +112,6 @@ public:
     static std::string ActionUrl(const std::string& action);
 
 private:
-    static inline int32_t getUnixTimeRequests = 0;
+    static inline Watcher* watcher_ = nullptr;
+    friend struct HttpSenderWatch;
 };

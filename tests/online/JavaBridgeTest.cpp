@@ -1,5 +1,6 @@
 #include "online/LoginCredential.h"
 #include "online/OnlineFixture.h"
+#include "support/RequestRecorder.h"
 #include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
@@ -76,10 +77,10 @@ TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
     // The real-name pass continues only the login state.
     EnterState(GameStateID::ST_BUILDING);
     bridge->javaCallGame(R"({"function":"onPassAntiAddiction","id":"1"})");
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 0);
     EnterState(GameStateID::ST_LOGIN);
     bridge->javaCallGame(R"({"function":"onPassAntiAddiction","id":"1"})");
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1);
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 1);
 }
 
 TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
@@ -139,7 +140,7 @@ TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsNoIds) {
     EnterState(GameStateID::ST_LOGIN);
     JavaBridge::Send("doAntiAddiction", {{"accountId", "12"}});
     Frames(1);
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << "the real-name check passes";
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 1) << "the real-name check passes";
 
     JavaBridge::Send("callLogout", {{"id", "0"}});
     for (const char* none : {"callGoogleLogin", "callBindUser", "loginwopla", "pleaseInitSDK", "requestStoreRate"})

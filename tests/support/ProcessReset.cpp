@@ -1,5 +1,7 @@
 #include "support/ProcessReset.h"
 
+#include "support/RequestRecorder.h"
+
 #include "gui/UIUtil.h"
 #include "online/EventRecorder.h"
 #include "online/HttpSender.h"
@@ -28,8 +30,8 @@ void All() {
     JavaBridge::Reset();
     TenjinUtil::Reset();
     EventRecorder::Reset();
-    HttpSender::ResetRequestsAsked();
-    HttpSender::ResetCounters();
+    RequestRecorder::Reset();
+    HttpSender::ForgetTicketRequests();
     HttpSender::ResetSession();
     LoginCredential::SetCurrent({});
     SaveQueue::Reset();

@@ -80,7 +80,6 @@ void MailFrame::ShowMailContent(const std::shared_ptr<MailData>& mail) {
 }
 
 void MailFrame::RefreshMailList() {
-    ++mailListRefreshes;
     if (Instance) Instance->CallView("InitMailUI");
 }
 

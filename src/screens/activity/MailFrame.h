@@ -26,7 +26,6 @@ public:
     static void OnSingleMailDeleted();
     static void OnSingleMailRead();
     // Calls of the replies, counted (what tests of the server client read).
-    static inline int mailListRefreshes = 0;
     static inline int attachmentsGot = 0;
     static inline int mailsDeleted = 0;
     static inline int mailsRead = 0;

@@ -86,7 +86,6 @@ void ShopFrame::OnActivated() {
 }
 
 void ShopFrame::Refresh() {
-    ++refreshes;
     if (!Instance || !Instance->active) return;
     Instance->CallWapperFunction("RefreshTodyFreeMana", {});
     Instance->CallWapperFunction("RefreshItemPrice", {});
@@ -97,7 +96,6 @@ void ShopFrame::Refresh() {
 }
 
 void ShopFrame::RefreshRedDot() {
-    ++redDotRefreshes;
     if (Instance && Instance->active) Instance->CallWapperFunction("RefreshRedDot", {});
 }
 
