@@ -66,7 +66,7 @@ public:
     void OnConfirmBuyCoin();
 
     // Kept for the screens that read them; the main screen itself never changes them.
-    static inline bool haveNewItemInBag = false;
+    static inline const bool haveNewItemInBag = false;
     int32_t currentDay = 0;
     int32_t newShopType = 0;
     int32_t startPageIndex = 2;
@@ -110,7 +110,7 @@ public:
     static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
     static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
     // Where the unlock notice's entries fly to; nothing sets it.
-    static inline engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
+    static inline const engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
 
     // The money advert's notice.
     static void OnMoneyByAdvCompleted();
