@@ -1,6 +1,7 @@
 #include "support/ProcessReset.h"
 
 #include "support/RequestRecorder.h"
+#include "support/ScreenRecorder.h"
 
 #include "gui/UIUtil.h"
 #include "online/EventRecorder.h"
@@ -31,6 +32,7 @@ void All() {
     TenjinUtil::Reset();
     EventRecorder::Reset();
     RequestRecorder::Reset();
+    ScreenRecorder::Reset();
     HttpSender::ForgetTicketRequests();
     HttpSender::ResetSession();
     LoginCredential::SetCurrent({});

@@ -1,5 +1,6 @@
 #include "screens/activity/MailFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameMgr.h"
@@ -84,7 +85,7 @@ void MailFrame::RefreshMailList() {
 }
 
 void MailFrame::OnMailAttachmentGot(int32_t mailId) {
-    ++attachmentsGot;
+    ScreenWatch::Note("MailFrame::attachmentsGot");
     auto user = CurrentUserDataSys();
     if (!user) return;
     std::shared_ptr<MailData> mail;
@@ -121,7 +122,7 @@ void MailFrame::OnMailAttachmentGot(int32_t mailId) {
 }
 
 void MailFrame::OnSingleMailDeleted() {
-    ++mailsDeleted;
+    ScreenWatch::Note("MailFrame::mailsDeleted");
     MailFrame* f = Instance;
     if (!f || !f->IsActive()) return;
     if (auto user = CurrentUserDataSys()) user->DeleteSingleMail(f->selectedMail);
@@ -132,6 +133,6 @@ void MailFrame::OnSingleMailDeleted() {
 }
 
 void MailFrame::OnSingleMailRead() {
-    ++mailsRead;
+    ScreenWatch::Note("MailFrame::mailsRead");
     if (Instance) Instance->CallView("InitMailUI");
 }

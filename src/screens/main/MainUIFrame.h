@@ -1,5 +1,6 @@
 #pragma once
 // The main screen, the hub of the airport.
+#include "gui/ScreenWatch.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
@@ -83,14 +84,13 @@ public:
     int takeOffAnims = 0;
     int accelerationRefreshes = 0;
 
-    // Refreshes the company model asks for; counted until the screen's view exists.
+    // Refreshes the company model asks for, noted whether or not the screen's view exists.
     static void UpdateTaskBar() {
-        ++taskBarUpdates;
+        ScreenWatch::Note("MainUIFrame::taskBarUpdates");
         CallOpen("UpdateTaskBar");
     }
     static void RefreshButtons() { CallOpen("RefreshButtons"); }
     static void RefreshTodayAdvMana() { CallOpen("RefreshTodayAdvMana"); }
-    static inline int taskBarUpdates = 0;
     // What the mail and campaign replies call while the screen has no view.
     static void RefreshMailRedDots() { CallOpen("RefreshMailRedDots"); }
     // May offer the save-time-card air drop (screens closing over the main screen ask it again).
@@ -98,10 +98,9 @@ public:
     // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
     void HandleSignInRewardMsg();
     static void RefreshCommerisalBtns() {
-        ++commersialBtnRefreshes;
+        ScreenWatch::Note("MainUIFrame::commersialBtnRefreshes");
         CallOpen("RefreshCommerisalBtns");
     }
-    static inline int commersialBtnRefreshes = 0;
     // The campaign red dot after a campaign screen closed.
     static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
     static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }

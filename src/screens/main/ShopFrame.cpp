@@ -1,5 +1,6 @@
 #include "screens/main/ShopFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "screens/main/FrameCommands.h"
 
 #include "app/App.h"
@@ -347,7 +348,7 @@ void ShopFrame::Try2GetResumeMsg(int32_t quality) {
 }
 
 void ShopFrame::OnAdv2RecruitDone() {
-    ++adv2RecruitDone;
+    ScreenWatch::Note("ShopFrame::adv2RecruitDone");
     ShopFrame* f = Instance;
     auto u = CurrentUserDataSys();
     if (!f || !u || !u->viewUser) return;
