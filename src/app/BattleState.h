@@ -35,6 +35,7 @@ public:
     };
 
     BattleState();
+    ~BattleState() override;
     engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
     void Exit() override;
     void Update() override;
