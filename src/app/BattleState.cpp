@@ -20,6 +20,11 @@
 
 BattleState::BattleState() : GameState(GameStateID::ST_BATTLE) {}
 
+// The state machine that made this state has ended: the pointer must not outlive it.
+BattleState::~BattleState() {
+    if (Instance == this) Instance = nullptr;
+}
+
 engine::Task<void> BattleState::Enter(std::shared_ptr<GameStateParam>) {
     Logger::Log("battle State Begin...");
     if (Game* game = App::Game(); game && game->LogicSceneMgr())

@@ -35,6 +35,7 @@ public:
     };
 
     BattleState();
+    ~BattleState() override;
     engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
     void Exit() override;
     void Update() override;
@@ -73,15 +74,15 @@ public:
     bool bFirstFight = true;
     float CurrentBattleSpeed = 1.0f;
 
-    static inline BattleType currentBattleType = BattleType::BattleType_Challenge;
-    static inline bool bTutorialModeQuitAsked = false;
+    static inline const BattleType currentBattleType = BattleType::BattleType_Challenge;
+    static inline const bool bTutorialModeQuitAsked = false;
     static inline std::array<bool, 5> currentCardItemId{};
     static inline std::array<int32_t, 5> currentCardItemTarget{};
     static inline std::string dailyReEnterInstance_name;
     static inline int32_t challengeInstanceID = 0;
-    static inline int32_t trainDishID = 0;
+    static inline const int32_t trainDishID = 0;
     static inline bool IsPlayingPlayBack = false;
-    static inline int32_t CurSeed = 0;
+    static inline const int32_t CurSeed = 0;
     static inline BattleState* Instance = nullptr;
 
 private:

@@ -44,8 +44,8 @@ public:
     bool bShouldUpdateServerDateTime = false;
     // Offline earnings found during the login; the main screen shows them when it opens.
     static inline bool bPendingShowOfflineBenefits = false;
-    static inline int needToOpenFrameId = 0;
-    static inline int needToOpenFrameParam = -1;
+    static inline const int needToOpenFrameId = 0;
+    static inline const int needToOpenFrameParam = -1;
     float loadTimePassengers = 0.5f;
     Mode mode = Mode::normal;
     bool NeedSaveLocalBuildingData = true;

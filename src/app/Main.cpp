@@ -54,7 +54,9 @@ void Main::Start() {
     engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
     // The desktop reaches the network through its local network.
     networkStatus = 2;
-    HttpSender::sessionId = "";
+    HttpSender::ResetSession();
+    bServerTimeOwed = false;
+    quitRequested = false;
     if (gameObject()) engine::GameObject::DontDestroyOnLoad(gameObject());
     ThinkingDataUtil::init();
     StartUp();

@@ -11,6 +11,10 @@ RandomND::RandomND() {
     EnsureGenerators();
 }
 
+RandomND::~RandomND() {
+    if (instance == this) instance = nullptr;
+}
+
 void RandomND::EnsureGenerators() {
     const int64_t ticks = engine::DateTime::Now().Ticks();
     if (!r1) r1 = std::make_unique<engine::Random>(static_cast<uint64_t>(ticks & 0xFFFF));

@@ -10,6 +10,9 @@ namespace Sandbox {
 class RandomND {
 public:
     RandomND();
+    ~RandomND();
+    RandomND(const RandomND&) = delete;
+    RandomND& operator=(const RandomND&) = delete;
     // The next value; values come in pairs, the second is kept for the next call.
     float Next();
     // floor(Next() * (max - min) + min).

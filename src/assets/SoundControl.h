@@ -79,7 +79,7 @@ public:
     bool shengyinenable = true;
     bool yinyueenable = true;
     std::string beijingyinyue;  // empty: no music
-    static inline float volume3d = 0.5f;
+    static inline const float volume3d = 0.5f;
     std::map<std::string, std::unique_ptr<SoundLoop>> loops;
     std::map<std::string, std::deque<engine::Handle<engine::AudioSource>>> sounds;
     engine::Handle<engine::AudioSource> current_voice;

@@ -61,6 +61,7 @@
 #include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/ShopFrame.h"
 #include "platform/AdNetwork.h"
+#include "platform/AndroidSide.h"
 #include "design/GameConfig.h"
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
@@ -798,6 +799,9 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     App::Destroy();
     SaveQueue::Reset();
     web.AbortAll();
+    // The phone's replies still queued were meant for this run's game, and counted in its frames.
+    platform::AndroidSide::Shared().Reset();
+    LoginCredential::SetCurrent({});
     if (server) {
         server->Stop();
         server->FlushLog();

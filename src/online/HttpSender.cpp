@@ -25,6 +25,15 @@
 #include <deque>
 #include <map>
 
+struct HttpSenderWatch {
+    static void Asked(const char* action) {
+        if (HttpSender::watcher_) HttpSender::watcher_->RequestAsked(action);
+    }
+    static void UnixTimeCalled() {
+        if (HttpSender::watcher_) HttpSender::watcher_->UnixTimeCalled();
+    }
+};
+
 namespace {
 int32_t GameChannel() {
     Game* game = App::Game();
@@ -36,11 +45,6 @@ EncryptWWWForm SessionForm() {
     EncryptWWWForm form;
     form.EncryptAddField("sessionId", HttpSender::sessionId);
     return form;
-}
-
-std::map<std::string, int32_t>& Asked() {
-    static std::map<std::string, int32_t> asked;
-    return asked;
 }
 
 // Sends at once; `Post` counts the request as asked first.
@@ -55,7 +59,7 @@ void Send(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler
 }
 
 void Post(const char* action, WWWForm& form, WebRequestMgr::ActionResult handler, const char* overlayKey = nullptr) {
-    ++Asked()[action];
+    HttpSenderWatch::Asked(action);
     Send(action, form, std::move(handler), overlayKey);
 }
 
@@ -94,7 +98,7 @@ void SendTicket(TicketPost post) {
 }
 
 void PostTicket(const char* action, EncryptWWWForm form, WebRequestMgr::ActionResult handler, const char* overlayKey) {
-    ++Asked()[action];
+    HttpSenderWatch::Asked(action);
     TicketPost post{action, std::move(form), std::move(handler), overlayKey};
     if (Tickets().busy) {
         Tickets().waiting.push_back(std::move(post));
@@ -147,13 +151,6 @@ EncryptWWWForm SlotForm() {
 }
 }  // namespace
 
-int32_t HttpSender::RequestsAsked(const std::string& action) {
-    const auto it = Asked().find(action);
-    return it == Asked().end() ? 0 : it->second;
-}
-
-void HttpSender::ResetRequestsAsked() { Asked().clear(); }
-
 std::string HttpSender::ActionUrl(const std::string& action) { return GameConfig::GetServerURL() + action; }
 
 int64_t HttpSender::NowMillis() { return Clock::TickToMilliSec(engine::DateTime::Now().Ticks()); }
@@ -177,7 +174,7 @@ void HttpSender::SendTryLogin() {
 }
 
 void HttpSender::SendGetUnixTime() {
-    ++getUnixTimeRequests;
+    HttpSenderWatch::UnixTimeCalled();
     const int64_t now = NowMillis();
     // A clock that went back (zone change, the player's setting) does not hold the request back.
     const int64_t since = now - tickLastGetUnixTime;

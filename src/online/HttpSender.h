@@ -18,6 +18,12 @@ public:
     static inline int64_t tickLastGetUnixTime = 0;
     // Local milliseconds of the last login or server-time reply; -1 before the first.
     static inline int64_t lastReplyMs = -1;
+    // A new start of the game: no session, no server-time request or reply yet.
+    static void ResetSession() {
+        sessionId.clear();
+        tickLastGetUnixTime = 0;
+        lastReplyMs = -1;
+    }
 
     // Login, version and time.
     static void SendGetVersion();
@@ -86,16 +92,17 @@ public:
     static void BindGust(int32_t channelId, const std::string& param);
     static void Flip4Commersial2(int32_t pDelta, int32_t qDelta);
 
-    // Requests asked for per action, whether or not a runner could carry them.
-    static int32_t RequestsAsked(const std::string& action);
-    static void ResetRequestsAsked();
+    // Who watches what is asked of the server (tests count it): each request asked for,
+    // whether or not a runner could carry it, and each call of SendGetUnixTime, sent or
+    // held back by the throttle. None by default; the watcher outlives its installation.
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        virtual void RequestAsked(const std::string& action) {}
+        virtual void UnixTimeCalled() {}
+    };
+    static void SetWatcher(Watcher* watcher) { watcher_ = watcher; }
 
-    // Calls of SendGetUnixTime, sent or held back by the throttle.
-    static int32_t GetUnixTimeRequests() { return getUnixTimeRequests; }
-    static void ResetCounters() {
-        getUnixTimeRequests = 0;
-        ForgetTicketRequests();
-    }
     // Ticket requests go one at a time; a request runner that ends drops the line.
     static void ForgetTicketRequests();
 
@@ -105,5 +112,6 @@ public:
     static std::string ActionUrl(const std::string& action);
 
 private:
-    static inline int32_t getUnixTimeRequests = 0;
+    static inline Watcher* watcher_ = nullptr;
+    friend struct HttpSenderWatch;
 };

@@ -21,8 +21,8 @@ public:
     static inline WaypointManager* instance = nullptr;
     static inline float StartX = -50.0f;
     static inline float StartY = -50.0f;
-    static inline float LogicGridWidth = 1.0f;
-    static inline int32_t RealGridCountOfOneLogicGrid = 1;
+    static inline const float LogicGridWidth = 1.0f;
+    static inline const int32_t RealGridCountOfOneLogicGrid = 1;
 
     int32_t gridX = 50;
     int32_t gridY = 50;

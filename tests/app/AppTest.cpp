@@ -11,6 +11,7 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "support/RequestRecorder.h"
 #include "support/UITestUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
@@ -69,7 +70,8 @@ struct AppTest : ::testing::Test {
         UIUtil::ResetState();
         Main::ClearQuitRequest();
         Main::bServerTimeOwed = false;
-        HttpSender::ResetCounters();
+        HttpSender::ForgetTicketRequests();
+        RequestRecorder::Reset();
         // A time request of the test before must not hold this login's back.
         HttpSender::tickLastGetUnixTime = 0;
         AttributionUtil::Reset();
@@ -310,23 +312,24 @@ TEST_F(AppTest, FocusAndPause) {
     eng->SetApplicationFocus(false);
     EXPECT_TRUE(App::TimeClock()->Pause());
     eng->SetApplicationFocus(true);
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);  // the login state asks nothing
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 0);  // the login state asks nothing
     EXPECT_TRUE(App::TimeClock()->Pause());
 
     for (int st : {GameStateID::ST_BUILDING, GameStateID::ST_MAP}) {
-        HttpSender::ResetCounters();
+        HttpSender::ForgetTicketRequests();
+        RequestRecorder::Reset();
         States()->SwitchTo(st, nullptr);
         eng->SetApplicationFocus(true);
-        EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << st;
+        EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 1) << st;
         EXPECT_TRUE(App::TimeClock()->Pause()) << st;  // until the server time arrives
         eng->SetApplicationPause(true);
         EXPECT_TRUE(App::TimeClock()->Pause());
         eng->SetApplicationPause(false);
-        EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 2) << st;
+        EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 2) << st;
     }
     States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
     eng->SetApplicationPause(false);
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 2);
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 2);
 }
 
 TEST_F(AppTest, ReloginGoesBackThroughLoading) {
@@ -353,24 +356,26 @@ TEST_F(MainTest, FocusLostWhileTheAirportSceneLoadsForANewGameDoesNotKeepTheCloc
     ASSERT_EQ(States()->StatesEntered(), untilMainLoads) << "on the way from the login into \"main\"";
     ASSERT_FALSE(BuildState::bLoadGame) << "a new game";
     ASSERT_FALSE(App::TimeClock()->Pause()) << "the login's server time started the clock";
-    HttpSender::ResetCounters();
+    HttpSender::ForgetTicketRequests();
+    RequestRecorder::Reset();
     eng->SetApplicationFocus(false);
     eng->SetApplicationFocus(true);
     EXPECT_TRUE(App::TimeClock()->Pause());
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0) << "nothing asked while the scene loads";
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 0) << "nothing asked while the scene loads";
     for (int i = 0; i < 120; ++i) Frame();
     ASSERT_EQ(States()->ActiveStateId(), GameStateID::ST_BUILDING);
-    EXPECT_GE(HttpSender::GetUnixTimeRequests(), 1) << "asked once the airport is entered";
+    EXPECT_GE(RequestRecorder::UnixTimeCalls(), 1) << "asked once the airport is entered";
     EXPECT_FALSE(App::TimeClock()->Pause()) << "the reply ended the pause";
     EXPECT_TRUE(App::Game()->GUIFrameMgr()->IsOpen(GUIFrameID::MainUIFrame));
 
     // Focus back while the clock runs owes nothing.
-    HttpSender::ResetCounters();
+    HttpSender::ForgetTicketRequests();
+    RequestRecorder::Reset();
     States()->SwitchTo(GameStateID::ST_LOGIN, nullptr);
     eng->SetApplicationFocus(true);
     States()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
     for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 0);
 }
 
 TEST_F(MainTest, StartKeepsTheScreenAwakeHandsOverTheFontsAndStartsTheOnlineServices) {

@@ -1,5 +1,6 @@
 // What a finished company job redraws: the main screen's task bar, the speed-up dialog
 // and the city board's automatic throws; and where a level-up stops the board.
+#include "support/ScreenRecorder.h"
 #include "support/ProgressTestApp.h"
 
 #include "design/LevelConfig.h"
@@ -56,10 +57,10 @@ TEST_F(JobsDoneTest, ANewRouteOrAResearchedFoodRedrawsTheBarClosesTheSpeedUpAndS
         Frames(2);
         ASSERT_EQ(Shown("speedUpDlg"), 1);
         board->bAutoMove = true;
-        const int bar = MainUIFrame::taskBarUpdates;
+        const int bar = ScreenRecorder::Count("MainUIFrame::taskBarUpdates");
         c.finish();
         Frames(30);  // the dialog's closing fade
-        EXPECT_GT(MainUIFrame::taskBarUpdates, bar);
+        EXPECT_GT(ScreenRecorder::Count("MainUIFrame::taskBarUpdates"), bar);
         EXPECT_EQ(Shown("speedUpDlg"), 0);
         EXPECT_TRUE(board->bAutoMove) << "the board rolls on until the news is confirmed";
         c.confirm();
@@ -84,9 +85,9 @@ TEST_F(JobsDoneTest, ALevelUpStopsTheBoardOnlyFromTheCityDetail) {
         Open(GUIFrameID::MainUIFrame, c.mainOpen);
         Open(GUIFrameID::CityDetailFrame, c.cityOpen);
         board->bAutoMove = true;
-        const int bar = MainUIFrame::taskBarUpdates;
+        const int bar = ScreenRecorder::Count("MainUIFrame::taskBarUpdates");
         ASSERT_TRUE(company().CheckUpgradeLevel());
         EXPECT_EQ(board->bAutoMove, !c.stopped);
-        EXPECT_EQ(MainUIFrame::taskBarUpdates > bar, c.mainOpen);
+        EXPECT_EQ(ScreenRecorder::Count("MainUIFrame::taskBarUpdates") > bar, c.mainOpen);
     }
 }

@@ -1,3 +1,4 @@
+#include "support/ScreenRecorder.h"
 #include "support/PlatformTestApp.h"
 
 #include "app/Clock.h"
@@ -68,14 +69,16 @@ TEST_F(AdsMgrTest, EachPlacementGrantsOnceOnlyAfterTheRewardIsReported) {
          [&] { return int64_t{c.newRouteTotalSeconds}; }, -1800},
         {"recoverPower", 0, [&] { u.accelerationPowerLeft = 0; },
          [&] { return static_cast<int64_t>(u.accelerationPowerLeft); }, GameConfig::accelerationPowerMax},
-        {"recruit", GUIFrameID::ShopUIFrame, [] {}, [] { return int64_t{ShopFrame::adv2RecruitDone}; }, 1},
+        {"recruit", GUIFrameID::ShopUIFrame, [] {},
+         [] { return int64_t{ScreenRecorder::Count("ShopFrame::adv2RecruitDone")}; }, 1},
         {"foodStorageGrid", GUIFrameID::FoodFrame, [] {}, [&] { return int64_t{c.foodStorageGridLevel}; }, 1},
-        {"doubleHarvestFood", GUIFrameID::FoodFrame, [] {}, [] { return int64_t{FoodFrame::harvestsByAd}; }, 1},
+        {"doubleHarvestFood", GUIFrameID::FoodFrame, [] {},
+         [] { return int64_t{ScreenRecorder::Count("FoodFrame::harvestsByAd")}; }, 1},
         {"recoverEnergy", 0, [&] { c.energy = 0; }, [&] { return int64_t{c.energy}; }, user().GetMaxEnergy()},
         {"raisePrice", 0, [&] { c.raisePriceStartTick = 0; }, [&] { return int64_t{c.raisePriceStartTick > 0}; }, 1},
         {"saveTimeCard", 0, [] {}, [&] { return int64_t{u.saveTimeCard}; }, 1},
-        {"doubleGetReward", GUIFrameID::SignInRewardFrame, [] {}, [] { return int64_t{SignInFrame::doubleRewards}; },
-         1},
+        {"doubleGetReward", GUIFrameID::SignInRewardFrame, [] {},
+         [] { return int64_t{ScreenRecorder::Count("SignInFrame::doubleRewards")}; }, 1},
         {"promotion", 0, [&] { route->hotnessStatus = 0; }, [&] { return int64_t{route->hotnessStatus != 0}; }, 1},
         {"clearFatigue", 0, [&] { u.timesLeftForAdv2RecoverFatigue = 3; },
          [&] { return int64_t{u.timesLeftForAdv2RecoverFatigue}; }, -1},
@@ -115,7 +118,8 @@ TEST_F(AdsMgrTest, EachPlacementGrantsOnceOnlyAfterTheRewardIsReported) {
 
 TEST_F(AdsMgrTest, ScreenGrantsNeedTheirScreenOpenAndStillCount) {
     auto screenGrants = [this] {
-        return ShopFrame::adv2RecruitDone + SignInFrame::doubleRewards + LotteryFrame::rewards +
+        return ScreenRecorder::Count("ShopFrame::adv2RecruitDone") +
+            ScreenRecorder::Count("SignInFrame::doubleRewards") + ScreenRecorder::Count("LotteryFrame::rewards") +
             user().viewUser->freeUpgradeUsedToday;
     };
     const int before = screenGrants();
@@ -128,7 +132,7 @@ TEST_F(AdsMgrTest, ScreenGrantsNeedTheirScreenOpenAndStillCount) {
     OpenFrame(GUIFrameID::LotteryFrame);
     ads().TryShowRewardAd("doubleGetReward");
     Play(8.0f);
-    EXPECT_EQ(LotteryFrame::lastRewardMultiplier, 2);
+    EXPECT_EQ(ScreenRecorder::Last("LotteryFrame::rewardMultiplier"), 2);
 }
 
 // The viewer leaves before the reward: the advert only closes, and the next one still pays.

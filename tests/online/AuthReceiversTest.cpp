@@ -1,3 +1,4 @@
+#include "support/RequestRecorder.h"
 #include "support/ProgressTestApp.h"
 #include "support/UITestUtil.h"
 
@@ -16,7 +17,7 @@ class TencentAuthMgrTest : public ProgressTestApp {
 protected:
     void SetUp() override {
         ProgressTestApp::SetUp();
-        HttpSender::ResetRequestsAsked();
+        RequestRecorder::Reset();
         SaveLoadMgr::host().sentAction.clear();
         // The upload packs all three records.
         if (!user().gameTimeSaved) user().gameTimeSaved = GameTime::New();
@@ -52,7 +53,7 @@ TEST_F(TencentAuthMgrTest, AnIdentityStartsTheCloudSaveAskedForAndAppleDoesTheSa
         r.report("open-7");
         SaveLoadMgr::host().sentAction.clear();
     }
-    EXPECT_EQ(HttpSender::RequestsAsked("getChunk"), 2);
+    EXPECT_EQ(RequestRecorder::Asked("getChunk"), 2);
 }
 
 TEST_F(TencentAuthMgrTest, SessionFailureAndAndroidTextsAreShown) {

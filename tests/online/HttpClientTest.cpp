@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/RequestRecorder.h"
 #include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
@@ -131,7 +132,7 @@ TEST_F(OnlineFixture, LoginThenServerTimeSetsTheClockInTheLoginState) {
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->charId.IsNullOrEmpty());
     EXPECT_TRUE(game().DataMgr()->IsRegister(11));
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << "the login state asks for the time";
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 1) << "the login state asks for the time";
     EXPECT_EQ(clock().ServerDt().ToUniversalTime().Ticks(),
               engine::DateTime::FromUnixSeconds(serverMs->load() / 1000).Ticks());
     EXPECT_FALSE(clock().Pause());
@@ -150,7 +151,7 @@ TEST_F(OnlineFixture, ExpiredSessionLogsInSilentlyAndKeepsThePlayerData) {
     auto user = game().DataMgr()->GetDataSys<DataSysUser>(10);
     ASSERT_TRUE(user);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "### auto-login success"));
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0) << "outside the login state nothing follows the login";
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 0) << "outside the login state nothing follows the login";
 
     *serverMs += 61000;  // past the session's lifetime
     source->Advance(20000000);

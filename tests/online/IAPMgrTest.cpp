@@ -1,3 +1,4 @@
+#include "support/ScreenRecorder.h"
 #include "support/PlatformTestApp.h"
 #include "support/UITestUtil.h"
 
@@ -72,7 +73,7 @@ TEST_F(IAPMgrTest, PurchasesGrantTheirProductOnceThroughTheStore) {
         {"diamondpacka_005", [&] { return int64_t{u().mana}; }, 350},
         {"itempacka_001", [&] { return c.Cash(); }, 10000},
         {"skipadva_001", [&] { return int64_t{u().bSkipAdv}; }, 1},
-        {"eventpacka_001", [] { return int64_t{Commersial2Frame::ticketsBought}; }, 30},
+        {"eventpacka_001", [] { return int64_t{ScreenRecorder::Count("Commersial2Frame::ticketsBought")}; }, 30},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.productId);

@@ -1,5 +1,7 @@
 #include "online/LoginCredential.h"
 #include "online/OnlineFixture.h"
+#include "support/ScreenRecorder.h"
+#include "support/RequestRecorder.h"
 #include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
@@ -27,7 +29,7 @@ protected:
         game().purchaseMgr->Initialize();
         bridge = JavaBridge::Create();
         GoogleAuthMgr::uid.clear();
-        SettingFrame::logouts = SettingFrame::bindSuccesses = 0;
+        ScreenRecorder::Reset();
     }
     void TearDown() override {
         GoogleAuthMgr::uid.clear();
@@ -48,10 +50,11 @@ TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
         std::function<bool()> happened;
     };
     const Case cases[] = {
-        {R"({"function":"onLogout"})", [] { return SettingFrame::logouts == 1; }},
+        {R"({"function":"onLogout"})", [] { return ScreenRecorder::Count("SettingFrame::logouts") == 1; }},
         {R"({"function":"onQuickGoogleLoginSuccess","gid":"g-42","uid":"u-7"})",
          [] { return GoogleAuthMgr::UID() == "g-42"; }},
-        {R"({"function":"onQuickGoogleBindSuccess"})", [] { return SettingFrame::bindSuccesses == 1; }},
+        {R"({"function":"onQuickGoogleBindSuccess"})",
+         [] { return ScreenRecorder::Count("SettingFrame::bindSuccesses") == 1; }},
         {R"({"function":"onPurchaseSuccessCallback","orderId":"o1","orderNo":"n1","goodsId":"diamondpacka_001","extraParams":"x"})",
          [this] { return log.Contains(engine::LogLevel::Info, "currentPurchaseEA is NULL! (order o1)"); }},
         {R"({"function":"onPurchaseFailedCallback","orderId":"o2","orderNo":"n2","errorMessage":"declined"})",
@@ -76,16 +79,16 @@ TEST_F(Bridge, DispatchesEveryMessageByItsFunction) {
     // The real-name pass continues only the login state.
     EnterState(GameStateID::ST_BUILDING);
     bridge->javaCallGame(R"({"function":"onPassAntiAddiction","id":"1"})");
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 0);
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 0);
     EnterState(GameStateID::ST_LOGIN);
     bridge->javaCallGame(R"({"function":"onPassAntiAddiction","id":"1"})");
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1);
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 1);
 }
 
 TEST_F(Bridge, UnknownMalformedAndIncompleteMessagesAreLoggedAndChangeNothing) {
     bridge->javaCallGame(R"({"function":"OnLogout"})");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "@not suitable function for message from java:OnLogout"));
-    EXPECT_EQ(SettingFrame::logouts, 0);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::logouts"), 0);
 
     for (
         const char* bad :
@@ -139,14 +142,14 @@ TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsNoIds) {
     EnterState(GameStateID::ST_LOGIN);
     JavaBridge::Send("doAntiAddiction", {{"accountId", "12"}});
     Frames(1);
-    EXPECT_EQ(HttpSender::GetUnixTimeRequests(), 1) << "the real-name check passes";
+    EXPECT_EQ(RequestRecorder::UnixTimeCalls(), 1) << "the real-name check passes";
 
     JavaBridge::Send("callLogout", {{"id", "0"}});
     for (const char* none : {"callGoogleLogin", "callBindUser", "loginwopla", "pleaseInitSDK", "requestStoreRate"})
         JavaBridge::Send(none, {{"id", "0"}});
     Frames(2);
-    EXPECT_EQ(SettingFrame::logouts, 1);
-    EXPECT_EQ(SettingFrame::bindSuccesses, 0) << "no Google app: binding never answers";
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::logouts"), 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::bindSuccesses"), 0) << "no Google app: binding never answers";
     EXPECT_EQ(platform::AndroidSide::Shared().Pending(), 0u);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge command callGoogleLogin (id)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "bridge message {\"function\":\"onLogout\"}"));
@@ -165,7 +168,7 @@ TEST_F(Bridge, DesktopPlatformSideAnswersOnLaterFramesAndLogsNoIds) {
     JavaBridge::Send("callLogout", {{"id", "0"}});
     Frames(2);
     EXPECT_EQ(platform::AndroidSide::Shared().Commands().size(), sent);
-    EXPECT_EQ(SettingFrame::logouts, 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::logouts"), 1);
 }
 
 TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {

@@ -1,4 +1,5 @@
 #include "online/OnlineFixture.h"
+#include "support/RequestRecorder.h"
 #include "support/UITestUtil.h"
 
 #include "app/BuildState.h"
@@ -77,8 +78,9 @@ void OnlineFixture::SetUp() {
     UITestUtil::ResetUI();
     HttpSender::sessionId.clear();
     HttpSender::tickLastGetUnixTime = 0;
-    HttpSender::ResetCounters();
-    HttpSender::ResetRequestsAsked();
+    HttpSender::ForgetTicketRequests();
+    RequestRecorder::Reset();
+    RequestRecorder::Reset();
     platform::AndroidSide::Shared().Reset();
     auto* login = ThirdPartyLoginMgr::GetInstance();
     login->currentChannel = 0;

@@ -2,6 +2,7 @@
 // handler: its effect against the in-process server, then each failure outcome
 // against a scripted peer, then a form the server refuses for its signature.
 #include "online/OnlineFixture.h"
+#include "support/ScreenRecorder.h"
 #include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
@@ -55,8 +56,8 @@ protected:
         ASSERT_TRUE(user);
         user->gameTimeSaved = GameTime::New();
         user->existingPassengers = std::make_shared<PBPassengers>();
-        MailFrame::attachmentsGot = MailFrame::mailsDeleted = MailFrame::mailsRead = 0;
-        SettingFrame::giftCodesUsed = SettingFrame::giftCodesRefused = SettingFrame::cloudSavesDone = 0;
+        ScreenRecorder::Reset();
+        SettingFrame::cloudSavesDone = 0;
         AdsMgr::Create();  // the switch of the extra adverts lives on it
         SaveLoadMgr::host().cloudUser = nullptr;
         UITestUtil::ResetUI();
@@ -90,28 +91,28 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
          nothing, silent, nothing},
         {"readUserMail",
          [] { HttpSender::ReadMail(1); },
-         [](DataSysUser&) { return MailFrame::mailsRead == 1; },
+         [](DataSysUser&) { return ScreenRecorder::Count("MailFrame::mailsRead") == 1; },
          connectToast,
          {"commonDialog", err + "302"},
          silent,
          {"commonDialog", err + "501"}},
         {"getMailRewards",
          [] { HttpSender::GetMailAttachment(1); },
-         [](DataSysUser&) { return MailFrame::attachmentsGot == 1; },
+         [](DataSysUser&) { return ScreenRecorder::Count("MailFrame::attachmentsGot") == 1; },
          connectToast,
          {"commonDialog", Format("sys_hint_serverErrorRelogin", "302")},
          silent,
          {"commonDialog", Format("sys_hint_serverErrorRelogin", "nope")}},
         {"delUserMail",
          [] { HttpSender::DeleteMail(1); },
-         [](DataSysUser&) { return MailFrame::mailsDeleted == 1; },
+         [](DataSysUser&) { return ScreenRecorder::Count("MailFrame::mailsDeleted") == 1; },
          connectToast,
          {"commonDialog", err + "302"},
          silent,
          {"commonDialog", err + "501"}},
         {"useCode",
          [] { HttpSender::UseGiftCode("WELCOME100"); },
-         [](DataSysUser&) { return SettingFrame::giftCodesUsed == 1; },
+         [](DataSysUser&) { return ScreenRecorder::Count("SettingFrame::giftCodesUsed") == 1; },
          connectDialog,
          {"toast", err + "302"},
          silent,
@@ -282,12 +283,12 @@ TEST_F(ServerActions, TheExtraAdvertSwitchNeedsTheExactValue) {
 TEST_F(ServerActions, GiftCodeRefusalsAndAMailIdOfNoSelection) {
     HttpSender::UseGiftCode("NOPE");
     Settle();
-    EXPECT_EQ(SettingFrame::giftCodesRefused, 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::giftCodesRefused"), 1);
     EXPECT_EQ(Shown("commonDialog"), 0);
     HttpSender::UseGiftCode("WELCOME100");
     HttpSender::UseGiftCode("WELCOME100");
     Settle();
-    EXPECT_EQ(SettingFrame::giftCodesUsed, 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::giftCodesUsed"), 1);
     EXPECT_EQ(Shown("commonDialog"), 1) << "used once already: the server's text";
 
     UsePeer(200, R"({"code":200})");
@@ -304,7 +305,7 @@ TEST_F(ServerActions, UnsignedOrWronglySignedFormsAreRefused) {
     EncryptWWWForm::SetSalt(protocol::kDevelopmentSalt);
     EXPECT_TRUE(user->allMails.IsNull() || user->allMails.Count() == 0);
     EXPECT_EQ(LastShownText("commonDialog"), Text("sys_hint_connectFail"));
-    EXPECT_EQ(SettingFrame::giftCodesUsed, 0);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::giftCodesUsed"), 0);
 
     // An unsigned mail list: the same form without its signature.
     WWWForm plain;

@@ -3,6 +3,7 @@
 // shop pays on the agreement and refuses what it must, and the countdown reads
 // the game clock and closes the screen at the campaign's end.
 #include "screens/ActivityFixture.h"
+#include "support/RequestRecorder.h"
 
 #include "app/Clock.h"
 #include "design/MainTaskConfig.h"
@@ -82,11 +83,11 @@ TEST_F(Commersial1FrameScreenTest, TaskTicketsArriveOnTheServersAgreementAndOpen
 
     // Both the task and its follow-up can be taken on a day with ten adverts watched.
     for (const auto& [task, tickets] : {std::pair{23002, 8}, {23003, 8}}) {
-        const int asked = HttpSender::RequestsAsked("addTickets");
+        const int asked = RequestRecorder::Asked("addTickets");
         Tap(kScreen, EntryOf(task) + "/btn");
-        EXPECT_EQ(HttpSender::RequestsAsked("addTickets"), asked + 1) << task;
+        EXPECT_EQ(RequestRecorder::Asked("addTickets"), asked + 1) << task;
         Tap(kScreen, EntryOf(task) + "/btn");
-        EXPECT_EQ(HttpSender::RequestsAsked("addTickets"), asked + 1) << task << ": a second tap sends nothing";
+        EXPECT_EQ(RequestRecorder::Asked("addTickets"), asked + 1) << task << ": a second tap sends nothing";
         Settle();
         Pump(10);
         EXPECT_TRUE(record().commersialType1TaskDone.Contains(task)) << task;
@@ -100,9 +101,9 @@ TEST_F(Commersial1FrameScreenTest, TaskTicketsArriveOnTheServersAgreementAndOpen
     EXPECT_TRUE(record().commersialType2TaskDone.Contains(23002));
 
     // A task not finished today sends nothing.
-    const int asked = HttpSender::RequestsAsked("addTickets");
+    const int asked = RequestRecorder::Asked("addTickets");
     Tap(kScreen, EntryOf(23004) + "/btn");
-    EXPECT_EQ(HttpSender::RequestsAsked("addTickets"), asked);
+    EXPECT_EQ(RequestRecorder::Asked("addTickets"), asked);
 }
 
 TEST_F(Commersial1FrameScreenTest, ShopPaysOnTheAgreementAndRefusesWhatItMust) {
@@ -126,7 +127,7 @@ TEST_F(Commersial1FrameScreenTest, ShopPaysOnTheAgreementAndRefusesWhatItMust) {
     Close(GUIFrameID::UnlockNotification);
 
     // The edition's pilot costs 100 tickets; an employed one cannot be bought at all.
-    const int asked = HttpSender::RequestsAsked("useTickets");
+    const int asked = RequestRecorder::Asked("useTickets");
     Tap(kScreen, "content/bg/inner/shop/item1/btn_buy");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
     ASSERT_TRUE(user().AddNewEmployee(11065));
@@ -137,7 +138,7 @@ TEST_F(Commersial1FrameScreenTest, ShopPaysOnTheAgreementAndRefusesWhatItMust) {
     EXPECT_FALSE(Find(kScreen, "content/bg/inner/shop/item1/btn_buy/lb_cost")->activeSelf());
     Tap(kScreen, "content/bg/inner/shop/item1/btn_buy");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked);
 }
 
 TEST_F(Commersial1FrameScreenTest, CrewAvatarsOpenTheDetailCard) {

@@ -3,6 +3,7 @@
 // completed row or column turning its bonus once, the third bonus dealing a new
 // board, and the used-ticket rewards granted once at their steps.
 #include "screens/ActivityFixture.h"
+#include "support/RequestRecorder.h"
 
 #include "model/CommersialInfo.h"
 #include "online/HttpSender.h"
@@ -124,10 +125,10 @@ TEST_F(Commersial2FrameTest, ACardTurnsOnlyOnTheServersAgreementAndPaysItsReward
     OpenCampaign();
     ASSERT_EQ(info().param1, 0);
     ShowBoard();
-    const int asked = HttpSender::RequestsAsked("useTickets");
+    const int asked = RequestRecorder::Asked("useTickets");
     Tap(kFrame, kPages + "page_game/btn_flip");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI2_4"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked) << "no ticket, nothing sent";
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked) << "no ticket, nothing sent";
 
     // The login task pays its own 10 lottery tickets, once: the entry leaves the list.
     Tap(kFrame, "content/bg/Scroll View/tabs/tab0");
@@ -160,14 +161,14 @@ TEST_F(Commersial2FrameTest, ACardTurnsOnlyOnTheServersAgreementAndPaysItsReward
     Settle();
     EXPECT_EQ(faceUp(), 0) << "nothing turns without the server's agreement";
     EXPECT_FALSE(frame().bDoingEffect) << "the refusal does not lock the board";
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked + 2);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked + 2);
     BuyPack(7019);
     ASSERT_EQ(info().param1, 30);
 
     Tap(kFrame, kPages + "page_game/btn_flip");
     Tap(kFrame, kPages + "page_game/btn_flip");  // a second tap while the first card turns
     Settle();
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked + 3);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked + 3);
     EXPECT_EQ(faceUp(), 1);
     EXPECT_EQ(info().param1, 29);
     EXPECT_EQ(info().param2, 11) << "the server counts the used tickets";
@@ -296,11 +297,11 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     Send("BuyLotteryTicketMsg", 7000);  // no such pack
     EXPECT_EQ(LastShownText("toast"), Text("hintIvalidItem"));
 
-    const int asked = HttpSender::RequestsAsked("useTickets");
+    const int asked = RequestRecorder::Asked("useTickets");
     ASSERT_LT(info().ticketCount, 80);
     Tap(kFrame, shop + "0");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked);
 
     // Two bonus cards' tickets asked at once: the second waits for the first's reply,
     // so the total shown is the server's latest.
@@ -326,7 +327,7 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     EXPECT_FALSE(Find(kFrame, shop + "5/lb_price")->activeSelf());
     Tap(kFrame, shop + "5");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked + 1);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked + 1);
 }
 
 // The countdown reads the largest unit left; at the end the screen closes with a

@@ -2,6 +2,7 @@
 // that ends while the game runs is no longer available, though the server time
 // taken at login still lies inside it; a new edition forgets the rewarded tasks.
 #include "screens/ActivityFixture.h"
+#include "support/RequestRecorder.h"
 
 #include "model/CommersialInfo.h"
 #include "model/PurchasableItem.h"
@@ -55,11 +56,11 @@ TEST_F(Commersial1FrameTest, ShopGoodsArriveOnlyOnTheServersAgreement) {
     const int32_t held = Commersial1Frame::TicketCount();
     int granted = 0;
     auto grant = [&granted] { ++granted; };
-    const int asked = HttpSender::RequestsAsked("useTickets");
+    const int asked = RequestRecorder::Asked("useTickets");
 
     EXPECT_FALSE(Commersial1Frame::UseTicket(held + 1, grant));
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked);
 
     // A task pays its own 8 tickets once a day, whatever was asked before.
     for (int i = 0; i < 2; ++i) {
@@ -122,8 +123,8 @@ TEST_F(Commersial1FrameTest, ShopItemIsPaidAfterTheTicketsAreAgreed) {
     // A crew member already employed is refused before anything is sent.
     ASSERT_TRUE(user().AddNewEmployee(11001));
     const int32_t employed = 11001;
-    const int asked = HttpSender::RequestsAsked("useTickets");
+    const int asked = RequestRecorder::Asked("useTickets");
     EXPECT_FALSE(Commersial1Frame::BuyShopItem(1, PurchasableItem{1, 19, employed, false}));
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI4"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useTickets"), asked);
+    EXPECT_EQ(RequestRecorder::Asked("useTickets"), asked);
 }

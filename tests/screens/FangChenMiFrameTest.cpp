@@ -1,6 +1,7 @@
 // The real-name form on its template: the name and identity-number rules as the
 // inputs are completed, and the submit that sends only a pair that passes both.
 #include "screens/ActivityFixture.h"
+#include "support/RequestRecorder.h"
 
 #include "gui/GUIFrameFact.h"
 #include "online/HttpSender.h"
@@ -65,7 +66,7 @@ TEST_F(FangChenMiFrameTest, FangChenMiFrameSendsOnlyAPairThatPasses) {
     UseServer();
     Open(kForm);
     FangChenMiFrame& form = *FangChenMiFrame::Instance;
-    const int sent = HttpSender::RequestsAsked("check18");
+    const int sent = RequestRecorder::Asked("check18");
     // Nothing completed yet: the empty name is refused first.
     Tap(kForm, "content/btn_submit");
     EXPECT_EQ(LastShownText("toast"), kNameToast);
@@ -80,13 +81,13 @@ TEST_F(FangChenMiFrameTest, FangChenMiFrameSendsOnlyAPairThatPasses) {
     Enter("idInput", "11010519491231002x");
     EXPECT_EQ(LastShownText("toast"), kIdToast);
     EXPECT_EQ(form.id, "");
-    EXPECT_EQ(HttpSender::RequestsAsked("check18"), sent);
+    EXPECT_EQ(RequestRecorder::Asked("check18"), sent);
 
     Enter("idInput", "11010519491231002X");
     Tap(kForm, "content/btn_submit");
     Settle();
     Pump(2);
-    EXPECT_EQ(HttpSender::RequestsAsked("check18"), sent + 1);
+    EXPECT_EQ(RequestRecorder::Asked("check18"), sent + 1);
     EXPECT_TRUE(Gui().IsActive(kForm)) << "the reply leaves the form open";
     // A valid name stays when a later entry is refused.
     Enter("nameInput", "Li");

@@ -2,6 +2,7 @@
 // server: the seeded mail listed, read, its attachments taken once and to the
 // mail requested, deleted; the entries' days-left and icons.
 #include "screens/ActivityFixture.h"
+#include "support/RequestRecorder.h"
 
 #include "gui/GUIFrameID.h"
 #include "model/MailData.h"
@@ -63,7 +64,7 @@ TEST_F(MailFrameTest, TheSeededMailIsReadAndItsAttachmentsTakenOnce) {
 
     Tap(kMail, kFirst);
     ASSERT_TRUE(Find(kMail, "mailDetailGroup")->activeSelf());
-    EXPECT_EQ(HttpSender::RequestsAsked("readUserMail"), 1);
+    EXPECT_EQ(RequestRecorder::Asked("readUserMail"), 1);
     EXPECT_EQ(LabelText(kMail, "mailDetailGroup/lb_mailDetail_Titile"), "Welcome aboard");
     EXPECT_EQ(Sprite("mailDetailGroup/sp_mailDetail_bg")->height(), 520);
     EXPECT_EQ(Find(kMail, "mailDetailGroup/attachmentGrid")->childCount(), 2);
@@ -96,7 +97,7 @@ TEST_F(MailFrameTest, TheSeededMailIsReadAndItsAttachmentsTakenOnce) {
     EXPECT_EQ(Sprite(std::string(kFirst) + "/sp_icon")->spriteName, "giftboxOpen");
     EXPECT_EQ(LabelText(kMail, std::string(kFirst) + "/lb_title").empty(), false);
     Tap(kMail, kFirst);
-    EXPECT_EQ(HttpSender::RequestsAsked("readUserMail"), 1);
+    EXPECT_EQ(RequestRecorder::Asked("readUserMail"), 1);
     EXPECT_FALSE(Find(kMail, kTake)->GetComponent<engine::BoxCollider>()->enabled());
 }
 

@@ -1,5 +1,6 @@
 // The main screen's buttons and badges, played through taps on its shipped template.
 #include "screens/MainScreenFixture.h"
+#include "support/ScreenRecorder.h"
 
 #include "design/MainTaskConfig.h"
 #include "app/GameStateID.h"
@@ -397,7 +398,7 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameAdvertShopGivesTheDaysFreeDiamondsOnce
 TEST_F(MainUIFrameButtonsTest, MainUIFrameCampaignMessageForAnEndedCampaignOnlyRefreshes) {
     Company().currentLevel = 3;
     OpenAirport();
-    const int refreshes = MainUIFrame::commersialBtnRefreshes;
+    const int refreshes = ScreenRecorder::Count("MainUIFrame::commersialBtnRefreshes");
     for (int kind : {1, 2, 3}) {
         auto m = std::make_shared<QuickParamMsg>("OpenCommersialMsg");
         m->_int = kind;
@@ -406,7 +407,7 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameCampaignMessageForAnEndedCampaignOnlyR
     }
     EXPECT_FALSE(IsOpen(GUIFrameID::commersialType1Frame));
     EXPECT_FALSE(IsOpen(GUIFrameID::commersialType2Frame));
-    EXPECT_EQ(MainUIFrame::commersialBtnRefreshes, refreshes + 2) << "kind 3 is no campaign";
+    EXPECT_EQ(ScreenRecorder::Count("MainUIFrame::commersialBtnRefreshes"), refreshes + 2) << "kind 3 is no campaign";
     EXPECT_FALSE(Shown("btnGroupBelowResBar/commersial1IBtn"));
 }
 

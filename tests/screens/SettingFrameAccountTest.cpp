@@ -2,6 +2,8 @@
 // binding the guest to a login channel at the game server, and the cloud save's
 // upload and download with the confirmation that replaces the local game.
 #include "screens/ActivityFixture.h"
+#include "support/ScreenRecorder.h"
+#include "support/RequestRecorder.h"
 
 #include "app/Clock.h"
 #include "app/GameStateMgr.h"
@@ -80,10 +82,11 @@ protected:
 TEST_F(SettingFrameAccountTest, SettingFrameBoundGuestKeepsItsSaveUnderTheNewIdentity) {
     const std::string before = SavedGuest();
     ASSERT_FALSE(before.empty());
-    const int successes = SettingFrame::bindSuccesses, asked = HttpSender::RequestsAsked("bindGuest");
+    const int successes = ScreenRecorder::Count("SettingFrame::bindSuccesses"),
+              asked = RequestRecorder::Asked("bindGuest");
     BindGuestToQQ();
-    EXPECT_EQ(HttpSender::RequestsAsked("bindGuest"), asked + 1);
-    EXPECT_EQ(SettingFrame::bindSuccesses, successes + 1);
+    EXPECT_EQ(RequestRecorder::Asked("bindGuest"), asked + 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::bindSuccesses"), successes + 1);
     EXPECT_TRUE(Read(BoundFolder() + "World0/myData.sav") == before) << "the save reads back whole in the bound folder";
     EXPECT_FALSE(engine::FileSystem::Current().Exists(GuestSave()));
     EXPECT_EQ(ThirdPartyLoginMgr::GetStoredId(2), kQQ);
@@ -104,12 +107,13 @@ TEST_F(SettingFrameAccountTest, SettingFrameFailedBindingKeepsTheGuest) {
     auto& fs = engine::FileSystem::Current();
     ASSERT_TRUE(fs.CreateDirectories(engine::PathParent(blocked)));
     ASSERT_TRUE(fs.WriteAll(blocked, "not a folder"));
-    const int failures = SettingFrame::bindFailures, successes = SettingFrame::bindSuccesses;
-    const int asked = HttpSender::RequestsAsked("bindGuest");
+    const int failures = ScreenRecorder::Count("SettingFrame::bindFailures"),
+              successes = ScreenRecorder::Count("SettingFrame::bindSuccesses");
+    const int asked = RequestRecorder::Asked("bindGuest");
     BindGuestToQQ();
-    EXPECT_EQ(HttpSender::RequestsAsked("bindGuest"), asked + 1);
-    EXPECT_EQ(SettingFrame::bindFailures, failures + 1);
-    EXPECT_EQ(SettingFrame::bindSuccesses, successes);
+    EXPECT_EQ(RequestRecorder::Asked("bindGuest"), asked + 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::bindFailures"), failures + 1);
+    EXPECT_EQ(ScreenRecorder::Count("SettingFrame::bindSuccesses"), successes);
     EXPECT_TRUE(Read(GuestSave()) == before) << "the guest's save stays where it was";
     EXPECT_EQ(ThirdPartyLoginMgr::GetStoredId(2), "") << "no identity is stored for a channel without the save";
     EXPECT_EQ(UITestUtil::DialogText("commonDlg").rfind("异常！", 0), 0u) << UITestUtil::DialogText("commonDlg");
@@ -165,7 +169,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameCloudSaveNeedsAnIdentity) {
         Tap(kSettings, "cloudSaveLoginChannelGroup/googleLoginBtn");
         EXPECT_EQ(LastShownText("toast"), Text("bindFirst")) << uid;
     }
-    EXPECT_EQ(HttpSender::RequestsAsked("saveChunk"), 0);
+    EXPECT_EQ(RequestRecorder::Asked("saveChunk"), 0);
     Tap(kSettings, "cloudSaveLoginChannelGroup/btn_close");
     EXPECT_FALSE(Shown("cloudSaveLoginChannelGroup"));
     EXPECT_FALSE(Shown("cloudSaveGroup"));

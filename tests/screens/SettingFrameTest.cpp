@@ -1,6 +1,7 @@
 // The settings screen through taps on its template: the language switch relabels
 // every open screen, the switches, gift codes at the game server, the cheat messages.
 #include "screens/ActivityFixture.h"
+#include "support/RequestRecorder.h"
 
 #include "assets/SoundControl.h"
 #include "gui/GUIFrameID.h"
@@ -114,7 +115,7 @@ TEST_F(SettingFrameTest, GiftCodesGrantWhatTheServerReplies) {
     const int32_t mana = record().mana;
     Tap(kSettings, "content/btn_giftCode");
     EXPECT_TRUE(std::string(LastShownText("toast")) == Text("setting_inputCode"));
-    EXPECT_EQ(HttpSender::RequestsAsked("useCode"), 0);
+    EXPECT_EQ(RequestRecorder::Asked("useCode"), 0);
 
     struct Case {
         const char* code;

@@ -31,6 +31,8 @@ public:
     // Null for an unknown name.
     std::unique_ptr<Component> Create(const std::string& name) const;
     std::vector<std::string> Names() const;
+    // Forgets every registration: a process that runs several games in turn starts each from none.
+    void Clear() { factories_.clear(); }
 
 private:
     std::map<std::string, Factory> factories_;

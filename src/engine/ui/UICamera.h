@@ -34,8 +34,8 @@ public:
     // Touch input on or off (a modal switch); off, nothing is hit.
     static inline bool inputEnabled = true;
     // Screen pixels a touch may move and still click; and before a drag starts.
-    static inline float clickThreshold = 40.0f;
-    static inline float dragThreshold = 40.0f;
+    static inline const float clickThreshold = 40.0f;
+    static inline const float dragThreshold = 40.0f;
 
     // The event being sent: its screen position and move since the last one.
     static inline Vector2 lastEventPosition{0.0f};

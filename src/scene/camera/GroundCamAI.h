@@ -124,7 +124,7 @@ public:
     engine::Camera* selectionCameraCam = nullptr;
     engine::Camera* mainCam = nullptr;
     // The number of the layer named "Selection", which the selection and avatar cameras see.
-    static inline int32_t SelectionLayer = engine::LayerMask::NameToLayer("Selection");
+    static inline const int32_t SelectionLayer = engine::LayerMask::NameToLayer("Selection");
     float surroundAngle = 0.0f;
     engine::Vector3 surroundingCenterPosition{0.0f};
     engine::Vector3 surroundingRecoverPosition{0.0f};

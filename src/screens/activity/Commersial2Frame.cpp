@@ -1,5 +1,6 @@
 #include "screens/activity/Commersial2Frame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -227,7 +228,7 @@ void ShowLotteryTicketsGot(int32_t delta) {
 }  // namespace
 
 void Commersial2Frame::GetTicket(int32_t delta, int32_t productId) {
-    ticketsBought += delta;
+    ScreenWatch::Note("Commersial2Frame::ticketsBought", delta);
     HttpSender::AddCommersialParam(
         category, 1, delta,
         [delta](bool agreed) {

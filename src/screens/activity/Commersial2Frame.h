@@ -112,8 +112,6 @@ public:
     static constexpr int32_t category = 2;
     bool bDoingEffect = false;
     bool bResetingBoard = false;
-    // Lottery tickets asked for from the store's packs in this run.
-    static inline int ticketsBought = 0;
 
 private:
     bool Available();

@@ -1,5 +1,6 @@
 #include "screens/activity/MailFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "gui/GUIFrameMgr.h"
@@ -80,12 +81,11 @@ void MailFrame::ShowMailContent(const std::shared_ptr<MailData>& mail) {
 }
 
 void MailFrame::RefreshMailList() {
-    ++mailListRefreshes;
     if (Instance) Instance->CallView("InitMailUI");
 }
 
 void MailFrame::OnMailAttachmentGot(int32_t mailId) {
-    ++attachmentsGot;
+    ScreenWatch::Note("MailFrame::attachmentsGot");
     auto user = CurrentUserDataSys();
     if (!user) return;
     std::shared_ptr<MailData> mail;
@@ -122,7 +122,7 @@ void MailFrame::OnMailAttachmentGot(int32_t mailId) {
 }
 
 void MailFrame::OnSingleMailDeleted() {
-    ++mailsDeleted;
+    ScreenWatch::Note("MailFrame::mailsDeleted");
     MailFrame* f = Instance;
     if (!f || !f->IsActive()) return;
     if (auto user = CurrentUserDataSys()) user->DeleteSingleMail(f->selectedMail);
@@ -133,6 +133,6 @@ void MailFrame::OnSingleMailDeleted() {
 }
 
 void MailFrame::OnSingleMailRead() {
-    ++mailsRead;
+    ScreenWatch::Note("MailFrame::mailsRead");
     if (Instance) Instance->CallView("InitMailUI");
 }

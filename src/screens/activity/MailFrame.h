@@ -25,11 +25,6 @@ public:
     static void OnMailAttachmentGot(int32_t mailId);
     static void OnSingleMailDeleted();
     static void OnSingleMailRead();
-    // Calls of the replies, counted (what tests of the server client read).
-    static inline int mailListRefreshes = 0;
-    static inline int attachmentsGot = 0;
-    static inline int mailsDeleted = 0;
-    static inline int mailsRead = 0;
 
     // Opens a mail in the detail panel (the entries call it).
     void ShowMailContent(const std::shared_ptr<MailData>& mail);

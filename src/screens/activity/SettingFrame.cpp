@@ -1,5 +1,6 @@
 #include "screens/activity/SettingFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -209,7 +210,7 @@ void SettingFrame::ConfirmGiftCodeMsg() {
 }
 
 void SettingFrame::OnUseGiftCodeSuccess(int32_t diamonds) {
-    ++giftCodesUsed;
+    ScreenWatch::Note("SettingFrame::giftCodesUsed");
     UIUtil::ShowToast(Text("setting_correctCode"));
     // The server names what the code is worth; a reply without a count grants nothing.
     if (diamonds <= 0) return;
@@ -220,7 +221,7 @@ void SettingFrame::OnUseGiftCodeSuccess(int32_t diamonds) {
 }
 
 void SettingFrame::OnUseGiftCodeFailed() {
-    ++giftCodesRefused;
+    ScreenWatch::Note("SettingFrame::giftCodesRefused");
     UIUtil::ShowToast(Text("setting_invalidCode"));
 }
 

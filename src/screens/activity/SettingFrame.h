@@ -37,9 +37,7 @@ public:
     // local save has been backed up; false (and nothing replaced) when they are unusable.
     static bool InstallCloudSave(std::shared_ptr<PBViewUser> vu, std::shared_ptr<GameTime> gt,
                                  std::shared_ptr<PBPassengers> p);
-    static inline int logouts = 0;
-    static inline int bindSuccesses = 0;
-    static inline int bindFailures = 0;
+    // Cloud uploads the server agreed to in this run (the run report).
     static inline int cloudSavesDone = 0;
 
     void TryAccountGroup();
@@ -60,8 +58,6 @@ public:
     // The gift-code reply: the server agreed and grants `diamonds`; or refused the code.
     static void OnUseGiftCodeSuccess(int32_t diamonds);
     static void OnUseGiftCodeFailed();
-    static inline int giftCodesUsed = 0;
-    static inline int giftCodesRefused = 0;
 
     // The cheat messages (money, diamonds, tickets) answer only in a debug build.
     static inline bool bDebugMessages =

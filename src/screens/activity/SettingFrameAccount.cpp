@@ -1,6 +1,7 @@
 // The account functions of the settings screen: binding, logout and the cloud save.
 #include "screens/activity/SettingFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -48,12 +49,12 @@ void SettingFrame::TryLogoutGroup() {
 }
 
 void SettingFrame::OnLogout() {
-    ++logouts;
+    ScreenWatch::Note("SettingFrame::logouts");
     CallOpenView("OnCloudSaveLoaded");
 }
 
 void SettingFrame::OnBindSuccess() {
-    ++bindSuccesses;
+    ScreenWatch::Note("SettingFrame::bindSuccesses");
     CallOpenView("OnBindSuccess");
 }
 
@@ -93,12 +94,12 @@ void SettingFrame::OnBindChannelSuccess() {
         moved = SaveLoadMgr::CopyGuestSave2NewPath(channel, identity, error);
     }
     if (!moved) {
-        ++bindFailures;
+        ScreenWatch::Note("SettingFrame::bindFailures");
         engine::Log::Error("guest binding not completed: {}", error);
         return;
     }
     ThirdPartyLoginMgr::SetStoredId(channel, identity);
-    ++bindSuccesses;
+    ScreenWatch::Note("SettingFrame::bindSuccesses");
     UIUtil::ShowCommonDialog(Text("sys_hint_guestBind_success"), [] {
         if (Instance) Instance->TryLogout();
     });

@@ -1,5 +1,6 @@
 #include "screens/activity/SignInFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -75,7 +76,7 @@ void SignInFrame::ClickReward(int32_t day) {
 }
 
 void SignInFrame::GetRewardDouble() {
-    ++doubleRewards;
+    ScreenWatch::Note("SignInFrame::doubleRewards");
     if (!Instance) return;
     Instance->coef = 2;
     Instance->GetReward();

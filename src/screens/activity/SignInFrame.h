@@ -16,7 +16,6 @@ public:
 
     // The double-reward advert completed: the claim of `day2Get`, doubled.
     static void GetRewardDouble();
-    static inline int doubleRewards = 0;
 
     // Starts the claim of slot `day` (the seventh at once, the others after the double question).
     void ClickReward(int32_t day);

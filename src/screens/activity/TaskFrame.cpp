@@ -67,7 +67,6 @@ void TaskFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
 }
 
 void TaskFrame::RefreshAccumulateReward() {
-    ++accumulateRefreshes;
     if (Instance && Instance->IsActive()) Instance->CallWapperFunction("RefreshAccumulateReward");
 }
 

@@ -19,7 +19,6 @@ public:
 
     // Redraws the bonus of every tenth reward; nothing while the screen is closed.
     static void RefreshAccumulateReward();
-    static inline int accumulateRefreshes = 0;
 
     // Builds the next instance of facility type `objType`, under the build list's own checks.
     engine::Task<void> HandleTaskItemMsg(int32_t objType);

@@ -1,5 +1,6 @@
 #include "screens/main/DiscountFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "screens/main/FrameCommands.h"
 
 #include "app/App.h"
@@ -149,7 +150,7 @@ void DiscountFrame::Try2GetMsg() {
 }
 
 void DiscountFrame::OnAdv2RecruitDone() {
-    ++adv2RecruitDone;
+    ScreenWatch::Note("DiscountFrame::adv2RecruitDone");
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser) return;
     const int32_t type = SysUtil::Dice(50) ? 1 : 0;

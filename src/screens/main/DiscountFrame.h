@@ -26,7 +26,6 @@ public:
 
     // The recruit advert's grant: draws an elite not yet employed and shows the recruit.
     static void OnAdv2RecruitDone();
-    static inline int adv2RecruitDone = 0;
     int32_t RecruitResultPeopleId() const { return recruitResultPeopleId; }
 
     // Chooses the current offer for the player's login day and purchases; null when there is none.

@@ -168,7 +168,6 @@ void MainUIFrame::ShowOfflineBenifitBtn(bool show) {
 }
 
 void MainUIFrame::OnMoneyByAdvCompleted() {
-    ++moneyByAdvCompleted;
     auto user = CurrentUserDataSys();
     if (!Instance || !Instance->active || !user || !user->viewUser) return;
     auto& u = *user->viewUser;
@@ -396,7 +395,6 @@ void MainUIFrame::RrefreshRaisePriceBtn() {
 }
 
 void MainUIFrame::Check2ShowAirDrop() {
-    ++airDropChecks;
     Game* g = App::Instance() ? App::Game() : nullptr;
     auto user = CurrentUserDataSys();
     if (!g || !user || !user->viewUser || UIUtil::IsAnyDialog() || GuideRunning()) return;

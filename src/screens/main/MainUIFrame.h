@@ -1,5 +1,6 @@
 #pragma once
 // The main screen, the hub of the airport.
+#include "gui/ScreenWatch.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
@@ -66,7 +67,7 @@ public:
     void OnConfirmBuyCoin();
 
     // Kept for the screens that read them; the main screen itself never changes them.
-    static inline bool haveNewItemInBag = false;
+    static inline const bool haveNewItemInBag = false;
     int32_t currentDay = 0;
     int32_t newShopType = 0;
     int32_t startPageIndex = 2;
@@ -83,38 +84,23 @@ public:
     int takeOffAnims = 0;
     int accelerationRefreshes = 0;
 
-    // Refreshes the company model asks for; counted until the screen's view exists.
+    // Refreshes the company model asks for, noted whether or not the screen's view exists.
     static void UpdateTaskBar() {
-        ++taskBarUpdates;
+        ScreenWatch::Note("MainUIFrame::taskBarUpdates");
         CallOpen("UpdateTaskBar");
     }
-    static void RefreshButtons() {
-        ++buttonRefreshes;
-        CallOpen("RefreshButtons");
-    }
-    static void RefreshTodayAdvMana() {
-        ++todayAdvManaRefreshes;
-        CallOpen("RefreshTodayAdvMana");
-    }
-    static inline int taskBarUpdates = 0;
-    static inline int buttonRefreshes = 0;
-    static inline int todayAdvManaRefreshes = 0;
-    // What the mail and campaign replies call while the screen has no view: counted.
-    static void RefreshMailRedDots() {
-        ++mailRedDotRefreshes;
-        CallOpen("RefreshMailRedDots");
-    }
-    // May offer the save-time-card air drop (screens closing over the main screen ask it again); counted.
+    static void RefreshButtons() { CallOpen("RefreshButtons"); }
+    static void RefreshTodayAdvMana() { CallOpen("RefreshTodayAdvMana"); }
+    // What the mail and campaign replies call while the screen has no view.
+    static void RefreshMailRedDots() { CallOpen("RefreshMailRedDots"); }
+    // May offer the save-time-card air drop (screens closing over the main screen ask it again).
     static void Check2ShowAirDrop();
     // The sign-in button: the sign-in row once its function is unlocked, else the unlock level.
     void HandleSignInRewardMsg();
-    static inline int airDropChecks = 0;
     static void RefreshCommerisalBtns() {
-        ++commersialBtnRefreshes;
+        ScreenWatch::Note("MainUIFrame::commersialBtnRefreshes");
         CallOpen("RefreshCommerisalBtns");
     }
-    static inline int mailRedDotRefreshes = 0;
-    static inline int commersialBtnRefreshes = 0;
     // The campaign red dot after a campaign screen closed.
     static void RefreshCommersialType1RedDots() { CallOpen("RefreshCommersialType1RedDots"); }
     static void RefresPage3RightBtns() { CallOpen("RefresPage3RightBtns"); }
@@ -123,30 +109,23 @@ public:
     static void RefreshSignInBtn() { CallOpen("RefreshSignInBtn"); }
     static void RefreshSignInRewardRedDots() { CallOpen("RefreshSignInRewardRedDots"); }
     // Where the unlock notice's entries fly to; nothing sets it.
-    static inline engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
+    static inline const engine::Vector3 uiPos_tab_Personal{0.0f, 0.0f, 0.0f};
 
-    // The money advert's notice, counted until the view exists.
+    // The money advert's notice.
     static void OnMoneyByAdvCompleted();
-    static inline int moneyByAdvCompleted = 0;
     // "GetPowerByAdvMsg": the acceleration-power advert; the rest of the screen's messages come with its view.
     void GetPowerByAdv();
     // The power advert: the acceleration power is full again.
     static void OnAdv2PowerCompeted();
     // The discount offer's button re-decides whether it shows.
     static void Check2ShowDiscountBtn() { CallOpen("PendingCheck2ShowDiscountBtn"); }
-    static void RefreshTimeLimitPackBtn() {
-        ++timeLimitPackRefreshes;
-        CallOpen("RefreshTimeLimitPackBtn");
-    }
-    static inline int timeLimitPackRefreshes = 0;
+    static void RefreshTimeLimitPackBtn() { CallOpen("RefreshTimeLimitPackBtn"); }
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
     // The food red dot after the food screen closed.
     static void RefreshFoodProdctionRedDot() {
-        ++foodRedDotRefreshes;
         if (Instance && Instance->active) Instance->RefreshFoodRedDot(0);
     }
-    static inline int foodRedDotRefreshes = 0;
 
     // Red dots: the company's review, food-storage and mood events call these while the screen is open.
     void RefreshReviewRedDot() { CallOpen("RefreshReviewRedDot"); }

@@ -1,5 +1,6 @@
 #include "screens/main/ShopFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "screens/main/FrameCommands.h"
 
 #include "app/App.h"
@@ -86,7 +87,6 @@ void ShopFrame::OnActivated() {
 }
 
 void ShopFrame::Refresh() {
-    ++refreshes;
     if (!Instance || !Instance->active) return;
     Instance->CallWapperFunction("RefreshTodyFreeMana", {});
     Instance->CallWapperFunction("RefreshItemPrice", {});
@@ -97,7 +97,6 @@ void ShopFrame::Refresh() {
 }
 
 void ShopFrame::RefreshRedDot() {
-    ++redDotRefreshes;
     if (Instance && Instance->active) Instance->CallWapperFunction("RefreshRedDot", {});
 }
 
@@ -349,7 +348,7 @@ void ShopFrame::Try2GetResumeMsg(int32_t quality) {
 }
 
 void ShopFrame::OnAdv2RecruitDone() {
-    ++adv2RecruitDone;
+    ScreenWatch::Note("ShopFrame::adv2RecruitDone");
     ShopFrame* f = Instance;
     auto u = CurrentUserDataSys();
     if (!f || !u || !u->viewUser) return;

@@ -31,9 +31,6 @@ public:
     static void OnAdv2RecruitDone();
     static void RefreshRedDot();
     static void Refresh();
-    static inline int adv2RecruitDone = 0;
-    static inline int redDotRefreshes = 0;
-    static inline int refreshes = 0;
     // The person (people id) the shop offers for the crew product; 0 when none is chosen.
     static inline int32_t currentCrew2Buy = 0;
     // Purchases the shop's buttons made this run, by kind (the run report).

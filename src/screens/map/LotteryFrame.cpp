@@ -1,5 +1,6 @@
 #include "screens/map/LotteryFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -125,8 +126,8 @@ void LotteryFrame::Update() {
 }
 
 void LotteryFrame::GetLotteryReward(int times) {
-    lastRewardMultiplier = times;
-    ++rewards;
+    ScreenWatch::Note("LotteryFrame::rewards");
+    ScreenWatch::Note("LotteryFrame::rewardMultiplier", times);
     if (Instance && Instance->active && !Instance->bResult) Instance->GrantLotteryReward(times);
 }
 

@@ -35,8 +35,6 @@ public:
 
     // The doubling advert's grant (2), or the single prize (1).
     static void GetLotteryReward(int times);
-    static inline int rewards = 0;
-    static inline int lastRewardMultiplier = 0;
 
     std::vector<Reward> lotteryRewards;
     int32_t lotteryRewardIdx = 1;

@@ -1,5 +1,6 @@
 #include "screens/operations/FoodFrame.h"
 
+#include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "design/FoodConfig.h"
@@ -132,7 +133,7 @@ void FoodFrame::CloseSpeedUpGroup() { View("ShowSpeedUpGroup", engine::Variant(f
 void FoodFrame::OnHarvestDone() { View("OnHarvestDone"); }
 
 void FoodFrame::DoHarvestByAd() {
-    ++harvestsByAd;
+    ScreenWatch::Note("FoodFrame::harvestsByAd");
     if (Instance) Instance->View("RefreshFood2Harvest", engine::Variant(Instance->kitchenLineId2Harvest));
 }
 

@@ -40,9 +40,8 @@ public:
     void RefreshKitchenLines();
     void CloseSpeedUpGroup();
     void OnHarvestDone();
-    // The doubled-harvest advert's grant; counted, for the advert service's checks.
+    // The doubled-harvest advert's grant.
     static void DoHarvestByAd();
-    static inline int harvestsByAd = 0;
     // The storage advert (or its diamond price): one more grid level.
     static void OnAdv2AddMoreFoodStorageGridCompeted();
     void OnConfirmDiscardFood();

@@ -18,6 +18,10 @@ std::string exam::LessionType::LessionName(int32_t type) {
 
 ExamMiniGameMgr::ExamMiniGameMgr(ExamTester* t) : tester(t) { instance = this; }
 
+ExamMiniGameMgr::~ExamMiniGameMgr() {
+    if (instance == this) instance = nullptr;
+}
+
 void ExamMiniGameMgr::GetPlayerParam() { playerParam = exam::CharacterParam{}; }
 
 void ExamMiniGameMgr::InitializeQuestions() {

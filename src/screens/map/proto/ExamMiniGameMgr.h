@@ -45,6 +45,9 @@ public:
     };
 
     explicit ExamMiniGameMgr(ExamTester* tester = nullptr);
+    ~ExamMiniGameMgr();
+    ExamMiniGameMgr(const ExamMiniGameMgr&) = delete;
+    ExamMiniGameMgr& operator=(const ExamMiniGameMgr&) = delete;
     static inline ExamMiniGameMgr* instance = nullptr;
 
     void PrepareExam(int32_t lession);
