@@ -85,6 +85,8 @@ void Engine::Walk(ListId id, const char* what, F f) {
                 list.items.begin());
         }
         if (i >= list.items.size()) break;
+        // The components lie apart in memory: ask for a few ahead while this one runs.
+        if (i + 4 < list.items.size()) __builtin_prefetch(list.items[i + 4]);
         Component* c = list.items[i++];
         if (c->slots_[kAll] >= limit) break;
         last = c->slots_[kAll];
@@ -190,7 +192,9 @@ void Engine::Step() {
             if (Object* o = h.Get()) Object::DestroyImmediate(o);
     }
     CompactAll();
-    std::vector<std::function<void()>> calls;
+    // The calls asked for while these run go to the list last run, emptied, so
+    // neither list allocates once grown.
+    std::vector<std::function<void()>>& calls = frameEndRunning_;
     calls.swap(frameEndCalls_);
     for (auto& call : calls) {
         try {
@@ -199,9 +203,7 @@ void Engine::Step() {
             Log::Error("a frame-end call failed: unknown exception");
         }
     }
-    // The list goes back for the next frame's calls: no allocation a frame.
     calls.clear();
-    if (frameEndCalls_.empty()) frameEndCalls_.swap(calls);
     inFrame_ = false;
 }
 
