@@ -85,8 +85,6 @@ void Engine::Walk(ListId id, const char* what, F f) {
                 list.items.begin());
         }
         if (i >= list.items.size()) break;
-        // The components lie apart in memory: ask for a few ahead while this one runs.
-        if (i + 4 < list.items.size()) __builtin_prefetch(list.items[i + 4]);
         Component* c = list.items[i++];
         if (c->slots_[kAll] >= limit) break;
         last = c->slots_[kAll];
