@@ -88,6 +88,7 @@ static void BM_BootWithServerOnFreshFolder(benchmark::State& state) {
         auto eng = std::make_unique<engine::Engine>(source);
         ServerConfig sc;
         sc.dbPath = folder + "/server.db";
+        sc.syncEachCommit = false;  // as the embedded server runs
         sc.nowMs = [] { return int64_t{1714554000000}; };
         GameServer server(sc);
         if (!server.Start()) {

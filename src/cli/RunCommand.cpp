@@ -628,6 +628,10 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         ServerConfig sc;
         sc.port = 0;
         sc.dbPath = dataDir + "/server.db";
+        // The game's own peer, in its data folder: its commits need to outlive
+        // the process, not a power cut (the player's own files are synced), and
+        // the frame loop waits on its replies.
+        sc.syncEachCommit = false;
         sc.salt = salt;
         sc.nowMs = [now] { return now->load(); };
         server = std::make_unique<GameServer>(sc);

@@ -106,7 +106,7 @@ void AdNetwork::Update(float seconds) {
     const float playSeconds = timing.playSeconds;
     const bool fill = timing.fill;
     for (auto& [id, u] : units_) {
-        const std::string unitId = id;
+        const std::string& unitId = id;  // the events below take copies
         const Kind kind = u.kind;
         if (u.state == State::Loading) {
             u.timer += seconds;

@@ -72,6 +72,14 @@ bool WriteInFolder(const std::string& folder, W write) {
     return write();
 }
 
+// Whether the file already holds exactly `bytes`: a flushed file written again
+// with what it holds would cost a sync to the disk and change nothing.
+bool HoldsAlready(const std::string& path, const std::string& bytes) {
+    if (Fs().FileSize(path) != static_cast<int64_t>(bytes.size())) return false;
+    std::string held;
+    return Fs().ReadAll(path, held) && held == bytes;
+}
+
 // Takes a record's bytes now; the write replaces the file with them, and the
 // player file and the backups are flushed to disk before the rename. A failure
 // is logged as `what` and, with `toast`, shown.
@@ -90,6 +98,7 @@ SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, 
             return nullptr;
         }
         return [bytes = std::move(bytes), folder, path, flush, report] {
+            if (flush && HoldsAlready(path, bytes)) return true;
             if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
             report("cannot write " + path);
             return false;
@@ -253,20 +262,23 @@ bool SaveLoadMgr::SaveBak() {
     SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
         // The two files are restored together, so both new files are written and
         // flushed before either old one is replaced: a failed write keeps the old pair.
+        // A file that holds its new bytes already stays as it is.
+        const bool newData = !HoldsAlready(data, dataBytes), newTime = !HoldsAlready(time, timeBytes);
+        if (!newData && !newTime) return true;
         bool ok = true;
         std::string error;
         if (!WriteInFolder(folder, [&] {
-                return Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp") &&
-                    Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp");
+                return (!newData || (Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp"))) &&
+                    (!newTime || (Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp")));
             })) {
             ok = false;
             error = "cannot write " + folder + " backup files";
         }
-        if (ok && !Fs().Rename(data + ".tmp", data)) {
+        if (ok && newData && !Fs().Rename(data + ".tmp", data)) {
             ok = false;
             error = "cannot replace " + data;
         }
-        if (ok && !Fs().Rename(time + ".tmp", time)) {
+        if (ok && newTime && !Fs().Rename(time + ".tmp", time)) {
             ok = false;
             error = "cannot replace " + time + " after " + data;
         }

@@ -7,16 +7,18 @@
 #include <chrono>
 
 namespace {
-struct Waiting {
-    std::string key;
-    SaveQueue::Capture capture;  // until the state is taken at the frame's end
-    SaveQueue::Write write;  // after
-};
-
 // A file's last write: when it ended and how long it took, in wall-clock milliseconds.
 struct LastWrite {
     int64_t endMs = 0;
     int64_t costMs = 0;
+    bool written = false;
+};
+
+struct Waiting {
+    std::string key;
+    SaveQueue::Capture capture;  // until the state is taken at the frame's end
+    SaveQueue::Write write;  // after
+    LastWrite* last = nullptr;  // its file's entry (map entries stay put), looked at every frame's end
 };
 
 // On the interval, a file waits at least this many times as long as its last
@@ -49,12 +51,11 @@ int64_t NowMs() {
         .count();
 }
 
-bool Due(const std::string& key, int64_t now) {
+bool Due(const Waiting& w, int64_t now) {
     auto& q = Q();
     if (q.minIntervalMs <= 0) return true;
-    auto it = q.lastWrite.find(key);
-    return it == q.lastWrite.end() ||
-        now - it->second.endMs >= std::max(q.minIntervalMs, kWaitPerWriteCost * it->second.costMs);
+    const LastWrite& last = *w.last;
+    return !last.written || now - last.endMs >= std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
 }
 
 void Take(Waiting& w) {
@@ -69,7 +70,7 @@ bool RunWrite(Waiting& w) {
     const int64_t start = NowMs();
     const bool ok = w.write ? w.write() : false;
     const int64_t end = NowMs();
-    Q().lastWrite[w.key] = LastWrite{end, std::max<int64_t>(0, end - start)};
+    *w.last = LastWrite{end, std::max<int64_t>(0, end - start), true};
     return ok;
 }
 }  // namespace
@@ -83,7 +84,7 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) 
     engine::Engine* eng = engine::Engine::Current();
     if (!eng || !eng->InFrame()) {
         if (it != q.waiting.end()) q.waiting.erase(it);
-        Waiting now{key, std::move(capture), nullptr};
+        Waiting now{key, std::move(capture), nullptr, &q.lastWrite[key]};
         return RunWrite(now);
     }
     if (it != q.waiting.end()) {
@@ -91,7 +92,7 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) 
         it->capture = std::move(capture);
         it->write = nullptr;
     } else {
-        q.waiting.push_back({key, std::move(capture), nullptr});
+        q.waiting.push_back({key, std::move(capture), nullptr, &q.lastWrite[key]});
     }
     ScheduleFrameEnd();
     return true;
@@ -117,7 +118,7 @@ void SaveQueue::OnFrameEnd() {
     for (auto it = q.waiting.begin(); it != q.waiting.end();) {
         // The state of this frame's end, whenever it reaches the disk.
         Take(*it);
-        if (Due(it->key, now)) {
+        if (Due(*it, now)) {
             due.push_back(std::move(*it));
             it = q.waiting.erase(it);
         } else {

@@ -40,7 +40,8 @@ int64_t GameService::NowMs() const {
 
 bool GameService::Open(std::string& error) {
     std::lock_guard lock(mutex_);
-    if (!db_.Open(config_.dbPath, NowMs(), config_.seedVersion, config_.seedForceUpdate, error)) {
+    if (!db_.Open(config_.dbPath, NowMs(), config_.seedVersion, config_.seedForceUpdate, error,
+                  config_.syncEachCommit)) {
         Write(engine::LogLevel::Error, "game server: cannot open the database: " + error);
         return false;
     }

@@ -17,6 +17,11 @@ struct ServerConfig {
     std::string basePath = "/air/server/";
     // SQLite database file; ":memory:" keeps everything in memory.
     std::string dbPath = ":memory:";
+    // Whether each commit waits until the database file's log is on the disk.
+    // Off, the log is still written before a commit returns and synced at each
+    // checkpoint: a commit survives the process ending at any moment and the
+    // file stays whole, but a power cut may take back the last few commits.
+    bool syncEachCommit = true;
 
     // The command line refuses a salt shorter than this.
     static constexpr size_t kMinSaltLength = 12;

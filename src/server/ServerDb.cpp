@@ -92,7 +92,7 @@ ServerDb::~ServerDb() {
 }
 
 bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& seedVersion, bool seedForce,
-                    std::string& error) {
+                    std::string& error, bool syncEachCommit) {
     if (db_) return true;
     if (path != ":memory:" && !Exists(path) && !Create(path, nowMs, seedVersion, seedForce, error)) return false;
     sqlite3* db = nullptr;
@@ -107,6 +107,7 @@ bool ServerDb::Open(const std::string& path, int64_t nowMs, const std::string& s
     sqlite3_busy_timeout(db_, 2000);
     Exec("PRAGMA foreign_keys = ON");
     if (path != ":memory:") Exec("PRAGMA journal_mode = WAL");
+    if (!syncEachCommit) Exec("PRAGMA synchronous = NORMAL");
     // The tables and the first rows in one transaction: one sync to the disk
     // instead of one per table.
     if (!Exec("BEGIN") || !CreateSchema(error) || !Seed(nowMs, seedVersion, seedForce) || !Exec("COMMIT")) {

@@ -17,8 +17,9 @@ public:
     ServerDb& operator=(const ServerDb&) = delete;
 
     // False (with the reason in `error`) when the file cannot be opened or set up.
+    // `syncEachCommit` as ServerConfig says.
     bool Open(const std::string& path, int64_t nowMs, const std::string& seedVersion, bool seedForce,
-              std::string& error);
+              std::string& error, bool syncEachCommit = true);
     bool IsOpen() const { return db_ != nullptr; }
 
     SqlStatement Prepare(std::string_view sql) { return SqlStatement(db_, sql); }

@@ -80,6 +80,29 @@ TEST(Prefs, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(again.GetInt("b"), 5);
 }
 
+TEST(Prefs, SettingTheHeldValueWritesNothing) {
+    MemoryFileSystem fs;
+    Prefs p(fs, "/d/prefs.json");
+    ASSERT_TRUE(p.SetInt("a", 1));
+    ASSERT_TRUE(p.SetString("s", "x"));
+    const int writes = fs.writeCount;
+    EXPECT_TRUE(p.SetInt("a", 1));
+    EXPECT_TRUE(p.SetString("s", "x"));
+    EXPECT_EQ(fs.writeCount, writes);
+    // The same digits as the other kind are a change.
+    EXPECT_TRUE(p.SetString("a", "1"));
+    EXPECT_EQ(fs.writeCount, writes + 1);
+
+    // A store that still owes the disk a failed write writes it with the same value.
+    Quiet q;
+    fs.faults.failRenames = true;
+    EXPECT_FALSE(p.SetInt("b", 2));
+    fs.faults.failRenames = false;
+    EXPECT_TRUE(p.SetInt("b", 2));
+    EXPECT_FALSE(p.dirty());
+    EXPECT_EQ(Prefs(fs, "/d/prefs.json").GetInt("b"), 2);
+}
+
 TEST(Prefs, DamagedFileIsKeptAside) {
     MemoryFileSystem fs;
     fs.CreateDirectories("/d");

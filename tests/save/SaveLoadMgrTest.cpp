@@ -107,6 +107,9 @@ TEST_F(SaveLoadMgrTest, SaveAndLoadRestoresTheGame) {
     EXPECT_TRUE(fs->Exists(kSlot + "passengers.sav"));
     EXPECT_FALSE(fs->Exists(kSlot + "myData.sav.tmp"));
     EXPECT_EQ(fs->flushCount, 1);  // only the player file is flushed
+    SaveAll();  // as it stands: the player file holds these bytes already, no sync for it
+    EXPECT_EQ(fs->flushCount, 1);
+    EXPECT_EQ(File("myData.sav"), userBytes);
 
     Forget();
     EXPECT_EQ(Load(), 0);
@@ -525,6 +528,16 @@ TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
     EXPECT_EQ(fs->flushCount, flushes + 2);
     EXPECT_EQ(File("myData.bak"), savetest::Write(user->viewUser));
     EXPECT_EQ(File("myTime.bak"), savetest::Write(user->gameTimeSaved));
+
+    // A file that holds its new bytes already is not written again; the other one is.
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    EXPECT_EQ(fs->flushCount, flushes + 2);
+    user->gameTimeSaved->gameMinutes += 1;
+    ASSERT_TRUE(SaveLoadMgr::SaveBak());
+    EXPECT_EQ(fs->flushCount, flushes + 3);
+    EXPECT_EQ(File("myData.bak"), savetest::Write(user->viewUser));
+    EXPECT_EQ(File("myTime.bak"), savetest::Write(user->gameTimeSaved));
+    EXPECT_FALSE(fs->Exists(kSlot + "myData.bak.tmp"));
 }
 
 TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {

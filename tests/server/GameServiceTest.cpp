@@ -1,4 +1,5 @@
 #include "ServerTestClient.h"
+#include "server/ServerDb.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -665,6 +666,27 @@ TEST(GameServiceStore, KeepsItsDataAcrossRestarts) {
         const std::string s = c.Login("d");
         EXPECT_EQ(c.Call("getChunk", {{"openId", "o"}, {"sessionId", s}})["bin3"], "3");
         EXPECT_EQ(c.Call("getMailsByGame", {{"sessionId", s}, {"channel", "0"}})["mails"].size(), 1u) << "seeded once";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameServiceStore, CommitsWaitForTheDiskUnlessToldNot) {
+    // SQLite's synchronous levels: 2 waits for the disk at each commit, 1 only at
+    // checkpoints (in the write-ahead log a commit still outlives the process).
+    const auto dir = std::filesystem::temp_directory_path() / ("airline-server-sync-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto& [syncEachCommit, level] : {std::pair{true, 2}, std::pair{false, 1}}) {
+        ServerDb db;
+        std::string error;
+        ASSERT_TRUE(db.Open((dir / "server.db").string(), 1700000000000, "1.0.0", false, error, syncEachCommit))
+            << error;
+        auto q = db.Prepare("PRAGMA synchronous");
+        ASSERT_TRUE(q.Step());
+        EXPECT_EQ(q.Int(0), level) << syncEachCommit;
+        auto mode = db.Prepare("PRAGMA journal_mode");
+        ASSERT_TRUE(mode.Step());
+        EXPECT_EQ(mode.Text(0), "wal");
     }
     std::filesystem::remove_all(dir);
 }

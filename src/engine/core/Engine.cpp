@@ -190,7 +190,9 @@ void Engine::Step() {
             if (Object* o = h.Get()) Object::DestroyImmediate(o);
     }
     CompactAll();
-    std::vector<std::function<void()>> calls;
+    // The calls asked for while these run go to the list last run, emptied, so
+    // neither list allocates once grown.
+    std::vector<std::function<void()>>& calls = frameEndRunning_;
     calls.swap(frameEndCalls_);
     for (auto& call : calls) {
         try {
@@ -199,9 +201,7 @@ void Engine::Step() {
             Log::Error("a frame-end call failed: unknown exception");
         }
     }
-    // The list goes back for the next frame's calls: no allocation a frame.
     calls.clear();
-    if (frameEndCalls_.empty()) frameEndCalls_.swap(calls);
     inFrame_ = false;
 }
 

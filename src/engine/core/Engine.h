@@ -139,6 +139,7 @@ private:
     std::vector<InvokeEntry> invokes_;
     std::vector<Handle<Object>> pendingDestroy_;
     std::vector<std::function<void()>> frameEndCalls_;
+    std::vector<std::function<void()>> frameEndRunning_;  // the calls of the frame's end being run
     uint64_t nextId_ = 0;
     bool focus_ = true;
     bool paused_ = false;

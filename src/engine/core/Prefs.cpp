@@ -64,13 +64,29 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 }
 
 bool Prefs::SetInt(const std::string& key, int32_t value) {
-    values_[key] = value;
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added) {
+        // The same value again changes nothing on disk: no write (and no sync) for it.
+        if (std::holds_alternative<int32_t>(it->second) && std::get<int32_t>(it->second) == value) return Unchanged();
+        it->second = value;
+    }
     return Changed();
 }
 
 bool Prefs::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added) {
+        if (std::holds_alternative<std::string>(it->second) && std::get<std::string>(it->second) == value)
+            return Unchanged();
+        it->second = value;
+    }
     return Changed();
+}
+
+bool Prefs::Unchanged() {
+    // A store whose last write failed still owes the disk its values.
+    if (dirty_) return Changed();
+    return true;
 }
 
 bool Prefs::DeleteKey(const std::string& key) {

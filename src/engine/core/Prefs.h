@@ -27,7 +27,8 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     // Each change is written at once, or at the end of the frame it was made in;
-    // false when the write failed (the value is kept in memory).
+    // false when the write failed (the value is kept in memory). Setting the
+    // value a key holds already writes nothing.
     bool SetInt(const std::string& key, int32_t value);
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
@@ -43,6 +44,7 @@ public:
 private:
     void Load();
     bool Changed();
+    bool Unchanged();
     FileSystem* fs_ = nullptr;
     std::string path_;
     std::map<std::string, std::variant<int32_t, std::string>> values_;

@@ -148,6 +148,8 @@ void WebLayer::Perform() {
 }
 
 void WebLayer::Poll(double now) {
+    // Polled every frame: with nothing in flight there is nothing to ask the library.
+    if (inFlight_.empty()) return;
     Perform();
     std::vector<std::shared_ptr<WebRequest>> still;
     still.reserve(inFlight_.size());
