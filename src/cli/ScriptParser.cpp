@@ -21,7 +21,7 @@ const KindInfo kKinds[] = {
     {"tap", {"hold_seconds"}}, {"drag", {"by"}}, {"tap_scene", {}}, {"message", {"param"}}, {"wait", {}}, {"guide", {}},
     {"snapshot", {}},
 };
-const char* const kWaitFor[] = {"frames", "seconds", "game_minutes",   "state",     "open",
+const char* const kWaitFor[] = {"frames", "seconds", "game_minutes",   "state",      "open",
                                 "closed", "widget",  "at_game_minute", "guide_idle", "guide_done"};
 constexpr int kWaitKinds = static_cast<int>(std::size(kWaitFor));
 

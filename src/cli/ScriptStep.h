@@ -7,7 +7,18 @@
 
 struct ScriptStep {
     enum class Kind { Tap, Drag, TapScene, Message, Wait, GuideFollow, GuideStop, Snapshot };
-    enum class WaitFor { Frames, Seconds, GameMinutes, State, Open, Closed, Widget, AtGameMinute, GuideIdle, GuideDone };
+    enum class WaitFor {
+        Frames,
+        Seconds,
+        GameMinutes,
+        State,
+        Open,
+        Closed,
+        Widget,
+        AtGameMinute,
+        GuideIdle,
+        GuideDone
+    };
 
     // A wait with no "max_frames" gives up after this many frames (ten minutes at 60 frames a second).
     static constexpr int64_t kDefaultMaxFrames = 36000;

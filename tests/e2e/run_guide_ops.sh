@@ -14,82 +14,24 @@
 # Messages: none; every step is a tap.
 set -euo pipefail
 airline="$1"
+lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
-python3 - play.json <<'PY'
+python3 - play.json "$lib" <<'PY'
 import json, sys
-main = 'UI Root/mainUI(Clone)'
-world = 'UI Root/MapUI(Clone)'
-rd = 'UI Root/routeDetailUI(Clone)'
+sys.path.insert(0, sys.argv[2])
+from guided_play import *
 food = 'UI Root/FoodUI(Clone)'
 staff = 'UI Root/staffUI(Clone)'
 sd = 'UI Root/staffDetailUI(Clone)'
-npc = 'UI Root/NPCDialogUI(Clone)/tapArea'
-long_wait = 400000
-
-def idle():
-    # Whatever the guide or a dialog is showing is done before the next errand starts.
-    return [{"wait": {"frames": 30}}, {"wait": {"closed": "ScenarioFrame", "max_frames": 3000}},
-            {"wait": {"closed": "NBGuideFrame", "max_frames": 3000}}, {"wait": {"guide_done": 0, "max_frames": 6000}},
-            {"wait": {"frames": 10}}]
-
-def talk(taps=2):
-    out = [{"wait": {"widget": npc, "max_frames": 120}}]
-    for _ in range(taps):
-        out += [{"wait": {"frames": 20}}, {"tap": npc}]
-    return out + [{"wait": {"closed": "NPCDialogFrame", "max_frames": 120}}]
-
-def level_up():
-    return [{"wait": {"widget": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close", "max_frames": 120}},
-            {"wait": {"seconds": 4}}, {"tap": "UI Root/levelPreviewUI(Clone)/TopArea/btn_close"},
-            {"wait": {"closed": "LevelPreviewFrame", "max_frames": 120}}]
 
 def to_map_and_back():
     return [{"tap": f"{main}/mf_worldBtn"}, {"wait": {"state": 7, "max_frames": 600}}, {"wait": {"open": "MapFrame"}},
             {"wait": {"seconds": 2}}, {"tap": f"{world}/TopArea/btn_close"}, {"wait": {"state": 5, "max_frames": 600}},
             {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
-
-def new_route(up):
-    return idle() + [
-        {"tap": f"{main}/mf_worldBtn"}, {"wait": {"state": 7, "max_frames": 600}}, {"wait": {"open": "MapFrame"}},
-        {"tap": f"{world}/newRouteGroup/btn_newRoute"},
-        {"wait": {"widget": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 60}},
-        {"tap": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm"},
-        {"wait": {"widget": npc, "max_frames": long_wait}}, {"wait": {"seconds": 3}}, {"tap": npc},
-        {"wait": {"widget": "UI Root/newRouteDoneDlg(Clone)/blocker", "max_frames": 120}}, {"wait": {"seconds": 3}},
-        {"tap": "UI Root/newRouteDoneDlg(Clone)/blocker"},
-    ] + (level_up() if up else [{"wait": {"seconds": 2}}]) + [
-        {"tap": f"{world}/TopArea/btn_close"}, {"wait": {"state": 5, "max_frames": 600}},
-        {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
-
-def open_route(n):
-    return idle() + [{"tap": f"{main}/mf_routeBtn"},
-                     {"wait": {"widget": f"UI Root/routeUI(Clone)/routeGrid/route{n}", "max_frames": 120}},
-                     {"tap": f"UI Root/routeUI(Clone)/routeGrid/route{n}"},
-                     {"wait": {"widget": f"{rd}/rd_adjustFlightsBtn", "max_frames": 120}}]
-
-def close_route():
-    return [{"tap": f"{rd}/rd_closeBtn"}, {"wait": {"closed": "RouteDetailFrame", "max_frames": 120}},
-            {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
-
-def hire(slot):
-    return [{"tap": f"{rd}/rd_item{slot}"}, {"tap": f"{rd}/rd_recruitBtn"},
-            {"wait": {"widget": f"{rd}/rd_hireBtn", "max_frames": 400}}, {"tap": f"{rd}/rd_hireBtn"}] + talk()
-
-def flights(which):
-    out = [{"tap": f"{rd}/rd_adjustFlightsBtn"}, {"wait": {"widget": f"{rd}/rd_flight0", "max_frames": 60}}]
-    out += [{"tap": f"{rd}/rd_flight{i}"} for i in which]
-    return out + [{"tap": f"{rd}/rd_confirmAdjustBtn"}, {"wait": {"frames": 10}}]
-
-def build(item, up=False):
-    return idle() + [{"tap": f"{main}/btnGroup/mf_airportBtn"},
-                     {"wait": {"widget": f"UI Root/airPortUI(Clone)/itemGrid/{item}", "max_frames": 120}},
-                     {"tap": f"UI Root/airPortUI(Clone)/itemGrid/{item}"},
-                     {"wait": {"closed": "AirPortFrame", "max_frames": 600}}] + \
-        (level_up() if up else []) + [{"wait": {"open": "MainUIFrame", "max_frames": 600}}]
 
 def research():
     # The first dish is researched; its completion is confirmed with the main screen open.
@@ -119,19 +61,10 @@ def train():
         {"tap": f"{staff}/TopArea/btn_close"}, {"wait": {"closed": "StaffFrame", "max_frames": 120}},
         {"snapshot": "trained"}]
 
-def help_money():
-    # At level 2 the tour of the main screen is followed by the help money, which a dialog
-    # announces; a look at the route list brings the main screen's guide check round again.
-    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
-    return [{"wait": {"guide_idle": True, "max_frames": 20000}}, {"wait": {"widget": ok, "max_frames": 3000}},
-            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}] + idle() + [
-        {"tap": f"{main}/mf_routeBtn"}, {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
-        {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
-
 plan = {
     3: open_route(1) + flights([2]) + close_route() + research(),
     4: build("item_10001_lv_2") + build("item_10003_lv_2"),
-    5: new_route(False) + open_route(3) + hire(12003) + hire(12004) + flights([0, 1]) + close_route(),
+    5: crewed_route(3),
     6: build("item_16001_lv_1", up=True) + train() + idle() + to_map_and_back() +
        [{"wait": {"guide_done": 53201, "max_frames": 6000}}, {"snapshot": "facilities"}],
 }
