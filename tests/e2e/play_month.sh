@@ -29,6 +29,7 @@ fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 python3 - play.json "$lib" <<'PY'
 import json, sys
+sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[2])
 from guided_play import *
 
