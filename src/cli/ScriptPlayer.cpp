@@ -362,13 +362,10 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
         case W::Widget: return IsVisible(FindPath(s.target));
         // The run's own minute count, so a long script can keep a day's timetable whatever its taps took.
         case W::AtGameMinute: return static_cast<double>(host.gameMinutes ? host.gameMinutes() : 0) >= s.amount;
-        // No chapter running: the next errand's taps would otherwise meet a guide's locks.
-        case W::GuideIdle: {
-            NewbieGuideMgr* guide = Guide();
-            return !guide || !guide->IsDoingGuide();
-        }
         // A chapter is over when it is done and the guide has let go of the screens; 0 names no
-        // chapter and waits only for the guide to let go.
+        // chapter and waits only for the guide to let go, as an idle wait (whose amount is 0) does:
+        // the next errand's taps would otherwise meet a guide's locks.
+        case W::GuideIdle:
         case W::GuideDone: {
             NewbieGuideMgr* guide = Guide();
             if (guide && guide->IsDoingGuide()) return false;

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -361,6 +362,26 @@ TEST_F(ContentCheck, TemplateLabelKeysExistInEveryLanguage) {
         ADD_FAILURE() << file << ": text key \"" << key << "\" missing in a language";
 }
 
+// The game's own source files by path below src, with their text: the engine, the server and
+// the protocol hold no texts or templates of the game.
+std::vector<std::pair<std::string, std::string>> GameSources() {
+    namespace fs = std::filesystem;
+    const fs::path src = fs::path(AIRLINE_CONTENT_DIR).parent_path() / "src";
+    std::vector<std::pair<std::string, std::string>> out;
+    if (!fs::is_directory(src)) return out;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::string rel = fs::relative(e.path(), src).generic_string();
+        if (rel.rfind("server/", 0) == 0 || rel.rfind("engine/", 0) == 0 || rel.rfind("protocol/", 0) == 0) continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        out.emplace_back(std::move(rel), text.str());
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace {
@@ -457,9 +478,8 @@ TEST_F(ContentCheck, RouteScreenTemplatesLabelTextKeys) {
 // lookups, or put in a variable `key` that a lookup then reads) exists, non-empty, in English,
 // Simplified and Traditional Chinese: a missing one shows as "Text : key do not exist".
 TEST_F(ContentCheck, TextKeysTheCodeAsksForExistInEveryLanguage) {
-    namespace fs = std::filesystem;
-    const fs::path src = fs::path(AIRLINE_CONTENT_DIR).parent_path() / "src";
-    ASSERT_TRUE(fs::is_directory(src)) << src;
+    const auto sources = GameSources();
+    ASSERT_FALSE(sources.empty()) << "no game sources beside the content folder";
     auto ends = [](const std::string& b, std::size_t at, const char* s) {
         const std::size_t n = std::strlen(s);
         return at >= n && b.compare(at - n, n, s) == 0;
@@ -473,16 +493,7 @@ TEST_F(ContentCheck, TextKeysTheCodeAsksForExistInEveryLanguage) {
     };
     auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::map<std::string, std::string> asked;  // key -> first file asking
-    for (const auto& e : fs::recursive_directory_iterator(src)) {
-        const std::string ext = e.path().extension().string();
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        const std::string rel = fs::relative(e.path(), src).generic_string();
-        // The server, the engine and the protocol have no texts of the game.
-        if (rel.rfind("server/", 0) == 0 || rel.rfind("engine/", 0) == 0 || rel.rfind("protocol/", 0) == 0) continue;
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string b = text.str();
+    for (const auto& [rel, b] : sources) {
         // Text, MutiText and GetMutiText, bare, through the text services or a file's own helper;
         // not the Text of another object (a form field, a widget path).
         for (std::size_t at = b.find("Text(\""); at != std::string::npos; at = b.find("Text(\"", at + 1)) {
@@ -534,17 +545,8 @@ TEST_F(ContentCheck, TextKeysTheCodeAsksForExistInEveryLanguage) {
 TEST_F(ContentCheck, TemplatesTheCodeLoadsByNameAreShipped) {
     namespace fs = std::filesystem;
     const fs::path content(AIRLINE_CONTENT_DIR);
-    const fs::path src = content.parent_path() / "src";
     std::map<std::string, std::string> asked;  // key -> first file asking
-    for (const auto& e : fs::recursive_directory_iterator(src)) {
-        const std::string ext = e.path().extension().string();
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        const std::string rel = fs::relative(e.path(), src).generic_string();
-        if (rel.rfind("engine/", 0) == 0 || rel.rfind("server/", 0) == 0) continue;
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string b = text.str();
+    for (const auto& [rel, b] : GameSources()) {
         for (const char* call : {"LoadPrefab(", "<engine::Prefab>("}) {
             const std::size_t n = std::strlen(call);
             for (std::size_t at = b.find(call); at != std::string::npos; at = b.find(call, at + 1)) {
