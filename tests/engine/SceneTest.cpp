@@ -490,3 +490,46 @@ TEST_F(EngineTest, OnlyLiveComponentsAreWalkedAndChangesDuringAWalkKeepRegistrat
     EXPECT_EQ(eng->UpdatedCount(), 4u);
     EXPECT_EQ(eng->WaitingToStartCount(), 0u);
 }
+
+namespace {
+// Records its own end, and reaches for the engine state made before it.
+struct FirstState {
+    std::vector<std::string>* trace = nullptr;
+    ~FirstState() {
+        if (trace) trace->push_back("first gone");
+    }
+};
+struct SecondState {
+    std::vector<std::string>* trace = nullptr;
+    ~SecondState() {
+        if (!trace) return;
+        FirstState* first = Engine::Current() ? Engine::Current()->FindOwned<FirstState>() : nullptr;
+        trace->push_back(first ? "second gone, first still there" : "second gone alone");
+    }
+};
+// Clears what it registered in engine state when its object goes.
+class Registers : public Component {
+public:
+    void OnDestroy() override { Engine::CurrentOwned<FirstState>()->trace->push_back("component gone"); }
+};
+}  // namespace
+
+TEST_F(EngineTest, OwnedStateLivesAsLongAsItsEngine) {
+    EXPECT_EQ(eng->FindOwned<FirstState>(), nullptr);
+    FirstState& first = eng->Owned<FirstState>();
+    EXPECT_EQ(&first, Engine::CurrentOwned<FirstState>());  // one per engine
+    first.trace = &trace;
+    eng->Owned<SecondState>().trace = &trace;
+    GameObject::Create("holder")->AddComponent<Registers>();
+    Frames(1);
+
+    eng.reset();
+    // The scene goes first, then the state, latest made first.
+    EXPECT_EQ(trace, (Trace{"component gone", "second gone, first still there", "first gone"}));
+    EXPECT_EQ(Engine::CurrentOwned<FirstState>(), nullptr);
+
+    // A new engine starts with fresh state.
+    eng = std::make_unique<Engine>(clock);
+    EXPECT_EQ(eng->FindOwned<FirstState>(), nullptr);
+    EXPECT_EQ(eng->Owned<FirstState>().trace, nullptr);
+}

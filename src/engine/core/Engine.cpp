@@ -240,8 +240,24 @@ void Engine::Shutdown() {
     all_.clear();
     for (auto& list : lists_) list.items.clear();
     TaskScheduler::Current().Shutdown();
+    DestroyOwned();
     shutDown_ = true;
     if (g_current == this) g_current = nullptr;
+}
+
+void* Engine::FindOwnedSlot(const void* key) const {
+    for (const OwnedEntry& e : owned_)
+        if (e.key == key) return e.object.get();
+    return nullptr;
+}
+
+void Engine::DestroyOwned() {
+    // Latest first: state made later may refer to state made earlier.
+    while (!owned_.empty()) {
+        OwnedEntry last = std::move(owned_.back());
+        owned_.pop_back();
+        last.object.reset();
+    }
 }
 
 // ---- lifecycle ----

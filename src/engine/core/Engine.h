@@ -30,6 +30,21 @@ public:
 
     static Engine* Current();
 
+    // State that lives as long as this engine: one T per engine, made on first
+    // use and destroyed after the scene when the engine shuts down, so what a
+    // run or a test leaves behind goes with its engine. Owned<T>() makes it;
+    // FindOwned<T>() only looks.
+    template <class T>
+    T& Owned();
+    template <class T>
+    T* FindOwned() const;
+    // The current engine's T, made on first use; null when no engine is current.
+    template <class T>
+    static T* CurrentOwned() {
+        Engine* e = Current();
+        return e ? &e->Owned<T>() : nullptr;
+    }
+
     Scene& scene() { return scene_; }
     TimeSource& timeSource() { return *source_; }
 
@@ -58,6 +73,16 @@ public:
     std::size_t InvokeCount() const { return invokes_.size(); }
 
 private:
+    // The address of a per-type constant names the type without RTTI lookups.
+    template <class T>
+    static constexpr char kOwnedKey = 0;
+    struct OwnedEntry {
+        const void* key = nullptr;
+        std::unique_ptr<void, void (*)(void*)> object{nullptr, nullptr};
+    };
+    void* FindOwnedSlot(const void* key) const;
+    void DestroyOwned();
+
     friend class GameObject;
     friend class Component;
     friend class Object;
@@ -144,8 +169,21 @@ private:
     bool focus_ = true;
     bool paused_ = false;
     bool shutDown_ = false;
+    std::vector<OwnedEntry> owned_;  // in order of making
     bool steppingRoutines_ = false;
     bool inFrame_ = false;
 };
+
+template <class T>
+T* Engine::FindOwned() const {
+    return static_cast<T*>(FindOwnedSlot(&kOwnedKey<T>));
+}
+
+template <class T>
+T& Engine::Owned() {
+    if (T* found = FindOwned<T>()) return *found;
+    owned_.push_back({&kOwnedKey<T>, {new T(), [](void* p) { delete static_cast<T*>(p); }}});
+    return *static_cast<T*>(owned_.back().object.get());
+}
 
 }  // namespace engine
