@@ -19,6 +19,7 @@
 #include "model/DataSysFact.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "online/HttpSender.h"
@@ -211,14 +212,14 @@ void LoginState::SwithToMainAfterTime() {
     mgr->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("main", GameStateID::ST_BUILDING, true));
 }
 
-void LoginState::OnGetAllCharsOk(const std::vector<DataSysUser::SaveSlotInfo>& saveSlots) {
+void LoginState::OnGetAllCharsOk(const std::vector<SaveSlotInfo>& saveSlots) {
     if (!saveSlots.empty()) saveSlot = saveSlots.front();
     HttpSender::SendGetVersion();
 }
 
 void LoginState::SetSlotInfo(int32_t idx, int32_t mana, int32_t coin, const std::string& name,
                              const std::string& charId) {
-    saveSlot = DataSysUser::SaveSlotInfo{};
+    saveSlot = SaveSlotInfo{};
     saveSlot.charIndex = idx;
     saveSlot.mana = mana;
     saveSlot.coin = coin;

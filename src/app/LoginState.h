@@ -1,6 +1,6 @@
 #pragma once
 #include "app/GameState.h"
-#include "model/DataSysUser.h"
+#include "model/SaveSlotInfo.h"
 
 #include <string>
 #include <vector>
@@ -30,7 +30,7 @@ public:
     void OnAllLoginProcessDoneSuccess();
 
     // The character-slot path of an older server; its requests are never sent.
-    void OnGetAllCharsOk(const std::vector<DataSysUser::SaveSlotInfo>& saveSlots);
+    void OnGetAllCharsOk(const std::vector<SaveSlotInfo>& saveSlots);
     void OnCreateCharOk(int32_t slotId, int32_t mana, int32_t coin);
     void OnSelectCharOk(int32_t) {}
     void OnDeleteCharOk(int32_t) {}
@@ -42,7 +42,7 @@ public:
 
     bool NewVersion() const { return bNewVersion; }
     bool ClientVersionGreater() const { return bClientVersionGreater; }
-    const DataSysUser::SaveSlotInfo& SaveSlot() const { return saveSlot; }
+    const SaveSlotInfo& SaveSlot() const { return saveSlot; }
 
     // The store page the forced update opened last ("" before one), for the run report and tests.
     static inline std::string lastMarketPage;
@@ -51,5 +51,5 @@ private:
     bool bNewVersion = false;
     bool bClientVersionGreater = false;
     bool bLoadingExistingLocalSaveSlot = false;
-    DataSysUser::SaveSlotInfo saveSlot;
+    SaveSlotInfo saveSlot;
 };

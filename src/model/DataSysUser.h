@@ -9,6 +9,9 @@
 #include "model/PBPassengers.h"
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
+#include "model/SaveSlotInfo.h"
+#include "model/SignInRewardItemStatus.h"
+#include "model/TimeLimitPack.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,31 +33,9 @@ class DataSysUser : public DataSys {
 public:
     using OnDataChangeServerBack = std::function<void()>;
 
-    // One slot of the login reward list.
-    struct SignInRewardItemStatus {
-        std::shared_ptr<Reward> reward;
-        int32_t day = 0;
-        bool bAvaiable = false;
-        bool bGot = false;
-    };
-    // A time-limited character pack of the first days.
-    struct TimeLimitPack {
-        int32_t startYear = 0;
-        int32_t startMonth = 0;
-        int32_t startDay = 0;
-        int32_t totalDays = 0;
-        engine::Text productId;
-        int32_t charactrId = 0;
-    };
-    // One character of the legacy server character list; the service keeps none.
-    struct SaveSlotInfo {
-        int32_t charIndex = 0;
-        engine::Text charName;
-        int32_t mana = 0;
-        int32_t coin = 0;
-        engine::Text charId;
-        bool bHasBin = false;
-    };
+    using SignInRewardItemStatus = ::SignInRewardItemStatus;
+    using TimeLimitPack = ::TimeLimitPack;
+    using SaveSlotInfo = ::SaveSlotInfo;
 
     static inline int32_t secToNxtClock = -1;
 
