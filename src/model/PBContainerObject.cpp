@@ -4,8 +4,8 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
+#include "model/PBRoute.h"
+#include "model/UserLookup.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ bool PBContainerObject::IsSupportRoute(int32_t routeType) const {
 engine::List<std::string> PBContainerObject::GetFlightCityName() const {
     if (paramList.IsNull() || paramList.empty()) return nullptr;
     auto out = engine::List<std::string>::Empty();
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     for (int32_t t : paramList) {
         auto cfg = GameDesignHolder::Current().GetRouteConfig(t);
         auto route = cfg && user ? user->GetRoute(t) : nullptr;

@@ -16,12 +16,12 @@
 #include "model/ScreenHooks.h"
 #include "model/RulesText.h"
 #include "design/AirPlaneConfig.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/SceneHooks.h"
+#include "model/UserLookup.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void News(const char* key, const std::string& a, const std::string& b, int kind)
 }  // namespace
 
 std::shared_ptr<PBRoute> PBFlight::MyRoute() const {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     return user ? user->GetRoute(routeType) : nullptr;
 }
 
@@ -196,7 +196,7 @@ void PBFlight::OnTakeOff() {
     LoadFood();
     // The first flights of a new company lead on to the next chapters of the guide.
     GuideHooks& guide = RulesHooks::Guide();
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!guide.HasGuide() || guide.IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
     if (user->Company().Level() != 1 || guide.IsGuideDone(51001)) return;
     if (RulesHooks::Screens().IsFrameActive(GUIFrameID::MainUIFrame))
@@ -290,7 +290,7 @@ int PBFlight::CompareTime(const PBFlight& a, const PBFlight& b) {
 void PBFlight::CalcBackTime(int32_t& hour, int32_t& minute) const {
     hour = -1;
     minute = -1;
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     const auto& design = GameDesignHolder::Current();
     auto routeCfg = design.GetRouteConfig(routeType);
     auto plane = user ? user->GetAirPlaneById(airPlane) : nullptr;

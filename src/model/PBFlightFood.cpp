@@ -2,9 +2,10 @@
 #include "model/PBFlight.h"
 
 #include "design/SkillEffectType.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 
 int32_t PBFlight::GetFoodCountNeeded() const {
     auto route = MyRoute();
@@ -23,7 +24,7 @@ void PBFlight::LoadFood() {
     foodsProvided = 0;
     bFoodNotEnough = false;
     auto route = MyRoute();
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!route || !user) return;
     int32_t p = passengerOnBoard;
     if (auto h = route->CurrentHostress())

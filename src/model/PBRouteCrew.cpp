@@ -3,8 +3,8 @@
 
 #include "app/SysUtil.h"
 #include "design/SkillEffectType.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
+#include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void PBRoute::RemoveCrew(const std::shared_ptr<PBViewEmployee>& ve) {
 }
 
 void PBRoute::DeceaseCrewMood(int32_t delta, bool byFlightDone) {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!user || user->Company().Level() < 2) return;
     for (const auto& e : {CurrentHostress(), CurrentPilot()}) {
         if (!e) continue;

@@ -10,8 +10,10 @@
 #include "design/RouteConfig.h"
 #include "design/SkillEffectType.h"
 #include "engine/core/Random.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +78,7 @@ float PBRoute::GoodReviewRate() const {
 }
 
 int32_t PBRoute::TicketAddonExtra() const {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!user) return 0;
     const float c = user->Company().GoodReviewRate();
     const float r = GoodReviewRate();
@@ -86,7 +88,7 @@ int32_t PBRoute::TicketAddonExtra() const {
 
 namespace {
 int32_t PriceWith(const PBRoute& route, float k) {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     const int32_t base = route.TicketPriceWithoutAddon() + route.TicketAddon();
     if (!user) return base;
     const float v = k * static_cast<float>(base) + static_cast<float>(user->Company().TicketAddByRate()) +
@@ -96,7 +98,7 @@ int32_t PriceWith(const PBRoute& route, float k) {
 }  // namespace
 
 int32_t PBRoute::TicketPrice() const {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     const float k = user && user->IsRaisingPrice() ? 1.0f + GameConfig::priceRaiseCoef : 1.0f;
     return PriceWith(*this, k);
 }
@@ -181,12 +183,12 @@ int32_t PBRoute::Satisfication() const {
     v += SatisficationFromFoods();
     if (auto h = CurrentHostress()) v += h->Charm();
     if (auto r = Row(12006, entertainmentLevel)) v += Trunc(r->effectParam);
-    if (auto* user = ModelContext::User()) v += user->Company().GetSatisficationFromContainerObject();
+    if (auto user = UserLookup::Current()) v += user->Company().GetSatisficationFromContainerObject();
     return v;
 }
 
 void PBRoute::CalcuateWeather() {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     int32_t season = 0;
     if (user && user->viewUser && !user->viewUser->dailyInfos.empty() && user->viewUser->dailyInfos[0]) {
         const int32_t s = user->viewUser->dailyInfos[0]->month / 3 + 1;
@@ -324,7 +326,7 @@ void PBRoute::OnInvestmentItemUpgraded(int32_t itemType, int32_t itemLevel) {
 }
 
 int32_t PBRoute::RouteIdx() const {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!user) return 0;
     const auto& routes = user->Company().allRoutes;
     for (std::size_t i = 0; i < routes.size(); ++i)

@@ -7,10 +7,11 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
+#include "model/PBViewCompany.h"
 #include "model/SceneHooks.h"
 #include "model/RulesHooks.h"
+#include "model/UserLookup.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ void PBRoute::OnDayChange() {
 }
 
 void PBRoute::StartRepair() {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     bAirPlaneInRepair = true;
     airPlaneRepairStartTick = ModelContext::NowTicks();
     airPlaneRepairSeconds = GetAirPlaneRepairTime();
@@ -115,7 +116,7 @@ void PBRoute::StartRepair() {
 }
 
 bool PBRoute::CheckAirplaneRepair() const {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!bAirPlaneInRepair || !user) return false;
     return (ModelContext::NowTicks() - airPlaneRepairStartTick) / 10000000 >= airPlaneRepairSeconds;
 }

@@ -3,8 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
+#include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 
 #include <vector>
 
@@ -62,6 +62,6 @@ int32_t PBRoute::GetFoodConfigLevel() const {
 }
 
 int32_t PBRoute::CosumeFood(int32_t foodId, int32_t count) {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     return user ? user->Company().ConsumeFoodFromStorage(foodId, count) : 0;
 }

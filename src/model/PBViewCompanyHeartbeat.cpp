@@ -3,8 +3,8 @@
 
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 int32_t PBViewCompany::TotalSalary() const {
     int32_t total = 0;
@@ -14,7 +14,7 @@ int32_t PBViewCompany::TotalSalary() const {
 }
 
 int32_t PBViewCompany::TodayFuelPrice() const {
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || user->viewUser->dailyInfos.empty() || !user->viewUser->dailyInfos[0]) return 0;
     return user->viewUser->dailyInfos[0]->fuelPrice;
 }

@@ -10,8 +10,8 @@
 #include "design/SkillConfig.h"
 #include "design/SkillEffectRange.h"
 #include "design/SkillEffectType.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
+#include "model/PBRoute.h"
+#include "model/UserLookup.h"
 
 #include <algorithm>
 
@@ -112,7 +112,7 @@ void PBViewEmployee::LevelUp() {
 
 bool PBViewEmployee::IsOnDuty() const {
     if (routeId <= 0) return false;
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     auto r = user ? user->GetRoute(routeId) : nullptr;
     if (!r) return false;
     const bool inCrew0 = r->pilot.get() == this || r->hostress.get() == this;
@@ -123,7 +123,7 @@ bool PBViewEmployee::IsOnDuty() const {
 bool PBViewEmployee::IsCoupled() const {
     auto cfg = Cfg();
     if (!cfg || cfg->coupleId == 0 || routeId <= 0) return false;
-    auto* user = ModelContext::User();
+    auto user = UserLookup::Current();
     auto r = user ? user->GetRoute(routeId) : nullptr;
     if (!r) return false;
     std::shared_ptr<PBViewEmployee> p, h;
