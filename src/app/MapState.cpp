@@ -15,10 +15,8 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysID.h"
-#include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBRoute.h"
+#include "model/UserLookup.h"
 #include "scene/LevelInfo.h"
 #include "scene/LogicSceneMgr.h"
 #include "scene/input/MapOperationMgr.h"
@@ -31,10 +29,7 @@
 #include "engine/core/Transform.h"
 
 namespace {
-std::shared_ptr<DataSysUser> UserSys() {
-    Game* game = App::Game();
-    return game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
-}
+std::optional<UserLookup> UserSys() { return UserLookup::Current(); }
 }  // namespace
 
 MapState::MapState() : GameState(GameStateID::ST_MAP) {}

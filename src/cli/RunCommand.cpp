@@ -19,14 +19,13 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewEmployee.h"
 #include "model/DailyInfo.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "scene/LevelInfo.h"
 #include "scene/passengerProcessorObj.h"
 
@@ -216,7 +215,7 @@ const char* FlightStatusName(int32_t s) {
 class BoardingWatch {
 public:
     void AtMinute(int64_t minute) {
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
         std::shared_ptr<PBViewCompany> company = view ? view->myCompany : nullptr;
         if (!company) return;
@@ -257,7 +256,7 @@ struct RunFacts {
 };
 
 void CompanyReport(nlohmann::ordered_json& r) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
     std::shared_ptr<PBViewCompany> company = view ? view->myCompany : nullptr;
     r["cash"] = company ? company->cash : 0;
@@ -400,7 +399,7 @@ bool TakeOverCloudSave() {
 
 // What the advert network played and the store sold, and what the game granted of it.
 void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     std::shared_ptr<PBViewUser> view = user ? user->viewUser : nullptr;
     const auto& network = platform::AdNetwork::Shared();
     r["adverts"] = {{"rewarded_shown", network.RewardedShown()},
@@ -427,7 +426,7 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
 void MainScreenReport(nlohmann::ordered_json& r) {
     engine::GameObject* go = engine::GameObject::FindInScene("UI Root/mainUI(Clone)");
     auto* view = go ? go->GetComponent<MainUIFrameWrapper>() : nullptr;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     r["main_screen"] = {{"open", view != nullptr},
                         {"tutorial_open", view && view->tutorialGroup && view->tutorialGroup->activeSelf()},
                         {"tutorial_page", view ? view->currentTotorialPageIdx : 0},
@@ -438,7 +437,7 @@ void MainScreenReport(nlohmann::ordered_json& r) {
 // The main screen's pack offers: the store purchases its buttons started, what the player
 // has bought of the store's products, and whether adverts are skipped.
 void PackOfferReport(nlohmann::ordered_json& r) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     nlohmann::ordered_json bought = nlohmann::ordered_json::object();
     if (user && user->viewUser)
         for (const auto& [productId, count] : user->viewUser->purchaseItemBought) bought[productId.str()] = count;

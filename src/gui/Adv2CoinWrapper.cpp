@@ -2,9 +2,8 @@
 
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
 #include "screens/main/priceInfo.h"
@@ -68,7 +67,7 @@ void Adv2CoinWrapper::Initialized(const std::string& message, const std::string&
          nullptr);
     if (price_coin) price_coin->SetTextAside(coin, 0, false);
     if (lb_price)
-        if (auto user = CurrentUserDataSys()) lb_price->SetText(std::to_string(user->NotEnoughCoin_mana()));
+        if (auto user = UserLookup::Current()) lb_price->SetText(std::to_string(user->NotEnoughCoin_mana()));
 }
 
 void Adv2CoinWrapper::Fill(const std::string& caption, const std::string& msg, const std::string& coin,
@@ -82,7 +81,7 @@ void Adv2CoinWrapper::Fill(const std::string& caption, const std::string& msg, c
 }
 
 bool Adv2CoinWrapper::AdvertCanBePlayed() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (user && user->viewUser && (user->viewUser->bSkipAdv || user->viewUser->skipAdTicket > 0)) return true;
     // Without an advert manager the run plays no adverts: the glue is not started for a dialog.
     return AdsMgr::instance && AdMediationMgr::Instance()->isRewardedVideoAvailable();

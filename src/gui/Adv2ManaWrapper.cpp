@@ -2,9 +2,8 @@
 
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -22,7 +21,7 @@ void Adv2ManaWrapper::Initialized(const std::string& message, const std::string&
 }
 
 void Adv2ManaWrapper::RefreshFreeMana() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const bool freeTaken = user && user->viewUser && user->viewUser->bTodayFreeManaGot;
     if (lb_Times) lb_Times->gameObject()->SetActive(freeTaken);
     if (sp_adv) sp_adv->SetActive(freeTaken);
@@ -30,7 +29,7 @@ void Adv2ManaWrapper::RefreshFreeMana() {
 }
 
 void Adv2ManaWrapper::Update() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!lb_Times || !user || !user->viewUser || !user->viewUser->bTodayFreeManaGot) return;
     const int32_t left = user->viewUser->timesLeftForAdv2Mana;
     if (left <= 0) lb_Times->SetText(StringResMgr::Current().GetMutiText("timeUsedUp"));

@@ -2,8 +2,7 @@
 
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -24,13 +23,14 @@ void Adv2RaisePriceWrapper::Awake() {
     playBtnGroup = root->FindInChildren("playBtnGroup");
     lb_timeLeft = LabelAt(root, "bg/lb_timeLeft");
     if (lb_double4VIP) lb_double4VIP->SetText(StringResMgr::Current().GetMutiText("vipDoubleTime"));
-    ds_user = CurrentUserDataSys();
+    auto ds_user = UserLookup::Current();
     const bool raising = ds_user && ds_user->IsRaisingPrice();
     if (playBtnGroup) playBtnGroup->SetActive(!raising);
     if (lb_timeLeft) lb_timeLeft->gameObject()->SetActive(raising);
 }
 
 void Adv2RaisePriceWrapper::FixedUpdate() {
+    auto ds_user = UserLookup::Current();
     if (ds_user && ds_user->IsRaisingPrice()) {
         if (lb_timeLeft) lb_timeLeft->SetText(UIUtil::GetTimeStringV2(ds_user->GetRaisingPriceLeftTime()));
     } else if (playBtnGroup && !playBtnGroup->activeSelf()) {

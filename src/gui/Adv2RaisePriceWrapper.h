@@ -5,8 +5,6 @@
 
 #include <memory>
 
-class DataSysUser;
-
 class Adv2RaisePriceWrapper : public Adv2CoinWrapper {
 public:
     void Awake() override;
@@ -22,7 +20,6 @@ public:
     engine::UILabel* lb_double4VIP = nullptr;
     engine::GameObject* playBtnGroup = nullptr;
     engine::UILabel* lb_timeLeft = nullptr;
-    std::shared_ptr<DataSysUser> ds_user;
 
 protected:
     std::string Placement() const override { return "raisePrice"; }

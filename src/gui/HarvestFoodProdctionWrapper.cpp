@@ -4,10 +4,9 @@
 #include "design/GameDesignHolder.h"
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBKitchenLine.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 #include "screens/operations/FoodItem.h"
 #include "screens/operations/FoodViewUtil.h"
@@ -61,7 +60,7 @@ void HarvestFoodProdctionWrapper::Initialized(const std::string& message, const 
 void HarvestFoodProdctionWrapper::ListFoods() {
     engine::GameObject* grid = gameObject()->Find("bg/foods/grid");
     FoodView::ClearChildren(grid);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !grid) return;
     for (const auto& line : user->Company().kitchenLines) {
         auto food = line ? GameDesignHolder::Current().GetFoodById(line->foodId) : nullptr;

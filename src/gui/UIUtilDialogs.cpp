@@ -25,11 +25,9 @@
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysID.h"
-#include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -103,10 +101,7 @@ void CloseKind(engine::Handle<GameDialogWrapper>& slot, bool animated) {
     else v->CloseNow();
 }
 
-std::shared_ptr<DataSysUser> User() {
-    Game* g = App::Instance() ? App::Game() : nullptr;
-    return g && g->DataMgr() ? g->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
-}
+std::optional<UserLookup> User() { return UserLookup::Current(); }
 
 // A common-family request: shown now, or queued behind the open one. A report whose
 // text is already open or waiting is dropped: a failure repeating every frame waits once.

@@ -2,11 +2,10 @@
 
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
+#include "model/UserLookup.h"
 #include "screens/main/priceInfo.h"
 #include "screens/routes/ViewParts.h"
 
@@ -73,7 +72,6 @@ void flightEventWrapper::Initialized(const PBFlight* f, int32_t cat, int32_t res
 }
 
 void flightEventWrapper::Begin(const PBFlight* f, int32_t cat, int32_t result) {
-    ds_user = CurrentUserDataSys();
     category = cat;
     resultType = result;
     bCountingDown = result <= 0;
@@ -93,6 +91,7 @@ void flightEventWrapper::FillTexts() {
     }
     const std::string color = GameConfig::commonTextColorCode;
     SetLabel(lb_Caption, T("flightEvent_title"));
+    auto ds_user = UserLookup::Current();
     if (bResult) {
         if (resultType == 2) {
             int32_t repair = 0;

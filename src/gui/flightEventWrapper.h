@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 
-class DataSysUser;
 class priceInfo;
 struct PBFlight;
 namespace engine {
@@ -45,7 +44,6 @@ public:
     bool bResult = false;
     int32_t resultType = 0;
     bool bInitialized = false;
-    std::shared_ptr<DataSysUser> ds_user;
     bool bCountingDown = false;
     float countDownDuration = 10.0f;
     float countDownTime = 10.0f;

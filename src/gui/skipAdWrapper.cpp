@@ -1,8 +1,7 @@
 #include "gui/skipAdWrapper.h"
 
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -15,7 +14,7 @@ void skipAdWrapper::Awake() {
 void skipAdWrapper::Initialized(int32_t, Callback onConfirm, Callback onCancel) {
     proccessConfirm = std::move(onConfirm);
     proccessCancel = std::move(onCancel);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const int32_t tickets = user && user->viewUser ? user->viewUser->skipAdTicket : 0;
     if (lb_ticketCount) lb_ticketCount->SetText(std::string("X").append(std::to_string(tickets)));
 }

@@ -8,12 +8,11 @@
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 #include "screens/main/priceInfo.h"
 #include "screens/routes/ViewParts.h"
@@ -72,7 +71,7 @@ void speedUpWrapper::Awake() {
 }
 
 void speedUpWrapper::Initialized(int32_t cat, Callback onConfirm, Callback onDouble) {
-    ds_user = CurrentUserDataSys();
+    auto ds_user = UserLookup::Current();
     proccessAd = std::move(onConfirm);
     proccessDiamond = std::move(onDouble);
     category = cat;
@@ -109,9 +108,13 @@ void speedUpWrapper::OnClose() {
     Press(none);
 }
 
-int64_t speedUpWrapper::TimeLeft() const { return ds_user ? ds_user->SpeedUpTimeLeft(category) : 0; }
+int64_t speedUpWrapper::TimeLeft() const {
+    auto ds_user = UserLookup::Current();
+    return ds_user ? ds_user->SpeedUpTimeLeft(category) : 0;
+}
 
 void speedUpWrapper::Refresh() {
+    auto ds_user = UserLookup::Current();
     if (!ds_user) return;
     const int64_t s = TimeLeft();
     // Hours within the day; a job that ran out counts up without sign.

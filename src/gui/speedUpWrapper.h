@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-class DataSysUser;
 class priceInfo;
 namespace engine {
 class UILabel;
@@ -50,7 +49,6 @@ public:
     engine::GameObject* useSaveTimeCard4OneBtn = nullptr;
     int32_t category = 0;
     bool bInitialized = false;
-    std::shared_ptr<DataSysUser> ds_user;
 
 private:
     void Refresh();

@@ -5,12 +5,11 @@
 #include "app/SysUtil.h"
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
-#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewEmployee.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/Prefs.h"
@@ -56,7 +55,7 @@ void ThinkingDataUtil::SetAccountID(const std::string& account) {
 
 void ThinkingDataUtil::SetSuperProperties() {
     Game* game = App::Game();
-    auto user = game && game->DataMgr() ? game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    auto user = game && game->DataMgr() ? UserLookup::Current() : std::nullopt;
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const PBViewUser& u = *user->viewUser;
     const PBViewCompany& c = *u.myCompany;

@@ -5,8 +5,8 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
@@ -47,7 +47,7 @@ void AdvertiseBoard::Update() {
 }
 
 void AdvertiseBoard::OnClick() {
-    if (DataSysUser* user = ModelContext::User()) {
+    if (auto user = UserLookup::Current()) {
         const int32_t level = user->GetContainerObjectUnlockedLevel(kBoardType);
         if (auto row = GameDesignHolder::Current().GetObjectLevelConfig(kBoardType, level))
             UIUtil::ShowToast(

@@ -4,8 +4,7 @@
 #include "app/Game.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
+#include "model/UserLookup.h"
 #include "scene/MovingChar.h"
 #include "scene/SceneProps.h"
 
@@ -32,7 +31,7 @@ void BenchObj::ArriveQueuePoint(int32_t, MovingChar* people) {
 }
 
 void BenchObj::DoClick() {
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!user || !user->CanShowBtns()) return;
     Game* g = App::Instance() ? App::Game() : nullptr;
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::AirPortFrame);

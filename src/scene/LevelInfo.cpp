@@ -15,10 +15,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
 #include "screens/main/MainUIFrame.h"
@@ -145,7 +144,7 @@ void LevelInfo::AddNewCharacter(MovingChar* p) {
     allPassengers.emplace_back(p);
     Game* game = App::Instance() ? App::Game() : nullptr;
     NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (guide && guide->bEnable && allPassengers.size() == 1 && !guide->IsGuideDone(kFirstPassengerGuide) && user &&
         user->viewUser && user->viewUser->myCompany && user->Company().currentLevel <= 1) {
         // The camera follows the tutorial's first passenger (the camera's part is its own),

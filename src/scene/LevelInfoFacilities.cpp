@@ -10,10 +10,10 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBContainerObject.h"
 #include "model/PBFlight.h"
+#include "model/UserLookup.h"
 #include "scene/LogicSceneMgr.h"
 #include "scene/passengerProcessorObj.h"
 
@@ -134,7 +134,7 @@ void LevelInfo::AddProcessorObj(passengerProcessorObj* obj) {
 void LevelInfo::RefreshContainerObjBuildInfo(int32_t objId) {
     ++buildInfoRefreshes;
     auto cat = containerType2Category.find(objId);
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (cat == containerType2Category.end() || !user) return;
     const int32_t unlocked = user->GetContainerObjectUnlockedLevel(objId);
     const int32_t companyLevel = user->GetPlayerLevel4FunctionalityOpen();

@@ -5,9 +5,9 @@
 #include "app/Game.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
 #include "scene/effects/TweenLightIntensity.h"
@@ -36,7 +36,7 @@ void LevelInfo::FindSceneObjects() {
     if (auto* g = mapGroup.Get()) g->SetActive(false);
     if (auto* g = cityGroup.Get()) g->SetActive(false);
     SetInitialLight();
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (user && user->viewUser) ActiveSSAO(user->viewUser->bHighQuality);
 }
 

@@ -9,11 +9,11 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBContainerObject.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
+#include "model/UserLookup.h"
 #include "scene/LevelInfo.h"
 #include "scene/MovingChar.h"
 #include "scene/PathFindingMotor.h"
@@ -127,7 +127,7 @@ void passengerProcessorObj::Update() {
 }
 
 void passengerProcessorObj::OnStart() {
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (bLocked) {
         RefreshTextList();
         if (bCanBuild && cfg && cfg->bInBuildList && user && user->CanShowBtns()) CreateBuildInfo();
@@ -218,7 +218,7 @@ bool passengerProcessorObj::IsReady2Serve() const {
     if (category != boardingDesk) return !bLocked;
     if (!container) return false;
     const auto routes = container->GetAllRouteTypes();
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (routes.IsNull() || !user) return false;
     for (int32_t type : routes) {
         auto route = user->GetRoute(type);
@@ -477,7 +477,7 @@ void passengerProcessorObj::OnClickUnlockedObj() {
 
 void passengerProcessorObj::DoClick() {
     if (ClickRefused()) return;
-    DataSysUser* user = ModelContext::User();
+    auto user = UserLookup::Current();
     if (!user || (!user->CanShowBtns() && !GuideRunning())) return;
     if (bLocked) {
         OnClickUnlockedObj();
