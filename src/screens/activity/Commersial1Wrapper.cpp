@@ -10,9 +10,8 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickIntMsgItem.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/CommersialTaskItem.h"
 #include "screens/activity/commersialRewardItem.h"
@@ -70,7 +69,7 @@ void Commersial1Wrapper::RefreshTicket() {
 void Commersial1Wrapper::RefreshTasks() {
     engine::UIGrid* grid = taskGrid.Get();
     GridEntries::Clear(grid);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     int32_t shown = 0;
     if (grid && user) {
         const auto& done = user->viewUser->commersialType1TaskDone;

@@ -5,9 +5,8 @@
 
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "save/SaveLoadMgr.h"
 
 #include "engine/core/Containers.h"
@@ -77,7 +76,7 @@ void Commersial2Frame::TryFlip() {
 }
 
 bool Commersial2Frame::Flip() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return false;
     engine::IntArray& status = user->viewUser->commersialType2CardBoardStatus;
     std::vector<int32_t> faceDown;
@@ -94,7 +93,7 @@ bool Commersial2Frame::Flip() {
 
 void Commersial2Frame::CheckBigReward() {
     if (!IsActive()) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     engine::IntArray& status = user->viewUser->commersialType2CardBoardStatus;
     if (status.size() < static_cast<size_t>(kCells)) return;
@@ -108,7 +107,7 @@ void Commersial2Frame::CheckBigReward() {
         status[static_cast<size_t>(kSide * kStride + *col)] = 1;
         CallOpenView("ShowColEffect", *col);
     }
-    SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
+    SaveLoadMgr::SaveUserData(UserLookup::CurrentSaveSlot());
     if (GetWholeRowAndColCount(status) > 2) {
         bDoingEffect = true;
         // A bonus card still turning checks again: one reset is enough.

@@ -4,8 +4,7 @@
 #include "design/PeopleConfig.h"
 #include "gui/QuickIntMsgItem.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/activity/Commersial2Frame.h"
 
 #include "engine/core/GameObject.h"
@@ -35,7 +34,7 @@ void Commersial2ShopItem::ReadProps(const engine::PropertyBag& p) {
 
 void Commersial2ShopItem::Init(int32_t i) {
     Commersial2Frame* f = Commersial2Frame::Instance;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!f || !user || i < 0 || i >= static_cast<int32_t>(f->items.size())) return;
     idx = i;
     const PurchasableItem& item = f->items[static_cast<size_t>(i)];

@@ -3,8 +3,7 @@
 #include "assets/StringResMgr.h"
 #include "design/MainTaskConfig.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/activity/Commersial2Frame.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -27,7 +26,7 @@ void Commersial2TaskItem::ReadProps(const engine::PropertyBag& p) {
 
 void Commersial2TaskItem::Init(const std::shared_ptr<MainTaskConfig>& t) {
     task = t;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!task || !user) return;
     claimable = user->IsCommersialTaskDone(*task);
     const StringResMgr& s = StringResMgr::Current();

@@ -13,9 +13,8 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "model/CommersialInfo.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "screens/activity/BingoItem.h"
 #include "screens/activity/Commersial2Frame.h"
@@ -248,7 +247,7 @@ void Commersial2Wrapper::SetLotteryPackPrice() {
 }
 
 void Commersial2Wrapper::RefreshGameBoard() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const PBViewUser& u = *user->viewUser;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -304,7 +303,7 @@ void Commersial2Wrapper::TryResetBoard() {
 }
 
 void Commersial2Wrapper::ResetGameBoard() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     PBViewUser& u = *user->viewUser;
     Commersial2Frame::RefreshCardInfos(u.commersialType2CardBoard, u.commersialType2CardBoardStatus);

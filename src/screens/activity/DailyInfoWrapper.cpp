@@ -6,10 +6,9 @@
 #include "gui/TyperEffect.h"
 #include "gui/UIUtil.h"
 #include "model/DailyInfo.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "online/HttpHandler.h"
 #include "screens/activity/DailyInfoFrame.h"
 
@@ -87,7 +86,7 @@ void DailyInfoWrapper::Start() {
 
 void DailyInfoWrapper::RefreshPageBtns(int32_t step) {
     DailyInfoFrame* frame = DailyInfoFrame::Instance;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!frame || !user) return;
     Show(tipGroup, false);
     const int32_t count = user->viewUser->dailyInfos.Count();
@@ -114,7 +113,7 @@ std::string DailyInfoWrapper::CommentKey(const DailyInfo& d) {
 
 void DailyInfoWrapper::Refresh() {
     DailyInfoFrame* frame = DailyInfoFrame::Instance;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!frame || !user) return;
     const auto& days = user->viewUser->dailyInfos;
     if (frame->currentPageIdx < 0 || frame->currentPageIdx >= days.Count()) return;

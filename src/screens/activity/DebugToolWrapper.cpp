@@ -5,11 +5,10 @@
 #include "design/RouteConfig.h"
 #include "gui/GridEntries.h"
 #include "gui/LabelItem.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"
@@ -44,7 +43,7 @@ void DebugToolWrapper::ReadProps(const engine::PropertyBag& p) {
 void DebugToolWrapper::Start() {
     RefreshCities();
     RefreshStatus();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (engine::UIInput* in = autoCloudSaveDays.Get(); in && user)
         in->SetValue(std::to_string(user->viewUser->loginDayz));
 }
@@ -55,7 +54,7 @@ void DebugToolWrapper::Show(const engine::Handle<engine::GameObject>& go, bool s
 
 void DebugToolWrapper::RefreshCities() {
     engine::UIGrid* grid = cityGrid.Get();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!grid || !user) return;
     grid->SetEnabled(false);
     engine::GameObject* g = grid->gameObject();
@@ -80,7 +79,7 @@ void DebugToolWrapper::RefreshCities() {
 }
 
 void DebugToolWrapper::RefreshStatus() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     engine::UILabel* l = lb_status.Get();
     if (!user || !l) return;
     const PBViewUser& u = *user->viewUser;
@@ -90,7 +89,7 @@ void DebugToolWrapper::RefreshStatus() {
 
 void DebugToolWrapper::OnInputCompleteAutoCloudSave() {
     engine::UIInput* in = autoCloudSaveDays.Get();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!in || !user) return;
     // Text that is not a whole number reads as 0.
     const int32_t days = static_cast<int32_t>(std::strtol(in->value().c_str(), nullptr, 10));

@@ -5,9 +5,8 @@
 #include "design/GameDesignHolder.h"
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 #include "screens/activity/EventEntranceFrame.h"
 
@@ -110,13 +109,13 @@ void EventEntranceWrapper::RefreshPage() {
 
 void EventEntranceWrapper::InitPage1() {
     if (AdsMgr* ads = AdsMgr::instance) ads->TryLoadRewardAd("tigerMachineReward");
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (engine::UILabel* l = lb_signInCaption.Get(); l && user)
         l->SetText(LocalizationLabels::Format("signIn_caption", std::to_string(user->viewUser->signInDays)));
 }
 
 void EventEntranceWrapper::InitPage2() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     if (engine::UILabel* l = lb_tigerMachineRewards.Get())
         l->SetText(std::string("$").append(std::to_string(user->viewUser->tigerMachineTodayRewards)));
@@ -125,7 +124,7 @@ void EventEntranceWrapper::InitPage2() {
 }
 
 void EventEntranceWrapper::InitPage5() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     if (!user->viewUser->bLottery) {
         Show(wheel, false);
@@ -154,7 +153,7 @@ void EventEntranceWrapper::InitPage5() {
 }
 
 void EventEntranceWrapper::RefreshLotteryStart() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const PBViewUser& u = *user->viewUser;
     const bool ticket = u.lotteryTickets > 0;

@@ -1,9 +1,8 @@
 #include "screens/activity/MailWrapper.h"
 
 #include "gui/GridEntries.h"
-#include "model/DataSysUser.h"
 #include "model/MailData.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/activity/MailFrame.h"
 #include "screens/activity/MailItem.h"
 #include "screens/activity/UnlockItem.h"
@@ -47,7 +46,7 @@ void MailWrapper::Start() { localization.Apply(); }
 void MailWrapper::InitMailUI() {
     engine::UIGrid* grid = mailGrid.Get();
     GridEntries::Clear(grid);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     size_t n = 0;
     if (user)
         for (const auto& m : user->allMails) {

@@ -9,9 +9,8 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/activity/TaskFrame.h"
 #include "screens/activity/TaskWrapper.h"
 #include "gui/QuickIntMsgItem.h"
@@ -52,7 +51,7 @@ void MainTaskItem::Init(std::shared_ptr<MainTaskConfig> info, TaskWrapper* wrapp
     localization.Apply();
     myInfo = std::move(info);
     uiWrapper = wrapper;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!myInfo || !user) return;
     const MainTaskConfig& t = *myInfo;
     bCanGetReward = user->IsMainTaskDone(t);

@@ -7,11 +7,10 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "model/UserLookup.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "screens/activity/SettingFrame.h"
 
@@ -69,7 +68,7 @@ void SettingWrapper::ReadProps(const engine::PropertyBag& p) {
 
 void SettingWrapper::Awake() {
     if (engine::UILabel* v = lb_version.Get()) v->SetText(SysUtil::appVersion);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (engine::UILabel* c = lb_charId.Get()) c->SetText(user ? user->charId.str() : std::string());
     InitLocalizationLabels();
     RefreshMusicSetting();
@@ -95,12 +94,12 @@ void SettingWrapper::RefreshSoundSetting() {
 }
 
 void SettingWrapper::RefreshHighQuality() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     DrawSwitch(tp_quality.Get(), tc_quality.Get(), user && user->viewUser->bHighQuality);
 }
 
 void SettingWrapper::RefreshFlightStatus() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     DrawSwitch(tp_flightStatus.Get(), tc_flightStatus.Get(), user && user->viewUser->bEnegryMode);
 }
 

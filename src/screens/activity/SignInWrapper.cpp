@@ -1,8 +1,8 @@
 #include "screens/activity/SignInWrapper.h"
 
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/Reward.h"
+#include "model/SignInRewardItemStatus.h"
+#include "model/UserLookup.h"
 #include "screens/activity/SignInRewardItem.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -22,7 +22,7 @@ void SignInWrapper::ReadProps(const engine::PropertyBag& p) {
 }
 
 void SignInWrapper::Refresh() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || items.empty() || static_cast<size_t>(user->signInRewards.Count()) != items.size()) return;
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& slot = user->signInRewards[static_cast<int>(i)];

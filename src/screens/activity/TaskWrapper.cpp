@@ -1,10 +1,9 @@
 #include "screens/activity/TaskWrapper.h"
 
 #include "gui/GridEntries.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "design/MainTaskConfig.h"
+#include "model/UserLookup.h"
 #include "screens/activity/MainTaskItem.h"
 
 #include "engine/core/GameObject.h"
@@ -46,7 +45,7 @@ void TaskWrapper::Refresh() {
 void TaskWrapper::InitMainTaskUI() {
     engine::UIGrid* grid = itemGrid.Get();
     GridEntries::Clear(grid);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     int routeTasks = 0, kept = 0;
     if (user)
         for (const auto& task : user->currentTaskList) {
@@ -61,7 +60,7 @@ void TaskWrapper::InitMainTaskUI() {
 }
 
 void TaskWrapper::RefreshAccumulateReward() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const int32_t g = user ? user->viewUser->currentAccumulateMainTaskGot : 0;
     if (engine::UILabel* l = lb_progress.Get()) l->SetText(std::to_string(g) + "/10");
     if (engine::UILabel* c = lb_rewardCount.Get()) c->SetText("5");

@@ -5,8 +5,7 @@
 #include "gui/QuickIntMsgItem.h"
 #include "gui/UIUtil.h"
 #include "model/CommersialInfo.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/activity/Commersial1Frame.h"
 
@@ -38,7 +37,7 @@ void Show(engine::Component* c, bool on) {
 int32_t CampaignTicketSurfix(int32_t type) {
     if (type == 1) return Commersial1Frame::TicketSurfix();
     // The second campaign's number has no replacement of 0.
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto info = user ? user->GetCommersialByCategory(2) : nullptr;
     return info ? info->subType % 4 : 0;
 }
@@ -72,7 +71,7 @@ void commersialRewardItem::Init(const PurchasableItem& item, engine::Component* 
         const GameConfig::RGBA q = person->QualityColor();
         bg->color = engine::Color(q.r, q.g, q.b, q.a);
     }
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const bool employed = user && user->IsEmployeeAlreadyRecruited(item.rewardCount);
     if (engine::GameObject* e = employedGo.Get()) e->SetActive(employed);
     Show(lb_cost.Get(), !employed);

@@ -3,10 +3,9 @@
 #include "assets/StringResMgr.h"
 #include "gui/GridEntries.h"
 #include "gui/QuickStringMsgItem.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
+#include "model/UserLookup.h"
 #include "screens/main/RewardItemInList.h"
 
 #include "engine/core/GameObject.h"
@@ -40,7 +39,7 @@ void IAPShopItem::Init(const std::shared_ptr<IAPMgr::PurchaseItemInfo>& product)
     if (engine::UILabel* l = lb_price.Get()) l->SetText(product->priceString);
     if (QuickStringMsgItem* m = msgItem.Get()) m->msgData = product->productId;
     if (engine::UISprite* s = sp_icon.Get()) s->spriteName = product->iconResName;
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (product->bOnlyDiamond && product->items.size() == 1 && product->items[0]) {
         const int32_t count = product->items[0]->rewardCount;
         if (engine::UILabel* l = lb_name.Get()) l->SetText(std::to_string(count));
@@ -74,7 +73,7 @@ void IAPShopItem::AlignToPanelTop(engine::UIGrid* grid, float margin) {
 
 void IAPShopItem::RefreshAlreadyGot() {
     if (!itemInfo || !itemInfo->bOnlyOnce) return;
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (!u || !u->viewUser) return;
     const auto& v = *u->viewUser;
     const bool got = v.GetPurchaseItemBoughtTimes(itemInfo->productId) > 0 ||

@@ -3,9 +3,8 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "gui/GridEntries.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/main/IAPShopItem.h"
 
 #include "engine/core/GameObject.h"
@@ -53,7 +52,7 @@ void IAPShopWrapper::Rebuild(engine::UIGrid* grid, bool diamonds) {
     Game* g = App::Game();
     IAPMgr* iap = g ? g->PurchaseMgr() : nullptr;
     if (!grid || !iap) return;
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     GridEntries::Clear(grid);
     for (const auto& p : iap->items) {
         if (!p || p->bOnlyDiamond != diamonds) continue;

@@ -8,9 +8,9 @@
 #include "assets/StringResMgr.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/TimeLimitPack.h"
+#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "screens/main/FrameCommands.h"
 
@@ -37,7 +37,7 @@ int32_t PackTypeOf(GUIMsg& m) {
 // The refusals every buy button shares, then the store purchase; true when it started.
 bool StartPackPurchase(const std::shared_ptr<IAPMgr::PurchaseItemInfo>& item) {
     IAPMgr* iap = Purchases();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!item || !iap || !user || !user->viewUser) {
         Toast("hintIvalidItem");
         return false;
@@ -72,7 +72,7 @@ void MainUIFrame::CloseTimeLimitPackMsg() {
 
 void MainUIFrame::BuyTimeLimitPackMsg() {
     if (!active || !tapGuard.Pass("BuyTimeLimitPackMsg")) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto pack = user && user->viewUser ? user->GetCurrentTimeLimitPack() : nullptr;
     if (!pack) {
         // The pack's days ended while its dialog was open: nothing is sold any more.
@@ -100,7 +100,7 @@ void MainUIFrame::BuyNewbiePackMsg(int32_t packType) {
     const int32_t n = packType == 1 ? 2 : packType == 2 ? 1 : packType;
     std::string productId = n == 2 ? purchaseItemType : "itempacka_00" + std::to_string(n);
     auto item = ItemByProduct(productId);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (n == 2 && item && user && user->viewUser && user->viewUser->GetPurchaseItemBoughtTimes(productId) > 0)
         item = ItemByProduct("itempacka_003");
     if (!StartPackPurchase(item)) return;
@@ -113,7 +113,7 @@ void MainUIFrame::ClickManaBoxPackMsg() {
 
 void MainUIFrame::BuyManaBoxPackMsg() {
     if (!active || !tapGuard.Pass("BuyManaBoxPackMsg")) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || user->GetPlayerLevel4FunctionalityOpen() <= kManaBoxFullLevel) {
         Toast("manaBoxNotFull");
         return;

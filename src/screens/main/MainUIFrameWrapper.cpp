@@ -18,9 +18,8 @@
 #include "gui/ViewRefs.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/CommersialInfo.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
+#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "model/PBFlight.h"
 #include "model/PBPassengerInfo.h"
@@ -291,7 +290,7 @@ void MainUIFrameWrapper::Initialize() {
 void MainUIFrameWrapper::InitLocalizationLabels() { LocalizeLabels(lb_localizations); }
 
 void MainUIFrameWrapper::RefreshAccleration() {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (!sp_accelerationCircle || !u || !u->viewUser) return;
     sp_accelerationCircle->SetFillAmount(u->viewUser->accelerationPowerLeft /
                                          static_cast<float>(GameConfig::accelerationPowerMax));
@@ -364,7 +363,7 @@ void MainUIFrameWrapper::ShowAdvShopGroup() {
 }
 
 void MainUIFrameWrapper::RefreshTodyFreeMana() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser) return;
     Refresh(freeManaRedDot, 0);
     const bool taken = user->viewUser->bTodayFreeManaGot;
@@ -375,7 +374,7 @@ void MainUIFrameWrapper::RefreshTodyFreeMana() {
 
 // After the free diamonds the button waits for the next diamond advert, or says the day's are used up.
 void MainUIFrameWrapper::UpdateDiamond() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!Shown(advShopGroup) || !user || !user->viewUser || !user->viewUser->bTodayFreeManaGot) return;
     engine::GameObject* label = lb_advShopGetMana ? lb_advShopGetMana->gameObject() : nullptr;
     if (user->viewUser->timesLeftForAdv2Mana <= 0) {
@@ -393,7 +392,7 @@ void MainUIFrameWrapper::UpdateDiamond() {
 }
 
 void MainUIFrameWrapper::RefreshTodayAdvMana() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser) return;
     const PBViewUser& u = *user->viewUser;
     static constexpr int32_t kRequired[] = {3, 6, 10};
@@ -448,7 +447,7 @@ void MainUIFrameWrapper::HideAdvShopGroup() {
 }
 
 void MainUIFrameWrapper::UpdateTaskBar() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || !taskBarGroupGO) return;
     std::vector<std::shared_ptr<MainTaskConfig>> tasks;
     for (const auto& t : user->currentTaskList)
@@ -470,7 +469,7 @@ void MainUIFrameWrapper::UpdateTaskBar() {
 }
 
 void MainUIFrameWrapper::RefreshButtons() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser) return;
     const PBViewUser& u = *user->viewUser;
     const auto sprite = [](engine::UISprite* s, bool on) {
@@ -488,7 +487,7 @@ void MainUIFrameWrapper::RefreshButtons() {
 }
 
 void MainUIFrameWrapper::RefreshCommerisalBtns() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser) return;
     if (user->Company().Level() < 3) {
         SetActive(commersial1IBtn, false);
@@ -524,7 +523,7 @@ void MainUIFrameWrapper::FoldBar() {
         else tp_foldBar->PlayForward();
     }
     bFoldBarReverse = !bFoldBarReverse;
-    if (auto user = CurrentUserDataSys(); user && user->viewUser)
+    if (auto user = UserLookup::Current(); user && user->viewUser)
         user->viewUser->mainUIFoldBarExpanded = !bFoldBarReverse;
     if (tp_foldBar) tp_foldBar->duration = 0.2f;
 }
@@ -593,7 +592,7 @@ void MainUIFrameWrapper::ShowTicket(const PBPassengerInfo* info) {
                 (info->gender != 0 ? design.GetFemaleFName(info->preNameIdx) : design.GetMaleFName(info->preNameIdx)));
     SetText(lb_ticket_gender, UIUtil::GetGenderString(info->gender));
     for (engine::UILabel* l : {lb_ticket_flight, lb_ticket_city, lb_ticket_gate, lb_ticket_seat}) SetText(l, "");
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto flight = user ? user->GetFlightById(info->flightId) : nullptr;
     if (!flight) return;
     SetText(lb_ticket_flight, flight->name.str());
@@ -614,7 +613,7 @@ std::string MainUIFrameWrapper::FoodTimeLeftText(int64_t seconds) {
 }
 
 void MainUIFrameWrapper::UpdateBtns() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const PBViewCompany& c = user->Company();
     const GameDesignHolder& design = GameDesignHolder::Current();
@@ -651,7 +650,7 @@ bool MainUIFrameWrapper::HasAdvertOffer() {
 
 // The discount button shows the advert offer once its window has been seen, until its chance is used.
 void MainUIFrameWrapper::Check2ShowDiscountBtn() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     Game* g = App::Game();
     const bool windowOpen = g && g->GUIFrameMgr() && g->GUIFrameMgr()->IsActive(GUIFrameID::discountFrame);
     if (!HasAdvertOffer() || windowOpen) {

@@ -10,11 +10,11 @@
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
 #include "gui/GridEntries.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
+#include "model/TimeLimitPack.h"
+#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/RewardItemInList.h"
@@ -74,7 +74,7 @@ int32_t FirstRewardCount(const std::shared_ptr<IAPMgr::PurchaseItemInfo>& item) 
 
 // What remains of a time-limited pack's days on the game's clock, which runs on from the
 // server's time at login. False when the player has no valid new-game date.
-bool TimeLeft(const DataSysUser& u, const DataSysUser::TimeLimitPack& pack, engine::TimeSpan& left) {
+bool TimeLeft(const UserLookup& u, const TimeLimitPack& pack, engine::TimeSpan& left) {
     const auto& v = *u.viewUser;
     if (!engine::DateTime::IsValidDate(v.newGameYear, v.newGameMonth, v.newGameDay)) return false;
     const int64_t end = engine::DateTime(v.newGameYear, v.newGameMonth, v.newGameDay).Ticks() +
@@ -156,7 +156,7 @@ void MainUIFrameWrapper::FindPackWidgets() {
 }
 
 void MainUIFrameWrapper::RefreshTimeLimitPackBtn() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser) return;
     const PBViewUser& v = *user->viewUser;
     const int32_t level = user->Company().Level();
@@ -226,7 +226,7 @@ void MainUIFrameWrapper::RefreshTimeLimitPackBtn() {
 
 void MainUIFrameWrapper::OpenTimeLimitPack() {
     Show(timeLimitDlgGroup, true);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto pack = user && user->viewUser ? user->GetCurrentTimeLimitPack() : nullptr;
     auto item = ItemById(kTimeLimitItem);
     if (!item) return;
@@ -266,7 +266,7 @@ void MainUIFrameWrapper::CloseTimeLimitPack() { Show(timeLimitDlgGroup, false); 
 
 void MainUIFrameWrapper::ShowNewbiePack(int32_t packType) {
     IAPMgr* iap = Purchases();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (packType == 2) {
         Show(newbiePackContent2, !Shown(newbiePackContent2));
         if (!Shown(newbiePackContent2) || !iap) return;
@@ -310,7 +310,7 @@ void MainUIFrameWrapper::ShowNewbiePack(int32_t packType) {
 void MainUIFrameWrapper::ShowManaBoxPack(bool show) {
     Show(manaBoxGroup, show);
     auto item = ItemById(kManaBoxItem);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!show || !item || !user || !user->viewUser) return;
     SetText(lb_manaBoxPrice, item->priceString);
     const int32_t current = user->GetManaBoxCurrentReward();

@@ -10,10 +10,9 @@
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/ShopFrame.h"
 
@@ -40,11 +39,11 @@ T* At(engine::GameObject* root, const char* path) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 int64_t TotalCashNow() {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     return u && u->viewUser ? u->Company().Cash() : 0;
 }
 int32_t ManaNow() {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     return u && u->viewUser ? u->viewUser->mana : 0;
 }
 }  // namespace
@@ -156,7 +155,7 @@ void ResBar::Refresh() {
         bManaChanged = true;
         numberDeltaPerSecForMana = ManaSpeed(static_cast<int64_t>(mana - lastDiamond));
     }
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (u && u->viewUser) {
         if (lb_lv) lb_lv->SetText(std::to_string(u->Company().Level()));
         if (lb_VIP && u->viewUser->VipLevel > 0) lb_VIP->SetEnabled(true);
@@ -200,7 +199,7 @@ void ResBar::Update() {
 void ResBar::ClickLevel() {
     Game* g = App::Game();
     NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     const int32_t level = u && u->viewUser ? u->Company().Level() : 0;
     if (guide && guide->bEnable && level == 1 && !guide->IsDoingGuide()) return;
     if (guide) guide->CheckNewBieGuide("lvBg");

@@ -1,10 +1,9 @@
 #include "screens/main/ResInfoItem.h"
 
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
@@ -23,7 +22,7 @@ void ResInfoItem::Awake() {
 }
 
 void ResInfoItem::Start() {
-    ds_user = CurrentUserDataSys();
+    auto ds_user = UserLookup::Current();
     if (!ds_user || !ds_user->viewUser) return;
     lastCash = ds_user->Company().Cash();
     if (cashLabel) cashLabel->SetText(Italic(UIUtil::GetCashString(lastCash)));
@@ -31,6 +30,7 @@ void ResInfoItem::Start() {
 }
 
 void ResInfoItem::Update() {
+    auto ds_user = UserLookup::Current();
     if (!cashLabel || !ds_user || !ds_user->viewUser) return;
     const int64_t cash = ds_user->Company().Cash();
     if (cash == lastCash) return;

@@ -10,7 +10,6 @@
 namespace engine {
 class UILabel;
 }
-class DataSysUser;
 
 class ResInfoItem : public engine::Component {
 public:
@@ -20,7 +19,6 @@ public:
 
     engine::UILabel* cashLabel = nullptr;
     engine::UILabel* repLabel = nullptr;
-    std::shared_ptr<DataSysUser> ds_user;
     // 64-bit like the company's cash, so a total beyond the int range is shown whole.
     int64_t lastCash = 0;
 };

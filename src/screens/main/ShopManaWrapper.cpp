@@ -1,9 +1,8 @@
 #include "screens/main/ShopManaWrapper.h"
 
 #include "assets/StringResMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/main/IAPShopItem.h"
 #include "screens/main/ShopManaFrame.h"
 #include "screens/operations/ViewFind.h"
@@ -38,7 +37,7 @@ void ShopManaWrapper::Start() { lb_localizations.Apply(); }
 void ShopManaWrapper::Update() { StepFreeManaLabel(lb_advShopGetMana.Get(), sp_advShopGetMana.Get()); }
 
 void ShopManaWrapper::StepFreeManaLabel(engine::UILabel* label, engine::UISprite* icon) {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (!u || !u->viewUser || !u->viewUser->bTodayFreeManaGot) return;
     const bool none = u->viewUser->timesLeftForAdv2Mana <= 0;
     const bool ready = !none && u->CanPlayRewardAd("getDiamond");
@@ -58,7 +57,7 @@ void ShopManaWrapper::RefreshItemPrice() {
 void ShopManaWrapper::RefreshTodyFreeMana() { ShowFreeMana(lb_advShopGetMana.Get(), sp_advShopGetMana.Get()); }
 
 bool ShopManaWrapper::ShowFreeMana(engine::UILabel* label, engine::UISprite* icon) {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (!u || !u->viewUser) return false;
     const bool taken = u->viewUser->bTodayFreeManaGot;
     if (label) label->gameObject()->SetActive(!taken);

@@ -8,11 +8,10 @@
 #include "gui/QuickIntMsgItem.h"
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/Reward.h"
+#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "screens/main/IAPShopItem.h"
 #include "screens/main/ShopFrame.h"
@@ -44,7 +43,7 @@ constexpr int32_t kEliteLevel = 3;
 constexpr int32_t kVipProduct = 7009;
 
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
-int64_t Owned(const DataSysUser& u, int32_t type) {
+int64_t Owned(const UserLookup& u, int32_t type) {
     const auto& c = u.Company();
     const auto& v = *u.viewUser;
     switch (type) {
@@ -205,7 +204,7 @@ void ShopWrapper::Update() {
 
 void ShopWrapper::RefreshTodyFreeMana() {
     const bool taken = ShopManaWrapper::ShowFreeMana(lb_advShopGetMana.Get(), sp_advShopGetMana.Get());
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (!u || !u->viewUser) return;
     ViewFind::SetText(lb_advGetManaTimes.Get(),
                       taken ? std::to_string(u->viewUser->timesLeftForAdv2Mana) + "/" +
@@ -214,7 +213,7 @@ void ShopWrapper::RefreshTodyFreeMana() {
 }
 
 void ShopWrapper::RefreshItemPrice() {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     Game* g = App::Game();
     IAPMgr* iap = g ? g->PurchaseMgr() : nullptr;
     if (!u || !u->viewUser || !iap) return;
@@ -269,7 +268,7 @@ void ShopWrapper::ShowPackDetail(int kind) {
         }
     } else if (kind == 2) {
         ViewFind::SetText(lb_packContentsDetail.Get(), Text(pack->itemName + "_desc"));
-        auto u = CurrentUserDataSys();
+        auto u = UserLookup::Current();
         if (pack->id == kVipProduct && u && u->viewUser && u->viewUser->GetPurchaseItemBoughtTimes(pack->productId) > 0)
             ViewFind::SetText(lb_packPrice.Get(), Text("confirm"));
     }
@@ -301,7 +300,7 @@ void ShopWrapper::ShowRecruitProgress() {
 }
 
 void ShopWrapper::RefreshResumeTimes() {
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     if (!u || !u->viewUser) return;
     const auto& v = *u->viewUser;
     ViewFind::SetText(lb_recruitTimes0.Get(), std::to_string(v.timeslLeftForAdv2Recruit0) + "/2");

@@ -1,9 +1,8 @@
 #include "screens/main/priceInfo.h"
 
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -68,7 +67,7 @@ void priceInfo::SetText(int32_t c, int32_t t, bool red) {
 
 bool priceInfo::CheckEnough() {
     if (!bRedIfNotEnough || (type != 0 && type != 1)) return true;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser) return true;
     const bool enough = type == 1 ? user->viewUser->mana >= count : user->Company().Cash() >= count;
     if (lb_count) lb_count->color = enough ? oldColor : engine::Color{1.0f, 0.0f, 0.0f, 1.0f};

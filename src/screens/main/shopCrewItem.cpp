@@ -3,8 +3,7 @@
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
 #include "gui/QuickIntMsgItem.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/main/ShopFrame.h"
 
 #include "engine/core/GameObject.h"
@@ -37,7 +36,7 @@ void shopCrewItem::Init(ShopWrapper* w) {
             }
         }
     }
-    auto u = CurrentUserDataSys();
+    auto u = UserLookup::Current();
     const bool employed = u && u->IsEmployeeAlreadyRecruited(peopleId);
     if (engine::GameObject* mark = lb_already.Get()) {
         mark->SetActive(employed);

@@ -8,8 +8,7 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/map/BargainFrame.h"
 #include "screens/map/TrainBookGamePlay.h"
 
@@ -79,7 +78,7 @@ void BargainFrameWrapper::Init(int32_t goal) {
 
 void BargainFrameWrapper::CheckButtonClick() {
     if (!bStarted) {
-        if (auto user = CurrentUserDataSys()) {
+        if (auto user = UserLookup::Current()) {
             if (goalData == 12003) TrainBookGamePlay::Use(user->Company(), 1);
             else if (goalData == 12004) TrainBookGamePlay::Use(user->Company(), 2);
         }

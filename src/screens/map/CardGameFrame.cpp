@@ -6,8 +6,7 @@
 #include "assets/StringResMgr.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/map/CardGameWrapper.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/cardGameItem.h"
@@ -102,7 +101,7 @@ void CardGameFrame::OnGameDone(bool) {
     if (bFinished) return;
     bFinished = true;
     UIUtil::ShowToast(StringResMgr::Current().GetMutiText("pairGameUI1") + std::to_string(pairCountDone));
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     rewardCount = user ? user->CalcCardGameReward(pairCountDone) : 0;
     CallWapperFunction("OnGameCompleted");
 }
@@ -110,6 +109,6 @@ void CardGameFrame::OnGameDone(bool) {
 void CardGameFrame::StartRewardAnimation() {
     if (bPlayingResult) return;
     bPlayingResult = true;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     CallWapperFunction("StartRewardAnimation", engine::Variant(user ? user->CalcCardGameReward(pairCountDone) : 0));
 }

@@ -15,11 +15,10 @@
 #include "design/RouteConfig.h"
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/main/priceInfo.h"
@@ -101,7 +100,7 @@ CityDetailWrapper::CityDetailWrapper() {
     });
     op("ShowAd2RecoverEnergy", [this](const engine::Variant&) {
         Show(adv2EngeryGroup, true);
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         AnalyticsUtil::Track("DiceUp", "level", static_cast<int64_t>(user ? user->Company().Level() : 0));
     });
     op("HideAd2RecoverEnergy", [this](const engine::Variant&) {
@@ -376,7 +375,7 @@ void CityDetailWrapper::Awake() {
             }
     }
     auto route = Route();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!route || !user || !CityDetailFrame::Instance || !user->GetRouteByCity(CityDetailFrame::Instance->cityDetailId))
         return;
     FillHeader();
@@ -437,7 +436,7 @@ void CityDetailWrapper::RefreshPercent() {
 }
 
 void CityDetailWrapper::RefreshEnergy() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& c = user->Company();
     SetText(lb_energy, std::to_string(c.energy) + "/" + std::to_string(user->GetMaxEnergy()));
@@ -460,7 +459,7 @@ void CityDetailWrapper::RefreshStatics() {
 }
 
 void CityDetailWrapper::RefreshRemoteDice() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     SetText(lb_remoteCount, std::string("X").append(std::to_string(user ? user->Company().remoteDice : 0)));
 }
 

@@ -8,8 +8,7 @@
 #include "assets/StringResMgr.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/map/EscapeGameFrame.h"
 #include "screens/map/MiniGameExit.h"
 

@@ -15,10 +15,9 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 
 #include "scene/LogicSceneMgr.h"
 #include "scene/camera/GameCamera.h"
@@ -73,7 +72,7 @@ void MapMark3D::Init(const std::string& str, int32_t data, std::shared_ptr<PBRou
     if (!route) {
         bgColor = kUnservedColor;
         progressShown = false;
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         if (user && user->Company().newRouteId > 0) {
             auto cfg = GameDesignHolder::Current().GetRouteConfig(user->Company().newRouteId);
             if (cfg && cfg->endCity == data) StartProgress();
@@ -97,7 +96,7 @@ void MapMark3D::RefreshLevel() {
 
 void MapMark3D::SetRoute() {
     bgColor = kServedColor;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     route = user ? user->GetRouteByCity(param) : nullptr;
     RefreshLevel();
 }

@@ -3,8 +3,7 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/map/MapMark3D.h"
 #include "screens/map/MapMarkSteps.h"
 
@@ -34,7 +33,7 @@ void MapMarkItem::Init(const std::string& str, int32_t data, bool bRoute, float 
     if (engine::UILabel* l = label.Get()) l->SetText(str);
     param = data;
     if (bRoute) {
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         route = user ? user->GetRouteByCity(param) : nullptr;
     } else if (engine::UISprite* bg = sp_bg.Get()) {
         bg->color = MapMark3D::kUnservedColor;

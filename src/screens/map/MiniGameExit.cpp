@@ -5,8 +5,7 @@
 #include "assets/StringResMgr.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 
 void MiniGameExit::CloseWithInterstitial(int frameId) {
@@ -15,7 +14,7 @@ void MiniGameExit::CloseWithInterstitial(int frameId) {
     GUIFrame* frame = frames ? frames->GetFrame(frameId) : nullptr;
     if (!frame || !frame->IsActive()) return;
     frames->DeActive(frameId);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (StringResMgr::Current().IsTier3Market() && user && user->GetPlayerLevel4FunctionalityOpen() > 3 &&
         AdsMgr::instance)
         AdsMgr::instance->TryShowInterstitialAd();

@@ -5,8 +5,7 @@
 #include "assets/StringResMgr.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 #include "online/AnalyticsUtil.h"
 #include "scene/LevelInfo.h"
@@ -82,7 +81,7 @@ void PairMatchGameFrame::Leave(bool withInterstitial) {
     g->GUIFrameMgr()->DeActive(id);
     g->GUIFrameMgr()->Active(GUIFrameID::MainUIFrame);
     g->GUIFrameMgr()->Active(GUIFrameID::StaffFrame);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (withInterstitial && user && user->GetPlayerLevel4FunctionalityOpen() > 4 && AdsMgr::instance)
         AdsMgr::instance->TryShowInterstitialAd();
 }

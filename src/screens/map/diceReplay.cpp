@@ -2,9 +2,8 @@
 
 #include "app/App.h"
 #include "assets/ResMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/map/DoRiVazuMgr.h"
 
 #include "engine/core/GameObject.h"
@@ -18,7 +17,7 @@ diceReplay::diceReplay() {
 void diceReplay::Awake() { frameInterval = 1; }
 
 engine::Task<void> diceReplay::ReplayV2(int32_t number) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     // Half the frames in power-saving mode: the throw lasts as long either way.
     frameInterval = user && user->viewUser && user->viewUser->bEnegryMode ? 6 : 3;
     const int32_t serial = ++replaySerial;

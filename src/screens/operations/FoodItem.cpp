@@ -5,8 +5,7 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/operations/FoodViewUtil.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -46,7 +45,7 @@ void FoodItem::Initialize(std::shared_ptr<const FoodConfig> cfg, bool done) {
         return;
     }
     SetFoodIcon(sp_icon.Get(), data->id, icon_size);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const bool ready = user && (user->IsFoodReady2Research(data->id) || user->IsFoodResearched(data->id));
     const bool researching = user && user->IsResearchingFood(data->id);
     if (ready || researching) {
@@ -82,7 +81,7 @@ void FoodItem::Initialize4Harvest(std::shared_ptr<const FoodConfig> cfg, int32_t
 }
 
 void FoodItem::Refresh() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const bool researching = data && user && user->IsResearchingFood(data->id);
     Show(lb_inResearch, researching);
     if (researching) SetText(lb_inResearch, Text("researching"));
@@ -93,7 +92,7 @@ void FoodItem::OnDeselected() { SetColor(sp_bg.Get(), ToColor(GameConfig::common
 
 void FoodItem::OnClick() {
     if (bResearchMode && data) {
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         if (!user) return;
         if (!user->IsFoodReady2Research(data->id) && !user->IsResearchingFood(data->id) &&
             !user->IsFoodResearched(data->id))

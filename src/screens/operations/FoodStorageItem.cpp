@@ -4,10 +4,9 @@
 #include "gui/GUIFrameID.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/operations/FoodViewUtil.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -68,7 +67,7 @@ void FoodStorageItem::OnSelected() { SetColor(sp_bg.Get(), ToColor(GameConfig::s
 void FoodStorageItem::OnDeselected() { SetColor(sp_bg.Get(), ToColor(GameConfig::commonAvatarBgCode)); }
 
 void FoodStorageItem::RefreshCount() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!data || !user) return;
     SetText(lb_count, std::to_string(user->Company().GetFoodCount(data->id)) + Text("foodUnit"));
 }

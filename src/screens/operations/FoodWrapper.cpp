@@ -7,10 +7,9 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/main/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodItem.h"
@@ -35,12 +34,12 @@ const engine::Color kTabOn(0.2941f, 0.4078f, 0.8823f, 1.0f);
 const engine::Color kTabOff(0.2186f, 0.3186f, 0.7358f, 1.0f);
 
 bool CategoryLocked(int32_t category) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto row = GameDesignHolder::Current().GetObjectLevelConfig(15000 + category, 1);
     return user && row && static_cast<int32_t>(row->requiredMainLv) > user->Company().Level();
 }
 int64_t ResearchSecondsLeft() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return 0;
     const auto& c = user->Company();
     return c.newFoodTotalSeconds - (ModelContext::NowTicks() - c.newFoodStartTick) / kTicksPerSecond;
@@ -204,7 +203,7 @@ void FoodWrapper::DrawPage() {
 void FoodWrapper::InitPage1() {
     ClearChildren(researchGrid.Get());
     foodRecipeList.clear();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const int32_t category = FoodFrame::Instance ? FoodFrame::Instance->selectedFoodFilterPage1 : 1;
     std::vector<std::shared_ptr<FoodConfig>> rows;
     const auto& foods = GameDesignHolder::Current().GetAllFoods();
@@ -240,7 +239,7 @@ void FoodWrapper::RefreshFliterColorPage1() {
 
 void FoodWrapper::RefreshFoodInSearch() {
     Show(inResearchGroup2, false);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const int32_t id = user ? user->Company().newFoodId : 0;
     auto food = id > 0 ? GameDesignHolder::Current().GetFoodById(id) : nullptr;
     Show(inResearchGroup, id > 0);
@@ -250,7 +249,7 @@ void FoodWrapper::RefreshFoodInSearch() {
 }
 
 void FoodWrapper::ShowFoodDetail() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const int32_t id = FoodFrame::Instance ? FoodFrame::Instance->selectedFoodId : 0;
     auto food = GameDesignHolder::Current().GetFoodById(id);
     if (!food || !user) return;
@@ -320,7 +319,7 @@ void FoodWrapper::Update() {
         if (detailShown) SetText(lb_selectedDetail_inResearch_timeLeft, left);
     }
     if (openType == 1 && Shown(lb_speedUpProduction.Get() ? lb_speedUpProduction->gameObject() : nullptr)) {
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         if (user && user->IsSpeedUpFoodProduction())
             SetText(lb_speedUpProduction, UIUtil::GetTimeStringV2(user->GetSpeedUpFoodProductionLeftTime()));
         else SetText(lb_speedUpProduction, Text("speedUpFoodProduction"));

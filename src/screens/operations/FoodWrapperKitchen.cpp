@@ -6,10 +6,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBKitchenLine.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/main/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodItem.h"
@@ -70,7 +69,7 @@ KitchenLineItem* FoodWrapper::ShownLine(int lineId) {
 }
 
 void FoodWrapper::InitPage2() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& lines = user->Company().kitchenLines;
     for (size_t i = 0; i < allKitchenLines.size(); ++i) {
@@ -84,7 +83,7 @@ void FoodWrapper::InitPage2() {
 }
 
 void FoodWrapper::RefreshNewKitchenLinePrice() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     auto row = GameDesignHolder::Current().GetObjectLevelConfig(14003, user->KitchenLineCount() + 1);
     Show(price_newLine, row != nullptr);
@@ -137,7 +136,7 @@ void FoodWrapper::ShowAvailableRecipe2Produce(int category) {
     Show(chooserGroup, true);
     engine::GameObject* grid = chooserGrid.Get();
     ClearChildren(grid);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& researched = user->Company().foodsResearched;
     if (researched.Count() == 0) {
@@ -167,7 +166,7 @@ void FoodWrapper::RefreshFilterAvailableRecipe2Produce() {
 
 void FoodWrapper::ShowKitchenLineUpgradePreview() {
     Show(upgradePreviewGroup, true);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto line =
         user && FoodFrame::Instance ? user->GetKitchenLineById(FoodFrame::Instance->kitchenLineId2Upgrade) : nullptr;
     if (!line) return;

@@ -6,10 +6,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/LabelItem.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/main/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodStorageItem.h"
@@ -60,7 +59,7 @@ void FoodWrapper::InitPage3() {
     engine::GameObject* grid = storageGrid.Get();
     ClearChildren(grid);
     foodStorageItems.clear();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const int32_t filter = FoodFrame::Instance ? FoodFrame::Instance->selectedFoodFilterPage3 : 0;
     int n = 0;
@@ -93,7 +92,7 @@ void FoodWrapper::RefreshFliterColorPage3() {
 }
 
 void FoodWrapper::RefreshFoodStorageCapacity() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto row =
         user ? GameDesignHolder::Current().GetObjectLevelConfig(14002, user->Company().foodStorageLevel) : nullptr;
     if (row) SetText(lb_storageInfo, Text("oneShelfCapacity") + Decimal(row->effectParam));
@@ -123,7 +122,7 @@ void FoodWrapper::ShowUpgradeFoodStorage() {
 }
 
 void FoodWrapper::RefreshUpgradeFoodStorage() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& c = user->Company();
     const auto& design = GameDesignHolder::Current();
@@ -145,7 +144,7 @@ void FoodWrapper::RefreshUpgradeFoodStorage() {
 void FoodWrapper::HideUpgradeFoodStorage() { Show(upgradeStorageGroup, false); }
 
 void FoodWrapper::ShowStorageDetail(int foodId) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto food = GameDesignHolder::Current().GetFoodById(foodId);
     Show(storageDetailGroup, true);
     if (!food || !user) return;
@@ -159,7 +158,7 @@ void FoodWrapper::ShowStorageDetail(int foodId) {
 void FoodWrapper::RefreshRoutesUseFoodStorage() {
     engine::GameObject* grid = storageDetailRouteGrid.Get();
     ClearChildren(grid);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !FoodFrame::Instance) return;
     auto routes = user->GetAllRoutesUseFood(FoodFrame::Instance->selectedFoodStorege);
     Show(lb_notInUse, routes.empty());
@@ -172,7 +171,7 @@ void FoodWrapper::HideStorageDetail() { Show(storageDetailGroup, false); }
 
 void FoodWrapper::ShowStorageAssign() {
     Show(storageAssignGroup, true);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !FoodFrame::Instance) return;
     const int32_t foodId = FoodFrame::Instance->selectedFoodStorege;
     if (foodId > 0)

@@ -8,10 +8,9 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 #include "online/HttpSender.h"
 #include "online/RateInStoreMgr.h"
@@ -62,7 +61,7 @@ void LevelPreviewFrame::RefreshCompanyLevelPreview() {
 
 void LevelPreviewFrame::DeActive() {
     GUIFrame::DeActive();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     Game* g = TheGame();
     const int32_t level = user ? user->Company().Level() : 0;
     if (bUpgrading) {

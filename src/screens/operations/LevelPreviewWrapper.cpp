@@ -6,10 +6,9 @@
 #include "design/LevelConfig.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/activity/UnlockItem.h"
 #include "screens/operations/LevelConditionItem.h"
 #include "screens/operations/LevelPreviewFrame.h"
@@ -118,7 +117,7 @@ void LevelPreviewWrapper::ChangePage(int32_t page) {
 
 void LevelPreviewWrapper::ShowLevelPage() {
     ViewFind::Show(levelPreviewGroup, true);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const int32_t level = user->Company().Level();
     LevelPreviewFrame* f = Frame();
@@ -146,7 +145,7 @@ void LevelPreviewWrapper::ShowLevelPage() {
 
 void LevelPreviewWrapper::OnLevelTweenFinished() {
     LevelPreviewFrame* f = Frame();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!f || !user) return;
     if (!animSecondHalf) {
         animSecondHalf = true;
@@ -165,7 +164,7 @@ void LevelPreviewWrapper::OnLevelTweenFinished() {
 
 void LevelPreviewWrapper::RefreshLevelStandards() {
     if (!ViewFind::Shown(levelPreviewGroup.Get())) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& c = user->Company();
     const auto& design = GameDesignHolder::Current();
@@ -236,7 +235,7 @@ void LevelPreviewWrapper::PrevCompanyLevel() {
 }
 
 void LevelPreviewWrapper::ShowStatistics() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& c = user->Company();
     ViewFind::SetText(lb_highestDayIncome.Get(), std::to_string(c.highestDayIncome));

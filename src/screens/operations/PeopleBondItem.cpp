@@ -4,11 +4,10 @@
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
+#include "model/UserLookup.h"
 #include "screens/operations/ViewFind.h"
 
 namespace {
@@ -40,7 +39,7 @@ std::shared_ptr<PBViewEmployee> FillSide(const Side& s, int32_t id) {
     const std::string coloured = ColorCode(cfg->QualityColor()) + cfg->Name() + "[-]";
     ViewFind::SetText(s.nameAvatar, coloured);
     ViewFind::SetText(s.name, coloured);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto e = user ? user->GetEmployeeByPeopleId(id) : nullptr;
     for (size_t i = 0; i < s.stars->size(); ++i)
         if (auto* st = (*s.stars)[i].Get()) st->SetEnabled(e && static_cast<int32_t>(i) < e->level);

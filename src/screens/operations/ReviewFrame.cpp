@@ -7,11 +7,10 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/main/MainUIFrame.h"
 
 #include <cmath>
@@ -42,7 +41,7 @@ void ReviewFrame::Active() {
     GUIFrame::Active();
     routeFilter = 0;
     bOnlyBadReview = false;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     auto& c = user->Company();
     c.ClearNewReviewCount();
@@ -52,7 +51,7 @@ void ReviewFrame::Active() {
 
 void ReviewFrame::DeActive() {
     GUIFrame::DeActive();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (user) {
         auto& c = user->Company();
         if (reviewToken >= 0) c.OnReviewChange.Remove(reviewToken);
@@ -67,7 +66,7 @@ void ReviewFrame::DeActive() {
 
 void ReviewFrame::OnReviewChange() {
     if (!active) return;
-    if (auto user = CurrentUserDataSys()) user->Company().ClearNewReviewCount();
+    if (auto user = UserLookup::Current()) user->Company().ClearNewReviewCount();
     CallWapperFunction("RefreshReview", engine::Variant(false));
 }
 
@@ -105,7 +104,7 @@ void ReviewFrame::Handle(const std::string& n, GUIMsg& msg) {
         CallWapperFunction("RefreshOnlyBad");
         CallWapperFunction("RefreshReview", engine::Variant(true));
     } else if (n == "ClickReviewCountMsg") {
-        auto user = CurrentUserDataSys();
+        auto user = UserLookup::Current();
         if (!user) return;
         const auto& c = user->Company();
         const int32_t rate = static_cast<int32_t>(std::floor(c.GoodReviewRate() * 100.0f));

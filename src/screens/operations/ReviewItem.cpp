@@ -7,8 +7,7 @@
 #include "design/RouteConfig.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/operations/ViewFind.h"
 #include "screens/routes/RouteDetailFrame.h"
 
@@ -45,7 +44,7 @@ void ReviewItem::Refresh(int32_t reviewId, int32_t avatar, int32_t route, float 
 }
 
 void ReviewItem::OnClick() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     Game* g = App::Instance() ? App::Game() : nullptr;
     if (!user || !g || !g->GUIFrameMgr() || !RouteDetailFrame::Instance) return;
     RouteDetailFrame::Instance->myRoute = user->GetRoute(routeId);

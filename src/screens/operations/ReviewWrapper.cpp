@@ -7,10 +7,9 @@
 #include "design/ReviewConfig.h"
 #include "gui/QuickIntMsgItem.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/operations/ReviewFrame.h"
 #include "screens/operations/ReviewItem.h"
 #include "screens/operations/ViewFind.h"
@@ -122,7 +121,7 @@ void ReviewWrapper::ChangePage(int32_t page) {
 
 void ReviewWrapper::RefreshReview(bool force) {
     ViewFind::Show(filterBtn, true);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto* grid = reviewGrid.Get();
     ReviewFrame* f = Frame();
     if (!user || !grid || !f) return;
@@ -198,7 +197,7 @@ void ReviewWrapper::RefreshReview(bool force) {
 }
 
 void ReviewWrapper::RefreshHeader() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     ReviewFrame* f = Frame();
     if (!user || !f || f->rateEffects.size() < 6) return;
     const auto& c = user->Company();
@@ -243,7 +242,7 @@ void ReviewWrapper::RefreshOnlyBad() {
 
 void ReviewWrapper::ShowFilters() {
     ViewFind::Show(filterGroup, true);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (filterAdded || !user || !filterGroup.Get()) return;
     filterAdded = true;
     const auto& routes = user->Company().allRoutes;
@@ -287,7 +286,7 @@ void ReviewWrapper::RefreshFoodStorage() {
 
 void ReviewWrapper::BuildRoutePage() {
     ViewFind::Show(filterBtn, false);
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& c = user->Company();
     const std::string& hi = GameConfig::highLightColorCode;

@@ -6,13 +6,12 @@
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
 #include "gui/clickShowHint.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewEmployee.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "scene/LevelInfo.h"
 #include "screens/operations/SkillItem.h"
 #include "screens/operations/StaffDetailFrame.h"
@@ -180,7 +179,7 @@ void StaffDetailWrapper::Refresh() {
 }
 
 void StaffDetailWrapper::RefreshRoute(const PBViewEmployee& ve) {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto route = user ? user->GetRoute(ve.routeId) : nullptr;
     ViewFind::Show(routeGroup, route != nullptr);
     ViewFind::Show(noRouteGroup, route == nullptr);
@@ -249,7 +248,7 @@ void StaffDetailWrapper::RefreshMood() {
 
 void StaffDetailWrapper::RefreshTrainBook() {
     auto ve = Shown();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!ve || !user) return;
     const auto& company = user->Company();
     ViewFind::SetSprite(sp_trainBook.Get(), BookIcon(*ve));
@@ -270,7 +269,7 @@ void StaffDetailWrapper::RefreshTrainBook() {
 
 // The bonus uses a drink when there is one, else diamonds.
 void StaffDetailWrapper::RefreshBonusPrice() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const auto& u = *user->viewUser;
     const bool payable = u.recoverSteminaDrink > 0 || u.mana >= GameConfig::manaCost4Bonus;
@@ -279,7 +278,7 @@ void StaffDetailWrapper::RefreshBonusPrice() {
 
 void StaffDetailWrapper::RefreshJobChange() {
     auto ve = Shown();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto* line = lb_jobChange.Get();
     if (!ve || !user || !line) return;
     auto change = user->Company().GetCrewChange(*ve);
@@ -319,7 +318,7 @@ void StaffDetailWrapper::OnClickBg() {
 
 void StaffDetailWrapper::ShowBuyBook() {
     auto ve = Shown();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     ViewFind::Show(BuyTrainBookGroup, true);
     if (!ve || !user) return;
     ViewFind::SetSprite(sp_trainBook2Buy.Get(), BookIcon(*ve));

@@ -4,10 +4,9 @@
 #include "design/PeopleConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
+#include "model/UserLookup.h"
 #include "screens/operations/ViewFind.h"
 
 namespace {
@@ -72,7 +71,7 @@ void StaffItem::RefreshMood() {
 
 void StaffItem::ShowJob() {
     if (!data) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto route = user && data->routeId > 0 ? user->GetRoute(data->routeId) : nullptr;
     ViewFind::SetText(lb_name.Get(), route ? route->Name() : StringResMgr::Current().GetMutiText("noJob"));
 }

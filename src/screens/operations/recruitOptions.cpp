@@ -2,8 +2,7 @@
 
 #include "gui/ViewRefs.h"
 #include "design/GameConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
+#include "model/UserLookup.h"
 #include "screens/operations/ViewFind.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -29,7 +28,7 @@ void recruitOptions::Start() {
     LocalizeLabels(lb_localizations);
     if (recruitType == 2) ViewFind::SetText(price.Get(), std::to_string(GameConfig::manaCost4Recruit));
     else if (recruitType == 0)
-        if (auto user = CurrentUserDataSys()) ViewFind::SetText(price.Get(), std::to_string(user->GetRecruitPrice()));
+        if (auto user = UserLookup::Current()) ViewFind::SetText(price.Get(), std::to_string(user->GetRecruitPrice()));
 }
 
 void recruitOptions::ShowHint() {

@@ -9,10 +9,9 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/ViewRefs.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "scene/LevelInfo.h"
 #include "screens/operations/SkillItem.h"
 #include "screens/operations/StaffFrame.h"
@@ -124,7 +123,7 @@ void recruitResult::Refresh(const std::shared_ptr<PeopleConfig>& peopleCfg, bool
     bPreviewMode = preview;
     myCfg = peopleCfg;
     Localize();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     bAlready = user && user->IsEmployeeAlreadyRecruited(peopleCfg->id);
     ViewFind::Show(commonBtnGroup, !preview && !bAlready);
     if (bCheckDuplicate) ViewFind::Show(duplicatedBtnGroup, bAlready);
@@ -171,7 +170,7 @@ void recruitResult::Check2ShowLink() {
     ViewFind::Show(bondGroup, myCfg->coupleId > 0);
     auto* link = lb_link.Get();
     if (!link || !link->gameObject()->activeInHierarchy()) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     link->SetText(Text(user && user->IsEmployeeAlreadyRecruited(myCfg->coupleId) ? "achieved" : "notAchieved"));
     FillLinkPeople(myCfg->coupleId, sp_linkPeople.Get(), sp_linkPeopleBg.Get());
 }

@@ -7,12 +7,11 @@
 #include "design/ObjectLevelConfig.h"
 #include "design/PeopleConfig.h"
 #include "design/RouteConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewEmployee.h"
+#include "model/UserLookup.h"
 #include "screens/operations/ViewFind.h"
 
 #include "engine/ui/TweenAlpha.h"
@@ -84,7 +83,7 @@ void routeReviewItem::Awake() {
 void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
     routeInfo = std::move(route);
     if (!routeInfo) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const auto& design = GameDesignHolder::Current();
     const PBRoute& r = *routeInfo;
     ViewFind::SetText(lb_name.Get(), r.Name());
@@ -143,7 +142,7 @@ void routeReviewItem::Initialize(std::shared_ptr<PBRoute> route) {
 
 // A stock run out while the page shows is greyed, not red.
 void routeReviewItem::RefreshFoodCount() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!routeInfo || !user) return;
     const auto& design = GameDesignHolder::Current();
     for (int i = 0; i < 3 && i < static_cast<int32_t>(routeInfo->foodIds.size()); ++i) {
@@ -157,7 +156,7 @@ void routeReviewItem::RefreshFoodCount() {
 
 void routeReviewItem::OnClick() {
     auto* g = priceDetailGroup.Get();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!g || g->activeSelf() || !routeInfo || !user) return;
     g->SetActive(true);
     if (auto* t = ta_priceDetail.Get()) {

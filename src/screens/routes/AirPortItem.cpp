@@ -6,9 +6,8 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -50,7 +49,7 @@ void AirPortItem::Initialize(int32_t type, int32_t level, bool bAllDone) {
 
 void AirPortItem::RefreshPrice() {
     if (price < 0) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const bool shortOf = !user || user->Company().Cash() < price;
     SetLabel(gameObject(), "buildPrice", (shortOf ? "[FF0000]" : "") + std::to_string(price) + (shortOf ? "[-]" : ""));
 }

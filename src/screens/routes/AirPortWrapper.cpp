@@ -4,9 +4,8 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "screens/routes/AirPortItem.h"
 #include "screens/routes/ViewParts.h"
 
@@ -24,7 +23,7 @@ void AirPortWrapper::Awake() { LocalizeLabels(gameObject()); }
 void AirPortWrapper::Start() { InitItems(); }
 
 void AirPortWrapper::InitItems() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     engine::GameObject* grid = Child(gameObject(), "itemGrid");
     if (!user || !grid) return;
     SetLabel(gameObject(), "lb_decoration", std::to_string(user->Company().GetDecorationFromContainerObject()));

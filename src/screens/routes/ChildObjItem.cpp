@@ -7,9 +7,10 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "app/Logger.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
-#include "model/DataSysUser.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -71,7 +72,7 @@ void ChildObjItem::OnUpgraded() {
 }
 
 void ChildObjItem::OnClick() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (objType == 12005 && user && user->viewUser && !user->viewUser->bFood) {
         const std::string need =
             ModelContext::Format(StringResMgr::Current().GetMutiText("needLevel"),

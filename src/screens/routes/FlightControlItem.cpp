@@ -6,10 +6,11 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBFlight.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -17,7 +18,7 @@
 
 namespace {
 int32_t CompanyLevel() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     return user && user->viewUser && user->viewUser->myCompany ? user->Company().currentLevel : 0;
 }
 }  // namespace

@@ -4,11 +4,11 @@
 #include "app/Game.h"
 #include "app/SysUtil.h"
 #include "gui/GUIFrameMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/Log.h"
 
@@ -32,7 +32,7 @@ void FlightStatusFrame::OnActivated() {
     GUIFrame::OnActivated();
     CallWapperFunction("Init");
     Unsubscribe();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     for (const auto& r : user->Company().allRoutes) {
         if (!r) continue;

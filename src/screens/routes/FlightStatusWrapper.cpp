@@ -1,11 +1,11 @@
 #include "screens/routes/FlightStatusWrapper.h"
 
 #include "assets/StringResMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/routes/FlightStatusItem.h"
 #include "screens/routes/ViewParts.h"
 
@@ -24,7 +24,7 @@ void FlightStatusWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void FlightStatusWrapper::Init() {
     engine::GameObject* grid = Child(gameObject(), "flightGrid");
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!grid || !user || !user->viewUser || !user->viewUser->myCompany) return;
     ClearChildren(grid);
     allFlgihtItems.clear();

@@ -8,10 +8,9 @@
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
 #include "gui/QuickIntMsgItem.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBContainerObject.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "scene/passengerProcessorObj.h"
 #include "screens/routes/ChildObjItem.h"
 #include "screens/routes/ObjDetailFrame.h"
@@ -50,7 +49,7 @@ ChildObjItem* ObjDetailWrapper::Entry(int32_t type) const {
 
 void ObjDetailWrapper::RefreshPrice() {
     if (upgradePrice < 0) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const bool shortOf = !user || user->Company().Cash() < upgradePrice;
     SetLabel(gameObject(), "upgradePrice",
              (shortOf ? "[FF0000]" : "") + std::to_string(upgradePrice) + (shortOf ? "[-]" : ""));

@@ -8,13 +8,13 @@
 #include "gui/LabelItem.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBContainerObject.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
@@ -55,7 +55,7 @@ void RouteItem::Init(std::shared_ptr<PBRoute> route) {
 
 void RouteItem::Refresh() {
     if (!routeInfo) return;
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     const auto& design = GameDesignHolder::Current();
     PBRoute& r = *routeInfo;
     SetLabel(gameObject(), "lb_name", r.Name());
@@ -125,12 +125,12 @@ void RouteItem::Init4NewRoute(int32_t routeType) {
 }
 
 void RouteItem::RefreshPriceRaised() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     Show(gameObject(), "sp_priceRaised", user && user->IsRaisingPrice());
 }
 
 void RouteItem::Update() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const auto& c = user->Company();
     if (bNewRoute) {
@@ -142,7 +142,7 @@ void RouteItem::Update() {
 }
 
 void RouteItem::RerfreshRepair() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!routeInfo || !user) return;
     if (user->Company().routeInRepair == routeInfo->type) {
         SetLabel(gameObject(), "lb_name", routeInfo->Name() + " (out of service)");

@@ -1,11 +1,11 @@
 #include "screens/routes/RouteWrapper.h"
 
 #include "assets/StringResMgr.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "screens/main/priceInfo.h"
 #include "screens/routes/RouteItem.h"
 #include "screens/routes/ViewParts.h"
@@ -40,7 +40,7 @@ void RouteWrapper::ReadProps(const engine::PropertyBag& p) {
 void RouteWrapper::Awake() { LocalizeLabels(gameObject()); }
 
 void RouteWrapper::Update() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     SetLabel(gameObject(), "lb_priceRaised",
              user->IsRaisingPrice()
@@ -50,7 +50,7 @@ void RouteWrapper::Update() {
 
 void RouteWrapper::Init() {
     InitRoutes();
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     SetLabel(gameObject(), "lb_routeCount",
              ModelContext::Format(Text("hasRouteCount"), {std::to_string(user->Company().allRoutes.size())}));
@@ -58,7 +58,7 @@ void RouteWrapper::Init() {
 }
 
 void RouteWrapper::InitRoutes() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     engine::GameObject* grid = Child(gameObject(), "routeGrid");
     if (!user || !grid) return;
     ClearChildren(grid);
@@ -83,7 +83,7 @@ void RouteWrapper::InitRoutes() {
 }
 
 void RouteWrapper::RefreshStatics() {
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     if (!user) return;
     const int32_t ticket = user->TotalRouteIncome(true);
     const auto addon = static_cast<int32_t>(static_cast<float>(ticket) *

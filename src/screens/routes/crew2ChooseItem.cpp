@@ -3,10 +3,9 @@
 #include "assets/StringResMgr.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
-#include "model/DataSysUser.h"
-#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
+#include "model/UserLookup.h"
 #include "screens/routes/ViewParts.h"
 
 crew2ChooseItem::crew2ChooseItem() {
@@ -23,7 +22,7 @@ void crew2ChooseItem::Initialize(std::shared_ptr<PBViewEmployee> ve) {
     }
     viewparts::SetLabel(gameObject(), "lb_name", data->Name());
     viewparts::SetLabel(gameObject(), "lb_level", std::to_string(data->level));
-    auto user = CurrentUserDataSys();
+    auto user = UserLookup::Current();
     auto route = data->routeId > 0 && user ? user->GetRoute(data->routeId) : nullptr;
     viewparts::SetLabel(gameObject(), "lb_route",
                         data->routeId <= 0 ? s.GetMutiText("noJob") : (route ? route->Name() : std::string()));
