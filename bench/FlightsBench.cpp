@@ -26,7 +26,7 @@
 #include "engine/core/VirtualTimeSource.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
+#include "model/UserLookup.h"
 #include "save/SaveQueue.h"
 #include "scene/LevelInfo.h"
 

@@ -3,8 +3,8 @@
 #include "scene/AirportSceneFixture.h"
 #include "support/UITestUtil.h"
 
-#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "scene/AdvertiseBoard.h"
 #include "scene/SaleMachine.h"
 #include "scene/dialogBubble.h"

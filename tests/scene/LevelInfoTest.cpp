@@ -5,8 +5,8 @@
 
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
-#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "scene/AutoRotate.h"
 #include "scene/IdleCar.h"
 #include "scene/effects/TweenLightIntensity.h"

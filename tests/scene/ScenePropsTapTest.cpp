@@ -6,9 +6,9 @@
 
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
+#include "model/UserLookup.h"
 #include "scene/AdvertiseBoard.h"
 #include "scene/IdleCar.h"
 #include "scene/IdleCarSpawner.h"
