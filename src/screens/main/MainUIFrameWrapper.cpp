@@ -434,7 +434,7 @@ void MainUIFrameWrapper::RefreshTodayAdvMana() {
         const IAPMgr::ItemCostDiamond* cost = iap ? iap->GetItemCostDiamond(type) : nullptr;
         if (!cost) continue;
         SetText(lb_shopItemPrices[i], std::to_string(cost->price));
-        SetText(lb_shopItemCount[i], "X" + std::to_string(cost->count));
+        SetText(lb_shopItemCount[i], std::string("X").append(std::to_string(cost->count)));
         const int32_t owned[] = {0,        c.trainBook1Count, c.trainBook2Count, u.recoverSteminaDrink,
                                  c.energy, c.remoteDice};
         if (type >= 1 && type <= 5) SetText(lb_shopItemCountOwn[i], Text("nowHave") + std::to_string(owned[type]));
