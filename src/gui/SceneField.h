@@ -4,7 +4,7 @@
 // So what a run or a test leaves behind goes with its engine, and a scene load,
 // which keeps the engine, keeps it. The accessor itself holds nothing and reads
 // as the static did: an instance pointer is null until its object sets it, and
-// with no engine current a read gives the field's default and a write is dropped.
+// with no engine current a read gives the field's starting value and a write is dropped.
 #include "engine/core/Engine.h"
 
 #include <type_traits>
@@ -31,6 +31,11 @@ class SceneField {
     struct PointerLike<V, std::void_t<decltype(std::declval<const V&>().operator->())>> : std::true_type {};
     static constexpr bool kPointerLike = PointerLike<Value>::value;
 
+    // What a holder starts with, read before any write or with no engine.
+    static const Holder& Defaults() {
+        static const Holder defaults{};
+        return defaults;
+    }
     static Holder* Find() {
         engine::Engine* e = engine::Engine::Current();
         return e ? e->FindOwned<Holder>() : nullptr;
@@ -47,7 +52,7 @@ public:
 
     Value get() const {
         Holder* h = Find();
-        return h ? h->*Member : Value{};
+        return h ? h->*Member : Defaults().*Member;
     }
     operator Value() const { return get(); }
     // A handle or shared pointer tests as itself.

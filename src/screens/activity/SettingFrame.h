@@ -41,6 +41,12 @@ public:
     // What the screen keeps for the run, held by the running engine.
     struct Shared {
         int cloudSavesDone = 0;
+        bool bDebugMessages =
+#ifdef NDEBUG
+            false;
+#else
+            true;
+#endif
     };
     // Cloud uploads the server agreed to in this run (the run report).
     static constexpr SceneField<&Shared::cloudSavesDone> cloudSavesDone{};
@@ -65,12 +71,7 @@ public:
     static void OnUseGiftCodeFailed();
 
     // The cheat messages (money, diamonds, tickets) answer only in a debug build.
-    static inline bool bDebugMessages =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
+    static constexpr SceneField<&Shared::bDebugMessages> bDebugMessages{};
 
     void HandleCloseMessage();
     void HandleMusic();
