@@ -343,7 +343,7 @@ void CompanyReport(nlohmann::ordered_json& r) {
         r["campaign2_cards_face_up"] = faceUp;
     }
     // Cloud saves the settings screen's upload stored at the server in this run.
-    r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone;
+    r["cloud_saves_uploaded"] = SettingFrame::cloudSavesDone.get();
     r["passengers"] = LevelInfo::instance ? LevelInfo::instance->PassengerCount() : 0;
     // Passengers of the passenger file that walk again in this run's airport.
     r["passengers_restored"] = LevelInfo::instance ? LevelInfo::instance->passengersRestored : 0;
@@ -441,7 +441,7 @@ void PackOfferReport(nlohmann::ordered_json& r) {
     nlohmann::ordered_json bought = nlohmann::ordered_json::object();
     if (user && user->viewUser)
         for (const auto& [productId, count] : user->viewUser->purchaseItemBought) bought[productId.str()] = count;
-    r["packs"] = {{"purchases_started", MainUIFrame::packPurchasesStarted},
+    r["packs"] = {{"purchases_started", MainUIFrame::packPurchasesStarted.get()},
                   {"products_bought", bought},
                   {"skip_adverts", user && user->viewUser && user->viewUser->bSkipAdv}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The circular screen transition: darkens the screen towards the clip's
 // closed shape, or reveals it again; the frame closes when its tween ends.
+#include "gui/GuiInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -14,6 +15,10 @@ public:
     // direction, or opens the frame.
     static void StartAnim(bool bDarkScreen);
 
-    static inline CircleScreenClipFrame* Instance = nullptr;
-    static inline bool bDarkScreen = false;
+    static constexpr SceneField<&GuiInstances::circleScreenClipFrame> Instance{};
+    // Held by the running engine.
+    struct Shared {
+        bool bDarkScreen = false;
+    };
+    static constexpr SceneField<&Shared::bDarkScreen> bDarkScreen{};
 };

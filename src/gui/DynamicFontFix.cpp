@@ -9,17 +9,17 @@
 void DynamicFontFix::ReadProps(const engine::PropertyBag& p) { font = p.GetString("font", font); }
 
 void DynamicFontFix::Awake() {
-    if (!inst) inst = this;
-    else if (inst.Get() != this) engine::Object::Destroy(gameObject());
+    if (!inst.get()) inst = this;
+    else if (inst.get().Get() != this) engine::Object::Destroy(gameObject());
 }
 
 DynamicFontFix* DynamicFontFix::Inst() {
-    if (!inst) {
+    if (!inst.get()) {
         engine::GameObject* go = engine::GameObject::Create("DynamicFontFix");
         if (!go) return nullptr;
         inst = go->AddComponent<DynamicFontFix>();
     }
-    return inst.Get();
+    return inst.get().Get();
 }
 
 void DynamicFontFix::DynamicFontProblemFix() {

@@ -1,6 +1,7 @@
 #pragma once
 // One per run: fills the dynamic font with every character of the string table
 // at once, so no text drawn later has to grow the font's texture.
+#include "gui/SceneField.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -17,6 +18,11 @@ public:
 
     std::string font;  // the dynamic font's asset key
     std::string text;
-    static inline bool isFixed = false;
-    static inline engine::Handle<DynamicFontFix> inst;
+    // Once per run: held by the running engine.
+    struct Shared {
+        bool isFixed = false;
+        engine::Handle<DynamicFontFix> inst;
+    };
+    static constexpr SceneField<&Shared::isFixed> isFixed{};
+    static constexpr SceneField<&Shared::inst> inst{};
 };

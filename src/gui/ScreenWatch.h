@@ -17,5 +17,7 @@ public:
     }
 
 private:
+    // One of the process's roots, like the installed hook sets: a watcher is installed
+    // before any engine of the test that reads it exists.
     static inline Watcher* watcher_ = nullptr;
 };

@@ -13,7 +13,7 @@
 #include "engine/ui/UISprite.h"
 
 ScrollScreen* ScrollScreen::Instance() {
-    if (ScrollScreen* s = _instance.Get()) return s;
+    if (ScrollScreen* s = _instance.get().Get()) return s;
     if (!engine::Engine::Current()) return nullptr;
     engine::GameObject* root = engine::GameObject::FindInScene("UI Root");
     engine::GameObject* go = root ? root->Find("ResbarPanel(Clone)/TopArea/ResBar/bar_bg/bg/scrollScreen") : nullptr;
@@ -40,7 +40,7 @@ void ScrollScreen::Start() {
 }
 
 void ScrollScreen::OnDestroy() {
-    if (_instance.Get() == this) _instance = nullptr;
+    if (_instance.get().Get() == this) _instance = nullptr;
 }
 
 void ScrollScreen::MeasureEdges() {

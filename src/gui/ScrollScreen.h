@@ -4,6 +4,7 @@
 // removed (one a frame) once wholly past the left edge. Its background is the
 // child "bg" (a sprite whose width is the band); notices are copies of the
 // template named by the property "msgPrefab".
+#include "gui/SceneField.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -36,7 +37,11 @@ public:
     std::vector<engine::Handle<ScrollScreenMsg>> msgList;
     float rightEdgeX = 0.0f;
     float leftEdgeX = 0.0f;
-    static inline engine::Handle<ScrollScreen> _instance;
+    // Held by the running engine.
+    struct Shared {
+        engine::Handle<ScrollScreen> _instance;
+    };
+    static constexpr SceneField<&Shared::_instance> _instance{};
 
 private:
     void MeasureEdges();

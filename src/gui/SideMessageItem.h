@@ -2,6 +2,7 @@
 // One side notice: slides in from off screen at the bottom row, rises a row for
 // each newer notice and slides out after 30 seconds of visibility. Children:
 // "msg" (the label) and "icon" (a sprite); the slide is the root's position tween.
+#include "gui/SceneField.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -37,8 +38,11 @@ public:
     int32_t visibleX = -240;
     int32_t intervalY = 50;
     float visibleDuration = 30.0f;
-    // The notices now visible, all items together, for the whole run.
-    static inline int32_t visibleMsgCount = 0;
+    // The notices now visible, all items together, for the whole run (held by the running engine).
+    struct Shared {
+        int32_t visibleMsgCount = 0;
+    };
+    static constexpr SceneField<&Shared::visibleMsgCount> visibleMsgCount{};
 
 private:
     void Slide(float fromX, float toX, float y);

@@ -21,6 +21,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
+#include <optional>
+
 namespace {
 constexpr const char* kBusy = "同时只能有一个对话框显示";
 
@@ -33,17 +35,24 @@ struct Overlay {
     // The networking overlay holds a running battle while it shows; the purchasing one does not.
     bool pausesBattle;
 };
-Overlay Networking() {
-    return {
-        UIUtil::networkingGo, UIUtil::duringShowNetWorking, UIUtil::needCloseInDuring, "UI/networking", "bg/msg", true};
+// The overlays' slots and flags are the running engine's: with none, no overlay.
+std::optional<Overlay> Networking() {
+    if (!engine::Engine::Current()) return std::nullopt;
+    return Overlay{*UIUtil::networkingGo.slot(),
+                   *UIUtil::duringShowNetWorking.slot(),
+                   *UIUtil::needCloseInDuring.slot(),
+                   "UI/networking",
+                   "bg/msg",
+                   true};
 }
-Overlay Purchasing() {
-    return {UIUtil::purchasingGo,
-            UIUtil::duringPurchasing,
-            UIUtil::needClosePurchasingInDuring,
-            "UI/purchasing",
-            "msg",
-            false};
+std::optional<Overlay> Purchasing() {
+    if (!engine::Engine::Current()) return std::nullopt;
+    return Overlay{*UIUtil::purchasingGo.slot(),
+                   *UIUtil::duringPurchasing.slot(),
+                   *UIUtil::needClosePurchasingInDuring.slot(),
+                   "UI/purchasing",
+                   "msg",
+                   false};
 }
 
 void CloseOverlay(Overlay o) {
@@ -109,10 +118,18 @@ std::vector<std::string> UIUtil::OpenDialogNames() {
     return out;
 }
 
-void UIUtil::ShowNetWorking(const std::string& text) { ShowOverlay(Networking(), text); }
-void UIUtil::CloseNetWorking() { CloseOverlay(Networking()); }
-void UIUtil::ShowPurchasing() { ShowOverlay(Purchasing(), "sys_hint_purchasing"); }
-void UIUtil::ClosePurchasing() { CloseOverlay(Purchasing()); }
+void UIUtil::ShowNetWorking(const std::string& text) {
+    if (auto o = Networking()) ShowOverlay(*o, text);
+}
+void UIUtil::CloseNetWorking() {
+    if (auto o = Networking()) CloseOverlay(*o);
+}
+void UIUtil::ShowPurchasing() {
+    if (auto o = Purchasing()) ShowOverlay(*o, "sys_hint_purchasing");
+}
+void UIUtil::ClosePurchasing() {
+    if (auto o = Purchasing()) CloseOverlay(*o);
+}
 
 bool UIUtil::IsAnyDialog() {
     return skipAdDlgWrapper || speedUpDlgWrapper || offlineDlgWrapper || cmnDlgWrapper || cdDlgWrapper ||
@@ -160,26 +177,7 @@ void UIUtil::ShowFireworks(bool bShow) {
 }
 
 void UIUtil::ResetState() {
-    for (auto* slot : {&offlineDlgWrapper, &newRouteDoneWrapper, &mana2CoinWrapper, &adv2CoinWrapper, &adv2ManaWrapper,
-                       &doubleDlgWrapper, &adv2PromotionWrapper, &adv2RecoverFatigueWrapper, &adv2SaveTimeCardWrapper,
-                       &adv2RaisPriceWrapper, &myHarvestFoodWrapper, &speedUpDlgWrapper, &myFlightEventWapper,
-                       &skipAdDlgWrapper, &cdDlgWrapper, &maidDlgWrapper})
-        *slot = nullptr;
-    cmnDlgWrapper = nullptr;
-    for (bool* f : {&duringOfflineDlgWrapper,    &duringNewRouteDoneWrapper,   &duringadv2CoinWrapper,
-                    &duringadv2ManaWrapper,      &duringDoubleGetWrapper,      &duringAdv2Promotion,
-                    &duringAdv2RecoverFatigue,   &duringAdv2SaveTimeCard,      &duringadv2RaisePriceWrapper,
-                    &duringmyHarvestFoodWrapper, &duringmyspeedUpDlgWrapper,   &duringmyFlightEventWapper,
-                    &duringskipAdDlgWrapper,     &duringCmnDlgWrapper,         &duringCdDlgWrapper,
-                    &duringMaidDlgWrapper,       &duringShowNetWorking,        &needCloseInDuring,
-                    &duringPurchasing,           &needClosePurchasingInDuring, &bPendingPlayRewardVfx})
-        *f = false;
-    networkingGo = nullptr;
-    purchasingGo = nullptr;
-    toastWrapper = nullptr;
-    completeToastMsgList.clear();
-    sidePanelGo = nullptr;
-    sideMsgList.clear();
-    cmnDlgQueue.clear();
+    if (engine::Engine* e = engine::Engine::Current())
+        if (Shared* state = e->FindOwned<Shared>()) *state = Shared{};
     HoldCommonDialogQueue(false);
 }

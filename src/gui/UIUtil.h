@@ -5,6 +5,7 @@
 // attached to the scene object "UI Root"; a slot whose copy was destroyed by
 // other means reads as empty.
 #include "gui/CommonDlg.h"
+#include "gui/SceneField.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
@@ -139,7 +140,10 @@ public:
     static void CloseCountDownDialog();
     static void CloseMaidDialog();
     // Common dialog requests waiting for the open one to close.
-    static size_t QueuedCommonDialogs() { return cmnDlgQueue.size(); }
+    static size_t QueuedCommonDialogs() {
+        const auto* queue = cmnDlgQueue.find();
+        return queue ? queue->size() : 0;
+    }
     // While held (a common dialog's button runs its close and callback), a close does not yet show the next waiting one.
     static void HoldCommonDialogQueue(bool hold);
 
@@ -258,38 +262,116 @@ public:
     // The scene object "UI Root", or null.
     static engine::GameObject* FindUIRoot();
 
-    // ---- State (kept for the run, never saved) ----
-    static inline engine::Handle<GameDialogWrapper> offlineDlgWrapper, newRouteDoneWrapper, mana2CoinWrapper,
-        adv2CoinWrapper, adv2ManaWrapper, doubleDlgWrapper, adv2PromotionWrapper, adv2RecoverFatigueWrapper,
-        adv2SaveTimeCardWrapper, adv2RaisPriceWrapper, myHarvestFoodWrapper, speedUpDlgWrapper, myFlightEventWapper,
-        skipAdDlgWrapper, cdDlgWrapper, maidDlgWrapper;
-    static inline engine::Handle<CommonDialogWrapper> cmnDlgWrapper;
-    static inline bool duringOfflineDlgWrapper = false, duringNewRouteDoneWrapper = false,
-                       duringadv2CoinWrapper = false, duringadv2ManaWrapper = false, duringDoubleGetWrapper = false,
-                       duringAdv2Promotion = false, duringAdv2RecoverFatigue = false, duringAdv2SaveTimeCard = false,
-                       duringadv2RaisePriceWrapper = false, duringmyHarvestFoodWrapper = false,
-                       duringmyspeedUpDlgWrapper = false, duringmyFlightEventWapper = false,
-                       duringskipAdDlgWrapper = false, duringCmnDlgWrapper = false, duringCdDlgWrapper = false,
-                       duringMaidDlgWrapper = false;
-    static inline engine::Handle<engine::GameObject> networkingGo, purchasingGo;
-    static inline bool duringShowNetWorking = false, needCloseInDuring = false, duringPurchasing = false,
-                       needClosePurchasingInDuring = false;
-    static inline engine::Handle<ToastView> toastWrapper;
-    static inline std::list<std::string> completeToastMsgList;
-    static inline engine::Handle<engine::GameObject> sidePanelGo;
-    static inline std::vector<engine::Handle<SideMessageItem>> sideMsgList;
-    static inline bool bPendingPlayRewardVfx = false;
-    static inline int rewardVfxType = 0;
-    static inline int rewardVfxCount = 0;
-    static inline engine::Vector3 rewardVfxSrcPos{0.0f};
-    static inline float saveAreaModifier = 0.0f;
-    // The device id stored by an earlier install (0 when none).
-    static inline int deviceId = 0;
+    // ---- State (kept for the run, never saved): held by the running engine ----
     struct QueuedDialog {
         std::string message;
         Callback show;
     };
-    static inline std::deque<QueuedDialog> cmnDlgQueue;
+    struct Shared {
+        engine::Handle<GameDialogWrapper> offlineDlgWrapper;
+        engine::Handle<GameDialogWrapper> newRouteDoneWrapper;
+        engine::Handle<GameDialogWrapper> mana2CoinWrapper;
+        engine::Handle<GameDialogWrapper> adv2CoinWrapper;
+        engine::Handle<GameDialogWrapper> adv2ManaWrapper;
+        engine::Handle<GameDialogWrapper> doubleDlgWrapper;
+        engine::Handle<GameDialogWrapper> adv2PromotionWrapper;
+        engine::Handle<GameDialogWrapper> adv2RecoverFatigueWrapper;
+        engine::Handle<GameDialogWrapper> adv2SaveTimeCardWrapper;
+        engine::Handle<GameDialogWrapper> adv2RaisPriceWrapper;
+        engine::Handle<GameDialogWrapper> myHarvestFoodWrapper;
+        engine::Handle<GameDialogWrapper> speedUpDlgWrapper;
+        engine::Handle<GameDialogWrapper> myFlightEventWapper;
+        engine::Handle<GameDialogWrapper> skipAdDlgWrapper;
+        engine::Handle<GameDialogWrapper> cdDlgWrapper;
+        engine::Handle<GameDialogWrapper> maidDlgWrapper;
+        engine::Handle<CommonDialogWrapper> cmnDlgWrapper;
+        bool duringOfflineDlgWrapper = false;
+        bool duringNewRouteDoneWrapper = false;
+        bool duringadv2CoinWrapper = false;
+        bool duringadv2ManaWrapper = false;
+        bool duringDoubleGetWrapper = false;
+        bool duringAdv2Promotion = false;
+        bool duringAdv2RecoverFatigue = false;
+        bool duringAdv2SaveTimeCard = false;
+        bool duringadv2RaisePriceWrapper = false;
+        bool duringmyHarvestFoodWrapper = false;
+        bool duringmyspeedUpDlgWrapper = false;
+        bool duringmyFlightEventWapper = false;
+        bool duringskipAdDlgWrapper = false;
+        bool duringCmnDlgWrapper = false;
+        bool duringCdDlgWrapper = false;
+        bool duringMaidDlgWrapper = false;
+        engine::Handle<engine::GameObject> networkingGo;
+        engine::Handle<engine::GameObject> purchasingGo;
+        bool duringShowNetWorking = false;
+        bool needCloseInDuring = false;
+        bool duringPurchasing = false;
+        bool needClosePurchasingInDuring = false;
+        engine::Handle<ToastView> toastWrapper;
+        std::list<std::string> completeToastMsgList;
+        engine::Handle<engine::GameObject> sidePanelGo;
+        std::vector<engine::Handle<SideMessageItem>> sideMsgList;
+        bool bPendingPlayRewardVfx = false;
+        int rewardVfxType = 0;
+        int rewardVfxCount = 0;
+        engine::Vector3 rewardVfxSrcPos{0.0f};
+        float saveAreaModifier = 0.0f;
+        // The device id stored by an earlier install (0 when none).
+        int deviceId = 0;
+        std::deque<QueuedDialog> cmnDlgQueue;
+        // Whether a closed common dialog leaves the next queued one waiting.
+        bool holdCommonDialogQueue = false;
+    };
+    static constexpr SceneField<&Shared::offlineDlgWrapper> offlineDlgWrapper{};
+    static constexpr SceneField<&Shared::newRouteDoneWrapper> newRouteDoneWrapper{};
+    static constexpr SceneField<&Shared::mana2CoinWrapper> mana2CoinWrapper{};
+    static constexpr SceneField<&Shared::adv2CoinWrapper> adv2CoinWrapper{};
+    static constexpr SceneField<&Shared::adv2ManaWrapper> adv2ManaWrapper{};
+    static constexpr SceneField<&Shared::doubleDlgWrapper> doubleDlgWrapper{};
+    static constexpr SceneField<&Shared::adv2PromotionWrapper> adv2PromotionWrapper{};
+    static constexpr SceneField<&Shared::adv2RecoverFatigueWrapper> adv2RecoverFatigueWrapper{};
+    static constexpr SceneField<&Shared::adv2SaveTimeCardWrapper> adv2SaveTimeCardWrapper{};
+    static constexpr SceneField<&Shared::adv2RaisPriceWrapper> adv2RaisPriceWrapper{};
+    static constexpr SceneField<&Shared::myHarvestFoodWrapper> myHarvestFoodWrapper{};
+    static constexpr SceneField<&Shared::speedUpDlgWrapper> speedUpDlgWrapper{};
+    static constexpr SceneField<&Shared::myFlightEventWapper> myFlightEventWapper{};
+    static constexpr SceneField<&Shared::skipAdDlgWrapper> skipAdDlgWrapper{};
+    static constexpr SceneField<&Shared::cdDlgWrapper> cdDlgWrapper{};
+    static constexpr SceneField<&Shared::maidDlgWrapper> maidDlgWrapper{};
+    static constexpr SceneField<&Shared::cmnDlgWrapper> cmnDlgWrapper{};
+    static constexpr SceneField<&Shared::duringOfflineDlgWrapper> duringOfflineDlgWrapper{};
+    static constexpr SceneField<&Shared::duringNewRouteDoneWrapper> duringNewRouteDoneWrapper{};
+    static constexpr SceneField<&Shared::duringadv2CoinWrapper> duringadv2CoinWrapper{};
+    static constexpr SceneField<&Shared::duringadv2ManaWrapper> duringadv2ManaWrapper{};
+    static constexpr SceneField<&Shared::duringDoubleGetWrapper> duringDoubleGetWrapper{};
+    static constexpr SceneField<&Shared::duringAdv2Promotion> duringAdv2Promotion{};
+    static constexpr SceneField<&Shared::duringAdv2RecoverFatigue> duringAdv2RecoverFatigue{};
+    static constexpr SceneField<&Shared::duringAdv2SaveTimeCard> duringAdv2SaveTimeCard{};
+    static constexpr SceneField<&Shared::duringadv2RaisePriceWrapper> duringadv2RaisePriceWrapper{};
+    static constexpr SceneField<&Shared::duringmyHarvestFoodWrapper> duringmyHarvestFoodWrapper{};
+    static constexpr SceneField<&Shared::duringmyspeedUpDlgWrapper> duringmyspeedUpDlgWrapper{};
+    static constexpr SceneField<&Shared::duringmyFlightEventWapper> duringmyFlightEventWapper{};
+    static constexpr SceneField<&Shared::duringskipAdDlgWrapper> duringskipAdDlgWrapper{};
+    static constexpr SceneField<&Shared::duringCmnDlgWrapper> duringCmnDlgWrapper{};
+    static constexpr SceneField<&Shared::duringCdDlgWrapper> duringCdDlgWrapper{};
+    static constexpr SceneField<&Shared::duringMaidDlgWrapper> duringMaidDlgWrapper{};
+    static constexpr SceneField<&Shared::networkingGo> networkingGo{};
+    static constexpr SceneField<&Shared::purchasingGo> purchasingGo{};
+    static constexpr SceneField<&Shared::duringShowNetWorking> duringShowNetWorking{};
+    static constexpr SceneField<&Shared::needCloseInDuring> needCloseInDuring{};
+    static constexpr SceneField<&Shared::duringPurchasing> duringPurchasing{};
+    static constexpr SceneField<&Shared::needClosePurchasingInDuring> needClosePurchasingInDuring{};
+    static constexpr SceneField<&Shared::toastWrapper> toastWrapper{};
+    static constexpr SceneField<&Shared::completeToastMsgList> completeToastMsgList{};
+    static constexpr SceneField<&Shared::sidePanelGo> sidePanelGo{};
+    static constexpr SceneField<&Shared::sideMsgList> sideMsgList{};
+    static constexpr SceneField<&Shared::bPendingPlayRewardVfx> bPendingPlayRewardVfx{};
+    static constexpr SceneField<&Shared::rewardVfxType> rewardVfxType{};
+    static constexpr SceneField<&Shared::rewardVfxCount> rewardVfxCount{};
+    static constexpr SceneField<&Shared::rewardVfxSrcPos> rewardVfxSrcPos{};
+    static constexpr SceneField<&Shared::saveAreaModifier> saveAreaModifier{};
+    static constexpr SceneField<&Shared::deviceId> deviceId{};
+    static constexpr SceneField<&Shared::cmnDlgQueue> cmnDlgQueue{};
 
     // Forgets every slot, flag and queue (a new run in the same process).
     static void ResetState();

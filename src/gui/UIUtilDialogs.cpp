@@ -37,11 +37,13 @@ namespace {
 constexpr const char* kBusy = "同时只能有一个对话框显示";
 // The clock's pause owner of the flight-event question.
 constexpr const char* kFlightEventPause = "flightEventDialog";
-bool g_holdQueue = false;
+constexpr SceneField<&UIUtil::Shared::holdCommonDialogQueue> holdQueue{};
 
+// The kinds' slots and loading flags are the running engine's (UIUtil::Shared): with no
+// engine a slot is null, reads as empty and is never filled.
 template <class View>
-bool Busy(const engine::Handle<View>& slot, const bool* loading) {
-    return slot || (loading && *loading);
+bool Busy(const engine::Handle<View>* slot, const bool* loading) {
+    return (slot && *slot) || (loading && *loading);
 }
 
 // The show steps every kind shares: refusal, loading flag, template, copy under "UI Root", slot, fill.
@@ -65,7 +67,7 @@ engine::Task<void> ShowKind(engine::Handle<View>* slot, bool* loading, std::stri
     go->transform()->SetLocalPosition(engine::Vector3(0.0f));
     go->SetLayer(root->layer());
     view->kindName = path.substr(path.rfind('/') + 1);
-    *slot = view;
+    if (slot) *slot = view;
     fill(*view);
     if (loading) *loading = false;
 }
@@ -79,13 +81,13 @@ V* As(GameDialogWrapper& v) {
 }
 
 // A game dialog of the kinds whose buttons close the kind and then call back.
-void ShowGame(engine::Handle<GameDialogWrapper>& slot, bool* loading, const char* path,
+void ShowGame(engine::Handle<GameDialogWrapper>* slot, bool* loading, const char* path,
               std::function<void(GameDialogWrapper&)> fill, UIUtil::Callback close) {
     if (Busy(slot, loading)) {
         engine::Log::Info(kBusy);
         return;
     }
-    ShowKind<GameDialogWrapper>(&slot, loading, path,
+    ShowKind<GameDialogWrapper>(slot, loading, path,
                                 [fill = std::move(fill), close = std::move(close)](GameDialogWrapper& v) {
                                     v.closeOp = close;
                                     fill(v);
@@ -93,9 +95,10 @@ void ShowGame(engine::Handle<GameDialogWrapper>& slot, bool* loading, const char
 }
 
 // Empties the slot and asks the view to leave, animated or at once.
-void CloseKind(engine::Handle<GameDialogWrapper>& slot, bool animated) {
-    GameDialogWrapper* v = slot.Get();
-    slot = nullptr;
+void CloseKind(engine::Handle<GameDialogWrapper>* slot, bool animated) {
+    if (!slot) return;
+    GameDialogWrapper* v = slot->Get();
+    *slot = nullptr;
     if (!v) return;
     if (animated) v->Try2Close();
     else v->CloseNow();
@@ -117,18 +120,18 @@ void PauseBattle(BattlePause mode) {
 
 void ShowCommonKind(const char* path, const std::string& message, std::function<void(CommonDialogWrapper&)> fill,
                     BattlePause pause = BattlePause::Try) {
-    if (Busy(UIUtil::cmnDlgWrapper, &UIUtil::duringCmnDlgWrapper)) {
+    if (Busy(UIUtil::cmnDlgWrapper.find(), UIUtil::duringCmnDlgWrapper.find())) {
         engine::Log::Info(kBusy);
         if (UIUtil::cmnDlgWrapper && UIUtil::cmnDlgWrapper->Text("bg/msg") == message) return;
-        for (const auto& q : UIUtil::cmnDlgQueue)
+        for (const auto& q : *UIUtil::cmnDlgQueue.slot())
             if (q.message == message) return;
-        UIUtil::cmnDlgQueue.push_back(
+        UIUtil::cmnDlgQueue->push_back(
             {message, [path, message, fill, pause] { ShowCommonKind(path, message, fill, pause); }});
         return;
     }
     PauseBattle(pause);
     ShowKind<CommonDialogWrapper>(
-        &UIUtil::cmnDlgWrapper, &UIUtil::duringCmnDlgWrapper, path,
+        UIUtil::cmnDlgWrapper.slot(), UIUtil::duringCmnDlgWrapper.slot(), path,
         [fill = std::move(fill)](CommonDialogWrapper& v) {
             v.closeOp = [] { UIUtil::CloseCommonDialog(); };
             fill(v);
@@ -145,7 +148,7 @@ bool UIUtil::IsOfflineBenefitsDialogVisible() { return static_cast<bool>(offline
 void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int coin,
                                        const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
                                        Callback onDouble) {
-    if (Busy(offlineDlgWrapper, &duringOfflineDlgWrapper)) {
+    if (Busy(offlineDlgWrapper.find(), duringOfflineDlgWrapper.find())) {
         engine::Log::Info(kBusy);
         return;
     }
@@ -153,7 +156,7 @@ void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::st
     if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) return;
     const std::string text = "[333333]" + msg + "[-]";
     ShowGame(
-        offlineDlgWrapper, &duringOfflineDlgWrapper, "UI/offlineBenefitsDlg",
+        offlineDlgWrapper.slot(), duringOfflineDlgWrapper.slot(), "UI/offlineBenefitsDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<OfflineBenefitsWrapper>(v))
                 d->Initialized(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble);
@@ -162,7 +165,7 @@ void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::st
 }
 
 void UIUtil::CloseOfflineBenefitsDialog() {
-    CloseKind(offlineDlgWrapper, true);
+    CloseKind(offlineDlgWrapper.find(), true);
     auto user = User();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     user->viewUser->myCompany->CheckUpgradeLevel();
@@ -176,7 +179,7 @@ bool UIUtil::CanShowNewRouteDoneDialog() { return !newRouteDoneWrapper; }
 bool UIUtil::IsNewRouteDoneDialogVisible() { return static_cast<bool>(newRouteDoneWrapper); }
 void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) {
     ShowGame(
-        newRouteDoneWrapper, &duringNewRouteDoneWrapper, "UI/newRouteDoneDlg",
+        newRouteDoneWrapper.slot(), duringNewRouteDoneWrapper.slot(), "UI/newRouteDoneDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<newsPaperWrapper>(v)) d->Initialized(content, cityName);
         },
@@ -184,7 +187,7 @@ void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::stri
 }
 void UIUtil::CloseNewRouteDoneDialog() {
     const bool shown = static_cast<bool>(newRouteDoneWrapper);
-    CloseKind(newRouteDoneWrapper, false);
+    CloseKind(newRouteDoneWrapper.find(), false);
     auto user = User();
     if (shown && user && user->viewUser && user->viewUser->myCompany) user->viewUser->myCompany->CheckUpgradeLevel();
 }
@@ -196,7 +199,7 @@ void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& 
                                  const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
                                  Callback onCancel) {
     ShowGame(
-        mana2CoinWrapper, nullptr, "UI/mana2CoinDlg",
+        mana2CoinWrapper.slot(), nullptr, "UI/mana2CoinDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2CoinWrapper>(v))
                 d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel);
@@ -206,7 +209,7 @@ void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& 
             CloseShowMana2CoinDialog();
         });
 }
-void UIUtil::CloseShowMana2CoinDialog() { CloseKind(mana2CoinWrapper, true); }
+void UIUtil::CloseShowMana2CoinDialog() { CloseKind(mana2CoinWrapper.find(), true); }
 
 bool UIUtil::CanShowAdv2CoinDialog() { return !adv2CoinWrapper; }
 bool UIUtil::IsShowAdv2CoinDialogVisible() { return static_cast<bool>(adv2CoinWrapper); }
@@ -214,7 +217,7 @@ void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& m
                                 const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
                                 Callback onCancel) {
     ShowGame(
-        adv2CoinWrapper, &duringadv2CoinWrapper, "UI/adv2CoinDlg",
+        adv2CoinWrapper.slot(), duringadv2CoinWrapper.slot(), "UI/adv2CoinDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2CoinWrapper>(v))
                 d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel);
@@ -224,21 +227,21 @@ void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& m
             CloseShowMana2CoinDialog();
         });
 }
-void UIUtil::CloseShowAdv2CoinDialog() { CloseKind(adv2CoinWrapper, true); }
+void UIUtil::CloseShowAdv2CoinDialog() { CloseKind(adv2CoinWrapper.find(), true); }
 
 bool UIUtil::CanShowAdv2ManaDialog() { return !adv2ManaWrapper; }
 bool UIUtil::IsShowAdv2ManaDialogVisible() { return static_cast<bool>(adv2ManaWrapper); }
 void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
     ShowGame(
-        adv2ManaWrapper, &duringadv2ManaWrapper, "UI/adv2ManaDlg",
+        adv2ManaWrapper.slot(), duringadv2ManaWrapper.slot(), "UI/adv2ManaDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2ManaWrapper>(v))
                 d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel);
         },
         [] { CloseShowAdv2ManaDialog(); });
 }
-void UIUtil::CloseShowAdv2ManaDialog() { CloseKind(adv2ManaWrapper, true); }
+void UIUtil::CloseShowAdv2ManaDialog() { CloseKind(adv2ManaWrapper.find(), true); }
 
 // ---- the other advert offers ----
 bool UIUtil::CanShowDoubleGetDialog() { return !doubleDlgWrapper; }
@@ -246,66 +249,66 @@ bool UIUtil::IsShowDoubleGetDialogVisible() { return static_cast<bool>(doubleDlg
 void UIUtil::ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm, const std::string& stCancel,
                                  Callback onConfirm, Callback onCancel) {
     ShowGame(
-        doubleDlgWrapper, &duringDoubleGetWrapper, "UI/doubleGetDlg",
+        doubleDlgWrapper.slot(), duringDoubleGetWrapper.slot(), "UI/doubleGetDlg",
         [=](GameDialogWrapper& v) { v.Fill(caption, "", "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
         [] { CloseDoubleGetDialog(); });
 }
-void UIUtil::CloseDoubleGetDialog() { CloseKind(doubleDlgWrapper, true); }
+void UIUtil::CloseDoubleGetDialog() { CloseKind(doubleDlgWrapper.find(), true); }
 
 bool UIUtil::CanShowAdv2Promotion() { return !adv2PromotionWrapper; }
 bool UIUtil::IsAdv2PromotionVisible() { return static_cast<bool>(adv2PromotionWrapper); }
 void UIUtil::ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                Callback onConfirm, Callback onCancel) {
     ShowGame(
-        adv2PromotionWrapper, &duringAdv2Promotion, "UI/adv2PromotionDlg",
+        adv2PromotionWrapper.slot(), duringAdv2Promotion.slot(), "UI/adv2PromotionDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2PromotionWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
         },
         [] { CloseAdv2Promotion(); });
 }
-void UIUtil::CloseAdv2Promotion() { CloseKind(adv2PromotionWrapper, true); }
+void UIUtil::CloseAdv2Promotion() { CloseKind(adv2PromotionWrapper.find(), true); }
 
 bool UIUtil::CanShowAdv2RecoverFatigue() { return !adv2RecoverFatigueWrapper; }
 bool UIUtil::IsAdv2RecoverFatigueVisible() { return static_cast<bool>(adv2RecoverFatigueWrapper); }
 void UIUtil::ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                     Callback onConfirm, Callback onCancel) {
     ShowGame(
-        adv2RecoverFatigueWrapper, &duringAdv2RecoverFatigue, "UI/adv2RecoverFatigueDlg",
+        adv2RecoverFatigueWrapper.slot(), duringAdv2RecoverFatigue.slot(), "UI/adv2RecoverFatigueDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2RecoverFatigueWrapper>(v))
                 d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
         },
         [] { CloseAdv2RecoverFatigue(); });
 }
-void UIUtil::CloseAdv2RecoverFatigue() { CloseKind(adv2RecoverFatigueWrapper, true); }
+void UIUtil::CloseAdv2RecoverFatigue() { CloseKind(adv2RecoverFatigueWrapper.find(), true); }
 
 bool UIUtil::CanShowAdv2SaveTimeCard() { return !adv2SaveTimeCardWrapper; }
 bool UIUtil::IsAdv2SaveTimeCardVisible() { return static_cast<bool>(adv2SaveTimeCardWrapper); }
 void UIUtil::ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                   Callback onConfirm, Callback onCancel) {
     ShowGame(
-        adv2SaveTimeCardWrapper, &duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
+        adv2SaveTimeCardWrapper.slot(), duringAdv2SaveTimeCard.slot(), "UI/adv2SaveTimeCardDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2SaveTimeCardWrapper>(v))
                 d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
         },
         [] { CloseAdv2SaveTimeCard(); });
 }
-void UIUtil::CloseAdv2SaveTimeCard() { CloseKind(adv2SaveTimeCardWrapper, true); }
+void UIUtil::CloseAdv2SaveTimeCard() { CloseKind(adv2SaveTimeCardWrapper.find(), true); }
 
 bool UIUtil::CanShowAdv2RaisePriceDialog() { return !adv2RaisPriceWrapper; }
 bool UIUtil::IsShowAdv2RaisePriceDialogVisible() { return static_cast<bool>(adv2RaisPriceWrapper); }
 void UIUtil::ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                       const std::string& stCancel, Callback onConfirm, Callback onCancel) {
     ShowGame(
-        adv2RaisPriceWrapper, &duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
+        adv2RaisPriceWrapper.slot(), duringadv2RaisePriceWrapper.slot(), "UI/adv2RaisePriceDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<Adv2RaisePriceWrapper>(v))
                 d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel);
         },
         [] { CloseShowAdv2RaisePriceDialog(); });
 }
-void UIUtil::CloseShowAdv2RaisePriceDialog() { CloseKind(adv2RaisPriceWrapper, true); }
+void UIUtil::CloseShowAdv2RaisePriceDialog() { CloseKind(adv2RaisPriceWrapper.find(), true); }
 
 bool UIUtil::CanShowHarvestFoodProductionDialog() { return !myHarvestFoodWrapper; }
 void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const std::string& msg,
@@ -314,7 +317,7 @@ void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const s
                                              Callback onByMana) {
     const std::string text = "[333333]" + msg + "[-]";
     ShowGame(
-        myHarvestFoodWrapper, &duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
+        myHarvestFoodWrapper.slot(), duringmyHarvestFoodWrapper.slot(), "UI/harvestFoodProdctionDlg",
         [=](GameDialogWrapper& v) {
             if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
                 h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
@@ -322,30 +325,30 @@ void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const s
         },
         [] { CloseHarvestFoodProductionDialog(); });
 }
-void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper, false); }
+void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper.find(), false); }
 
 bool UIUtil::CanShowSpeedUpDialog() { return !speedUpDlgWrapper; }
 void UIUtil::ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble) {
     ShowGame(
-        speedUpDlgWrapper, &duringmyspeedUpDlgWrapper, "UI/speedUpDlg",
+        speedUpDlgWrapper.slot(), duringmyspeedUpDlgWrapper.slot(), "UI/speedUpDlg",
         [=](GameDialogWrapper& v) {
             if (auto* view = dynamic_cast<speedUpWrapper*>(&v)) view->Initialized(category, onConfirm, onDouble);
         },
         [] { CloseSpeedUpDialog(); });
 }
-void UIUtil::CloseSpeedUpDialog() { CloseKind(speedUpDlgWrapper, true); }
+void UIUtil::CloseSpeedUpDialog() { CloseKind(speedUpDlgWrapper.find(), true); }
 
 bool UIUtil::CanShowFlightEventDialog() { return !myFlightEventWapper; }
 void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm,
                                    Callback onCancel) {
-    if (Busy(myFlightEventWapper, &duringmyFlightEventWapper)) {
+    if (Busy(myFlightEventWapper.find(), duringmyFlightEventWapper.find())) {
         engine::Log::Info(kBusy);
         return;
     }
     // The question holds the clock under its own name: closing it releases only that pause.
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
     ShowGame(
-        myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
+        myFlightEventWapper.slot(), duringmyFlightEventWapper.slot(), "UI/flightEventDlg",
         [=](GameDialogWrapper& v) {
             if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
                 view->Initialized(flight, category, result, onConfirm, onCancel);
@@ -355,14 +358,14 @@ void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int res
         App::TimeClock()->Pause(false, kFlightEventPause);
 }
 void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult) {
-    if (Busy(myFlightEventWapper, &duringmyFlightEventWapper)) {
+    if (Busy(myFlightEventWapper.find(), duringmyFlightEventWapper.find())) {
         engine::Log::Info(kBusy);
         return;
     }
     // The result dialog holds the clock like the question, under the same owner.
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
     ShowGame(
-        myFlightEventWapper, &duringmyFlightEventWapper, "UI/flightEventDlg",
+        myFlightEventWapper.slot(), duringmyFlightEventWapper.slot(), "UI/flightEventDlg",
         [=](GameDialogWrapper& v) {
             if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
                 view->Initialized(flight, category, result, onResult);
@@ -373,19 +376,19 @@ void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int res
 }
 void UIUtil::CloseFlightEventDialog() {
     if (myFlightEventWapper && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
-    CloseKind(myFlightEventWapper, false);
+    CloseKind(myFlightEventWapper.find(), false);
 }
 
 bool UIUtil::CanShowSkipAdDialog() { return !skipAdDlgWrapper; }
 void UIUtil::ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel) {
     ShowGame(
-        skipAdDlgWrapper, &duringskipAdDlgWrapper, "UI/skipAdDlg",
+        skipAdDlgWrapper.slot(), duringskipAdDlgWrapper.slot(), "UI/skipAdDlg",
         [=](GameDialogWrapper& v) {
             if (auto* d = As<skipAdWrapper>(v)) d->Initialized(category, onConfirm, onCancel);
         },
         [] { CloseSkipAdDialog(); });
 }
-void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper, true); }
+void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper.find(), true); }
 
 // ---- common family ----
 void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm) {
@@ -435,32 +438,35 @@ void UIUtil::ShowMaidDialog(const std::string& message, const std::string&, cons
 }
 
 void UIUtil::ShowCountDownAdvDialog(const std::string& caption, Callback onConfirm, Callback onCancel) {
-    if (Busy(cdDlgWrapper, &duringCdDlgWrapper)) {
+    if (Busy(cdDlgWrapper.find(), duringCdDlgWrapper.find())) {
         engine::Log::Info(kBusy);
         return;
     }
     PauseBattle(BattlePause::Try);
-    ShowKind<GameDialogWrapper>(&cdDlgWrapper, &duringCdDlgWrapper, "UI/coutingDownDlg", [=](GameDialogWrapper& v) {
-        v.closeOp = [] { CloseCountDownDialog(); };
-        if (auto* cd = dynamic_cast<countDownDlgWrapper*>(&v)) cd->Initialized(caption, onConfirm, onCancel);
-    });
+    ShowKind<GameDialogWrapper>(cdDlgWrapper.slot(), duringCdDlgWrapper.slot(), "UI/coutingDownDlg",
+                                [=](GameDialogWrapper& v) {
+                                    v.closeOp = [] { CloseCountDownDialog(); };
+                                    if (auto* cd = dynamic_cast<countDownDlgWrapper*>(&v))
+                                        cd->Initialized(caption, onConfirm, onCancel);
+                                });
 }
 
 void UIUtil::HoldCommonDialogQueue(bool hold) {
-    g_holdQueue = hold;
+    holdQueue = hold;
     if (!hold) ShowNextQueuedCommonDialog();
 }
 
 void UIUtil::ShowNextQueuedCommonDialog() {
-    if (g_holdQueue || cmnDlgQueue.empty() || Busy(cmnDlgWrapper, &duringCmnDlgWrapper)) return;
-    Callback next = std::move(cmnDlgQueue.front().show);
-    cmnDlgQueue.pop_front();
+    auto* queue = cmnDlgQueue.find();
+    if (holdQueue || !queue || queue->empty() || Busy(cmnDlgWrapper.find(), duringCmnDlgWrapper.find())) return;
+    Callback next = std::move(queue->front().show);
+    queue->pop_front();
     next();
 }
 
 void UIUtil::CloseCommonDialog() {
     if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
-    if (CommonDialogWrapper* v = cmnDlgWrapper.Get()) {
+    if (CommonDialogWrapper* v = cmnDlgWrapper.get().Get()) {
         cmnDlgWrapper = nullptr;
         v->Try2Close();
     }
@@ -469,9 +475,9 @@ void UIUtil::CloseCommonDialog() {
 
 void UIUtil::CloseCountDownDialog() {
     if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
-    CloseKind(cdDlgWrapper, false);
+    CloseKind(cdDlgWrapper.find(), false);
 }
 void UIUtil::CloseMaidDialog() {
     if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
-    CloseKind(maidDlgWrapper, false);
+    CloseKind(maidDlgWrapper.find(), false);
 }

@@ -275,10 +275,10 @@ bool UIUtil::IsIOSBangScreen() {
     saveAreaModifier = 0.0f;
     const engine::Device& d = engine::Device::Current();
     if (d.platform == engine::RuntimePlatform::IPhonePlayer) {
-        static const char* notched[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2", "iPhone11,4",
-                                        "iPhone11,6", "iPhone11,8", "iPhone12,1", "iPhone12,3",
-                                        "iPhone12,5", "iPhone13",   "iPhone14",   "iPhone15",
-                                        "iPhone16",   "iPhone17",   "iPhone18",   "iPhone19"};
+        static const char* const notched[] = {"iPhone10,3", "iPhone10,6", "iPhone11,2", "iPhone11,4",
+                                              "iPhone11,6", "iPhone11,8", "iPhone12,1", "iPhone12,3",
+                                              "iPhone12,5", "iPhone13",   "iPhone14",   "iPhone15",
+                                              "iPhone16",   "iPhone17",   "iPhone18",   "iPhone19"};
         for (const char* m : notched)
             if (d.deviceModel.find(m) != std::string::npos) {
                 saveAreaModifier = 60.0f;

@@ -44,14 +44,14 @@ engine::Task<void> NewSideMsg(std::string text, int type) {
     engine::GameObject* go = co_await MakeUnder("UI/sideMsgItem", UIUtil::sidePanelGo);
     SideMessageItem* item = go ? go->GetComponent<SideMessageItem>() : nullptr;
     if (!item) co_return;
-    go->SetName("sidMsg " + std::to_string(UIUtil::sideMsgList.size()));
-    UIUtil::sideMsgList.emplace_back(item);
+    go->SetName("sidMsg " + std::to_string(UIUtil::sideMsgList->size()));
+    UIUtil::sideMsgList->emplace_back(item);
     item->Show(text, type);
 }
 
 // Raises every visible notice but `shown`.
 void RaiseOthers(const SideMessageItem* shown) {
-    for (auto& h : UIUtil::sideMsgList)
+    for (auto& h : *UIUtil::sideMsgList.slot())
         if (SideMessageItem* s = h.Get(); s && s != shown && s->bVisible) s->Raise();
 }
 
@@ -64,7 +64,7 @@ engine::Task<void> DoShowSideMsg(std::string text, int type) {
         if (!panel) co_return;
         UIUtil::sidePanelGo = panel;
     }
-    auto& list = UIUtil::sideMsgList;
+    auto& list = *UIUtil::sideMsgList.slot();
     // Notices destroyed by other means drop out of the list.
     std::erase_if(list, [](const auto& h) { return !h; });
     if (list.empty()) {
@@ -92,7 +92,7 @@ engine::Task<void> DoShowSideMsg(std::string text, int type) {
 }  // namespace
 
 void UIUtil::ShowToast(const std::string& message) {
-    if (ToastView* old = toastWrapper.Get()) {
+    if (ToastView* old = toastWrapper.get().Get()) {
         toastWrapper = nullptr;
         old->gameObject()->SetActive(false);
         engine::Object::Destroy(old->gameObject());
@@ -101,13 +101,16 @@ void UIUtil::ShowToast(const std::string& message) {
 }
 
 void UIUtil::KillToast() {
-    if (ToastView* v = toastWrapper.Get()) engine::Object::Destroy(v->gameObject());
+    if (ToastView* v = toastWrapper.get().Get()) engine::Object::Destroy(v->gameObject());
 }
 void UIUtil::HideToast() { KillToast(); }
 
 void UIUtil::ShowCompeleteToast(const std::string& message) {
-    const bool idle = completeToastMsgList.empty();
-    completeToastMsgList.push_back(message);
+    // The banners wait in the running engine's queue; with no engine none can be made.
+    auto* waiting = completeToastMsgList.slot();
+    if (!waiting) return;
+    const bool idle = waiting->empty();
+    waiting->push_back(message);
     if (idle) DoShowCompeleteToast(message);
 }
 
@@ -124,15 +127,17 @@ engine::Task<void> UIUtil::DoShowCompeleteToast(std::string message) {
 }
 
 void UIUtil::OnCompeleteToastHide() {
-    if (!completeToastMsgList.empty()) completeToastMsgList.pop_front();
-    if (!completeToastMsgList.empty()) DoShowCompeleteToast(completeToastMsgList.front());
+    auto* waiting = completeToastMsgList.find();
+    if (!waiting) return;
+    if (!waiting->empty()) waiting->pop_front();
+    if (!waiting->empty()) DoShowCompeleteToast(waiting->front());
 }
 
 void UIUtil::ShowSideMsg(const std::string& text, int type) { DoShowSideMsg(text, type); }
 
 void UIUtil::CloseAllSideMsg() {
-    sideMsgList.clear();
-    if (engine::GameObject* p = sidePanelGo.Get()) engine::Object::Destroy(p);
+    sideMsgList = {};
+    if (engine::GameObject* p = sidePanelGo.get().Get()) engine::Object::Destroy(p);
     sidePanelGo = nullptr;
 }
 

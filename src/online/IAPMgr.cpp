@@ -343,7 +343,7 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
     const int32_t before = v.purchaseTimesToday;
     v.purchaseTimesToday += 1;
     if (before >= 1 && before <= 3) SendAttribution("purch_day_" + std::to_string(v.purchaseTimesToday));
-    UnlockNotificationFrame::unlockFunctions.clear();
+    UnlockNotificationFrame::unlockFunctions = {};
     if (item->id == 7013 && !item->items.empty() && item->items[0])
         item->items[0]->rewardCount = u->GetManaBoxCurrentReward();
 

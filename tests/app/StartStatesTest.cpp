@@ -79,7 +79,7 @@ TEST_F(StartStatesTest, BootAndDownloadBuildTheirScreensInOrderBeforeMovingOn) {
             builtAtEntry.push_back(App::Game()->GUIFrameMgr()->BuildOrder().size());
             if (entered.back() == GameStateID::ST_LOADING) {
                 loadingWaits.push_back(static_cast<LoadingState*>(st->GetState(GameStateID::ST_LOADING))->totalTime);
-                auto* screen = LoadingFrame::instance;
+                LoadingFrame* screen = LoadingFrame::instance;
                 loadingScreenNext.push_back(screen && screen->param ? screen->param->nextState : -1);
             }
             if (entered.back() == GameStateID::ST_BUILDING) {

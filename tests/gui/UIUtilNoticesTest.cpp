@@ -55,7 +55,7 @@ TEST_F(UIUtilTest, CompletionToastsComeOneAfterAnotherEachWithItsSound) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Goal: first route", "Goal: ten flights", "Goal: a chef"}));
     EXPECT_TRUE(CompleteToasts().empty());
-    EXPECT_TRUE(UIUtil::completeToastMsgList.empty());
+    EXPECT_TRUE(UIUtil::completeToastMsgList.get().empty());
     int sounds = 0;
     for (const auto& s : App::SndMgr()->Played()) sounds += s == "snd_goal_completed";
     EXPECT_EQ(sounds, 3);
@@ -65,7 +65,7 @@ TEST_F(UIUtilTest, ACompletionToastThatCannotLoadDoesNotHoldTheQueue) {
     fs->Remove("/content/UI/CompleteToastUI.json");
     UIUtil::ShowCompeleteToast("lost");
     UIUtil::ShowCompeleteToast("also lost");
-    EXPECT_TRUE(UIUtil::completeToastMsgList.empty());
+    EXPECT_TRUE(UIUtil::completeToastMsgList.get().empty());
     UITestUtil::CopyContent(*fs, "/content", {"UI/CompleteToastUI"});
     UIUtil::ShowCompeleteToast("shown");
     EXPECT_EQ(CompleteToasts(), (std::vector<std::string>{"shown"}));
@@ -80,23 +80,23 @@ TEST_F(UIUtilTest, SideMessagesStackInTheCityScreenOnly) {
         UIUtil::ShowSideMsg("line " + std::to_string(i) + " full", i == 5 ? 1 : 0);
         Frames(60);
     }
-    ASSERT_EQ(UIUtil::sideMsgList.size(), 5u);
+    ASSERT_EQ(UIUtil::sideMsgList.get().size(), 5u);
     std::vector<int> rows;
-    for (auto& h : UIUtil::sideMsgList) rows.push_back(h->Row());
+    for (auto& h : UIUtil::sideMsgList.get()) rows.push_back(h->Row());
     // The sixth reused the notice shown longest (the first) at the bottom; the others rose each time.
     EXPECT_EQ(rows, (std::vector<int>{0, 4, 3, 2, 1}));
-    EXPECT_EQ(UIUtil::sideMsgList[0]->gameObject()->name(), "sidMsg 0");
-    EXPECT_EQ(UIUtil::sideMsgList[0]->gameObject()->Find("icon")->GetComponent<engine::UISprite>()->spriteName,
+    EXPECT_EQ(UIUtil::sideMsgList.get()[0]->gameObject()->name(), "sidMsg 0");
+    EXPECT_EQ(UIUtil::sideMsgList.get()[0]->gameObject()->Find("icon")->GetComponent<engine::UISprite>()->spriteName,
               "icon_12005");
     // After 30 s every notice has hidden itself; the next one reuses the first.
     Frames(60 * 31);
-    for (auto& h : UIUtil::sideMsgList) EXPECT_FALSE(h->bVisible);
+    for (auto& h : UIUtil::sideMsgList.get()) EXPECT_FALSE(h->bVisible);
     UIUtil::ShowSideMsg("again", 0);
-    EXPECT_TRUE(UIUtil::sideMsgList[0]->bVisible);
+    EXPECT_TRUE(UIUtil::sideMsgList.get()[0]->bVisible);
     UIUtil::CloseAllSideMsg();
     UIUtil::ShowSideMsg("after close", 0);
-    ASSERT_EQ(UIUtil::sideMsgList.size(), 1u);
-    EXPECT_EQ(UIUtil::sideMsgList[0]->gameObject()->name(), "sidMsg 0");
+    ASSERT_EQ(UIUtil::sideMsgList.get().size(), 1u);
+    EXPECT_EQ(UIUtil::sideMsgList.get()[0]->gameObject()->name(), "sidMsg 0");
 }
 
 class ScrollScreenTest : public UIServicesTest {

@@ -1,4 +1,5 @@
 #include "support/ModelTestApp.h"
+#include "support/ScreenRecorder.h"
 
 #include "gui/GUIFrameID.h"
 #include "screens/map/CityDetailFrame.h"
@@ -97,7 +98,7 @@ TEST_F(ConsumablesTest, EnergySpendRestartsRecoveryOnlyFromAFullStock) {
     game().GUIFrameMgr()->Active(GUIFrameID::CityDetailFrame);
     user().IncreaseEnergy(1, true);
     CityDetailFrame::Instance = nullptr;
-    EXPECT_EQ(city.energyRefreshes, 1);
+    EXPECT_EQ(ScreenRecorder::Count("CityDetailFrame::energyRefreshes"), 1);
 }
 
 TEST_F(ConsumablesTest, ManaBoxRewardGrowsWithTheCompanyLevel) {

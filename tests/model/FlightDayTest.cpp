@@ -9,6 +9,7 @@
 #include "screens/map/CityDetailFrame.h"
 #include "support/CompanyFixture.h"
 #include "support/ModelTestApp.h"
+#include "support/ScreenRecorder.h"
 
 #include "gui/ScrollScreen.h"
 #include "gui/ScrollScreenMsg.h"
@@ -440,13 +441,13 @@ TEST_F(FlightDayTest, AccelerationPowerDrainsAndRefillsWithinItsBounds) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.before);
         ClearRecords();
-        main.accelerationRefreshes = 0;
+        const int refreshesBefore = ScreenRecorder::Count("MainUIFrame::accelerationRefreshes");
         user().viewUser->accelerationPowerLeft = k.before;
         clock().timeScale = k.scale;
         user().UpdateAccelerationPower();
         EXPECT_FLOAT_EQ(user().viewUser->accelerationPowerLeft, k.after);
         EXPECT_EQ(Shown("guiMessage") == 1, k.released);
-        EXPECT_EQ(main.accelerationRefreshes, k.refreshes);
+        EXPECT_EQ(ScreenRecorder::Count("MainUIFrame::accelerationRefreshes") - refreshesBefore, k.refreshes);
     }
 }
 
@@ -462,7 +463,7 @@ TEST_F(FlightDayTest, EnergyReturnsOneDieEveryThreeMinutes) {
     user().RecoveryEnergy();
     EXPECT_EQ(c.energy, 39);
     EXPECT_EQ(user().energyRecoverString.str().substr(0, 5), "00:01");
-    EXPECT_EQ(city.energyRefreshes, 1);
+    EXPECT_EQ(ScreenRecorder::Count("CityDetailFrame::energyRefreshes"), 1);
     for (int i = 0; i < 2; ++i) Frame();  // one second on the clock
     EXPECT_EQ(c.energy, 40);
     EXPECT_EQ(c.energyRecoverStartTick, clock().Now().Ticks());

@@ -41,7 +41,7 @@ TEST_F(EventEntranceFrameTest, TheDaysSignInRewardIsTakenOnceSingleDoubledOrAsAN
     for (const Case& c : cases) {
         record().signInDays = c.day;
         record().signinRewardGotStatus = decltype(record().signinRewardGotStatus)::Empty();
-        UnlockNotificationFrame::unlockFunctions.clear();
+        UnlockNotificationFrame::unlockFunctions = {};
         const int32_t mana = record().mana;
         // Doubled: the doubling advert has closed.
         Send(c.doubled ? "OnSignInRewardAdvCloseMsg" : "Adv2DoubleSignInCancelMsg");
@@ -51,9 +51,9 @@ TEST_F(EventEntranceFrameTest, TheDaysSignInRewardIsTakenOnceSingleDoubledOrAsAN
         EXPECT_TRUE(record().signinRewardGotStatus.TryGetValue(c.day, got) && got) << c.day;
         EXPECT_EQ(hub().signInCoef, c.doubled ? 2 : 1) << c.day;
         if (c.noticeFunction != 0) {
-            ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u) << c.day;
-            EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].functionId, c.noticeFunction);
-            EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].level, c.doubled ? 2 : 1);
+            ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.get().size(), 1u) << c.day;
+            EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].functionId, c.noticeFunction);
+            EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].level, c.doubled ? 2 : 1);
             Close(GUIFrameID::UnlockNotification);
         }
         // The same day again pays nothing.
@@ -85,8 +85,8 @@ TEST_F(EventEntranceFrameTest, TheWheelKeepsItsDailyLimitUsesTicketsFirstAndGrow
     EXPECT_EQ(record().lotteryTimes, 0);
     EXPECT_EQ(record().lotteryTotalTimes, 5);
     EXPECT_EQ(record().lotteryTopRewardTimes, 1);
-    ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u);
-    EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].functionId, 114005);
+    ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.get().size(), 1u);
+    EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].functionId, 114005);
     EXPECT_FALSE(hub().bLotteryRotating);
     Close(GUIFrameID::UnlockNotification);
 

@@ -2,6 +2,7 @@
 // the escape game, the promotion, the cards and the bargain reels, their rules
 // and prizes.
 #include "support/MiniGameTestApp.h"
+#include "support/ScreenRecorder.h"
 
 #include "design/GameConfig.h"
 #include "design/RouteConfig.h"
@@ -514,18 +515,18 @@ TEST_F(BargainTest, ColumnsStopLeftToRightOnePerPressAndCountTheGoal) {
 
 TEST_F(BargainTest, ClosingBeforeTheStartUsesNothingAfterItAsksToGiveUp) {
     Open(GUIFrameID::StaffFrame);
-    StaffFrame* staff = StaffFrame::Instance;
+    ASSERT_TRUE(StaffFrame::Instance);
     // The staff screen starts its training guide; these plays come from outside it.
     if (NewbieGuideMgr* g = App::Game()->NewbieGuideMgr(); g && g->IsDoingGuide()) g->FinishCurrentGuide();
     Company().trainBook2GameTimes = 1;
     Company().trainBook2GameCoolDownStartTick = 0;
     BargainFrame::instance->goalId = 12004;
-    const int refreshes = staff->trainRefreshes;
+    const int refreshes = ScreenRecorder::Count("StaffFrame::trainRefreshes");
     Open(GUIFrameID::BargainFrame);
     Tap("BargainUI(Clone)/btn_close");
     EXPECT_FALSE(BargainFrame::instance->IsActive());
     EXPECT_EQ(Company().trainBook2GameTimes, 1);
-    EXPECT_EQ(staff->trainRefreshes, refreshes) << "no result without a start";
+    EXPECT_EQ(ScreenRecorder::Count("StaffFrame::trainRefreshes"), refreshes) << "no result without a start";
     Settle();
     Open(GUIFrameID::BargainFrame);
     Tap("BargainUI(Clone)/btn_go");
@@ -541,7 +542,7 @@ TEST_F(BargainTest, ClosingBeforeTheStartUsesNothingAfterItAsksToGiveUp) {
     Pump(2);
     EXPECT_FALSE(BargainFrame::instance->IsActive());
     EXPECT_EQ(Company().trainBook2GameTimes, 0) << "the play stays used";
-    EXPECT_EQ(staff->trainRefreshes, refreshes + 1);
+    EXPECT_EQ(ScreenRecorder::Count("StaffFrame::trainRefreshes"), refreshes + 1);
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(NBLoginRewardItemTest, NBLoginRewardItemPaysADayOnceAndOnlyWhenReached) {
     EXPECT_TRUE(Banner(1));
     EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
     EXPECT_TRUE(Gui().IsActive(GUIFrameID::UnlockNotification));
-    ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u);
-    EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].type, 2);
-    EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].count, 2000);
+    ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.get().size(), 1u);
+    EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].type, 2);
+    EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].count, 2000);
     Close(GUIFrameID::UnlockNotification);
 
     struct Case {

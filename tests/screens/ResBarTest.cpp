@@ -84,7 +84,7 @@ protected:
         UIUtil::CloseAllSideMsg();
         MainScreenTest::TearDown();
     }
-    static engine::Vector3 Pos(size_t i) { return UIUtil::sideMsgList[i]->transform()->localPosition(); }
+    static engine::Vector3 Pos(size_t i) { return UIUtil::sideMsgList.get()[i]->transform()->localPosition(); }
 };
 
 // On a 720 x 1280 screen the notices rest 90 units in from the left edge and come from 200 further
@@ -95,14 +95,14 @@ TEST_F(SideMessageTest, SideMessageItemSlidesInAndRaisesTheOthers) {
         UIUtil::ShowSideMsg("line " + std::to_string(i), 0);
         Pump();
     }
-    ASSERT_EQ(UIUtil::sideMsgList.size(), 3u);
-    SideMessageItem& first = *UIUtil::sideMsgList[0];
+    ASSERT_EQ(UIUtil::sideMsgList.get().size(), 3u);
+    SideMessageItem& first = *UIUtil::sideMsgList.get()[0];
     EXPECT_EQ(first.startX, -460);
     EXPECT_EQ(first.visibleX, -270);
     const float before[] = {Pos(0).y, Pos(1).y, Pos(2).y};
     UIUtil::ShowSideMsg("line 3", 1);
     Pump();
-    ASSERT_EQ(UIUtil::sideMsgList.size(), 4u);
+    ASSERT_EQ(UIUtil::sideMsgList.get().size(), 4u);
     for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Pos(i).y, before[i] + 50.0f) << i;
     EXPECT_FLOAT_EQ(Pos(3).y, -100.0f);
     EXPECT_EQ(SideMessageItem::visibleMsgCount, 4);

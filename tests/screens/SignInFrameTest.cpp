@@ -62,13 +62,13 @@ TEST_F(SignInFrameTest, TheDaysSlotIsTakenOncePlainOrDoubled) {
         EXPECT_TRUE(user().signInRewards[c.day]->bGot);
         EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
         ASSERT_TRUE(Gui().IsActive(GUIFrameID::UnlockNotification));
-        ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u);
-        EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].type, c.noticeKind);
-        EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].count, c.noticeCount);
+        ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.get().size(), 1u);
+        EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].type, c.noticeKind);
+        EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].count, c.noticeCount);
         // Closing the notice closes the sign-in screen with it.
         Close(GUIFrameID::UnlockNotification);
         EXPECT_FALSE(Gui().IsActive(kSignIn));
-        EXPECT_TRUE(UnlockNotificationFrame::unlockFunctions.empty());
+        EXPECT_TRUE(UnlockNotificationFrame::unlockFunctions.get().empty());
     }
 }
 

@@ -76,8 +76,8 @@ TEST_F(TaskFrameTest, AClaimOfEachRewardTypeGrantsIt) {
         EXPECT_TRUE(record().mainTaskRewardGot.Contains(id));
         EXPECT_EQ(record().currentAccumulateMainTaskGot, got + 1);
         if (c.type >= 4) {
-            ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.size(), 1u);
-            EXPECT_EQ(UnlockNotificationFrame::unlockFunctions[0].type, c.type);
+            ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.get().size(), 1u);
+            EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].type, c.type);
             Close(GUIFrameID::UnlockNotification);
         }
         Close(kTask);

@@ -16,12 +16,12 @@ class UnlockNotificationFrameTest : public ActivityFixture {};
 }  // namespace
 
 TEST_F(UnlockNotificationFrameTest, FlyDetachesEveryEntryAndSendsItToThePersonalTab) {
-    UnlockNotificationFrame::unlockFunctions.clear();
+    UnlockNotificationFrame::unlockFunctions = {};
     for (int32_t type : {4, 6}) {
         UnlockConfig e;
         e.type = type;
         e.count = 2;
-        UnlockNotificationFrame::unlockFunctions.push_back(e);
+        UnlockNotificationFrame::unlockFunctions->push_back(e);
     }
     Open(GUIFrameID::UnlockNotification);
     engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/itemGrid");
@@ -39,11 +39,11 @@ TEST_F(UnlockNotificationFrameTest, FlyDetachesEveryEntryAndSendsItToThePersonal
 }
 
 TEST_F(UnlockNotificationFrameTest, ACloseInTheFirstTwoSecondsIsIgnoredAndEachEntryShowsItsCount) {
-    UnlockNotificationFrame::unlockFunctions.clear();
+    UnlockNotificationFrame::unlockFunctions = {};
     UnlockConfig e;
     e.type = 4;
     e.count = 2;
-    UnlockNotificationFrame::unlockFunctions.push_back(e);
+    UnlockNotificationFrame::unlockFunctions->push_back(e);
     Open(GUIFrameID::UnlockNotification);
     engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/itemGrid");
     ASSERT_TRUE(grid && grid->childCount() == 1);

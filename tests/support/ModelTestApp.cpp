@@ -109,7 +109,7 @@ int ModelTestApp::Shown(const std::string& kind) {
     if (kind == "unlockNotification") return frames && frames->IsActive(GUIFrameID::UnlockNotification) ? 1 : 0;
     if (kind == "sideMsg") {
         int n = 0;
-        for (auto& h : UIUtil::sideMsgList) n += h && h->bVisible;
+        for (auto& h : UIUtil::sideMsgList.get()) n += h && h->bVisible;
         return n;
     }
     if (kind == "guiMessage") return frames ? static_cast<int>(frames->GUIMsgMgr()->QueuedCount()) : 0;

@@ -3,7 +3,6 @@
 #include "support/RequestRecorder.h"
 #include "support/ScreenRecorder.h"
 
-#include "gui/UIUtil.h"
 #include "online/EventRecorder.h"
 #include "online/HttpSender.h"
 #include "online/JavaBridge.h"
@@ -38,7 +37,6 @@ void All() {
     LoginCredential::SetCurrent({});
     SaveQueue::Reset();
     SaveLoadMgr::ResetCounts();
-    UIUtil::ResetState();
 }
 
 }  // namespace ProcessReset

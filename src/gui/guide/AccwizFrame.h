@@ -1,5 +1,6 @@
 #pragma once
 // The walkthrough hint screen (id 500): the mask over the hinted widget and its text.
+#include "gui/GuiInstances.h"
 #include <string>
 
 #include "gui/GUIFrame.h"
@@ -14,7 +15,7 @@ public:
     static constexpr int kId = GUIFrameID::AccwizFrame;
     explicit AccwizFrame(int id = kId);
     ~AccwizFrame() override;
-    static inline AccwizFrame* Instance = nullptr;
+    static constexpr SceneField<&GuiInstances::accwizFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -3,6 +3,7 @@
 // the mask material's clip range, or by clearing the window's pixels in a copy
 // of the mask picture. The hint screen draws its window with a tweened clip
 // instead, so neither is called in play.
+#include "gui/GuiInstances.h"
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Texture2D.h"
@@ -15,7 +16,7 @@ class UITexture;
 
 class AccwizHintDrawer : public engine::Component {
 public:
-    static inline AccwizHintDrawer* Instance = nullptr;
+    static constexpr SceneField<&GuiInstances::accwizHintDrawer> Instance{};
     // The mask picture the pixel cut copies from.
     static constexpr const char* kDarkMask = "darkmask_UI.tga";
 

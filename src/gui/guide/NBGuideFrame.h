@@ -2,6 +2,7 @@
 // The newbie guide's overlay: a mask with a clear window at the step's target
 // and a talk bubble that tells the step's scenario. Only the guide opens and
 // closes it.
+#include "gui/GuiInstances.h"
 #include <memory>
 
 #include "gui/GUIFrame.h"
@@ -16,7 +17,7 @@ class NBGuideFrame : public GUIFrame {
 public:
     explicit NBGuideFrame(int id = GUIFrameID::NBGuideFrame);
     ~NBGuideFrame() override;
-    static inline NBGuideFrame* Instance = nullptr;
+    static constexpr SceneField<&GuiInstances::nBGuideFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The NPC dialogue screen: a character speaks a scenario, or one text, typed
 // out in a bubble; the confirm callback runs once the player has read to the end.
+#include "gui/GuiInstances.h"
 #include <functional>
 #include <string>
 
@@ -11,7 +12,7 @@ class NPCDialogFrame : public GUIFrame {
 public:
     explicit NPCDialogFrame(int id = GUIFrameID::NPCDialogFrame);
     ~NPCDialogFrame() override;
-    static inline NPCDialogFrame* Instance = nullptr;
+    static constexpr SceneField<&GuiInstances::nPCDialogFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

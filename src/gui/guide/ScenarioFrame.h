@@ -1,6 +1,7 @@
 #pragma once
 // The chat screen: plays a scenario as a growing column of chat bubbles, one
 // line per tap, opened by the city board on a story tile.
+#include "gui/GuiInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -8,7 +9,7 @@ class ScenarioFrame : public GUIFrame {
 public:
     explicit ScenarioFrame(int id = GUIFrameID::ScenarioFrame);
     ~ScenarioFrame() override;
-    static inline ScenarioFrame* Instance = nullptr;
+    static constexpr SceneField<&GuiInstances::scenarioFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

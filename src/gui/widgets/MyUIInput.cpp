@@ -290,9 +290,9 @@ void MyUIInput::OnSelect(bool isSelected) {
     if (engine::UILabel* l = label.Get(); l && gameObject()->activeInHierarchy()) {
         if (mKeyboard) {
             mKeyboard->active = false;
-            mKeyboard.reset();
+            mKeyboard = nullptr;
         }
-        mLastIME.clear();
+        mLastIME = std::string();
         l->pivot = mPivot;
     }
     if (selection == this) selection = nullptr;
@@ -319,7 +319,7 @@ void MyUIInput::OpenKeyboard() {
 }
 
 void MyUIInput::UpdateKeyboard() {
-    engine::TouchScreenKeyboard* k = mKeyboard.get();
+    engine::TouchScreenKeyboard* k = mKeyboard.find() ? mKeyboard.find()->get() : nullptr;
     if (!k) return;
     if (mWaitForKeyboard) {
         if (!k->active) return;
@@ -341,7 +341,7 @@ void MyUIInput::UpdateKeyboard() {
     }
     if (k->done || !k->active) {
         if (!k->wasCanceled) Submit();
-        mKeyboard.reset();
+        mKeyboard = nullptr;
         SetSelected(false);
         mCached.clear();
     }
@@ -357,25 +357,25 @@ void MyUIInput::Update() {
         if (engine::UILabel* l = label.Get()) l->color = activeTextColor;
         if (IsTouchKeyboardPlatform()) OpenKeyboard();
         UpdateLabel();
-        if (inputString.empty()) return;
+        if (inputString->empty()) return;
     }
     if (mKeyboard) {
         UpdateKeyboard();
         return;
     }
-    if (compositionString.empty() && !inputString.empty()) {
+    if (compositionString->empty() && !inputString->empty()) {
         std::u32string typed;
-        if (engine::Utf8Decode(inputString, typed)) {
+        if (engine::Utf8Decode(inputString.get(), typed)) {
             std::u32string kept;
             for (char32_t c : typed)
                 if (c >= U' ' && !(c >= 0xF700 && c <= 0xF703)) kept.push_back(c);
             if (!kept.empty()) InsertU32(kept);
         }
     }
-    if (mLastIME != compositionString) {
+    if (mLastIME.get() != compositionString.get()) {
         std::u32string comp;
-        engine::Utf8Decode(compositionString, comp);
-        mSelectionEnd = compositionString.empty() ? mSelectionStart : length() + static_cast<int32_t>(comp.size());
+        engine::Utf8Decode(compositionString.get(), comp);
+        mSelectionEnd = compositionString->empty() ? mSelectionStart : length() + static_cast<int32_t>(comp.size());
         mLastIME = compositionString;
         UpdateLabel();
         ExecuteOnChange();
@@ -511,17 +511,17 @@ void MyUIInput::UpdateLabel() {
     if (!l) return;
     if (mDoInit) Init();
     const bool sel = selected();
-    l->color = (mValue.empty() && compositionString.empty() && !sel) ? mDefaultColor : activeTextColor;
+    l->color = (mValue.empty() && compositionString->empty() && !sel) ? mDefaultColor : activeTextColor;
     std::u32string shown;
-    if (mValue.empty() && (compositionString.empty() || !sel)) {
+    if (mValue.empty() && (compositionString->empty() || !sel)) {
         l->SetText(sel ? std::string() : mDefaultText);
         l->pivot = mPivot;
     } else {
         if (inputType == InputType::Password) shown.assign(mValue.size(), U'*');
         else shown = mValue;
-        if (sel && !compositionString.empty()) {
+        if (sel && !compositionString->empty()) {
             std::u32string comp;
-            engine::Utf8Decode(compositionString, comp);
+            engine::Utf8Decode(compositionString.get(), comp);
             shown.insert(static_cast<size_t>(std::clamp(mSelectionEnd, 0, static_cast<int32_t>(shown.size()))), comp);
         }
         mDrawStart = 0;

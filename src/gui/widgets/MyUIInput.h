@@ -4,6 +4,7 @@
 // limit, shows a default text when empty, and on submit runs its callbacks,
 // sends its GUI message and keeps its value in the settings store. Text is
 // edited as code points: bytes that are not UTF-8 are refused whole.
+#include "gui/SceneField.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -82,17 +83,28 @@ public:
     std::string onSubmitMsg;
     OnValidate onValidate;
 
-    // Shared by all fields.
-    static inline MyUIInput* current = nullptr;
-    static inline MyUIInput* selection = nullptr;
-    static inline int32_t mDrawStart = 0;
-    static inline std::string mLastIME;
-    static inline std::shared_ptr<engine::TouchScreenKeyboard> mKeyboard;
-    static inline bool mWaitForKeyboard = false;
+    // Shared by all fields, held by the running engine.
+    struct Shared {
+        MyUIInput* current = nullptr;
+        MyUIInput* selection = nullptr;
+        int32_t mDrawStart = 0;
+        std::string mLastIME;
+        std::shared_ptr<engine::TouchScreenKeyboard> mKeyboard;
+        bool mWaitForKeyboard = false;
+        std::string inputString;
+        std::string compositionString;
+        std::string clipboard;
+    };
+    static constexpr SceneField<&Shared::current> current{};
+    static constexpr SceneField<&Shared::selection> selection{};
+    static constexpr SceneField<&Shared::mDrawStart> mDrawStart{};
+    static constexpr SceneField<&Shared::mLastIME> mLastIME{};
+    static constexpr SceneField<&Shared::mKeyboard> mKeyboard{};
+    static constexpr SceneField<&Shared::mWaitForKeyboard> mWaitForKeyboard{};
     // Desktop text this frame (the window front-end fills it) and the clipboard.
-    static inline std::string inputString;
-    static inline std::string compositionString;
-    static inline std::string clipboard;
+    static constexpr SceneField<&Shared::inputString> inputString{};
+    static constexpr SceneField<&Shared::compositionString> compositionString{};
+    static constexpr SceneField<&Shared::clipboard> clipboard{};
 
     MyUIInput();
     ~MyUIInput() override;

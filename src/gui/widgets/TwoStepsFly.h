@@ -1,5 +1,6 @@
 #pragma once
 // Flies to a first point, waits for the whole group to get there, then flies on and is destroyed.
+#include "gui/SceneField.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -10,8 +11,13 @@ public:
     float duration_1 = 0.2f;
     float duration_2 = 0.2f;
     float time_after_step_one_finished = 0.0f;
-    static inline int32_t AllCountInGroup = 0;
-    static inline int32_t stepOneFinishedCountInGroup = 0;
+    // The group's progress, shared by its members: held by the running engine.
+    struct Shared {
+        int32_t AllCountInGroup = 0;
+        int32_t stepOneFinishedCountInGroup = 0;
+    };
+    static constexpr SceneField<&Shared::AllCountInGroup> AllCountInGroup{};
+    static constexpr SceneField<&Shared::stepOneFinishedCountInGroup> stepOneFinishedCountInGroup{};
     bool bStepTwoStarted = false;
 
     void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 // Two flights with group synchronisation: step two waits until every member
 // of the group has finished step one; an idle group twinkles.
+#include "gui/SceneField.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -22,14 +23,21 @@ public:
     float duration_2 = 0.25f;
     float time_after_step_one_start = 0.0f;
     float time_after_step_one_finished = 0.0f;
-    static inline int32_t AllCountInGroup = 0;
-    static inline int32_t stepOneFinishedCountInGroup = 0;
-    static inline int32_t stepTwoFinishedCountInGroup = 0;
+    // The group's progress, shared by its members: held by the running engine.
+    struct Shared {
+        int32_t AllCountInGroup = 0;
+        int32_t stepOneFinishedCountInGroup = 0;
+        int32_t stepTwoFinishedCountInGroup = 0;
+        bool bIdle = false;
+    };
+    static constexpr SceneField<&Shared::AllCountInGroup> AllCountInGroup{};
+    static constexpr SceneField<&Shared::stepOneFinishedCountInGroup> stepOneFinishedCountInGroup{};
+    static constexpr SceneField<&Shared::stepTwoFinishedCountInGroup> stepTwoFinishedCountInGroup{};
     bool bStepOneStarted = false, bStepTwoStarted = false;
     engine::Handle<engine::UISprite> mySprite;
     float originalAlpha = 1.0f;
     bool bShining = false;
-    static inline bool bIdle = false;
+    static constexpr SceneField<&Shared::bIdle> bIdle{};
     float timeIdle = 0.0f;
 
     void Play();

@@ -1,6 +1,7 @@
 #pragma once
 // A carousel of animated posters on a horizontal scroll view, one template
 // per poster type, with a row of page indicators.
+#include "gui/GuiInstances.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -16,7 +17,7 @@ class UIScrollViewAutoMove;
 
 class UIPosterMgr : public engine::Component {
 public:
-    static inline UIPosterMgr* Instance = nullptr;
+    static constexpr SceneField<&GuiInstances::uIPosterMgr> Instance{};
     int32_t contentWidth = 0;
     engine::Handle<engine::UIGrid> indicatorGrid;
     int32_t currentPosterIdx = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The sponsor campaign screen of the first kind (a window): daily tasks that pay
 // campaign tickets, and a shop of train books and the edition's two crew members.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "model/PurchasableItem.h"
@@ -21,7 +22,7 @@ class Commersial1Frame : public GUIFrame {
 public:
     explicit Commersial1Frame(int id = GUIFrameID::commersialType1Frame);
     ~Commersial1Frame() override;
-    static inline Commersial1Frame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::commersial1Frame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

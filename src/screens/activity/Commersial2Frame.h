@@ -1,6 +1,7 @@
 #pragma once
 // The sponsor campaign screen of the second kind (a window): daily tasks paying
 // lottery tickets, a card board each ticket turns one card of, and a shop.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "model/PurchasableItem.h"
@@ -26,7 +27,7 @@ class Commersial2Frame : public GUIFrame {
 public:
     explicit Commersial2Frame(int id = GUIFrameID::commersialType2Frame);
     ~Commersial2Frame() override;
-    static inline Commersial2Frame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::commersial2Frame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

@@ -1,5 +1,6 @@
 #pragma once
 // The daily finance screen (a window): one kept game day's money report at a time.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -7,7 +8,7 @@ class DailyInfoFrame : public GUIFrame {
 public:
     explicit DailyInfoFrame(int id = GUIFrameID::DailyInfoFrame);
     ~DailyInfoFrame() override;
-    static inline DailyInfoFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::dailyInfoFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

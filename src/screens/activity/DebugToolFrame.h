@@ -1,5 +1,6 @@
 #pragma once
 // The debug tool's screen: developer shortcuts that change the company directly.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -7,7 +8,7 @@ class DebugToolFrame : public GUIFrame {
 public:
     explicit DebugToolFrame(int id = GUIFrameID::DebugTool);
     ~DebugToolFrame() override;
-    static inline DebugToolFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::debugToolFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

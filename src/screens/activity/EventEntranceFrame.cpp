@@ -160,8 +160,8 @@ void EventEntranceFrame::ShowFunctionNotice(int32_t functionId, int32_t level) {
     UnlockConfig entry;
     entry.functionId = functionId;
     entry.level = level;
-    UnlockNotificationFrame::unlockFunctions.clear();
-    UnlockNotificationFrame::unlockFunctions.push_back(entry);
+    UnlockNotificationFrame::unlockFunctions = {};
+    UnlockNotificationFrame::unlockFunctions->push_back(entry);
     if (UnlockNotificationFrame::Instance) UnlockNotificationFrame::Instance->bPendingReturn = false;
     Game* g = App::Instance() ? App::Game() : nullptr;
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::UnlockNotification);

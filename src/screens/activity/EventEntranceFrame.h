@@ -3,6 +3,7 @@
 // the slot machine's tickets, two contest pages without content and the prize wheel.
 // No template is registered for its id and nothing builds it in the game, so it
 // never opens; its rules stand here for the day it does.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -21,7 +22,7 @@ public:
 
     explicit EventEntranceFrame(int id = GUIFrameID::EventEntranceFrame);
     ~EventEntranceFrame() override;
-    static inline EventEntranceFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::eventEntranceFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The real-name form (modal): a Chinese name and a resident identity number, both
 // checked on the device before they go to the server's real-name check.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -12,7 +13,7 @@ class FangChenMiFrame : public GUIFrame {
 public:
     explicit FangChenMiFrame(int id = GUIFrameID::IdFangChenMiFrame);
     ~FangChenMiFrame() override;
-    static inline FangChenMiFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::fangChenMiFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

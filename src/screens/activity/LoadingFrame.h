@@ -1,4 +1,5 @@
 #pragma once
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -11,7 +12,7 @@ class LoadingFrame : public GUIFrame {
 public:
     explicit LoadingFrame(int id = GUIFrameID::LoadingFrame);
     ~LoadingFrame() override;
-    static inline LoadingFrame* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::loadingFrame> instance{};
     // The parameter of the current loading-state entry.
     std::shared_ptr<LoadingStateParam> param;
 

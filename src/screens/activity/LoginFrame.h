@@ -3,6 +3,7 @@
 // boot state until the airport state shows the main screen. The login itself
 // is driven by the login state and the login manager; this screen is their
 // callback target and shows the server notices.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "model/NoticeData.h"
@@ -14,7 +15,7 @@ public:
     explicit LoginFrame(int id = GUIFrameID::loginFrame);
     ~LoginFrame() override;
     // The first login screen built stays the instance.
-    static inline LoginFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::loginFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The mail screen (a window): the server's mails, one open in the detail
 // panel, its attachments taken and the mail deleted through the server.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -12,7 +13,7 @@ class MailFrame : public GUIFrame {
 public:
     explicit MailFrame(int id = GUIFrameID::MailFrame);
     ~MailFrame() override;
-    static inline MailFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::mailFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -2,6 +2,7 @@
 // The settings screen (modal, a window): sound, music, graphics quality and
 // energy saving, the language, the player id, gift codes, the restart and the
 // hidden upload control.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -16,7 +17,7 @@ class SettingFrame : public GUIFrame {
 public:
     explicit SettingFrame(int id = GUIFrameID::SettingsUIFrame);
     ~SettingFrame() override;
-    static inline SettingFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::settingFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;
@@ -37,8 +38,18 @@ public:
     // local save has been backed up; false (and nothing replaced) when they are unusable.
     static bool InstallCloudSave(std::shared_ptr<PBViewUser> vu, std::shared_ptr<GameTime> gt,
                                  std::shared_ptr<PBPassengers> p);
+    // What the screen keeps for the run, held by the running engine.
+    struct Shared {
+        int cloudSavesDone = 0;
+        bool bDebugMessages =
+#ifdef NDEBUG
+            false;
+#else
+            true;
+#endif
+    };
     // Cloud uploads the server agreed to in this run (the run report).
-    static inline int cloudSavesDone = 0;
+    static constexpr SceneField<&Shared::cloudSavesDone> cloudSavesDone{};
 
     void TryAccountGroup();
     void TryLogoutGroup();
@@ -60,12 +71,7 @@ public:
     static void OnUseGiftCodeFailed();
 
     // The cheat messages (money, diamonds, tickets) answer only in a debug build.
-    static inline bool bDebugMessages =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
+    static constexpr SceneField<&Shared::bDebugMessages> bDebugMessages{};
 
     void HandleCloseMessage();
     void HandleMusic();

@@ -1,6 +1,7 @@
 #pragma once
 // The sign-in reward screen (a window): seven daily slots, the one of the day
 // taken once, optionally doubled by a rewarded advert.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -8,7 +9,7 @@ class SignInFrame : public GUIFrame {
 public:
     explicit SignInFrame(int id = GUIFrameID::SignInRewardFrame);
     ~SignInFrame() override;
-    static inline SignInFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::signInFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The task screen (a window): the current main tasks, their jumps and claims,
 // and the bar towards the reward of every tenth claim.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -12,7 +13,7 @@ class TaskFrame : public GUIFrame {
 public:
     explicit TaskFrame(int id = GUIFrameID::TaskFrame);
     ~TaskFrame() override;
-    static inline TaskFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::taskFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

@@ -28,7 +28,7 @@ void UnlockNotificationFrame::Update() {
 
 void UnlockNotificationFrame::DeActive() {
     GUIFrame::DeActive();
-    unlockFunctions.clear();
+    unlockFunctions = {};
     bPendingReturn = false;
     GUIFrameMgr* mgr = Owner();
     if (!mgr) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The unlock notice: what the player has just received, one entry per line.
 // It is opened with its list filled in advance and empties it when it closes.
+#include "screens/ScreenInstances.h"
 #include "design/UnlockConfig.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
@@ -12,7 +13,7 @@ public:
     explicit UnlockNotificationFrame(int id = GUIFrameID::UnlockNotification);
     ~UnlockNotificationFrame() override;
     // The first notice frame built stays the instance.
-    static inline UnlockNotificationFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::unlockNotificationFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;
@@ -20,8 +21,12 @@ public:
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
+    // What the notice keeps while closed, held by the running engine.
+    struct Shared {
+        std::vector<UnlockConfig> unlockFunctions;
+    };
     // The entries of the next (or open) notice; a purchase starts a fresh list.
-    static inline std::vector<UnlockConfig> unlockFunctions;
+    static constexpr SceneField<&Shared::unlockFunctions> unlockFunctions{};
     float timeSinceAcitivated = 0.0f;
     bool bPendingReturn = false;
     bool bFlyItemWhenClose = false;

@@ -35,7 +35,7 @@ void UnlockNotificationWrapper::Start() {
     if (SoundControl* snd = App::Instance() ? App::SndMgr() : nullptr) snd->Play("snd_upgrade");
     engine::UIGrid* grid = itemGrid.Get();
     GridEntries::Clear(grid);
-    const auto& list = UnlockNotificationFrame::unlockFunctions;
+    const std::vector<UnlockConfig> list = UnlockNotificationFrame::unlockFunctions;
     if (!list.empty() && list.front().type == 1)
         if (engine::UILabel* c = caption.Get()) c->SetText(StringResMgr::Current().GetMutiText("unlock_type_1"));
     for (const UnlockConfig& e : list)

@@ -2,6 +2,7 @@
 // The discount offer (a window): on the second to fourth login day one of four
 // fixed offers, either a store product at a discount or an advert recruit of an
 // elite, whose result the player hires or gives up.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
@@ -18,7 +19,7 @@ class DiscountFrame : public GUIFrame {
 public:
     explicit DiscountFrame(int id = GUIFrameID::discountFrame);
     ~DiscountFrame() override;
-    static inline DiscountFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::discountFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -2,6 +2,7 @@
 // The purchase shop: every product of the store catalogue in two grids (with
 // the resource bar). No template is registered for it and nothing opens it;
 // its handlers are registered like every frame's.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "screens/main/TapGuard.h"
@@ -17,9 +18,13 @@ class IAPShopFrame : public GUIFrame {
 public:
     explicit IAPShopFrame(int id = GUIFrameID::IAPShopFrame);
     ~IAPShopFrame() override;
-    static inline IAPShopFrame* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::iAPShopFrame> instance{};
+    // What the screen keeps while closed, held by the running engine.
+    struct Shared {
+        int32_t startPageIndex = 0;
+    };
     // 1 at opening: preload the diamond advert instead of initialising the catalogue; 0 after every closing.
-    static inline int32_t startPageIndex = 0;
+    static constexpr SceneField<&Shared::startPageIndex> startPageIndex{};
 
     void Active() override;
     void OnActivated() override;

@@ -145,11 +145,10 @@ void MainUIFrame::HandleWebSiteMsg() {
 }
 
 void MainUIFrame::ShowAirplaneAnimation(int airplaneLevel) {
-    ++takeOffAnims;
     if (active) CallWapperFunction("ShowAirplaneAnimation", engine::Variant(airplaneLevel));
 }
 void MainUIFrame::RefreshAccleration() {
-    ++accelerationRefreshes;
+    ScreenWatch::Note("MainUIFrame::accelerationRefreshes");
     if (active) CallWapperFunction("RefreshAccleration", {});
 }
 void MainUIFrame::RefreshIapShopRedDot() {

@@ -1,5 +1,6 @@
 #pragma once
 // The main screen, the hub of the airport.
+#include "screens/ScreenInstances.h"
 #include "gui/ScreenWatch.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
@@ -26,9 +27,14 @@ public:
     ~MainUIFrame() override;
     // Asks the server for the campaigns while the player data has none yet.
     void Active() override;
-    static inline MainUIFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::mainUIFrame> Instance{};
+    // What the screen keeps while closed and for the run, held by the running engine.
+    struct Shared {
+        bool bShowSpecialGroup = false;
+        int packPurchasesStarted = 0;
+    };
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
-    static inline bool bShowSpecialGroup = false;
+    static constexpr SceneField<&Shared::bShowSpecialGroup> bShowSpecialGroup{};
 
     void OnActivated() override;
     void DeActive() override;
@@ -81,8 +87,6 @@ public:
     std::string purchaseItemType;
     bool bShowOfflineBenefits = false;
     TapGuard tapGuard;
-    int takeOffAnims = 0;
-    int accelerationRefreshes = 0;
 
     // Refreshes the company model asks for, noted whether or not the screen's view exists.
     static void UpdateTaskBar() {
@@ -211,7 +215,7 @@ public:
     void BuyNoAdMsg();
     void CloseNoAdMsg();
     // Store purchases of packs this screen started (the run report).
-    static inline int packPurchasesStarted = 0;
+    static constexpr SceneField<&Shared::packPurchasesStarted> packPurchasesStarted{};
 
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).

@@ -10,7 +10,7 @@ MsgBoxFrame::MsgBoxFrame(int id) : GUIFrame(id) { isModal = true; }
 
 MsgBoxFrame::~MsgBoxFrame() {
     // Texts and handlers must not outlive the box they were meant for.
-    pendingParams.clear();
+    if (auto* pending = pendingParams.find()) pending->clear();
 }
 
 void MsgBoxFrame::ShowMsgBox(const MsgBoxParam& param) {
@@ -21,11 +21,14 @@ void MsgBoxFrame::ShowMsgBox(const MsgBoxParam& param) {
         engine::Log::Warning("message box not built: {}", param.msg);
         return;
     }
-    pendingParams.push_back(param);
+    pendingParams->push_back(param);
     frame->CallWapperFunction("InitMsgBox");
     mgr->Active(GUIFrameID::MsgBoxFrame);
 }
 
 void MsgBoxFrame::HandlerBtnOKMsg(GUIMsg&) {}
 
-std::vector<MsgBoxFrame::MsgBoxParam> MsgBoxFrame::TakePending() { return std::exchange(pendingParams, {}); }
+std::vector<MsgBoxFrame::MsgBoxParam> MsgBoxFrame::TakePending() {
+    auto* pending = pendingParams.find();
+    return pending ? std::exchange(*pending, {}) : std::vector<MsgBoxParam>{};
+}

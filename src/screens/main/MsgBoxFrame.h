@@ -1,6 +1,7 @@
 #pragma once
 // The message box (modal): a text and one OK button. Shown only through
 // ShowMsgBox; it registers no messages of its own.
+#include "gui/SceneField.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -30,8 +31,12 @@ public:
     // parameters here and the view takes them when "InitMsgBox" reaches it or,
     // when the view is still loading or closing, when the next view wakes.
     static std::vector<MsgBoxParam> TakePending();
-    static bool HasPending() { return !pendingParams.empty(); }
+    static bool HasPending() { return !pendingParams.get().empty(); }
 
 private:
-    static inline std::vector<MsgBoxParam> pendingParams;
+    // Held by the running engine.
+    struct Shared {
+        std::vector<MsgBoxParam> pendingParams;
+    };
+    static constexpr SceneField<&Shared::pendingParams> pendingParams{};
 };

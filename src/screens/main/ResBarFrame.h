@@ -1,5 +1,6 @@
 #pragma once
 // The resource bar screen.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -7,5 +8,5 @@ class ResBarFrame : public GUIFrame {
 public:
     explicit ResBarFrame(int id = GUIFrameID::ResBar);
     ~ResBarFrame() override;
-    static inline ResBarFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::resBarFrame> Instance{};
 };

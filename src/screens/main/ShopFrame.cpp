@@ -167,7 +167,7 @@ void ShopFrame::Try2GetFreeDiamondMsg() {
     if (TakeTodayFreeMana(*u, *this)) return;
     if (CanPlayDiamondAdvert(*u)) {
         if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
-        ++boughtThisRun.adverts;
+        ++boughtThisRun->adverts;
         CallWapperFunction("RefreshTodyFreeMana", {});
     }
 }
@@ -181,7 +181,7 @@ bool ShopFrame::TakeTodayFreeMana(DataSysUser& u, GUIFrame& screen) {
     u.RefreshResBar();
     screen.CallWapperFunction("RefreshTodyFreeMana", {});
     SaveLoadMgr::SaveUserData(0);
-    ++boughtThisRun.freeDiamonds;
+    ++boughtThisRun->freeDiamonds;
     return true;
 }
 
@@ -229,7 +229,7 @@ void ShopFrame::ClickShopItemMsg(int32_t type) {
         default: break;
     }
     if (kind) UIUtil::ShowUnlockNotification(kind, e->count);
-    ++boughtThisRun.goods;
+    ++boughtThisRun->goods;
     CallWapperFunction("RefreshItemPrice", {});
     SaveLoadMgr::SaveUserData(0);
     ThinkingDataUtil::Track("shop_buy",
@@ -244,7 +244,7 @@ void ShopFrame::ClickShopDiamondMsg(const std::string& productId) {
     if (!tapGuard.Pass("ClickShopDiamondMsg")) return;
     if (IAPMgr* iap = Purchases()) {
         iap->Buy(productId);
-        ++boughtThisRun.store;
+        ++boughtThisRun->store;
     }
 }
 
@@ -258,7 +258,7 @@ void ShopFrame::ClickMoneyItemMsg(int32_t index) {
     u->CostMana(e->price);
     const int32_t amount = u->MoneyCountOfAdv() * e->type;
     u->TryAddMoney(amount, GameConfig::CoinWay::cw_diamond);
-    ++boughtThisRun.cash;
+    ++boughtThisRun->cash;
     UIUtil::ShowGetRewardVfx(1, amount);
 }
 
@@ -288,7 +288,7 @@ void ShopFrame::ClickShopPackMsg(const std::string& productId) {
     } else if (p->items.size() == 1) {
         if (!tapGuard.Pass("ClickShopPackItemMsg")) return;
         iap->Buy(productId);
-        ++boughtThisRun.packs;
+        ++boughtThisRun->packs;
     }
 }
 
@@ -301,7 +301,7 @@ void ShopFrame::ConfirmBuyPackMsg() {
         UIUtil::ShowToast(Text("hintAlreadyGot"));
     } else if (IAPMgr* iap = Purchases()) {
         iap->Buy(currentPack2Show->productId);
-        ++boughtThisRun.packs;
+        ++boughtThisRun->packs;
     }
     CallWapperFunction("HidePackDetail", {});
 }
@@ -319,7 +319,7 @@ void ShopFrame::BuyCrew(int32_t peopleId) {
     if (!iap || !crewItem || !tapGuard.Pass("BuyCrew")) return;
     currentCrew2Buy = peopleId;
     iap->Buy(crewItem->productId);
-    ++boughtThisRun.crew;
+    ++boughtThisRun->crew;
 }
 
 void ShopFrame::Try2GetResumeMsg(int32_t quality) {

@@ -2,6 +2,7 @@
 // The shop: goods for diamonds, diamonds for cash, the daily free diamonds and
 // the diamond advert, the store's diamond packs, packs and crew offers, and the
 // recruiting tab's advert recruits.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "online/IAPMgr.h"
@@ -20,7 +21,7 @@ class ShopFrame : public GUIFrame {
 public:
     explicit ShopFrame(int id = GUIFrameID::ShopUIFrame);
     ~ShopFrame() override;
-    static inline ShopFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::shopFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;
@@ -31,13 +32,18 @@ public:
     static void OnAdv2RecruitDone();
     static void RefreshRedDot();
     static void Refresh();
-    // The person (people id) the shop offers for the crew product; 0 when none is chosen.
-    static inline int32_t currentCrew2Buy = 0;
-    // Purchases the shop's buttons made this run, by kind (the run report).
     struct Bought {
         int goods, cash, freeDiamonds, adverts, store, packs, crew;
     };
-    static inline Bought boughtThisRun{0, 0, 0, 0, 0, 0, 0};
+    // What the shop keeps while closed and for the run, held by the running engine.
+    struct Shared {
+        int32_t currentCrew2Buy = 0;
+        Bought boughtThisRun{0, 0, 0, 0, 0, 0, 0};
+    };
+    // The person (people id) the shop offers for the crew product; 0 when none is chosen.
+    static constexpr SceneField<&Shared::currentCrew2Buy> currentCrew2Buy{};
+    // Purchases the shop's buttons made this run, by kind (the run report).
+    static constexpr SceneField<&Shared::boughtThisRun> boughtThisRun{};
 
     void CloseMsg();
     void Try2GetFreeDiamondMsg();

@@ -72,7 +72,7 @@ void ShopManaFrame::Try2GetFreeDiamondMsg() {
     if (!u || !u->viewUser || !tapGuard.Pass("Try2GetFreeDiamondMsg1")) return;
     if (ShopFrame::TakeTodayFreeMana(*u, *this) || !ShopFrame::CanPlayDiamondAdvert(*u)) return;
     Game* g = App::Game();
-    ++ShopFrame::boughtThisRun.adverts;
+    ++ShopFrame::boughtThisRun->adverts;
     // With advert skipping bought the diamonds come at once, without an advert watched.
     if (g && g->SkipAdv()) u->OnAdv2ManaCompleted();
     else if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("getDiamond");
@@ -83,5 +83,5 @@ void ShopManaFrame::ClickShopDiamondMsg(const std::string& productId) {
     IAPMgr* iap = g ? g->PurchaseMgr() : nullptr;
     if (!iap || !tapGuard.Pass("ClickShopDiamondMsg")) return;
     iap->Buy(productId);
-    ++ShopFrame::boughtThisRun.store;
+    ++ShopFrame::boughtThisRun->store;
 }

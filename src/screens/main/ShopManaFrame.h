@@ -1,6 +1,7 @@
 #pragma once
 // The diamond shop (a window): the daily free diamonds, the diamond advert and
 // the store's diamond packs.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "online/IAPMgr.h"
@@ -17,7 +18,7 @@ class ShopManaFrame : public GUIFrame {
 public:
     explicit ShopManaFrame(int id = GUIFrameID::ShopManaFrame);
     ~ShopManaFrame() override;
-    static inline ShopManaFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::shopManaFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;

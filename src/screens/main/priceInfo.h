@@ -2,6 +2,7 @@
 // A price: a currency icon beside a number that turns red while the player
 // cannot pay it. The label filled last is the current one, which the model
 // re-colours when money arrives from an advert or an exchange.
+#include "gui/SceneField.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,8 +32,12 @@ public:
     void RefreshLocation();
 
     // The label filled last, or null once its object is gone.
-    static priceInfo* Current() { return currentPriceInfo.Get(); }
-    static inline engine::Handle<priceInfo> currentPriceInfo;
+    static priceInfo* Current() { return currentPriceInfo.get().Get(); }
+    // Held by the running engine.
+    struct Shared {
+        engine::Handle<priceInfo> currentPriceInfo;
+    };
+    static constexpr SceneField<&Shared::currentPriceInfo> currentPriceInfo{};
 
     engine::UISprite* sp_icon = nullptr;
     engine::UILabel* lb_count = nullptr;

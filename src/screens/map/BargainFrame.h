@@ -2,6 +2,7 @@
 // The bargain screen: a three-reel slot game for training. The number of
 // columns that stop on the goal picture is the result the staff screen turns
 // into train books.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -12,7 +13,7 @@ public:
     explicit BargainFrame(int id = GUIFrameID::BargainFrame);
     ~BargainFrame() override;
     // The first screen built; later constructions leave it.
-    static inline BargainFrame* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::bargainFrame> instance{};
 
     void Active() override;
     void OnActivated() override;

@@ -2,6 +2,7 @@
 // The card game of the board's card tiles: twelve face-down cards hide six
 // pictures twice; twelve taps turn them two at a time and each pair found is
 // paid in money.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -16,7 +17,7 @@ class CardGameFrame : public GUIFrame {
 public:
     explicit CardGameFrame(int id = GUIFrameID::CardGameFrame);
     ~CardGameFrame() override;
-    static inline CardGameFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::cardGameFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

@@ -18,6 +18,7 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "gui/ScreenWatch.h"
 #include "engine/core/Time.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
@@ -150,7 +151,7 @@ void CityDetailFrame::Update() {
 }
 
 void CityDetailFrame::RefreshEnergy() {
-    ++energyRefreshes;
+    ScreenWatch::Note("CityDetailFrame::energyRefreshes");
     if (active) View("RefreshEnergy");
 }
 

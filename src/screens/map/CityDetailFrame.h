@@ -2,6 +2,7 @@
 // The city detail screen over the city's dice board: the Go button and the
 // remote die, the arrival's rules (exploration, spot unlocks, rewards, the
 // stop tile's investment panel or mini-game) and the energy advert.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -14,7 +15,7 @@ class CityDetailFrame : public GUIFrame {
 public:
     explicit CityDetailFrame(int id = GUIFrameID::CityDetailFrame);
     ~CityDetailFrame() override;
-    static inline CityDetailFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::cityDetailFrame> Instance{};
 
     void PreActive() override;
     void OnActivated() override;
@@ -25,7 +26,6 @@ public:
 
     // Redraws the energy and the time to the next die.
     void RefreshEnergy();
-    int energyRefreshes = 0;
     void OnEndAutoMove();
     // A company job ended (a route opened, a food researched, a level reached): the board,
     // when it exists, stops rolling on its own, and the open screen shows it stopped.

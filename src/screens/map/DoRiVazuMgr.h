@@ -4,6 +4,7 @@
 // arrival to the city detail screen. Also runs automatic throwing, and dresses
 // the board for the city on show: spot and building pictures with their
 // stars, trees, the route's weather, the camera's zoom and the runway aeroplane.
+#include "screens/ScreenInstances.h"
 #include "screens/map/DoRiVazuTile.h"
 
 #include "engine/core/Component.h"
@@ -47,7 +48,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    static inline DoRiVazuMgr* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::doRiVazuMgr> instance{};
 
     // The token goes to the shown route's saved tile (the argument is not used).
     void SetPlayerTile(int32_t tileIdx);

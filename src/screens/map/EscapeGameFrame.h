@@ -2,6 +2,7 @@
 // The escape game of the board's punish tiles: a car slides along a track,
 // one button starts and stops it, and stopping inside the safe zone escapes.
 // A failed game costs a fine.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -11,7 +12,7 @@ class EscapeGameFrame : public GUIFrame {
 public:
     explicit EscapeGameFrame(int id = GUIFrameID::EscapeGameFrame);
     ~EscapeGameFrame() override;
-    static inline EscapeGameFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::escapeGameFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

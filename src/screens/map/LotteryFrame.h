@@ -2,6 +2,7 @@
 // The lottery wheel of the board's luck tiles: eight sectors, one weighted
 // spin per opening with every fifth spin a better one, some prizes doubled by
 // an advert, and the screen closing a second after its prize.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -17,7 +18,7 @@ public:
 
     explicit LotteryFrame(int id = GUIFrameID::LotteryFrame);
     ~LotteryFrame() override;
-    static inline LotteryFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::lotteryFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

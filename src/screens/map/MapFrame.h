@@ -1,6 +1,7 @@
 #pragma once
 // The world-map screen over the map's scene group: the new-route panel, through
 // which the next route is negotiated, and the taps on the city markers.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -13,7 +14,7 @@ class MapFrame : public GUIFrame {
 public:
     explicit MapFrame(int id = GUIFrameID::MapFrame);
     ~MapFrame() override;
-    static inline MapFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::mapFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The pair-match training game's screen over its playground: the staff screen
 // sets the book kind and shows the playground, which opens this screen.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -10,7 +11,7 @@ class PairMatchGameFrame : public GUIFrame {
 public:
     explicit PairMatchGameFrame(int id = GUIFrameID::PairMatchGameFrame);
     ~PairMatchGameFrame() override;
-    static inline PairMatchGameFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::pairMatchGameFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

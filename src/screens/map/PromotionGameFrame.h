@@ -1,6 +1,7 @@
 #pragma once
 // The promotion game of the board's promotion tiles: for a price the selected
 // route runs a short promotion that makes it hot for a few days.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -10,7 +11,7 @@ class PromotionGameFrame : public GUIFrame {
 public:
     explicit PromotionGameFrame(int id = GUIFrameID::PromotionGameFrame);
     ~PromotionGameFrame() override;
-    static inline PromotionGameFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::promotionGameFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

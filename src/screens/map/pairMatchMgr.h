@@ -3,6 +3,7 @@
 // plates fall in one per physics step; the first tap starts a 30-second
 // timer, two plates with one picture are taken away, and each full five pairs
 // earn one train book of the game's kind.
+#include "screens/ScreenInstances.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,7 @@ public:
     enum GameStatus { preparing = 0, playing = 1, ending = 2, done = 3 };
 
     pairMatchMgr();
-    static inline pairMatchMgr* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::pairMatchMgr_> instance{};
     void Awake() override;
     void OnDestroy() override;
     void ReadProps(const engine::PropertyBag& p) override;

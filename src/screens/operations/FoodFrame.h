@@ -2,6 +2,7 @@
 // The food screen (a window): recipe research, kitchen lines and the food
 // storage grid on three tabs. Its handlers stay registered and do nothing
 // while the screen is closed; so do the refreshes the company model calls.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -12,7 +13,7 @@ class FoodFrame : public GUIFrame {
 public:
     explicit FoodFrame(int id = GUIFrameID::FoodFrame);
     ~FoodFrame() override;
-    static inline FoodFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::foodFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;

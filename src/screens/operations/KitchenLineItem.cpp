@@ -10,6 +10,7 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "gui/SceneField.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/ModelContext.h"
@@ -37,8 +38,12 @@ using namespace FoodView;
 
 namespace {
 // A full line of a VIP player harvests itself when drawn; a refused harvest
-// (no shelf left) must not draw and harvest again from inside itself.
-bool g_autoHarvesting = false;
+// (no shelf left) must not draw and harvest again from inside itself. The flag is
+// the running engine's, like the lines it guards.
+struct Harvesting {
+    bool autoHarvesting = false;
+};
+constexpr SceneField<&Harvesting::autoHarvesting> autoHarvesting{};
 }  // namespace
 
 KitchenLineItem::KitchenLineItem() {
@@ -159,10 +164,10 @@ void KitchenLineItem::RefreshCornor() {
     Show(warningGroup, true);
     SetText(lb_warning, Text("storageFull"));
     auto user = CurrentUserDataSys();
-    if (!user || user->viewUser->VipLevel <= 0 || g_autoHarvesting) return;
-    g_autoHarvesting = true;
+    if (!user || user->viewUser->VipLevel <= 0 || autoHarvesting) return;
+    autoHarvesting = true;
     DoHarvestByAd();
-    g_autoHarvesting = false;
+    autoHarvesting = false;
     UIUtil::ShowToast(Text("autoHarvestedFood"));
 }
 

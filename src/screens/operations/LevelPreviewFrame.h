@@ -2,6 +2,7 @@
 // The company-level preview (a window): the standards of a level with the
 // company's values, what it unlocks, and the company's statistics. Opened with
 // an animation at every level-up; closing it then starts the follow-ups.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -12,15 +13,19 @@ class LevelPreviewFrame : public GUIFrame {
 public:
     explicit LevelPreviewFrame(int id = GUIFrameID::LevelPreviewFrame);
     ~LevelPreviewFrame() override;
-    static inline LevelPreviewFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::levelPreviewFrame> Instance{};
 
     void Active() override;
     void DeActive() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;
 
+    // What the screen keeps while closed, held by the running engine.
+    struct Shared {
+        bool bUpgrading = false;
+    };
     // The company reached a level the screen has not yet closed on.
-    static inline bool bUpgrading = false;
+    static constexpr SceneField<&Shared::bUpgrading> bUpgrading{};
     static void ResetPage();
     // The route count, researched foods and crew change the standards shown.
     void RefreshCompanyLevelPreview();

@@ -1,6 +1,7 @@
 #pragma once
 // The review screen (a window): the passengers' newest reviews under the
 // company's rate and its ticket add-on ladder, and every route's service.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -17,7 +18,7 @@ public:
 
     explicit ReviewFrame(int id = GUIFrameID::ReviewFrame);
     ~ReviewFrame() override;
-    static inline ReviewFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::reviewFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

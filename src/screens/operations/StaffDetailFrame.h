@@ -1,5 +1,6 @@
 #pragma once
 // The staff detail screen.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -13,7 +14,7 @@ class StaffDetailFrame : public GUIFrame {
 public:
     explicit StaffDetailFrame(int id = GUIFrameID::StaffDetailFrame);
     ~StaffDetailFrame() override;
-    static inline StaffDetailFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::staffDetailFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

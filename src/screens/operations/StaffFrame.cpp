@@ -13,6 +13,7 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "gui/ScreenWatch.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/ModelContext.h"
@@ -131,7 +132,7 @@ void StaffFrame::RefreshStaffCount() {
 }
 
 void StaffFrame::RefreshTrain() {
-    ++trainRefreshes;
+    ScreenWatch::Note("StaffFrame::trainRefreshes");
     if (active) CallWapperFunction("RefreshTrain");
 }
 

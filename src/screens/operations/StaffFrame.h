@@ -2,6 +2,7 @@
 // The staff list (a window): the crew filtered, sorted and optionally followed
 // by the people not hired, the couple bonds, the training panel and
 // recruitment. Its fields live for the run.
+#include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -13,7 +14,7 @@ class StaffFrame : public GUIFrame {
 public:
     explicit StaffFrame(int id = GUIFrameID::StaffFrame);
     ~StaffFrame() override;
-    static inline StaffFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::staffFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;
@@ -31,8 +32,6 @@ public:
     static void OnAd2TrainMiniGameCompeted();
     void ConfirmADtoRecoverGameTimes();
     void DoBargainResult();
-    // How often the training games were redrawn and a bargain result arrived (read by the games' tests).
-    int trainRefreshes = 0;
     int bargainResults = 0;
     void OnGetZeroTrainbook();
 

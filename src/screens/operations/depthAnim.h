@@ -1,6 +1,7 @@
 #pragma once
 // The staff portrait in the airport scene: a colour and a depth picture of the
 // person on a material, seen by an avatar camera made on first use.
+#include "screens/ScreenInstances.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -21,7 +22,7 @@ public:
     }
     void Start() override { currentCharacterId = -1; }
     // The scene's portrait, which the scene forwards the staff screens' avatars to.
-    static inline depthAnim* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::depthAnim_> instance{};
     // Starts showing a person; returns at once.
     void SetAvatar(int32_t characterId);
 

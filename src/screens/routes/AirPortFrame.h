@@ -1,6 +1,7 @@
 #pragma once
 // The facility build list (a window): for every buildable facility type the
 // next instance the player may build, with its price.
+#include "screens/ScreenInstances.h"
 #include <cstdint>
 
 #include "engine/core/Task.h"
@@ -11,7 +12,7 @@ class AirPortFrame : public GUIFrame {
 public:
     explicit AirPortFrame(int id = GUIFrameID::AirPortFrame);
     ~AirPortFrame() override;
-    static inline AirPortFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::airPortFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The flight board (a window): every scheduled flight in take-off order; the
 // rows follow their flights' statuses while the board is open.
+#include "screens/ScreenInstances.h"
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ class FlightStatusFrame : public GUIFrame {
 public:
     explicit FlightStatusFrame(int id = GUIFrameID::FlightStatusFrame);
     ~FlightStatusFrame() override;
-    static inline FlightStatusFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::flightStatusFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

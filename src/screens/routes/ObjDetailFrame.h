@@ -1,6 +1,7 @@
 #pragma once
 // The facility detail screen: a built facility's name, the routes it serves
 // and its upgradable parts.
+#include "screens/ScreenInstances.h"
 #include <cstdint>
 #include <string>
 
@@ -15,7 +16,7 @@ class ObjDetailFrame : public GUIFrame {
 public:
     explicit ObjDetailFrame(int id = GUIFrameID::ObjDetailFrame);
     ~ObjDetailFrame() override;
-    static inline ObjDetailFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::objDetailFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -2,6 +2,7 @@
 // The route detail screen (a window): one route's flights, its levelled
 // items, its two crews and its food slots. The view is driven by operation
 // name; every change to the company goes through the player data service.
+#include "screens/ScreenInstances.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ class RouteDetailFrame : public GUIFrame {
 public:
     explicit RouteDetailFrame(int id = GUIFrameID::RouteDetailFrame);
     ~RouteDetailFrame() override;
-    static inline RouteDetailFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::routeDetailFrame> Instance{};
 
     void PreActive() override;
     void Active() override;

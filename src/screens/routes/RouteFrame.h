@@ -2,6 +2,7 @@
 // The route list: a row per route of the company, a row for the route under
 // negotiation, the day's route income; opens a route's detail and starts the
 // negotiation of the next route.
+#include "screens/ScreenInstances.h"
 #include <string>
 
 #include "gui/GUIFrame.h"
@@ -11,7 +12,7 @@ class RouteFrame : public GUIFrame {
 public:
     explicit RouteFrame(int id = GUIFrameID::RouteFrame);
     ~RouteFrame() override;
-    static inline RouteFrame* Instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::routeFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

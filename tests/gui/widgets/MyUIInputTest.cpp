@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         engine::UICamera::ResetInput();
-        MyUIInput::mKeyboard.reset();
+        MyUIInput::mKeyboard = nullptr;
         MyUIInput::selection = nullptr;
         engine::Prefs::SetCurrent(nullptr);
         GuiTest::TearDown();
@@ -52,7 +52,7 @@ protected:
     engine::TouchScreenKeyboard* TapAndOpen() {
         engine::UICamera::TapObject(input->gameObject());
         Frames(2);
-        return MyUIInput::mKeyboard.get();
+        return MyUIInput::mKeyboard.get().get();
     }
 
     engine::GameObject* root = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The exam prototype: a timed exam of ten questions; holding the button works
 // on the current question, which is answered once its time is reached.
+#include "screens/ScreenInstances.h"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,7 @@ public:
     ~ExamMiniGameMgr();
     ExamMiniGameMgr(const ExamMiniGameMgr&) = delete;
     ExamMiniGameMgr& operator=(const ExamMiniGameMgr&) = delete;
-    static inline ExamMiniGameMgr* instance = nullptr;
+    static constexpr SceneField<&ScreenInstances::examMiniGameMgr> instance{};
 
     void PrepareExam(int32_t lession);
     void GetPlayerParam();
