@@ -3,6 +3,7 @@
 // the first error. Reading stops at the first error; SaveCodec decides what
 // each entry means for the value that holds it.
 #include "save/SaveEntry.h"
+#include "save/SaveRecordArena.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,26 @@ public:
         std::string_view rawName;
         bool Named() const { return !rawName.empty(); }
     };
-    // A type met in the stream, and the record type it was matched with.
+    // A type met in the stream, and the record type it was matched with. The
+    // name stays as stored (flag, count, characters) until a record asks for it:
+    // collections never read theirs.
     struct Type {
-        std::string name;
+        Type() = default;
+        explicit Type(std::string_view storedName) : stored(storedName) {}
+        std::string_view stored;
         const void* matchedTag = nullptr;
         bool warned = false;
+        const std::string& Name() {
+            if (!decoded) {
+                name = DecodeText(stored);
+                decoded = true;
+            }
+            return name;
+        }
+
+    private:
+        std::string name;
+        bool decoded = false;
     };
     // An object registered under a reference id.
     struct Reference {
@@ -101,6 +117,10 @@ public:
     }
     bool ReadF32(float& v);
     bool ReadText(std::string& out);
+    // A text's bytes as stored (flag, count, characters), checked but not decoded.
+    bool ReadStoredText(std::string_view& stored);
+    // The text of bytes ReadStoredText accepted.
+    static std::string DecodeText(std::string_view stored);
     // An integer entry of any width; false (and nothing consumed) for another kind.
     bool ReadIntegerPayload(const Entry& e, __int128& v);
 
@@ -135,6 +155,12 @@ public:
     // Handles an entry a node's content cannot hold: named ones are skipped with a
     // warning, an unnamed one is logged as an error and skipped.
     void SkipUnexpected(const Entry& e, const char* node);
+
+    // What the records of this stream are allocated with (one arena per stream).
+    const SaveArenaAllocator<char>& RecordAllocator() {
+        if (!records_.arena) records_ = SaveArenaAllocator<char>(SaveRecordArena::Make(size_));
+        return records_;
+    }
 
     // Whether a type name (as stored) names the record class `typeName`.
     static bool MatchesRecord(const std::string& stored, const char* typeName);
@@ -190,6 +216,7 @@ private:
     std::unordered_map<int32_t, Type> farTypes_;
     std::vector<Slot> refs_;
     std::unordered_map<int32_t, Reference> farRefs_;
+    SaveArenaAllocator<char> records_{nullptr};
     int depth_ = 0;
     bool failed_ = false;
     std::string error_;
