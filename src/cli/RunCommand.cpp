@@ -632,6 +632,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         // the process, not a power cut (the player's own files are synced), and
         // the frame loop waits on its replies.
         sc.syncEachCommit = false;
+        // A new folder's database is made while the game boots; the first action waits for it.
+        sc.openInBackground = true;
         sc.salt = salt;
         sc.nowMs = [now] { return now->load(); };
         server = std::make_unique<GameServer>(sc);

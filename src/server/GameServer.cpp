@@ -170,6 +170,17 @@ struct GameServer::Impl {
     std::atomic<size_t> heldBytes{0};
     std::atomic<bool> spillWarned{false};
 
+    // The database's opening beside the caller (ServerConfig::openInBackground):
+    // actions wait until it has ended.
+    std::thread opener;
+    std::mutex openMutex;
+    std::condition_variable openEnded;
+    bool opening = false;
+    void WaitUntilOpen() {
+        std::unique_lock lock(openMutex);
+        openEnded.wait(lock, [this] { return !opening; });
+    }
+
     void Wake() {
         const char b = 1;
         [[maybe_unused]] ssize_t n = write(wake[1], &b, 1);
@@ -219,6 +230,7 @@ void GameServer::Impl::Work() {
             }
         }
         ServerReply r;
+        WaitUntilOpen();
         try {
             r = service.Handle(job.action, job.body);
         } catch (const std::exception&) { r = ServerReply{500, ""}; }
@@ -555,7 +567,7 @@ bool GameServer::Start() {
     auto& m = *impl_;
     if (m.started) return true;
     std::string error;
-    if (!m.service.Open(error)) {
+    if (!m.config.openInBackground && !m.service.Open(error)) {
         FlushLog();
         return false;
     }
@@ -583,6 +595,20 @@ bool GameServer::Start() {
     m.lightRunning = 0;
     m.done.clear();
     m.heldBytes = 0;
+    if (m.config.openInBackground) {
+        // The seeded rows take the time of the start, whenever the thread runs.
+        const int64_t now = m.service.NowMs();
+        m.opening = true;
+        m.opener = std::thread([&m, now] {
+            std::string why;
+            m.service.Open(why, now);
+            {
+                std::lock_guard lock(m.openMutex);
+                m.opening = false;
+            }
+            m.openEnded.notify_all();
+        });
+    }
     for (int i = 0; i < std::max(1, m.config.workerThreads); ++i) m.workers.emplace_back([&m] { m.Work(); });
     m.loop = std::thread([&m] { m.Loop(); });
     m.running = true;
@@ -600,6 +626,7 @@ void GameServer::Stop() {
     }
     m.jobReady.notify_all();
     m.Wake();
+    if (m.opener.joinable()) m.opener.join();
     if (m.loop.joinable()) m.loop.join();
     for (auto& w : m.workers) w.join();
     m.workers.clear();
