@@ -68,6 +68,20 @@ bool SaveReader::BadEntryName() {
     return false;
 }
 
+bool SaveReader::BadOrCutEntryName(Entry& e) {
+    const std::size_t start = pos_;
+    uint8_t flag;
+    int32_t count;
+    if (!ReadU8(flag) || !ReadI32(count)) return false;
+    if (flag > 1 || count <= 0) return BadEntryName();
+    const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
+    if (!Need(bytes)) return false;
+    // Only a damaged name comes here; a whole one is taken as the fast path takes it.
+    pos_ += bytes;
+    e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
+    return true;
+}
+
 bool SaveReader::ReadElement(Entry& e) {
     if (!ReadEntry(e)) return false;
     if (e.code == SaveEntry::EndOfArray || e.code == SaveEntry::EndOfNode || e.code == SaveEntry::EndOfStream) {
