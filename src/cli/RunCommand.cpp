@@ -809,6 +809,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     platform::AndroidSide::Shared().Reset();
     LoginCredential::SetCurrent({});
     if (server) {
+        // Its database is made beside the boot: one that never opened fails the run as it did before.
+        if (!server->DatabaseOpened()) {
+            std::cerr << "cannot start the game server\n";
+            rc = 1;
+        }
         server->Stop();
         server->FlushLog();
     }

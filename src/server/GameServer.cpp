@@ -176,6 +176,7 @@ struct GameServer::Impl {
     std::mutex openMutex;
     std::condition_variable openEnded;
     bool opening = false;
+    bool opened = false;
     void WaitUntilOpen() {
         std::unique_lock lock(openMutex);
         openEnded.wait(lock, [this] { return !opening; });
@@ -566,10 +567,14 @@ int Listen(const std::string& host, int port, int& bound) {
 bool GameServer::Start() {
     auto& m = *impl_;
     if (m.started) return true;
+    m.opened = false;
     std::string error;
-    if (!m.config.openInBackground && !m.service.Open(error)) {
-        FlushLog();
-        return false;
+    if (!m.config.openInBackground) {
+        if (!m.service.Open(error)) {
+            FlushLog();
+            return false;
+        }
+        m.opened = true;
     }
     m.spillFolder = SpillFolder(m.config);
     m.base = m.config.basePath;
@@ -601,9 +606,10 @@ bool GameServer::Start() {
         m.opening = true;
         m.opener = std::thread([&m, now] {
             std::string why;
-            m.service.Open(why, now);
+            const bool ok = m.service.Open(why, now);
             {
                 std::lock_guard lock(m.openMutex);
+                m.opened = ok;
                 m.opening = false;
             }
             m.openEnded.notify_all();
@@ -639,6 +645,13 @@ void GameServer::Stop() {
     m.running = false;
     m.started = false;
     m.port = 0;
+}
+
+bool GameServer::DatabaseOpened() {
+    auto& m = *impl_;
+    if (!m.started) return false;
+    m.WaitUntilOpen();
+    return m.opened;
 }
 
 bool GameServer::IsRunning() const { return impl_->started && impl_->running; }

@@ -357,6 +357,7 @@ TEST(GameServer, OpensItsDatabaseBesideTheCallerWhenAsked) {
             "application/x-www-form-urlencoded");
         ASSERT_TRUE(login);
         EXPECT_EQ(login->status, c.status);
+        EXPECT_EQ(server.DatabaseOpened(), c.made);
         engine::Log::SetEcho(false);
         engine::LogCapture log;
         server.Stop();
