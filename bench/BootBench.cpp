@@ -89,6 +89,7 @@ static void BM_BootWithServerOnFreshFolder(benchmark::State& state) {
         ServerConfig sc;
         sc.dbPath = folder + "/server.db";
         sc.syncEachCommit = false;  // as the embedded server runs
+        sc.openInBackground = true;
         sc.nowMs = [] { return int64_t{1714554000000}; };
         GameServer server(sc);
         if (!server.Start()) {

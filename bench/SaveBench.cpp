@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,20 +107,35 @@ void BM_ReadPlayerFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPlayerFileBytes)->Unit(benchmark::kMicrosecond);
 
+// A load reads the file and builds its record graph; freeing a graph is not
+// part of it (the game keeps the loaded graph), so a few graphs are kept and
+// freed in batches outside the timed part. Argument 1 frees each graph inside
+// the timed loop, before the next load, for the whole cycle's cost.
 void BM_LoadPlayerFile(benchmark::State& state) {
     BenchTempFolder dir;
     engine::DiskFileSystem fs;
     const std::string path = dir.path + "/myData.sav";
     if (!fs.WriteAtomic(path, PlayerBytes(), false)) std::abort();
+    const bool freeEach = state.range(0) != 0;
+    std::vector<std::shared_ptr<PBViewUser>> kept;
+    kept.reserve(16);
     std::string bytes;
     for (auto _ : state) {
         std::shared_ptr<PBViewUser> user;
         if (!fs.ReadAll(path, bytes) || !SaveSerializer::Deserialize(bytes, user) || !user)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(user.get());
+        if (freeEach) continue;
+        kept.push_back(std::move(user));
+        if (kept.size() == 16) {
+            state.PauseTiming();
+            kept.clear();
+            state.ResumeTiming();
+        }
     }
+    kept.clear();  // the loop's timer has stopped
     FileSize(state, bytes.size());
 }
-BENCHMARK(BM_LoadPlayerFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPlayerFile)->ArgName("free")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

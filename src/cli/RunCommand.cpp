@@ -631,6 +631,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         // the process, not a power cut (the player's own files are synced), and
         // the frame loop waits on its replies.
         sc.syncEachCommit = false;
+        // A new folder's database is made while the game boots; the first action waits for it.
+        sc.openInBackground = true;
         sc.salt = salt;
         sc.nowMs = [now] { return now->load(); };
         server = std::make_unique<GameServer>(sc);
@@ -806,6 +808,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     platform::AndroidSide::Shared().Reset();
     LoginCredential::SetCurrent({});
     if (server) {
+        // Its database is made beside the boot: one that never opened fails the run as it did before.
+        if (!server->DatabaseOpened()) {
+            std::cerr << "cannot start the game server\n";
+            rc = 1;
+        }
         server->Stop();
         server->FlushLog();
     }

@@ -306,15 +306,15 @@ private:
         bool hasId;
         if (!r.BeginNode(e, type, id, hasId)) return;
         if (type && type->matchedTag != SaveTag<R>()) {
-            if (SaveReader::MatchesRecord(type->name, R::kTypeName)) {
+            if (SaveReader::MatchesRecord(type->Name(), R::kTypeName)) {
                 type->matchedTag = SaveTag<R>();
             } else if (!type->warned) {
                 type->warned = true;
-                engine::Log::Warning("save: type '{}' is unknown here; read as {}", type->name, R::kTypeName);
+                engine::Log::Warning("save: type '{}' is unknown here; read as {}", type->Name(), R::kTypeName);
             }
         }
         // Created as a file record is: zero members, no constructor defaults.
-        auto obj = std::make_shared<R>();
+        auto obj = std::allocate_shared<R>(r.RecordAllocator());
         if (hasId && !r.Register(id, obj, SaveTag<R>(), true)) {
             r.EndNode();
             return;

@@ -57,10 +57,18 @@ constexpr uint8_t EndOfStream = 49;
 constexpr uint8_t NamedExternalReferenceByString = 50;
 constexpr uint8_t UnnamedExternalReferenceByString = 51;
 
-// Whether an entry of this code carries a name.
-constexpr bool IsNamed(uint8_t c) {
+// Whether an entry of this code carries a name: asked of every entry read, so a
+// bit per code instead of a chain of comparisons.
+constexpr bool IsNamedCode(uint8_t c) {
     return c == 1 || c == 3 || c == 9 || c == 11 || c == 13 || (c >= 15 && c <= 45 && (c % 2) == 1) || c == 50;
 }
+inline constexpr uint64_t kNamedCodes = [] {
+    uint64_t m = 0;
+    for (unsigned c = 0; c < 64; ++c)
+        if (IsNamedCode(static_cast<uint8_t>(c))) m |= uint64_t{1} << c;
+    return m;
+}();
+[[gnu::always_inline]] constexpr bool IsNamed(uint8_t c) { return c < 64 && ((kNamedCodes >> c) & 1u) != 0; }
 // A readable description of a code, for the log.
 const char* Describe(uint8_t code);
 }  // namespace SaveEntry

@@ -29,7 +29,8 @@ bool SaveReader::ReadF32(float& v) {
     return true;
 }
 
-bool SaveReader::ReadText(std::string& out) {
+bool SaveReader::ReadStoredText(std::string_view& stored) {
+    const std::size_t start = pos_;
     uint8_t flag;
     int32_t count;
     if (!ReadU8(flag) || !ReadI32(count)) return false;
@@ -39,9 +40,21 @@ bool SaveReader::ReadText(std::string& out) {
     }
     const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
     if (!Need(bytes)) return false;
-    out = flag == 1 ? SaveText::FromWide(data_ + pos_, static_cast<std::size_t>(count))
-                    : SaveText::FromNarrow(data_ + pos_, static_cast<std::size_t>(count));
     pos_ += bytes;
+    stored = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
+    return true;
+}
+
+std::string SaveReader::DecodeText(std::string_view stored) {
+    const auto* p = reinterpret_cast<const uint8_t*>(stored.data());
+    const std::size_t n = stored.size() - 5;
+    return p[0] == 1 ? SaveText::FromWide(p + 5, n / 2) : SaveText::FromNarrow(p + 5, n);
+}
+
+bool SaveReader::ReadText(std::string& out) {
+    std::string_view stored;
+    if (!ReadStoredText(stored)) return false;
+    out = DecodeText(stored);
     return true;
 }
 
@@ -53,6 +66,20 @@ bool SaveReader::NotAnEntry(uint8_t c) {
 bool SaveReader::BadEntryName() {
     Fail("an entry name with a bad header");
     return false;
+}
+
+bool SaveReader::BadOrCutEntryName(Entry& e) {
+    const std::size_t start = pos_;
+    uint8_t flag;
+    int32_t count;
+    if (!ReadU8(flag) || !ReadI32(count)) return false;
+    if (flag > 1 || count <= 0) return BadEntryName();
+    const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
+    if (!Need(bytes)) return false;
+    // Only a damaged name comes here; a whole one is taken as the fast path takes it.
+    pos_ += bytes;
+    e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
+    return true;
 }
 
 bool SaveReader::ReadElement(Entry& e) {
@@ -80,9 +107,7 @@ bool SaveReader::NodeCutShort(uint8_t code) {
 
 std::string SaveReader::NameOf(const Entry& e) const {
     if (e.rawName.size() < 5) return "";
-    const auto* p = reinterpret_cast<const uint8_t*>(e.rawName.data());
-    const std::size_t n = e.rawName.size() - 5;
-    return p[0] == 1 ? SaveText::FromWide(p + 5, n / 2) : SaveText::FromNarrow(p + 5, n);
+    return DecodeText(e.rawName);
 }
 
 bool SaveReader::ReadIntegerPayload(const Entry& e, __int128& v) {
@@ -172,10 +197,10 @@ bool SaveReader::BeginNode(const Entry& e, Type*& type, int32_t& id, bool& hasId
         }
     } else if (t == SaveEntry::TypeName) {
         int32_t tid;
-        std::string name;
-        if (!ReadI32(tid) || !ReadText(name)) return false;
+        std::string_view name;
+        if (!ReadI32(tid) || !ReadStoredText(name)) return false;
         Type& slot = TypeSlot(tid);
-        slot = Type{std::move(name)};
+        slot = Type{name};
         type = &slot;
     } else if (t != SaveEntry::UnnamedNull) {
         Fail("a node without a type entry");
@@ -216,7 +241,8 @@ SaveReader::Type* SaveReader::FindType(int32_t id) {
 
 SaveReader::Type& SaveReader::TypeSlot(int32_t id) {
     if (id >= 0 && static_cast<std::size_t>(id) < size_) {
-        if (static_cast<std::size_t>(id) >= types_.size()) types_.resize(static_cast<std::size_t>(id) + 1);
+        if (static_cast<std::size_t>(id) >= types_.size())
+            types_.resize(std::min(size_, std::max<std::size_t>(static_cast<std::size_t>(id) + 1, types_.size() * 2)));
         TypeSlotEntry& t = types_[static_cast<std::size_t>(id)];
         t.used = true;
         return t.type;
@@ -230,7 +256,8 @@ bool SaveReader::Register(int32_t id, std::shared_ptr<void> object, const void* 
         // Ids come in order: the table grows in steps, not once per object, and
         // never past the stream's length, where the far ids begin.
         if (static_cast<std::size_t>(id) >= refs_.size())
-            refs_.resize(std::min(size_, std::max<std::size_t>(static_cast<std::size_t>(id) + 1, refs_.size() * 2)));
+            refs_.resize(
+                std::min(size_, std::max({static_cast<std::size_t>(id) + 1, refs_.size() * 2, std::size_t{32}})));
         Slot& s = refs_[static_cast<std::size_t>(id)];
         if (s.used) {
             Fail("two objects with reference id " + std::to_string(id));
@@ -378,8 +405,8 @@ void SaveReader::Skip(const Entry& e) {
         case 40:
         case 50:
         case 51: {
-            std::string s;
-            ReadText(s);
+            std::string_view s;
+            ReadStoredText(s);
             return;
         }
         case 45:

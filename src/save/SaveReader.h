@@ -3,6 +3,7 @@
 // the first error. Reading stops at the first error; SaveCodec decides what
 // each entry means for the value that holds it.
 #include "save/SaveEntry.h"
+#include "save/SaveRecordArena.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,11 +22,26 @@ public:
         std::string_view rawName;
         bool Named() const { return !rawName.empty(); }
     };
-    // A type met in the stream, and the record type it was matched with.
+    // A type met in the stream, and the record type it was matched with. The
+    // name stays as stored (flag, count, characters) until a record asks for it:
+    // collections never read theirs.
     struct Type {
-        std::string name;
+        Type() = default;
+        explicit Type(std::string_view storedName) : stored(storedName) {}
+        std::string_view stored;
         const void* matchedTag = nullptr;
         bool warned = false;
+        const std::string& Name() {
+            if (!decoded) {
+                name = DecodeText(stored);
+                decoded = true;
+            }
+            return name;
+        }
+
+    private:
+        std::string name;
+        bool decoded = false;
     };
     // An object registered under a reference id.
     struct Reference {
@@ -42,19 +58,30 @@ public:
 
     // The next entry; code 49 when the data has ended. False on a byte the format forbids.
     bool ReadEntry(Entry& e) {
-        e = Entry{};
-        if (failed_) return false;
-        if (pos_ >= size_) {
+        // Members are read into locals first: a store through `e` may alias them.
+        if (failed_) {
+            e = Entry{};
+            return false;
+        }
+        const std::size_t pos = pos_;
+        if (pos >= size_) {
+            e = Entry{};
             e.code = SaveEntry::EndOfStream;
             return true;
         }
-        const uint8_t c = data_[pos_];
+        const uint8_t c = data_[pos];
         if (c == SaveEntry::Invalid || (c >= SaveEntry::TypeName && c <= SaveEntry::EndOfStream) ||
-            c > SaveEntry::UnnamedExternalReferenceByString)
+            c > SaveEntry::UnnamedExternalReferenceByString) {
+            e = Entry{};
             return NotAnEntry(c);
-        ++pos_;
-        e.code = c;
-        return !SaveEntry::IsNamed(c) || ReadEntryName(e);
+        }
+        pos_ = pos + 1;
+        if (!SaveEntry::IsNamed(c)) {
+            e.code = c;
+            e.rawName = {};
+            return true;
+        }
+        return ReadEntryName(e, c);
     }
     // The next entry of a node's content: false at its end of node, or on failure
     // (the end of the data inside a node is a failure).
@@ -101,6 +128,10 @@ public:
     }
     bool ReadF32(float& v);
     bool ReadText(std::string& out);
+    // A text's bytes as stored (flag, count, characters), checked but not decoded.
+    bool ReadStoredText(std::string_view& stored);
+    // The text of bytes ReadStoredText accepted.
+    static std::string DecodeText(std::string_view stored);
     // An integer entry of any width; false (and nothing consumed) for another kind.
     bool ReadIntegerPayload(const Entry& e, __int128& v);
 
@@ -136,6 +167,12 @@ public:
     // warning, an unnamed one is logged as an error and skipped.
     void SkipUnexpected(const Entry& e, const char* node);
 
+    // What the records of this stream are allocated with (one arena per stream).
+    const SaveArenaAllocator<char>& RecordAllocator() {
+        if (!records_.arena) records_ = SaveArenaAllocator<char>(SaveRecordArena::Make(size_));
+        return records_;
+    }
+
     // Whether a type name (as stored) names the record class `typeName`.
     static bool MatchesRecord(const std::string& stored, const char* typeName);
 
@@ -153,18 +190,28 @@ private:
     bool EndsInsideAValue();
     bool NotAnEntry(uint8_t c);
     bool BadEntryName();
-    bool ReadEntryName(Entry& e) {
+    bool ReadEntryName(Entry& e, uint8_t code) {
         const std::size_t start = pos_;
-        uint8_t flag;
-        int32_t count;
-        if (!ReadU8(flag) || !ReadI32(count)) return false;
-        if (flag > 1 || count <= 0) return BadEntryName();
-        const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
-        if (!Need(bytes)) return false;
-        pos_ += bytes;
-        e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), pos_ - start);
-        return true;
+        const std::size_t left = size_ - start;
+        if (left >= 5) {
+            const uint8_t flag = data_[start];
+            const auto count = static_cast<int32_t>(LoadU32(data_ + start + 1));
+            if (flag <= 1 && count > 0) {
+                const std::size_t bytes = static_cast<std::size_t>(count) * (flag == 1 ? 2u : 1u);
+                if (bytes <= left - 5) {
+                    pos_ = start + 5 + bytes;
+                    e.code = code;
+                    e.rawName = std::string_view(reinterpret_cast<const char*>(data_ + start), 5 + bytes);
+                    return true;
+                }
+            }
+        }
+        e = Entry{};
+        e.code = code;
+        return BadOrCutEntryName(e);
     }
+    // A name that is damaged or cut short: the failure, at the byte it is met.
+    bool BadOrCutEntryName(Entry& e);
     bool NodeCutShort(uint8_t code);
     Reference* FindFarReference(int32_t id);
     Type* FindType(int32_t id);
@@ -190,6 +237,7 @@ private:
     std::unordered_map<int32_t, Type> farTypes_;
     std::vector<Slot> refs_;
     std::unordered_map<int32_t, Reference> farRefs_;
+    SaveArenaAllocator<char> records_{nullptr};
     int depth_ = 0;
     bool failed_ = false;
     std::string error_;

@@ -170,6 +170,18 @@ struct GameServer::Impl {
     std::atomic<size_t> heldBytes{0};
     std::atomic<bool> spillWarned{false};
 
+    // The database's opening beside the caller (ServerConfig::openInBackground):
+    // actions wait until it has ended.
+    std::thread opener;
+    std::mutex openMutex;
+    std::condition_variable openEnded;
+    bool opening = false;
+    bool opened = false;
+    void WaitUntilOpen() {
+        std::unique_lock lock(openMutex);
+        openEnded.wait(lock, [this] { return !opening; });
+    }
+
     void Wake() {
         const char b = 1;
         [[maybe_unused]] ssize_t n = write(wake[1], &b, 1);
@@ -219,6 +231,7 @@ void GameServer::Impl::Work() {
             }
         }
         ServerReply r;
+        WaitUntilOpen();
         try {
             r = service.Handle(job.action, job.body);
         } catch (const std::exception&) { r = ServerReply{500, ""}; }
@@ -554,10 +567,14 @@ int Listen(const std::string& host, int port, int& bound) {
 bool GameServer::Start() {
     auto& m = *impl_;
     if (m.started) return true;
+    m.opened = false;
     std::string error;
-    if (!m.service.Open(error)) {
-        FlushLog();
-        return false;
+    if (!m.config.openInBackground) {
+        if (!m.service.Open(error)) {
+            FlushLog();
+            return false;
+        }
+        m.opened = true;
     }
     m.spillFolder = SpillFolder(m.config);
     m.base = m.config.basePath;
@@ -583,6 +600,21 @@ bool GameServer::Start() {
     m.lightRunning = 0;
     m.done.clear();
     m.heldBytes = 0;
+    if (m.config.openInBackground) {
+        // The seeded rows take the time of the start, whenever the thread runs.
+        const int64_t now = m.service.NowMs();
+        m.opening = true;
+        m.opener = std::thread([&m, now] {
+            std::string why;
+            const bool ok = m.service.Open(why, now);
+            {
+                std::lock_guard lock(m.openMutex);
+                m.opened = ok;
+                m.opening = false;
+            }
+            m.openEnded.notify_all();
+        });
+    }
     for (int i = 0; i < std::max(1, m.config.workerThreads); ++i) m.workers.emplace_back([&m] { m.Work(); });
     m.loop = std::thread([&m] { m.Loop(); });
     m.running = true;
@@ -600,6 +632,7 @@ void GameServer::Stop() {
     }
     m.jobReady.notify_all();
     m.Wake();
+    if (m.opener.joinable()) m.opener.join();
     if (m.loop.joinable()) m.loop.join();
     for (auto& w : m.workers) w.join();
     m.workers.clear();
@@ -612,6 +645,13 @@ void GameServer::Stop() {
     m.running = false;
     m.started = false;
     m.port = 0;
+}
+
+bool GameServer::DatabaseOpened() {
+    auto& m = *impl_;
+    if (!m.started) return false;
+    m.WaitUntilOpen();
+    return m.opened;
 }
 
 bool GameServer::IsRunning() const { return impl_->started && impl_->running; }

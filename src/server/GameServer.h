@@ -23,6 +23,9 @@ public:
     // Stops serving and joins the thread; safe to call twice.
     void Stop();
     bool IsRunning() const;
+    // Whether the database opened: waits for an opening beside the caller
+    // (ServerConfig::openInBackground) to end. False before Start.
+    bool DatabaseOpened();
 
     // The bound port (the chosen one when the configuration said 0); 0 when not running.
     int Port() const;

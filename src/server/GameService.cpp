@@ -38,10 +38,11 @@ int64_t GameService::NowMs() const {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-bool GameService::Open(std::string& error) {
+bool GameService::Open(std::string& error) { return Open(error, NowMs()); }
+
+bool GameService::Open(std::string& error, int64_t nowMs) {
     std::lock_guard lock(mutex_);
-    if (!db_.Open(config_.dbPath, NowMs(), config_.seedVersion, config_.seedForceUpdate, error,
-                  config_.syncEachCommit)) {
+    if (!db_.Open(config_.dbPath, nowMs, config_.seedVersion, config_.seedForceUpdate, error, config_.syncEachCommit)) {
         Write(engine::LogLevel::Error, "game server: cannot open the database: " + error);
         return false;
     }

@@ -33,6 +33,8 @@ public:
 
     // Opens and seeds the store; false with the reason in `error`.
     bool Open(std::string& error);
+    // The same with the time the seeded rows take, read by the caller.
+    bool Open(std::string& error, int64_t nowMs);
     ServerReply Handle(std::string_view action, std::string_view body);
     // The answer to a body over the size bound, which the transport stopped reading.
     ServerReply TooLarge(std::string_view action);

@@ -22,6 +22,11 @@ struct ServerConfig {
     // checkpoint: a commit survives the process ending at any moment and the
     // file stays whole, but a power cut may take back the last few commits.
     bool syncEachCommit = true;
+    // Whether Start returns before the database is open: it is opened (made and
+    // synced, for a new folder) on a thread of its own while the caller goes on,
+    // and an action that comes meanwhile waits for it. A database that cannot
+    // open then answers every action "server not ready" and says why in the log.
+    bool openInBackground = false;
 
     // The command line refuses a salt shorter than this.
     static constexpr size_t kMinSaltLength = 12;

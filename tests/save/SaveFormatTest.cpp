@@ -224,6 +224,30 @@ TEST(SaveFormat, CompanyRoundTripKeepsSharedCrewAndEveryField) {
     EXPECT_EQ(back->byName, co->byName);
 }
 
+TEST(SaveFormat, ARecordKeptFromALoadOutlivesTheRestOfItsGraph) {
+    // The records of one load share their memory: a record kept after the rest
+    // of its graph has gone (and after a second load) stays whole and writable.
+    const std::string bytes = Write(SampleCompany());
+    std::shared_ptr<Crew> kept;
+    std::shared_ptr<Route> route;
+    {
+        auto back = Read<Company>(bytes);
+        ASSERT_TRUE(back);
+        kept = back->allEmployees[0];
+        route = back->allRoutes[1];
+    }
+    auto again = Read<Company>(bytes);
+    ASSERT_TRUE(again);
+    again.reset();
+    ASSERT_TRUE(kept && route);
+    EXPECT_EQ(route->pilot, kept);
+    EXPECT_EQ(kept->mood, 3.75f);
+    kept->name = std::string(200, 'n');
+    EXPECT_EQ(route->pilot->name, std::string(200, 'n'));
+    route.reset();
+    EXPECT_EQ(kept.use_count(), 1);
+}
+
 TEST(SaveFormat, SharedObjectsAndTypesAreWrittenOnce) {
     const std::string s = Write(SampleCompany());
     // Crew 1 is written in full inside the first route, then referred to by id.

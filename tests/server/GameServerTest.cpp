@@ -328,3 +328,43 @@ TEST(GameServer, StartFailsCleanlyWhenThePortIsTaken) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot bind"));
     EXPECT_TRUE(first.IsRunning());
 }
+
+TEST(GameServer, OpensItsDatabaseBesideTheCallerWhenAsked) {
+    // A new folder's database is made on the server's own thread: Start returns at
+    // once and the first action waits for it. One that cannot be made answers
+    // every action as not ready and says why in the log.
+    const auto folder = std::filesystem::temp_directory_path() / ("airline-server-open-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string db;
+        int status;
+        bool made;
+    };
+    for (const Case& c : {Case{(folder / "server.db").string(), 200, true},
+                          Case{(folder / "missing" / "server.db").string(), 503, false}}) {
+        SCOPED_TRACE(c.db);
+        auto clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
+        ServerConfig config = ServerTestClient::Config(clock);
+        config.dbPath = c.db;
+        config.openInBackground = true;
+        GameServer server(config);
+        ASSERT_TRUE(server.Start());
+        httplib::Client http("127.0.0.1", server.Port());
+        auto login = http.Post(
+            "/air/server/tryLogin",
+            ServerTestClient::Body({{"channel", "0"}, {"platformUid", "dev"}, {"platformType", "0"}, {"os", "1"}}),
+            "application/x-www-form-urlencoded");
+        ASSERT_TRUE(login);
+        EXPECT_EQ(login->status, c.status);
+        EXPECT_EQ(server.DatabaseOpened(), c.made);
+        engine::Log::SetEcho(false);
+        engine::LogCapture log;
+        server.Stop();
+        server.FlushLog();
+        engine::Log::SetEcho(true);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "cannot open the database"), !c.made);
+        EXPECT_EQ(std::filesystem::exists(c.db), c.made);
+    }
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,5 @@
+#include "save/SaveRecordArena.h"
+
+void SaveRecordArena::Drop() {
+    if (--holders_ == 0) delete this;
+}
