@@ -5,6 +5,9 @@
 #include "engine/fs/FileSystem.h"
 #include "protocol/SecureToken.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <filesystem>
 
@@ -14,6 +17,15 @@ std::string& CurrentRef() {
     return credential;
 }
 constexpr size_t kBytes = 32;
+
+// Makes the file the atomic write fills as readable by its owner only, before a
+// byte of the secret is in it: the write truncates it and keeps its mode, so no
+// moment leaves the secret open to other users.
+void MakeOwnerOnlyFile(const std::string& path) {
+    ::unlink(path.c_str());  // a stale one may carry a wider mode
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
 }  // namespace
 
 std::string LoginCredential::Path(const engine::DataFolder& folder) {
@@ -47,12 +59,14 @@ std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::
         return {};
     }
     if (!fs.DirectoryExists(folder.root())) fs.CreateDirectories(folder.root());
+    const bool onDisk = dynamic_cast<engine::DiskFileSystem*>(&fs) != nullptr;
+    if (onDisk) MakeOwnerOnlyFile(path + ".tmp");
     if (!fs.WriteAtomic(path, made + "\n", true)) {
         engine::Log::Error("login: cannot keep the new credential in {}; it holds for this run only", path);
         return made;
     }
-    // A secret: readable by its owner only, where the folder is on the disk.
-    if (dynamic_cast<engine::DiskFileSystem*>(&fs)) {
+    // Also for a credential file an older version left with a wider mode.
+    if (onDisk) {
         std::error_code ec;
         std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::replace, ec);

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
 // The credential is made once per data folder from the system's source, kept beside
 // the device id, and read back on every later start; a damaged file is set aside.
 TEST(LoginCredential, MadeOnceFromTheSystemsSourceAndKeptBesideTheDeviceId) {
@@ -35,4 +41,41 @@ TEST(LoginCredential, MadeOnceFromTheSystemsSourceAndKeptBesideTheDeviceId) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "damaged"));
     for (const auto& l : log.Lines()) EXPECT_EQ(l.text.find(again), std::string::npos) << "never logged";
     engine::Log::SetEcho(true);
+}
+
+namespace {
+// Notes the mode of every file at the moment bytes are written into it.
+class ModeWatchingFs : public engine::DiskFileSystem {
+public:
+    bool WriteAll(const std::string& path, const std::string& data) override {
+        struct stat st {};
+        modes.push_back(::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0);
+        return engine::DiskFileSystem::WriteAll(path, data);
+    }
+    std::vector<unsigned> modes;
+};
+}  // namespace
+
+// On the disk the secret is never in a file others may read, not even for the
+// moment between writing it and renaming it into place.
+TEST(LoginCredential, NeverReadableByOthersOnTheDisk) {
+    char tmpl[] = "/tmp/airline-credential-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    const engine::DataFolder folder(root);
+    {  // a stale temporary file from an interrupted run, open to everyone
+        ModeWatchingFs stale;
+        ASSERT_TRUE(stale.WriteAll(root + "/credential.tmp", "old"));
+        std::filesystem::permissions(root + "/credential.tmp", std::filesystem::perms::all);
+    }
+    ModeWatchingFs fs;
+    const std::string made = LoginCredential::LoadOrCreate(fs, folder);
+    ASSERT_TRUE(LoginCredential::IsValid(made));
+    ASSERT_EQ(fs.modes.size(), 1u);
+    EXPECT_EQ(fs.modes[0], 0600u) << "the temporary file already owner-only when the secret goes in";
+    struct stat st {};
+    ASSERT_EQ(::stat((root + "/credential").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(std::filesystem::exists(root + "/credential.tmp"));
+    std::filesystem::remove_all(root);
 }
