@@ -56,7 +56,7 @@ public:
         bool bHasBin = false;
     };
 
-    static inline int32_t secToNxtClock = -1;
+    static constexpr int32_t secToNxtClock = -1;
 
     std::shared_ptr<PBViewUser> viewUser;
     std::shared_ptr<PBPassengers> existingPassengers;
