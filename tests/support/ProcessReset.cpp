@@ -33,8 +33,6 @@ void All() {
     EventRecorder::Reset();
     RequestRecorder::Reset();
     ScreenRecorder::Reset();
-    HttpSender::ForgetTicketRequests();
-    HttpSender::ResetSession();
     LoginCredential::SetCurrent({});
     SaveQueue::Reset();
     SaveLoadMgr::ResetCounts();
