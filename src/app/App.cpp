@@ -23,8 +23,25 @@
 #include "screens/ScreenTypes.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/RegisterUITypes.h"
+
+namespace {
+struct StepWatch {
+    App::StepObserver observer;
+};
+}  // namespace
+
+void App::SetStepObserver(StepObserver observer) {
+    if (engine::Engine* e = engine::Engine::Current()) e->Owned<StepWatch>().observer = std::move(observer);
+}
+
+void App::Step(std::string_view step) {
+    engine::Engine* e = engine::Engine::Current();
+    StepWatch* watch = e ? e->FindOwned<StepWatch>() : nullptr;
+    if (watch && watch->observer) watch->observer(step);
+}
 
 App::App() {
     Step("BundleChecksumMgr()");

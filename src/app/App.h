@@ -43,15 +43,14 @@ public:
     static ::ThirdPartyLoginMgr* LogginMgr() { return instance->thirdPartyLoginMgr; }
 
     // Tests watch the start-up and frame steps through this; it may throw to
-    // stand for a failing step.
+    // stand for a failing step. The watch belongs to the current engine's run, since
+    // it must see the steps of an App that does not exist yet; with no engine it is off.
     using StepObserver = std::function<void(std::string_view step)>;
-    static void SetStepObserver(StepObserver observer) { stepObserver = std::move(observer); }
-    static void Step(std::string_view step) {
-        if (stepObserver) stepObserver(step);
-    }
+    static void SetStepObserver(StepObserver observer);
+    static void Step(std::string_view step);
     // A test or the driver may hand the clock its own time source before Start.
     using ClockFactory = std::function<std::unique_ptr<::Clock>()>;
-    static void SetClockFactory(ClockFactory f) { clockFactory = std::move(f); }
+    void SetClockFactory(ClockFactory f) { clockFactory = std::move(f); }
 
     std::unique_ptr<::BundleChecksumMgr> bundleChecksumMgr;
     std::unique_ptr<::Game> game;
@@ -65,7 +64,7 @@ public:
     ::ThirdPartyLoginMgr* thirdPartyLoginMgr = nullptr;
 
 private:
+    ClockFactory clockFactory;
+    // A root of the process: the one application, made by Create and gone with Destroy.
     static inline std::unique_ptr<App> instance;
-    static inline StepObserver stepObserver;
-    static inline ClockFactory clockFactory;
 };

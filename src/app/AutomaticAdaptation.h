@@ -1,4 +1,5 @@
 #pragma once
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ public:
     int32_t rootManualHeight = 0;
     // The UI root on the same object, when there is one.
     engine::UIRoot* _UIRoot = nullptr;
-    // The screen size read at wake; the engine's screen supplies it.
-    static inline int32_t screenWidth = 1080;
-    static inline int32_t screenHeight = 1920;
+    // The screen size read at wake; the window of the engine's run supplies it.
+    static constexpr EngineValue<struct ScreenWidthTag, int32_t, 1080> screenWidth{};
+    static constexpr EngineValue<struct ScreenHeightTag, int32_t, 1920> screenHeight{};
 };

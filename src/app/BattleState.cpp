@@ -106,7 +106,6 @@ void BattleState::TryResumeGame() {
 
 void BattleState::Exit() {
     Logger::Log("battle State exit...");
-    IsPlayingPlayBack = false;
     if (Game* game = App::Game(); game && game->GUIFrameMgr()) game->GUIFrameMgr()->DeActive(GUIFrameID::BattleUIFrame);
     myBattleMgr.reset();
 }

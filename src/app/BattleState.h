@@ -59,7 +59,7 @@ public:
     LevelStatics* MyStatics() const { return myStatics.get(); }
 
     void OnStart() {}
-    void OnFinish() { IsPlayingPlayBack = false; }
+    void OnFinish() {}
     void PrepareBattle() {}
     void AddEventListener() {}
     void RemoveEventListener() {}
@@ -76,12 +76,13 @@ public:
 
     static inline const BattleType currentBattleType = BattleType::BattleType_Challenge;
     static inline const bool bTutorialModeQuitAsked = false;
-    static inline std::array<bool, 5> currentCardItemId{};
-    static inline std::array<int32_t, 5> currentCardItemTarget{};
-    static inline std::string dailyReEnterInstance_name;
-    static inline int32_t challengeInstanceID = 0;
+    static inline const std::array<bool, 5> currentCardItemId{};
+    static inline const std::array<int32_t, 5> currentCardItemTarget{};
+    static inline const std::string dailyReEnterInstance_name;
+    static inline const int32_t challengeInstanceID = 0;
     static inline const int32_t trainDishID = 0;
-    static inline bool IsPlayingPlayBack = false;
+    // Nothing plays a battle back.
+    static constexpr bool IsPlayingPlayBack = false;
     static inline const int32_t CurSeed = 0;
     static inline BattleState* Instance = nullptr;
 

@@ -307,37 +307,37 @@ public:
     bool HasAirport() override { return LevelInfo::instance != nullptr; }
     bool IsAirportReady() override { return LevelInfo::instance && LevelInfo::instance->bInitialized; }
     void SpawnPassenger(PBFlight& flight, int32_t count) override {
-        if (auto* s = LevelInfo::instance) s->SpawnPassenger(flight, count);
+        if (LevelInfo* s = LevelInfo::instance) s->SpawnPassenger(flight, count);
     }
     int32_t GetPassengerCount4Flight(const PBFlight& flight) override {
         return LevelInfo::instance ? LevelInfo::instance->GetPassengerCount4Flight(flight) : 0;
     }
     void RemovePassenger4Flight(PBFlight& flight) override {
-        if (auto* s = LevelInfo::instance) s->RemovePassenger4Flight(flight);
+        if (LevelInfo* s = LevelInfo::instance) s->RemovePassenger4Flight(flight);
     }
     void InformPassengerFlightStatusChange(PBFlight& flight) override {
-        if (auto* s = LevelInfo::instance) s->InformPassengerFlightStatusChange(flight);
+        if (LevelInfo* s = LevelInfo::instance) s->InformPassengerFlightStatusChange(flight);
     }
     void OnFlightStatusChanged(PBFlight& flight) override {
-        if (auto* s = LevelInfo::instance) s->OnFlightStatusChanged(flight);
+        if (LevelInfo* s = LevelInfo::instance) s->OnFlightStatusChanged(flight);
     }
     void OnAddNewFlight4Route(int32_t routeId) override {
-        if (auto* s = LevelInfo::instance) s->OnAddNewFlight4Route(routeId);
+        if (LevelInfo* s = LevelInfo::instance) s->OnAddNewFlight4Route(routeId);
     }
     void OnAddNewRoute(int32_t routeId) override {
-        if (auto* s = LevelInfo::instance) s->OnAddNewRoute(routeId);
+        if (LevelInfo* s = LevelInfo::instance) s->OnAddNewRoute(routeId);
     }
     void SpawnExistingPeople(const std::shared_ptr<PBPassengerInfo>& info) override {
-        if (auto* s = LevelInfo::instance) s->SpawnExistingPeople(info);
+        if (LevelInfo* s = LevelInfo::instance) s->SpawnExistingPeople(info);
     }
     void CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t gateIdx, bool bMove2Gate) override {
-        if (auto* s = LevelInfo::instance) s->CreateAirplane(airPlaneLvCfg, gateIdx, bMove2Gate);
+        if (LevelInfo* s = LevelInfo::instance) s->CreateAirplane(airPlaneLvCfg, gateIdx, bMove2Gate);
     }
     void DestroyAirPlane(int32_t gateIdx, bool bAtOnce) override {
-        if (auto* s = LevelInfo::instance) s->DestroyAirPlane(gateIdx, bAtOnce);
+        if (LevelInfo* s = LevelInfo::instance) s->DestroyAirPlane(gateIdx, bAtOnce);
     }
     void RefreshAllContainerObjBuildInfo() override {
-        if (auto* s = LevelInfo::instance) s->RefreshAllContainerObjBuildInfo();
+        if (LevelInfo* s = LevelInfo::instance) s->RefreshAllContainerObjBuildInfo();
     }
     void StartMapMarkProgress(int32_t cityId) override {
         if (MapState* map = MapStateOfScene()) map->StartMapMarkProgress(cityId);

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 
 void Immortal::Awake() {
-    ref_ID += 1;
+    ++ref_ID;
     my_ref_ID = ref_ID;
     if (!gameObject()) return;
     if (my_ref_ID == 1) engine::GameObject::DontDestroyOnLoad(gameObject());

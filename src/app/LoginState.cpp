@@ -61,7 +61,7 @@ engine::Task<void> LoginState::Enter(std::shared_ptr<GameStateParam>) {
     engine::Log::Info("LoginState State Begin...");
     UIDebugger::UpdateUIDebugString("login", 1);
     if (Game* game = App::Game(); game && game->LogicSceneMgr()) game->LogicSceneMgr()->SetOpMgr(nullptr);
-    DataSysFact::NeedReBuildDataSys = true;
+    if (Game* game = App::Game(); game && game->DataMgr()) game->DataMgr()->NeedReBuildDataSys = true;
     bNewVersion = false;
     bLoadingExistingLocalSaveSlot = false;
     auto& prefs = engine::Prefs::Current();

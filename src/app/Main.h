@@ -1,6 +1,7 @@
 #pragma once
 // The persistent scene component of the first scene: creates the App and
 // forwards the engine's start, frame, late, focus and pause notices to it.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
@@ -47,12 +48,13 @@ public:
 
     // Set when focus came back while the clock was paused outside the airport and the world
     // map (a scene loading, the login): nothing there asks the server time that ends the pause,
-    // so it is asked once the airport or the world map is entered.
-    static inline bool bServerTimeOwed = false;
+    // so it is asked once the airport or the world map is entered. Both flags belong to the
+    // run of the current engine, whose one Main this is.
+    static constexpr EngineValue<struct ServerTimeOwedTag, bool, false> bServerTimeOwed{};
 
 private:
     engine::Task<void> StartUp();
     void AskServerTimeInPlayStates();
     void AskOwedServerTime();
-    static inline bool quitRequested = false;
+    static constexpr EngineValue<struct QuitRequestedTag, bool, false> quitRequested{};
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Stateless helpers shared by the whole game: message-name ids, the percent
 // dice, world-time arithmetic and version texts.
+#include "app/EngineInstance.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/TimeSpan.h"
@@ -52,13 +53,14 @@ public:
     // The two-letter region code of the device's current region.
     static std::string GetCountry();
     // The application's version text ("main.sub.minor").
-    static inline std::string appVersion = "1.1.14";
+    static inline const std::string appVersion = "1.1.14";
 
     // Always empty: the distribution channel is not reported to analytics.
     static std::string GetChannelString() { return std::string(); }
 
     // Helpers nothing in the game calls (SysUtilTime.cpp, SysUtilText.cpp, SysUtilDebug.cpp).
-    static inline int32_t fakeServerID = 0;
+    // The last id GenFakeServerID handed out in the current engine's run.
+    static constexpr EngineValue<struct FakeServerIdTag, int32_t> fakeServerID{};
     static inline engine::DateTime _lastDumpDateTime = engine::DateTime::Now();
 
     static bool IsEqual(float a, float b);

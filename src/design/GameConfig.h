@@ -101,7 +101,7 @@ public:
     static inline std::string officalServerURL = "https://127.0.0.1/air/server/";
     static std::string GetServerURL() { return officalServerURL; }
     // The host of the privacy and user-agreement pages: a deployment setting.
-    static inline std::string legalPagesURL = "https://127.0.0.1";
+    static inline const std::string legalPagesURL = "https://127.0.0.1";
 
     // Sources of diamonds.
     class ManaWay {

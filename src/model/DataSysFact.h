@@ -4,9 +4,6 @@ class DataSysMgr;
 
 class DataSysFact {
 public:
-    // Set by the login state at every entry; nothing reads it.
-    static inline bool NeedReBuildDataSys = false;
-
     static void Build(DataSysMgr& mgr);
     static void Clear(DataSysMgr& mgr);
 };

@@ -33,6 +33,10 @@ public:
 
     const std::vector<int32_t>& ActiveList() const { return activeList; }
 
+    // Whether the factory must build the systems again: set by the login state at every
+    // entry; nothing reads it.
+    bool NeedReBuildDataSys = false;
+
 private:
     std::vector<int32_t> activeList;
     engine::Dict<int32_t, std::shared_ptr<DataSys>> dataSysDic;

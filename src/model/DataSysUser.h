@@ -37,7 +37,7 @@ public:
     using TimeLimitPack = ::TimeLimitPack;
     using SaveSlotInfo = ::SaveSlotInfo;
 
-    static inline int32_t secToNxtClock = -1;
+    static constexpr int32_t secToNxtClock = -1;
 
     std::shared_ptr<PBViewUser> viewUser;
     std::shared_ptr<PBPassengers> existingPassengers;

@@ -9,6 +9,7 @@
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysID.h"
@@ -76,32 +77,32 @@ struct TicketLine {
     std::deque<TicketPost> waiting;
     bool busy = false;
 };
-TicketLine& Tickets() {
-    static TicketLine line;
-    return line;
-}
+// The line belongs to the current engine's run; null while no engine is current, when
+// nothing could carry a request anyway.
+TicketLine* Tickets() { return engine::Engine::CurrentOwned<TicketLine>(); }
 
 void SendTicket(TicketPost post) {
-    Tickets().busy = true;
+    TicketLine* line = Tickets();
+    if (line) line->busy = true;
     auto handler = [inner = std::move(post.handler)](const engine::WebRequest& request) {
-        Tickets().busy = false;
+        if (TicketLine* before = Tickets()) before->busy = false;
         if (inner) inner(request);
-        TicketLine& line = Tickets();
-        if (line.busy || line.waiting.empty()) return;
-        TicketPost next = std::move(line.waiting.front());
-        line.waiting.pop_front();
+        TicketLine* after = Tickets();
+        if (!after || after->busy || after->waiting.empty()) return;
+        TicketPost next = std::move(after->waiting.front());
+        after->waiting.pop_front();
         SendTicket(std::move(next));
     };
     // Not sent (no runner): nothing will answer, so the line is free again.
-    if (!WebRequestMgr::Instance()) Tickets().busy = false;
+    if (!WebRequestMgr::Instance() && line) line->busy = false;
     Send(post.action, post.form, std::move(handler), post.overlayKey);
 }
 
 void PostTicket(const char* action, EncryptWWWForm form, WebRequestMgr::ActionResult handler, const char* overlayKey) {
     HttpSenderWatch::Asked(action);
     TicketPost post{action, std::move(form), std::move(handler), overlayKey};
-    if (Tickets().busy) {
-        Tickets().waiting.push_back(std::move(post));
+    if (TicketLine* line = Tickets(); line && line->busy) {
+        line->waiting.push_back(std::move(post));
         return;
     }
     SendTicket(std::move(post));
@@ -245,8 +246,11 @@ void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std:
                 AndThen(&HttpHandler::ResponseUseCommersialTicket, std::move(grant)), "sys_networking");
 }
 void HttpSender::ForgetTicketRequests() {
-    Tickets().waiting.clear();
-    Tickets().busy = false;
+    engine::Engine* e = engine::Engine::Current();
+    if (TicketLine* line = e ? e->FindOwned<TicketLine>() : nullptr) {
+        line->waiting.clear();
+        line->busy = false;
+    }
 }
 
 void HttpSender::AddCommersialTicket(int32_t commersialType, int32_t count, int32_t taskId,

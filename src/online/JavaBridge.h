@@ -2,6 +2,7 @@
 // The one channel to the platform side of the app: commands out (a function
 // name and a map of texts), JSON messages in, dispatched by their "function".
 // A scene component that lives for the whole run.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -36,7 +37,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    static inline engine::Handle<JavaBridge> instance;
+    // The current engine's one JavaBridge.
+    static constexpr EngineHandle<JavaBridge> instance{};
 
 private:
     static std::vector<Command>& sent() {

@@ -2,8 +2,8 @@
 // A statistics helper without state or operations; nothing uses it.
 class StaticsUtil {
 public:
-    static StaticsUtil& GetInstance() {
-        static StaticsUtil instance;
+    static const StaticsUtil& GetInstance() {
+        static const StaticsUtil instance{};
         return instance;
     }
 };

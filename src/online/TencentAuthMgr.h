@@ -15,5 +15,5 @@ public:
     // 1 upload, 2 download, -1 none.
     static inline int cloudSaveFunc = -1;
     // The players' QQ group key (a setting).
-    static inline std::string qqGroupKey;
+    static inline const std::string qqGroupKey;
 };

@@ -2,8 +2,8 @@
 // The second shim of the advert network; it has no state and no callers.
 class TopOnAdMgr {
 public:
-    static TopOnAdMgr* getInstance() {
-        static TopOnAdMgr mgr;
+    static const TopOnAdMgr* getInstance() {
+        static const TopOnAdMgr mgr{};
         return &mgr;
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 // An analytics component the game carries but does not use.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 
 #include <map>
@@ -13,5 +14,5 @@ public:
     }
     static UMeng* getInstance() { return instance; }
     void OnEventObj(const std::string& /*eventId*/, const std::map<std::string, std::string>& /*dictionary*/) {}
-    static inline UMeng* instance = nullptr;
+    static constexpr EngineInstance<UMeng> instance{};
 };

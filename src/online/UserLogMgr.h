@@ -1,6 +1,7 @@
 #pragma once
 // The player-log uploader: a list of integers posted as one plain form to a
 // log-collection address of its own (a setting). Nothing calls it.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -16,7 +17,8 @@ public:
     engine::Routine Upload();
 
     std::vector<int32_t> logData;
-    static inline std::string uploadUrl = "http://127.0.0.1:8090/userlog";
+    static inline const std::string uploadUrl = "http://127.0.0.1:8090/userlog";
     void OnDestroy() override;
-    static inline engine::Handle<UserLogMgr> instance;
+    // The current engine's one UserLogMgr.
+    static constexpr EngineHandle<UserLogMgr> instance{};
 };

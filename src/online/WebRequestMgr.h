@@ -2,6 +2,7 @@
 // The request runner: each request is a routine of the runner's scene object,
 // so a scene change that destroys the runner drops the requests in flight and
 // their handlers never run; the next request creates a new runner.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -54,12 +55,14 @@ public:
 
     // An unanswered post ends as a transport failure after this many engine
     // seconds, counted in unscaled time so a paused or fast game clock does not change it.
-    static inline float postTimeoutSeconds = 20.0f;
+    // Nothing in the game changes it; a test shortens it for the run of its engine.
+    static constexpr EngineValue<struct PostTimeoutTag, float, 20.0f> postTimeoutSeconds{};
 
     void Update() override;
     void OnDestroy() override;
 
-    static inline engine::Handle<WebRequestMgr> instance;
+    // The current engine's one WebRequestMgr.
+    static constexpr EngineHandle<WebRequestMgr> instance{};
 
 private:
     engine::Routine _Post(std::shared_ptr<engine::WebRequest> request, ActionResult actionResult);

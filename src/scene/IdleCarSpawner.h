@@ -2,6 +2,7 @@
 // Sends ambient cars down the airport road, at most `maxCars` on it from all
 // spawners together, one every 3 to 5 seconds, each from the next start point
 // towards its matching end point.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 
@@ -20,7 +21,8 @@ public:
     std::vector<engine::Transform*> end;
     std::vector<std::shared_ptr<const engine::Prefab>> prefab;
     int32_t maxCars = 4;
-    static inline int32_t currentCars = 0;
+    // Cars on the road of the current engine's town.
+    static constexpr EngineValue<struct IdleCarsTag, int32_t> currentCars{};
     float timeSinceLastCar = 0.0f;
     float timeInveral4NextCar = 0.0f;
     int32_t pathIdx = 0;

@@ -9,6 +9,7 @@
 // A holder that no scene carries (the company model's own tests) has no
 // spawners: it counts the passengers the model asks for instead of walking
 // them, and records each call the model makes into it.
+#include "app/EngineInstance.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
@@ -48,7 +49,8 @@ public:
         int32_t arg2 = 0;  // count, gate or flag
     };
 
-    static inline LevelInfo* instance = nullptr;
+    // The scene of the current engine: set by its host, gone with the engine.
+    static constexpr EngineInstance<LevelInfo> instance{};
     bool bInitialized = false;
 
     LevelInfo() = default;

@@ -58,6 +58,7 @@ NewbieGuideMgr* Guide() {
 void MovingChar::ReadProps(const engine::PropertyBag& p) { caseTrans = SceneProps::Transform(p, "caseTrans"); }
 
 void MovingChar::Initialize() {
+    bubbles = Bubbles();
     anim = gameObject()->GetComponent<CharAnimMgr>();
     pathfinding_motar = gameObject()->GetComponent<PathFindingMotor>();
     if (pathfinding_motar) pathfinding_motar->charMgr = this;
@@ -100,9 +101,9 @@ void MovingChar::Update() {
 }
 
 void MovingChar::FixedUpdate() {
-    if (!bAnyBubbleVisible || currentBubble.Get() != this) return;
-    timeSinceLastBubble += engine::Time::fixedDeltaTime;
-    if (timeSinceLastBubble > minTimeBetweenBubbles) HideDialogBubble();
+    if (!bubbles || !bubbles->bAnyBubbleVisible || bubbles->currentBubble.Get() != this) return;
+    bubbles->timeSinceLastBubble += engine::Time::fixedDeltaTime;
+    if (bubbles->timeSinceLastBubble > minTimeBetweenBubbles) HideDialogBubble();
 }
 
 bool MovingChar::DecideNeed() {
@@ -323,7 +324,7 @@ void MovingChar::DecideDialogText(int32_t service, const std::shared_ptr<PBConta
         if (service == FT::boardingDesk) key = "getBoardSoon";
         else text = container && SysUtil::Dice(50) ? GetRandomTalk(container->type) : GetRandomTalk(20);
     } else {
-        if (!bAnyBubbleChar) { bfirstBubbleChar = bAnyBubbleChar = true; }
+        if (bubbles && !bubbles->bAnyBubbleChar) { bfirstBubbleChar = bubbles->bAnyBubbleChar = true; }
         if (!bfirstBubbleChar) return;
         Game* game = App::Game();
         if (service == FT::checkInDesk) key = "1stPassengerDlg_1";
@@ -349,22 +350,25 @@ std::string MovingChar::GetRandomTalk(int32_t type) const {
 void MovingChar::ShowDialog(const std::string& text) {
     // One passenger bubble at a time: a remark meanwhile is dropped. A bubble whose
     // passenger went with its scene no longer counts.
-    if (bAnyBubbleVisible && currentBubble) return;
+    if (!bubbles || (bubbles->bAnyBubbleVisible && bubbles->currentBubble)) return;
     bBubbleShown = true;
     bubbleText = text;
-    currentBubble = this;
-    bAnyBubbleVisible = true;
-    timeSinceLastBubble = 0.0f;
+    bubbles->currentBubble = this;
+    bubbles->bAnyBubbleVisible = true;
+    bubbles->timeSinceLastBubble = 0.0f;
     ShowBubble(text);
 }
 
 engine::Task<void> MovingChar::ShowBubble(std::string text) {
     engine::Handle<MovingChar> self(this);
-    if (!bubblePrefab) bubblePrefab = co_await UIUtil::LoadPrefab(kBubblePrefab);
+    // The shared state goes with the engine, which ends this task first.
+    SharedBubble* shared = bubbles;
+    if (!shared) co_return;
+    if (!shared->bubblePrefab) shared->bubblePrefab = co_await UIUtil::LoadPrefab(kBubblePrefab);
     // Gone, or hidden again while the template loaded: the remark is over.
-    if (!self || currentBubble.Get() != this || !bubblePrefab) co_return;
+    if (!self || shared->currentBubble.Get() != this || !shared->bubblePrefab) co_return;
     if (!bubble) {
-        if (engine::GameObject* go = bubblePrefab->Instantiate(nullptr)) {
+        if (engine::GameObject* go = shared->bubblePrefab->Instantiate(nullptr)) {
             go->transform()->SetPosition(transform()->position() + engine::Vector3(0.0f, 2.0f, 0.0f));
             bubble = go->GetComponent<dialogBubble>();
         }
@@ -376,10 +380,10 @@ engine::Task<void> MovingChar::ShowBubble(std::string text) {
 }
 
 void MovingChar::HideDialogBubble() {
-    if (currentBubble.Get() != this) return;
-    bAnyBubbleVisible = false;
-    timeSinceLastBubble = 0.0f;
-    currentBubble = nullptr;
+    if (!bubbles || bubbles->currentBubble.Get() != this) return;
+    bubbles->bAnyBubbleVisible = false;
+    bubbles->timeSinceLastBubble = 0.0f;
+    bubbles->currentBubble = nullptr;
     bBubbleShown = false;
     if (dialogBubble* b = bubble.Get()) b->gameObject()->SetActive(false);
 }

@@ -5,6 +5,7 @@
 // check-in and pays in shops, says short remarks, and keeps its saved record
 // (need, finished needs, position) current in the passenger file.
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 
@@ -89,15 +90,21 @@ public:
     static constexpr int32_t kGiveUpMinutes = 240;
     static constexpr int32_t kGoneMinutes = kGiveUpMinutes + 60;
 
-    // Shared by all passengers: the one passenger bubble on screen and its clock.
-    static inline engine::Handle<MovingChar> currentBubble;
-    static inline bool bAnyBubbleVisible = false;
-    static inline float timeSinceLastBubble = 0.0f;
-    static inline bool bAnyBubbleChar = false;
+    // Shared by all passengers of the engine's scene: the one passenger bubble on screen, its
+    // clock and the bubble template, loaded once. The engine keeps it; each passenger holds
+    // a pointer, since the fixed step of every passenger reads it.
+    struct SharedBubble {
+        engine::Handle<MovingChar> currentBubble;
+        bool bAnyBubbleVisible = false;
+        float timeSinceLastBubble = 0.0f;
+        bool bAnyBubbleChar = false;
+        std::shared_ptr<engine::Prefab> bubblePrefab;
+    };
+    // Null while no engine is current.
+    static SharedBubble* Bubbles() { return engine::Engine::CurrentOwned<SharedBubble>(); }
+    SharedBubble* bubbles = nullptr;
     static constexpr float minTimeBetweenBubbles = 3.0f;
-    // The bubble template, loaded once.
     static constexpr const char* kBubblePrefab = "UI/dialog";
-    static inline std::shared_ptr<engine::Prefab> bubblePrefab;
 
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override { Initialize(); }

@@ -8,6 +8,7 @@
 #include "model/ModelContext.h"
 #include "scene/getMoneyInScene.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Prefab.h"
@@ -38,8 +39,19 @@ engine::Task<void> SaleMachine::OnClick() {
     fCoolDownTime = kCoolDown;
 }
 
+namespace {
+// The label template, shared by every machine of the engine's scene once loaded.
+struct SharedLabel {
+    std::shared_ptr<engine::Prefab> getMoney_prefab;
+};
+}  // namespace
+
 engine::Task<void> SaleMachine::ShowGetMoney(int32_t money) {
     engine::Handle<SaleMachine> self(this);
+    // The engine ends this task before it lets the shared label go.
+    SharedLabel* shared = engine::Engine::CurrentOwned<SharedLabel>();
+    if (!shared) co_return;
+    std::shared_ptr<engine::Prefab>& getMoney_prefab = shared->getMoney_prefab;
     if (!getMoney_prefab) getMoney_prefab = co_await UIUtil::LoadPrefab(kLabelPrefab);
     if (!self) co_return;
     if (!getMoneyWrapper && getMoney_prefab) {

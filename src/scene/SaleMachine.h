@@ -23,8 +23,6 @@ public:
 
     int32_t count = 1;
     float fCoolDownTime = 0.0f;
-    // The label template, shared by every machine once loaded.
-    static inline std::shared_ptr<engine::Prefab> getMoney_prefab;
     engine::Handle<getMoneyInScene> getMoneyWrapper;
 
     void ReadProps(const engine::PropertyBag& p) override;

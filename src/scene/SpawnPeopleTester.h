@@ -1,6 +1,7 @@
 #pragma once
 // A test spawner of passers-by: every 20th fixed step, until `maxPeople` have
 // been made by all testers together, a random template is copied under "people".
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -11,7 +12,8 @@ class SpawnPeopleTester : public engine::Component {
 public:
     int32_t maxPeople = 1;
     std::vector<std::string> peoplePrefabs;
-    static inline int32_t totalPeoles = 0;
+    // Passengers the testers of the current engine made.
+    static constexpr EngineValue<struct TesterPeopleTag, int32_t> totalPeoles{};
     engine::Vector3 myPos{0.0f};
     int32_t frames = 0;
 

@@ -5,6 +5,8 @@
 // RealGridCountOfOneLogicGrid cells per logic unit.
 #include "scene/Waypoint.h"
 
+#include "app/EngineInstance.h"
+
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
@@ -18,9 +20,10 @@ class WaypointManager : public engine::Component {
 public:
     ~WaypointManager() override;
 
-    static inline WaypointManager* instance = nullptr;
-    static inline float StartX = -50.0f;
-    static inline float StartY = -50.0f;
+    // The town grid of the current engine, gone with the engine.
+    static constexpr EngineInstance<WaypointManager> instance{};
+    static constexpr float StartX = -50.0f;
+    static constexpr float StartY = -50.0f;
     static inline const float LogicGridWidth = 1.0f;
     static inline const int32_t RealGridCountOfOneLogicGrid = 1;
 

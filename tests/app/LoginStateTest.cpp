@@ -57,7 +57,6 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
         bool loginAfterConfirm;
         bool storePage;
     };
-    SysUtil::appVersion = "1.1.14";
     const Case cases[] = {
         {"1.1.14", false, "", true, false},  // equal: on at once
         {"1.0.99", true, "", true, false},  // older server

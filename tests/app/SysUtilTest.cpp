@@ -5,6 +5,7 @@
 #include "model/PBPassengers.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -196,8 +197,12 @@ TEST(SysUtil, PatternsDigestsAndEncodings) {
     EXPECT_EQ(SysUtil::Base64Code("airline"), "YWlybGluZQ==");
     EXPECT_EQ(SysUtil::Base64Decode("YWlybGluZQ=="), "airline");
     EXPECT_EQ(SysUtil::Base64Decode("not base64!"), "");
-    const int32_t id = SysUtil::GenFakeServerID();
-    EXPECT_EQ(SysUtil::GenFakeServerID(), id + 1);
+    {
+        // The ids count within the run of an engine.
+        engine::Engine eng;
+        const int32_t id = SysUtil::GenFakeServerID();
+        EXPECT_EQ(SysUtil::GenFakeServerID(), id + 1);
+    }
 }
 
 TEST(SysUtil, Colours) {

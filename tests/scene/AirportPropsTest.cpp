@@ -31,8 +31,6 @@ protected:
         RegisterScreenTypes();  // the money label's price
         UITestUtil::EnsureUIRoot();
         UITestUtil::ResetUI();
-        SaleMachine::getMoney_prefab = nullptr;
-        MovingChar::bubblePrefab = nullptr;
     }
     void TearDown() override {
         UITestUtil::ResetUI();
@@ -175,8 +173,8 @@ TEST_F(AirportPropsTest, AdvertiseBoardTapTellsTheIncomeOfTheBoardLevelOwned) {
 TEST_F(AirportPropsTest, dialogBubbleFollowsItsPassengerRaisedAndGoesAfterThreeSeconds) {
     MovingChar* c = Passenger("p", Vector3(3, 0, 4));
     Frames(1);
-    MovingChar::bAnyBubbleVisible = false;
-    MovingChar::currentBubble = nullptr;
+    MovingChar::Bubbles()->bAnyBubbleVisible = false;
+    MovingChar::Bubbles()->currentBubble = nullptr;
     c->ShowDialog("hello");
     Frames(1);
     dialogBubble* b = c->bubble.Get();
@@ -188,7 +186,7 @@ TEST_F(AirportPropsTest, dialogBubbleFollowsItsPassengerRaisedAndGoesAfterThreeS
     EXPECT_EQ(b->transform()->position(), Vector3(5, 2, 4));
     Frames(200);
     EXPECT_FALSE(b->gameObject()->activeSelf());
-    EXPECT_FALSE(MovingChar::bAnyBubbleVisible);
+    EXPECT_FALSE(MovingChar::Bubbles()->bAnyBubbleVisible);
     // The next remark reuses the passenger's bubble.
     c->ShowDialog("again");
     Frames(1);

@@ -299,7 +299,7 @@ TEST_F(PassengerTest, PassengerSpawnerReusedBodyWearsNothingOfItsLastLife) {
     const int32_t gender = c->info->gender;
     c->Hide();
     EXPECT_EQ(scene->PassengerCount(), 0);
-    EXPECT_FALSE(MovingChar::bAnyBubbleVisible);
+    EXPECT_FALSE(MovingChar::Bubbles()->bAnyBubbleVisible);
 
     // The restored record carries no hat or bag of its own: the body must be bare.
     auto info = PBPassengerInfo::New();

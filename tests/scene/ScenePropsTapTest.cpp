@@ -29,7 +29,6 @@ protected:
         RegisterScreenTypes();
         UITestUtil::EnsureUIRoot();
         UITestUtil::ResetUI();
-        SaleMachine::getMoney_prefab = nullptr;
     }
     void TearDown() override {
         UITestUtil::ResetUI();

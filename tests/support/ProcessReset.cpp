@@ -32,8 +32,6 @@ void All() {
     EventRecorder::Reset();
     RequestRecorder::Reset();
     ScreenRecorder::Reset();
-    HttpSender::ForgetTicketRequests();
-    HttpSender::ResetSession();
     LoginCredential::SetCurrent({});
     SaveQueue::Reset();
     SaveLoadMgr::ResetCounts();

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the network test harness's delayed calls and requests as routines of
 // one object kept across scene loads.
+#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -15,5 +16,6 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    static inline engine::Handle<CoroutineRunner> instance;
+    // The current engine's one CoroutineRunner.
+    static constexpr EngineHandle<CoroutineRunner> instance{};
 };

@@ -6,8 +6,8 @@
 struct NetTestSettings {
     static inline std::string wsUrl = "ws://127.0.0.1:8080/";
     static inline std::string httpUrl = "http://127.0.0.1:8081/";
-    static inline std::string token = "dev-token";
-    static inline std::string userName = "tester";
-    static inline std::string password = "tester-password";
-    static inline std::string deviceId = "tester-device";
+    static inline const std::string token = "dev-token";
+    static inline const std::string userName = "tester";
+    static inline const std::string password = "tester-password";
+    static inline const std::string deviceId = "tester-device";
 };

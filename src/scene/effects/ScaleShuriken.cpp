@@ -1,5 +1,6 @@
 #include "scene/effects/ScaleShuriken.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/PropertyBag.h"
@@ -14,7 +15,17 @@ void ScaleShuriken::ReadProps(const engine::PropertyBag& p) {
     UseSprite = p.Get<engine::UISprite>("UseSprite");
 }
 
+namespace {
+// The UI root, found once for every instance of the engine's scene.
+struct FoundRoot {
+    engine::Handle<engine::UIRoot> root;
+};
+}  // namespace
+
 void ScaleShuriken::Awake() {
+    FoundRoot* found = engine::Engine::CurrentOwned<FoundRoot>();
+    if (!found) return;
+    engine::Handle<engine::UIRoot>& root = found->root;
     if (!root)
         if (engine::GameObject* r = engine::GameObject::FindInScene("UI Root"))
             root = engine::Handle<engine::UIRoot>(r->GetComponent<engine::UIRoot>());

@@ -16,8 +16,6 @@ class ScaleShuriken : public engine::Component {
 public:
     float fScale = 1.0f;
     float baseHeight = 640.0f;
-    // The UI root, found once for every instance.
-    static inline engine::Handle<engine::UIRoot> root;
     engine::UISprite* UseSprite = nullptr;
 
     void ReadProps(const engine::PropertyBag& p) override;

@@ -5,6 +5,8 @@
 // ForceUIPenerate (the main screen is open) lets scene touches pass under it.
 #include "scene/input/InputActionMgr.h"
 
+#include "app/EngineInstance.h"
+
 #include <cstdint>
 #include <map>
 
@@ -12,7 +14,8 @@ class InputManager {
 public:
     static constexpr int32_t BUTTON_LEFT = 0, BUTTON_MIDDLE = 2, BUTTON_RIGHT = 1;
     static constexpr float DCLICK_TIME = 0.03f;
-    static inline bool ForceUIPenerate = false;
+    // Nothing in the game turns it on; a test does, for the run of its engine.
+    static constexpr EngineValue<struct ForceUIPenerateTag, bool, false> ForceUIPenerate{};
 
     InputManager() = default;
     void Start() { kbfocus = msfocus = true; }
