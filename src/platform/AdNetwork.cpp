@@ -2,6 +2,7 @@
 
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace platform {
 namespace {
@@ -13,10 +14,7 @@ float Seconds(const char* key, int64_t fallback) {
 const char* KindName(bool rewarded) { return rewarded ? "rewarded" : "interstitial"; }
 }  // namespace
 
-AdNetwork& AdNetwork::Shared() {
-    static AdNetwork network;
-    return network;
-}
+AdNetwork& AdNetwork::Shared() { return engine::runtime.Get<AdNetwork>(engine::Runtime::Slot::AdNetwork); }
 
 void AdNetwork::Reset() { *this = AdNetwork(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
@@ -24,10 +25,7 @@ std::string Value(const std::map<std::string, std::string>& map, const std::stri
 }
 }  // namespace
 
-AndroidSide& AndroidSide::Shared() {
-    static AndroidSide side;
-    return side;
-}
+AndroidSide& AndroidSide::Shared() { return engine::runtime.Get<AndroidSide>(engine::Runtime::Slot::AndroidSide); }
 
 void AndroidSide::Reset() {
     store_.Reset();

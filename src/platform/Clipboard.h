@@ -1,5 +1,7 @@
 #pragma once
 // The system clipboard. The headless desktop keeps the text in the process.
+#include "engine/core/Runtime.h"
+
 #include <string>
 
 namespace platform {
@@ -10,10 +12,7 @@ public:
     static const std::string& Text() { return Value(); }
 
 private:
-    static std::string& Value() {
-        static std::string v;
-        return v;
-    }
+    static std::string& Value() { return engine::runtime.Get<std::string>(engine::Runtime::Slot::Clipboard); }
 };
 
 }  // namespace platform

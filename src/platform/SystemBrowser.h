@@ -1,6 +1,8 @@
 #pragma once
 // Web pages opened in the system browser. The headless desktop has no
 // browser to hand them to, so each address is logged and remembered.
+#include "engine/core/Runtime.h"
+
 #include <string>
 #include <vector>
 
@@ -14,8 +16,7 @@ public:
 
 private:
     static std::vector<std::string>& opened() {
-        static std::vector<std::string> o;
-        return o;
+        return engine::runtime.Get<std::vector<std::string>>(engine::Runtime::Slot::SystemBrowser);
     }
 };
 

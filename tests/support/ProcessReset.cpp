@@ -8,25 +8,18 @@
 #include "online/JavaBridge.h"
 #include "online/LoginCredential.h"
 #include "online/TenjinUtil.h"
-#include "platform/AndroidSide.h"
 #include "save/SaveLoadMgr.h"
 #include "save/SaveQueue.h"
 
-#include "engine/core/Input.h"
-#include "engine/core/OnlineServices.h"
-#include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 
 namespace ProcessReset {
 
 void All() {
-    engine::TypeRegistry::Components().Clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::OnlineServices::Reset();
-    platform::AndroidSide::Shared().Reset();
+    // The engine layer's services, the phone's side among them, in one.
+    engine::runtime.Reset();
     JavaBridge::Reset();
     TenjinUtil::Reset();
     EventRecorder::Reset();

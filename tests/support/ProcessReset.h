@@ -5,8 +5,10 @@
 // recorded events). The test environment calls it before each test; a fixture that
 // needs a clean slate in the middle of a test may call it too.
 //
-// It leaves alone what a suite sets up once for all its tests (the file system,
-// the design region and the loaded design tables).
+// The engine layer's services (files, settings, configuration, time source, log,
+// device, tasks, types, web, assets, the phone's side) go back to a fresh
+// process's; a suite that needs one set otherwise sets it in its SetUp. It
+// leaves alone the design region and the loaded design tables.
 namespace ProcessReset {
 void All();
 }

@@ -1,16 +1,30 @@
 #include "engine/audio/AudioLog.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
-std::vector<AudioLog::Entry>& Entries() {
-    static std::vector<AudioLog::Entry> e;
-    return e;
-}
+// Kept by the engine that plays the scene: a play with no engine current is not heard.
+struct HeardPlays {
+    std::vector<AudioLog::Entry> entries;
+};
 }  // namespace
 
-void AudioLog::Record(Entry e) { Entries().push_back(std::move(e)); }
-const std::vector<AudioLog::Entry>& AudioLog::Plays() { return Entries(); }
-void AudioLog::Clear() { Entries().clear(); }
+void AudioLog::Record(Entry e) {
+    if (auto* p = Engine::CurrentOwned<HeardPlays>()) p->entries.push_back(std::move(e));
+}
+
+const std::vector<AudioLog::Entry>& AudioLog::Plays() {
+    static const std::vector<Entry> kNone;
+    Engine* e = Engine::Current();
+    const HeardPlays* p = e ? e->FindOwned<HeardPlays>() : nullptr;
+    return p ? p->entries : kNone;
+}
+
+void AudioLog::Clear() {
+    if (Engine* e = Engine::Current())
+        if (auto* p = e->FindOwned<HeardPlays>()) p->entries.clear();
+}
 
 }  // namespace engine

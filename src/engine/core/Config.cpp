@@ -1,6 +1,7 @@
 #include "engine/core/Config.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/fs/FileSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -9,12 +10,10 @@
 
 namespace engine {
 namespace {
-uint64_t g_revision = 1;
-
-std::shared_ptr<Config>& CurrentPtr() {
-    static std::shared_ptr<Config> c = std::make_shared<Config>();
-    return c;
-}
+struct Installed {
+    std::shared_ptr<Config> c = std::make_shared<Config>();
+};
+std::shared_ptr<Config>& CurrentPtr() { return runtime.Get<Installed>(Runtime::Slot::Config).c; }
 const char* LayerName(Config::Layer l) {
     switch (l) {
         case Config::Layer::Defaults: return "shipped defaults";
@@ -28,9 +27,9 @@ const char* LayerName(Config::Layer l) {
 Config& Config::Current() { return *CurrentPtr(); }
 void Config::SetCurrent(std::shared_ptr<Config> config) {
     CurrentPtr() = config ? std::move(config) : std::make_shared<Config>();
-    ++g_revision;
+    ++runtime.configRevision;
 }
-uint64_t Config::Revision() { return g_revision; }
+uint64_t Config::Revision() { return runtime.configRevision; }
 
 std::string Config::Printable(const std::string& key, const std::string& value) {
     if (key == SignatureSalt) return value.empty() ? "(empty)" : "(set)";
@@ -89,7 +88,7 @@ bool Config::ApplyArgument(const std::string& kv) {
 
 void Config::Set(const std::string& key, const std::string& value, Layer layer) {
     values_[key] = Value{value, layer};
-    ++g_revision;
+    ++runtime.configRevision;
 }
 
 std::string Config::Get(const std::string& key, const std::string& defaultValue) const {

@@ -1,6 +1,7 @@
 #include "engine/core/DataFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/fs/FileSystem.h"
 
 #include <cstdlib>
@@ -38,10 +39,13 @@ bool DataFolder::Ensure(FileSystem& fs) const {
     return true;
 }
 
-DataFolder& DataFolder::Current() {
-    static DataFolder d(DefaultRoot());
-    return d;
-}
+namespace {
+struct Installed {
+    DataFolder d{DataFolder::DefaultRoot()};
+};
+}  // namespace
+
+DataFolder& DataFolder::Current() { return runtime.Get<Installed>(Runtime::Slot::DataFolder).d; }
 
 void DataFolder::SetCurrent(const std::string& root) { Current() = DataFolder(root); }
 

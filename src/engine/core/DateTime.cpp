@@ -1,6 +1,7 @@
 #include "engine/core/DateTime.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TimeSource.h"
 
 #include <algorithm>
@@ -50,10 +51,7 @@ int64_t DoubleToTicks(double v, double unit) {
     return static_cast<int64_t>(t);
 }
 
-std::optional<int64_t>& ZoneOverride() {
-    static std::optional<int64_t> o;
-    return o;
-}
+std::optional<int64_t>& ZoneOverride() { return runtime.zoneOverride; }
 }  // namespace
 
 DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,

@@ -3,6 +3,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/fs/FileSystem.h"
 
 #include <cctype>
@@ -131,10 +132,7 @@ std::string Device::LoadOrCreateDeviceId(FileSystem& fs, const DataFolder& folde
     return id;
 }
 
-Device& Device::Current() {
-    static Device d;
-    return d;
-}
+Device& Device::Current() { return runtime.Get<Device>(Runtime::Slot::Device); }
 
 void Device::SetCurrent(const Device& d) { Current() = d; }
 

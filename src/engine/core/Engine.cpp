@@ -252,12 +252,14 @@ void* Engine::FindOwnedSlot(const void* key) const {
 }
 
 void Engine::DestroyOwned() {
+    registries_ = nullptr;  // one of them; one made again while they go goes too
     // Latest first: state made later may refer to state made earlier.
     while (!owned_.empty()) {
         OwnedEntry last = std::move(owned_.back());
         owned_.pop_back();
         last.object.reset();
     }
+    registries_ = nullptr;
 }
 
 // ---- lifecycle ----

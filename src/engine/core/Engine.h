@@ -20,6 +20,8 @@
 
 namespace engine {
 
+struct SceneRegistry;
+
 class Engine {
 public:
     // Uses `source` as the process's time source, or the current one when null.
@@ -44,6 +46,9 @@ public:
         Engine* e = Current();
         return e ? &e->Owned<T>() : nullptr;
     }
+    // The registries of the scene's live components (engine-owned), read every
+    // frame, so kept at hand instead of looked up.
+    SceneRegistry& registries();
 
     Scene& scene() { return scene_; }
     TimeSource& timeSource() { return *source_; }
@@ -170,6 +175,7 @@ private:
     bool paused_ = false;
     bool shutDown_ = false;
     std::vector<OwnedEntry> owned_;  // in order of making
+    SceneRegistry* registries_ = nullptr;  // one of owned_, once made
     bool steppingRoutines_ = false;
     bool inFrame_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -35,10 +36,7 @@ struct State {
     Vector2 lastTapPos{0.0f};
     int32_t lastTapCount = 0;
 };
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return runtime.Get<State>(Runtime::Slot::Input); }
 constexpr float kMultiTapSeconds = 0.3f;
 constexpr float kMultiTapPixels = 40.0f;
 }  // namespace

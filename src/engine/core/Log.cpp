@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Runtime.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -15,9 +17,10 @@ struct LogState {
     std::shared_ptr<spdlog::logger> logger;
 };
 LogState& State() {
-    static LogState s;
+    LogState& s = runtime.Get<LogState>(Runtime::Slot::Log);
     if (!s.logger) {
-        s.logger = spdlog::stderr_color_st("engine");
+        // Not in spdlog's registry: a fresh log state after a reset makes its own logger.
+        s.logger = std::make_shared<spdlog::logger>("engine", std::make_shared<spdlog::sinks::stderr_color_sink_st>());
         s.logger->set_pattern("[%l] %v");
     }
     return s;

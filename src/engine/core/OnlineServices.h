@@ -1,6 +1,7 @@
 #pragma once
 // The engine's online services. The game only starts them for an environment and awaits the
 // start; they serve nothing else on a desktop.
+#include "engine/core/Runtime.h"
 #include "engine/core/Task.h"
 
 #include <string>
@@ -19,8 +20,8 @@ public:
     }
 
 private:
-    static inline bool initialized_ = false;
-    static inline std::string environment_;
+    static constexpr bool& initialized_ = runtime.onlineInitialized;
+    static constexpr std::string& environment_ = runtime.onlineEnvironment;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/fs/FileSystem.h"
 
@@ -9,10 +10,10 @@
 
 namespace engine {
 namespace {
-std::shared_ptr<Prefs>& CurrentPtr() {
-    static std::shared_ptr<Prefs> p = std::make_shared<Prefs>();
-    return p;
-}
+struct Installed {
+    std::shared_ptr<Prefs> p = std::make_shared<Prefs>();
+};
+std::shared_ptr<Prefs>& CurrentPtr() { return runtime.Get<Installed>(Runtime::Slot::Prefs).p; }
 }  // namespace
 
 Prefs& Prefs::Current() { return *CurrentPtr(); }

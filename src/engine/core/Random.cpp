@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Runtime.h"
+
 namespace engine {
 
 // PCG32: small, fast, and the same sequence on every machine.
@@ -36,10 +38,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-Random& Random::Shared() {
-    static Random r;
-    return r;
-}
+Random& Random::Shared() { return runtime.Get<Random>(Runtime::Slot::Random); }
 
 Random Random::Stream(uint64_t id) {
     // Mixed so that neighbouring ids and seeds give unrelated sequences.

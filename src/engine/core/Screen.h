@@ -1,5 +1,7 @@
 #pragma once
 // The screen's settings the game sets at start.
+#include "engine/core/Runtime.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -11,7 +13,7 @@ struct SleepTimeout {
 
 struct Screen {
     // Whether the screen dims and sleeps when the player does not touch it.
-    static inline int32_t sleepTimeout = SleepTimeout::SystemSetting;
+    static constexpr int32_t& sleepTimeout = runtime.sleepTimeout;  // SleepTimeout::SystemSetting at start
 };
 
 }  // namespace engine

@@ -1,15 +1,13 @@
 #include "engine/core/TaskScheduler.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 
 namespace engine {
 
-TaskScheduler& TaskScheduler::Current() {
-    static TaskScheduler s;
-    return s;
-}
+TaskScheduler& TaskScheduler::Current() { return runtime.Get<TaskScheduler>(Runtime::Slot::TaskScheduler); }
 
 void TaskScheduler::Post(std::function<void()> fn) { queue_.push_back(Entry{++seq_, nullptr, std::move(fn)}); }
 

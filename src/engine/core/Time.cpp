@@ -37,16 +37,6 @@ bool Time::NextFixedStep() {
     return false;
 }
 
-void Time::Reset() {
-    deltaTime = unscaledDeltaTime = time = unscaledTime = realtimeSinceStartup = fixedTime = 0.0f;
-    fixedDeltaTime = 0.02f;
-    timeScale = 1.0f;
-    maximumDeltaTime = 1.0f / 3.0f;
-    frameCount = 0;
-    inFixedTimeStep = false;
-    targetFrameRate = 60;
-    time_ = unscaledTime_ = fixedTime_ = realtime_ = 0.0;
-    frameDeltaTime_ = 0.0f;
-}
+void Time::Reset() { runtime.time = TimeState{}; }
 
 }  // namespace engine

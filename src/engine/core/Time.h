@@ -1,27 +1,30 @@
 #pragma once
 // The engine's frame time, read by the game as the platform's Time class.
 // Only the engine writes the frame values; the game sets timeScale,
-// fixedDeltaTime and targetFrameRate.
+// fixedDeltaTime and targetFrameRate. The values live in the engine's runtime
+// root; these names are bound to them once.
+#include "engine/core/Runtime.h"
+
 #include <cstdint>
 
 namespace engine {
 
 class Time {
 public:
-    static inline float deltaTime = 0.0f;  // scaled; fixedDeltaTime inside a fixed step
-    static inline float unscaledDeltaTime = 0.0f;
-    static inline float time = 0.0f;  // scaled seconds since start
-    static inline float unscaledTime = 0.0f;
-    static inline float realtimeSinceStartup = 0.0f;
-    static inline float fixedDeltaTime = 0.02f;
-    static inline float fixedTime = 0.0f;
-    static inline float timeScale = 1.0f;
+    static constexpr float& deltaTime = runtime.time.deltaTime;  // scaled; fixedDeltaTime inside a fixed step
+    static constexpr float& unscaledDeltaTime = runtime.time.unscaledDeltaTime;
+    static constexpr float& time = runtime.time.time;  // scaled seconds since start
+    static constexpr float& unscaledTime = runtime.time.unscaledTime;
+    static constexpr float& realtimeSinceStartup = runtime.time.realtimeSinceStartup;
+    static constexpr float& fixedDeltaTime = runtime.time.fixedDeltaTime;
+    static constexpr float& fixedTime = runtime.time.fixedTime;
+    static constexpr float& timeScale = runtime.time.timeScale;
     // A long frame (a stall, a breakpoint) counts as at most this much.
-    static inline float maximumDeltaTime = 1.0f / 3.0f;
-    static inline int64_t frameCount = 0;
-    static inline bool inFixedTimeStep = false;
+    static constexpr float& maximumDeltaTime = runtime.time.maximumDeltaTime;
+    static constexpr int64_t& frameCount = runtime.time.frameCount;
+    static constexpr bool& inFixedTimeStep = runtime.time.inFixedTimeStep;
     // The frame rate the engine asks its time source for (the virtual source obeys it).
-    static inline int32_t targetFrameRate = 60;
+    static constexpr int32_t& targetFrameRate = runtime.time.targetFrameRate;
 
     // Precise accumulators behind the floats, for the engine's schedules.
     static double TimeAsDouble() { return time_; }
@@ -37,11 +40,11 @@ public:
     static void Reset();
 
 private:
-    static inline double time_ = 0.0;
-    static inline double unscaledTime_ = 0.0;
-    static inline double fixedTime_ = 0.0;
-    static inline double realtime_ = 0.0;
-    static inline float frameDeltaTime_ = 0.0f;
+    static constexpr double& time_ = runtime.time.time_;
+    static constexpr double& unscaledTime_ = runtime.time.unscaledTime_;
+    static constexpr double& fixedTime_ = runtime.time.fixedTime_;
+    static constexpr double& realtime_ = runtime.time.realtime_;
+    static constexpr float& frameDeltaTime_ = runtime.time.frameDeltaTime_;
 };
 
 }  // namespace engine

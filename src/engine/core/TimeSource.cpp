@@ -1,13 +1,14 @@
 #include "engine/core/TimeSource.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/core/WallClockTimeSource.h"
 
 namespace engine {
 namespace {
-std::shared_ptr<TimeSource>& CurrentPtr() {
-    static std::shared_ptr<TimeSource> s = std::make_shared<WallClockTimeSource>();
-    return s;
-}
+struct Installed {
+    std::shared_ptr<TimeSource> s = std::make_shared<WallClockTimeSource>();
+};
+std::shared_ptr<TimeSource>& CurrentPtr() { return runtime.Get<Installed>(Runtime::Slot::TimeSource).s; }
 }  // namespace
 
 TimeSource& TimeSource::Current() { return *CurrentPtr(); }

@@ -1,15 +1,13 @@
 #include "engine/core/TypeRegistry.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/nav/RegisterNavTypes.h"
 #include "engine/render/RegisterRenderTypes.h"
 #include "engine/ui/RegisterUITypes.h"
 
 namespace engine {
 
-TypeRegistry& TypeRegistry::Components() {
-    static TypeRegistry r;
-    return r;
-}
+TypeRegistry& TypeRegistry::Components() { return runtime.Get<TypeRegistry>(Runtime::Slot::TypeRegistry); }
 
 bool TypeRegistry::Register(const std::string& name, Factory factory) {
     if (name.empty() || !factory || factories_.count(name)) return false;

@@ -6,6 +6,7 @@
 // (an asset of the content folder, loaded through the asset catalogue).
 // Asset names are matched without regard to case. Loads answer at once or,
 // asynchronously, on a later frame than the one that asked.
+#include "engine/core/Runtime.h"
 #include "engine/fs/AssetCatalogue.h"
 
 #include <cstdint>
@@ -94,7 +95,7 @@ private:
     std::map<std::string, std::string> entries_;  // lower-cased name -> the entry's JSON text
     std::map<std::string, AssetRef> loaded_;
     bool unloaded_ = false;
-    static inline int32_t liveCount_ = 0;
+    static constexpr int32_t& liveCount_ = runtime.assetBundlesLive;
 };
 
 }  // namespace engine

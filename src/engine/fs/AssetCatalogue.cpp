@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/fs/FileSystem.h"
 #include "engine/fs/TextAsset.h"
 #include "engine/render/Texture2D.h"
@@ -62,10 +63,7 @@ std::shared_ptr<Texture2D> ParseTexture(const std::string& text, const std::stri
 }
 }  // namespace
 
-AssetCatalogue& AssetCatalogue::Current() {
-    static AssetCatalogue c;
-    return c;
-}
+AssetCatalogue& AssetCatalogue::Current() { return runtime.Get<AssetCatalogue>(Runtime::Slot::AssetCatalogue); }
 
 void AssetCatalogue::SetRoot(std::string root) {
     root_ = std::move(root);

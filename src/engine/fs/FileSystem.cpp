@@ -1,5 +1,7 @@
 #include "engine/fs/FileSystem.h"
 
+#include "engine/core/Runtime.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,10 +18,10 @@ namespace engine {
 namespace stdfs = std::filesystem;
 
 namespace {
-std::shared_ptr<FileSystem>& CurrentPtr() {
-    static std::shared_ptr<FileSystem> fs = std::make_shared<DiskFileSystem>();
-    return fs;
-}
+struct Installed {
+    std::shared_ptr<FileSystem> fs = std::make_shared<DiskFileSystem>();
+};
+std::shared_ptr<FileSystem>& CurrentPtr() { return runtime.Get<Installed>(Runtime::Slot::FileSystem).fs; }
 std::string Normal(const std::string& p) {
     // Collapse "a//b" and trailing "/" so memory paths compare as disk paths do.
     std::string out;
@@ -32,10 +34,7 @@ std::string Normal(const std::string& p) {
 }
 }  // namespace
 
-FileSystem::FileSystem() {
-    static std::atomic<uint64_t> next{0};
-    id_ = ++next;
-}
+FileSystem::FileSystem() { id_ = ++runtime.fileSystemIds; }
 
 FileSystem& FileSystem::Current() { return *CurrentPtr(); }
 void FileSystem::SetCurrent(std::shared_ptr<FileSystem> fs) {

@@ -1,5 +1,6 @@
 #include "engine/nav/NavGraphHost.h"
 
+#include "engine/core/SceneRegistry.h"
 #include "engine/ui/PropertyBag.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ void NavGraphHost::ReadProps(const PropertyBag& p) {
 
 void NavGraphHost::Awake() {
     graph.Configure(origin, width, depth, cellSize);
-    active_ = this;
+    if (SceneRegistry* r = SceneRegistry::Current()) r->navHost = this;
 }
 
 void NavGraphHost::Start() {
@@ -24,11 +25,15 @@ void NavGraphHost::Start() {
 }
 
 void NavGraphHost::OnDestroy() {
-    if (active_ == this) active_ = nullptr;
+    SceneRegistry* r = SceneRegistry::Current();
+    if (r && r->navHost == this) r->navHost = nullptr;
 }
 
 void NavGraphHost::Scan() { graph.Scan(walkableMask, obstacleMask); }
 
-NavGraphHost* NavGraphHost::active() { return active_; }
+NavGraphHost* NavGraphHost::active() {
+    SceneRegistry* r = SceneRegistry::Current();
+    return r ? r->navHost : nullptr;
+}
 
 }  // namespace engine

@@ -27,9 +27,6 @@ public:
     void Scan();
 
     static NavGraphHost* active();
-
-private:
-    static inline NavGraphHost* active_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,23 +1,32 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/SceneRegistry.h"
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-std::vector<Collider*>& List() {
-    static std::vector<Collider*> all;
-    return all;
+// The live colliders of the current engine's scene; none without one.
+std::vector<Collider*>* List() {
+    SceneRegistry* r = SceneRegistry::Current();
+    return r ? &r->colliders : nullptr;
 }
 }  // namespace
 
-const std::vector<Collider*>& Collider::All() { return List(); }
+const std::vector<Collider*>& Collider::All() {
+    static const std::vector<Collider*> kNone;
+    const std::vector<Collider*>* all = List();
+    return all ? *all : kNone;
+}
 
 Collider::~Collider() { Unlist(); }
 
 void Collider::OnEnable() {
     if (listed_) return;
-    List().push_back(this);
+    std::vector<Collider*>* all = List();
+    if (!all) return;
+    all->push_back(this);
     listed_ = true;
 }
 
@@ -26,9 +35,8 @@ void Collider::OnDestroy() { Unlist(); }
 
 void Collider::Unlist() {
     if (!listed_) return;
-    auto& all = List();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
     listed_ = false;
+    if (std::vector<Collider*>* all = List()) all->erase(std::remove(all->begin(), all->end(), this), all->end());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UIRoot.h"
 
@@ -14,15 +15,16 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
-}
 float TanHalfFov(float fov) { return std::tan(fov * 0.5f * 3.14159265358979f / 180.0f); }
 }  // namespace
 
-Camera::Camera() { Registry().push_back(this); }
-Camera::~Camera() { std::erase(Registry(), this); }
+// Listed with the engine current when made; one made with no engine is listed nowhere.
+Camera::Camera() {
+    if (SceneRegistry* r = SceneRegistry::Current()) r->cameras.push_back(this);
+}
+Camera::~Camera() {
+    if (SceneRegistry* r = SceneRegistry::Current()) std::erase(r->cameras, this);
+}
 
 Rect Camera::ScreenRect() const {
     if (pixelRect.width > 0.0f && pixelRect.height > 0.0f) return pixelRect;
@@ -106,7 +108,9 @@ Matrix4x4 Camera::cameraToWorldMatrix() const { return glm::inverse(worldToCamer
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Registry())
+    SceneRegistry* r = SceneRegistry::Current();
+    if (!r) return out;
+    for (Camera* c : r->cameras)
         if (c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;

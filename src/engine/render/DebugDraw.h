@@ -15,16 +15,13 @@ public:
         Vector3 to;
         Color color;
     };
-    static void DrawLine(const Vector3& from, const Vector3& to, const Color& color) {
-        if (lines_.size() >= kMaxLines) lines_.erase(lines_.begin());
-        lines_.push_back(Line{from, to, color});
-    }
-    static const std::vector<Line>& Lines() { return lines_; }
-    static void Clear() { lines_.clear(); }
+    // Kept by the current engine; with none, a line is dropped and none are read.
+    static void DrawLine(const Vector3& from, const Vector3& to, const Color& color);
+    static const std::vector<Line>& Lines();
+    static void Clear();
 
 private:
     static constexpr size_t kMaxLines = 4096;
-    static inline std::vector<Line> lines_;
 };
 
 }  // namespace engine

@@ -85,7 +85,7 @@ public:
     // The canvas rectangle a described object covers (what a tap on it must hit); empty when behind the camera.
     static PixelRect Project(const Camera& cam, const SceneDrawing& d, int32_t canvasHeight);
     // Sky colour before anything else is drawn.
-    static inline Color sky{0.55f, 0.72f, 0.86f, 1.0f};
+    static constexpr Color sky{0.55f, 0.72f, 0.86f, 1.0f};
     // The items drawn by the last Draw (for tests: what a player would see, and where).
     struct Drawn {
         const GameObject* object;

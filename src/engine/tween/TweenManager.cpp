@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenRunner.h"
@@ -13,16 +14,16 @@ struct State {
     std::vector<std::shared_ptr<Tween>> tweens;
     std::vector<std::weak_ptr<Tween>> pausedByAll;
 };
-State& S() {
-    static State s;
-    return s;
-}
+// The tweens of the current engine; with none, a tween is never stepped.
+State* S() { return Engine::CurrentOwned<State>(); }
 
 // Kill or complete every match; completions may add or kill others, so work on a copy.
 template <class Match>
 int32_t KillMatching(Match match, bool complete) {
+    State* s = S();
+    if (!s) return 0;
     int32_t n = 0;
-    const auto copy = S().tweens;
+    const auto copy = s->tweens;
     for (auto& t : copy)
         if (t->IsActive() && match(*t)) {
             t->Kill(complete);
@@ -33,8 +34,10 @@ int32_t KillMatching(Match match, bool complete) {
 }  // namespace
 
 void TweenManager::Add(std::shared_ptr<Tween> t) {
+    State* s = S();
+    if (!s) return;
     TweenRunner::Ensure();
-    S().tweens.push_back(std::move(t));
+    s->tweens.push_back(std::move(t));
 }
 
 std::shared_ptr<Tween> TweenManager::DelayedCall(float seconds, std::function<void()> done, bool ignoreTimeScale) {
@@ -119,10 +122,12 @@ std::shared_ptr<ValueTween<float>> TweenManager::DOPath(Transform* tr, std::vect
 }
 
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
-    const auto copy = S().tweens;  // tweens made by callbacks wait for the next frame
+    State* s = S();
+    if (!s) return;
+    const auto copy = s->tweens;  // tweens made by callbacks wait for the next frame
     for (auto& t : copy) t->Step(deltaTime, unscaledDeltaTime);
-    std::erase_if(S().tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
-    std::erase_if(S().pausedByAll, [](const std::weak_ptr<Tween>& w) {
+    std::erase_if(s->tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+    std::erase_if(s->pausedByAll, [](const std::weak_ptr<Tween>& w) {
         auto t = w.lock();
         return !t || !t->IsActive();
     });
@@ -138,15 +143,19 @@ int32_t TweenManager::KillById(const std::string& id, bool complete) {
 }
 
 int32_t TweenManager::KillAll() {
+    State* s = S();
+    if (!s) return 0;
     const int32_t n = KillMatching([](const Tween&) { return true; }, false);
-    S().tweens.clear();
-    S().pausedByAll.clear();
+    s->tweens.clear();
+    s->pausedByAll.clear();
     return n;
 }
 
 int32_t TweenManager::Pause(const void* target) {
+    State* s = S();
+    if (!s) return 0;
     int32_t n = 0;
-    for (auto& t : S().tweens)
+    for (auto& t : s->tweens)
         if (t->IsPlaying() && t->target() == target) {
             t->Pause();
             ++n;
@@ -155,8 +164,10 @@ int32_t TweenManager::Pause(const void* target) {
 }
 
 int32_t TweenManager::Play(const void* target) {
+    State* s = S();
+    if (!s) return 0;
     int32_t n = 0;
-    for (auto& t : S().tweens)
+    for (auto& t : s->tweens)
         if (t->IsActive() && !t->IsPlaying() && t->target() == target) {
             t->Play();
             ++n;
@@ -165,36 +176,44 @@ int32_t TweenManager::Play(const void* target) {
 }
 
 int32_t TweenManager::PauseAll() {
+    State* s = S();
+    if (!s) return 0;
     int32_t n = 0;
-    for (auto& t : S().tweens)
+    for (auto& t : s->tweens)
         if (t->IsPlaying()) {
             t->Pause();
-            S().pausedByAll.push_back(t);
+            s->pausedByAll.push_back(t);
             ++n;
         }
     return n;
 }
 
 int32_t TweenManager::ResumeAll() {
+    State* s = S();
+    if (!s) return 0;
     int32_t n = 0;
-    for (auto& w : S().pausedByAll)
+    for (auto& w : s->pausedByAll)
         if (auto t = w.lock(); t && t->IsActive() && !t->IsPlaying()) {
             t->Play();
             ++n;
         }
-    S().pausedByAll.clear();
+    s->pausedByAll.clear();
     return n;
 }
 
 bool TweenManager::IsTweening(const void* target) {
-    for (auto& t : S().tweens)
+    State* s = S();
+    if (!s) return false;
+    for (auto& t : s->tweens)
         if (t->IsPlaying() && t->target() == target) return true;
     return false;
 }
 
 int32_t TweenManager::ActiveCount() {
+    State* s = S();
+    if (!s) return 0;
     int32_t n = 0;
-    for (auto& t : S().tweens)
+    for (auto& t : s->tweens)
         if (t->IsActive()) ++n;
     return n;
 }

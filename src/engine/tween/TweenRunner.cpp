@@ -7,24 +7,30 @@
 
 namespace engine {
 namespace {
-Handle<TweenRunner>& Runner() {
-    static Handle<TweenRunner> h;
-    return h;
+// The current engine's runner; each engine makes its own.
+struct Runner {
+    Handle<TweenRunner> h;
+};
+Handle<TweenRunner>* TheRunner() {
+    Runner* r = Engine::CurrentOwned<Runner>();
+    return r ? &r->h : nullptr;
 }
 }  // namespace
 
 void TweenRunner::Update() { TweenManager::Step(Time::deltaTime, Time::unscaledDeltaTime); }
 
 void TweenRunner::OnDestroy() {
-    if (Runner() == this) TweenManager::KillAll();
+    Handle<TweenRunner>* runner = TheRunner();
+    if (runner && *runner == this) TweenManager::KillAll();
 }
 
 void TweenRunner::Ensure() {
-    if (Runner() || !Engine::Current()) return;
+    Handle<TweenRunner>* runner = TheRunner();
+    if (!runner || *runner) return;
     GameObject* go = GameObject::Create("[Tweens]");
     if (!go) return;
     GameObject::DontDestroyOnLoad(go);
-    Runner() = go->AddComponent<TweenRunner>();
+    *runner = go->AddComponent<TweenRunner>();
 }
 
 }  // namespace engine

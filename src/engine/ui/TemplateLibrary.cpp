@@ -1,6 +1,7 @@
 #include "engine/ui/TemplateLibrary.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/fs/FileSystem.h"
 
 namespace engine {
@@ -10,10 +11,7 @@ struct State {
     TemplateLibrary::Loader loader;
     std::map<std::string, std::shared_ptr<Prefab>> cache;
 };
-State& S() {
-    static State s;
-    return s;
-}
+State& S() { return runtime.Get<State>(Runtime::Slot::TemplateLibrary); }
 std::string Normalise(std::string path) {
     if (path.size() > 5 && path.compare(path.size() - 5, 5, ".json") == 0) path.resize(path.size() - 5);
     return path;

@@ -2,6 +2,8 @@
 // The phone's on-screen keyboard: one at a time, opened by a text field. The
 // platform side (or a test) types into `text` and ends it with `done` or
 // `wasCanceled`; the field reads it each frame.
+#include "engine/core/Runtime.h"
+
 #include <memory>
 #include <string>
 
@@ -20,7 +22,7 @@ public:
     bool wasCanceled = false;
 
     // Hides the keyboard's own text line (a field that shows its text itself).
-    static inline bool hideInput = false;
+    static constexpr bool& hideInput = runtime.hideKeyboardInput;
 
     static std::shared_ptr<TouchScreenKeyboard> Open(const std::string& text, int32_t type, bool autocorrection,
                                                      bool multiline, bool secure, const std::string& placeholder) {
@@ -38,7 +40,7 @@ public:
     static std::shared_ptr<TouchScreenKeyboard> Last() { return last.lock(); }
 
 private:
-    static inline std::weak_ptr<TouchScreenKeyboard> last;
+    static constexpr std::weak_ptr<TouchScreenKeyboard>& last = runtime.keyboard;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/UIAtlasBook.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/fs/AssetCatalogue.h"
 #include "engine/fs/FileSystem.h"
 
@@ -12,10 +13,8 @@
 namespace engine {
 
 namespace {
-std::map<std::string, std::unique_ptr<UIAtlasBook::Atlas>>& Book() {
-    static std::map<std::string, std::unique_ptr<UIAtlasBook::Atlas>> book;
-    return book;
-}
+using Atlases = std::map<std::string, std::unique_ptr<UIAtlasBook::Atlas>>;
+Atlases& Book() { return runtime.Get<Atlases>(Runtime::Slot::UIAtlasBook); }
 
 float At(const nlohmann::json& a, size_t i) { return a.size() > i && a[i].is_number() ? a[i].get<float>() : 0.0f; }
 

@@ -4,6 +4,7 @@
 // the target widget.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/NamedCall.h"
 
@@ -26,7 +27,7 @@ public:
     Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     // The button whose click is being handled.
-    static inline UIButton* current = nullptr;
+    static constexpr ScopedCurrent<UIButton> current{};
 
     UIButton();
     // Enabled and its collider (if any) enabled.

@@ -22,11 +22,11 @@ struct TouchState {
     bool dragging = false;
     bool clickable = false;  // cleared for good once the touch moves past the click threshold
     Vector2 last{0.0f};
+    // Told of every click, after the object's own handlers (Tap listens here).
+    std::function<void(GameObject*)> onClick;
 };
-TouchState& T() {
-    static TouchState t;
-    return t;
-}
+// The touch of the current engine's scene; null without one, where nothing can be hit.
+TouchState* T() { return Engine::CurrentOwned<TouchState>(); }
 
 // The world point a screen point is at, in the space of a collider's root.
 Vector3 WorldPoint(GameObject* go, Vector2 screen) {
@@ -64,25 +64,38 @@ void Notify(GameObject* go, const char* op, const Variant& arg = {}) {
 }
 
 void SetHovered(GameObject* go) {
-    GameObject* old = T().hovered.Get();
+    TouchState* t = T();
+    if (!t) return;
+    GameObject* old = t->hovered.Get();
     if (old == go) return;
-    T().hovered = go;
+    t->hovered = go;
     Notify(old, "OnHover", false);
     Notify(go, "OnHover", true);
 }
 
 void SetSelected(GameObject* go) {
-    GameObject* old = T().selected.Get();
+    TouchState* t = T();
+    if (!t) return;
+    GameObject* old = t->selected.Get();
     if (old == go) return;
-    T().selected = go;
+    t->selected = go;
     Notify(old, "OnSelect", false);
     Notify(go, "OnSelect", true);
 }
 }  // namespace
 
-GameObject* UICamera::hoveredObject() { return T().hovered.Get(); }
-GameObject* UICamera::pressedObject() { return T().pressed.Get(); }
-GameObject* UICamera::selectedObject() { return T().selected.Get(); }
+GameObject* UICamera::hoveredObject() {
+    TouchState* t = T();
+    return t ? t->hovered.Get() : nullptr;
+}
+GameObject* UICamera::pressedObject() {
+    TouchState* t = T();
+    return t ? t->pressed.Get() : nullptr;
+}
+GameObject* UICamera::selectedObject() {
+    TouchState* t = T();
+    return t ? t->selected.Get() : nullptr;
+}
 void UICamera::SetSelectedObject(GameObject* go) { SetSelected(go); }
 
 std::vector<GameObject*> UICamera::RaycastAll(Vector2 screen) {
@@ -123,7 +136,8 @@ GameObject* UICamera::Raycast(Vector2 screen) {
 }
 
 void UICamera::Press(Vector2 screen) {
-    TouchState& t = T();
+    TouchState none;  // no engine: a touch that remembers nothing
+    TouchState& t = T() ? *T() : none;
     if (t.down) Release(t.last);
     lastEventPosition = screen;
     currentDelta = Vector2(0.0f);
@@ -140,7 +154,8 @@ void UICamera::Press(Vector2 screen) {
 }
 
 void UICamera::Move(Vector2 screen) {
-    TouchState& t = T();
+    TouchState none;
+    TouchState& t = T() ? *T() : none;
     currentDelta = screen - t.last;
     lastEventPosition = screen;
     t.last = screen;
@@ -161,7 +176,8 @@ void UICamera::Move(Vector2 screen) {
 
 void UICamera::Release(Vector2 screen) {
     ++releaseCount;
-    TouchState& t = T();
+    TouchState none;
+    TouchState& t = T() ? *T() : none;
     if (!t.down) return;
     if (screen != t.last) Move(screen);
     t.down = false;
@@ -178,7 +194,7 @@ void UICamera::Release(Vector2 screen) {
     if (click) {
         Handle<GameObject> h(pressed);
         Notify(pressed, "OnClick");
-        if (onClick && h) onClick(h.Get());
+        if (t.onClick && h) t.onClick(h.Get());
     }
     SetHovered(Raycast(screen));
 }
@@ -191,15 +207,22 @@ void UICamera::Scroll(Vector2 screen, float delta) {
 }
 
 GameObject* UICamera::Tap(Vector2 screen) {
+    TouchState* t = T();
+    if (!t) {
+        Press(screen);
+        Release(screen);
+        return nullptr;
+    }
     Handle<GameObject> clicked;
-    auto previous = onClick;
-    onClick = [&clicked, previous](GameObject* go) {
+    auto previous = t->onClick;
+    t->onClick = [&clicked, previous](GameObject* go) {
         clicked = go;
         if (previous) previous(go);
     };
     Press(screen);
     Release(screen);
-    onClick = previous;
+    // The click's handlers may have ended the engine; its touch went with it then.
+    if (TouchState* after = T()) after->onClick = previous;
     return clicked.Get();
 }
 
@@ -265,8 +288,7 @@ GameObject* UICamera::TapPath(std::string_view path) {
 }
 
 void UICamera::ResetInput() {
-    TouchState& t = T();
-    t = TouchState{};
+    if (TouchState* t = T()) *t = TouchState{};
     currentDelta = totalDelta = lastEventPosition = Vector2(0.0f);
 }
 

@@ -14,6 +14,7 @@
 // on top there (a blocker takes the touch, as it would a player's).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -32,22 +33,20 @@ public:
     int32_t eventReceiverMask = -1;
 
     // Touch input on or off (a modal switch); off, nothing is hit.
-    static inline bool inputEnabled = true;
+    static constexpr bool& inputEnabled = runtime.pointer.inputEnabled;
     // Screen pixels a touch may move and still click; and before a drag starts.
     static inline const float clickThreshold = 40.0f;
     static inline const float dragThreshold = 40.0f;
 
     // The event being sent: its screen position and move since the last one.
-    static inline Vector2 lastEventPosition{0.0f};
-    static inline Vector2 currentDelta{0.0f};
-    static inline Vector2 totalDelta{0.0f};
+    static constexpr Vector2& lastEventPosition = runtime.pointer.lastEventPosition;
+    static constexpr Vector2& currentDelta = runtime.pointer.currentDelta;
+    static constexpr Vector2& totalDelta = runtime.pointer.totalDelta;
     static GameObject* hoveredObject();
     static GameObject* pressedObject();
     static GameObject* selectedObject();
     // Selects an object by code (null clears): "OnSelect" false to the old one, true to the new.
     static void SetSelectedObject(GameObject* go);
-    // Every click, after the object's own handlers (the newbie guide listens here).
-    static inline std::function<void(GameObject*)> onClick;
 
     // Hits under a point, best first; the first is the object a touch there reaches.
     static std::vector<GameObject*> RaycastAll(Vector2 screen);
@@ -58,7 +57,7 @@ public:
     static void Move(Vector2 screen);
     static void Release(Vector2 screen);
     // Touches released so far; a component compares it to see a release in this frame.
-    static inline int64_t releaseCount = 0;
+    static constexpr int64_t& releaseCount = runtime.pointer.releaseCount;
     static void Scroll(Vector2 screen, float delta);
     // Press and release at one point; the object clicked, or null.
     static GameObject* Tap(Vector2 screen);

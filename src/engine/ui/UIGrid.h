@@ -43,8 +43,9 @@ public:
     ECeilTweenType ceilTweenType = ECeilTweenType::None;
     bool bDoTweenOnce = false;  // only the first layout animates
     CeilTweenInfo ceilTweenInfo;
-    // Plays the cells' appearance of a kind on a grid; installed by whoever
-    // provides the tweens. Without it cells simply stay as laid out.
+    // Plays the cells' appearance of a kind on a grid; installed once at start
+    // by whoever provides the tweens (a hook, like the rules' hook sets, the
+    // same for every run). Without it cells simply stay as laid out.
     static inline std::function<void(UIGrid&, ECeilTweenType)> cellTweenStarter;
 
     // The children it lays out, in order.

@@ -2,6 +2,7 @@
 // A text field: selected by a touch, it takes typed text (validated and cut
 // to its limit) and shows it on its label, or the default text when empty.
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/NamedCall.h"
 
@@ -27,7 +28,7 @@ public:
     std::vector<NamedCall> onChange, onSubmit;
     std::vector<std::function<void(const std::string&)>> onChangeActions, onSubmitActions;
 
-    static inline UIInput* current = nullptr;
+    static constexpr ScopedCurrent<UIInput> current{};
 
     UIInput();
     const std::string& value() const { return value_; }

@@ -3,6 +3,7 @@
 // or stretches to that share of the bar, in the fill direction, optionally in
 // steps; a thumb follows its end.
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/NamedCall.h"
 
@@ -26,7 +27,7 @@ public:
     std::vector<NamedCall> onChange;
     std::vector<std::function<void(float)>> onChangeActions;
 
-    static inline UIProgressBar* current = nullptr;
+    static constexpr ScopedCurrent<UIProgressBar> current{};
 
     float value() const { return value_; }
     void SetValue(float v);

@@ -1,5 +1,7 @@
 #include "engine/ui/UIRoot.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/ui/PropertyBag.h"
 
 #include <algorithm>
@@ -7,11 +9,7 @@
 
 namespace engine {
 namespace {
-Vector2 g_screen(1080.0f, 1920.0f);
-std::vector<UIRoot*>& Roots() {
-    static std::vector<UIRoot*> r;
-    return r;
-}
+constexpr Vector2& g_screen = runtime.screenSize;
 }  // namespace
 
 void UIRoot::SetScreenSize(int32_t width, int32_t height) {
@@ -40,7 +38,11 @@ Vector2 UIRoot::ScreenToLocal(Vector2 screen) const { return (screen - g_screen 
 
 Vector2 UIRoot::LocalToScreen(Vector2 local) const { return local / pixelSizeAdjustment() + g_screen * 0.5f; }
 
-const std::vector<UIRoot*>& UIRoot::list() { return Roots(); }
+const std::vector<UIRoot*>& UIRoot::list() {
+    static const std::vector<UIRoot*> kNone;
+    SceneRegistry* r = SceneRegistry::Current();
+    return r ? r->roots : kNone;
+}
 
 void UIRoot::ReadProps(const PropertyBag& p) {
     scalingStyle = static_cast<Scaling>(p.GetEnum("scalingStyle", {"Flexible", "Constrained", "ConstrainedOnMobiles"},
@@ -51,7 +53,11 @@ void UIRoot::ReadProps(const PropertyBag& p) {
     fitHeight = p.GetBool("fitHeight", fitHeight);
 }
 
-void UIRoot::OnEnable() { Roots().push_back(this); }
-void UIRoot::OnDisable() { std::erase(Roots(), this); }
+void UIRoot::OnEnable() {
+    if (SceneRegistry* r = SceneRegistry::Current()) r->roots.push_back(this);
+}
+void UIRoot::OnDisable() {
+    if (SceneRegistry* r = SceneRegistry::Current()) std::erase(r->roots, this);
+}
 
 }  // namespace engine

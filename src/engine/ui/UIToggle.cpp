@@ -1,6 +1,7 @@
 #include "engine/ui/UIToggle.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UIWidget.h"
 
@@ -8,9 +9,11 @@
 
 namespace engine {
 namespace {
-std::vector<UIToggle*>& Live() {
-    static std::vector<UIToggle*> v;
-    return v;
+// The live toggles of the current engine's scene; none without one.
+const std::vector<UIToggle*>& Live() {
+    static const std::vector<UIToggle*> kNone;
+    SceneRegistry* r = SceneRegistry::Current();
+    return r ? r->toggles : kNone;
 }
 }  // namespace
 
@@ -63,7 +66,11 @@ void UIToggle::Awake() {
     Set(startsActive, false);
 }
 
-void UIToggle::OnEnable() { Live().push_back(this); }
-void UIToggle::OnDisable() { std::erase(Live(), this); }
+void UIToggle::OnEnable() {
+    if (SceneRegistry* r = SceneRegistry::Current()) r->toggles.push_back(this);
+}
+void UIToggle::OnDisable() {
+    if (SceneRegistry* r = SceneRegistry::Current()) std::erase(r->toggles, this);
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // unchecks the others of its group) or, without a group, flips it. The active
 // sprite shows while it is checked.
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/NamedCall.h"
 
@@ -21,7 +22,7 @@ public:
     std::vector<NamedCall> onChange;
     std::vector<std::function<void(bool)>> onChangeActions;
 
-    static inline UIToggle* current = nullptr;
+    static constexpr ScopedCurrent<UIToggle> current{};
 
     UIToggle();
     bool value() const { return value_; }

@@ -4,6 +4,7 @@
 // ping-ponging, forward or in reverse. A tween played once disables itself at
 // its end and runs its finished calls.
 #include "engine/core/Component.h"
+#include "engine/core/ScopedCurrent.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/NamedCall.h"
 
@@ -29,7 +30,7 @@ public:
     std::vector<std::function<void()>> onFinishedActions;
 
     // The tween whose finished calls are running.
-    static inline UITweener* current = nullptr;
+    static constexpr ScopedCurrent<UITweener> current{};
 
     float tweenFactor() const { return factor_; }
     void SetTweenFactor(float f);

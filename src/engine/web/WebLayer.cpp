@@ -1,12 +1,12 @@
 #include "engine/web/WebLayer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <type_traits>
 
 namespace engine {
@@ -35,8 +35,9 @@ CURLM* Multi(void* m) { return static_cast<CURLM*>(m); }
 }  // namespace
 
 WebLayer::WebLayer() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // libcurl is set up once a process, however many layers come and go.
+    static const bool kCurlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)kCurlReady;
     multi_ = curl_multi_init();
 }
 
@@ -45,10 +46,7 @@ WebLayer::~WebLayer() {
     if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
-WebLayer& WebLayer::Shared() {
-    static WebLayer layer;
-    return layer;
-}
+WebLayer& WebLayer::Shared() { return runtime.Get<WebLayer>(Runtime::Slot::WebLayer); }
 
 bool WebLayer::Send(const std::shared_ptr<WebRequest>& request, double now) {
     if (!request) return false;

@@ -1,0 +1,31 @@
+#include "engine/render/DebugDraw.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+namespace {
+struct DrawnLines {
+    std::vector<DebugDraw::Line> lines;
+};
+}  // namespace
+
+void DebugDraw::DrawLine(const Vector3& from, const Vector3& to, const Color& color) {
+    DrawnLines* l = Engine::CurrentOwned<DrawnLines>();
+    if (!l) return;
+    if (l->lines.size() >= kMaxLines) l->lines.erase(l->lines.begin());
+    l->lines.push_back(Line{from, to, color});
+}
+
+const std::vector<DebugDraw::Line>& DebugDraw::Lines() {
+    static const std::vector<Line> kNone;
+    Engine* e = Engine::Current();
+    const DrawnLines* l = e ? e->FindOwned<DrawnLines>() : nullptr;
+    return l ? l->lines : kNone;
+}
+
+void DebugDraw::Clear() {
+    if (Engine* e = Engine::Current())
+        if (DrawnLines* l = e->FindOwned<DrawnLines>()) l->lines.clear();
+}
+
+}  // namespace engine
