@@ -15,9 +15,29 @@
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
 
+#include <limits>
+
+namespace {
+// The engine's local time, as DateTime::Now() gives it. The clock reads it every
+// frame; the system's zone rules are asked once per UTC second (an offset changes
+// only at a whole second), since that lookup costs more than the clock's own frame.
+int64_t LocalNowTicks(int64_t& second, int64_t& offset) {
+    const int64_t utc = engine::DateTime::UtcNow().Ticks();
+    const int64_t s = (utc - engine::DateTime::UnixEpochTicks) / engine::TimeSpan::TicksPerSecond;
+    if (s != second || engine::DateTime::LocalZoneOffsetOverride()) {
+        offset = engine::DateTime::LocalOffsetTicksAtUtc(utc);
+        second = s;
+    }
+    return engine::DateTime(utc, engine::DateTimeKind::Utc).AddTicks(offset).Ticks();
+}
+}  // namespace
+
 // The game's clock: the engine's local time and these hooks. Defined here, beside the
 // hooks, so the clock itself knows nothing of the game around it.
-Clock::Clock() : Clock([] { return engine::DateTime::Now().Ticks(); }, std::make_shared<GameClockHooks>()) {}
+Clock::Clock()
+    : Clock([second = std::numeric_limits<int64_t>::min(),
+             offset = int64_t{0}]() mutable { return LocalNowTicks(second, offset); },
+            std::make_shared<GameClockHooks>()) {}
 
 std::shared_ptr<DataSysUser> GameClockHooks::User() {
     Game* game = App::Game();

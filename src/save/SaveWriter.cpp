@@ -7,9 +7,11 @@
 #include <cstring>
 
 SaveWriter::SaveWriter() {
-    out_.reserve(102400);
-    // A player file holds a few hundred records: no rehash on the way.
-    refs_.reserve(1024);
+    // Small: the time file, asked for every half second of play, is a hundred
+    // bytes of one record, and a large reservation made and freed that often
+    // costs more than its writing. A player file grows to its size in a few steps.
+    out_.reserve(4096);
+    refs_.reserve(64);
     open_.reserve(32);
 }
 

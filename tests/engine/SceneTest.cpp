@@ -492,6 +492,67 @@ TEST_F(EngineTest, OnlyLiveComponentsAreWalkedAndChangesDuringAWalkKeepRegistrat
 }
 
 namespace {
+// Leaves the Update walk when it has nothing to do, as a widget without anchors does.
+class Idler : public engine::Component {
+public:
+    explicit Idler(std::vector<std::string>& t) : t_(t) {}
+    bool busy = false;
+    void Update() override {
+        t_.push_back("idler.Update");
+        if (!busy) SetUpdating(false);
+    }
+    void Wake() { SetUpdating(true); }
+
+private:
+    std::vector<std::string>& t_;
+};
+}  // namespace
+
+TEST_F(EngineTest, AComponentWithNothingToDoLeavesTheUpdateWalkAndComesBackInItsPlace) {
+    auto* a = GameObject::Create("a")->AddComponent<Actor>(trace, "a");
+    auto* idler = GameObject::Create("idler")->AddComponent<Idler>(trace);
+    GameObject::Create("c")->AddComponent<Actor>(trace, "c");
+    Frames(1);
+    EXPECT_EQ(trace, (Trace{"a.Start", "c.Start", "a.Update", "idler.Update", "c.Update"}));
+    EXPECT_EQ(eng->UpdatedCount(), 2u);
+    struct Row {
+        const char* what;
+        std::function<void()> before;
+        Trace frame;
+    };
+    const Row rows[] = {
+        {"idle: off the walk", [] {}, {"a.Update", "c.Update"}},
+        {"woken by an update before its place: reached there the same frame",
+         [&] { a->act = [&] { idler->Wake(); }; },
+         {"a.Update", "idler.Update", "c.Update"}},
+        {"idle again after that one update", [] {}, {"a.Update", "c.Update"}},
+        {"busy once woken: stays on",
+         [&] {
+             idler->busy = true;
+             idler->Wake();
+         },
+         {"a.Update", "idler.Update", "c.Update"}},
+        {"busy", [] {}, {"a.Update", "idler.Update", "c.Update"}},
+        {"idle once more", [&] { idler->busy = false; }, {"a.Update", "idler.Update", "c.Update"}},
+        {"off", [] {}, {"a.Update", "c.Update"}},
+        {"enabled again: back on to look",
+         [&] {
+             idler->SetEnabled(false);
+             idler->SetEnabled(true);
+         },
+         {"a.Update", "idler.Update", "c.Update"}},
+        {"and off", [] {}, {"a.Update", "c.Update"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.before();
+        trace.clear();
+        Frames(1);
+        EXPECT_EQ(trace, r.frame);
+    }
+}
+
+namespace {
 // Records its own end, and reaches for the engine state made before it.
 struct FirstState {
     std::vector<std::string>* trace = nullptr;

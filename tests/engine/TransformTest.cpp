@@ -142,6 +142,19 @@ TEST_F(EngineTest, WorldPosesFollowEveryChangeAboveThemOnceRead) {
          },
          {3, 6, 0},
          {1, 0, 0}},
+        {"the new parent moves, then turns, read once",
+         [&] {
+             other->transform()->SetPosition({1, 6, 0});
+             other->transform()->SetLocalEulerAngles({0, 90, 0});
+         },
+         {1, 6, -3},
+         {0, 0, -1}},
+        {"the middle moves after its turn was read",
+         [&] {
+             b->transform()->SetPosition({1, 6, 0});
+         },
+         {1, 6, -2},
+         {0, 0, -1}},
     };
     for (const Row& r : rows) {
         r.apply();

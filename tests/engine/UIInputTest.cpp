@@ -161,6 +161,32 @@ TEST_F(UIInputTest, RootUnitsFollowTheManualHeight) {
     UIRoot::SetScreenSize(1080, 1920);
 }
 
+TEST_F(UIInputTest, AWidgetFollowsItsAnchorsEveryFrameAndLeavesTheUpdateWalkWithoutThem) {
+    Frames(1);
+    const std::size_t walked = eng->UpdatedCount();  // the screen's widgets have no anchors
+    // A bar anchored in its template follows its box; a widget without anchors is off the walk.
+    AddTemplate("UI/Box", R"({"name": "Box", "components": [{"type": "UIWidget", "props": {"size": [400, 100]}}],
+      "children": [{"name": "bar", "components": [{"type": "UIWidget", "props": {"size": [10, 80],
+        "anchors": {"target": {"ref": ""}, "left": [0, 20], "right": [1, -20]}}}]}]})");
+    GameObject* boxGo = TemplateLibrary::Instantiate("UI/Box", root);
+    auto* box = boxGo->GetComponent<UIWidget>();
+    auto* bar = boxGo->Find("bar")->GetComponent<UIWidget>();
+    auto* plain = GameObject::Create("plain", root)->AddComponent<UIWidget>();
+    Frames(2);
+    EXPECT_EQ(bar->width(), 360);
+    EXPECT_EQ(eng->UpdatedCount(), walked + 1);
+    // Anchors given to a running widget hold from its UpdateAnchors on.
+    plain->leftAnchor = {boxGo, 0.0f, 40.0f};
+    plain->rightAnchor = {boxGo, 1.0f, -40.0f};
+    plain->UpdateAnchors();
+    EXPECT_EQ(plain->width(), 320);
+    EXPECT_EQ(eng->UpdatedCount(), walked + 2);
+    box->SetWidth(600);
+    Frames(1);
+    EXPECT_EQ(bar->width(), 560);
+    EXPECT_EQ(plain->width(), 520);
+}
+
 TEST_F(UIInputTest, AnchorsPinSidesToTheirTarget) {
     GameObject* bar = GameObject::Create("bar", root);
     auto* w = bar->AddComponent<UIWidget>();

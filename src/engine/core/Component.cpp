@@ -32,6 +32,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetUpdating(bool updating) {
+    if (updateIdle_ != updating) return;
+    updateIdle_ = !updating;
+    if (engine_) engine_->UpdatingChanged(this);
+}
+
 void Component::ExposeOperation(std::string name, Operation op) {
     for (auto& [n, o] : operations_)
         if (n == name) {

@@ -83,6 +83,12 @@ public:
     // The registered type name when made by name, else empty.
     const std::string& TypeName() const { return typeName_; }
 
+protected:
+    // A component whose Update has nothing to do for now leaves the frame's
+    // Update walk (false), and takes its place in the walk's order again (true)
+    // once it has. Enabling it again puts it back on the walk as well.
+    void SetUpdating(bool updating);
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -116,6 +122,7 @@ private:
     bool live_ = false;  // OnEnable called, OnDisable not yet
     bool started_ = false;
     bool destroyed_ = false;  // OnDestroy called
+    bool updateIdle_ = false;  // off the Update walk by its own SetUpdating(false)
     std::string typeName_;
     std::vector<std::pair<std::string, Operation>> operations_;
 };

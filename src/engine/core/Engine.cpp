@@ -104,8 +104,18 @@ void Engine::ListLive(Component* c) {
         return;
     }
     if (c->steps_ & Component::kFixedStep) list(kFixed);
-    if (c->steps_ & Component::kUpdateStep) list(kUpdate);
+    if ((c->steps_ & Component::kUpdateStep) && !c->updateIdle_) list(kUpdate);
     if (c->steps_ & Component::kLateStep) list(kLate);
+}
+
+void Engine::UpdatingChanged(Component* c) {
+    if (c->engine_ != this || !c->live_ || !c->started_) return;  // the lists take it as it goes live or starts
+    if (c->updateIdle_) {
+        Unlist(c, kUpdate);
+    } else if ((c->steps_ & Component::kUpdateStep) && c->slots_[kUpdate] < 0) {
+        c->slots_[kUpdate] = 0;
+        lists_[kUpdate].Add(c);
+    }
 }
 
 void Engine::Unlist(Component* c, ListId id) {
@@ -309,6 +319,7 @@ void Engine::Deactivate(GameObject* go) {
 
 void Engine::Enable(Component* c) {
     c->live_ = true;
+    c->updateIdle_ = false;  // it looks again at its first Update
     ListLive(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }

@@ -147,6 +147,8 @@ private:
     void Walk(ListId list, const char* what, F f);
     // The step lists of a live component: waiting to start, or its phases once started.
     void ListLive(Component* c);
+    // A live, started component left or rejoined the Update walk by its own choice.
+    void UpdatingChanged(Component* c);
     void Unlist(Component* c, ListId list);
     void UnlistAll(Component* c);
     // Calls a notice on every live component, each guarded so one failure does not stop the rest.

@@ -81,11 +81,12 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? c->transform() : nullptr;
 }
 
-void Transform::InvalidateWorld() const {
-    if (!worldValid_ && !rotationValid_) return;
-    worldValid_ = inverseValid_ = rotationValid_ = false;
+void Transform::InvalidateWorld(bool rotations) const {
+    if (!worldValid_ && !(rotations && rotationValid_)) return;
+    worldValid_ = inverseValid_ = false;
+    if (rotations) rotationValid_ = false;
     if (GameObject* go = gameObject())
-        for (int32_t i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->InvalidateWorld();
+        for (int32_t i = 0, n = go->childCount(); i < n; ++i) go->GetChild(i)->transform()->InvalidateWorld(rotations);
 }
 
 const Matrix4x4& Transform::World() const {
@@ -117,7 +118,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& pos) {
     if (Transform* p = parent()) localPosition_ = p->InverseTransformPoint(pos);
     else localPosition_ = pos;
-    InvalidateWorld();
+    InvalidateWorld(false);
 }
 
 Quaternion Transform::rotation() const {

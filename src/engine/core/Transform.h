@@ -30,7 +30,7 @@ public:
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) {
         localPosition_ = p;
-        InvalidateWorld();
+        InvalidateWorld(false);
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
@@ -40,7 +40,7 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
         localScale_ = s;
-        InvalidateWorld();
+        InvalidateWorld(false);
     }
     Vector3 localEulerAngles() const { return Rotation::ToEuler(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) {
@@ -83,10 +83,11 @@ public:
 
 private:
     friend class Scene;  // a new parent moves everything below
-    // The world values are kept until this transform or one above it changes.
-    // Below a transform without kept values none are kept either, so a change
-    // stops walking down there.
-    void InvalidateWorld() const;
+    // The world values are kept until this transform or one above it changes;
+    // a move or a scale leaves the world rotations as they are (`rotations`
+    // false). Below a transform without a kept value of a kind none keeps one of
+    // that kind either, so a change stops walking down there.
+    void InvalidateWorld(bool rotations = true) const;
     const Matrix4x4& World() const;
 
     Vector3 localPosition_{0.0f};

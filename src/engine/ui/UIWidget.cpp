@@ -86,6 +86,7 @@ bool UIWidget::WorldCornersOf(GameObject* go, std::array<Vector3, 4>& out) {
 
 void UIWidget::UpdateAnchors() {
     if (!isAnchored() || !gameObject()) return;
+    SetUpdating(true);  // anchored: followed each frame from here on
     Transform* t = transform();
     Transform* parent = t->parent();
     auto toParent = [&](const Vector3& w) { return parent ? parent->InverseTransformPoint(w) : w; };
@@ -157,6 +158,7 @@ void UIWidget::ReadProps(const PropertyBag& p) {
         read("right", rightAnchor);
         read("bottom", bottomAnchor);
         read("top", topAnchor);
+        if (isAnchored()) SetUpdating(true);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     UIPivot pivot = UIPivot::Center;
     int32_t depth = 0;
     Color color = Color::White();
+    // Followed each frame while any is set. A widget without anchors leaves the
+    // frame's Update walk: anchors given to a running widget take hold at its
+    // next UpdateAnchors() (templates set them before it starts).
     UIAnchor leftAnchor, rightAnchor, bottomAnchor, topAnchor;
 
     int32_t width() const { return width_; }
@@ -69,6 +72,7 @@ public:
     void Start() override { UpdateAnchors(); }
     void Update() override {
         if (isAnchored()) UpdateAnchors();
+        else SetUpdating(false);  // nothing to follow
     }
 
 protected:
