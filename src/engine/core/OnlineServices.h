@@ -13,15 +13,18 @@ public:
     // Completes on a later frame, as the start of a remote service does.
     static Task<void> InitializeAsync(std::string environment);
     static bool IsInitialized() { return initialized_; }
-    static const std::string& Environment() { return environment_; }
+    static const std::string& Environment() {
+        static const std::string kNone;
+        return environment_ ? *environment_ : kNone;
+    }
     static void Reset() {
         initialized_ = false;
-        environment_.clear();
+        environment_.reset();
     }
 
 private:
     static constexpr bool& initialized_ = runtime.onlineInitialized;
-    static constexpr std::string& environment_ = runtime.onlineEnvironment;
+    static constexpr std::unique_ptr<std::string>& environment_ = runtime.onlineEnvironment;
 };
 
 }  // namespace engine

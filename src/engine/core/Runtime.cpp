@@ -53,7 +53,7 @@ void Runtime::Release(bool final) {
     fog = false;
     supportsImageEffects = true;
     onlineInitialized = false;
-    onlineEnvironment.clear();
+    onlineEnvironment.reset();
     zoneOverride.reset();
     ++configRevision;  // a fresh configuration is a change to whoever cached the old one
 }

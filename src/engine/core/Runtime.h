@@ -109,7 +109,9 @@ public:
     bool fog = false;
     bool supportsImageEffects = true;
     bool onlineInitialized = false;
-    std::string onlineEnvironment;
+    // Held by pointer: a string member would keep the root from being constant-initialised
+    // on every standard library the presets build with.
+    std::unique_ptr<std::string> onlineEnvironment;
     std::optional<int64_t> zoneOverride;
     // Counts configuration changes; only grows, so a cache of an old revision never matches.
     uint64_t configRevision = 1;
