@@ -32,7 +32,7 @@ WebRequestMgr* WebRequestMgr::Instance() {
 void WebRequestMgr::Post(const std::string& serverURL, WWWForm& form, ActionResult actionResult) {
     if (auto* signing = dynamic_cast<EncryptWWWForm*>(&form)) signing->Sign();
     auto request = engine::WebRequest::Post(serverURL, form.Body(), kFormContentType);
-    request->SetTimeout(postTimeoutSeconds);
+    request->SetTimeout(PostTimeoutSeconds());
     StartRoutine(_Post(std::move(request), std::move(actionResult)));
 }
 
@@ -69,7 +69,7 @@ bool Failed(const engine::WebRequest& r) { return r.isNetworkError() || r.isHttp
 
 void WebRequestMgr::Get(const std::string& url, ActionResult actionResult) {
     auto request = engine::WebRequest::Get(url);
-    request->SetTimeout(postTimeoutSeconds);
+    request->SetTimeout(PostTimeoutSeconds());
     StartRoutine(_Get(std::move(request), std::move(actionResult)));
 }
 
@@ -118,14 +118,14 @@ void WebRequestMgr::Post(const std::string& serverURL, const std::vector<FormSec
     const std::string boundary = "airline-" + protocol::SecureToken::NewHex(12);
     auto request = engine::WebRequest::Post(serverURL, MultipartBody(lstformData, boundary),
                                             "multipart/form-data; boundary=" + boundary);
-    request->SetTimeout(postTimeoutSeconds);
+    request->SetTimeout(PostTimeoutSeconds());
     StartRoutine(_Get(std::move(request), std::move(actionResult)));
 }
 
 void WebRequestMgr::UploadByPut(const std::string& url, const std::string& contentBytes,
                                 std::function<void(bool)> actionResult) {
     auto request = engine::WebRequest::Put(url, contentBytes, "");
-    request->SetTimeout(postTimeoutSeconds);
+    request->SetTimeout(PostTimeoutSeconds());
     StartRoutine(_Get(std::move(request), [actionResult = std::move(actionResult)](const engine::WebRequest& r) {
         if (actionResult) actionResult(!Failed(r));
     }));

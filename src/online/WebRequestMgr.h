@@ -56,7 +56,10 @@ public:
     // An unanswered post ends as a transport failure after this many engine
     // seconds, counted in unscaled time so a paused or fast game clock does not change it.
     // Nothing in the game changes it; a test shortens it for the run of its engine.
-    static constexpr EngineValue<struct PostTimeoutTag, float, 20.0f> postTimeoutSeconds{};
+    // Kept in whole milliseconds: a float cannot be a template argument on every
+    // compiler the presets use.
+    static constexpr EngineValue<struct PostTimeoutTag, int32_t, 20000> postTimeoutMs{};
+    static float PostTimeoutSeconds() { return static_cast<float>(postTimeoutMs.get()) / 1000.0f; }
 
     void Update() override;
     void OnDestroy() override;

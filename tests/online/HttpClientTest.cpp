@@ -192,7 +192,7 @@ TEST_F(OnlineFixture, TimeRequestIsThrottledToOneASecondOfDeviceClock) {
 TEST_F(OnlineFixture, UnansweredPostEndsAsTransportFailureInUnscaledEngineSeconds) {
     int silentFd = -1;
     UseAddress("http://127.0.0.1:" + std::to_string(LoopbackPort(true, silentFd)) + "/air/server/");
-    WebRequestMgr::postTimeoutSeconds = 1.0f;
+    WebRequestMgr::postTimeoutMs = 1000;
     engine::Time::timeScale = 0.0f;  // a stopped game does not stop the time-out
     HttpSender::SendGetVersion();
     const double start = engine::Time::UnscaledTimeAsDouble();

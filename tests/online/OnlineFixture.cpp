@@ -140,7 +140,7 @@ void OnlineFixture::TearDown() {
     // The next test's clock starts at the same instant: a request time left here would throttle its own.
     HttpSender::tickLastGetUnixTime = 0;
     HttpSender::lastReplyMs = -1;
-    WebRequestMgr::postTimeoutSeconds = 20.0f;
+    WebRequestMgr::postTimeoutMs = 20000;
     platform::AndroidSide::Shared().Reset();
     engine::Prefs::SetCurrent(nullptr);
     engine::Device::SetCurrent(engine::Device{});
