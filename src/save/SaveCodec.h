@@ -7,9 +7,11 @@
 #include "save/SaveEntry.h"
 #include "save/SaveReader.h"
 #include "save/SaveRecordLayout.h"
+#include "save/SaveText.h"
 #include "save/SaveWriter.h"
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -173,12 +175,12 @@ inline void EndCollection(SaveWriter& w) {
 
 // Reads the start of a collection's node. Collection type names are taken by
 // the member that holds them.
-inline bool BeginCollection(SaveReader& r, const SaveReader::Entry& e) {
+[[gnu::always_inline]] inline bool BeginCollection(SaveReader& r, const SaveReader::Entry& e) {
     SaveReader::Type* type;
     int32_t id;
     bool hasId;
     if (!r.BeginNode(e, type, id, hasId)) return false;
-    if (hasId && !r.Register(id, nullptr, nullptr, false)) {
+    if (hasId && !r.RegisterEmpty(id, false)) {
         r.EndNode();
         return false;
     }
@@ -288,7 +290,26 @@ private:
         const char* base;
         template <class T>
         void operator()(const char* name, T& field) {
-            layout.Add(name, reinterpret_cast<const char*>(&field) - base, &WriteField<T>, &ReadField<T>);
+            using Kind = SaveRecordLayout::Kind;
+            Kind kind = Kind::Other;
+            uint8_t code = 0;
+            if constexpr (std::is_same_v<T, int32_t> || std::is_same_v<T, uint32_t>) {
+                kind = Kind::Int32;
+                code = std::is_same_v<T, int32_t> ? SaveEntry::NamedInt : SaveEntry::NamedUInt;
+            } else if constexpr (std::is_same_v<T, uint16_t>) {
+                kind = Kind::Int16;
+                code = SaveEntry::NamedUShort;
+            } else if constexpr (std::is_same_v<T, int64_t>) {
+                kind = Kind::Int64;
+                code = SaveEntry::NamedLong;
+            } else if constexpr (std::is_same_v<T, float>) {
+                kind = Kind::Float;
+                code = SaveEntry::NamedFloat;
+            } else if constexpr (std::is_same_v<T, bool>) {
+                kind = Kind::Bool;
+                code = SaveEntry::NamedBoolean;
+            }
+            layout.Add(name, reinterpret_cast<const char*>(&field) - base, &WriteField<T>, &ReadField<T>, kind, code);
         }
     };
     template <class T>
@@ -300,44 +321,31 @@ private:
         SaveCodec<T>::Read(r, e, *static_cast<T*>(p), node);
     }
 
+    // The first node of a type in the stream: whether its name is this record's.
+    [[gnu::noinline]] static void Match(SaveReader::Type& type) {
+        // The name as our writer stores it, or any other form of it.
+        static const std::string stored = SaveText::EncodeWide(TypeName());
+        if (type.stored == stored || type.Names(R::kTypeName)) {
+            type.matchedTag = SaveTag<R>();
+        } else if (!type.warned) {
+            type.warned = true;
+            engine::Log::Warning("save: type '{}' is unknown here; read as {}", type.Name(), R::kTypeName);
+        }
+    }
+
     static void ReadNode(SaveReader& r, const SaveReader::Entry& e, std::shared_ptr<R>& v) {
         SaveReader::Type* type;
         int32_t id;
         bool hasId;
         if (!r.BeginNode(e, type, id, hasId)) return;
-        if (type && type->matchedTag != SaveTag<R>()) {
-            if (SaveReader::MatchesRecord(type->Name(), R::kTypeName)) {
-                type->matchedTag = SaveTag<R>();
-            } else if (!type->warned) {
-                type->warned = true;
-                engine::Log::Warning("save: type '{}' is unknown here; read as {}", type->Name(), R::kTypeName);
-            }
-        }
+        if (type && type->matchedTag != SaveTag<R>()) Match(*type);
         // Created as a file record is: zero members, no constructor defaults.
         auto obj = std::allocate_shared<R>(r.RecordAllocator());
-        if (hasId && !r.Register(id, obj, SaveTag<R>(), true)) {
+        if (hasId && !r.Register(id, obj, SaveTag<R>())) {
             r.EndNode();
             return;
         }
-        const auto& layout = Layout();
-        const auto& fields = layout.Fields();
-        char* base = reinterpret_cast<char*>(obj.get());
-        std::size_t cursor = 0;
-        SaveReader::Entry c;
-        while (r.NextInNode(c)) {
-            if (!c.Named()) {
-                r.SkipUnexpected(c, R::kTypeName);
-                continue;
-            }
-            const int i = layout.Find(r, c, cursor);
-            if (i < 0) {
-                r.SkipUnknown(c, R::kTypeName);
-                continue;
-            }
-            fields[static_cast<std::size_t>(i)].read(r, c, base + fields[static_cast<std::size_t>(i)].offset,
-                                                     R::kTypeName);
-            cursor = static_cast<std::size_t>(i) + 1;
-        }
+        Layout().ReadFields(r, reinterpret_cast<char*>(obj.get()), R::kTypeName);
         if (hasId)
             if (auto* ref = r.Find(id)) ref->open = false;
         r.EndNode();
@@ -374,7 +382,10 @@ struct SaveCodec<engine::List<T>> {
         v = engine::List<T>::Empty();
         bool gotArray = false;
         SaveReader::Entry c;
-        while (r.NextInNode(c)) {
+        for (;;) {
+            // The array comes first, as the writer puts it.
+            if (!gotArray && r.TakeCode(SaveEntry::StartOfArray)) c = SaveReader::Entry{SaveEntry::StartOfArray, {}};
+            else if (r.TakeCode(SaveEntry::EndOfNode) || !r.NextInNode(c)) break;
             if (c.code != SaveEntry::StartOfArray || gotArray) {
                 r.SkipUnexpected(c, self.c_str());
                 continue;
@@ -384,6 +395,13 @@ struct SaveCodec<engine::List<T>> {
             if (!r.ReadArrayCount(count)) break;
             v.vec().reserve(static_cast<std::size_t>(count));
             for (int64_t i = 0; i < count; ++i) {
+                if constexpr (std::is_same_v<T, int32_t>) {
+                    // Whole int elements, as the writer puts them.
+                    if (r.TakeUnnamed(SaveEntry::UnnamedInt, 4)) {
+                        v.vec().push_back(r.TakeFixed<int32_t>());
+                        continue;
+                    }
+                }
                 SaveReader::Entry el;
                 if (!r.ReadElement(el)) break;
                 T item{};
@@ -422,7 +440,7 @@ struct SaveCodec<engine::IntArray> {
         v.Resize(0);
         bool got = false;
         SaveReader::Entry c;
-        while (r.NextInNode(c)) {
+        while (!r.TakeCode(SaveEntry::EndOfNode) && r.NextInNode(c)) {
             if (c.code != SaveEntry::PrimitiveArray || got) {
                 r.SkipUnexpected(c, "int32[]");
                 continue;
@@ -445,7 +463,7 @@ struct SaveCodec<engine::IntArray> {
                 continue;
             }
             v.Resize(static_cast<std::size_t>(count));
-            for (int32_t i = 0; i < count; ++i) r.ReadI32(v[static_cast<std::size_t>(i)]);
+            r.ReadI32s(v.vec().data(), static_cast<std::size_t>(count));
         }
         r.EndNode();
     }
@@ -507,7 +525,7 @@ struct SaveCodec<engine::Dict<K, V>> {
         v = engine::Dict<K, V>::Empty();
         bool gotArray = false, gotComparer = false;
         SaveReader::Entry c;
-        while (r.NextInNode(c)) {
+        while (!r.TakeCode(SaveEntry::EndOfNode) && r.NextInNode(c)) {
             if (!gotComparer && !gotArray && c.rawName == SaveRecordLayout::ComparerName()) {
                 // The standard comparer has nothing to read; its id stays known.
                 gotComparer = true;
@@ -541,7 +559,7 @@ private:
         int32_t id;
         bool hasId;
         if (!r.BeginNode(p, type, id, hasId)) return;
-        if (hasId && !r.Register(id, nullptr, nullptr, false)) {
+        if (hasId && !r.RegisterEmpty(id, false)) {
             r.EndNode();
             return;
         }
@@ -549,7 +567,7 @@ private:
         V value{};
         bool gotKey = false;
         SaveReader::Entry c;
-        while (r.NextInNode(c)) {
+        while (!r.TakeCode(SaveEntry::EndOfNode) && r.NextInNode(c)) {
             if (c.rawName == SaveRecordLayout::KeyName()) {
                 SaveCodec<K>::Read(r, c, key, self.c_str());
                 gotKey = true;

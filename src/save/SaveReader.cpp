@@ -82,13 +82,9 @@ bool SaveReader::BadOrCutEntryName(Entry& e) {
     return true;
 }
 
-bool SaveReader::ReadElement(Entry& e) {
-    if (!ReadEntry(e)) return false;
-    if (e.code == SaveEntry::EndOfArray || e.code == SaveEntry::EndOfNode || e.code == SaveEntry::EndOfStream) {
-        Fail("an array holds fewer elements than its count");
-        return false;
-    }
-    return true;
+bool SaveReader::TooFewElements() {
+    Fail("an array holds fewer elements than its count");
+    return false;
 }
 
 bool SaveReader::SkipBytes(uint64_t n) {
@@ -180,7 +176,7 @@ bool SaveReader::EnterNode() {
     return true;
 }
 
-bool SaveReader::BeginNode(const Entry& e, Type*& type, int32_t& id, bool& hasId) {
+bool SaveReader::BeginNodeSlowly(const Entry& e, Type*& type, int32_t& id, bool& hasId) {
     type = nullptr;
     id = -1;
     hasId = e.code == SaveEntry::NamedStartOfReferenceNode || e.code == SaveEntry::UnnamedStartOfReferenceNode;
@@ -210,17 +206,14 @@ bool SaveReader::BeginNode(const Entry& e, Type*& type, int32_t& id, bool& hasId
     return true;
 }
 
-bool SaveReader::ReadArrayCount(int64_t& count) {
-    if (!ReadI64(count)) return false;
-    // Every element takes at least one byte.
-    if (count < 0 || static_cast<uint64_t>(count) > Remaining()) {
-        Fail("an array count larger than the data (" + std::to_string(count) + ")");
-        return false;
-    }
-    return true;
+bool SaveReader::CountTooLarge(int64_t count) {
+    Fail("an array count larger than the data (" + std::to_string(count) + ")");
+    return false;
 }
 
-bool SaveReader::ExpectEndOfArray(const char* node) {
+void SaveReader::MakeArena() { arena_ = SaveArenaAllocator<char>(SaveRecordArena::Make(size_)); }
+
+bool SaveReader::NoEndOfArray(const char* node) {
     Entry e;
     if (!ReadEntry(e)) return false;
     if (e.code != SaveEntry::EndOfArray) {
@@ -242,7 +235,8 @@ SaveReader::Type* SaveReader::FindType(int32_t id) {
 SaveReader::Type& SaveReader::TypeSlot(int32_t id) {
     if (id >= 0 && static_cast<std::size_t>(id) < size_) {
         if (static_cast<std::size_t>(id) >= types_.size())
-            types_.resize(std::min(size_, std::max<std::size_t>(static_cast<std::size_t>(id) + 1, types_.size() * 2)));
+            types_.resize(std::min(
+                size_, std::max({static_cast<std::size_t>(id) + 1, types_.size() * 2, std::size_t{kFirstTypes}})));
         TypeSlotEntry& t = types_[static_cast<std::size_t>(id)];
         t.used = true;
         return t.type;
@@ -250,31 +244,29 @@ SaveReader::Type& SaveReader::TypeSlot(int32_t id) {
     return farTypes_[id];
 }
 
-bool SaveReader::Register(int32_t id, std::shared_ptr<void> object, const void* tag, bool open) {
-    Reference* ref = nullptr;
+SaveReader::Reference* SaveReader::ClaimSlowly(int32_t id) {
     if (id >= 0 && static_cast<std::size_t>(id) < size_) {
         // Ids come in order: the table grows in steps, not once per object, and
-        // never past the stream's length, where the far ids begin.
+        // never past the stream's length, where the far ids begin. The first
+        // step is sized from the length, which bounds the count of nodes.
         if (static_cast<std::size_t>(id) >= refs_.size())
-            refs_.resize(
-                std::min(size_, std::max({static_cast<std::size_t>(id) + 1, refs_.size() * 2, std::size_t{32}})));
+            refs_.resize(std::min(size_,
+                                  std::max({static_cast<std::size_t>(id) + 1, refs_.size() * 2,
+                                            size_ / kBytesPerReference + kFirstReferences})));
         Slot& s = refs_[static_cast<std::size_t>(id)];
         if (s.used) {
             Fail("two objects with reference id " + std::to_string(id));
-            return false;
+            return nullptr;
         }
         s.used = true;
-        ref = &s.ref;
-    } else {
-        auto [it, added] = farRefs_.try_emplace(id);
-        if (!added) {
-            Fail("two objects with reference id " + std::to_string(id));
-            return false;
-        }
-        ref = &it->second;
+        return &s.ref;
     }
-    *ref = Reference{std::move(object), tag, open};
-    return true;
+    auto [it, added] = farRefs_.try_emplace(id);
+    if (!added) {
+        Fail("two objects with reference id " + std::to_string(id));
+        return nullptr;
+    }
+    return &it->second;
 }
 
 SaveReader::Reference* SaveReader::FindFarReference(int32_t id) {
@@ -296,7 +288,7 @@ std::shared_ptr<void> SaveReader::Resolve(int32_t id, const void* tag, const cha
         engine::Log::Warning("save: reference {} in {} is not an object of the member's type; left null", id, node);
         return nullptr;
     }
-    return r->object;
+    return records_[r->object - 1];
 }
 
 void SaveReader::SkipNodeContent(bool array) {
@@ -328,7 +320,7 @@ void SaveReader::Skip(const Entry& e) {
             bool hasId;
             if (!BeginNode(e, type, id, hasId)) return;
             // Later references may point at it: keep the id, with no object.
-            if (hasId && !Register(id, nullptr, nullptr, true)) return;
+            if (hasId && !RegisterEmpty(id, true)) return;
             SkipNodeContent(false);
             if (hasId)
                 if (auto* r = Find(id)) r->open = false;
@@ -436,9 +428,24 @@ void SaveReader::SkipUnexpected(const Entry& e, const char* node) {
     Skip(e);
 }
 
-bool SaveReader::MatchesRecord(const std::string& stored, const char* typeName) {
+bool SaveReader::Type::Names(const char* typeName) const {
+    // Only ASCII can match: any other character stands as a byte that matches
+    // nothing, so short names need no decoding.
+    const auto* p = reinterpret_cast<const uint8_t*>(stored.data());
+    const bool wide = p[0] == 1;
+    const std::size_t count = (stored.size() - 5) / (wide ? 2 : 1);
+    char ascii[128];
+    if (count > sizeof ascii) return MatchesRecord(Name(), typeName);
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned u = wide ? (p[5 + 2 * i] | (p[6 + 2 * i] << 8)) : p[5 + i];
+        ascii[i] = u < 0x80 ? static_cast<char>(u) : '\x80';
+    }
+    return MatchesRecord(std::string_view(ascii, count), typeName);
+}
+
+bool SaveReader::MatchesRecord(std::string_view name, const char* typeName) {
     // The class name stands before the module name: "PBRoute, module".
-    std::string_view s(stored);
+    std::string_view s(name);
     if (auto comma = s.find(','); comma != std::string_view::npos) s = s.substr(0, comma);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

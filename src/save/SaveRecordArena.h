@@ -8,7 +8,6 @@
 // thread, and a load makes and frees hundreds of them.
 #include <cstddef>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -17,17 +16,19 @@
 class SaveRecordArena {
 public:
     // `expectedBytes`: a guess at what the load needs (the stream's length serves).
-    static SaveRecordArena* Make(std::size_t expectedBytes) { return new SaveRecordArena(expectedBytes); }
+    // The arena itself stands at the start of its first block: one allocation.
+    static SaveRecordArena* Make(std::size_t expectedBytes);
     void Hold() { ++holders_; }
-    // Out of line: the last holder deletes the arena.
-    void Drop();
+    void Drop() {
+        if (--holders_ == 0) Destroy();
+    }
 
     SaveRecordArena(const SaveRecordArena&) = delete;
     SaveRecordArena& operator=(const SaveRecordArena&) = delete;
 
     void* Allocate(std::size_t bytes, std::size_t align) {
         std::size_t at = (used_ + align - 1) & ~(align - 1);
-        if (!cur_ || at + bytes > size_) {
+        if (at + bytes > size_) {
             NewBlock(bytes + align);
             at = (used_ + align - 1) & ~(align - 1);
         }
@@ -43,31 +44,24 @@ public:
     }
 
 private:
-    explicit SaveRecordArena(std::size_t expectedBytes)
-        : next_(expectedBytes < kMinBlock       ? kMinBlock
-                    : expectedBytes > kMaxBlock ? kMaxBlock
-                                                : expectedBytes) {}
-    ~SaveRecordArena() {
-        for (void* b : blocks_) ::operator delete(b);
-    }
+    SaveRecordArena(char* first, std::size_t size, std::size_t next)
+        : cur_(first), size_(size), used_(sizeof(SaveRecordArena)), next_(next) {}
+    ~SaveRecordArena() = default;
+    // Out of line: the last holder frees the blocks.
+    void Destroy();
+    void NewBlock(std::size_t atLeast);
 
     static constexpr std::size_t kMinBlock = 4096;
     // Below the heap's threshold for mapping pages of its own.
     static constexpr std::size_t kMaxBlock = 64 * 1024;
+    // Each later block begins with the address of the block made before it.
+    static constexpr std::size_t kLinkBytes = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
 
-    void NewBlock(std::size_t atLeast) {
-        size_ = next_ > atLeast ? next_ : atLeast;
-        cur_ = static_cast<char*>(::operator new(size_));
-        blocks_.push_back(cur_);
-        used_ = 0;
-        next_ = next_ * 2 > kMaxBlock ? kMaxBlock : next_ * 2;
-    }
-
-    std::vector<void*> blocks_;
-    char* cur_ = nullptr;
-    std::size_t size_ = 0;
-    std::size_t used_ = 0;
+    char* cur_;
+    std::size_t size_;
+    std::size_t used_;
     std::size_t next_;
+    void* later_ = nullptr;  // the newest later block, or null
     std::size_t holders_ = 0;
 };
 

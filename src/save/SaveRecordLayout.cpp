@@ -3,10 +3,86 @@
 #include "engine/core/Log.h"
 #include "save/SaveText.h"
 
-void SaveRecordLayout::Add(const char* name, std::ptrdiff_t offset, WriteFn w, ReadFn r) {
+#include <cstring>
+
+void SaveRecordLayout::Add(const char* name, std::ptrdiff_t offset, WriteFn w, ReadFn r, Kind kind, uint8_t code) {
     if (!byName_.emplace(name, static_cast<int>(fields_.size())).second)
         engine::Log::Error("save: field '{}' is listed twice", name);
-    fields_.push_back(Field{name, SaveText::EncodeWide(name), offset, w, r});
+    uint8_t payload = 0;
+    switch (kind) {
+        case Kind::Int16: payload = 2; break;
+        case Kind::Int32:
+        case Kind::Float: payload = 4; break;
+        case Kind::Int64: payload = 8; break;
+        case Kind::Bool: payload = 1; break;
+        case Kind::Other: break;
+    }
+    std::string encoded = SaveText::EncodeWide(name);
+    std::string entry = kind == Kind::Other ? std::string() : static_cast<char>(code) + encoded;
+    fields_.push_back(Field{name, std::move(encoded), offset, w, r, kind, code, payload, std::move(entry)});
+}
+
+const SaveRecordLayout::Field* SaveRecordLayout::TakeFixedRun(SaveReader& r, const Field* next, const Field* end,
+                                                              char* base) {
+    // Nothing here can fail: each entry is compared whole, code and name, and
+    // its value is known to be in the data before it is taken.
+    const uint8_t* at = r.data_ + r.pos_;
+    const uint8_t* const stop = r.data_ + r.size_;
+    for (; next != end && next->kind != Kind::Other; ++next) {
+        const std::size_t m = next->entry.size();
+        if (static_cast<std::size_t>(stop - at) < m + next->payload ||
+            !SaveReader::SameBytes(at, next->entry.data(), m))
+            break;
+        at += m;
+        char* p = base + next->offset;
+        switch (next->payload) {
+            case 4: std::memcpy(p, at, 4); break;
+            case 8: std::memcpy(p, at, 8); break;
+            case 2: std::memcpy(p, at, 2); break;
+            default: *reinterpret_cast<bool*>(p) = *at != 0; break;
+        }
+        at += next->payload;
+    }
+    r.pos_ = static_cast<std::size_t>(at - r.data_);
+    return next;
+}
+
+void SaveRecordLayout::ReadFields(SaveReader& r, char* base, const char* node) const {
+    const Field* const first = fields_.data();
+    const Field* const end = first + fields_.size();
+    const Field* next = first;
+    for (;;) {
+        // The field that comes next in declaration order, as the writer puts it:
+        // fixed-width values are taken in runs, anything else (or a value of
+        // another code) is read by the field's codec.
+        if (next != end) {
+            if (next->kind != Kind::Other && !r.Failed()) {
+                const Field* const taken = next;
+                next = TakeFixedRun(r, next, end, base);
+                if (next != taken) continue;
+            }
+            const std::size_t n = next->encoded.size();
+            if (const uint8_t code = r.TakeNamed(next->encoded.data(), n)) {
+                next->read(r, r.Taken(code, n), base + next->offset, node);
+                ++next;
+                continue;
+            }
+        }
+        SaveReader::Entry c;
+        if (r.TakeCode(SaveEntry::EndOfNode) || !r.NextInNode(c)) return;
+        if (!c.Named()) {
+            r.SkipUnexpected(c, node);
+            continue;
+        }
+        const int i = Find(r, c, static_cast<std::size_t>(next - first));
+        if (i < 0) {
+            r.SkipUnknown(c, node);
+            continue;
+        }
+        const Field& f = first[i];
+        f.read(r, c, base + f.offset, node);
+        next = &f + 1;
+    }
 }
 
 int SaveRecordLayout::FindByName(const SaveReader& r, const SaveReader::Entry& e) const {

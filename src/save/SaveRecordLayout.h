@@ -18,16 +18,25 @@ class SaveRecordLayout {
 public:
     using WriteFn = void (*)(SaveWriter&, const std::string* name, const void* field);
     using ReadFn = void (*)(SaveReader&, const SaveReader::Entry&, void* field, const char* node);
+    // The fixed-width kinds a record's read stores itself, when the entry has
+    // the code the writer gives them; every other kind goes through `read`.
+    enum class Kind : uint8_t { Other, Int16, Int32, Int64, Float, Bool };
     struct Field {
         std::string name;
         std::string encoded;  // the name as the writer stores it
         std::ptrdiff_t offset;
         WriteFn write;
         ReadFn read;
+        Kind kind;
+        uint8_t code;  // the entry code of the kinds above, for the value that follows the name
+        uint8_t payload;  // the bytes of that value
+        std::string entry;  // for those kinds, the code and the name as the writer puts them
     };
 
-    void Add(const char* name, std::ptrdiff_t offset, WriteFn w, ReadFn r);
+    void Add(const char* name, std::ptrdiff_t offset, WriteFn w, ReadFn r, Kind kind = Kind::Other, uint8_t code = 0);
     const std::vector<Field>& Fields() const { return fields_; }
+    // Reads a record's content, up to and with its end of node, into the record at `base`.
+    void ReadFields(SaveReader& r, char* base, const char* node) const;
     // The field an entry names; `cursor` is where the next field in declaration
     // order is looked for first. -1 when no field has that name.
     int Find(const SaveReader& r, const SaveReader::Entry& e, std::size_t cursor) const {
@@ -43,6 +52,9 @@ public:
 
 private:
     int FindByName(const SaveReader& r, const SaveReader::Entry& e) const;
+    // Takes the fixed-width fields from `next` on while the stream holds them
+    // as the writer puts them; the first field not taken.
+    static const Field* TakeFixedRun(SaveReader& r, const Field* next, const Field* end, char* base);
     // Names are a few dozen bytes: compared a word at a time, without a library call.
     static bool SameBytes(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
