@@ -440,7 +440,10 @@ struct SaveCodec<engine::IntArray> {
         v.Resize(0);
         bool got = false;
         SaveReader::Entry c;
-        while (!r.TakeCode(SaveEntry::EndOfNode) && r.NextInNode(c)) {
+        for (;;) {
+            // The primitive array comes first, as the writer puts it.
+            if (!got && r.TakeCode(SaveEntry::PrimitiveArray)) c = SaveReader::Entry{SaveEntry::PrimitiveArray, {}};
+            else if (r.TakeCode(SaveEntry::EndOfNode) || !r.NextInNode(c)) break;
             if (c.code != SaveEntry::PrimitiveArray || got) {
                 r.SkipUnexpected(c, "int32[]");
                 continue;
