@@ -364,6 +364,47 @@ TEST(SaveFormat, IntegerEntriesOfOtherWidthsAreTakenWhenTheyFit) {
     EXPECT_EQ(c->hiredTick, -7);
 }
 
+// Fields in the writer's order are taken in runs; any other order, a field
+// left out, a repeated one (the last counts) and a boolean byte other than 1
+// read as they would one entry at a time.
+TEST(SaveFormat, FieldsReadAlikeInAnyOrder) {
+    auto id = [](int32_t v) { return Bytes().named(23, "id").i32(v).s; };
+    const std::string name = Bytes().named(39, "name").text("Ann").s;
+    const std::string mood = Bytes().named(31, "mood").i32(0x3FC00000).s;  // 1.5f
+    auto onDuty = [](int v) { return Bytes().named(43, "onDuty").u8(v).s; };
+    const std::string hired = Bytes().named(27, "hiredTick").i64(9).s;
+    struct Case {
+        const char* what;
+        std::string fields;
+        int32_t id;
+        bool onDuty;
+        int64_t hiredTick;
+    };
+    const Case cases[] = {
+        {"writer's order", id(5) + name + mood + onDuty(1) + hired, 5, true, 9},
+        {"reversed", hired + onDuty(1) + mood + name + id(5), 5, true, 9},
+        {"a field left out", id(5) + name + mood + hired, 5, false, 9},
+        {"a repeated field", id(5) + name + mood + onDuty(1) + hired + id(6), 6, true, 9},
+        {"a boolean byte of 2", id(5) + name + mood + onDuty(2) + hired, 5, true, 9},
+        {"text moved last", id(5) + mood + onDuty(0) + hired + name, 5, false, 9},
+    };
+    for (const auto& c : cases) {
+        Bytes b;
+        b.u8(2).typeName(0, "PBViewEmployee, airline").i32(0);
+        b.s += c.fields;
+        b.u8(5);
+        LogCapture log;
+        auto crew = Read<Crew>(b.s);
+        ASSERT_TRUE(crew) << c.what;
+        EXPECT_EQ(crew->id, c.id) << c.what;
+        EXPECT_EQ(crew->name, "Ann") << c.what;
+        EXPECT_EQ(crew->mood, 1.5f) << c.what;
+        EXPECT_EQ(crew->onDuty, c.onDuty) << c.what;
+        EXPECT_EQ(crew->hiredTick, c.hiredTick) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0) << c.what;
+    }
+}
+
 TEST(SaveFormat, TypeNamesResolveByBareClassName) {
     for (const char* name : {"GameTime, airline", "GameTime, Some-Other-Module", "Game.Time.GameTime, x", "GameTime"}) {
         LogCapture log;
