@@ -95,7 +95,8 @@ namespace {
 constexpr int kReplyWaitMs = 10000;
 
 // Settings, the settings store and the device identity of the data folder.
-bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
+// The folder's login credential is handed back for the run's engine to keep.
+bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir, std::string& credential) {
     engine::DataFolder::SetCurrent(dataDir);
     const engine::DataFolder& folder = engine::DataFolder::Current();
     if (!folder.Ensure(fs)) return false;
@@ -106,7 +107,7 @@ bool OpenDataFolder(engine::FileSystem& fs, const std::string& dataDir) {
     engine::Device device = engine::Device::FromEnvironment([](const char* n) { return std::getenv(n); });
     device.deviceUniqueIdentifier = engine::Device::LoadOrCreateDeviceId(fs, folder, engine::Random::Shared());
     engine::Device::SetCurrent(device);
-    LoginCredential::SetCurrent(LoginCredential::LoadOrCreate(fs, folder));
+    credential = LoginCredential::LoadOrCreate(fs, folder);
     return true;
 }
 
@@ -584,7 +585,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::FileSystem::SetCurrent(recorder);
     engine::FileSystem& fs = engine::FileSystem::Current();
     engine::Random::Shared().Seed(o.seed);
-    if (!OpenDataFolder(fs, dataDir)) {
+    std::string credential;
+    if (!OpenDataFolder(fs, dataDir, credential)) {
         std::cerr << "cannot create the data folder " << dataDir << "\n";
         return 1;
     }
@@ -609,6 +611,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     source = fed;
     engine::Time::Reset();
     auto eng = std::make_unique<engine::Engine>(source);
+    // The run's credential belongs to its engine.
+    LoginCredential::SetCurrent(std::move(credential));
     // On the virtual clock a game day passes in a fraction of a second: each save
     // file reaches the disk at most once per interval of wall time, holding the
     // state of its last request's frame, so how often it was written never shows
@@ -806,7 +810,6 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     web.AbortAll();
     // The phone's replies still queued were meant for this run's game, and counted in its frames.
     platform::AndroidSide::Shared().Reset();
-    LoginCredential::SetCurrent({});
     if (server) {
         // Its database is made beside the boot: one that never opened fails the run as it did before.
         if (!server->DatabaseOpened()) {

@@ -6,6 +6,7 @@
 #include "platform/AdNetwork.h"
 
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -14,11 +15,16 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<AdMediationMgr>& Slot() {
-    static std::unique_ptr<AdMediationMgr> mgr;
-    return mgr;
-}
 platform::AdNetwork& Network() { return platform::AdNetwork::Shared(); }
+
+// The glue of the engine whose run made it. The network's handlers point at it,
+// so they go with it.
+struct MediationHolder {
+    std::unique_ptr<AdMediationMgr> mgr;
+    ~MediationHolder() {
+        if (mgr) Network().Reset();
+    }
+};
 
 std::string Decimal(double v) {
     // General number format: the shortest text that reads back as the value.
@@ -32,7 +38,9 @@ std::string Decimal(double v) {
 }  // namespace
 
 AdMediationMgr* AdMediationMgr::Instance() {
-    auto& slot = Slot();
+    MediationHolder* holder = engine::Engine::CurrentOwned<MediationHolder>();
+    if (!holder) return nullptr;
+    auto& slot = holder->mgr;
     if (!slot) {
         slot.reset(new AdMediationMgr());
         const auto& config = engine::Config::Current();
@@ -47,7 +55,8 @@ AdMediationMgr* AdMediationMgr::Instance() {
 void AdMediationMgr::Reset() {
     // The network's handlers point at this instance.
     Network().Reset();
-    Slot().reset();
+    const engine::Engine* e = engine::Engine::Current();
+    if (MediationHolder* holder = e ? e->FindOwned<MediationHolder>() : nullptr) holder->mgr.reset();
 }
 
 void AdMediationMgr::init() {

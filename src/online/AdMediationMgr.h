@@ -3,14 +3,15 @@
 // initialises the network, keeps one rewarded and one interstitial unit loaded,
 // reloads a unit after a failed load with a growing wait, shows adverts and
 // turns the network's events into calls of the advert manager and into the
-// revenue command to the platform side. One instance, created on first use.
+// revenue command to the platform side. One instance per engine, created on first
+// use and gone with its engine; null with no engine current.
 #include <string>
 
 class AdMediationMgr {
 public:
     static AdMediationMgr* Instance();
     static AdMediationMgr* GetInstance() { return Instance(); }
-    // Forgets the instance (tests; the next use creates and initialises a new one).
+    // Forgets the current engine's instance (the next use creates and initialises a new one).
     static void Reset();
 
     void init();

@@ -35,8 +35,6 @@
 
 #include <algorithm>
 
-AdsMgr* AdsMgr::instance = nullptr;
-
 const char* const AdsMgr::kPlacements[16] = {
     "getDiamond",    "getMoney",     "doubleIncome",    "speedUp",
     "recoverPower",  "recruit",      "foodStorageGrid", "doubleHarvestFood",
@@ -158,23 +156,34 @@ void AdsMgr::SplashADListener::OnSplashADLoadFailed() { loadingStatus = 3; }
 
 // ---- the manager -------------------------------------------------------------
 
+namespace {
+// The manager itself, kept by the engine whose run made it.
+struct AdsMgrHolder {
+    std::unique_ptr<AdsMgr> mgr;
+};
+}  // namespace
+
 AdsMgr* AdsMgr::Create() {
     if (!instance) {
-        instance = new AdsMgr();
+        AdsMgrHolder* holder = engine::Engine::CurrentOwned<AdsMgrHolder>();
+        if (!holder) return nullptr;
+        holder->mgr.reset(new AdsMgr());
+        instance = holder->mgr.get();
         instance->InitRewardAD();
     }
     return instance;
 }
 
 void AdsMgr::Destroy() {
-    delete instance;
+    const engine::Engine* e = engine::Engine::Current();
+    if (AdsMgrHolder* holder = e ? e->FindOwned<AdsMgrHolder>() : nullptr) holder->mgr.reset();
     instance = nullptr;
 }
 
 AdsMgr::~AdsMgr() {
     // The shim's listeners point back at this manager.
-    RewardVideoAdTopOn::listeners.clear();
-    SplashAdTopOn::listeners.clear();
+    RewardVideoAdTopOn::ForgetListeners();
+    SplashAdTopOn::ForgetListeners();
 }
 
 bool AdsMgr::IsPlacement(const std::string& placement) {

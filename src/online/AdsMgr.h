@@ -5,6 +5,8 @@
 // bought no-ads entitlement replace the advert. Interstitials are shown at a
 // few screen closings within the server's daily cap, with the game clock paused
 // and the music off while they play.
+#include "engine/core/ScopedCurrent.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -59,8 +61,9 @@ public:
         int loadingStatus = 1;  // 1 loading, 2 loaded, 3 failed
     };
 
-    // The run's advert manager; null before `Create` and after `Destroy`.
-    static AdsMgr* instance;
+    // The run's advert manager, which the current engine owns: null before `Create`,
+    // after `Destroy` and with no engine current; it goes with its engine.
+    static constexpr engine::ScopedCurrent<AdsMgr> instance{};
     static AdsMgr* Create();
     static void Destroy();
     ~AdsMgr();

@@ -7,6 +7,8 @@ class AppleAuthMgr {
 public:
     static void SignInWithApple() {}
     static void LoginStatus(const std::string& openId);
-    // 1 upload, 2 download, -1 none.
-    static inline int cloudSaveFunc = -1;
+    // The cloud save asked for before the identity comes: 1 upload, 2 download, -1 none.
+    // It is the current engine's run's: -1 with no engine current, where setting it keeps nothing.
+    static int cloudSaveFunc();
+    static void SetCloudSaveFunc(int func);
 };

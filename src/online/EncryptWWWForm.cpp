@@ -1,16 +1,30 @@
 #include "online/EncryptWWWForm.h"
 
+#include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "protocol/FormSigner.h"
 
 namespace {
-std::string& Salt() {
-    static std::string salt = protocol::kDevelopmentSalt;
-    return salt;
+// The signing service's state: the run's salt, once set.
+struct SigningSalt {
+    std::string salt;
+    bool set = false;
+};
+
+std::string Salt() {
+    const engine::Engine* e = engine::Engine::Current();
+    if (const SigningSalt* s = e ? e->FindOwned<SigningSalt>() : nullptr; s && s->set) return s->salt;
+    return engine::Config::Current().Get(engine::Config::SignatureSalt, protocol::kDevelopmentSalt);
 }
 }  // namespace
 
-void EncryptWWWForm::SetSalt(const std::string& salt) { Salt() = salt; }
+void EncryptWWWForm::SetSalt(const std::string& salt) {
+    if (SigningSalt* s = engine::Engine::CurrentOwned<SigningSalt>()) {
+        s->salt = salt;
+        s->set = true;
+    }
+}
 
 void EncryptWWWForm::EncryptAddField(const std::string& name, int32_t value) {
     EncryptAddField(name, std::to_string(value));

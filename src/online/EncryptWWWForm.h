@@ -17,7 +17,9 @@ public:
 
     static std::string GetMD5Hash(const std::string& text);
 
-    // The salt shared with the server (configuration); a development value until set.
+    // The salt shared with the server: the one set for the current engine's run, else
+    // the configured one (a development value when none is configured). With no engine
+    // current the configured one signs and setting one keeps nothing.
     static void SetSalt(const std::string& salt);
 
 private:

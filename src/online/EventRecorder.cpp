@@ -2,6 +2,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "online/HttpSender.h"
@@ -9,12 +10,21 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-std::vector<EventRecorder::Event>& All() {
-    static std::vector<EventRecorder::Event> events;
-    return events;
+// What the current engine's run recorded; with no engine current nothing is kept
+// and the reads find no events, while the events file, the data folder's, still
+// takes the line (the application's teardown outlives its engine).
+struct Recorded {
+    std::vector<EventRecorder::Event> events;
+};
+Recorded* Found() {
+    const engine::Engine* e = engine::Engine::Current();
+    return e ? e->FindOwned<Recorded>() : nullptr;
 }
-// Off until the application has chosen its data folder.
-bool g_fileOutput = false;
+const std::vector<EventRecorder::Event>& All() {
+    static const std::vector<EventRecorder::Event> kNone;
+    const Recorded* r = Found();
+    return r ? r->events : kNone;
+}
 
 void Append(const std::string& line) {
     const std::string path = engine::DataFolder::Current().eventsPath();
@@ -97,8 +107,9 @@ void EventRecorder::Record(const std::string& service, const std::string& kind, 
         const size_t end = p.first.find_last_not_of(' ');
         p.first.erase(end == std::string::npos ? 0 : end + 1);
     }
-    All().push_back({service, kind, name, std::move(props)});
-    if (g_fileOutput) Append(ToJsonLine(ForFile(All().back())));
+    Event e{service, kind, name, std::move(props)};
+    if (engine::DataFolder::Current().eventsFileOn()) Append(ToJsonLine(ForFile(e)));
+    if (Recorded* r = engine::Engine::CurrentOwned<Recorded>()) r->events.push_back(std::move(e));
 }
 
 const std::vector<EventRecorder::Event>& EventRecorder::Events() { return All(); }
@@ -116,5 +127,8 @@ const EventRecorder::Event* EventRecorder::Last(const std::string& name) {
     return nullptr;
 }
 
-void EventRecorder::Reset() { All().clear(); }
-void EventRecorder::SetFileOutput(bool on) { g_fileOutput = on; }
+void EventRecorder::Reset() {
+    if (Recorded* r = Found()) r->events.clear();
+}
+
+void EventRecorder::SetFileOutput(bool on) { engine::DataFolder::Current().SetEventsFileOn(on); }

@@ -3,6 +3,8 @@
 // appended as one JSON line per event to the data folder's events file, so
 // tests and players can see every measurement that left the game. It is the
 // one writer of that file; the platform side only logs the sink commands.
+// The events kept in memory are the current engine's run's, so what one run or
+// test recorded goes with its engine; with no engine current none is kept.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -33,7 +35,8 @@ public:
     // The last recorded event of that name, or null.
     static const Event* Last(const std::string& name);
     static void Reset();
-    // Lines go to the events file once the application has chosen its data folder.
+    // Lines go to the events file once the application has chosen its data folder
+    // (a setting of that folder).
     static void SetFileOutput(bool on);
     static std::string ToJsonLine(const Event& e);
     // Record also trims blanks from the end of property names.

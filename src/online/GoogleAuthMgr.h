@@ -6,10 +6,11 @@ class GoogleAuthMgr {
 public:
     // Sends "callGoogleLogin"; nothing calls it.
     static void SignInWithGoogle();
-    // The bridge message "onQuickGoogleLoginSuccess" hands its "gid" here.
-    static void LoginStatus(const std::string& openId) { uid = openId; }
-    static const std::string& UID() { return uid; }
+    // The bridge message "onQuickGoogleLoginSuccess" hands its "gid" here. The id is the
+    // current engine's run's: empty with no engine current, where a report keeps nothing.
+    static void LoginStatus(const std::string& openId);
+    static const std::string& UID();
 
-    static inline std::string uid;
-    static inline int cloudSaveFunc = -1;
+    // Nothing asks Google for a cloud save.
+    static constexpr int cloudSaveFunc = -1;
 };

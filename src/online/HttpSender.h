@@ -116,6 +116,8 @@ public:
     static std::string ActionUrl(const std::string& action);
 
 private:
+    // A root of the process, as the screens' watcher is: tests install it before an
+    // engine exists, and it outlives the engines it watches.
     static inline Watcher* watcher_ = nullptr;
     friend struct HttpSenderWatch;
 };

@@ -12,6 +12,7 @@
 #include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,14 @@
 
 namespace {
 using Json = nlohmann::json;
+
+struct SentCommands {
+    std::vector<JavaBridge::Command> list;
+};
+SentCommands* FoundSent() {
+    const engine::Engine* e = engine::Engine::Current();
+    return e ? e->FindOwned<SentCommands>() : nullptr;
+}
 
 // A string field; false (with an error) when it is missing or of another kind.
 bool ReadString(const Json& j, const char* key, std::string& out) {
@@ -86,8 +95,18 @@ void JavaBridge::Update() {
     side.Deliver(engine::Time::frameCount);
 }
 
+const std::vector<JavaBridge::Command>& JavaBridge::Sent() {
+    static const std::vector<Command> kNone;
+    const SentCommands* s = FoundSent();
+    return s ? s->list : kNone;
+}
+
+void JavaBridge::Reset() {
+    if (SentCommands* s = FoundSent()) s->list.clear();
+}
+
 void JavaBridge::Send(const std::string& function, const StringMap& map) {
-    sent().push_back({function, map});
+    if (SentCommands* s = engine::Engine::CurrentOwned<SentCommands>()) s->list.push_back({function, map});
     if (JavaBridge* b = getInstance()) b->gameCallJava(function, map);
 }
 

@@ -25,24 +25,19 @@ public:
     void javaCallGame(const std::string& info);
 
     // Sends through the instance; nothing when there is none yet. Every command
-    // the game asks for is kept in `Sent()`, in order, sent or not.
+    // the game asks for is kept in `Sent()`, in order, sent or not; the list is the
+    // current engine's run's (with no engine current nothing is kept and it reads empty).
     static void Send(const std::string& function, const StringMap& map);
     struct Command {
         std::string function;
         StringMap map;
     };
-    static const std::vector<Command>& Sent() { return sent(); }
-    static void Reset() { sent().clear(); }
+    static const std::vector<Command>& Sent();
+    static void Reset();
 
     void Awake() override;
     void Update() override;
 
     // The current engine's one JavaBridge.
     static constexpr EngineHandle<JavaBridge> instance{};
-
-private:
-    static std::vector<Command>& sent() {
-        static std::vector<Command> s;
-        return s;
-    }
 };

@@ -1,6 +1,7 @@
 #include "online/LoginCredential.h"
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "protocol/SecureToken.h"
@@ -12,10 +13,9 @@
 #include <filesystem>
 
 namespace {
-std::string& CurrentRef() {
-    static std::string credential;
-    return credential;
-}
+struct RunCredential {
+    std::string credential;
+};
 constexpr size_t kBytes = 32;
 
 // Makes the file the atomic write fills as readable by its owner only, before a
@@ -74,5 +74,13 @@ std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::
     return made;
 }
 
-const std::string& LoginCredential::Current() { return CurrentRef(); }
-void LoginCredential::SetCurrent(std::string credential) { CurrentRef() = std::move(credential); }
+const std::string& LoginCredential::Current() {
+    static const std::string kNone;
+    const engine::Engine* e = engine::Engine::Current();
+    const RunCredential* c = e ? e->FindOwned<RunCredential>() : nullptr;
+    return c ? c->credential : kNone;
+}
+
+void LoginCredential::SetCurrent(std::string credential) {
+    if (RunCredential* c = engine::Engine::CurrentOwned<RunCredential>()) c->credential = std::move(credential);
+}

@@ -22,7 +22,8 @@ public:
     // 64 lower-case hex digits.
     static bool IsValid(const std::string& text);
 
-    // The credential the logins of this run send (empty: none).
+    // The credential the logins of this run send (empty: none). It is the current
+    // engine's run's: with no engine current it reads empty and setting it keeps nothing.
     static const std::string& Current();
     static void SetCurrent(std::string credential);
 };

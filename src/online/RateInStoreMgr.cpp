@@ -2,9 +2,9 @@
 
 #include "online/JavaBridge.h"
 
-RateInStoreMgr* RateInStoreMgr::GetInstance() {
-    static RateInStoreMgr mgr;
+const RateInStoreMgr* RateInStoreMgr::GetInstance() {
+    static const RateInStoreMgr mgr{};
     return &mgr;
 }
 
-void RateInStoreMgr::RequestRate() { JavaBridge::Send("requestStoreRate", {{"id", "0"}}); }
+void RateInStoreMgr::RequestRate() const { JavaBridge::Send("requestStoreRate", {{"id", "0"}}); }

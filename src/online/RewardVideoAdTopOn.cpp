@@ -2,18 +2,38 @@
 
 #include "online/AdMediationMgr.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace {
+struct RewardListeners {
+    RewardVideoAdTopOn::Listeners all;
+};
+RewardListeners* Found() {
+    const engine::Engine* e = engine::Engine::Current();
+    return e ? e->FindOwned<RewardListeners>() : nullptr;
+}
 AdsMgr::RewardVideoAdListener* Listener(const std::string& id) {
-    auto it = RewardVideoAdTopOn::listeners.find(id);
-    return it == RewardVideoAdTopOn::listeners.end() ? nullptr : it->second.get();
+    RewardListeners* l = Found();
+    if (!l) return nullptr;
+    auto it = l->all.find(id);
+    return it == l->all.end() ? nullptr : it->second.get();
 }
 }  // namespace
 
+RewardVideoAdTopOn::Listeners* RewardVideoAdTopOn::listeners() {
+    RewardListeners* l = engine::Engine::CurrentOwned<RewardListeners>();
+    return l ? &l->all : nullptr;
+}
+
+void RewardVideoAdTopOn::ForgetListeners() {
+    if (RewardListeners* l = Found()) l->all.clear();
+}
+
 void RewardVideoAdTopOn::LoadRewardVideoAd(std::shared_ptr<AdsMgr::RewardVideoAdListener> listener) {
-    if (!listener) return;
-    auto& slot = listeners[listener->id];
+    Listeners* all = listeners();
+    if (!listener || !all) return;
+    auto& slot = (*all)[listener->id];
     slot = std::move(listener);
     if (AdMediationMgr::Instance()->isRewardedVideoAvailable()) slot->OnRewardVideoAdLoad();
 }

@@ -21,5 +21,10 @@ public:
     // The advert of `id` could not be displayed.
     static void onRewardedVideoAdFailed(const std::string& id);
 
-    static inline std::map<std::string, std::shared_ptr<AdsMgr::RewardVideoAdListener>> listeners;
+    // The listener of each id, kept by the current engine (made on first use); null with
+    // no engine current.
+    using Listeners = std::map<std::string, std::shared_ptr<AdsMgr::RewardVideoAdListener>>;
+    static Listeners* listeners();
+    // Drops the current engine's listeners, if it has any.
+    static void ForgetListeners();
 };

@@ -14,5 +14,10 @@ public:
     static void whenJavaAdLoadFailed(const std::string& id);
     static void onRewardedVideoAdClosed(const std::string& id);
 
-    static inline std::map<std::string, std::shared_ptr<AdsMgr::SplashADListener>> listeners;
+    // The listener of each id, kept by the current engine (made on first use); null with
+    // no engine current.
+    using Listeners = std::map<std::string, std::shared_ptr<AdsMgr::SplashADListener>>;
+    static Listeners* listeners();
+    // Drops the current engine's listeners, if it has any.
+    static void ForgetListeners();
 };

@@ -12,8 +12,10 @@ public:
     static void QQLoginStatus(const std::string& openId);
     static void QQLoginFailSessionNotValid(const std::string& err);
     static void FromAndroid(const std::string& content);
-    // 1 upload, 2 download, -1 none.
-    static inline int cloudSaveFunc = -1;
+    // The cloud save asked for before the identity comes: 1 upload, 2 download, -1 none.
+    // It is the current engine's run's: -1 with no engine current, where setting it keeps nothing.
+    static int cloudSaveFunc();
+    static void SetCloudSaveFunc(int func);
     // The players' QQ group key (a setting).
     static inline const std::string qqGroupKey;
 };

@@ -7,8 +7,6 @@
 
 class TenjinUtil {
 public:
-    // Setting: the service's key.
-    static inline std::string tenjinKey;
     static inline const std::string event_install = "install";
     static inline const std::string event_purchase = "purchase";
 
@@ -23,23 +21,16 @@ public:
                             double unitPrice, const std::string& transactionId, const std::string& receipt,
                             const std::string& signature);
 
-    static bool IsConnected() { return connected; }
-    static int Connections() { return connections; }
+    // The service's state is the current engine's run's: with no engine current it
+    // reads as never connected with nothing sent, and a call keeps nothing.
+    static bool IsConnected();
+    static int Connections();
     // What was sent this run, in order ("name" or "name=value").
-    static const std::vector<std::string>& Sent() { return sent; }
-    static void Reset() {
-        connected = false;
-        connections = 0;
-        sent.clear();
-    }
+    static const std::vector<std::string>& Sent();
+    static void Reset();
 
     // The former names of the operations, kept while their callers move.
     static void Connect() { TenjinConnect(); }
     static void SendEvent(const std::string& eventName, const std::string& value) { sendEvent(eventName, value); }
     static void OnPause(bool paused) { OnApplicationPause(paused); }
-
-private:
-    static inline bool connected = false;
-    static inline int connections = 0;
-    static inline std::vector<std::string> sent;
 };

@@ -12,18 +12,65 @@
 #include "model/UserLookup.h"
 
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
 
 #include <nlohmann/json.hpp>
 
+namespace {
+struct AnalyticsState {
+    // Settings: the app id and the receiver's address.
+    std::string appId;
+    std::string serverUrl;
+    bool started = false;
+    ThinkingDataUtil::Props superProperties;
+    std::vector<ThinkingDataUtil::Event> events;
+};
+AnalyticsState* Made() { return engine::Engine::CurrentOwned<AnalyticsState>(); }
+AnalyticsState* Found() {
+    const engine::Engine* e = engine::Engine::Current();
+    return e ? e->FindOwned<AnalyticsState>() : nullptr;
+}
+// What a read finds with no engine current, or before anything was kept.
+const AnalyticsState& Nothing() {
+    static const AnalyticsState kNothing;
+    return kNothing;
+}
+const AnalyticsState& Read() {
+    const AnalyticsState* s = Found();
+    return s ? *s : Nothing();
+}
+}  // namespace
+
+const std::string& ThinkingDataUtil::appId() { return Read().appId; }
+const std::string& ThinkingDataUtil::serverUrl() { return Read().serverUrl; }
+bool ThinkingDataUtil::IsStarted() { return Read().started; }
+const ThinkingDataUtil::Props& ThinkingDataUtil::SuperProperties() { return Read().superProperties; }
+const std::vector<ThinkingDataUtil::Event>& ThinkingDataUtil::Events() { return Read().events; }
+
+void ThinkingDataUtil::ClearEvents() {
+    if (AnalyticsState* s = Found()) s->events.clear();
+}
+
+void ThinkingDataUtil::LogEvent(const std::string& name, StringProps props) {
+    Props recorded;
+    for (const auto& [k, v] : props) recorded.emplace_back(k, Value(v));
+    EventRecorder::Record("analytics", "track", name, std::move(recorded));
+    if (AnalyticsState* s = Made()) s->events.push_back({name, std::move(props)});
+}
+
 void ThinkingDataUtil::init() {
     const engine::Config& config = engine::Config::Current();
-    appId = config.Get(engine::Config::AnalyticsAppId);
-    serverUrl = config.Get(engine::Config::AnalyticsServerUrl);
-    started = true;
+    const std::string id = config.Get(engine::Config::AnalyticsAppId);
+    const std::string url = config.Get(engine::Config::AnalyticsServerUrl);
+    if (AnalyticsState* s = Made()) {
+        s->appId = id;
+        s->serverUrl = url;
+        s->started = true;
+    }
     EventRecorder::Record("analytics", "init", "init",
-                          {{"appId", appId},
-                           {"serverUrl", serverUrl},
+                          {{"appId", id},
+                           {"serverUrl", url},
                            {"mode", int64_t{0}},
                            {"timeZone", int64_t{0}},
                            {"enableLog", true},
@@ -38,14 +85,15 @@ void ThinkingDataUtil::init() {
 }
 
 void ThinkingDataUtil::OnAppBackground(bool background) {
-    if (!started) return;
+    if (!IsStarted()) return;
     // Going to the background ends a session (mask bit 2); coming back starts the next one.
     EventRecorder::Record("analytics", "track", background ? "ta_app_end" : "ta_app_start", {});
 }
 
 void ThinkingDataUtil::OnAppEnd() {
-    if (!started) return;
-    started = false;
+    AnalyticsState* s = Found();
+    if (!s || !s->started) return;
+    s->started = false;
     EventRecorder::Record("analytics", "track", "ta_app_end", {});
 }
 
@@ -84,7 +132,7 @@ void ThinkingDataUtil::SetSuperProperties() {
     p.emplace_back("manual2_number", int64_t{c.trainBook2Count});
     p.emplace_back("vip", int64_t{u.VipLevel});
     p.emplace_back("stuff_details", EventRecorder::Json{staff.dump()});
-    superProperties = p;
+    if (AnalyticsState* s = Made()) s->superProperties = p;
     EventRecorder::Record("analytics", "super_properties", "super_properties", std::move(p));
 }
 

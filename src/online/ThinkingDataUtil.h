@@ -19,14 +19,17 @@ public:
         StringProps props;
     };
 
-    // Settings: the app id and the receiver's address.
-    static inline std::string appId;
-    static inline std::string serverUrl;
+    // The service's state (its settings, the app id and the receiver's address, whether
+    // it started, the super properties, the events kept for tests) is the current engine's
+    // run's: with no engine current it reads as not started with nothing kept, and a call
+    // keeps nothing.
+    static const std::string& appId();
+    static const std::string& serverUrl();
 
     // Configures and starts the service (normal mode, the device's zone, logging
     // on) with the automatic events of app start, end and install (mask 35).
     static void init();
-    static bool IsStarted() { return started; }
+    static bool IsStarted();
     // The automatic session events: the app left for the background or came back, and its end.
     static void OnAppBackground(bool background);
     static void OnAppEnd();
@@ -35,7 +38,7 @@ public:
     static void SetAccountID(const std::string& account);
     // The super properties from the player data: company, currencies, staff.
     static void SetSuperProperties();
-    static const Props& SuperProperties() { return superProperties; }
+    static const Props& SuperProperties();
 
     static void Track(const std::string& eventName);
     static void Track(const std::string& eventName, Props properties);
@@ -46,23 +49,10 @@ public:
     static void UserSetOnce(const std::string& property, Value value);
     static void UserAdd(const std::string& property, double value);
 
-    static void LogEvent(const std::string& name, StringProps props) {
-        Props recorded;
-        for (const auto& [k, v] : props) recorded.emplace_back(k, Value(v));
-        EventRecorder::Record("analytics", "track", name, std::move(recorded));
-        events().push_back({name, std::move(props)});
-    }
-    static const std::vector<Event>& Events() { return events(); }
-    static void ClearEvents() { events().clear(); }
+    static void LogEvent(const std::string& name, StringProps props);
+    static const std::vector<Event>& Events();
+    static void ClearEvents();
 
     // Mask of the automatic events: app start 1, app end 2, app install 32.
     static constexpr int kAutoTrackMask = 35;
-    static inline bool started = false;
-
-private:
-    static inline Props superProperties;
-    static std::vector<Event>& events() {
-        static std::vector<Event> e;
-        return e;
-    }
 };

@@ -16,8 +16,25 @@
 #include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+
+namespace {
+struct GuestBinding {
+    bool binding = false;
+};
+}  // namespace
+
+bool ThirdPartyLoginMgr::bBindingChannel() {
+    const engine::Engine* e = engine::Engine::Current();
+    const GuestBinding* b = e ? e->FindOwned<GuestBinding>() : nullptr;
+    return b && b->binding;
+}
+
+void ThirdPartyLoginMgr::SetBindingChannel(bool binding) {
+    if (GuestBinding* b = engine::Engine::CurrentOwned<GuestBinding>()) b->binding = binding;
+}
 
 ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
     static ThirdPartyLoginMgr* mgr = [] {
@@ -63,7 +80,7 @@ std::string ThirdPartyLoginMgr::GetUID() const {
 
 void ThirdPartyLoginMgr::TryLogin(int channel) {
     currentChannel = channel;
-    bBindingChannel = false;
+    SetBindingChannel(false);
     const std::string stored = GetStoredId(channel);
     if (stored.size() > 5) {
         userId3rdParty = stored;
@@ -88,7 +105,7 @@ void ThirdPartyLoginMgr::TryBindGuest(int channel) {
         engine::Log::Warning("binding the guest account to channel {} is not offered", channel);
         return;
     }
-    bBindingChannel = true;
+    SetBindingChannel(true);
     guestBindNewChannel = channel;
     UIUtil::ShowNetWorking("sys_networking");
     if (channel == static_cast<int>(LoginChannel::qq)) TencentAuthMgr::QQAuth();
@@ -97,7 +114,7 @@ void ThirdPartyLoginMgr::TryBindGuest(int channel) {
 void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param) {
     if (status == 1) {
         userId3rdParty = param;
-        if (bBindingChannel) {
+        if (bBindingChannel()) {
             // The settings screen stores this identity once the server agrees and the save has moved.
             if (SettingFrame::Instance) SettingFrame::Instance->identifierOfBindingChannel = param;
             HttpSender::BindGust(guestBindNewChannel, param);

@@ -48,7 +48,10 @@ public:
     std::string userId3rdParty = "0";
     bool bLoginWithLocalInfo = false;
     bool bBindOldGuestAccount = false;
-    static inline bool bBindingChannel = false;
+    // A guest binding waits for its channel's identity: the current engine's run's, false
+    // with no engine current, where setting it keeps nothing.
+    static bool bBindingChannel();
+    static void SetBindingChannel(bool binding);
     int guestBindNewChannel = -1;
     QQuserInfo CurrentQQuserInfo;
 };

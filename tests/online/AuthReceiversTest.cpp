@@ -24,7 +24,8 @@ protected:
         if (!user().existingPassengers) user().existingPassengers = PBPassengers::New();
     }
     void TearDown() override {
-        TencentAuthMgr::cloudSaveFunc = AppleAuthMgr::cloudSaveFunc = -1;
+        TencentAuthMgr::SetCloudSaveFunc(-1);
+        AppleAuthMgr::SetCloudSaveFunc(-1);
         ProgressTestApp::TearDown();
     }
 };
@@ -35,21 +36,21 @@ using ThirdPartyLoginMgrTest = TencentAuthMgrTest;
 // The identity the platform side reports starts the cloud save asked for: 1 upload, 2 download.
 TEST_F(TencentAuthMgrTest, AnIdentityStartsTheCloudSaveAskedForAndAppleDoesTheSame) {
     struct Receiver {
-        int* func;
+        std::function<void(int)> ask;
         std::function<void(const std::string&)> report;
     };
-    const Receiver receivers[] = {{&TencentAuthMgr::cloudSaveFunc, TencentAuthMgr::QQLoginStatus},
-                                  {&AppleAuthMgr::cloudSaveFunc, AppleAuthMgr::LoginStatus}};
+    const Receiver receivers[] = {{TencentAuthMgr::SetCloudSaveFunc, TencentAuthMgr::QQLoginStatus},
+                                  {AppleAuthMgr::SetCloudSaveFunc, AppleAuthMgr::LoginStatus}};
     for (const auto& r : receivers) {
-        *r.func = 1;
+        r.ask(1);
         r.report("x");  // one character: ignored
         EXPECT_TRUE(SaveLoadMgr::host().sentAction.empty());
         r.report("open-7");
         EXPECT_EQ(SaveLoadMgr::host().sentAction, "saveChunk");
         EXPECT_EQ(SaveLoadMgr::host().sentFields["openId"], "open-7");
-        *r.func = 2;
+        r.ask(2);
         r.report("open-7");
-        *r.func = -1;
+        r.ask(-1);
         r.report("open-7");
         SaveLoadMgr::host().sentAction.clear();
     }
@@ -74,9 +75,9 @@ TEST_F(ThirdPartyLoginMgrTest, BindingAGuestToAChannelWithoutAnAuthorisationIsRe
     }
     login->TryBindGuest(2);
     EXPECT_EQ(login->guestBindNewChannel, 2);
-    EXPECT_TRUE(ThirdPartyLoginMgr::bBindingChannel);
+    EXPECT_TRUE(ThirdPartyLoginMgr::bBindingChannel());
     EXPECT_TRUE(Toasted("qq auth class not found"));
     UIUtil::CloseNetWorking();
-    ThirdPartyLoginMgr::bBindingChannel = false;
+    ThirdPartyLoginMgr::SetBindingChannel(false);
     login->guestBindNewChannel = -1;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/fs/FileSystem.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 TEST(EventRecorder, EachEventIsKeptAndAppendedAsOneJsonLine) {
+    engine::Engine eng;  // the recorder is the run's
     auto fs = std::make_shared<engine::MemoryFileSystem>();
     engine::FileSystem::SetCurrent(fs);
     fs->CreateDirectories("/data");
@@ -36,6 +38,7 @@ TEST(EventRecorder, EachEventIsKeptAndAppendedAsOneJsonLine) {
 // The events file never names the device or the account: their values are withheld
 // there (the game keeps them in memory for its own use), and a credential never leaves.
 TEST(EventRecorder, TheEventsFileWithholdsWhatNamesThePlayer) {
+    engine::Engine eng;
     auto fs = std::make_shared<engine::MemoryFileSystem>();
     engine::FileSystem::SetCurrent(fs);
     fs->CreateDirectories("/data");
@@ -66,4 +69,31 @@ TEST(EventRecorder, TheEventsFileWithholdsWhatNamesThePlayer) {
     // In memory the game still has what it recorded.
     EXPECT_EQ(std::get<std::string>(EventRecorder::Last("register")->props.at(0).second), id);
     EventRecorder::Reset();
+}
+
+// The application's teardown outlives its engine: what it records then still reaches the
+// data folder's events file, though no run keeps it in memory.
+TEST(EventRecorder, ALineRecordedWithNoEngineStillReachesTheEventsFile) {
+    auto fs = std::make_shared<engine::MemoryFileSystem>();
+    engine::FileSystem::SetCurrent(fs);
+    fs->CreateDirectories("/data");
+    engine::DataFolder::SetCurrent("/data");
+    EventRecorder::SetFileOutput(true);
+    {
+        engine::Engine eng;
+        AnalyticsUtil::Track("page_start", "page", std::string("cityDetailUI"));
+    }
+    AnalyticsUtil::Track("page_end", "page", std::string("cityDetailUI"));
+    EXPECT_TRUE(EventRecorder::Events().empty());
+    engine::DataFolder::SetCurrent("/data");  // a folder set anew takes no lines until asked
+    AnalyticsUtil::Track("not_written");
+    engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
+
+    std::string text;
+    ASSERT_TRUE(fs->ReadAll("/data/events.jsonl", text));
+    EXPECT_EQ(text,
+              "{\"service\":\"analytics\",\"kind\":\"track\",\"name\":\"page_start\",\"properties\":{\"page\":"
+              "\"cityDetailUI\"}}\n"
+              "{\"service\":\"analytics\",\"kind\":\"track\",\"name\":\"page_end\",\"properties\":{\"page\":"
+              "\"cityDetailUI\"}}\n");
 }

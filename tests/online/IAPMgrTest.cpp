@@ -2,6 +2,7 @@
 #include "support/PlatformTestApp.h"
 #include "support/UITestUtil.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "online/RateInStoreMgr.h"
@@ -220,6 +221,7 @@ TEST_F(IAPMgrTest, SignatureAndPurchaseDataAreNeverLogged) {
 }
 
 TEST(RateInStoreMgr, RequestRateSendsTheRatingCommand) {
+    engine::Engine eng;  // the commands kept are the run's
     JavaBridge::Reset();
     RateInStoreMgr::GetInstance()->RequestRate();
     ASSERT_EQ(JavaBridge::Sent().size(), 1u);

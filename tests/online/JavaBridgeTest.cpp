@@ -28,11 +28,11 @@ protected:
         game().purchaseMgr = std::make_unique<IAPMgr>();
         game().purchaseMgr->Initialize();
         bridge = JavaBridge::Create();
-        GoogleAuthMgr::uid.clear();
+        GoogleAuthMgr::LoginStatus("");
         ScreenRecorder::Reset();
     }
     void TearDown() override {
-        GoogleAuthMgr::uid.clear();
+        GoogleAuthMgr::LoginStatus("");
         OnlineFixture::TearDown();
     }
     std::string Price7001() { return game().PurchaseMgr()->GetPurchaseItemByItemId(7001)->priceString; }

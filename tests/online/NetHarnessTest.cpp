@@ -24,11 +24,7 @@
 namespace {
 class NetHarness : public OnlineFixture {
 protected:
-    void SetUp() override {
-        OnlineFixture::SetUp();
-        NetTestSettings::wsUrl = test.WsUrl();
-        NetTestSettings::httpUrl = test.HttpUrl();
-    }
+    void SetUp() override { OnlineFixture::SetUp(); }
     // Frames until `done` holds. The test server answers on its own thread, so
     // each frame also gives it up to 2 ms of wall time to do so (a bounded yield).
     bool Until(const std::function<bool()>& done, int max = 2000) {
@@ -55,6 +51,8 @@ struct Recorder : IWebSocketObserver {
 TEST_F(NetHarness, WsTestLogsInOverTheSocketAndOverHttp) {
     engine::LogCapture log;
     auto* t = engine::GameObject::Create("wsTest")->AddComponent<WsTest>();
+    t->wsUrl = test.WsUrl();
+    t->httpUrl = test.HttpUrl();
     ASSERT_TRUE(Until([&] { return t->wsObj && t->wsObj->IsOpen(); }));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "@wsocket opened: " + test.WsUrl()));
     EXPECT_EQ(test.LastToken(), NetTestSettings::token) << "the token travels as a header";

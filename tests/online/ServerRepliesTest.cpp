@@ -1,5 +1,6 @@
 #include "online/OnlineFixture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/web/WebLayer.h"
 #include "online/EncryptWWWForm.h"
@@ -63,12 +64,14 @@ protected:
 
     std::shared_ptr<std::atomic<int64_t>> clock = std::make_shared<std::atomic<int64_t>>(1700000000000);
     std::unique_ptr<GameServer> server;
+    engine::Engine eng;  // the salt set is the run's
     engine::WebLayer web;
     double now = 0.0;
 };
 }  // namespace
 
 TEST(EncryptWWWForm, BodyKeepsOrderWhileSignatureSortsAndIntegersAreDecimal) {
+    engine::Engine eng;
     EncryptWWWForm::SetSalt("saltsaltsalt");
     EncryptWWWForm f;
     f.EncryptAddField("sessionId", "s1");

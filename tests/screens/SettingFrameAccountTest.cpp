@@ -34,13 +34,13 @@ protected:
         ActivityFixture::SetUp();
         UseServer();
         JavaBridge::Create();
-        GoogleAuthMgr::uid.clear();
+        GoogleAuthMgr::LoginStatus("");
         ThirdPartyLoginMgr::SetStoredId(2, "");
     }
     void TearDown() override {
-        GoogleAuthMgr::uid.clear();
+        GoogleAuthMgr::LoginStatus("");
         ThirdPartyLoginMgr::SetStoredId(2, "");
-        ThirdPartyLoginMgr::bBindingChannel = false;
+        ThirdPartyLoginMgr::SetBindingChannel(false);
         ActivityFixture::TearDown();
     }
     bool Shown(const std::string& path) {
@@ -70,7 +70,7 @@ protected:
         EXPECT_EQ(UITestUtil::DialogText("commonDlg"), Text("sys_hint_guestBind_ask"));
         UITestUtil::ConfirmCommon();
         Pump(2);
-        EXPECT_TRUE(ThirdPartyLoginMgr::bBindingChannel);
+        EXPECT_TRUE(ThirdPartyLoginMgr::bBindingChannel());
         // The platform's QQ authorisation answers with the identity.
         ThirdPartyLoginMgr::GetInstance()->OnQQLoginFinished(1, kQQ);
         Settle();
@@ -130,18 +130,18 @@ TEST_F(SettingFrameAccountTest, SettingFrameBindingStopsWhereTheChannelHasASave)
     Tap(kSettings, "channelGroupGroup/channel_2");
     EXPECT_EQ(UITestUtil::DialogText("commonDlg"), Text("sys_hint_guestBind_stop"));
     EXPECT_EQ(SettingFrame::Instance->channel2Bind, 2) << "kept from the list's opening";
-    EXPECT_FALSE(ThirdPartyLoginMgr::bBindingChannel);
+    EXPECT_FALSE(ThirdPartyLoginMgr::bBindingChannel());
 }
 
 TEST_F(SettingFrameAccountTest, SettingFrameAccountAndLogoutAskThePlatform) {
     Open(kSettings);
     auto& side = platform::AndroidSide::Shared();
     // A known Google identity: a toast and no command.
-    GoogleAuthMgr::uid = "g-1";
+    GoogleAuthMgr::LoginStatus("g-1");
     Tap(kSettings, "content/btn_account");
     EXPECT_EQ(LastShownText("toast"), Text("alreadyBindUser"));
     EXPECT_EQ(std::count(side.Commands().begin(), side.Commands().end(), "callBindUser"), 0);
-    GoogleAuthMgr::uid.clear();
+    GoogleAuthMgr::LoginStatus("");
     Tap(kSettings, "content/btn_account");
     EXPECT_EQ(std::count(side.Commands().begin(), side.Commands().end(), "callBindUser"), 1);
 
@@ -165,7 +165,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameCloudSaveNeedsAnIdentity) {
     EXPECT_FALSE(Shown("cloudSaveLoginChannelGroup/qqLoginBtn"));
     EXPECT_FALSE(Shown("cloudSaveLoginChannelGroup/appleLoginBtn"));
     for (const char* uid : {"", "x"}) {
-        GoogleAuthMgr::uid = uid;
+        GoogleAuthMgr::LoginStatus(uid);
         Tap(kSettings, "cloudSaveLoginChannelGroup/googleLoginBtn");
         EXPECT_EQ(LastShownText("toast"), Text("bindFirst")) << uid;
     }
@@ -176,7 +176,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameCloudSaveNeedsAnIdentity) {
 }
 
 TEST_F(SettingFrameAccountTest, SettingFrameDownloadedSaveReplacesTheGameOnlyWhenConfirmedAndAfterABackup) {
-    GoogleAuthMgr::uid = "g-cloud-1";
+    GoogleAuthMgr::LoginStatus("g-cloud-1");
     record().myCompany->currentLevel = 7;
     const int64_t uploadedCash = Cash();
     Open(kSettings);

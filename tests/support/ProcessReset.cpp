@@ -3,11 +3,7 @@
 #include "support/RequestRecorder.h"
 #include "support/ScreenRecorder.h"
 
-#include "online/EventRecorder.h"
 #include "online/HttpSender.h"
-#include "online/JavaBridge.h"
-#include "online/LoginCredential.h"
-#include "online/TenjinUtil.h"
 #include "save/SaveLoadMgr.h"
 #include "save/SaveQueue.h"
 
@@ -20,12 +16,8 @@ namespace ProcessReset {
 void All() {
     // The engine layer's services, the phone's side among them, in one.
     engine::runtime.Reset();
-    JavaBridge::Reset();
-    TenjinUtil::Reset();
-    EventRecorder::Reset();
     RequestRecorder::Reset();
     ScreenRecorder::Reset();
-    LoginCredential::SetCurrent({});
     SaveQueue::Reset();
     SaveLoadMgr::ResetCounts();
 }

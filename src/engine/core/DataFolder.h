@@ -24,6 +24,11 @@ public:
     std::string eventsPath() const;
     std::string deviceIdPath() const;
 
+    // Whether analytics and attribution lines go to this folder's events file: off until
+    // the application that writes it has chosen the folder, and again for a folder set anew.
+    bool eventsFileOn() const { return eventsFileOn_; }
+    void SetEventsFileOn(bool on) { eventsFileOn_ = on; }
+
     // Creates the folder and its persistent data folder; false (with an error) when it cannot.
     bool Ensure(FileSystem& fs) const;
 
@@ -33,6 +38,7 @@ public:
 
 private:
     std::string root_;
+    bool eventsFileOn_ = false;
 };
 
 }  // namespace engine

@@ -18,8 +18,8 @@ engine::Routine Request(std::shared_ptr<engine::WebRequest> request, std::functi
 }
 }  // namespace
 
-HttpMgr& HttpMgr::Instance() {
-    static HttpMgr _Instance;
+const HttpMgr& HttpMgr::Instance() {
+    static const HttpMgr _Instance{};
     return _Instance;
 }
 
@@ -53,17 +53,17 @@ std::string HttpMgr::Query(const HttpGetTime& d) {
     return "sessionID=" + d.sessionID + "&timeZone=" + std::to_string(d.timeZone);
 }
 
-void HttpMgr::_Get(const std::string& url, TextCallback onSuccess, TextCallback onFailure, int retryCount) {
+void HttpMgr::_Get(const std::string& url, TextCallback onSuccess, TextCallback onFailure, int retryCount) const {
     Attempt(false, url, "", std::move(onSuccess), std::move(onFailure), retryCount);
 }
 
 void HttpMgr::_Post(const std::string& url, const std::string& paramString, TextCallback onSuccess,
-                    TextCallback onFailure, int retryCount) {
+                    TextCallback onFailure, int retryCount) const {
     Attempt(true, url, paramString, std::move(onSuccess), std::move(onFailure), retryCount);
 }
 
 void HttpMgr::Attempt(bool post, const std::string& url, const std::string& body, TextCallback onSuccess,
-                      TextCallback onFailure, int retryCount) {
+                      TextCallback onFailure, int retryCount) const {
     const int recorded = retryCount + 1;
     auto request = post ? engine::WebRequest::Post(url, body, "application/json") : engine::WebRequest::Get(url);
     request->SetTimeout(20.0);

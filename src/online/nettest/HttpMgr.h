@@ -16,19 +16,20 @@ public:
     template <class TIn>
     using Success = std::function<void(const TIn&)>;
 
-    static HttpMgr& Instance();
+    // It keeps nothing between requests, so its one instance is a constant.
+    static const HttpMgr& Instance();
 
     template <class TIn>
-    void Get(const std::string& url, Success<TIn> onSuccess, TextCallback onFailure) {
+    void Get(const std::string& url, Success<TIn> onSuccess, TextCallback onFailure) const {
         _Get(url, Reader<TIn>(std::move(onSuccess), onFailure), onFailure, 0);
     }
     template <class TIn, class TOut>
-    void Post(const std::string& url, const TOut& data, Success<TIn> onSuccess, TextCallback onFailure) {
+    void Post(const std::string& url, const TOut& data, Success<TIn> onSuccess, TextCallback onFailure) const {
         _Post(url, ToJson(data), Reader<TIn>(std::move(onSuccess), onFailure), onFailure, 0);
     }
     // The record's public properties as "?name=value&..." (unescaped), then a GET without a failure handler.
     template <class TIn, class TOut>
-    void XGet(const std::string& url, const TOut* data, Success<TIn> onSuccess) {
+    void XGet(const std::string& url, const TOut* data, Success<TIn> onSuccess) const {
         Get<TIn>(data ? url + "?" + Query(*data) : url, std::move(onSuccess), nullptr);
     }
 
@@ -52,9 +53,9 @@ private:
             if (onSuccess) onSuccess(record);
         };
     }
-    void _Get(const std::string& url, TextCallback onSuccess, TextCallback onFailure, int retryCount);
+    void _Get(const std::string& url, TextCallback onSuccess, TextCallback onFailure, int retryCount) const;
     void _Post(const std::string& url, const std::string& paramString, TextCallback onSuccess, TextCallback onFailure,
-               int retryCount);
+               int retryCount) const;
     void Attempt(bool post, const std::string& url, const std::string& body, TextCallback onSuccess,
-                 TextCallback onFailure, int retryCount);
+                 TextCallback onFailure, int retryCount) const;
 };

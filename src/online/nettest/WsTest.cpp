@@ -25,7 +25,7 @@ WsTest::~WsTest() = default;
 void WsTest::Start() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
     wsObj = std::make_unique<Ws>();
-    wsObj->Connect(NetTestSettings::wsUrl, NetTestSettings::token);
+    wsObj->Connect(wsUrl, NetTestSettings::token);
 }
 
 void WsTest::OnEnable() { StartRoutine(WaitAndRegister(this, &registered_)); }
@@ -59,12 +59,12 @@ void WsTest::SendLoginMsg() {
 void WsTest::SendHttpPostMsg() {
     HttpLoginData data{NetTestSettings::userName, NetTestSettings::password, NetTestSettings::deviceId};
     HttpMgr::Instance().Post<HttpLoginResData, HttpLoginData>(
-        NetTestSettings::httpUrl, data, [this](const HttpLoginResData& r) { httpToken = r.token; }, nullptr);
+        httpUrl, data, [this](const HttpLoginResData& r) { httpToken = r.token; }, nullptr);
 }
 
 void WsTest::SendHttpGetMsg() {
     HttpMgr::Instance().Get<HttpGetTimeRes>(
-        NetTestSettings::httpUrl,
+        httpUrl,
         [this](const HttpGetTimeRes& r) {
             httpTime = r.time;
             engine::Log::Info("http get time:{}", r.time);

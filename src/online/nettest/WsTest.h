@@ -2,6 +2,7 @@
 // The harness's test component: connects the WebSocket when it starts, listens
 // for login answers while enabled, and offers three test sends.
 #include "online/nettest/IWebSocketObserver.h"
+#include "online/nettest/NetTestSettings.h"
 
 #include "engine/core/Component.h"
 
@@ -24,6 +25,10 @@ public:
     void SendHttpPostMsg();
     void SendHttpGetMsg();
     void OnMessageReceived(WsAction action, const std::string& message) override;
+
+    // The harness's test server, its own by default; set before the component starts.
+    std::string wsUrl = NetTestSettings::wsUrl;
+    std::string httpUrl = NetTestSettings::httpUrl;
 
     std::unique_ptr<Ws> wsObj;
     // What the answers brought, for whoever watches the harness.

@@ -36,7 +36,7 @@ void CallOpenView(const std::string& name) {
 }  // namespace
 
 void SettingFrame::TryAccountGroup() {
-    if (GoogleAuthMgr::uid.size() > 1) {
+    if (GoogleAuthMgr::UID().size() > 1) {
         UIUtil::ShowToast(Text("alreadyBindUser"));
         return;
     }
@@ -78,7 +78,7 @@ void SettingFrame::OnConfirmBind() { ThirdPartyLoginMgr::GetInstance()->TryBindG
 
 void SettingFrame::OnBindChannelSuccess() {
     ThirdPartyLoginMgr* login = ThirdPartyLoginMgr::GetInstance();
-    ThirdPartyLoginMgr::bBindingChannel = false;
+    ThirdPartyLoginMgr::SetBindingChannel(false);
     SettingFrame* self = Instance;
     const int32_t channel = self ? self->channel2Bind : login->guestBindNewChannel;
     const std::string identity = self ? self->identifierOfBindingChannel : std::string();
@@ -130,7 +130,7 @@ void SettingFrame::ClickCloudSaveChannelMsg(int32_t button) {
     if (cloudSave != 1 && cloudSave != 2) return;
     switch (button) {
         case 3: {
-            const std::string& uid = GoogleAuthMgr::uid;
+            const std::string& uid = GoogleAuthMgr::UID();
             if (uid.size() <= 1) {
                 UIUtil::ShowToast(Text("bindFirst"));
                 return;
@@ -140,11 +140,11 @@ void SettingFrame::ClickCloudSaveChannelMsg(int32_t button) {
             return;
         }
         case 2:
-            AppleAuthMgr::cloudSaveFunc = cloudSave;
+            AppleAuthMgr::SetCloudSaveFunc(cloudSave);
             AppleAuthMgr::SignInWithApple();
             return;
         case 1:
-            TencentAuthMgr::cloudSaveFunc = cloudSave;
+            TencentAuthMgr::SetCloudSaveFunc(cloudSave);
             TencentAuthMgr::QQAuth();
             return;
         default: return;
