@@ -23,7 +23,8 @@ TEST(TemplateReaders, EveryShippedTemplateReadsQuicklyToTheGeneralReadersNodes) 
             engine::PrefabNode general, quick;
             ASSERT_TRUE(engine::template_reader::ReadGeneral(text.str(), name, general)) << name;
             ASSERT_TRUE(engine::template_reader::ReadQuick(text.str(), quick)) << name;
-            EXPECT_EQ(template_dump::Node(quick), template_dump::Node(general)) << name;
+            EXPECT_EQ(template_dump::FirstDifference(template_dump::Node(quick), template_dump::Node(general)), "")
+                << name;
             ++files;
         }
     }

@@ -289,6 +289,9 @@ TEST(TemplateReader, QuickReadsAsTheGeneralReaderDoesOrDeclines) {
         EXPECT_EQ(template_reader::ReadGeneral(c.text, "UI/T", general), c.valid) << c.text;
         const bool took = template_reader::ReadQuick(c.text, quick);
         EXPECT_EQ(took, c.quick) << c.text;
-        if (took && c.valid) { EXPECT_EQ(template_dump::Node(quick), template_dump::Node(general)) << c.text; }
+        if (took && c.valid) {
+            EXPECT_EQ(template_dump::FirstDifference(template_dump::Node(quick), template_dump::Node(general)), "")
+                << c.text;
+        }
     }
 }

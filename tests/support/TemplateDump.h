@@ -54,4 +54,13 @@ inline std::string Node(const engine::PrefabNode& n) {
     return out;
 }
 
+// Empty when equal, else both texts from a little before their first difference.
+inline std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const std::size_t from = i > 60 ? i - 60 : 0;
+    return "at " + std::to_string(i) + ": " + a.substr(from, 160) + "\n   vs: " + b.substr(from, 160);
+}
+
 }  // namespace template_dump
