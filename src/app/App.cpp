@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppStepTrace.h"
 #include "app/AppTypes.h"
 #include "app/Clock.h"
 #include "app/Game.h"
@@ -27,21 +28,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/ui/RegisterUITypes.h"
 
-namespace {
-struct StepWatch {
-    App::StepObserver observer;
-};
-}  // namespace
-
 void App::SetStepObserver(StepObserver observer) {
-    if (engine::Engine* e = engine::Engine::Current()) e->Owned<StepWatch>().observer = std::move(observer);
+    if (engine::Engine* e = engine::Engine::Current()) e->Owned<AppStepWatch>().observer = std::move(observer);
 }
 
-void App::Step(std::string_view step) {
-    engine::Engine* e = engine::Engine::Current();
-    StepWatch* watch = e ? e->FindOwned<StepWatch>() : nullptr;
-    if (watch && watch->observer) watch->observer(step);
-}
+void App::Step(std::string_view step) { AppStepTrace()(step); }
 
 App::App() {
     Step("BundleChecksumMgr()");
@@ -119,23 +110,24 @@ void App::Start() {
 }
 
 void App::Update() {
+    const AppStepTrace step;
     // The clock runs even while a state is being entered; it keeps its own callbacks quiet then.
-    Step("Clock.Update");
+    step("Clock.Update");
     clock->Update();
     if (GameStateMgr::DuringEnter) return;
-    Step("InputManager.Update");
+    step("InputManager.Update");
     inputMgr->Update();
-    Step("Game.Update");
+    step("Game.Update");
     game->Update();
-    Step("ResMgr.Update");
+    step("ResMgr.Update");
     resMgr->Update();
-    Step("LevelMgr.Update");
+    step("LevelMgr.Update");
     levelMgr->Update();
-    Step("SoundControl.Update");
+    step("SoundControl.Update");
     soundMgr->Update();
-    Step("WWWFileMgr.Update");
+    step("WWWFileMgr.Update");
     wwwMgr->Update();
-    Step("AdMediationMgr.Update");
+    step("AdMediationMgr.Update");
     AdMediationMgr::GetInstance()->Update();
 }
 

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/App.h"
+#include "app/AppStepTrace.h"
 #include "app/BootStateParam.h"
 #include "app/EventMgr.h"
 #include "app/GameStateFactory.h"
@@ -66,20 +67,21 @@ void Game::InitState() {
 }
 
 void Game::Update() {
-    App::Step("GUIFrameMgr.Update");
+    const AppStepTrace step;
+    step("GUIFrameMgr.Update");
     guiFrameMgr->Update();
-    App::Step("GameStateMgr.Update");
+    step("GameStateMgr.Update");
     gameStMgr->Update();
-    App::Step("LogicSceneMgr.Update");
+    step("LogicSceneMgr.Update");
     logicSceneMgr->Update();
-    App::Step("DataSysMgr.Update");
+    step("DataSysMgr.Update");
     dataControl->Update();
-    App::Step("EventMgr.Update");
+    step("EventMgr.Update");
     eventMgr->Update(engine::Time::deltaTime);
-    App::Step("NewbieGuideMgr.Update");
+    step("NewbieGuideMgr.Update");
     newbieGuildMgr->Update();
     if (bIAPEnabled) {
-        App::Step("IAPMgr.Update");
+        step("IAPMgr.Update");
         purchaseMgr->Update();
     }
 }

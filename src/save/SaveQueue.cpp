@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace {
 // A file's last write: when it ended and how long it took, in wall-clock milliseconds.
@@ -37,6 +38,11 @@ struct QueueState {
     // run, of the next; one not run by then was lost with its engine.
     const engine::Engine* scheduledEngine = nullptr;
     int64_t scheduledFrame = -1;
+    // What a frame's end may skip: while no request came since the last look
+    // and the wall clock is before the earliest time a waiting file falls due,
+    // that look would take nothing and write nothing.
+    bool unlooked = false;
+    int64_t nextDueMs = 0;
 };
 
 QueueState& Q() {
@@ -56,6 +62,14 @@ bool Due(const Waiting& w, int64_t now) {
     if (q.minIntervalMs <= 0) return true;
     const LastWrite& last = *w.last;
     return !last.written || now - last.endMs >= std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
+}
+
+// The earliest wall time at which `Due` holds for `w` (it holds from then on).
+int64_t DueFromMs(const Waiting& w) {
+    auto& q = Q();
+    const LastWrite& last = *w.last;
+    if (q.minIntervalMs <= 0 || !last.written) return std::numeric_limits<int64_t>::min();
+    return last.endMs + std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
 }
 
 void Take(Waiting& w) {
@@ -94,6 +108,7 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) 
     } else {
         q.waiting.push_back({key, std::move(capture), nullptr, &q.lastWrite[key]});
     }
+    q.unlooked = true;
     ScheduleFrameEnd();
     return true;
 }
@@ -114,6 +129,11 @@ void SaveQueue::OnFrameEnd() {
     q.scheduledEngine = nullptr;
     q.scheduledFrame = -1;
     const int64_t now = NowMs();
+    if (!q.unlooked && now < q.nextDueMs && !q.waiting.empty()) {
+        ScheduleFrameEnd();
+        return;
+    }
+    q.unlooked = false;
     std::vector<Waiting> due;
     for (auto it = q.waiting.begin(); it != q.waiting.end();) {
         // The state of this frame's end, whenever it reaches the disk.
@@ -126,7 +146,12 @@ void SaveQueue::OnFrameEnd() {
         }
     }
     for (auto& w : due) RunWrite(w);
-    if (!q.waiting.empty()) ScheduleFrameEnd();  // the next frame's end looks again
+    if (q.waiting.empty()) return;
+    // The writes above do not touch what still waits; a request made by one is
+    // looked at again (`unlooked`).
+    q.nextDueMs = std::numeric_limits<int64_t>::max();
+    for (const auto& w : q.waiting) q.nextDueMs = std::min(q.nextDueMs, DueFromMs(w));
+    ScheduleFrameEnd();  // the next frame's end looks again
 }
 
 void SaveQueue::WriteAllNow() {
@@ -146,9 +171,15 @@ void SaveQueue::Drop(const std::string& folder) {
 
 bool SaveQueue::HasPending() { return !Q().waiting.empty(); }
 
-void SaveQueue::SetMinIntervalMs(int64_t ms) { Q().minIntervalMs = std::max<int64_t>(ms, 0); }
+void SaveQueue::SetMinIntervalMs(int64_t ms) {
+    Q().minIntervalMs = std::max<int64_t>(ms, 0);
+    Q().unlooked = true;  // the due times change with it
+}
 int64_t SaveQueue::MinIntervalMs() { return Q().minIntervalMs; }
-void SaveQueue::SetWallClock(std::function<int64_t()> nowMs) { Q().wallClock = std::move(nowMs); }
+void SaveQueue::SetWallClock(std::function<int64_t()> nowMs) {
+    Q().wallClock = std::move(nowMs);
+    Q().unlooked = true;
+}
 const std::map<std::string, int64_t>& SaveQueue::Requests() { return Q().requests; }
 
 void SaveQueue::Reset() { Q() = QueueState{}; }

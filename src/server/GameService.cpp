@@ -56,11 +56,14 @@ void GameService::Write(engine::LogLevel level, std::string text) {
         return;
     }
     log_.emplace_back(level, std::move(text));
+    logged_.store(true, std::memory_order_release);
 }
 
 std::vector<GameService::LogLine> GameService::TakeLog() {
-    std::lock_guard lock(logMutex_);
     std::vector<LogLine> out;
+    if (!logged_.load(std::memory_order_acquire)) return out;
+    std::lock_guard lock(logMutex_);
+    logged_.store(false, std::memory_order_relaxed);
     out.swap(log_);
     return out;
 }

@@ -12,6 +12,7 @@
 
 class ServerForm;
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -99,4 +100,7 @@ private:
     std::mutex mutex_;
     std::mutex logMutex_;
     std::vector<LogLine> log_;
+    // Whether `log_` may hold lines: the game takes them every frame, mostly none,
+    // and need not lock to find that out.
+    std::atomic<bool> logged_{false};
 };

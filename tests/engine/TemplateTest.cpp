@@ -3,6 +3,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/TemplateReader.h"
+#include "support/TemplateDump.h"
 
 using namespace engine;
 
@@ -217,4 +219,79 @@ TEST_F(UITest, EveryUITypeIsMadeByNameFromATemplate) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     Frames(2);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// The quick reader either reads a text to exactly the nodes the general reader
+// makes of it, or declines it; it never takes a text the general one refuses.
+TEST(TemplateReader, QuickReadsAsTheGeneralReaderDoesOrDeclines) {
+    struct Case {
+        std::string text;
+        bool quick;  // the quick reader takes it
+        bool valid;  // the general reader takes it
+    };
+    const std::string all = R"( {"name": "Root  ", "active": false, "tag": "T", "layer": -5, "pos": [1, -2.5],
+        "euler": [0, 90, 1e1], "scale": [2, 0.1], "components": [{"type": "UIWidget", "enabled": false, "note": [1, {"x": null}],
+        "props": {"i": 7, "z": -0, "f": -0.0, "e": 2.5E-3, "big": 123456789012345, "s": "a\"\\\/\b\f\n\r\t\u00e9\u4e2d\u0041",
+        "raw": "中文 é ✓", "t": true, "n": null, "arr": [1, "two", [3], {}], "obj": {"k": {"ref": "a/b"}},
+        "r": {"ref": "x", "component": "UILabel", "other": 1}, "a": {"asset": "Atlas/Common"},
+        "c": {"call": {"target": "p", "op": "OnOk", "arg": {"asset": "k"}}}, "c2": {"call": {"op": "Go"}},
+        "notAsset": {"asset": "k", "more": 1}, "ref": {"ref": ""}}}, {"type": "UILabel"}],
+        "children": [{"name": "A", "children": [{"template": "Prefab/Button", "scale": [1, 1, 1]}]}, {"name": "B",
+        "components": []}, {"name": "C", "children": []}]}
+ )";
+    const Case cases[] = {
+        {all, true, true},
+        {R"({"name": "x"})", true, true},
+        {R"({"template": "Prefab/Button"})", true, true},
+        // Taken by the general reader only.
+        {R"({"name": "x", "components": [{"type": "A", "props": {"a": 1, "a": 2}}]})", false, true},
+        {R"({"name": "x", "name": "y"})", false, true},
+        {R"({"name": "x", "components": [{"type": "A", "type": "B"}]})", false, true},
+        {R"({"name": "x", "unknown": 1})", false, true},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"s": "\ud83d\ude00"}}]})", false, true},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"n": 12345678901234567890}}]})", false, true},
+        {R"({"name": "x", "layer": 3000000000})", false, true},
+        {"\xEF\xBB\xBF{\"name\": \"x\"}", false, true},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"r": {"ref": "a", "x": {"ref": 5}}}}]})", false, true},
+        // Refused by both.
+        {R"({"name": "x", )", false, false},
+        {R"({"name": "x"} x)", false, false},
+        {R"({"name": "x",})", false, false},
+        {R"({"name": "x", "layer": 01})", false, false},
+        {R"({"name": "x", "layer": 1.5})", false, false},
+        {R"({"name": "x", "pos": [1, 2, 3, 4]})", false, false},
+        {R"({"name": "x", "pos": [1, "2"]})", false, false},
+        {R"({"name": "x", "template": ""})", false, false},
+        {R"({"name": "", "active": true})", false, false},
+        {R"({"name": "x", "active": 1})", false, false},
+        {R"({"name": "x", "children": [1]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": []}]})", false, false},
+        {R"({"name": "x", "components": [{"props": {}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"c": {"call": {"target": "a"}}}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"r": {"ref": 1}}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"a": {"asset": 1}}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"v": +1}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"v": .5}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"v": 1.}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"v": NaN}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"s": "\udc00"}}]})", false, false},
+        {R"({"name": "x", "components": [{"type": "A", "props": {"s": "\x"}}]})", false, false},
+        {"{\"name\": \"a\tb\"}", false, false},
+        {"{\"name\": \"\xff\"}", false, false},
+        {"{\"name\": \"\xed\xa0\x80\"}", false, false},
+        {R"({"name": "x"} // note)", false, false},
+        {"[1, 2]", false, false},
+        {"", false, false},
+    };
+    for (auto& c : cases) {
+        engine::LogCapture log;
+        PrefabNode general, quick;
+        EXPECT_EQ(template_reader::ReadGeneral(c.text, "UI/T", general), c.valid) << c.text;
+        const bool took = template_reader::ReadQuick(c.text, quick);
+        EXPECT_EQ(took, c.quick) << c.text;
+        if (took && c.valid) {
+            EXPECT_EQ(template_dump::FirstDifference(template_dump::Node(quick), template_dump::Node(general)), "")
+                << c.text;
+        }
+    }
 }

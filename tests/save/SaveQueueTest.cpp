@@ -178,6 +178,33 @@ TEST_F(SaveQueueTest, AWaitingFileHoldsTheStateOfTheFrameItWasAskedInWheneverItR
     EXPECT_EQ(Writes(), 3);
 }
 
+// Frame ends between a file's requests skip their look while it cannot fall due;
+// a change of the interval or of the clock is looked at again at once.
+TEST_F(SaveQueueTest, AWaitingFileFollowsAChangedIntervalOrClockAtTheNextFrameEnd) {
+    SaveQueue::SetMinIntervalMs(50);
+    FrameSaving(1);  // written at once
+    wallMs = 10;
+    FrameSaving(2);  // waits until 50
+    wallMs = 20;
+    eng->Step();
+    EXPECT_EQ(CashOnDisk(), 1);
+    SaveQueue::SetMinIntervalMs(0);  // every frame's requests at its end
+    eng->Step();
+    EXPECT_EQ(CashOnDisk(), 2);
+
+    SaveQueue::SetMinIntervalMs(50);
+    wallMs = 30;
+    FrameSaving(3);  // written at 20 ms: waits until 70
+    eng->Step();
+    EXPECT_EQ(CashOnDisk(), 2);
+    int64_t otherClock = 1000;
+    SaveQueue::SetWallClock([&otherClock] { return otherClock; });
+    eng->Step();
+    EXPECT_EQ(CashOnDisk(), 3);
+    EXPECT_EQ(Writes(), 3);
+    SaveQueue::SetWallClock([this] { return wallMs; });
+}
+
 TEST_F(SaveQueueTest, AFileWhoseWriteWasSlowWaitsFourTimesItsCostBeforeTheNext) {
     SaveQueue::SetMinIntervalMs(50);
     fs->onRename = [this] { wallMs += 30; };  // each write takes 30 ms

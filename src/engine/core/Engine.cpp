@@ -73,22 +73,27 @@ void Engine::Walk(ListId id, const char* what, F f) {
     // compacted during one, so places keep their order.
     const auto limit = static_cast<int32_t>(all_.size());
     int32_t last = -1;
-    uint64_t seen = list.changes;
     std::size_t i = 0;
     for (;;) {
-        if (list.changes != seen) {
-            // A step changed the list: go on after the last one reached.
-            seen = list.changes;
-            i = static_cast<std::size_t>(
-                std::upper_bound(list.items.begin(), list.items.end(), last,
-                                 [](int32_t order, const Component* x) { return order < x->slots_[kAll]; }) -
-                list.items.begin());
+        // Between changes of the list the walk reads it in place: a step that
+        // adds or removes an entry bumps `changes`, and the walk finds its
+        // place again after the last one reached.
+        const uint64_t seen = list.changes;
+        Component* const* items = list.items.data();
+        const std::size_t n = list.items.size();
+        while (i < n) {
+            Component* c = items[i++];
+            const int32_t order = c->slots_[kAll];
+            if (order >= limit) return;
+            last = order;
+            GuardedCall(c, what, [&] { f(c); });
+            if (list.changes != seen) break;
         }
-        if (i >= list.items.size()) break;
-        Component* c = list.items[i++];
-        if (c->slots_[kAll] >= limit) break;
-        last = c->slots_[kAll];
-        GuardedCall(c, what, [&] { f(c); });
+        if (list.changes == seen) return;
+        i = static_cast<std::size_t>(
+            std::upper_bound(list.items.begin(), list.items.end(), last,
+                             [](int32_t order, const Component* x) { return order < x->slots_[kAll]; }) -
+            list.items.begin());
     }
 }
 
@@ -248,7 +253,10 @@ void Engine::Shutdown() {
             c->engine_ = nullptr;
         }
     all_.clear();
-    for (auto& list : lists_) list.items.clear();
+    for (auto& list : lists_) {
+        list.items.clear();
+        ++list.changes;  // a walk under way stops reading it
+    }
     TaskScheduler::Current().Shutdown();
     DestroyOwned();
     shutDown_ = true;

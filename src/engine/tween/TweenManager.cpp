@@ -13,6 +13,8 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<Tween>> tweens;
     std::vector<std::weak_ptr<Tween>> pausedByAll;
+    // The frame step's copy of `tweens`, kept so a frame does not allocate one.
+    std::vector<std::shared_ptr<Tween>> stepping;
 };
 // The tweens of the current engine; with none, a tween is never stepped.
 State* S() { return Engine::CurrentOwned<State>(); }
@@ -124,8 +126,15 @@ std::shared_ptr<ValueTween<float>> TweenManager::DOPath(Transform* tr, std::vect
 void TweenManager::Step(float deltaTime, float unscaledDeltaTime) {
     State* s = S();
     if (!s) return;
-    const auto copy = s->tweens;  // tweens made by callbacks wait for the next frame
+    if (s->tweens.empty() && s->pausedByAll.empty()) return;
+    // Tweens made by callbacks wait for the next frame. A step inside a callback
+    // finds the kept buffer taken and makes its own.
+    std::vector<std::shared_ptr<Tween>> copy;
+    copy.swap(s->stepping);
+    copy.assign(s->tweens.begin(), s->tweens.end());
     for (auto& t : copy) t->Step(deltaTime, unscaledDeltaTime);
+    copy.clear();
+    if (s->stepping.empty()) s->stepping.swap(copy);
     std::erase_if(s->tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
     std::erase_if(s->pausedByAll, [](const std::weak_ptr<Tween>& w) {
         auto t = w.lock();

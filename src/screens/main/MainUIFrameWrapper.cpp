@@ -374,8 +374,9 @@ void MainUIFrameWrapper::RefreshTodyFreeMana() {
 
 // After the free diamonds the button waits for the next diamond advert, or says the day's are used up.
 void MainUIFrameWrapper::UpdateDiamond() {
+    if (!Shown(advShopGroup)) return;  // before the player lookup: the group is mostly hidden
     auto user = UserLookup::Current();
-    if (!Shown(advShopGroup) || !user || !user->viewUser || !user->viewUser->bTodayFreeManaGot) return;
+    if (!user || !user->viewUser || !user->viewUser->bTodayFreeManaGot) return;
     engine::GameObject* label = lb_advShopGetMana ? lb_advShopGetMana->gameObject() : nullptr;
     if (user->viewUser->timesLeftForAdv2Mana <= 0) {
         SetActive(label, true);

@@ -171,8 +171,14 @@ void ResBar::RrefreshRedDot() {
 
 void ResBar::Update() {
     if (dateTimeLabel)
-        if (Clock* c = App::TimeClock())
-            dateTimeLabel->SetText(UIUtil::Num2Time(c->WorldHour()) + ": " + UIUtil::Num2Time(c->WorldMinute()));
+        if (Clock* c = App::TimeClock()) {
+            const int32_t minute = c->WorldHour() * 60 + c->WorldMinute();
+            if (minute != dateTextMinute_ || dateText_.empty()) {
+                dateText_ = UIUtil::Num2Time(c->WorldHour()) + ": " + UIUtil::Num2Time(c->WorldMinute());
+                dateTextMinute_ = minute;
+            }
+            dateTimeLabel->SetText(dateText_);
+        }
     // The counters run in real time, whatever the game clock's speed.
     const double dt = engine::Time::unscaledDeltaTime;
     if (bCashChanged) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class BoxCollider;
@@ -71,6 +72,11 @@ public:
     bool bValid4Buy = false;
 
 private:
+    // The clock's text as last built and the world minute it shows: built again
+    // only when the minute moves, not every frame.
+    std::string dateText_;
+    int32_t dateTextMinute_ = -1;
+
     void ShowIncomeIn(engine::GameObject* group, engine::TweenPosition* tween, engine::UILabel* countLabel,
                       engine::UILabel* typeLabel, int32_t count, int32_t type, const char* hideOp);
     // The background spans the screen's width (and grows under a notch); the strip hangs below it.
