@@ -122,7 +122,7 @@ void App::Update() {
     // The clock runs even while a state is being entered; it keeps its own callbacks quiet then.
     Step("Clock.Update");
     clock->Update();
-    if (GameStateMgr::DuringEnter) return;
+    if (::GameStateMgr* st = game ? game->GameStateMgr() : nullptr; st && st->DuringEnter) return;
     Step("InputManager.Update");
     inputMgr->Update();
     Step("Game.Update");

@@ -374,7 +374,7 @@ void CompanyReport(nlohmann::ordered_json& r) {
             for (const auto& h : list)
                 if (h.Get() && !h.Get()->bLocked) ++built;
     r["scene_facilities"] = built;
-    r["loaded_save"] = BuildState::bLoadGame;
+    r["loaded_save"] = BuildState::bLoadGame();
     // The save's own minute count; a reloaded clock starts from it (minute 0 is a new game's
     // day 1 03:30).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
@@ -802,7 +802,6 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     // Free what is still waiting before the roots go, so nothing resumes into them.
     eng->Shutdown();
     App::Destroy();
-    SaveQueue::Reset();
     web.AbortAll();
     // The phone's replies still queued were meant for this run's game, and counted in its frames.
     platform::AndroidSide::Shared().Reset();

@@ -349,7 +349,7 @@ TEST_F(SaveLoadMgrTest, ClearingSlotZeroTakesTheBackupsToo) {
     EXPECT_FALSE(SaveLoadMgr::HasBakSave());
     EXPECT_EQ(Load(), 1);
     SaveLoadMgr::ClearSaveSlot(2);
-    EXPECT_EQ(SaveLoadMgr::slotName2, "login_emptySave");
+    EXPECT_EQ(SaveLoadMgr::Slots()->slotName2, "login_emptySave");
 }
 
 TEST_F(SaveLoadMgrTest, CloudPackingRoundTrips) {

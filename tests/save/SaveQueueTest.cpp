@@ -58,11 +58,11 @@ protected:
         fs = std::make_shared<CountingFs>();
         engine::FileSystem::SetCurrent(fs);
         user = savetest::InstallMidGameSave(mgr);
-        SaveQueue::Reset();
-        SaveQueue::SetWallClock([this] { return wallMs; });
         SaveLoadMgr::ResetCounts();
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
+        // The queue is the engine's: a fresh one, on the test's wall clock.
+        SaveQueue::SetWallClock([this] { return wallMs; });
         // The failure toast is a real one: its template and a UI root.
         UITestUtil::CopyContent(*fs, "/content", {"UI/ToastUI"});
         engine::TemplateLibrary::SetRoot("/content");
@@ -78,7 +78,6 @@ protected:
         eng.reset();
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
         engine::TemplateLibrary::ClearCache();
-        SaveQueue::Reset();
         engine::FileSystem::SetCurrent(nullptr);
         SaveLoadMgr::host() = SaveLoadMgr::Host{};
     }

@@ -8,8 +8,6 @@
 #include "online/JavaBridge.h"
 #include "online/LoginCredential.h"
 #include "online/TenjinUtil.h"
-#include "save/SaveLoadMgr.h"
-#include "save/SaveQueue.h"
 
 #include "engine/core/Runtime.h"
 
@@ -26,8 +24,6 @@ void All() {
     RequestRecorder::Reset();
     ScreenRecorder::Reset();
     LoginCredential::SetCurrent({});
-    SaveQueue::Reset();
-    SaveLoadMgr::ResetCounts();
 }
 
 }  // namespace ProcessReset
