@@ -393,8 +393,8 @@ std::string g_cloudOutcome;
 // What the settings screen's confirmation of a downloaded cloud save does: the
 // three records replace the player's (the local save kept as the backup) and are written as the save files.
 bool TakeOverCloudSave() {
-    auto& h = SaveLoadMgr::host();
-    return SettingFrame::InstallCloudSave(h.cloudUser, h.cloudTime, h.cloudPassengers);
+    const SaveLoadMgr::Host* h = SaveLoadMgr::host();
+    return h && SettingFrame::InstallCloudSave(h->cloudUser, h->cloudTime, h->cloudPassengers);
 }
 
 // What the advert network played and the store sold, and what the game granted of it.
@@ -775,7 +775,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         settle();
         g_cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
     } else if (!o.cloudRestore.empty()) {
-        SaveLoadMgr::host().cloudUser = nullptr;
+        if (SaveLoadMgr::Host* h = SaveLoadMgr::host()) h->cloudUser = nullptr;
         HttpSender::LoadCloudSave(o.cloudRestore);
         settle();
         g_cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";

@@ -118,7 +118,10 @@ public:
         std::string sentAction;  // last cloud request: action, then its fields
         std::map<std::string, std::string> sentFields;
     };
-    static Host& host();
+    // The current engine's, so what a test sets goes with its engine; null with no
+    // engine current, when the stand-in values are the first ones above and what
+    // the save manager notes here is dropped.
+    static Host* host();
 
 private:
     friend class ProcessUploadedSave;

@@ -57,11 +57,10 @@ protected:
     void SetUp() override {
         fs = std::make_shared<CountingFs>();
         engine::FileSystem::SetCurrent(fs);
-        user = savetest::InstallMidGameSave(mgr);
-        SaveLoadMgr::ResetCounts();
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
-        // The queue is the engine's: a fresh one, on the test's wall clock.
+        // The save host, the queue and its counts are the engine's: fresh ones, on the test's wall clock.
+        user = savetest::InstallMidGameSave(mgr);
         SaveQueue::SetWallClock([this] { return wallMs; });
         // The failure toast is a real one: its template and a UI root.
         UITestUtil::CopyContent(*fs, "/content", {"UI/ToastUI"});
@@ -79,7 +78,6 @@ protected:
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
         engine::TemplateLibrary::ClearCache();
         engine::FileSystem::SetCurrent(nullptr);
-        SaveLoadMgr::host() = SaveLoadMgr::Host{};
     }
     // One frame in which the company's cash becomes `cash` and is saved.
     void FrameSaving(int64_t cash) {
