@@ -58,7 +58,6 @@ static void BM_BootToLoginState(benchmark::State& state) {
         eng->Shutdown();
         App::Destroy();
         eng.reset();
-        GameStateMgr::DuringEnter = false;
     }
     engine::Log::SetEcho(true);
 }
@@ -102,7 +101,6 @@ static void BM_BootWithServerOnFreshFolder(benchmark::State& state) {
         App::Destroy();
         eng.reset();
         server.Stop();
-        GameStateMgr::DuringEnter = false;
     }
     engine::Log::SetEcho(true);
 }

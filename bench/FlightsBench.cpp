@@ -52,11 +52,11 @@ struct BenchWorld {
     explicit BenchWorld(int routeCount) {
         engine::Log::SetEcho(false);
         engine::DataFolder::SetCurrent(folder.path);
-        SaveQueue::Reset();
-        SaveQueue::SetMinIntervalMs(50);
-        SaveQueue::SetWallClock([] { return int64_t{0}; });
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc)));
+        // The engine's save queue.
+        SaveQueue::SetMinIntervalMs(50);
+        SaveQueue::SetWallClock([] { return int64_t{0}; });
         frame = engine::GameObject::Create("bench")->AddComponent<FrameStep>();
         user = bench::StartApp([this] { return now; });
         auto* app = App::Instance();
@@ -113,7 +113,6 @@ struct BenchWorld {
         user.reset();
         App::Destroy();
         eng.reset();
-        SaveQueue::Reset();
     }
     // Runs `f` once inside a frame, then ends the frame.
     template <class F>

@@ -114,7 +114,7 @@ void App::Update() {
     // The clock runs even while a state is being entered; it keeps its own callbacks quiet then.
     step("Clock.Update");
     clock->Update();
-    if (GameStateMgr::DuringEnter) return;
+    if (::GameStateMgr* st = game ? game->GameStateMgr() : nullptr; st && st->DuringEnter) return;
     step("InputManager.Update");
     inputMgr->Update();
     step("Game.Update");

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/GameState.h"
+#include "engine/core/ScopedCurrent.h"
 
 #include <array>
 #include <memory>
@@ -84,7 +85,8 @@ public:
     // Nothing plays a battle back.
     static constexpr bool IsPlayingPlayBack = false;
     static inline const int32_t CurSeed = 0;
-    static inline BattleState* Instance = nullptr;
+    // The battle state of the running game's machine, kept by its engine.
+    static constexpr engine::ScopedCurrent<BattleState> Instance{};
 
 private:
     void SetPaused(bool value);

@@ -42,6 +42,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Device.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,7 +60,32 @@ constexpr int32_t kAirplane = 12001;
     Game* game = App::Game();
     return game ? game->GameStateMgr() : nullptr;
 }
+
+// The flags a login hands the building state, kept by the run's engine.
+struct LoginFlags {
+    bool bLoadGame = false;
+    bool bPendingShowOfflineBenefits = false;
+};
+const LoginFlags* FindLoginFlags() {
+    engine::Engine* e = engine::Engine::Current();
+    return e ? e->FindOwned<LoginFlags>() : nullptr;
+}
 }  // namespace
+
+bool BuildState::bLoadGame() {
+    const LoginFlags* f = FindLoginFlags();
+    return f && f->bLoadGame;
+}
+void BuildState::bLoadGame(bool value) {
+    if (LoginFlags* f = engine::Engine::CurrentOwned<LoginFlags>()) f->bLoadGame = value;
+}
+bool BuildState::bPendingShowOfflineBenefits() {
+    const LoginFlags* f = FindLoginFlags();
+    return f && f->bPendingShowOfflineBenefits;
+}
+void BuildState::bPendingShowOfflineBenefits(bool value) {
+    if (LoginFlags* f = engine::Engine::CurrentOwned<LoginFlags>()) f->bPendingShowOfflineBenefits = value;
+}
 
 BuildState::BuildState() : GameState(GameStateID::ST_BUILDING) {}
 
@@ -188,7 +214,7 @@ void BuildState::Update() {
 
 void BuildState::InitPassengers() {
     if (LevelInfo::instance) LevelInfo::instance->RefreshAStarGraph();
-    if (!bLoadGame || (mgr && mgr->OldActiveState() == GameStateID::ST_MAP)) return;
+    if (!bLoadGame() || (mgr && mgr->OldActiveState() == GameStateID::ST_MAP)) return;
     // A restore that fails must not hold the airport: the passengers it could not place
     // would never report spawned, the main screen would never open and the clock would
     // stay paused.

@@ -38,12 +38,17 @@ public:
     void RefreshPlayerCharacter();
     void AdjustCamPos4Devices();
 
-    // True when the login loaded a save or a backup, false for a new game.
-    static inline bool bLoadGame = false;
+    // True when the login loaded a save or a backup, false for a new game. Kept by
+    // the current engine (the run the login belongs to): false with none, and a
+    // write is dropped.
+    static bool bLoadGame();
+    static void bLoadGame(bool value);
     // Set by the server-time reply in the login state: the entry passes the server date on.
     bool bShouldUpdateServerDateTime = false;
-    // Offline earnings found during the login; the main screen shows them when it opens.
-    static inline bool bPendingShowOfflineBenefits = false;
+    // Offline earnings found during the login; the main screen shows them when it
+    // opens. Kept by the current engine, as bLoadGame.
+    static bool bPendingShowOfflineBenefits();
+    static void bPendingShowOfflineBenefits(bool value);
     static inline const int needToOpenFrameId = 0;
     static inline const int needToOpenFrameParam = -1;
     float loadTimePassengers = 0.5f;

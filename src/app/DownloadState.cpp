@@ -53,7 +53,9 @@ void DownloadState::SwitchToLoginFrame() {
     mgr->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("loading", GameStateID::ST_LOGIN, true));
 }
 
-std::string DownloadState::GetFileURL(const std::string& fileName) const { return ResMgr::RemoteBundlePath + fileName; }
+std::string DownloadState::GetFileURL(const std::string& fileName) const {
+    return ResMgr::RemoteBundlePath() + fileName;
+}
 
 void DownloadState::StartDownload() {
     versionCheckOver = true;

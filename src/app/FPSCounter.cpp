@@ -8,6 +8,7 @@
 #include "online/WebRequestMgr.h"
 
 #include "engine/core/Config.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UICamera.h"
@@ -93,3 +94,5 @@ bool FPSCounter::DoUpload() {
     });
     return true;
 }
+
+FPSCounter::DebugStrings* FPSCounter::Debug() { return engine::Engine::CurrentOwned<DebugStrings>(); }

@@ -31,8 +31,13 @@ public:
     int frames = 0;
     double fps = 0.0;
     int idx = 0;
-    static inline std::string debugString;
-    static inline std::string debugString2;
+    // The overlay's two debug texts, shared by every counter of the scene: kept by
+    // the current engine, null with none.
+    struct DebugStrings {
+        std::string debugString;
+        std::string debugString2;
+    };
+    static DebugStrings* Debug();
     // The overlay's texts of the last GUI pass.
     std::string fpsText;
 

@@ -124,4 +124,8 @@ void GameClockHooks::UserCalcOfflinePlayerBenefits(int32_t seconds) {
 
 bool GameClockHooks::IsRewardAdShowing() { return AdsMgr::instance && AdsMgr::instance->bShouldCancelReward; }
 
-bool GameClockHooks::IsStateEntering() { return GameStateMgr::DuringEnter; }
+bool GameClockHooks::IsStateEntering() {
+    Game* game = App::Game();
+    const GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+    return st && st->DuringEnter;
+}

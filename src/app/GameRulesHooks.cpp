@@ -389,7 +389,7 @@ public:
         auto* game = App::Game();
         return game && game->SkipAdv();
     }
-    void SetPendingShowOfflineBenefits(bool pending) override { BuildState::bPendingShowOfflineBenefits = pending; }
+    void SetPendingShowOfflineBenefits(bool pending) override { BuildState::bPendingShowOfflineBenefits(pending); }
 
     bool HasSound() override { return Sound() != nullptr; }
     void PlaySound(const std::string& name) override {

@@ -13,13 +13,13 @@
 namespace {
 // Runs one entry to its end, unowned. An entry that fails still releases the
 // hold on the frame loop, so the game does not freeze behind it.
-engine::Task<void> RunEntry(GameState* state, std::shared_ptr<GameStateParam> param) {
+engine::Task<void> RunEntry(GameStateMgr* mgr, GameState* state, std::shared_ptr<GameStateParam> param) {
     try {
         co_await state->Enter(std::move(param));
     } catch (const std::exception& e) {
         engine::Log::Error("state {} entry failed: {}", state->ID(), e.what());
     } catch (...) { engine::Log::Error("state {} entry failed", state->ID()); }
-    GameStateMgr::DuringEnter = false;
+    mgr->DuringEnter = false;
 }
 }  // namespace
 
@@ -65,7 +65,7 @@ void GameStateMgr::SwitchTo(int next, std::shared_ptr<GameStateParam> param) {
     activeState = target;
     DuringEnter = true;
     statesEntered.push_back(next);
-    RunEntry(target, std::move(param));
+    RunEntry(this, target, std::move(param));
 }
 
 void GameStateMgr::PushWaitingState(int id, std::shared_ptr<GameStateParam> param) {

@@ -39,7 +39,8 @@ public:
     const std::vector<int>& StatesEntered() const { return statesEntered; }
 
     // True from the moment a switch calls a state's entry until that entry completes.
-    static inline bool DuringEnter = false;
+    // The machine's own: a test's machine starts with it clear whatever another left.
+    bool DuringEnter = false;
 
 private:
     GameState* activeState = nullptr;

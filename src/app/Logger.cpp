@@ -1,6 +1,7 @@
 #include "app/Logger.h"
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 
@@ -21,6 +22,9 @@ std::string Colored(std::string_view color, std::string_view message) {
     s += "</color>";
     return s;
 }
+struct LogFolder {
+    std::string logSavePath;
+};
 }  // namespace
 
 bool Logger::Enabled() {
@@ -42,12 +46,13 @@ void Logger::LogRed(std::string_view message) { Write("general", Colored("red", 
 void Logger::LogYellow(std::string_view message) { Write("general", Colored("yellow", message)); }
 void Logger::Log2File(std::string_view text) { Write("file", text); }
 
-const std::string& Logger::getLogSavePath() {
-    if (logSavePath.empty()) {
-        logSavePath = engine::DataFolder::Current().persistentDataPath() + "/log/";
-        engine::FileSystem& fs = engine::FileSystem::Current();
-        if (!fs.DirectoryExists(logSavePath) && !fs.CreateDirectories(logSavePath))
-            engine::Log::Warning("cannot create the log folder {}", logSavePath);
-    }
+std::string Logger::getLogSavePath() {
+    LogFolder* kept = engine::Engine::CurrentOwned<LogFolder>();
+    if (kept && !kept->logSavePath.empty()) return kept->logSavePath;
+    std::string logSavePath = engine::DataFolder::Current().persistentDataPath() + "/log/";
+    engine::FileSystem& fs = engine::FileSystem::Current();
+    if (!fs.DirectoryExists(logSavePath) && !fs.CreateDirectories(logSavePath))
+        engine::Log::Warning("cannot create the log folder {}", logSavePath);
+    if (kept) kept->logSavePath = logSavePath;
     return logSavePath;
 }

@@ -18,12 +18,10 @@ public:
     static void Log2File(std::string_view text);
 
     // The log folder: the persistent data folder followed by "/log/" (the engine
-    // presents a phone); created when missing; computed once and kept.
-    static const std::string& getLogSavePath();
+    // presents a phone); created when missing; computed once a run and kept by the
+    // current engine (computed at each call with no engine current).
+    static std::string getLogSavePath();
 
     // True when the calls write anything (debug builds).
     static bool Enabled();
-
-private:
-    static inline std::string logSavePath;
 };

@@ -139,7 +139,7 @@ void LoginState::OnAllLoginProcessDoneSuccess() {
     int32_t errCode = LoadUserDataResult::Loaded;
     LoadExistGame(errCode);
     if (errCode == LoadUserDataResult::Loaded) {
-        BuildState::bLoadGame = true;
+        BuildState::bLoadGame(true);
         SwitchToMainFrame();
         return;
     }
@@ -159,7 +159,7 @@ bool LoginState::LoadExistGame(int32_t& errCode) {
 
 void LoginState::TryLoadBakSave() {
     if (SaveLoadMgr::LoadBakSave()) {
-        BuildState::bLoadGame = true;
+        BuildState::bLoadGame(true);
         SwitchToMainFrame();
         return;
     }
@@ -180,7 +180,7 @@ void LoginState::StartNewGame() {
             return;
         }
         user->CreateNewGame();
-        BuildState::bLoadGame = false;
+        BuildState::bLoadGame(false);
         OnCreateCharOk(game ? game->currentSaveSlotId : 0, 0, 100);
     } catch (const std::exception& e) { UIUtil::ShowCommonDialog(Main::ExceptionText("错误：", e.what()), nullptr); }
 }

@@ -44,8 +44,8 @@ public:
     bool ClientVersionGreater() const { return bClientVersionGreater; }
     const SaveSlotInfo& SaveSlot() const { return saveSlot; }
 
-    // The store page the forced update opened last ("" before one), for the run report and tests.
-    static inline std::string lastMarketPage;
+    // The store page the forced update opened last ("" before one), for tests.
+    std::string lastMarketPage;
 
 private:
     bool bNewVersion = false;

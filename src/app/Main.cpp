@@ -136,7 +136,8 @@ void Main::AskServerTimeInPlayStates() {
 }
 
 void Main::AskOwedServerTime() {
-    if (!bServerTimeOwed || GameStateMgr::DuringEnter || !InPlayState(StateMgr())) return;
+    GameStateMgr* st = StateMgr();
+    if (!bServerTimeOwed || (st && st->DuringEnter) || !InPlayState(st)) return;
     // A server time that arrived meanwhile (the login's own request) has ended the pause already.
     if (!App::TimeClock() || !App::TimeClock()->WaitsForServerTime()) {
         bServerTimeOwed = false;

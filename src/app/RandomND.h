@@ -2,6 +2,7 @@
 // A normal-distribution random source around 0.5 (standard deviation 1/12, not clamped);
 // nothing in the game draws from it.
 #include "engine/core/Random.h"
+#include "engine/core/ScopedCurrent.h"
 
 #include <memory>
 
@@ -18,7 +19,8 @@ public:
     // floor(Next() * (max - min) + min).
     int32_t Range(int32_t min, int32_t max);
 
-    static inline RandomND* instance = nullptr;
+    // The first live source of the current engine's run.
+    static constexpr engine::ScopedCurrent<RandomND> instance{};
     int32_t iset = 0;
     float gset = 0.0f;
     std::unique_ptr<engine::Random> r1;

@@ -61,7 +61,6 @@ public:
     // Helpers nothing in the game calls (SysUtilTime.cpp, SysUtilText.cpp, SysUtilDebug.cpp).
     // The last id GenFakeServerID handed out in the current engine's run.
     static constexpr EngineValue<struct FakeServerIdTag, int32_t> fakeServerID{};
-    static inline engine::DateTime _lastDumpDateTime = engine::DateTime::Now();
 
     static bool IsEqual(float a, float b);
     static bool IsEqual(const engine::Vector3& a, const engine::Vector3& b);
@@ -124,7 +123,8 @@ public:
     static std::string Base64Code(const std::string& text);
     static std::string Base64Decode(const std::string& text);
     static int32_t GenFakeServerID() { return ++fakeServerID; }
-    static void SetDumpLastTimeNow() { _lastDumpDateTime = engine::DateTime::Now(); }
+    // Notes the time in the current engine's run (_lastDumpDateTime); nothing reads it back.
+    static void SetDumpLastTimeNow();
     static void DumpLastTimeInterval(const std::string&) {}
     // A debugger break on the phone; here a warning in the log, whatever the value.
     static void Assert(bool value, const std::string& msg);

@@ -3,9 +3,21 @@
 
 #include "app/MathUtil.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/ui/GUIContent.h"
+
+namespace {
+// Taken when first asked for, as the phone takes it when the class is first used.
+struct DumpTime {
+    engine::DateTime _lastDumpDateTime = engine::DateTime::Now();
+};
+}  // namespace
+
+void SysUtil::SetDumpLastTimeNow() {
+    if (DumpTime* t = engine::Engine::CurrentOwned<DumpTime>()) t->_lastDumpDateTime = engine::DateTime::Now();
+}
 
 void SysUtil::Assert(bool, const std::string& msg) { engine::Log::Warning("assert: {}", msg); }
 

@@ -1,13 +1,26 @@
 #include "app/UIDebugger.h"
 
-// The labels are scene objects of the UI root; until the scenes carry them,
-// the texts are kept here so the headless run can show them.
+#include "engine/core/Engine.h"
+
+#include <array>
+
+namespace {
+// The labels are scene objects of the UI root; until the scenes carry them, the
+// texts are kept by the engine that runs the scene, so the headless run can show
+// them. With no engine current a text is dropped and every label reads empty.
+struct Labels {
+    std::array<std::string, 3> labels;
+};
+}  // namespace
+
 void UIDebugger::UpdateUIDebugString(const std::string& text, int index) {
     if (index < 1 || index > 3) return;
-    labels[static_cast<size_t>(index - 1)] = text;
+    if (Labels* l = engine::Engine::CurrentOwned<Labels>()) l->labels[static_cast<size_t>(index - 1)] = text;
 }
 
 std::string UIDebugger::LabelText(int index) {
     if (index < 1 || index > 3) return std::string();
-    return labels[static_cast<size_t>(index - 1)];
+    engine::Engine* e = engine::Engine::Current();
+    const Labels* l = e ? e->FindOwned<Labels>() : nullptr;
+    return l ? l->labels[static_cast<size_t>(index - 1)] : std::string();
 }

@@ -1,6 +1,5 @@
 #pragma once
 // Writes a debug text into one of the three debug labels of the UI root.
-#include <array>
 #include <string>
 
 class UIDebugger {
@@ -9,7 +8,4 @@ public:
     static void UpdateUIDebugString(const std::string& text, int index);
     // What each label shows (index 1 to 3); empty for other indexes.
     static std::string LabelText(int index);
-
-private:
-    static inline std::array<std::string, 3> labels;
 };

@@ -1,11 +1,14 @@
 #include "assets/AssetPreloader.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/fs/AssetCatalogue.h"
 #include "engine/ui/Prefab.h"
 
 #include <typeindex>
+
+AssetPreloader::Loaded* AssetPreloader::Kept() { return engine::Engine::CurrentOwned<Loaded>(); }
 
 engine::Routine AssetPreloader::LoadAndAssociateResultWithKey1(std::vector<std::string> keys) {
     engine::Log::Info("test key:{}", keys.empty() ? std::string() : keys.front());
@@ -21,10 +24,12 @@ engine::Routine AssetPreloader::LoadAndAssociateResultWithKey1(std::vector<std::
             if (!t.IsCompleted()) return false;
         return true;
     }};
+    Loaded* kept = Kept();
+    if (!kept) co_return;
     for (size_t i = 0; i < loads.size(); ++i) {
         const engine::AssetRef* r = loads[i].Result();
         if (r && *r && r->type == typeid(engine::Prefab))
-            objDic[locations[i]] = std::static_pointer_cast<engine::Prefab>(r->object);
+            kept->objDic[locations[i]] = std::static_pointer_cast<engine::Prefab>(r->object);
     }
-    Done = true;
+    kept->Done = true;
 }

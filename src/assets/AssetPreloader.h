@@ -21,18 +21,25 @@ public:
     // The preload routine: every location of the keys, loaded as one group, then `Done`.
     engine::Routine LoadAndAssociateResultWithKey1(std::vector<std::string> keys);
 
+    // What the preloads of the scene keep, shared by every preloader: kept by the
+    // current engine, so the templates go with it. Null with no engine current.
+    struct Loaded {
+        bool Done = false;
+        std::map<std::string, std::shared_ptr<engine::Prefab>> objDic;
+    };
+    static Loaded* Kept();
+
     template <class T>
     static std::shared_ptr<T> GetRes(const std::string& address) {
         if constexpr (std::is_same_v<T, engine::Prefab>) {
-            auto it = objDic.find(address);
-            return it == objDic.end() ? nullptr : it->second;
+            const Loaded* kept = Kept();
+            if (!kept) return nullptr;
+            auto it = kept->objDic.find(address);
+            return it == kept->objDic.end() ? nullptr : it->second;
         } else {
             return nullptr;
         }
     }
-
-    static inline bool Done = false;
-    static inline std::map<std::string, std::shared_ptr<engine::Prefab>> objDic;
     std::vector<std::string> keys{"Prefab/airPlane"};
     // Raised by nothing.
     std::function<void()> Ready;

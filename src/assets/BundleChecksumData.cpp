@@ -76,7 +76,7 @@ void BundleChecksumData::SetServerChecksumDic(const std::string& text) { serverC
 
 void BundleChecksumData::LoadLocalChecksum() {
     auto& fs = engine::FileSystem::Current();
-    const std::string path = BundleChecksumMgr::LocalChecksumPath + checksumFileName;
+    const std::string path = BundleChecksumMgr::LocalChecksumPath() + checksumFileName;
     std::string text;
     if (!fs.ReadAll(path, text)) fs.WriteAll(path, "");
     localChecksumDic = ParseChecksum(text);
@@ -108,7 +108,7 @@ bool BundleChecksumData::SaveChecksumToDisk() {
     std::string text;
     for (auto& [n, d] : localChecksumDic)
         text += n + "=" + d.md5 + "=" + std::to_string(d.bigVersion) + "=" + std::to_string(d.smallVersion) + "\n";
-    const std::string path = BundleChecksumMgr::LocalChecksumPath + checksumFileName;
+    const std::string path = BundleChecksumMgr::LocalChecksumPath() + checksumFileName;
     if (!engine::FileSystem::Current().WriteAll(path, text)) {
         engine::Log::Error("cannot write the checksum list {}", path);
         return false;

@@ -5,10 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 
+std::string BundleChecksumMgr::LocalChecksumPath() { return ResMgr::LocalBundlePath() + "checksum/"; }
+
 void BundleChecksumMgr::Start() {
-    LocalChecksumPath = ResMgr::LocalBundlePath + "checksum/";
     auto& fs = engine::FileSystem::Current();
-    for (const std::string& dir : {ResMgr::LocalBundlePath, LocalChecksumPath}) {
+    for (const std::string& dir : {ResMgr::LocalBundlePath(), LocalChecksumPath()}) {
         if (!fs.DirectoryExists(dir) && !fs.CreateDirectories(dir))
             engine::Log::Error("cannot create the folder {}", dir);
     }

@@ -21,5 +21,6 @@ public:
     const ChecksumData* GetChecksum(const std::string& bundleName) const;
 
     std::map<BundleCheckModule, std::unique_ptr<BundleChecksumData>> checkSumDic;
-    static inline std::string LocalChecksumPath;
+    // Below the local bundle folder.
+    static std::string LocalChecksumPath();
 };

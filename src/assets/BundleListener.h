@@ -13,7 +13,7 @@ public:
     // Also sets the file the bundle is read from.
     void SetBundleName(const std::string& name) {
         bundleName = name;
-        filePath = "file://" + ResMgr::LocalBundlePath + name;
+        filePath = "file://" + ResMgr::LocalBundlePath() + name;
     }
     void OnBundleLoaded(const std::string& name, std::shared_ptr<void> asset) const {
         if (callback) callback(name, std::move(asset));

@@ -78,7 +78,7 @@ bool DownloadTask::CacheToLocalStorage(const engine::WebRequest& download) {
         engine::Log::Error("download not stored, its name cannot be a file of the bundle folder: {}", url);
         return false;
     }
-    const std::string path = ResMgr::LocalBundlePath + fileName;
+    const std::string path = ResMgr::LocalBundlePath() + fileName;
     auto& fs = engine::FileSystem::Current();
     if (!fs.WriteAll(path, download.text()) || !fs.Flush(path)) {
         engine::Log::Error("cannot store the download {} at {}", url, path);

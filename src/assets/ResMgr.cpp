@@ -40,14 +40,19 @@ void ResMgr::Start() {
     Initiate();
 }
 
-void ResMgr::Initiate() {
-    // The engine presents itself as an Android phone: the persistent data folder.
-    LocalBundlePath = engine::DataFolder::Current().persistentDataPath() + "/";
-    locaResPath = LocalBundlePath + "record/" + "Setting";
-    // The bundle server is a setting; without one the built-in test address stays.
+// The paths it set are read from the data folder and the configuration when asked for.
+void ResMgr::Initiate() {}
+
+// The engine presents itself as an Android phone: the persistent data folder.
+std::string ResMgr::LocalBundlePath() { return engine::DataFolder::Current().persistentDataPath() + "/"; }
+
+// The bundle server is a setting; without one the built-in test address stays.
+std::string ResMgr::RemoteBundlePath() {
     const std::string remote = engine::Config::Current().Get(engine::Config::BundleServerUrl);
-    if (!remote.empty()) RemoteBundlePath = remote;
+    return remote.empty() ? std::string(kBuiltInRemoteBundlePath) : remote;
 }
+
+std::string ResMgr::locaResPath() { return LocalBundlePath() + "record/" + "Setting"; }
 
 void ResMgr::ShutDown() { listeners.clear(); }
 

@@ -71,9 +71,13 @@ public:
     void OnBundleLoaded(const std::string& resName, std::shared_ptr<void> asset);
     BundleMgr* GetBundleMgr() const { return bundleMgr.get(); }
 
-    static inline std::string LocalBundlePath;
-    static inline std::string RemoteBundlePath = "http://192.168.1.100:8002/test/";
-    static inline std::string locaResPath;
+    // The bundle folders follow the process's data folder and configuration, so
+    // nothing is kept: the local folder is the persistent data folder, the remote
+    // one the configured bundle server, else the built-in test address.
+    static std::string LocalBundlePath();
+    static std::string RemoteBundlePath();
+    static std::string locaResPath();
+    static constexpr const char* kBuiltInRemoteBundlePath = "http://192.168.1.100:8002/test/";
 
 private:
     template <class T>

@@ -375,7 +375,7 @@ void CompanyReport(nlohmann::ordered_json& r) {
             for (const auto& h : list)
                 if (h.Get() && !h.Get()->bLocked) ++built;
     r["scene_facilities"] = built;
-    r["loaded_save"] = BuildState::bLoadGame;
+    r["loaded_save"] = BuildState::bLoadGame();
     // The save's own minute count; a reloaded clock starts from it (minute 0 is a new game's
     // day 1 03:30).
     r["saved_game_minutes"] = user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
@@ -394,8 +394,8 @@ std::string g_cloudOutcome;
 // What the settings screen's confirmation of a downloaded cloud save does: the
 // three records replace the player's (the local save kept as the backup) and are written as the save files.
 bool TakeOverCloudSave() {
-    auto& h = SaveLoadMgr::host();
-    return SettingFrame::InstallCloudSave(h.cloudUser, h.cloudTime, h.cloudPassengers);
+    const SaveLoadMgr::Host* h = SaveLoadMgr::host();
+    return h && SettingFrame::InstallCloudSave(h->cloudUser, h->cloudTime, h->cloudPassengers);
 }
 
 // What the advert network played and the store sold, and what the game granted of it.
@@ -779,7 +779,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         settle();
         g_cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
     } else if (!o.cloudRestore.empty()) {
-        SaveLoadMgr::host().cloudUser = nullptr;
+        if (SaveLoadMgr::Host* h = SaveLoadMgr::host()) h->cloudUser = nullptr;
         HttpSender::LoadCloudSave(o.cloudRestore);
         settle();
         g_cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
@@ -806,7 +806,6 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     // Free what is still waiting before the roots go, so nothing resumes into them.
     eng->Shutdown();
     App::Destroy();
-    SaveQueue::Reset();
     web.AbortAll();
     // The phone's replies still queued were meant for this run's game, and counted in its frames.
     platform::AndroidSide::Shared().Reset();

@@ -3,7 +3,9 @@
 // records are built before the game's run flags and the player data service
 // exist, so the game wires these in; until it does, each answers as the rules
 // say for "no player data service yet": purchases off, compares equal, skill
-// ranges bound to a route do not apply, no task is available.
+// ranges bound to a route do not apply, no task is available. The set is one of
+// the installed hook sets, a root of the process as RulesHooks' are: it holds
+// no state of its own, only the calls the player data service installs.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -65,11 +65,18 @@ public:
     static inline const int32_t maxMoodAddon = 5;
     static inline const int32_t maxRecoverPerDay = 2;
 
-    // Flags: the first two are toggled by the settings screen, the third reset by a new game.
-    static inline bool bRightBtnVisible = true;
-    static inline bool bDiamondSupply = true;
-    static inline bool bEnergyMode = false;
-    static inline bool bVibrate = true;
+    // The player's flags: the first two are toggled by the settings screen, the last
+    // two reset by a new game. They belong to the run, so the current engine keeps
+    // them: with no engine current each reads its first value and a write is dropped.
+    struct PlayerFlags {
+        bool bRightBtnVisible = true;
+        bool bDiamondSupply = true;
+        bool bEnergyMode = false;
+        bool bVibrate = true;
+    };
+    static const PlayerFlags& Flags();
+    // Null with no engine current.
+    static PlayerFlags* MutableFlags();
 
     // The loading screen only reads the length: it always shows "tip_1".
     static inline const std::vector<std::string> tips = {"tip_1"};

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 
 namespace {
+// The design tables in use, kept as StringResMgr keeps its current texts (and
+// for the same reason: they are read before any engine and outlive engines).
 GameDesignHolder*& CurrentRef() {
     static GameDesignHolder* current = nullptr;
     return current;

@@ -15,6 +15,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// The game region the tables are read for: set before the tables are read, which
+// happens with no engine current as often as with one, so it is process-wide.
 int32_t& RegionRef() {
     static int32_t region = 1;
     return region;
@@ -54,6 +56,7 @@ struct RowContext {
     const std::string* where = nullptr;
     MissingColumns* missing = nullptr;
 };
+// Set around each row's read and cleared after it, so it holds nothing between reads.
 RowContext& CurrentRow() {
     static RowContext row;
     return row;

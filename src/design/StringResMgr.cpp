@@ -4,6 +4,10 @@
 #include "engine/core/Log.h"
 
 namespace {
+// The texts in use: the latest live table, set by its construction and put back
+// by its destruction. Process-wide for now, like the engine's current pointer:
+// the tables are read before any engine exists and outlive engines (a suite
+// loads them once for all its tests).
 StringResMgr*& CurrentRef() {
     static StringResMgr* current = nullptr;
     return current;

@@ -288,7 +288,8 @@ bool UIUtil::IsIOSBangScreen() {
     }
     if (d.safeArea.height < static_cast<float>(d.screenHeight)) {
         saveAreaModifier = static_cast<float>(d.screenHeight) - d.safeArea.height;
-        FPSCounter::debugString = fmt::format("{}", saveAreaModifier);
+        if (FPSCounter::DebugStrings* debug = FPSCounter::Debug())
+            debug->debugString = fmt::format("{}", saveAreaModifier);
         return true;
     }
     return false;

@@ -78,11 +78,13 @@ void DataSysUser::CreateNewGame() {
         app.MusicEnable(true);
         app.SoundEnable(true);
     }
-    GameConfig::bEnergyMode = false;
-    GameConfig::bVibrate = true;
+    if (auto* flags = GameConfig::MutableFlags()) {
+        flags->bEnergyMode = false;
+        flags->bVibrate = true;
+    }
     u.bMusicOn = snd ? app.MusicEnable() : true;
     u.bSoundOn = snd ? app.SoundEnable() : true;
-    u.bEnegryMode = GameConfig::bEnergyMode;
+    u.bEnegryMode = GameConfig::Flags().bEnergyMode;
 
     if (clock) {
         clock->ResetWorldTime();

@@ -9,7 +9,9 @@
 #include "model/ScreenHooks.h"
 
 namespace {
-// The installed sets; the application owns them through these slots.
+// The installed sets; the application owns them through these slots. Like the
+// engine's current pointer, they are roots of the process: a test installs its
+// recording sets before any engine or application exists.
 struct Installed {
     std::shared_ptr<DialogHooks> dialogs;
     std::shared_ptr<ScreenHooks> screens;
@@ -22,10 +24,12 @@ Installed& Slots() {
     static Installed installed;
     return installed;
 }
+// The application's set: a root, installed by App::Create and dropped by App::Destroy.
 std::shared_ptr<AppHooks>& ApplicationSlot() {
     static std::shared_ptr<AppHooks> application;
     return application;
 }
+// The fallback of each kind while none is installed: a root holding no state of a run.
 template <class T>
 T& OrSilent(const std::shared_ptr<T>& hooks) {
     static T silent;

@@ -1,6 +1,7 @@
 #include "save/SaveLoadMgr.h"
 #include "save/LoadUserDataResult.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "model/DialogHooks.h"
@@ -14,11 +15,21 @@
 #include <set>
 
 namespace {
-int g_userSaves = 0;
-// Calls, for tests that check when the game saves.
-int g_timeSaves = 0;
-int g_passengerSaves = 0;
-int g_bakSaves = 0;
+// Calls in the current engine's run, for tests that check when the game saves
+// and for the run's last passenger save; none are counted with no engine current.
+struct SaveCounts {
+    int userSaves = 0;
+    int timeSaves = 0;
+    int passengerSaves = 0;
+    int bakSaves = 0;
+};
+SaveCounts* Counts() { return engine::Engine::CurrentOwned<SaveCounts>(); }
+const SaveCounts& CountsRead() {
+    static constexpr SaveCounts kNone{};
+    engine::Engine* e = engine::Engine::Current();
+    const SaveCounts* c = e ? e->FindOwned<SaveCounts>() : nullptr;
+    return c ? *c : kNone;
+}
 
 const char* ChannelFolder(int32_t channelId) {
     switch (channelId) {
@@ -45,20 +56,26 @@ bool ReadRecord(const std::string& path, std::shared_ptr<R>& out, std::string& e
 }
 
 // Save folders already made or seen, so a save does not check its folder each
-// time; a write that fails for a folder gone since makes it again once.
-std::set<std::string>& KnownFolders() {
-    static std::set<std::string> known;
-    static uint64_t knownFs = 0;
-    if (knownFs != Fs().Id()) {
-        known.clear();
-        knownFs = Fs().Id();
+// time; a write that fails for a folder gone since makes it again once. Kept by
+// the current engine for its run; with none current each save checks its folder.
+struct KnownFolderCache {
+    std::set<std::string> known;
+    uint64_t knownFs = 0;
+};
+std::set<std::string>* KnownFolders() {
+    KnownFolderCache* cache = engine::Engine::CurrentOwned<KnownFolderCache>();
+    if (!cache) return nullptr;
+    if (cache->knownFs != Fs().Id()) {
+        cache->known.clear();
+        cache->knownFs = Fs().Id();
     }
-    return known;
+    return &cache->known;
 }
 
 void EnsureFolder(const std::string& folder) {
-    if (KnownFolders().count(folder)) return;
-    if (Fs().DirectoryExists(folder) || Fs().CreateDirectories(folder)) KnownFolders().insert(folder);
+    std::set<std::string>* known = KnownFolders();
+    if (known && known->count(folder)) return;
+    if ((Fs().DirectoryExists(folder) || Fs().CreateDirectories(folder)) && known) known->insert(folder);
 }
 
 // Writes a file of a save folder; the folder is made again when it went away.
@@ -67,7 +84,7 @@ bool WriteInFolder(const std::string& folder, W write) {
     EnsureFolder(folder);
     if (write()) return true;
     if (Fs().DirectoryExists(folder)) return false;
-    KnownFolders().erase(folder);
+    if (std::set<std::string>* known = KnownFolders()) known->erase(folder);
     EnsureFolder(folder);
     return write();
 }
@@ -196,7 +213,7 @@ std::string SaveLoadMgr::SlotFolder(int32_t worldSaveSlot) {
 // frame it was asked in (at once outside a frame) and writes them when due.
 
 bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
-    ++g_userSaves;
+    if (SaveCounts* c = Counts()) ++c->userSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
         RulesHooks::Dialogs().ShowCommonDialog("user data is null", nullptr);
@@ -209,7 +226,7 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
-    ++g_timeSaves;
+    if (SaveCounts* c = Counts()) ++c->timeSaves;
     auto sys = UserSys();
     if (!sys || !sys->gameTimeSaved) {
         RulesHooks::Dialogs().ShowCommonDialog("time data is null", nullptr);
@@ -222,7 +239,7 @@ bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
-    ++g_passengerSaves;
+    if (SaveCounts* c = Counts()) ++c->passengerSaves;
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
     EnsureFolder(folder);
@@ -235,7 +252,7 @@ bool SaveLoadMgr::SavePassengerData(int32_t worldSaveSlot) {
 }
 
 bool SaveLoadMgr::SaveBak() {
-    ++g_bakSaves;
+    if (SaveCounts* c = Counts()) ++c->bakSaves;
     auto sys = UserSys();
     if (!sys || !sys->viewUser) {
         RulesHooks::Dialogs().ShowCommonDialog("user data is null", nullptr);
@@ -296,7 +313,9 @@ bool SaveLoadMgr::SaveBak() {
 
 void SaveLoadMgr::WritePendingSaves() { SaveQueue::WriteAllNow(); }
 
-void SaveLoadMgr::ForgetKnownFolders() { KnownFolders().clear(); }
+void SaveLoadMgr::ForgetKnownFolders() {
+    if (std::set<std::string>* known = KnownFolders()) known->clear();
+}
 
 // ---- loading ----
 
@@ -466,8 +485,12 @@ void SaveLoadMgr::SaveVersionInfo() {
 
 void SaveLoadMgr::debug() { UserSys(); }
 
-int SaveLoadMgr::SaveUserDataCount() { return g_userSaves; }
-int SaveLoadMgr::SaveGameTimeCount() { return g_timeSaves; }
-int SaveLoadMgr::SavePassengerDataCount() { return g_passengerSaves; }
-int SaveLoadMgr::SaveBakCount() { return g_bakSaves; }
-void SaveLoadMgr::ResetCounts() { g_userSaves = g_timeSaves = g_passengerSaves = g_bakSaves = 0; }
+int SaveLoadMgr::SaveUserDataCount() { return CountsRead().userSaves; }
+int SaveLoadMgr::SaveGameTimeCount() { return CountsRead().timeSaves; }
+int SaveLoadMgr::SavePassengerDataCount() { return CountsRead().passengerSaves; }
+int SaveLoadMgr::SaveBakCount() { return CountsRead().bakSaves; }
+void SaveLoadMgr::ResetCounts() {
+    if (SaveCounts* c = Counts()) *c = SaveCounts{};
+}
+
+SaveLoadMgr::SlotNames* SaveLoadMgr::Slots() { return engine::Engine::CurrentOwned<SlotNames>(); }

@@ -17,9 +17,14 @@ struct PBPassengers;
 
 class SaveLoadMgr {
 public:
-    static inline std::string slotName1;
-    static inline std::string slotName2;
-    static inline std::string slotName3;
+    // The names the login shows for the three world slots, kept by the current
+    // engine for its run; null with no engine current.
+    struct SlotNames {
+        std::string slotName1;
+        std::string slotName2;
+        std::string slotName3;
+    };
+    static SlotNames* Slots();
 
     // Save root: data root, login-channel folder, user id folder, "save/".
     // A user id that is not a plain folder name is refused (logged): the path
@@ -86,6 +91,7 @@ public:
     static int SaveGameTimeCount();
     static int SavePassengerDataCount();
     static int SaveBakCount();
+    // The counts are the current engine's (0 with none); this clears them.
     static void ResetCounts();
 
     // What the save manager asks of the application around it. While the
@@ -112,7 +118,10 @@ public:
         std::string sentAction;  // last cloud request: action, then its fields
         std::map<std::string, std::string> sentFields;
     };
-    static Host& host();
+    // The current engine's, so what a test sets goes with its engine; null with no
+    // engine current, when the stand-in values are the first ones above and what
+    // the save manager notes here is dropped.
+    static Host* host();
 
 private:
     friend class ProcessUploadedSave;

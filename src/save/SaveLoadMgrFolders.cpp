@@ -152,7 +152,9 @@ void SaveLoadMgr::ClearSaveSlot(int32_t worldSaveSlot) {
     for (const char* f : {"myData.sav", "world.sav", "passengers.sav", "myTime.sav"})
         if (Fs().Exists(folder + f)) Fs().Remove(folder + f);
     const std::string empty = MutiText("login_emptySave");
-    if (worldSaveSlot == 1) slotName1 = empty;
-    else if (worldSaveSlot == 2) slotName2 = empty;
-    else if (worldSaveSlot == 3) slotName3 = empty;
+    if (SlotNames* names = Slots()) {
+        if (worldSaveSlot == 1) names->slotName1 = empty;
+        else if (worldSaveSlot == 2) names->slotName2 = empty;
+        else if (worldSaveSlot == 3) names->slotName3 = empty;
+    }
 }

@@ -17,37 +17,44 @@
 #include "save/SaveLoadMgr.h"
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 
 #include <filesystem>
 
-SaveLoadMgr::Host& SaveLoadMgr::host() {
-    static Host h;
-    return h;
+SaveLoadMgr::Host* SaveLoadMgr::host() { return engine::Engine::CurrentOwned<Host>(); }
+
+namespace {
+// What stands in for the application: the current engine's host, else its first values.
+const SaveLoadMgr::Host& StandIn() {
+    static const SaveLoadMgr::Host kFirst{};
+    const SaveLoadMgr::Host* h = SaveLoadMgr::host();
+    return h ? *h : kFirst;
 }
+}  // namespace
 
 bool SaveLoadMgr::HasApplication() { return RulesHooks::Application().HasGame(); }
 
 std::shared_ptr<DataSysUser> SaveLoadMgr::UserSys() {
-    DataSysMgr* dc = host().dataControl;
+    DataSysMgr* dc = StandIn().dataControl;
     if (!dc && HasApplication()) dc = RulesHooks::Application().DataMgr();
     return dc ? dc->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
 }
 
 int32_t SaveLoadMgr::CurrentChannel() {
-    return HasApplication() ? RulesHooks::Online().CurrentChannel() : host().currentChannel;
+    return HasApplication() ? RulesHooks::Online().CurrentChannel() : StandIn().currentChannel;
 }
 
 engine::Text SaveLoadMgr::UserId3rdParty() {
-    return HasApplication() ? engine::Text(RulesHooks::Online().UserId3rdParty()) : host().userId3rdParty;
+    return HasApplication() ? engine::Text(RulesHooks::Online().UserId3rdParty()) : StandIn().userId3rdParty;
 }
 
-std::string SaveLoadMgr::AppVersion() { return HasApplication() ? SysUtil::appVersion : host().appVersion; }
+std::string SaveLoadMgr::AppVersion() { return HasApplication() ? SysUtil::appVersion : StandIn().appVersion; }
 
 // The desktop is never the engine's editor.
-bool SaveLoadMgr::IsEditor() { return HasApplication() ? false : host().isEditor; }
+bool SaveLoadMgr::IsEditor() { return HasApplication() ? false : StandIn().isEditor; }
 
 std::string SaveLoadMgr::DataRoot() {
     if (HasApplication()) {
@@ -58,17 +65,18 @@ std::string SaveLoadMgr::DataRoot() {
     }
     // The desktop's root sits beside the data folder; "x/../res" is resolved
     // here so the path works before "x" exists.
-    std::string root = std::filesystem::path(host().dataPath + "/../res/").lexically_normal().generic_string();
+    std::string root = std::filesystem::path(StandIn().dataPath + "/../res/").lexically_normal().generic_string();
     if (root.empty() || root.back() != '/') root += '/';
     return root;
 }
 
 void SaveLoadMgr::ApplyLoadedSettings(bool guide, bool sound, bool music, int32_t frameRate) {
-    auto& h = host();
-    h.guideEnabled = guide;
-    h.soundEnable = sound;
-    h.musicEnable = music;
-    h.targetFrameRate = frameRate;
+    if (Host* h = host()) {
+        h->guideEnabled = guide;
+        h->soundEnable = sound;
+        h->musicEnable = music;
+        h->targetFrameRate = frameRate;
+    }
     if (!HasApplication()) return;
     RulesHooks::Guide().SetEnabled(guide);
     if (auto& app = RulesHooks::Application(); app.HasSound()) {
@@ -89,7 +97,7 @@ void SaveLoadMgr::UserOnUserDataLoaded(DataSysUser& user) {
 }
 
 void SaveLoadMgr::ClockOnGameLoaded() {
-    ++host().clockLoads;
+    if (Host* h = host()) ++h->clockLoads;
     if (auto* clock = HasApplication() ? RulesHooks::Application().TimeClock() : nullptr) clock->OnGameLoaded();
 }
 
@@ -106,31 +114,37 @@ std::string SaveLoadMgr::MutiText(const std::string& key) {
 }
 
 void SaveLoadMgr::SetIntPref(const std::string& key, int32_t value) {
-    host().intPrefs[key] = value;
+    if (Host* h = host()) h->intPrefs[key] = value;
     if (HasApplication()) engine::Prefs::Current().SetInt(key, value);
 }
 
 // "saveChunk"; the request is also kept for the save manager's own tests, which run without an application.
 void SaveLoadMgr::HttpSaveOnCloud(const std::string& openId, const std::string& bin1, const std::string& bin2,
                                   const std::string& bin3) {
-    host().sentAction = "saveChunk";
-    host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}, {"openId", openId}};
+    if (Host* h = host()) {
+        h->sentAction = "saveChunk";
+        h->sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}, {"openId", openId}};
+    }
     if (HasApplication()) RulesHooks::Online().SaveOnCloud(openId, bin1, bin2, bin3);
 }
 
 // "commitData", kept as above.
 void SaveLoadMgr::HttpSendSaveFile(const std::string& bin1, const std::string& bin2, const std::string& bin3) {
-    host().sentAction = "commitData";
-    host().sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}};
+    if (Host* h = host()) {
+        h->sentAction = "commitData";
+        h->sentFields = {{"bin1", bin1}, {"bin2", bin2}, {"bin3", bin3}};
+    }
     if (HasApplication()) RulesHooks::Online().SendSaveFile(bin1, bin2, bin3);
 }
 
 // SettingFrame.DownloadCloudSaveCompleted: keeps the records for the confirmation.
 void SaveLoadMgr::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, std::shared_ptr<GameTime> time,
                                              std::shared_ptr<PBPassengers> passengers) {
-    host().cloudUser = user;
-    host().cloudTime = time;
-    host().cloudPassengers = passengers;
+    if (Host* h = host()) {
+        h->cloudUser = user;
+        h->cloudTime = time;
+        h->cloudPassengers = passengers;
+    }
     if (HasApplication())
         RulesHooks::Screens().CloudSaveDownloaded(std::move(user), std::move(time), std::move(passengers));
 }

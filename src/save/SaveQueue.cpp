@@ -45,28 +45,26 @@ struct QueueState {
     int64_t nextDueMs = 0;
 };
 
-QueueState& Q() {
-    static QueueState q;
-    return q;
-}
+// The queue of the engine that runs the frames: what waits, the counts and the
+// settings go with that engine. With none current (between runs) there is no
+// queue: a request is written at once and not counted.
+QueueState* Q() { return engine::Engine::CurrentOwned<QueueState>(); }
 
 int64_t NowMs() {
-    auto& q = Q();
-    if (q.wallClock) return q.wallClock();
+    const QueueState* q = Q();
+    if (q && q->wallClock) return q->wallClock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-bool Due(const Waiting& w, int64_t now) {
-    auto& q = Q();
+bool Due(const QueueState& q, const Waiting& w, int64_t now) {
     if (q.minIntervalMs <= 0) return true;
     const LastWrite& last = *w.last;
     return !last.written || now - last.endMs >= std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
 }
 
 // The earliest wall time at which `Due` holds for `w` (it holds from then on).
-int64_t DueFromMs(const Waiting& w) {
-    auto& q = Q();
+int64_t DueFromMs(const QueueState& q, const Waiting& w) {
     const LastWrite& last = *w.last;
     if (q.minIntervalMs <= 0 || !last.written) return std::numeric_limits<int64_t>::min();
     return last.endMs + std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
@@ -91,12 +89,17 @@ bool RunWrite(Waiting& w) {
 
 bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) {
     if (paths.empty()) return false;
-    auto& q = Q();
+    engine::Engine* eng = engine::Engine::Current();
+    if (!eng) {
+        LastWrite last;
+        Waiting now{paths.front(), std::move(capture), nullptr, &last};
+        return RunWrite(now);
+    }
+    auto& q = eng->Owned<QueueState>();
     for (const auto& p : paths) ++q.requests[p];
     const std::string& key = paths.front();
     auto it = std::find_if(q.waiting.begin(), q.waiting.end(), [&](const Waiting& w) { return w.key == key; });
-    engine::Engine* eng = engine::Engine::Current();
-    if (!eng || !eng->InFrame()) {
+    if (!eng->InFrame()) {
         if (it != q.waiting.end()) q.waiting.erase(it);
         Waiting now{key, std::move(capture), nullptr, &q.lastWrite[key]};
         return RunWrite(now);
@@ -114,9 +117,9 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) 
 }
 
 void SaveQueue::ScheduleFrameEnd() {
-    auto& q = Q();
     engine::Engine* eng = engine::Engine::Current();
     if (!eng) return;
+    auto& q = eng->Owned<QueueState>();
     const int64_t frame = engine::Time::frameCount;
     if (q.scheduledEngine == eng && frame >= q.scheduledFrame && frame <= q.scheduledFrame + 1) return;
     q.scheduledEngine = eng;
@@ -125,7 +128,9 @@ void SaveQueue::ScheduleFrameEnd() {
 }
 
 void SaveQueue::OnFrameEnd() {
-    auto& q = Q();
+    QueueState* found = Q();
+    if (!found) return;
+    auto& q = *found;
     q.scheduledEngine = nullptr;
     q.scheduledFrame = -1;
     const int64_t now = NowMs();
@@ -138,7 +143,7 @@ void SaveQueue::OnFrameEnd() {
     for (auto it = q.waiting.begin(); it != q.waiting.end();) {
         // The state of this frame's end, whenever it reaches the disk.
         Take(*it);
-        if (Due(*it, now)) {
+        if (Due(q, *it, now)) {
             due.push_back(std::move(*it));
             it = q.waiting.erase(it);
         } else {
@@ -150,36 +155,55 @@ void SaveQueue::OnFrameEnd() {
     // The writes above do not touch what still waits; a request made by one is
     // looked at again (`unlooked`).
     q.nextDueMs = std::numeric_limits<int64_t>::max();
-    for (const auto& w : q.waiting) q.nextDueMs = std::min(q.nextDueMs, DueFromMs(w));
+    for (const auto& w : q.waiting) q.nextDueMs = std::min(q.nextDueMs, DueFromMs(q, w));
     ScheduleFrameEnd();  // the next frame's end looks again
 }
 
 void SaveQueue::WriteAllNow() {
-    auto& q = Q();
-    if (q.waiting.empty()) return;
+    QueueState* found = Q();
+    if (!found || found->waiting.empty()) return;
+    auto& q = *found;
     auto all = std::move(q.waiting);
     q.waiting.clear();
     for (auto& w : all) RunWrite(w);
 }
 
 void SaveQueue::Drop(const std::string& folder) {
-    auto& w = Q().waiting;
+    QueueState* q = Q();
+    if (!q) return;
+    auto& w = q->waiting;
     w.erase(std::remove_if(w.begin(), w.end(),
                            [&](const Waiting& x) { return x.key.compare(0, folder.size(), folder) == 0; }),
             w.end());
 }
 
-bool SaveQueue::HasPending() { return !Q().waiting.empty(); }
+bool SaveQueue::HasPending() {
+    const QueueState* q = Q();
+    return q && !q->waiting.empty();
+}
 
 void SaveQueue::SetMinIntervalMs(int64_t ms) {
-    Q().minIntervalMs = std::max<int64_t>(ms, 0);
-    Q().unlooked = true;  // the due times change with it
+    if (QueueState* q = Q()) {
+        q->minIntervalMs = std::max<int64_t>(ms, 0);
+        q->unlooked = true;  // the due times change with it
+    }
 }
-int64_t SaveQueue::MinIntervalMs() { return Q().minIntervalMs; }
+int64_t SaveQueue::MinIntervalMs() {
+    const QueueState* q = Q();
+    return q ? q->minIntervalMs : 0;
+}
 void SaveQueue::SetWallClock(std::function<int64_t()> nowMs) {
-    Q().wallClock = std::move(nowMs);
-    Q().unlooked = true;
+    if (QueueState* q = Q()) {
+        q->wallClock = std::move(nowMs);
+        q->unlooked = true;
+    }
 }
-const std::map<std::string, int64_t>& SaveQueue::Requests() { return Q().requests; }
+const std::map<std::string, int64_t>& SaveQueue::Requests() {
+    static const std::map<std::string, int64_t> kNone;
+    const QueueState* q = Q();
+    return q ? q->requests : kNone;
+}
 
-void SaveQueue::Reset() { Q() = QueueState{}; }
+void SaveQueue::Reset() {
+    if (QueueState* q = Q()) *q = QueueState{};
+}

@@ -9,7 +9,9 @@
 // is written at the first frame end after the interval, or at once by
 // `WriteAllNow` (a run's end, a state change, a pause). What a file holds so
 // never depends on when it reached the disk. Outside a frame a request is
-// written at once.
+// written at once. The queue, its counts and its settings belong to the current
+// engine and go with it; with no engine current a request is written at once,
+// uncounted, and the settings read as their defaults.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,7 +45,7 @@ public:
 
     // Requests per file path, counted whether or not they reached the disk yet.
     static const std::map<std::string, int64_t>& Requests();
-    // Forgets waiting requests, counts, write times and the settings above.
+    // Forgets the current engine's waiting requests, counts, write times and the settings above.
     static void Reset();
 
 private:

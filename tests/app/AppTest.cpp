@@ -75,7 +75,6 @@ struct AppTest : ::testing::Test {
         // A time request of the test before must not hold this login's back.
         HttpSender::tickLastGetUnixTime = 0;
         AttributionUtil::Reset();
-        GameStateMgr::DuringEnter = false;
         App::SetStepObserver([this](std::string_view s) { steps.emplace_back(s); });
     }
     void TearDown() override {
@@ -83,7 +82,6 @@ struct AppTest : ::testing::Test {
         eng.reset();
         App::Destroy();
         server.reset();
-        GameStateMgr::DuringEnter = false;
         UIUtil::ResetState();
         Main::ClearQuitRequest();
         engine::TimeSource::SetCurrent(nullptr);
@@ -180,11 +178,11 @@ TEST_F(AppTest, FrameOrderAndOnlyTheClockWhileAStateIsEntered) {
     Frame();
     EXPECT_EQ(StepsOfOneFrame(), kFrame);
 
-    GameStateMgr::DuringEnter = true;
+    App::Game()->GameStateMgr()->DuringEnter = true;
     const int64_t clockBefore = App::TimeClock()->FrameTime();
     EXPECT_EQ(StepsOfOneFrame(), (std::vector<std::string>{"Clock.Update", "LogicSceneMgr.LateUpdate"}));
     EXPECT_GT(App::TimeClock()->FrameTime(), clockBefore);  // the clock still runs
-    GameStateMgr::DuringEnter = false;
+    App::Game()->GameStateMgr()->DuringEnter = false;
 
     App::Game()->bIAPEnabled = false;
     auto without = StepsOfOneFrame();
@@ -354,7 +352,7 @@ TEST_F(MainTest, FocusLostWhileTheAirportSceneLoadsForANewGameDoesNotKeepTheCloc
         if (States()->StatesEntered() == untilMainLoads) break;
     }
     ASSERT_EQ(States()->StatesEntered(), untilMainLoads) << "on the way from the login into \"main\"";
-    ASSERT_FALSE(BuildState::bLoadGame) << "a new game";
+    ASSERT_FALSE(BuildState::bLoadGame()) << "a new game";
     ASSERT_FALSE(App::TimeClock()->Pause()) << "the login's server time started the clock";
     HttpSender::ForgetTicketRequests();
     RequestRecorder::Reset();

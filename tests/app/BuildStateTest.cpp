@@ -76,7 +76,7 @@ TEST_F(BuildStateTest, ALoadedGameOpensTheMainScreenEvenWhenThePassengersCannotB
         passenger->id = 1;
         passenger->currentNeed = 10;
         User()->existingPassengers->allInfo.Add(passenger->id, passenger);
-        BuildState::bLoadGame = true;
+        BuildState::bLoadGame(true);
         clock().Pause(true, Clock::kPauseLoading);  // as a loaded game holds it until its passengers are back
         scene.Clear();
         build->Release();

@@ -1,6 +1,5 @@
 #include "app/Clock.h"
 #include "app/ClockHooks.h"
-#include "app/GameStateMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +67,10 @@ struct ClockTest : ::testing::Test {
     std::unique_ptr<Clock> clock;
 
     void SetUp() override {
-        GameStateMgr::DuringEnter = false;
         clock = std::make_unique<Clock>([this] { return now; }, hooks);
         hooks->clock = clock.get();
         clock->Start();
     }
-    void TearDown() override { GameStateMgr::DuringEnter = false; }
 
     // One frame of `ms` milliseconds.
     void Frame(int64_t ms) {

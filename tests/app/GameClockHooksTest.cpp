@@ -14,7 +14,6 @@ struct GameClockHooksTest : ModelTestApp {
 
     void SetUp() override {
         ModelTestApp::SetUp();
-        GameStateMgr::DuringEnter = false;
         clock = std::make_unique<Clock>([this] { return now; }, std::make_shared<GameClockHooks>());
         clock->Start();
         clock->SetGameWorldTime(1, 1, 1, 0, 3, 0);
@@ -55,10 +54,10 @@ TEST_F(GameClockHooksTest, WorldMinuteNeedsThePlayerDataAndTheAirportScene) {
 
 TEST_F(GameClockHooksTest, AStateEntryHoldsTheWorldMinute) {
     LevelInfo::instance = &scene;
-    GameStateMgr::DuringEnter = true;
+    game().GameStateMgr()->DuringEnter = true;
     Frames(100, 10);
     EXPECT_EQ(clock->world_minute, 0);
-    GameStateMgr::DuringEnter = false;
+    game().GameStateMgr()->DuringEnter = false;
     for (int i = 0; i < 100 && clock->world_minute == 0; ++i) Frames(1, 10);
     EXPECT_EQ(clock->world_minute, 1);
 }

@@ -10,6 +10,7 @@
 #include "app/SwitchingState.h"
 #include "app/SwitchingStateParam.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskScheduler.h"
@@ -57,16 +58,12 @@ struct GameStateMgrTest : ::testing::Test {
 
     void SetUp() override {
         g_log.clear();
-        GameStateMgr::DuringEnter = false;
         boot = Add(GameStateID::ST_BOOT);
         loading = Add(GameStateID::ST_LOADING);
         login = Add(GameStateID::ST_LOGIN);
         building = Add(GameStateID::ST_BUILDING);
     }
-    void TearDown() override {
-        engine::TaskScheduler::Current().Shutdown();
-        GameStateMgr::DuringEnter = false;
-    }
+    void TearDown() override { engine::TaskScheduler::Current().Shutdown(); }
     ProbeState* Add(int id) {
         auto s = std::make_unique<ProbeState>(id);
         auto* raw = s.get();
@@ -127,21 +124,37 @@ TEST_F(GameStateMgrTest, SwitchingToItselfExitsAndEntersAgain) {
 
 TEST_F(GameStateMgrTest, DuringEnterHoldsUpdatesUntilTheEntryCompletes) {
     mgr.SwitchTo(GameStateID::ST_LOGIN, nullptr);
-    EXPECT_FALSE(GameStateMgr::DuringEnter);  // completed without waiting
+    EXPECT_FALSE(mgr.DuringEnter);  // completed without waiting
     mgr.Update();
     EXPECT_EQ(g_log.back(), "update:3");
 
     building->gate.emplace();
     mgr.SwitchTo(GameStateID::ST_BUILDING, nullptr);
-    EXPECT_TRUE(GameStateMgr::DuringEnter);
+    EXPECT_TRUE(mgr.DuringEnter);
     g_log.clear();
     mgr.Update();
     mgr.Update();
     EXPECT_TRUE(g_log.empty());
     building->gate->TrySetResult();
-    EXPECT_FALSE(GameStateMgr::DuringEnter);
+    EXPECT_FALSE(mgr.DuringEnter);
     mgr.Update();
     EXPECT_EQ(g_log, (std::vector<std::string>{"entered:5", "update:5"}));
+}
+
+TEST_F(GameStateMgrTest, AnEntryHoldsOnlyItsOwnMachine) {
+    building->gate.emplace();
+    mgr.SwitchTo(GameStateID::ST_BUILDING, nullptr);
+    ASSERT_TRUE(mgr.DuringEnter);
+    GameStateMgr other;  // a test's second machine, made while the first one's entry waits
+    other.Register(std::make_unique<ProbeState>(GameStateID::ST_LOGIN));
+    EXPECT_FALSE(other.DuringEnter);
+    other.SwitchTo(GameStateID::ST_LOGIN, nullptr);
+    g_log.clear();
+    other.Update();
+    mgr.Update();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"update:3"}));
+    building->gate->TrySetResult();
+    EXPECT_FALSE(mgr.DuringEnter);
 }
 
 TEST_F(GameStateMgrTest, TheFirstEntryToCompleteClearsTheFlag) {
@@ -150,12 +163,12 @@ TEST_F(GameStateMgrTest, TheFirstEntryToCompleteClearsTheFlag) {
     mgr.SwitchTo(GameStateID::ST_BOOT, nullptr);
     mgr.SwitchTo(GameStateID::ST_BUILDING, nullptr);  // while boot's entry still waits
     EXPECT_EQ(mgr.ActiveState(), building);
-    EXPECT_TRUE(GameStateMgr::DuringEnter);
+    EXPECT_TRUE(mgr.DuringEnter);
     boot->gate->TrySetResult();  // the left state's entry runs on to its end...
-    EXPECT_FALSE(GameStateMgr::DuringEnter);  // ...and clears the flag, though building still waits
+    EXPECT_FALSE(mgr.DuringEnter);  // ...and clears the flag, though building still waits
     EXPECT_EQ(mgr.ActiveState(), building);
     building->gate->TrySetResult();
-    EXPECT_FALSE(GameStateMgr::DuringEnter);
+    EXPECT_FALSE(mgr.DuringEnter);
     EXPECT_EQ(g_log, (std::vector<std::string>{"enter:1", "exit:1", "enter:5", "entered:1", "entered:5"}));
 }
 
@@ -165,7 +178,7 @@ TEST_F(GameStateMgrTest, FailedEntryReleasesTheFrameLoop) {
     engine::LogCapture cap;
     mgr.SwitchTo(GameStateID::ST_LOGIN, nullptr);
     engine::Log::SetEcho(true);
-    EXPECT_FALSE(GameStateMgr::DuringEnter);
+    EXPECT_FALSE(mgr.DuringEnter);
     EXPECT_TRUE(cap.Contains(engine::LogLevel::Error, "entry broke"));
     EXPECT_EQ(mgr.ActiveState(), login);
 }
@@ -206,6 +219,7 @@ TEST_F(GameStateMgrTest, ShutDownExitsReleasesAndEmpties) {
 }
 
 TEST(GameStateFactory, RegistersTheEightStatesWithTheirStartValues) {
+    engine::Engine eng;  // keeps the battle state's instance pointer
     GameStateMgr mgr;
     GameStateFactory::Build(mgr);
     for (int id : {1, 2, 3, 4, 5, 6, 7, 10}) {

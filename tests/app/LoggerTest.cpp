@@ -1,6 +1,7 @@
 #include "app/Logger.h"
 
 #include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 
@@ -30,6 +31,7 @@ TEST(Logger, SilentInReleaseForwardedInDebug) {
 }
 
 TEST(Logger, LogFolderLiesInThePersistentDataFolder) {
+    engine::Engine eng;  // keeps the folder for its run
     auto mem = std::make_shared<engine::MemoryFileSystem>();
     engine::FileSystem::SetCurrent(mem);
     engine::DataFolder::SetCurrent("/data");

@@ -69,7 +69,7 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.server) + (c.force ? " forced" : ""));
         UITestUtil::ResetUI();
-        LoginState::lastMarketPage.clear();
+        login().lastMarketPage.clear();
         UsePeer(200, R"({"code":200})");  // the login request, if any, lands here
         const int before = PeerHits("tryLogin");
         login().OnGetVersionOk(c.server, c.force);
@@ -83,8 +83,8 @@ TEST_F(LoginStateTest, VersionReplyDecidesBetweenLoginDialogAndStorePage) {
         }
         Settle();
         EXPECT_EQ(PeerHits("tryLogin") - before, c.loginAfterConfirm ? 1 : 0);
-        EXPECT_EQ(!LoginState::lastMarketPage.empty(), c.storePage);
-        if (c.storePage) { EXPECT_EQ(LoginState::lastMarketPage, "market://details?id=com.zelquan.main"); }
+        EXPECT_EQ(!login().lastMarketPage.empty(), c.storePage);
+        if (c.storePage) { EXPECT_EQ(login().lastMarketPage, "market://details?id=com.zelquan.main"); }
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(LoginStateTest, NoSaveLogsInGetsTheTimeAndStartsANewGame) {
     EXPECT_FALSE(user->charId.IsNullOrEmpty());
     EXPECT_EQ(clock().ServerDt().ToUniversalTime().Ticks(),
               engine::DateTime::FromUnixSeconds(serverMs->load() / 1000).Ticks());
-    EXPECT_FALSE(BuildState::bLoadGame);
+    EXPECT_FALSE(BuildState::bLoadGame());
     EXPECT_FALSE(game().NewbieGuideMgr()->bEnable) << "the guide follows its new-game switch";
     EXPECT_EQ(user->viewUser->mana, 0);
     EXPECT_EQ(user->Company().cash, 100);
@@ -173,7 +173,7 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
         if (*c.damage) { ASSERT_TRUE(fs.WriteAll(SlotFile("myData.sav"), c.damage)); }
         if (c.bakFails) { ASSERT_TRUE(fs.WriteAll(BakFile("myData.bak"), "bad")); }
         UITestUtil::ResetUI();
-        BuildState::bLoadGame = !c.loaded;
+        BuildState::bLoadGame(!c.loaded);
         EnterState(GameStateID::ST_LOGIN);
         login().OnAllLoginProcessDoneSuccess();  // the server time has arrived
         if (c.dialog) {
@@ -188,7 +188,7 @@ TEST_F(LoginStateTest, ASavedGameLoadsAndADamagedOneOffersTheBackup) {
             }
         }
         EXPECT_FALSE(UITestUtil::CommonDialogOpen());
-        EXPECT_EQ(BuildState::bLoadGame, c.loaded);
+        EXPECT_EQ(BuildState::bLoadGame(), c.loaded);
         EXPECT_EQ(User()->Company().cash, c.loaded ? 4321 : 100);
         EXPECT_EQ(Active(), GameStateID::ST_LOADING);
     }
@@ -201,8 +201,8 @@ TEST_F(LoginStateTest, AirportBuildsTheCompanysObjectsAndTheMapComesAndGoes) {
     auto& mgr = *game().GameStateMgr();
     mgr.SwitchTo(GameStateID::ST_BUILDING, nullptr);
     // Each facility's template loads before the next is made.
-    for (int i = 0; i < 500 && (i == 0 || GameStateMgr::DuringEnter); ++i) Frames(1);
-    EXPECT_FALSE(GameStateMgr::DuringEnter);
+    for (int i = 0; i < 500 && (i == 0 || mgr.DuringEnter); ++i) Frames(1);
+    EXPECT_FALSE(mgr.DuringEnter);
     EXPECT_TRUE(scene.bInitialized);
     auto user = User();
     int expected = 0, owned = 0;

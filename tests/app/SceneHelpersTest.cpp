@@ -158,6 +158,7 @@ TEST(AutomaticAdaptation, DesignHeightFollowsTallerScreens) {
 }
 
 TEST(UIDebugger, OnlyLabelsOneToThree) {
+    engine::Engine eng;  // keeps the labels' texts
     UIDebugger::UpdateUIDebugString("x", 2);
     UIDebugger::UpdateUIDebugString("y", 4);
     UIDebugger::UpdateUIDebugString("z", 0);

@@ -44,13 +44,11 @@ struct StartStatesTest : ::testing::Test {
         engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("UI Root"));
         engine::GameObject::Create("Main")->AddComponent<Main>();
         UITestUtil::ResetUI();
-        GameStateMgr::DuringEnter = false;
     }
     void TearDown() override {
         eng.reset();
         App::Destroy();
         server.reset();
-        GameStateMgr::DuringEnter = false;
         UITestUtil::ResetUI();
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();

@@ -45,7 +45,6 @@ struct SwitchingStateTest : ::testing::Test {
         engine::GameObject::Create("Main")->AddComponent<Main>();
         UITestUtil::EnsureUIRoot();
         UIUtil::ResetState();
-        GameStateMgr::DuringEnter = false;
         HttpSender::tickLastGetUnixTime = 0;  // the clock starts again at the same instant
         for (int i = 0; i < 400 && (!App::Game() || States()->ActiveStateId() != GameStateID::ST_BUILDING); ++i) {
             Frame();
@@ -57,7 +56,6 @@ struct SwitchingStateTest : ::testing::Test {
         eng.reset();
         App::Destroy();
         server.reset();
-        GameStateMgr::DuringEnter = false;
         UIUtil::ResetState();
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();

@@ -234,6 +234,7 @@ TEST(SysUtil, RecordsTravelAsBase64InTheSaveFormat) {
 }
 
 TEST(RandomND, ValuesCenterOnAHalfWithATwelfthsSpread) {
+    engine::Engine eng;  // keeps the instance pointer
     Sandbox::RandomND nd;
     EXPECT_EQ(Sandbox::RandomND::instance, &nd);
     nd.r1 = std::make_unique<engine::Random>(1);

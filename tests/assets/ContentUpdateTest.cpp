@@ -5,6 +5,7 @@
 #include "assets/BundleChecksumMgr.h"
 #include "assets/WWWFileMgr.h"
 
+#include "engine/core/Config.h"
 #include "engine/core/DataFolder.h"
 #include "engine/web/WebLayer.h"
 
@@ -16,11 +17,11 @@ protected:
         engine::DataFolder::SetCurrent("/data");
         Res().Start();
         App::BundleChecksumMgr()->Start();
-        oldRemote = ResMgr::RemoteBundlePath;
-        ResMgr::RemoteBundlePath = peer.Url("bundles/");
+        oldRemote = engine::Config::Current().Get(engine::Config::BundleServerUrl);
+        engine::Config::Current().Set(engine::Config::BundleServerUrl, peer.Url("bundles/"));
     }
     void TearDown() override {
-        ResMgr::RemoteBundlePath = oldRemote;
+        engine::Config::Current().Set(engine::Config::BundleServerUrl, oldRemote);
         GuiTest::TearDown();
     }
     bool RunUntil(const std::function<bool()>& done) {

@@ -3,6 +3,7 @@
 // local bundle folder "/data/res/", and engine time reset around each test.
 #include "assets/ResMgr.h"
 
+#include "engine/core/DataFolder.h"
 #include "engine/core/Time.h"
 #include "engine/fs/FileSystem.h"
 
@@ -18,14 +19,15 @@ protected:
         fs = std::make_shared<engine::MemoryFileSystem>();
         engine::FileSystem::SetCurrent(fs);
         fs->CreateDirectories("/data/res");
-        oldPath = ResMgr::LocalBundlePath;
-        ResMgr::LocalBundlePath = "/data/res/";
+        oldRoot = engine::DataFolder::Current().root();
+        engine::DataFolder::SetCurrent("/data");  // the bundle folder is "/data/res/"
+        ASSERT_EQ(ResMgr::LocalBundlePath(), "/data/res/");
     }
     void TearDown() override {
-        ResMgr::LocalBundlePath = oldPath;
+        engine::DataFolder::SetCurrent(oldRoot);
         engine::FileSystem::SetCurrent(nullptr);
         engine::Time::Reset();
     }
     std::shared_ptr<engine::MemoryFileSystem> fs;
-    std::string oldPath;
+    std::string oldRoot;
 };

@@ -47,8 +47,7 @@ protected:
         LevelInfo::instance = &scene;
         EnterState(5);
         // Saves go through the real save manager into memory.
-        SaveLoadMgr::host() = SaveLoadMgr::Host{};
-        SaveLoadMgr::host().dataControl = game().DataMgr();
+        SaveLoadMgr::host()->dataControl = game().DataMgr();
         user().viewUser = fixture::MidGameUser();
         user().gameTimeSaved = fixture::MidGameTime();
         user().existingPassengers = fixture::MidGamePassengers();
@@ -68,7 +67,6 @@ protected:
     void TearDown() override {
         LevelInfo::instance = nullptr;
         ModelTestApp::TearDown();
-        SaveLoadMgr::host() = SaveLoadMgr::Host{};
         engine::FileSystem::SetCurrent(nullptr);
         engine::Log::SetEcho(true);
     }

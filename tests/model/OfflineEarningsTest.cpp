@@ -114,11 +114,11 @@ TEST_F(OfflineEarningsTest, SmallGapsOfferNothingAndAccelerationStillGrows) {
 TEST_F(OfflineEarningsTest, LoginStateDefersTheDialogAndOneDialogAtATime) {
     EnterState(3);
     user().CalcOfflinePlayerBenefits(600);
-    EXPECT_TRUE(BuildState::bPendingShowOfflineBenefits);
+    EXPECT_TRUE(BuildState::bPendingShowOfflineBenefits());
     EXPECT_FALSE(Dialog());
     EnterState(5);
     user().CalcOfflinePlayerBenefits(600);
-    EXPECT_FALSE(BuildState::bPendingShowOfflineBenefits);
+    EXPECT_FALSE(BuildState::bPendingShowOfflineBenefits());
     ASSERT_TRUE(Dialog());
     user().CalcOfflinePlayerBenefits(1200);  // the first dialog is still open
     EXPECT_EQ(Shown("offlineBenefitsDlg"), 1);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ProgressTestApp::SetUp();
         RequestRecorder::Reset();
-        SaveLoadMgr::host().sentAction.clear();
+        SaveLoadMgr::host()->sentAction.clear();
         // The upload packs all three records.
         if (!user().gameTimeSaved) user().gameTimeSaved = GameTime::New();
         if (!user().existingPassengers) user().existingPassengers = PBPassengers::New();
@@ -44,15 +44,15 @@ TEST_F(TencentAuthMgrTest, AnIdentityStartsTheCloudSaveAskedForAndAppleDoesTheSa
     for (const auto& r : receivers) {
         r.ask(1);
         r.report("x");  // one character: ignored
-        EXPECT_TRUE(SaveLoadMgr::host().sentAction.empty());
+        EXPECT_TRUE(SaveLoadMgr::host()->sentAction.empty());
         r.report("open-7");
-        EXPECT_EQ(SaveLoadMgr::host().sentAction, "saveChunk");
-        EXPECT_EQ(SaveLoadMgr::host().sentFields["openId"], "open-7");
+        EXPECT_EQ(SaveLoadMgr::host()->sentAction, "saveChunk");
+        EXPECT_EQ(SaveLoadMgr::host()->sentFields["openId"], "open-7");
         r.ask(2);
         r.report("open-7");
         r.ask(-1);
         r.report("open-7");
-        SaveLoadMgr::host().sentAction.clear();
+        SaveLoadMgr::host()->sentAction.clear();
     }
     EXPECT_EQ(RequestRecorder::Asked("getChunk"), 2);
 }

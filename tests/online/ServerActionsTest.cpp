@@ -59,12 +59,12 @@ protected:
         ScreenRecorder::Reset();
         SettingFrame::cloudSavesDone = 0;
         AdsMgr::Create();  // the switch of the extra adverts lives on it
-        SaveLoadMgr::host().cloudUser = nullptr;
+        SaveLoadMgr::host()->cloudUser = nullptr;
         UITestUtil::ResetUI();
     }
     void TearDown() override {
         user.reset();
-        SaveLoadMgr::host().cloudUser = nullptr;
+        SaveLoadMgr::host()->cloudUser = nullptr;
         AdsMgr::Destroy();
         OnlineFixture::TearDown();
     }
@@ -185,7 +185,7 @@ TEST_F(ServerActions, EachLiveActionSucceedsAndShowsItsFailures) {
          {"commonDialog", Format("sys_hint_serverError", "501")}},
         {"getChunk",
          [] { HttpSender::LoadCloudSave("g-1"); },
-         [](DataSysUser&) { return SaveLoadMgr::host().cloudUser != nullptr; },
+         [](DataSysUser&) { return SaveLoadMgr::host()->cloudUser != nullptr; },
          connectDialog,
          {"commonDialog", Format("sys_hint_serverError", "302")},
          silent,

@@ -65,7 +65,6 @@ protected:
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
         engine::TemplateLibrary::ClearCache();
         engine::FileSystem::SetCurrent(nullptr);
-        SaveLoadMgr::host() = SaveLoadMgr::Host{};
     }
     void SaveAll() {
         ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
@@ -115,7 +114,7 @@ TEST_F(SaveLoadMgrTest, SaveAndLoadRestoresTheGame) {
     EXPECT_EQ(Load(), 0);
     ASSERT_TRUE(user->viewUser && user->gameTimeSaved);
     EXPECT_EQ(savetest::Write(user->viewUser), userBytes);
-    EXPECT_EQ(SaveLoadMgr::host().clockLoads, 1);
+    EXPECT_EQ(SaveLoadMgr::host()->clockLoads, 1);
     // Crew on a route and in the employee list are one object again.
     auto& c = *user->viewUser->myCompany;
     bool shared = false;
@@ -298,7 +297,7 @@ TEST_F(SaveLoadMgrTest, VersionStampAndOldSavePatch) {
         EXPECT_EQ(user->viewUser->saveSlotMinorVersion, 14);
     }
     SaveLoadMgr::SaveVersionInfo();
-    EXPECT_EQ(SaveLoadMgr::host().intPrefs["minorVerCode"], 14);
+    EXPECT_EQ(SaveLoadMgr::host()->intPrefs["minorVerCode"], 14);
 }
 
 TEST_F(SaveLoadMgrTest, PostLoadStepsApplyTheSettings) {
@@ -309,7 +308,7 @@ TEST_F(SaveLoadMgrTest, PostLoadStepsApplyTheSettings) {
     SaveAll();
     Forget();
     ASSERT_EQ(Load(), 0);
-    const auto& h = SaveLoadMgr::host();
+    const auto& h = *SaveLoadMgr::host();
     EXPECT_TRUE(h.guideEnabled);
     EXPECT_FALSE(h.soundEnable);
     EXPECT_TRUE(h.musicEnable);
@@ -349,12 +348,12 @@ TEST_F(SaveLoadMgrTest, ClearingSlotZeroTakesTheBackupsToo) {
     EXPECT_FALSE(SaveLoadMgr::HasBakSave());
     EXPECT_EQ(Load(), 1);
     SaveLoadMgr::ClearSaveSlot(2);
-    EXPECT_EQ(SaveLoadMgr::slotName2, "login_emptySave");
+    EXPECT_EQ(SaveLoadMgr::Slots()->slotName2, "login_emptySave");
 }
 
 TEST_F(SaveLoadMgrTest, CloudPackingRoundTrips) {
     SaveLoadMgr::SaveOnCloud("open-1");
-    auto& h = SaveLoadMgr::host();
+    auto& h = *SaveLoadMgr::host();
     EXPECT_EQ(h.sentAction, "saveChunk");
     EXPECT_EQ(h.sentFields["openId"], "open-1");
     SaveLoadMgr::LoadCloudSave(h.sentFields["bin1"], h.sentFields["bin2"], h.sentFields["bin3"]);
@@ -412,7 +411,7 @@ TEST_F(SaveLoadMgrTest, AUserIdThatIsNotAPlainNameGetsNoSaveFolder) {
     const auto filesBefore = fs->Files();
 
     for (const char* bad : {"../../x", "../../y", "..", "a/b", "a\\b", "c:x", ""}) {
-        SaveLoadMgr::host().userId3rdParty = bad;
+        SaveLoadMgr::host()->userId3rdParty = bad;
         LogCapture log;
         EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "") << bad;
         EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(1), "") << bad;
@@ -439,12 +438,12 @@ TEST_F(SaveLoadMgrTest, AUserIdThatIsNotAPlainNameGetsNoSaveFolder) {
 
     // Ids from real logins still work: the null id has no folder, a dotted one is plain.
     SetUp();
-    SaveLoadMgr::host().userId3rdParty = "001234.5a6b.0789";
+    SaveLoadMgr::host()->userId3rdParty = "001234.5a6b.0789";
     EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/001234.5a6b.0789/save/");
     SaveAll();
     Forget();
     EXPECT_EQ(Load(), 0);
-    SaveLoadMgr::host().userId3rdParty = nullptr;
+    SaveLoadMgr::host()->userId3rdParty = nullptr;
     EXPECT_EQ(SaveLoadMgr::GetLocalDataPathStr(true, true), "/d/res/guest/save/");
 }
 
@@ -541,10 +540,11 @@ TEST_F(SaveLoadMgrTest, AFailedBackupKeepsTheOldPair) {
 }
 
 TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {
-    auto& h = SaveLoadMgr::host();
+    // The host is the engine's, so each SetUp below hands out a fresh one.
+    auto h = []() -> SaveLoadMgr::Host& { return *SaveLoadMgr::host(); };
     SaveLoadMgr::SaveOnCloud("open-1");
-    const auto good = h.sentFields;
-    ASSERT_EQ(h.sentAction, "saveChunk");
+    const auto good = h().sentFields;
+    ASSERT_EQ(h().sentAction, "saveChunk");
 
     // Upload: each null record stops it before anything is sent.
     for (int which = 0; which < 3; ++which) {
@@ -554,7 +554,7 @@ TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {
         if (which == 2) user->existingPassengers = nullptr;
         LogCapture log;
         SaveLoadMgr::SaveOnCloud("open-1");
-        EXPECT_EQ(h.sentAction, "") << which;
+        EXPECT_EQ(h().sentAction, "") << which;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "SaveOnCloud")) << which;
         EXPECT_TRUE(Shown("toast", "Exception: ")) << which;
     }
@@ -567,10 +567,10 @@ TEST_F(SaveLoadMgrTest, CloudSaveRefusesNullRecords) {
         LogCapture log;
         SaveLoadMgr::LoadCloudSave(which == 0 ? nullGraph : good.at("bin1"), which == 1 ? nullGraph : good.at("bin2"),
                                    good.at("bin3"));
-        EXPECT_FALSE(h.cloudUser || h.cloudTime || h.cloudPassengers) << which;
+        EXPECT_FALSE(h().cloudUser || h().cloudTime || h().cloudPassengers) << which;
         EXPECT_TRUE(Shown("commonDialog", "加载异常: ")) << which;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "LoadCloudSave")) << which;
-        EXPECT_EQ(h.intPrefs.count("V1.1.14b"), 0u) << which;
+        EXPECT_EQ(h().intPrefs.count("V1.1.14b"), 0u) << which;
     }
 }
 

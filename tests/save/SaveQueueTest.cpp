@@ -57,12 +57,11 @@ protected:
     void SetUp() override {
         fs = std::make_shared<CountingFs>();
         engine::FileSystem::SetCurrent(fs);
-        user = savetest::InstallMidGameSave(mgr);
-        SaveQueue::Reset();
-        SaveQueue::SetWallClock([this] { return wallMs; });
-        SaveLoadMgr::ResetCounts();
         eng = std::make_unique<engine::Engine>(std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 1, 1, 0, 0, 0, 0, engine::DateTimeKind::Utc)));
+        // The save host, the queue and its counts are the engine's: fresh ones, on the test's wall clock.
+        user = savetest::InstallMidGameSave(mgr);
+        SaveQueue::SetWallClock([this] { return wallMs; });
         // The failure toast is a real one: its template and a UI root.
         UITestUtil::CopyContent(*fs, "/content", {"UI/ToastUI"});
         engine::TemplateLibrary::SetRoot("/content");
@@ -78,9 +77,7 @@ protected:
         eng.reset();
         engine::TemplateLibrary::SetRoot(AIRLINE_CONTENT_DIR);
         engine::TemplateLibrary::ClearCache();
-        SaveQueue::Reset();
         engine::FileSystem::SetCurrent(nullptr);
-        SaveLoadMgr::host() = SaveLoadMgr::Host{};
     }
     // One frame in which the company's cash becomes `cash` and is saved.
     void FrameSaving(int64_t cash) {

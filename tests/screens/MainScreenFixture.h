@@ -28,12 +28,12 @@ protected:
         auto b3 = GUIFrameFact::BuildFrame<ResBarFrame>(GUIFrameID::ResBar);
         auto b4 = GUIFrameFact::BuildFrame<GUIFrame>(GUIFrameID::SignInRewardFrame);
         Frames(2);
-        BuildState::bPendingShowOfflineBenefits = false;
+        BuildState::bPendingShowOfflineBenefits(false);
         // The campaign list is in: opening the screen asks no server.
         User().availableCommersials.Ensure();
     }
     void TearDown() override {
-        BuildState::bPendingShowOfflineBenefits = false;
+        BuildState::bPendingShowOfflineBenefits(false);
         MainUIFrame::bShowSpecialGroup = false;
         GuideTest::TearDown();
     }

@@ -49,14 +49,14 @@ TEST_F(MainScreenTest, MainUIFrameOpensItsFirstDialogByCompanyLevel) {
             Guide().ActiveGuides(90040);
             Pump();
         }
-        BuildState::bPendingShowOfflineBenefits = c.pendingOffline;
+        BuildState::bPendingShowOfflineBenefits(c.pendingOffline);
         OpenAirport();
         const std::string got = Guide().IsDoingGuide()    ? "guide"
             : UITestUtil::CountOpen("offlineBenefitsDlg") ? "offline"
             : IsOpen(GUIFrameID::SignInRewardFrame)       ? "signIn"
                                                           : "none";
         EXPECT_EQ(got, c.expected);
-        EXPECT_EQ(BuildState::bPendingShowOfflineBenefits, c.pendingOffline && c.guide)
+        EXPECT_EQ(BuildState::bPendingShowOfflineBenefits(), c.pendingOffline && c.guide)
             << "the flag is consumed once shown";
         if (got == "offline") {
             // The sign-in waits behind the offline income and opens when its dialog closes.

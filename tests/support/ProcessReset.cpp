@@ -4,8 +4,6 @@
 #include "support/ScreenRecorder.h"
 
 #include "online/HttpSender.h"
-#include "save/SaveLoadMgr.h"
-#include "save/SaveQueue.h"
 
 #include "engine/core/Runtime.h"
 
@@ -18,8 +16,6 @@ void All() {
     engine::runtime.Reset();
     RequestRecorder::Reset();
     ScreenRecorder::Reset();
-    SaveQueue::Reset();
-    SaveLoadMgr::ResetCounts();
 }
 
 }  // namespace ProcessReset

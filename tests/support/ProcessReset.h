@@ -1,8 +1,9 @@
 #pragma once
 // One reset for the whole test process: every test starts from the state a fresh
 // process has, whatever the tests before it left in the process-wide services
-// (registered types, the phone's queued replies, request counts, save queues,
-// recorded events). The test environment calls it before each test; a fixture that
+// (registered types, the phone's queued replies, request counts, recorded
+// events). What belongs to a run (the save queue and its counts, the login's
+// flags, the game's state machine) goes with its engine or application. The test environment calls it before each test; a fixture that
 // needs a clean slate in the middle of a test may call it too.
 //
 // The engine layer's services (files, settings, configuration, time source, log,

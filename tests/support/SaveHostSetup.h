@@ -2,6 +2,7 @@
 // The save manager without the application, as the save tests use it: the
 // player data service of `mgr` holding the mid-game company, user id "u1" and
 // the data folder "/d/data", so the slot folder is "/d/res/guest/u1/save/World0/".
+// The host is the current engine's: made after it.
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
@@ -12,7 +13,7 @@
 namespace savetest {
 
 inline std::shared_ptr<DataSysUser> InstallMidGameSave(DataSysMgr& mgr) {
-    auto& h = SaveLoadMgr::host();
+    auto& h = *SaveLoadMgr::host();
     h = SaveLoadMgr::Host{};
     h.dataControl = &mgr;
     h.dataPath = "/d/data";

@@ -293,12 +293,12 @@ void SettingFrame::HandleTryJoinQQGroup() { TencentAuthMgr::TryJoinGroup(); }
 void SettingFrame::HandleLogout() { TryLogout(); }
 
 void SettingFrame::HandleSetRightBtnsVisibleMsg() {
-    GameConfig::bRightBtnVisible = !GameConfig::bRightBtnVisible;
+    if (auto* flags = GameConfig::MutableFlags()) flags->bRightBtnVisible = !flags->bRightBtnVisible;
     MainUIFrame::RefresPage3RightBtns();
     CallView("RefreshUI");
 }
 
 void SettingFrame::HandleDiamondSupplyMsg() {
-    GameConfig::bDiamondSupply = !GameConfig::bDiamondSupply;
+    if (auto* flags = GameConfig::MutableFlags()) flags->bDiamondSupply = !flags->bDiamondSupply;
     CallView("RefreshUI");
 }

@@ -274,9 +274,9 @@ void MainUIFrame::OnActivated() {
     CheckNiewbieGuide();
     if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
     if (GuideRunning() || !user || !user->viewUser) return;
-    if (BuildState::bPendingShowOfflineBenefits) {
+    if (BuildState::bPendingShowOfflineBenefits()) {
         user->ShowOfflineBenefitsDlg();
-        BuildState::bPendingShowOfflineBenefits = false;
+        BuildState::bPendingShowOfflineBenefits(false);
     } else if (user->AnySignInRewardAvailable2Get() && game->GUIFrameMgr()) {
         game->GUIFrameMgr()->Active(GUIFrameID::SignInRewardFrame);
     }

@@ -160,7 +160,7 @@ void MapMark3D::OnClick() {
 void MapMark3D::ClickStep() {
     Game* game = App::Game();
     GameStateMgr* states = game ? game->GameStateMgr() : nullptr;
-    if (GameStateMgr::DuringEnter || !states || states->ActiveStateId() != GameStateID::ST_MAP) return;
+    if (!states || states->DuringEnter || states->ActiveStateId() != GameStateID::ST_MAP) return;
     NewbieGuideMgr* guide = game->NewbieGuideMgr();
     if (guide && guide->IsDoingGuide() && guide->CurrentNewbieGuideGid == 52008 && route) {
         if (route->RouteIdx() != 0) return;
