@@ -2,6 +2,11 @@
 // and being served: 200, 1,000 and 3,000 passengers among 60, 150 and 300
 // facilities, at normal and four-fold game speed. The figure is the logic cost
 // of one 60 Hz frame (every component's step, routines, delayed calls, tweens).
+// The passengers walk in during one frame, as a spawner lets them in, so the
+// saves they ask for are taken once at that frame's end (`spawned:1`);
+// `spawned:0` lets them in between frames, where each one's saves are written
+// at once (the whole growing passenger and player files, one write a passenger),
+// which no game frame does: the heap that leaves behind is the older figure's.
 // The logic figures leave the save files out: saves wait for an interval that
 // never ends on the benchmark's stopped wall clock. The run with saves writes
 // each frame's requests at its end, into a temporary save folder.
@@ -55,11 +60,21 @@
 #endif
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 using FT = passengerProcessorObj;
+
+// Runs its errand in the first frame's Update walk, as a scene component would.
+struct Doorman : engine::Component {
+    std::function<void()> letIn;
+    void Update() override {
+        if (auto run = std::move(letIn)) run();
+        letIn = nullptr;
+    }
+};
 
 struct AirportWorld {
     int64_t now = 638400000000000000LL;
@@ -68,7 +83,7 @@ struct AirportWorld {
     std::shared_ptr<DataSysUser> user;
     LevelInfo* scene = nullptr;
 
-    AirportWorld(int passengers, int facilities, int32_t scale, bool saves) {
+    AirportWorld(int passengers, int facilities, int32_t scale, bool saves, bool spawnInFrame) {
         engine::Log::SetEcho(false);
         engine::DataFolder::SetCurrent(folder.path);
         engine::Time::Reset();
@@ -148,10 +163,21 @@ struct AirportWorld {
         PassengerSpawner* door =
             scene->allPassengerSpawners.empty() ? nullptr : scene->allPassengerSpawners.front().Get();
         if (!door) return;
-        auto& rnd = engine::Random::Shared();
-        for (int i = 0; i < passengers; ++i) {
-            door->transform()->SetPosition(engine::Vector3(rnd.Range(-20.0f, 50.0f), 0.0f, rnd.Range(-18.0f, 20.0f)));
-            door->SpawnPeople(flight);
+        auto letIn = [door, flight, passengers] {
+            auto& rnd = engine::Random::Shared();
+            for (int i = 0; i < passengers; ++i) {
+                door->transform()->SetPosition(
+                    engine::Vector3(rnd.Range(-20.0f, 50.0f), 0.0f, rnd.Range(-18.0f, 20.0f)));
+                door->SpawnPeople(flight);
+            }
+        };
+        if (spawnInFrame) {
+            auto* doorman = engine::GameObject::Create("doorman")->AddComponent<Doorman>();
+            doorman->letIn = letIn;
+            eng->Step();
+            engine::Object::DestroyImmediate(doorman->gameObject());
+        } else {
+            letIn();
         }
         // Past the rush of the first decisions and walks, to the airport's steady state.
         for (int i = 0; i < 600; ++i) eng->Step();
@@ -169,7 +195,7 @@ struct AirportWorld {
 
 void Step(benchmark::State& state, bool saves) {
     AirportWorld w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                   static_cast<int32_t>(state.range(2)), saves);
+                   static_cast<int32_t>(state.range(2)), saves, state.range(3) != 0);
     if (!w.scene || w.scene->PassengerCount() != state.range(0)) {
         state.SkipWithError("the airport did not fill");
         return;
@@ -205,7 +231,7 @@ void BM_AirportStepWithSaves(benchmark::State& state) { Step(state, true); }
 // and the renderer that draws them: labels as blocks and looks alone, or, as `airline play`
 // draws, with the system's fonts, the content's pictures and the game's scene drawings.
 struct DrawnAirport {
-    AirportWorld world{1000, 150, 1, false};
+    AirportWorld world{1000, 150, 1, false, false};
     engine::DiskFileSystem disk;  // the content's pictures are read from it while drawing
     std::unique_ptr<engine::FrameRenderer> renderer;
 
@@ -292,18 +318,20 @@ BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK(BM_AirportFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AirportStep)
-    ->ArgNames({"passengers", "facilities", "scale"})
-    ->Args({200, 60, 1})
-    ->Args({200, 60, 4})
-    ->Args({1000, 150, 1})
-    ->Args({1000, 150, 4})
-    ->Args({3000, 300, 1})
-    ->Args({3000, 300, 4})
+    ->ArgNames({"passengers", "facilities", "scale", "spawned"})
+    ->Args({200, 60, 1, 1})
+    ->Args({200, 60, 4, 1})
+    ->Args({1000, 150, 1, 1})
+    ->Args({1000, 150, 1, 0})
+    ->Args({1000, 150, 4, 1})
+    ->Args({3000, 300, 1, 1})
+    ->Args({3000, 300, 1, 0})
+    ->Args({3000, 300, 4, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK(BM_AirportStepWithSaves)
-    ->ArgNames({"passengers", "facilities", "scale"})
-    ->Args({1000, 150, 1})
+    ->ArgNames({"passengers", "facilities", "scale", "spawned"})
+    ->Args({1000, 150, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

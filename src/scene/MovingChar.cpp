@@ -98,6 +98,7 @@ void MovingChar::Reset() {
 
 void MovingChar::Update() {
     if (status == CharStatus::inSerivce) peopleInServiceStatusTime += SceneClock::GameDeltaTime();
+    else SetUpdating(false);
 }
 
 void MovingChar::FixedUpdate() {

@@ -108,7 +108,8 @@ public:
 
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override { Initialize(); }
-    // The service clock runs in game seconds while the passenger is served.
+    // The service clock runs in game seconds while the passenger is served; out of
+    // service the passenger leaves the frame's update walk until the next one.
     void Update() override;
     // The visible bubble's clock runs in real seconds.
     void FixedUpdate() override;
@@ -164,7 +165,10 @@ public:
     void OnCurrentGoalFinished(bool bWait);
     void RefreshInfoPosition();
     void ChangeStatus(int32_t newStatus) {
-        if (status != newStatus) status = newStatus;
+        if (status == newStatus) return;
+        status = newStatus;
+        // The service clock runs in the update, which rests between services.
+        if (newStatus == CharStatus::inSerivce) SetUpdating(true);
     }
     bool CanChangeNeed() const { return status != CharStatus::inSerivce && status != CharStatus::leavingService; }
     void PendingDecideGoal() { DecideGoalAndMove(); }

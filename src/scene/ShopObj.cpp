@@ -66,11 +66,15 @@ void ShopObj::ApplyChildObjectsEffect() {
 
 int32_t ShopObj::GetIdleQueuePointIdx(MovingChar*) { return FreeSeatBelow(sitCount); }
 
-engine::GameObject* ShopObj::Go2QueuePoint(int32_t queueIdx, MovingChar* people) { return TakeSeat(queueIdx, people); }
+engine::GameObject* ShopObj::Go2QueuePoint(int32_t queueIdx, MovingChar* people) {
+    Wake();
+    return TakeSeat(queueIdx, people);
+}
 
 void ShopObj::OnPeopleDestChange(MovingChar* passenger) { FreeSeatsOf(passenger); }
 
 void ShopObj::ArriveQueuePoint(int32_t, MovingChar* people) {
+    Wake();
     const int32_t seat = SeatOf(people);
     if (seat < 0 || !sitPlaces[seat]) return;
     people->ChangeForward(sitPlaces[seat]->forward());
@@ -97,6 +101,13 @@ void ShopObj::UpdatePeopleInServiceState() {
             bar->ratio = serviceDuration > 0.0f ? p->peopleInServiceStatusTime / serviceDuration : 1.0f;
         }
     }
+}
+
+bool ShopObj::Resting() const {
+    if (!passengerProcessorObj::Resting()) return false;
+    for (bool taken : sitPlaceOccupied)
+        if (taken) return false;
+    return true;
 }
 
 void ShopObj::DoClick() { passengerProcessorObj::DoClick(); }

@@ -30,6 +30,10 @@ public:
 
     void CalcTableCount();
     void ShowTables(bool newlyBuild);
+
+protected:
+    // Also resting only while no seat is taken.
+    bool Resting() const override;
 };
 
 // The part count a shop or toilet reads: the first part whose level row has

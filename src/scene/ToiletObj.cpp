@@ -80,6 +80,7 @@ int32_t ToiletObj::GetIdleQueuePointIdx(MovingChar* c) {
 engine::GameObject* ToiletObj::Go2QueuePoint(int32_t queueIdx, MovingChar* people) {
     if (queueIdx < 0 || queueIdx >= static_cast<int32_t>(carbinList.size())) return nullptr;
     Carbin& c = carbinList[queueIdx];
+    Wake();
     c.bOccupied = true;
     c.peoplesInService = people;
     c.bLeaving = false;
@@ -127,6 +128,13 @@ void ToiletObj::OnToiletGo2SitCompleted(MovingChar* people) {
     c->pbarRatio = 0.0f;
     c->doorOpen = false;
     people->PlayServiceAnim(people->specialServiceAnim);
+}
+
+bool ToiletObj::Resting() const {
+    if (!passengerProcessorObj::Resting()) return false;
+    for (const Carbin& c : carbinList)
+        if (c.bOccupied) return false;
+    return true;
 }
 
 void ToiletObj::UpdatePeopleInServiceState() {

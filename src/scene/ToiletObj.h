@@ -40,6 +40,10 @@ public:
     void OnToiletGo2SitCompleted(MovingChar* people);
     void OnToiletGo2EntranceCompleted(MovingChar* people);
 
+protected:
+    // Also resting only while no cabin is taken.
+    bool Resting() const override;
+
 private:
     Carbin* CabinOf(const MovingChar* p);
 };

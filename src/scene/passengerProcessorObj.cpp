@@ -124,6 +124,14 @@ void passengerProcessorObj::Update() {
     if (SceneClock::Paused()) return;
     UpdatePeopleInServiceState();
     UpdateTextMesh();
+    if (Resting()) SetUpdating(false);
+}
+
+bool passengerProcessorObj::Resting() const {
+    // With nobody in service the update only calls the head of the queue forward, and
+    // only once it stands at the first point; the captions turn on the frame time.
+    return peopleInServiceStatus == PeopleInServiceStatus::st_none &&
+        (queuePointsInfo.empty() || !queuePointsInfo[0].bArrivedQueuePoint) && tm_textList.size() < 2;
 }
 
 void passengerProcessorObj::OnStart() {
@@ -184,6 +192,7 @@ void passengerProcessorObj::OnPeopleDestChange(MovingChar* passenger) {
 }
 
 void passengerProcessorObj::ArriveQueuePoint(int32_t queueIdx, MovingChar* people) {
+    Wake();
     if (takeNoTime) {
         people->OnCurrentGoalFinished(false);
         return;
@@ -327,6 +336,7 @@ void passengerProcessorObj::UpdatePeopleInServiceState() {
 
 void passengerProcessorObj::ChangeStatus(int32_t newStatus) {
     if (newStatus == peopleInServiceStatus) return;
+    Wake();
     if (SysUtil::Dice(30)) {
         const int32_t n = engine::Random::Shared().Range(1, 3);
         std::string key;
@@ -392,6 +402,7 @@ void passengerProcessorObj::ShowQueuePoints(bool bShow) {
 }
 
 void passengerProcessorObj::RefreshTextList(const PBFlight*) {
+    Wake();
     tm_textList.clear();
     if (lvCfg && cfg) tm_textList.push_back(cfg->ScreenName() + " " + std::to_string(lvCfg->level));
     if (container && cfg && cfg->bParam && !container->paramList.IsNull() && container->paramList.Count() > 0) {

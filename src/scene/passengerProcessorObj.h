@@ -143,6 +143,15 @@ public:
     void OnClickUnlockedObj();
 
 protected:
+    // Whether the frames to come would find nothing to do until a notice below: no one
+    // served or called forward, no queue head standing at its point, no caption to turn.
+    // A resting facility leaves the frame's update walk.
+    virtual bool Resting() const;
+    // Something its update looks at changed (a passenger arrived or took a place, the
+    // service moved on, the captions changed): it takes its place in the walk again, so
+    // its next update comes on the frame it came before.
+    void Wake() { SetUpdating(true); }
+
     // A button took this frame's tap, the screens refuse taps, or a widget is under the pointer.
     bool ClickRefused() const;
     static bool GuideRunning();

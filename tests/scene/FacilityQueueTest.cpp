@@ -120,6 +120,34 @@ TEST_F(FacilityQueueTest, TheHeadIsCalledAndTheRowMovesUp) {
     EXPECT_EQ(desk->peopleInService.Get(), p[1]);
 }
 
+TEST_F(FacilityQueueTest, AFacilityRestsWithNothingToDoAndAnArrivalCallsItBackAtOnce) {
+    auto* desk = Facility("desk", Vector3(0.0f), FT::checkInDesk, 2, 2);
+    MovingChar* a = Passenger("a", Vector3(0));
+    MovingChar* b = Passenger("b", Vector3(0));
+    Frames(2);
+    const std::size_t resting = eng->UpdatedCount();  // the desk and both service clocks are off the walk
+    desk->Go2QueuePoint(0, a);
+    desk->Go2QueuePoint(1, b);
+    a->transform()->SetPosition(desk->queuePoint[0]->position());  // close by: nobody overtakes
+    ArriveAt(desk, b, 1);
+    Frames(3);
+    EXPECT_EQ(desk->peopleInService.Get(), nullptr);
+    EXPECT_EQ(eng->UpdatedCount(), resting) << "places taken and a second one arrived: nothing to do yet";
+
+    ArriveAt(desk, a, 0);
+    EXPECT_EQ(desk->peopleInService.Get(), a) << "called on the frame it arrived";
+    EXPECT_EQ(eng->UpdatedCount(), resting + 2) << "the desk and the served passenger's clock are back";
+    int frames = 0;
+    while (desk->peopleInService.Get() == a && frames < 1000) Frames(1), ++frames;
+    EXPECT_EQ(a->servicesDone, std::vector<int32_t>{FT::checkInDesk});
+    Frames(1);
+    EXPECT_EQ(desk->peopleInService.Get(), b) << "the next one, called on the frame after the desk was free";
+    while (desk->peopleInService.Get() == b && frames < 2000) Frames(1), ++frames;
+    EXPECT_EQ(b->servicesDone, std::vector<int32_t>{FT::checkInDesk});
+    Frames(2);
+    EXPECT_EQ(eng->UpdatedCount(), resting) << "served out, the desk rests again";
+}
+
 TEST_F(FacilityQueueTest, AFreedPlaceCallsBackTheNearestWanderer) {
     auto* desk = Facility("desk", Vector3(0.0f), FT::checkInDesk, 1, 1);
     Frames(1);
