@@ -1,6 +1,6 @@
 #pragma once
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 
 #include <cstdint>
 
@@ -25,6 +25,6 @@ public:
     // The UI root on the same object, when there is one.
     engine::UIRoot* _UIRoot = nullptr;
     // The screen size read at wake; the window of the engine's run supplies it.
-    static constexpr EngineValue<struct ScreenWidthTag, int32_t, 1080> screenWidth{};
-    static constexpr EngineValue<struct ScreenHeightTag, int32_t, 1920> screenHeight{};
+    static constexpr engine::OwnedValue<struct ScreenWidthTag, int32_t, 1080> screenWidth{};
+    static constexpr engine::OwnedValue<struct ScreenHeightTag, int32_t, 1920> screenHeight{};
 };

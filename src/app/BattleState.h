@@ -1,6 +1,6 @@
 #pragma once
 #include "app/GameState.h"
-#include "engine/core/ScopedCurrent.h"
+#include "engine/core/OwnedField.h"
 
 #include <array>
 #include <memory>

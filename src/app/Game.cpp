@@ -10,10 +10,9 @@
 #include "design/GameDesignHolder.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBViewUser.h"
+#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LogicSceneMgr.h"
@@ -102,6 +101,6 @@ void Game::ShutDown() {
 bool Game::SkipAdv() const {
     if (!bIAPEnabled) return false;
     // Only screens ask, with a player record loaded; without one there is nothing bought.
-    auto user = dataControl ? dataControl->GetDataSys<DataSysUser>(DataSysID::DS_USER) : nullptr;
+    auto user = UserLookup::Current();
     return user && user->viewUser && user->viewUser->bSkipAdv;
 }

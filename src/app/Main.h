@@ -1,8 +1,8 @@
 #pragma once
 // The persistent scene component of the first scene: creates the App and
 // forwards the engine's start, frame, late, focus and pause notices to it.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Task.h"
 
 #include <string>
@@ -50,11 +50,11 @@ public:
     // map (a scene loading, the login): nothing there asks the server time that ends the pause,
     // so it is asked once the airport or the world map is entered. Both flags belong to the
     // run of the current engine, whose one Main this is.
-    static constexpr EngineValue<struct ServerTimeOwedTag, bool, false> bServerTimeOwed{};
+    static constexpr engine::OwnedValue<struct ServerTimeOwedTag, bool, false> bServerTimeOwed{};
 
 private:
     engine::Task<void> StartUp();
     void AskServerTimeInPlayStates();
     void AskOwedServerTime();
-    static constexpr EngineValue<struct QuitRequestedTag, bool, false> quitRequested{};
+    static constexpr engine::OwnedValue<struct QuitRequestedTag, bool, false> quitRequested{};
 };

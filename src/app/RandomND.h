@@ -2,7 +2,7 @@
 // A normal-distribution random source around 0.5 (standard deviation 1/12, not clamped);
 // nothing in the game draws from it.
 #include "engine/core/Random.h"
-#include "engine/core/ScopedCurrent.h"
+#include "engine/core/OwnedField.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Stateless helpers shared by the whole game: message-name ids, the percent
 // dice, world-time arithmetic and version texts.
-#include "app/EngineInstance.h"
 #include "engine/core/Color.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/Transform.h"
 
@@ -60,7 +60,7 @@ public:
 
     // Helpers nothing in the game calls (SysUtilTime.cpp, SysUtilText.cpp, SysUtilDebug.cpp).
     // The last id GenFakeServerID handed out in the current engine's run.
-    static constexpr EngineValue<struct FakeServerIdTag, int32_t> fakeServerID{};
+    static constexpr engine::OwnedValue<struct FakeServerIdTag, int32_t> fakeServerID{};
 
     static bool IsEqual(float a, float b);
     static bool IsEqual(const engine::Vector3& a, const engine::Vector3& b);

@@ -15,10 +15,10 @@ public:
     // direction, or opens the frame.
     static void StartAnim(bool bDarkScreen);
 
-    static constexpr SceneField<&GuiInstances::circleScreenClipFrame> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::circleScreenClipFrame> Instance{};
     // Held by the running engine.
     struct Shared {
         bool bDarkScreen = false;
     };
-    static constexpr SceneField<&Shared::bDarkScreen> bDarkScreen{};
+    static constexpr engine::OwnedField<&Shared::bDarkScreen> bDarkScreen{};
 };

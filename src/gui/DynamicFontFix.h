@@ -1,9 +1,9 @@
 #pragma once
 // One per run: fills the dynamic font with every character of the string table
 // at once, so no text drawn later has to grow the font's texture.
-#include "gui/SceneField.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 
 #include <string>
 
@@ -23,6 +23,6 @@ public:
         bool isFixed = false;
         engine::Handle<DynamicFontFix> inst;
     };
-    static constexpr SceneField<&Shared::isFixed> isFixed{};
-    static constexpr SceneField<&Shared::inst> inst{};
+    static constexpr engine::OwnedField<&Shared::isFixed> isFixed{};
+    static constexpr engine::OwnedField<&Shared::inst> inst{};
 };

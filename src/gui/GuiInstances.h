@@ -1,7 +1,7 @@
 #pragma once
 // The instance pointers of the screen framework's frames and managers: one table the
-// running engine owns, read and written through each class's `Instance` (gui/SceneField.h).
-#include "gui/SceneField.h"
+// running engine owns, read and written through each class's `Instance` (engine/core/OwnedField.h).
+#include "engine/core/OwnedField.h"
 
 class AccwizFrame;
 class AccwizHintDrawer;

@@ -4,9 +4,9 @@
 // removed (one a frame) once wholly past the left edge. Its background is the
 // child "bg" (a sprite whose width is the band); notices are copies of the
 // template named by the property "msgPrefab".
-#include "gui/SceneField.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +41,7 @@ public:
     struct Shared {
         engine::Handle<ScrollScreen> _instance;
     };
-    static constexpr SceneField<&Shared::_instance> _instance{};
+    static constexpr engine::OwnedField<&Shared::_instance> _instance{};
 
 private:
     void MeasureEdges();

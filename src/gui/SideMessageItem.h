@@ -2,8 +2,8 @@
 // One side notice: slides in from off screen at the bottom row, rises a row for
 // each newer notice and slides out after 30 seconds of visibility. Children:
 // "msg" (the label) and "icon" (a sprite); the slide is the root's position tween.
-#include "gui/SceneField.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 
 #include <cstdint>
 #include <string>
@@ -42,7 +42,7 @@ public:
     struct Shared {
         int32_t visibleMsgCount = 0;
     };
-    static constexpr SceneField<&Shared::visibleMsgCount> visibleMsgCount{};
+    static constexpr engine::OwnedField<&Shared::visibleMsgCount> visibleMsgCount{};
 
 private:
     void Slide(float fromX, float toX, float y);

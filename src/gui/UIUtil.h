@@ -4,8 +4,8 @@
 // and colour helpers. Every dialog, overlay and toast is a copy of its template
 // attached to the scene object "UI Root"; a slot whose copy was destroyed by
 // other means reads as empty.
+#include "engine/core/OwnedField.h"
 #include "gui/CommonDlg.h"
-#include "gui/SceneField.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/Handle.h"
@@ -322,56 +322,56 @@ public:
         // Whether a closed common dialog leaves the next queued one waiting.
         bool holdCommonDialogQueue = false;
     };
-    static constexpr SceneField<&Shared::offlineDlgWrapper> offlineDlgWrapper{};
-    static constexpr SceneField<&Shared::newRouteDoneWrapper> newRouteDoneWrapper{};
-    static constexpr SceneField<&Shared::mana2CoinWrapper> mana2CoinWrapper{};
-    static constexpr SceneField<&Shared::adv2CoinWrapper> adv2CoinWrapper{};
-    static constexpr SceneField<&Shared::adv2ManaWrapper> adv2ManaWrapper{};
-    static constexpr SceneField<&Shared::doubleDlgWrapper> doubleDlgWrapper{};
-    static constexpr SceneField<&Shared::adv2PromotionWrapper> adv2PromotionWrapper{};
-    static constexpr SceneField<&Shared::adv2RecoverFatigueWrapper> adv2RecoverFatigueWrapper{};
-    static constexpr SceneField<&Shared::adv2SaveTimeCardWrapper> adv2SaveTimeCardWrapper{};
-    static constexpr SceneField<&Shared::adv2RaisPriceWrapper> adv2RaisPriceWrapper{};
-    static constexpr SceneField<&Shared::myHarvestFoodWrapper> myHarvestFoodWrapper{};
-    static constexpr SceneField<&Shared::speedUpDlgWrapper> speedUpDlgWrapper{};
-    static constexpr SceneField<&Shared::myFlightEventWapper> myFlightEventWapper{};
-    static constexpr SceneField<&Shared::skipAdDlgWrapper> skipAdDlgWrapper{};
-    static constexpr SceneField<&Shared::cdDlgWrapper> cdDlgWrapper{};
-    static constexpr SceneField<&Shared::maidDlgWrapper> maidDlgWrapper{};
-    static constexpr SceneField<&Shared::cmnDlgWrapper> cmnDlgWrapper{};
-    static constexpr SceneField<&Shared::duringOfflineDlgWrapper> duringOfflineDlgWrapper{};
-    static constexpr SceneField<&Shared::duringNewRouteDoneWrapper> duringNewRouteDoneWrapper{};
-    static constexpr SceneField<&Shared::duringadv2CoinWrapper> duringadv2CoinWrapper{};
-    static constexpr SceneField<&Shared::duringadv2ManaWrapper> duringadv2ManaWrapper{};
-    static constexpr SceneField<&Shared::duringDoubleGetWrapper> duringDoubleGetWrapper{};
-    static constexpr SceneField<&Shared::duringAdv2Promotion> duringAdv2Promotion{};
-    static constexpr SceneField<&Shared::duringAdv2RecoverFatigue> duringAdv2RecoverFatigue{};
-    static constexpr SceneField<&Shared::duringAdv2SaveTimeCard> duringAdv2SaveTimeCard{};
-    static constexpr SceneField<&Shared::duringadv2RaisePriceWrapper> duringadv2RaisePriceWrapper{};
-    static constexpr SceneField<&Shared::duringmyHarvestFoodWrapper> duringmyHarvestFoodWrapper{};
-    static constexpr SceneField<&Shared::duringmyspeedUpDlgWrapper> duringmyspeedUpDlgWrapper{};
-    static constexpr SceneField<&Shared::duringmyFlightEventWapper> duringmyFlightEventWapper{};
-    static constexpr SceneField<&Shared::duringskipAdDlgWrapper> duringskipAdDlgWrapper{};
-    static constexpr SceneField<&Shared::duringCmnDlgWrapper> duringCmnDlgWrapper{};
-    static constexpr SceneField<&Shared::duringCdDlgWrapper> duringCdDlgWrapper{};
-    static constexpr SceneField<&Shared::duringMaidDlgWrapper> duringMaidDlgWrapper{};
-    static constexpr SceneField<&Shared::networkingGo> networkingGo{};
-    static constexpr SceneField<&Shared::purchasingGo> purchasingGo{};
-    static constexpr SceneField<&Shared::duringShowNetWorking> duringShowNetWorking{};
-    static constexpr SceneField<&Shared::needCloseInDuring> needCloseInDuring{};
-    static constexpr SceneField<&Shared::duringPurchasing> duringPurchasing{};
-    static constexpr SceneField<&Shared::needClosePurchasingInDuring> needClosePurchasingInDuring{};
-    static constexpr SceneField<&Shared::toastWrapper> toastWrapper{};
-    static constexpr SceneField<&Shared::completeToastMsgList> completeToastMsgList{};
-    static constexpr SceneField<&Shared::sidePanelGo> sidePanelGo{};
-    static constexpr SceneField<&Shared::sideMsgList> sideMsgList{};
-    static constexpr SceneField<&Shared::bPendingPlayRewardVfx> bPendingPlayRewardVfx{};
-    static constexpr SceneField<&Shared::rewardVfxType> rewardVfxType{};
-    static constexpr SceneField<&Shared::rewardVfxCount> rewardVfxCount{};
-    static constexpr SceneField<&Shared::rewardVfxSrcPos> rewardVfxSrcPos{};
-    static constexpr SceneField<&Shared::saveAreaModifier> saveAreaModifier{};
-    static constexpr SceneField<&Shared::deviceId> deviceId{};
-    static constexpr SceneField<&Shared::cmnDlgQueue> cmnDlgQueue{};
+    static constexpr engine::OwnedField<&Shared::offlineDlgWrapper> offlineDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::newRouteDoneWrapper> newRouteDoneWrapper{};
+    static constexpr engine::OwnedField<&Shared::mana2CoinWrapper> mana2CoinWrapper{};
+    static constexpr engine::OwnedField<&Shared::adv2CoinWrapper> adv2CoinWrapper{};
+    static constexpr engine::OwnedField<&Shared::adv2ManaWrapper> adv2ManaWrapper{};
+    static constexpr engine::OwnedField<&Shared::doubleDlgWrapper> doubleDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::adv2PromotionWrapper> adv2PromotionWrapper{};
+    static constexpr engine::OwnedField<&Shared::adv2RecoverFatigueWrapper> adv2RecoverFatigueWrapper{};
+    static constexpr engine::OwnedField<&Shared::adv2SaveTimeCardWrapper> adv2SaveTimeCardWrapper{};
+    static constexpr engine::OwnedField<&Shared::adv2RaisPriceWrapper> adv2RaisPriceWrapper{};
+    static constexpr engine::OwnedField<&Shared::myHarvestFoodWrapper> myHarvestFoodWrapper{};
+    static constexpr engine::OwnedField<&Shared::speedUpDlgWrapper> speedUpDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::myFlightEventWapper> myFlightEventWapper{};
+    static constexpr engine::OwnedField<&Shared::skipAdDlgWrapper> skipAdDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::cdDlgWrapper> cdDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::maidDlgWrapper> maidDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::cmnDlgWrapper> cmnDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringOfflineDlgWrapper> duringOfflineDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringNewRouteDoneWrapper> duringNewRouteDoneWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringadv2CoinWrapper> duringadv2CoinWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringadv2ManaWrapper> duringadv2ManaWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringDoubleGetWrapper> duringDoubleGetWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringAdv2Promotion> duringAdv2Promotion{};
+    static constexpr engine::OwnedField<&Shared::duringAdv2RecoverFatigue> duringAdv2RecoverFatigue{};
+    static constexpr engine::OwnedField<&Shared::duringAdv2SaveTimeCard> duringAdv2SaveTimeCard{};
+    static constexpr engine::OwnedField<&Shared::duringadv2RaisePriceWrapper> duringadv2RaisePriceWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringmyHarvestFoodWrapper> duringmyHarvestFoodWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringmyspeedUpDlgWrapper> duringmyspeedUpDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringmyFlightEventWapper> duringmyFlightEventWapper{};
+    static constexpr engine::OwnedField<&Shared::duringskipAdDlgWrapper> duringskipAdDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringCmnDlgWrapper> duringCmnDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringCdDlgWrapper> duringCdDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::duringMaidDlgWrapper> duringMaidDlgWrapper{};
+    static constexpr engine::OwnedField<&Shared::networkingGo> networkingGo{};
+    static constexpr engine::OwnedField<&Shared::purchasingGo> purchasingGo{};
+    static constexpr engine::OwnedField<&Shared::duringShowNetWorking> duringShowNetWorking{};
+    static constexpr engine::OwnedField<&Shared::needCloseInDuring> needCloseInDuring{};
+    static constexpr engine::OwnedField<&Shared::duringPurchasing> duringPurchasing{};
+    static constexpr engine::OwnedField<&Shared::needClosePurchasingInDuring> needClosePurchasingInDuring{};
+    static constexpr engine::OwnedField<&Shared::toastWrapper> toastWrapper{};
+    static constexpr engine::OwnedField<&Shared::completeToastMsgList> completeToastMsgList{};
+    static constexpr engine::OwnedField<&Shared::sidePanelGo> sidePanelGo{};
+    static constexpr engine::OwnedField<&Shared::sideMsgList> sideMsgList{};
+    static constexpr engine::OwnedField<&Shared::bPendingPlayRewardVfx> bPendingPlayRewardVfx{};
+    static constexpr engine::OwnedField<&Shared::rewardVfxType> rewardVfxType{};
+    static constexpr engine::OwnedField<&Shared::rewardVfxCount> rewardVfxCount{};
+    static constexpr engine::OwnedField<&Shared::rewardVfxSrcPos> rewardVfxSrcPos{};
+    static constexpr engine::OwnedField<&Shared::saveAreaModifier> saveAreaModifier{};
+    static constexpr engine::OwnedField<&Shared::deviceId> deviceId{};
+    static constexpr engine::OwnedField<&Shared::cmnDlgQueue> cmnDlgQueue{};
 
     // Forgets every slot, flag and queue (a new run in the same process).
     static void ResetState();

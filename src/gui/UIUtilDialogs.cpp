@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kBusy = "同时只能有一个对话框显示";
 // The clock's pause owner of the flight-event question.
 constexpr const char* kFlightEventPause = "flightEventDialog";
-constexpr SceneField<&UIUtil::Shared::holdCommonDialogQueue> holdQueue{};
+constexpr engine::OwnedField<&UIUtil::Shared::holdCommonDialogQueue> holdQueue{};
 
 // The kinds' slots and loading flags are the running engine's (UIUtil::Shared): with no
 // engine a slot is null, reads as empty and is never filled.

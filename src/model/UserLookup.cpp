@@ -9,7 +9,7 @@ std::optional<UserLookup> UserLookup::Current() {
     return UserLookup(*user);
 }
 
-int32_t UserLookup::CurrentSaveSlot() { return DataSysUser::CurrentSaveSlot(); }
+int32_t UserLookup::CurrentSaveSlot() { return ModelContext::CurrentSaveSlot(); }
 
 UserLookup::UserLookup(DataSysUser& user)
     : viewUser(user.viewUser),

@@ -5,7 +5,7 @@
 // bought no-ads entitlement replace the advert. Interstitials are shown at a
 // few screen closings within the server's daily cap, with the game clock paused
 // and the music off while they play.
-#include "engine/core/ScopedCurrent.h"
+#include "engine/core/OwnedField.h"
 
 #include <map>
 #include <memory>

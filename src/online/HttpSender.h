@@ -2,8 +2,7 @@
 // The senders of the game-server actions: each builds its form, may show the
 // busy overlay, hands the form to the request runner and returns; the reply
 // reaches the action's handler in HttpHandler on a later frame.
-#include "app/EngineInstance.h"
-#include "app/EngineText.h"
+#include "engine/core/OwnedField.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +16,11 @@ class HttpSender {
 public:
     // The session with the server is the current engine's run's, as its request runner is.
     // The server session; cleared at start-up, replaced by each successful login reply.
-    static constexpr EngineText<struct SessionIdTag> sessionId{};
+    static constexpr engine::OwnedValue<struct SessionIdTag, std::string> sessionId{};
     // Device milliseconds of the last "getUnixTime" request; 0 before the first.
-    static constexpr EngineValue<struct LastUnixTimeAskTag, int64_t, 0> tickLastGetUnixTime{};
+    static constexpr engine::OwnedValue<struct LastUnixTimeAskTag, int64_t, 0> tickLastGetUnixTime{};
     // Local milliseconds of the last login or server-time reply; -1 before the first.
-    static constexpr EngineValue<struct LastReplyTag, int64_t, -1> lastReplyMs{};
+    static constexpr engine::OwnedValue<struct LastReplyTag, int64_t, -1> lastReplyMs{};
     // A new start of the game: no session, no server-time request or reply yet.
     static void ResetSession() {
         sessionId.clear();

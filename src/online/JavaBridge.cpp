@@ -77,7 +77,7 @@ void OnQueryGoogleSKUCallback(const Json& j) {
 }  // namespace
 
 JavaBridge* JavaBridge::Create() {
-    if (instance) return instance.Get();
+    if (instance) return instance.get().Get();
     engine::GameObject* go = engine::GameObject::Create(platform::AndroidSide::kReceiverObject);
     engine::GameObject::DontDestroyOnLoad(go);
     return go->AddComponent<JavaBridge>();

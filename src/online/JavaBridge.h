@@ -2,9 +2,9 @@
 // The one channel to the platform side of the app: commands out (a function
 // name and a map of texts), JSON messages in, dispatched by their "function".
 // A scene component that lives for the whole run.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 
 #include <map>
 #include <string>
@@ -15,7 +15,7 @@ public:
     using StringMap = std::map<std::string, std::string>;
 
     // Null before the bridge wakes.
-    static JavaBridge* getInstance() { return instance.Get(); }
+    static JavaBridge* getInstance() { return instance.get().Get(); }
     // Creates the persistent object "JavaBridge" with the bridge when there is none.
     static JavaBridge* Create();
 
@@ -39,5 +39,5 @@ public:
     void Update() override;
 
     // The current engine's one JavaBridge.
-    static constexpr EngineHandle<JavaBridge> instance{};
+    static constexpr engine::OwnedValue<JavaBridge, engine::Handle<JavaBridge>> instance{};
 };

@@ -1,7 +1,7 @@
 #pragma once
 // An analytics component the game carries but does not use.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 
 #include <map>
 #include <string>
@@ -14,5 +14,5 @@ public:
     }
     static UMeng* getInstance() { return instance; }
     void OnEventObj(const std::string& /*eventId*/, const std::map<std::string, std::string>& /*dictionary*/) {}
-    static constexpr EngineInstance<UMeng> instance{};
+    static constexpr engine::ScopedCurrent<UMeng> instance{};
 };

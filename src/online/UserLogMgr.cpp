@@ -12,11 +12,11 @@
 
 UserLogMgr* UserLogMgr::Instance() {
     if (!instance) instance = engine::GameObject::Create("userLogMgr")->AddComponent<UserLogMgr>();
-    return instance.Get();
+    return instance.get().Get();
 }
 
 void UserLogMgr::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.get().Get() == this) instance = nullptr;
 }
 
 void UserLogMgr::CreateLog(int32_t, int32_t, int32_t, int32_t, int32_t) {}

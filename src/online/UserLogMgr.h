@@ -1,9 +1,9 @@
 #pragma once
 // The player-log uploader: a list of integers posted as one plain form to a
 // log-collection address of its own (a setting). Nothing calls it.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -20,5 +20,5 @@ public:
     static inline const std::string uploadUrl = "http://127.0.0.1:8090/userlog";
     void OnDestroy() override;
     // The current engine's one UserLogMgr.
-    static constexpr EngineHandle<UserLogMgr> instance{};
+    static constexpr engine::OwnedValue<UserLogMgr, engine::Handle<UserLogMgr>> instance{};
 };

@@ -26,7 +26,7 @@ WebRequestMgr* WebRequestMgr::Instance() {
         if (!go) return nullptr;
         instance = go->AddComponent<WebRequestMgr>();
     }
-    return instance.Get();
+    return instance.get().Get();
 }
 
 void WebRequestMgr::Post(const std::string& serverURL, WWWForm& form, ActionResult actionResult) {

@@ -2,9 +2,9 @@
 // The request runner: each request is a routine of the runner's scene object,
 // so a scene change that destroys the runner drops the requests in flight and
 // their handlers never run; the next request creates a new runner.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Routine.h"
 #include "engine/web/WebRequest.h"
 
@@ -58,14 +58,14 @@ public:
     // Nothing in the game changes it; a test shortens it for the run of its engine.
     // Kept in whole milliseconds: a float cannot be a template argument on every
     // compiler the presets use.
-    static constexpr EngineValue<struct PostTimeoutTag, int32_t, 20000> postTimeoutMs{};
+    static constexpr engine::OwnedValue<struct PostTimeoutTag, int32_t, 20000> postTimeoutMs{};
     static float PostTimeoutSeconds() { return static_cast<float>(postTimeoutMs.get()) / 1000.0f; }
 
     void Update() override;
     void OnDestroy() override;
 
     // The current engine's one WebRequestMgr.
-    static constexpr EngineHandle<WebRequestMgr> instance{};
+    static constexpr engine::OwnedValue<WebRequestMgr, engine::Handle<WebRequestMgr>> instance{};
 
 private:
     engine::Routine _Post(std::shared_ptr<engine::WebRequest> request, ActionResult actionResult);

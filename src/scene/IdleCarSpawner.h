@@ -2,8 +2,8 @@
 // Sends ambient cars down the airport road, at most `maxCars` on it from all
 // spawners together, one every 3 to 5 seconds, each from the next start point
 // towards its matching end point.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Random.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ public:
     std::vector<std::shared_ptr<const engine::Prefab>> prefab;
     int32_t maxCars = 4;
     // Cars on the road of the current engine's town.
-    static constexpr EngineValue<struct IdleCarsTag, int32_t> currentCars{};
+    static constexpr engine::OwnedValue<struct IdleCarsTag, int32_t> currentCars{};
     float timeSinceLastCar = 0.0f;
     float timeInveral4NextCar = 0.0f;
     int32_t pathIdx = 0;

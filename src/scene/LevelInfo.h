@@ -9,8 +9,8 @@
 // A holder that no scene carries (the company model's own tests) has no
 // spawners: it counts the passengers the model asks for instead of walking
 // them, and records each call the model makes into it.
-#include "app/EngineInstance.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 
@@ -50,7 +50,7 @@ public:
     };
 
     // The scene of the current engine: set by its host, gone with the engine.
-    static constexpr EngineInstance<LevelInfo> instance{};
+    static constexpr engine::ScopedCurrent<LevelInfo> instance{};
     bool bInitialized = false;
 
     LevelInfo() = default;

@@ -1,8 +1,8 @@
 #pragma once
 // A test spawner of passers-by: every 20th fixed step, until `maxPeople` have
 // been made by all testers together, a random template is copied under "people".
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Transform.h"
 
 #include <string>
@@ -13,7 +13,7 @@ public:
     int32_t maxPeople = 1;
     std::vector<std::string> peoplePrefabs;
     // Passengers the testers of the current engine made.
-    static constexpr EngineValue<struct TesterPeopleTag, int32_t> totalPeoles{};
+    static constexpr engine::OwnedValue<struct TesterPeopleTag, int32_t> totalPeoles{};
     engine::Vector3 myPos{0.0f};
     int32_t frames = 0;
 

@@ -5,7 +5,7 @@
 // RealGridCountOfOneLogicGrid cells per logic unit.
 #include "scene/Waypoint.h"
 
-#include "app/EngineInstance.h"
+#include "engine/core/OwnedField.h"
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
@@ -21,7 +21,7 @@ public:
     ~WaypointManager() override;
 
     // The town grid of the current engine, gone with the engine.
-    static constexpr EngineInstance<WaypointManager> instance{};
+    static constexpr engine::ScopedCurrent<WaypointManager> instance{};
     static constexpr float StartX = -50.0f;
     static constexpr float StartY = -50.0f;
     static inline const float LogicGridWidth = 1.0f;

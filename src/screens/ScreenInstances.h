@@ -1,7 +1,7 @@
 #pragma once
 // The instance pointers of the screens' frames and managers: one table the running
-// engine owns, read and written through each class's `Instance` (gui/SceneField.h).
-#include "gui/SceneField.h"
+// engine owns, read and written through each class's `Instance` (engine/core/OwnedField.h).
+#include "engine/core/OwnedField.h"
 
 class AirPortFrame;
 class BargainFrame;

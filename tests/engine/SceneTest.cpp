@@ -594,3 +594,25 @@ TEST_F(EngineTest, OwnedStateLivesAsLongAsItsEngine) {
     EXPECT_EQ(eng->FindOwned<FirstState>(), nullptr);
     EXPECT_EQ(eng->Owned<FirstState>().trace, nullptr);
 }
+
+namespace {
+// State whose end makes other state, and looks for itself.
+struct MadeLate {
+    ~MadeLate() { Engine::Current()->Owned<FirstState>().trace->push_back("made late gone"); }
+};
+struct Late {
+    std::vector<std::string>* trace = nullptr;
+    ~Late() {
+        Engine* e = Engine::Current();
+        trace->push_back(e->FindOwned<Late>() ? "late still found" : "late gone");
+        e->Owned<MadeLate>();
+    }
+};
+}  // namespace
+
+TEST_F(EngineTest, OwnedStateMadeWhileItGoesGoesToo) {
+    eng->Owned<FirstState>().trace = &trace;
+    eng->Owned<Late>().trace = &trace;
+    eng.reset();
+    EXPECT_EQ(trace, (Trace{"late gone", "made late gone", "first gone"}));
+}

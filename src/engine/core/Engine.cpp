@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/core/Time.h"
 
@@ -263,10 +264,14 @@ void Engine::Shutdown() {
     if (g_current == this) g_current = nullptr;
 }
 
-void* Engine::FindOwnedSlot(const void* key) const {
-    for (const OwnedEntry& e : owned_)
-        if (e.key == key) return e.object.get();
-    return nullptr;
+uint32_t Engine::NextOwnedType() { return runtime.ownedTypes.fetch_add(1, std::memory_order_relaxed); }
+
+void* Engine::AddOwned(uint32_t type, void* object, void (*destroy)(void*)) {
+    std::unique_ptr<void, void (*)(void*)> held(object, destroy);
+    if (ownedByType_.size() <= type) ownedByType_.resize(type + 1, nullptr);
+    owned_.push_back({type, std::move(held)});
+    ownedByType_[type] = object;
+    return object;
 }
 
 void Engine::DestroyOwned() {
@@ -275,6 +280,7 @@ void Engine::DestroyOwned() {
     while (!owned_.empty()) {
         OwnedEntry last = std::move(owned_.back());
         owned_.pop_back();
+        ownedByType_[last.type] = nullptr;
         last.object.reset();
     }
     registries_ = nullptr;

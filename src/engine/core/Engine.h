@@ -78,14 +78,21 @@ public:
     std::size_t InvokeCount() const { return invokes_.size(); }
 
 private:
-    // The address of a per-type constant names the type without RTTI lookups.
+    // Each type of owned state gets a small number on its first use in the
+    // process, its place in `ownedByType_`, so a lookup is one index (it is made
+    // on most frames, by every accessor of engine-kept state).
+    static uint32_t NextOwnedType();
     template <class T>
-    static constexpr char kOwnedKey = 0;
+    static uint32_t OwnedType() {
+        static const uint32_t type = NextOwnedType();
+        return type;
+    }
     struct OwnedEntry {
-        const void* key = nullptr;
+        uint32_t type = 0;
         std::unique_ptr<void, void (*)(void*)> object{nullptr, nullptr};
     };
-    void* FindOwnedSlot(const void* key) const;
+    void* FindOwnedSlot(uint32_t type) const { return type < ownedByType_.size() ? ownedByType_[type] : nullptr; }
+    void* AddOwned(uint32_t type, void* object, void (*destroy)(void*));
     void DestroyOwned();
 
     friend class GameObject;
@@ -177,6 +184,7 @@ private:
     bool paused_ = false;
     bool shutDown_ = false;
     std::vector<OwnedEntry> owned_;  // in order of making
+    std::vector<void*> ownedByType_;  // the objects of owned_ by their type's number; null while not made
     SceneRegistry* registries_ = nullptr;  // one of owned_, once made
     bool steppingRoutines_ = false;
     bool inFrame_ = false;
@@ -184,14 +192,15 @@ private:
 
 template <class T>
 T* Engine::FindOwned() const {
-    return static_cast<T*>(FindOwnedSlot(&kOwnedKey<T>));
+    return static_cast<T*>(FindOwnedSlot(OwnedType<T>()));
 }
 
 template <class T>
 T& Engine::Owned() {
-    if (T* found = FindOwned<T>()) return *found;
-    owned_.push_back({&kOwnedKey<T>, {new T(), [](void* p) { delete static_cast<T*>(p); }}});
-    return *static_cast<T*>(owned_.back().object.get());
+    const uint32_t type = OwnedType<T>();
+    if (void* found = FindOwnedSlot(type)) return *static_cast<T*>(found);
+    // T's constructor may make owned state of its own first, which then goes after it.
+    return *static_cast<T*>(AddOwned(type, new T(), [](void* p) { delete static_cast<T*>(p); }));
 }
 
 }  // namespace engine

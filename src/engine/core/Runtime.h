@@ -118,6 +118,9 @@ public:
     int32_t assetBundlesLive = 0;  // counts live objects, so Reset leaves it
     // File systems are told apart by id for the whole process: Reset keeps counting.
     std::atomic<uint64_t> fileSystemIds{0};
+    // Types of engine-owned state are numbered once for the process (Engine::Owned),
+    // each keeping its number: Reset keeps counting.
+    std::atomic<uint32_t> ownedTypes{0};
 
 private:
     static constexpr int32_t kSlots = static_cast<int32_t>(Slot::Count);

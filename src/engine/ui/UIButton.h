@@ -4,8 +4,8 @@
 // the target widget.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/ui/NamedCall.h"
 
 #include <functional>

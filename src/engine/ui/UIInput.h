@@ -2,8 +2,8 @@
 // A text field: selected by a touch, it takes typed text (validated and cut
 // to its limit) and shows it on its label, or the default text when empty.
 #include "engine/core/Component.h"
-#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/ui/NamedCall.h"
 
 #include <cstdint>

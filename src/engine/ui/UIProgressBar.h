@@ -3,8 +3,8 @@
 // or stretches to that share of the bar, in the fill direction, optionally in
 // steps; a thumb follows its end.
 #include "engine/core/Component.h"
-#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/ui/NamedCall.h"
 
 #include <cstdint>

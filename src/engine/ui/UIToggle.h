@@ -3,8 +3,8 @@
 // unchecks the others of its group) or, without a group, flips it. The active
 // sprite shows while it is checked.
 #include "engine/core/Component.h"
-#include "engine/core/ScopedCurrent.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/ui/NamedCall.h"
 
 #include <cstdint>

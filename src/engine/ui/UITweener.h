@@ -4,7 +4,7 @@
 // ping-ponging, forward or in reverse. A tween played once disables itself at
 // its end and runs its finished calls.
 #include "engine/core/Component.h"
-#include "engine/core/ScopedCurrent.h"
+#include "engine/core/OwnedField.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/NamedCall.h"
 

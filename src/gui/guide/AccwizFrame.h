@@ -15,7 +15,7 @@ public:
     static constexpr int kId = GUIFrameID::AccwizFrame;
     explicit AccwizFrame(int id = kId);
     ~AccwizFrame() override;
-    static constexpr SceneField<&GuiInstances::accwizFrame> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::accwizFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -16,7 +16,7 @@ class UITexture;
 
 class AccwizHintDrawer : public engine::Component {
 public:
-    static constexpr SceneField<&GuiInstances::accwizHintDrawer> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::accwizHintDrawer> Instance{};
     // The mask picture the pixel cut copies from.
     static constexpr const char* kDarkMask = "darkmask_UI.tga";
 

@@ -17,7 +17,7 @@ class NBGuideFrame : public GUIFrame {
 public:
     explicit NBGuideFrame(int id = GUIFrameID::NBGuideFrame);
     ~NBGuideFrame() override;
-    static constexpr SceneField<&GuiInstances::nBGuideFrame> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::nBGuideFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -12,7 +12,7 @@ class NPCDialogFrame : public GUIFrame {
 public:
     explicit NPCDialogFrame(int id = GUIFrameID::NPCDialogFrame);
     ~NPCDialogFrame() override;
-    static constexpr SceneField<&GuiInstances::nPCDialogFrame> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::nPCDialogFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

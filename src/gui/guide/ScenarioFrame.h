@@ -9,7 +9,7 @@ class ScenarioFrame : public GUIFrame {
 public:
     explicit ScenarioFrame(int id = GUIFrameID::ScenarioFrame);
     ~ScenarioFrame() override;
-    static constexpr SceneField<&GuiInstances::scenarioFrame> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::scenarioFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

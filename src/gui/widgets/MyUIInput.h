@@ -4,10 +4,10 @@
 // limit, shows a default text when empty, and on submit runs its callbacks,
 // sends its GUI message and keeps its value in the settings store. Text is
 // edited as code points: bytes that are not UTF-8 are refused whole.
-#include "gui/SceneField.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/ui/NamedCall.h"
 #include "engine/ui/UIWidget.h"
 
@@ -95,16 +95,16 @@ public:
         std::string compositionString;
         std::string clipboard;
     };
-    static constexpr SceneField<&Shared::current> current{};
-    static constexpr SceneField<&Shared::selection> selection{};
-    static constexpr SceneField<&Shared::mDrawStart> mDrawStart{};
-    static constexpr SceneField<&Shared::mLastIME> mLastIME{};
-    static constexpr SceneField<&Shared::mKeyboard> mKeyboard{};
-    static constexpr SceneField<&Shared::mWaitForKeyboard> mWaitForKeyboard{};
+    static constexpr engine::OwnedField<&Shared::current> current{};
+    static constexpr engine::OwnedField<&Shared::selection> selection{};
+    static constexpr engine::OwnedField<&Shared::mDrawStart> mDrawStart{};
+    static constexpr engine::OwnedField<&Shared::mLastIME> mLastIME{};
+    static constexpr engine::OwnedField<&Shared::mKeyboard> mKeyboard{};
+    static constexpr engine::OwnedField<&Shared::mWaitForKeyboard> mWaitForKeyboard{};
     // Desktop text this frame (the window front-end fills it) and the clipboard.
-    static constexpr SceneField<&Shared::inputString> inputString{};
-    static constexpr SceneField<&Shared::compositionString> compositionString{};
-    static constexpr SceneField<&Shared::clipboard> clipboard{};
+    static constexpr engine::OwnedField<&Shared::inputString> inputString{};
+    static constexpr engine::OwnedField<&Shared::compositionString> compositionString{};
+    static constexpr engine::OwnedField<&Shared::clipboard> clipboard{};
 
     MyUIInput();
     ~MyUIInput() override;

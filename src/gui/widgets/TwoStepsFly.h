@@ -1,7 +1,7 @@
 #pragma once
 // Flies to a first point, waits for the whole group to get there, then flies on and is destroyed.
-#include "gui/SceneField.h"
 #include "engine/core/Component.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Transform.h"
 
 class TwoStepsFly : public engine::Component {
@@ -16,8 +16,8 @@ public:
         int32_t AllCountInGroup = 0;
         int32_t stepOneFinishedCountInGroup = 0;
     };
-    static constexpr SceneField<&Shared::AllCountInGroup> AllCountInGroup{};
-    static constexpr SceneField<&Shared::stepOneFinishedCountInGroup> stepOneFinishedCountInGroup{};
+    static constexpr engine::OwnedField<&Shared::AllCountInGroup> AllCountInGroup{};
+    static constexpr engine::OwnedField<&Shared::stepOneFinishedCountInGroup> stepOneFinishedCountInGroup{};
     bool bStepTwoStarted = false;
 
     void Start() override;

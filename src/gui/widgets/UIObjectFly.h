@@ -1,10 +1,10 @@
 #pragma once
 // Two flights with group synchronisation: step two waits until every member
 // of the group has finished step one; an idle group twinkles.
-#include "gui/SceneField.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -30,14 +30,14 @@ public:
         int32_t stepTwoFinishedCountInGroup = 0;
         bool bIdle = false;
     };
-    static constexpr SceneField<&Shared::AllCountInGroup> AllCountInGroup{};
-    static constexpr SceneField<&Shared::stepOneFinishedCountInGroup> stepOneFinishedCountInGroup{};
-    static constexpr SceneField<&Shared::stepTwoFinishedCountInGroup> stepTwoFinishedCountInGroup{};
+    static constexpr engine::OwnedField<&Shared::AllCountInGroup> AllCountInGroup{};
+    static constexpr engine::OwnedField<&Shared::stepOneFinishedCountInGroup> stepOneFinishedCountInGroup{};
+    static constexpr engine::OwnedField<&Shared::stepTwoFinishedCountInGroup> stepTwoFinishedCountInGroup{};
     bool bStepOneStarted = false, bStepTwoStarted = false;
     engine::Handle<engine::UISprite> mySprite;
     float originalAlpha = 1.0f;
     bool bShining = false;
-    static constexpr SceneField<&Shared::bIdle> bIdle{};
+    static constexpr engine::OwnedField<&Shared::bIdle> bIdle{};
     float timeIdle = 0.0f;
 
     void Play();

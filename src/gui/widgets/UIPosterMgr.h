@@ -17,7 +17,7 @@ class UIScrollViewAutoMove;
 
 class UIPosterMgr : public engine::Component {
 public:
-    static constexpr SceneField<&GuiInstances::uIPosterMgr> Instance{};
+    static constexpr engine::OwnedField<&GuiInstances::uIPosterMgr> Instance{};
     int32_t contentWidth = 0;
     engine::Handle<engine::UIGrid> indicatorGrid;
     int32_t currentPosterIdx = 0;

@@ -15,12 +15,12 @@ engine::Routine Delay(float delay, std::function<void()> action) {
 
 CoroutineRunner* CoroutineRunner::Instance() {
     if (!instance) engine::GameObject::Create("CoroutineRunner")->AddComponent<CoroutineRunner>();
-    return instance.Get();
+    return instance.get().Get();
 }
 
 void CoroutineRunner::Awake() {
     // A second runner gives way to the first.
-    if (instance && instance.Get() != this) {
+    if (instance && instance.get().Get() != this) {
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -34,7 +34,7 @@ void CoroutineRunner::Update() {
 }
 
 void CoroutineRunner::OnDestroy() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.get().Get() == this) instance = nullptr;
 }
 
 void CoroutineRunner::DelayExecute(float delay, std::function<void()> action) {

@@ -1,9 +1,9 @@
 #pragma once
 // Runs the network test harness's delayed calls and requests as routines of
 // one object kept across scene loads.
-#include "app/EngineInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 
 #include <functional>
 
@@ -17,5 +17,5 @@ public:
     void Update() override;
     void OnDestroy() override;
     // The current engine's one CoroutineRunner.
-    static constexpr EngineHandle<CoroutineRunner> instance{};
+    static constexpr engine::OwnedValue<CoroutineRunner, engine::Handle<CoroutineRunner>> instance{};
 };

@@ -5,7 +5,7 @@
 // ForceUIPenerate (the main screen is open) lets scene touches pass under it.
 #include "scene/input/InputActionMgr.h"
 
-#include "app/EngineInstance.h"
+#include "engine/core/OwnedField.h"
 
 #include <cstdint>
 #include <map>
@@ -15,7 +15,7 @@ public:
     static constexpr int32_t BUTTON_LEFT = 0, BUTTON_MIDDLE = 2, BUTTON_RIGHT = 1;
     static constexpr float DCLICK_TIME = 0.03f;
     // Nothing in the game turns it on; a test does, for the run of its engine.
-    static constexpr EngineValue<struct ForceUIPenerateTag, bool, false> ForceUIPenerate{};
+    static constexpr engine::OwnedValue<struct ForceUIPenerateTag, bool, false> ForceUIPenerate{};
 
     InputManager() = default;
     void Start() { kbfocus = msfocus = true; }

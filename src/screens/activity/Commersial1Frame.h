@@ -22,7 +22,7 @@ class Commersial1Frame : public GUIFrame {
 public:
     explicit Commersial1Frame(int id = GUIFrameID::commersialType1Frame);
     ~Commersial1Frame() override;
-    static constexpr SceneField<&ScreenInstances::commersial1Frame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::commersial1Frame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

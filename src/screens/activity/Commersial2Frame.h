@@ -27,7 +27,7 @@ class Commersial2Frame : public GUIFrame {
 public:
     explicit Commersial2Frame(int id = GUIFrameID::commersialType2Frame);
     ~Commersial2Frame() override;
-    static constexpr SceneField<&ScreenInstances::commersial2Frame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::commersial2Frame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

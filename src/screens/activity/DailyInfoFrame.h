@@ -8,7 +8,7 @@ class DailyInfoFrame : public GUIFrame {
 public:
     explicit DailyInfoFrame(int id = GUIFrameID::DailyInfoFrame);
     ~DailyInfoFrame() override;
-    static constexpr SceneField<&ScreenInstances::dailyInfoFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::dailyInfoFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -8,7 +8,7 @@ class DebugToolFrame : public GUIFrame {
 public:
     explicit DebugToolFrame(int id = GUIFrameID::DebugTool);
     ~DebugToolFrame() override;
-    static constexpr SceneField<&ScreenInstances::debugToolFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::debugToolFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

@@ -22,7 +22,7 @@ public:
 
     explicit EventEntranceFrame(int id = GUIFrameID::EventEntranceFrame);
     ~EventEntranceFrame() override;
-    static constexpr SceneField<&ScreenInstances::eventEntranceFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::eventEntranceFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

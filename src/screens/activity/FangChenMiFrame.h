@@ -13,7 +13,7 @@ class FangChenMiFrame : public GUIFrame {
 public:
     explicit FangChenMiFrame(int id = GUIFrameID::IdFangChenMiFrame);
     ~FangChenMiFrame() override;
-    static constexpr SceneField<&ScreenInstances::fangChenMiFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::fangChenMiFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

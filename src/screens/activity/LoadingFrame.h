@@ -12,7 +12,7 @@ class LoadingFrame : public GUIFrame {
 public:
     explicit LoadingFrame(int id = GUIFrameID::LoadingFrame);
     ~LoadingFrame() override;
-    static constexpr SceneField<&ScreenInstances::loadingFrame> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::loadingFrame> instance{};
     // The parameter of the current loading-state entry.
     std::shared_ptr<LoadingStateParam> param;
 

@@ -15,7 +15,7 @@ public:
     explicit LoginFrame(int id = GUIFrameID::loginFrame);
     ~LoginFrame() override;
     // The first login screen built stays the instance.
-    static constexpr SceneField<&ScreenInstances::loginFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::loginFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

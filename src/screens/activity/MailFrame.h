@@ -13,7 +13,7 @@ class MailFrame : public GUIFrame {
 public:
     explicit MailFrame(int id = GUIFrameID::MailFrame);
     ~MailFrame() override;
-    static constexpr SceneField<&ScreenInstances::mailFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::mailFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -17,7 +17,7 @@ class SettingFrame : public GUIFrame {
 public:
     explicit SettingFrame(int id = GUIFrameID::SettingsUIFrame);
     ~SettingFrame() override;
-    static constexpr SceneField<&ScreenInstances::settingFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::settingFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;
@@ -49,7 +49,7 @@ public:
 #endif
     };
     // Cloud uploads the server agreed to in this run (the run report).
-    static constexpr SceneField<&Shared::cloudSavesDone> cloudSavesDone{};
+    static constexpr engine::OwnedField<&Shared::cloudSavesDone> cloudSavesDone{};
 
     void TryAccountGroup();
     void TryLogoutGroup();
@@ -71,7 +71,7 @@ public:
     static void OnUseGiftCodeFailed();
 
     // The cheat messages (money, diamonds, tickets) answer only in a debug build.
-    static constexpr SceneField<&Shared::bDebugMessages> bDebugMessages{};
+    static constexpr engine::OwnedField<&Shared::bDebugMessages> bDebugMessages{};
 
     void HandleCloseMessage();
     void HandleMusic();

@@ -9,7 +9,7 @@ class SignInFrame : public GUIFrame {
 public:
     explicit SignInFrame(int id = GUIFrameID::SignInRewardFrame);
     ~SignInFrame() override;
-    static constexpr SceneField<&ScreenInstances::signInFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::signInFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

@@ -8,7 +8,7 @@ class SwitchingUIFrame : public GUIFrame {
 public:
     explicit SwitchingUIFrame(int id = GUIFrameID::SwitchingFrame);
     ~SwitchingUIFrame() override;
-    static constexpr SceneField<&ScreenInstances::switchingUIFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::switchingUIFrame> Instance{};
     // The transition's fades: the view's operations of these names.
     void FadeIn() { CallWapperFunction("FadeIn"); }
     void FadeOut() { CallWapperFunction("FadeOut"); }

@@ -13,7 +13,7 @@ class TaskFrame : public GUIFrame {
 public:
     explicit TaskFrame(int id = GUIFrameID::TaskFrame);
     ~TaskFrame() override;
-    static constexpr SceneField<&ScreenInstances::taskFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::taskFrame> Instance{};
 
     void RegisterHandlers(GUIMsgMgr* mgr) override;
     void UnRegisterHandlers(GUIMsgMgr* mgr) override;

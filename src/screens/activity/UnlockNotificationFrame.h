@@ -13,7 +13,7 @@ public:
     explicit UnlockNotificationFrame(int id = GUIFrameID::UnlockNotification);
     ~UnlockNotificationFrame() override;
     // The first notice frame built stays the instance.
-    static constexpr SceneField<&ScreenInstances::unlockNotificationFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::unlockNotificationFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;
@@ -26,7 +26,7 @@ public:
         std::vector<UnlockConfig> unlockFunctions;
     };
     // The entries of the next (or open) notice; a purchase starts a fresh list.
-    static constexpr SceneField<&Shared::unlockFunctions> unlockFunctions{};
+    static constexpr engine::OwnedField<&Shared::unlockFunctions> unlockFunctions{};
     float timeSinceAcitivated = 0.0f;
     bool bPendingReturn = false;
     bool bFlyItemWhenClose = false;

@@ -19,7 +19,7 @@ class DiscountFrame : public GUIFrame {
 public:
     explicit DiscountFrame(int id = GUIFrameID::discountFrame);
     ~DiscountFrame() override;
-    static constexpr SceneField<&ScreenInstances::discountFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::discountFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

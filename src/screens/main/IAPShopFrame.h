@@ -18,13 +18,13 @@ class IAPShopFrame : public GUIFrame {
 public:
     explicit IAPShopFrame(int id = GUIFrameID::IAPShopFrame);
     ~IAPShopFrame() override;
-    static constexpr SceneField<&ScreenInstances::iAPShopFrame> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::iAPShopFrame> instance{};
     // What the screen keeps while closed, held by the running engine.
     struct Shared {
         int32_t startPageIndex = 0;
     };
     // 1 at opening: preload the diamond advert instead of initialising the catalogue; 0 after every closing.
-    static constexpr SceneField<&Shared::startPageIndex> startPageIndex{};
+    static constexpr engine::OwnedField<&Shared::startPageIndex> startPageIndex{};
 
     void Active() override;
     void OnActivated() override;

@@ -27,14 +27,14 @@ public:
     ~MainUIFrame() override;
     // Asks the server for the campaigns while the player data has none yet.
     void Active() override;
-    static constexpr SceneField<&ScreenInstances::mainUIFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::mainUIFrame> Instance{};
     // What the screen keeps while closed and for the run, held by the running engine.
     struct Shared {
         bool bShowSpecialGroup = false;
         int packPurchasesStarted = 0;
     };
     // Whether the main screen shows its advert offer for acceleration power or its advert shop group.
-    static constexpr SceneField<&Shared::bShowSpecialGroup> bShowSpecialGroup{};
+    static constexpr engine::OwnedField<&Shared::bShowSpecialGroup> bShowSpecialGroup{};
 
     void OnActivated() override;
     void DeActive() override;
@@ -215,7 +215,7 @@ public:
     void BuyNoAdMsg();
     void CloseNoAdMsg();
     // Store purchases of packs this screen started (the run report).
-    static constexpr SceneField<&Shared::packPurchasesStarted> packPurchasesStarted{};
+    static constexpr engine::OwnedField<&Shared::packPurchasesStarted> packPurchasesStarted{};
 
 private:
     // Opens the build list and the flight board (the route screens' entries of this hub).

@@ -1,7 +1,7 @@
 #pragma once
 // The message box (modal): a text and one OK button. Shown only through
 // ShowMsgBox; it registers no messages of its own.
-#include "gui/SceneField.h"
+#include "engine/core/OwnedField.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
@@ -38,5 +38,5 @@ private:
     struct Shared {
         std::vector<MsgBoxParam> pendingParams;
     };
-    static constexpr SceneField<&Shared::pendingParams> pendingParams{};
+    static constexpr engine::OwnedField<&Shared::pendingParams> pendingParams{};
 };

@@ -8,5 +8,5 @@ class ResBarFrame : public GUIFrame {
 public:
     explicit ResBarFrame(int id = GUIFrameID::ResBar);
     ~ResBarFrame() override;
-    static constexpr SceneField<&ScreenInstances::resBarFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::resBarFrame> Instance{};
 };

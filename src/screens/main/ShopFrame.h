@@ -21,7 +21,7 @@ class ShopFrame : public GUIFrame {
 public:
     explicit ShopFrame(int id = GUIFrameID::ShopUIFrame);
     ~ShopFrame() override;
-    static constexpr SceneField<&ScreenInstances::shopFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::shopFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;
@@ -41,9 +41,9 @@ public:
         Bought boughtThisRun{0, 0, 0, 0, 0, 0, 0};
     };
     // The person (people id) the shop offers for the crew product; 0 when none is chosen.
-    static constexpr SceneField<&Shared::currentCrew2Buy> currentCrew2Buy{};
+    static constexpr engine::OwnedField<&Shared::currentCrew2Buy> currentCrew2Buy{};
     // Purchases the shop's buttons made this run, by kind (the run report).
-    static constexpr SceneField<&Shared::boughtThisRun> boughtThisRun{};
+    static constexpr engine::OwnedField<&Shared::boughtThisRun> boughtThisRun{};
 
     void CloseMsg();
     void Try2GetFreeDiamondMsg();

@@ -18,7 +18,7 @@ class ShopManaFrame : public GUIFrame {
 public:
     explicit ShopManaFrame(int id = GUIFrameID::ShopManaFrame);
     ~ShopManaFrame() override;
-    static constexpr SceneField<&ScreenInstances::shopManaFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::shopManaFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;

@@ -2,10 +2,10 @@
 // A price: a currency icon beside a number that turns red while the player
 // cannot pay it. The label filled last is the current one, which the model
 // re-colours when money arrives from an advert or an exchange.
-#include "gui/SceneField.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedField.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +37,7 @@ public:
     struct Shared {
         engine::Handle<priceInfo> currentPriceInfo;
     };
-    static constexpr SceneField<&Shared::currentPriceInfo> currentPriceInfo{};
+    static constexpr engine::OwnedField<&Shared::currentPriceInfo> currentPriceInfo{};
 
     engine::UISprite* sp_icon = nullptr;
     engine::UILabel* lb_count = nullptr;

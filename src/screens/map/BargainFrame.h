@@ -13,7 +13,7 @@ public:
     explicit BargainFrame(int id = GUIFrameID::BargainFrame);
     ~BargainFrame() override;
     // The first screen built; later constructions leave it.
-    static constexpr SceneField<&ScreenInstances::bargainFrame> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::bargainFrame> instance{};
 
     void Active() override;
     void OnActivated() override;

@@ -17,7 +17,7 @@ class CardGameFrame : public GUIFrame {
 public:
     explicit CardGameFrame(int id = GUIFrameID::CardGameFrame);
     ~CardGameFrame() override;
-    static constexpr SceneField<&ScreenInstances::cardGameFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::cardGameFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

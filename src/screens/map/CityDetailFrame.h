@@ -15,7 +15,7 @@ class CityDetailFrame : public GUIFrame {
 public:
     explicit CityDetailFrame(int id = GUIFrameID::CityDetailFrame);
     ~CityDetailFrame() override;
-    static constexpr SceneField<&ScreenInstances::cityDetailFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::cityDetailFrame> Instance{};
 
     void PreActive() override;
     void OnActivated() override;

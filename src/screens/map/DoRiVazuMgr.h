@@ -48,7 +48,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    static constexpr SceneField<&ScreenInstances::doRiVazuMgr> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::doRiVazuMgr> instance{};
 
     // The token goes to the shown route's saved tile (the argument is not used).
     void SetPlayerTile(int32_t tileIdx);

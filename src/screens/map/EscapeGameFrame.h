@@ -12,7 +12,7 @@ class EscapeGameFrame : public GUIFrame {
 public:
     explicit EscapeGameFrame(int id = GUIFrameID::EscapeGameFrame);
     ~EscapeGameFrame() override;
-    static constexpr SceneField<&ScreenInstances::escapeGameFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::escapeGameFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

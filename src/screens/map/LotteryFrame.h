@@ -18,7 +18,7 @@ public:
 
     explicit LotteryFrame(int id = GUIFrameID::LotteryFrame);
     ~LotteryFrame() override;
-    static constexpr SceneField<&ScreenInstances::lotteryFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::lotteryFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

@@ -14,7 +14,7 @@ class MapFrame : public GUIFrame {
 public:
     explicit MapFrame(int id = GUIFrameID::MapFrame);
     ~MapFrame() override;
-    static constexpr SceneField<&ScreenInstances::mapFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::mapFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

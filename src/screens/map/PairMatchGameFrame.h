@@ -11,7 +11,7 @@ class PairMatchGameFrame : public GUIFrame {
 public:
     explicit PairMatchGameFrame(int id = GUIFrameID::PairMatchGameFrame);
     ~PairMatchGameFrame() override;
-    static constexpr SceneField<&ScreenInstances::pairMatchGameFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::pairMatchGameFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

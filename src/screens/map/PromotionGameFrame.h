@@ -11,7 +11,7 @@ class PromotionGameFrame : public GUIFrame {
 public:
     explicit PromotionGameFrame(int id = GUIFrameID::PromotionGameFrame);
     ~PromotionGameFrame() override;
-    static constexpr SceneField<&ScreenInstances::promotionGameFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::promotionGameFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

@@ -28,7 +28,7 @@ public:
     enum GameStatus { preparing = 0, playing = 1, ending = 2, done = 3 };
 
     pairMatchMgr();
-    static constexpr SceneField<&ScreenInstances::pairMatchMgr_> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::pairMatchMgr_> instance{};
     void Awake() override;
     void OnDestroy() override;
     void ReadProps(const engine::PropertyBag& p) override;

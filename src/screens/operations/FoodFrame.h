@@ -13,7 +13,7 @@ class FoodFrame : public GUIFrame {
 public:
     explicit FoodFrame(int id = GUIFrameID::FoodFrame);
     ~FoodFrame() override;
-    static constexpr SceneField<&ScreenInstances::foodFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::foodFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;

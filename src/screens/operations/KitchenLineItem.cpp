@@ -6,11 +6,11 @@
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
+#include "engine/core/OwnedField.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "gui/SceneField.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/ModelContext.h"
@@ -43,7 +43,7 @@ namespace {
 struct Harvesting {
     bool autoHarvesting = false;
 };
-constexpr SceneField<&Harvesting::autoHarvesting> autoHarvesting{};
+constexpr engine::OwnedField<&Harvesting::autoHarvesting> autoHarvesting{};
 }  // namespace
 
 KitchenLineItem::KitchenLineItem() {

@@ -13,7 +13,7 @@ class LevelPreviewFrame : public GUIFrame {
 public:
     explicit LevelPreviewFrame(int id = GUIFrameID::LevelPreviewFrame);
     ~LevelPreviewFrame() override;
-    static constexpr SceneField<&ScreenInstances::levelPreviewFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::levelPreviewFrame> Instance{};
 
     void Active() override;
     void DeActive() override;
@@ -25,7 +25,7 @@ public:
         bool bUpgrading = false;
     };
     // The company reached a level the screen has not yet closed on.
-    static constexpr SceneField<&Shared::bUpgrading> bUpgrading{};
+    static constexpr engine::OwnedField<&Shared::bUpgrading> bUpgrading{};
     static void ResetPage();
     // The route count, researched foods and crew change the standards shown.
     void RefreshCompanyLevelPreview();

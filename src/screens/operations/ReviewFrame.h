@@ -18,7 +18,7 @@ public:
 
     explicit ReviewFrame(int id = GUIFrameID::ReviewFrame);
     ~ReviewFrame() override;
-    static constexpr SceneField<&ScreenInstances::reviewFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::reviewFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

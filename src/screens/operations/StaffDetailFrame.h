@@ -14,7 +14,7 @@ class StaffDetailFrame : public GUIFrame {
 public:
     explicit StaffDetailFrame(int id = GUIFrameID::StaffDetailFrame);
     ~StaffDetailFrame() override;
-    static constexpr SceneField<&ScreenInstances::staffDetailFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::staffDetailFrame> Instance{};
 
     void OnActivated() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

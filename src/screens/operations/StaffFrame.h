@@ -14,7 +14,7 @@ class StaffFrame : public GUIFrame {
 public:
     explicit StaffFrame(int id = GUIFrameID::StaffFrame);
     ~StaffFrame() override;
-    static constexpr SceneField<&ScreenInstances::staffFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::staffFrame> Instance{};
 
     void Active() override;
     void OnActivated() override;

@@ -22,7 +22,7 @@ public:
     }
     void Start() override { currentCharacterId = -1; }
     // The scene's portrait, which the scene forwards the staff screens' avatars to.
-    static constexpr SceneField<&ScreenInstances::depthAnim_> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::depthAnim_> instance{};
     // Starts showing a person; returns at once.
     void SetAvatar(int32_t characterId);
 

@@ -12,7 +12,7 @@ class AirPortFrame : public GUIFrame {
 public:
     explicit AirPortFrame(int id = GUIFrameID::AirPortFrame);
     ~AirPortFrame() override;
-    static constexpr SceneField<&ScreenInstances::airPortFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::airPortFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

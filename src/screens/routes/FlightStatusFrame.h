@@ -15,7 +15,7 @@ class FlightStatusFrame : public GUIFrame {
 public:
     explicit FlightStatusFrame(int id = GUIFrameID::FlightStatusFrame);
     ~FlightStatusFrame() override;
-    static constexpr SceneField<&ScreenInstances::flightStatusFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::flightStatusFrame> Instance{};
 
     void OnActivated() override;
     void DeActive() override;

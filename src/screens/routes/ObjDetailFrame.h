@@ -16,7 +16,7 @@ class ObjDetailFrame : public GUIFrame {
 public:
     explicit ObjDetailFrame(int id = GUIFrameID::ObjDetailFrame);
     ~ObjDetailFrame() override;
-    static constexpr SceneField<&ScreenInstances::objDetailFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::objDetailFrame> Instance{};
 
     void Active() override;
     void DeActive() override;

@@ -19,7 +19,7 @@ class RouteDetailFrame : public GUIFrame {
 public:
     explicit RouteDetailFrame(int id = GUIFrameID::RouteDetailFrame);
     ~RouteDetailFrame() override;
-    static constexpr SceneField<&ScreenInstances::routeDetailFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::routeDetailFrame> Instance{};
 
     void PreActive() override;
     void Active() override;

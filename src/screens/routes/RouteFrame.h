@@ -12,7 +12,7 @@ class RouteFrame : public GUIFrame {
 public:
     explicit RouteFrame(int id = GUIFrameID::RouteFrame);
     ~RouteFrame() override;
-    static constexpr SceneField<&ScreenInstances::routeFrame> Instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::routeFrame> Instance{};
 
     void Active() override;
     void RegisterHandlers(GUIMsgMgr* mgr) override;

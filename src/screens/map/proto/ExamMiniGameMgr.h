@@ -49,7 +49,7 @@ public:
     ~ExamMiniGameMgr();
     ExamMiniGameMgr(const ExamMiniGameMgr&) = delete;
     ExamMiniGameMgr& operator=(const ExamMiniGameMgr&) = delete;
-    static constexpr SceneField<&ScreenInstances::examMiniGameMgr> instance{};
+    static constexpr engine::OwnedField<&ScreenInstances::examMiniGameMgr> instance{};
 
     void PrepareExam(int32_t lession);
     void GetPlayerParam();
