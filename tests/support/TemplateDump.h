@@ -16,8 +16,16 @@ inline std::string Bits(double d) {
 }
 
 inline void Value(const engine::PropertyValue& v, std::string& out) {
-    out += "<" + std::string(engine::PropertyValue::KindName(v.kind)) + (v.boolean ? " T" : " F") + " " +
-        Bits(v.number) + " '" + v.text + "' '" + v.op + "' [";
+    // Appended piece by piece: gcc's optimiser reports a false overlap for "<" + std::string(...).
+    out += '<';
+    out += engine::PropertyValue::KindName(v.kind);
+    out += v.boolean ? " T " : " F ";
+    out += Bits(v.number);
+    out += " '";
+    out += v.text;
+    out += "' '";
+    out += v.op;
+    out += "' [";
     for (auto& i : v.items) Value(i, out);
     out += "] {";
     for (auto& [k, m] : v.members) {
