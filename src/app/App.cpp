@@ -106,7 +106,7 @@ void App::Start() {
     Step("BundleChecksumMgr.Start");
     bundleChecksumMgr->Start();
     Step("ThirdPartyLoginMgr.GetInstance");
-    thirdPartyLoginMgr = ThirdPartyLoginMgr::GetInstance();
+    ThirdPartyLoginMgr::GetInstance();
 }
 
 void App::Update() {

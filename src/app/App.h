@@ -40,7 +40,7 @@ public:
     static ::StringResMgr* StringResCtrl() { return instance->stringMgr.get(); }
     static ::Clock* TimeClock() { return instance->clock.get(); }
     static ::SoundControl* SndMgr() { return instance->soundMgr.get(); }
-    static ::ThirdPartyLoginMgr* LogginMgr() { return instance->thirdPartyLoginMgr; }
+    static ::ThirdPartyLoginMgr* LogginMgr() { return instance->thirdPartyLoginMgr.get(); }
 
     // Tests watch the start-up and frame steps through this; it may throw to
     // stand for a failing step. The watch belongs to the current engine's run, since
@@ -61,7 +61,9 @@ public:
     std::unique_ptr<::WWWFileMgr> wwwMgr;
     std::unique_ptr<::Clock> clock;
     std::unique_ptr<::SoundControl> soundMgr;
-    ::ThirdPartyLoginMgr* thirdPartyLoginMgr = nullptr;
+    // Made by ThirdPartyLoginMgr::GetInstance on first use; it outlives the engine's
+    // shutdown, since the saves of App::Destroy still name the login channel.
+    std::unique_ptr<::ThirdPartyLoginMgr> thirdPartyLoginMgr;
 
 private:
     ClockFactory clockFactory;

@@ -254,6 +254,8 @@ struct RunFacts {
     const RecordingFileSystem* files = nullptr;
     std::map<std::string, int64_t> requests;  // saves asked for, by path relative to the data folder
     bool listWidgets = false;
+    // "uploaded", "restored", "refused" or "" (not asked for) after the run's cloud step.
+    std::string cloud;
 };
 
 void CompanyReport(nlohmann::ordered_json& r) {
@@ -388,9 +390,6 @@ void CompanyReport(nlohmann::ordered_json& r) {
                      {"researched", company ? company->foodsResearched.Count() : 0}};
 }
 
-// "uploaded", "restored", "refused" or "" (not asked for) after the run's cloud step.
-std::string g_cloudOutcome;
-
 // What the settings screen's confirmation of a downloaded cloud save does: the
 // three records replace the player's (the local save kept as the backup) and are written as the save files.
 bool TakeOverCloudSave() {
@@ -497,7 +496,7 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["game_minutes"] = facts.gameMinutes;
     r["longest_boarding_minutes"] = facts.longestBoardingMinutes;
     r["wall_seconds"] = facts.wallSeconds;
-    if (!g_cloudOutcome.empty()) r["cloud"] = g_cloudOutcome;
+    if (!facts.cloud.empty()) r["cloud"] = facts.cloud;
     if (facts.listWidgets) {
         r["widgets"] = WidgetList::Collect();
         r["scene_objects"] = WidgetList::SceneObjects();
@@ -677,6 +676,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     int64_t gameMinutes = 0;
     BoardingWatch boarding;
     int64_t lastWorldMinute = INT64_MIN, minutesSeen = 0;
+    std::string cloudOutcome;
     auto facts = [&] {
         RunFacts f;
         f.frames = frames;
@@ -685,6 +685,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         f.files = recorder.get();
         f.listWidgets = o.listWidgets;
+        f.cloud = cloudOutcome;
         for (const auto& [path, n] : SaveQueue::Requests())
             if (path.compare(0, recorder->Root().size(), recorder->Root()) == 0)
                 f.requests[path.substr(recorder->Root().size())] += n;
@@ -762,7 +763,6 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
                              gameMinutes, goalMinutes);
 
     // The cloud step: one request, answered within a bounded number of frames.
-    g_cloudOutcome.clear();
     auto settle = [&] {
         for (int i = 0; i < 600 && web.InFlight() > 0; ++i) {
             web.Wait(kReplyWaitMs);
@@ -777,12 +777,12 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         const int before = SettingFrame::cloudSavesDone;
         SaveLoadMgr::SaveOnCloud(o.cloudUpload);
         settle();
-        g_cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
+        cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
     } else if (!o.cloudRestore.empty()) {
         if (SaveLoadMgr::Host* h = SaveLoadMgr::host()) h->cloudUser = nullptr;
         HttpSender::LoadCloudSave(o.cloudRestore);
         settle();
-        g_cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
+        cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
     }
 
     int rc = 0;

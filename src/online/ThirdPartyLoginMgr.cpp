@@ -20,6 +20,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
+#include <memory>
+
 namespace {
 struct GuestBinding {
     bool binding = false;
@@ -37,17 +39,19 @@ void ThirdPartyLoginMgr::SetBindingChannel(bool binding) {
 }
 
 ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
-    static ThirdPartyLoginMgr* mgr = [] {
-        auto* m = new ThirdPartyLoginMgr();
+    App* app = App::Instance();
+    if (!app) return nullptr;
+    std::unique_ptr<ThirdPartyLoginMgr>& mgr = app->thirdPartyLoginMgr;
+    if (!mgr) {
+        mgr = std::make_unique<ThirdPartyLoginMgr>();
         switch (engine::Device::Current().platform) {
-            case engine::RuntimePlatform::Android: m->currentOS = static_cast<int>(LoginOS::android); break;
-            case engine::RuntimePlatform::IPhonePlayer: m->currentOS = static_cast<int>(LoginOS::ios); break;
-            default: m->currentOS = static_cast<int>(LoginOS::pc); break;
+            case engine::RuntimePlatform::Android: mgr->currentOS = static_cast<int>(LoginOS::android); break;
+            case engine::RuntimePlatform::IPhonePlayer: mgr->currentOS = static_cast<int>(LoginOS::ios); break;
+            default: mgr->currentOS = static_cast<int>(LoginOS::pc); break;
         }
-        m->userId3rdParty.assign(1, '0');
-        return m;
-    }();
-    return mgr;
+        mgr->userId3rdParty.assign(1, '0');
+    }
+    return mgr.get();
 }
 
 std::string ThirdPartyLoginMgr::LoginIdKey(int channel) { return "loginId4" + std::to_string(channel); }

@@ -22,7 +22,8 @@ public:
         int64_t expiresTime = 0;
     };
 
-    // Created on first use with the user id "0" and the device's operating system.
+    // The application's (App::LogginMgr), made on first use with the user id "0" and the
+    // device's operating system; null while no App exists.
     static ThirdPartyLoginMgr* GetInstance();
 
     // The guest's is the device's unique identifier; any other channel's is its remembered id (empty when none).

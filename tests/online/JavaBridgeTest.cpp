@@ -4,6 +4,7 @@
 #include "support/RequestRecorder.h"
 #include "support/UITestUtil.h"
 
+#include "app/App.h"
 #include "app/GameStateID.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -217,6 +218,30 @@ TEST_F(Bridge, LoginChannelsAndTheirStoredIds) {
     EXPECT_EQ(ThirdPartyLoginMgr::SaveFolder(5), "fb/");
     EXPECT_EQ(ThirdPartyLoginMgr::SaveFolder(6), "");
     EXPECT_EQ(mgr->currentOS, 1) << "the desktop is an Android phone";
+}
+
+// The login manager is the application's: the engine's shutdown leaves it to the saves of
+// App::Destroy, and the next App starts a guest again.
+TEST_F(Bridge, TheLoginManagerLivesAndEndsWithTheApplication) {
+    auto* mgr = ThirdPartyLoginMgr::GetInstance();
+    ASSERT_NE(mgr, nullptr);
+    EXPECT_EQ(App::LogginMgr(), mgr);
+    mgr->currentChannel = 2;
+    mgr->userId3rdParty = "qq-open-id";
+    eng->Shutdown();
+    ASSERT_EQ(ThirdPartyLoginMgr::GetInstance(), mgr);
+    EXPECT_EQ(mgr->currentChannel, 2);
+    EXPECT_EQ(mgr->userId3rdParty, "qq-open-id");
+
+    App::Destroy();
+    EXPECT_EQ(ThirdPartyLoginMgr::GetInstance(), nullptr);
+    App::Create();
+    auto* next = ThirdPartyLoginMgr::GetInstance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(App::LogginMgr(), next);
+    EXPECT_EQ(next->currentChannel, 0);
+    EXPECT_EQ(next->userId3rdParty, "0");
+    EXPECT_EQ(next->currentOS, 1);
 }
 
 // The login form carries the identity of the channel: the device id for a guest, the stored id otherwise.

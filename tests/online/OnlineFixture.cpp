@@ -82,12 +82,13 @@ void OnlineFixture::SetUp() {
     RequestRecorder::Reset();
     RequestRecorder::Reset();
     platform::AndroidSide::Shared().Reset();
-    auto* login = ThirdPartyLoginMgr::GetInstance();
-    login->currentChannel = 0;
-    login->userId3rdParty = "0";
 
     App::Create();
     App* app = App::Instance();
+    // The login manager is the App's: a fresh one is a guest's.
+    auto* login = ThirdPartyLoginMgr::GetInstance();
+    login->currentChannel = 0;
+    login->userId3rdParty = "0";
     app->game = std::make_unique<Game>();
     app->game->gameStMgr = std::make_unique<GameStateMgr>();
     app->clock = std::make_unique<Clock>();

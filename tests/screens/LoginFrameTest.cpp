@@ -224,8 +224,8 @@ TEST_F(LoginScreen, AFailedLoginLeavesTheScreenAsItIs) {
 TEST_F(LoginScreen, OfflineNoLoginRequestOfItsOwn) {
     ASSERT_TRUE(App::Game()->bOfflineMode);
     Open();
-    ThirdPartyLoginMgr login;
-    App::Instance()->thirdPartyLoginMgr = &login;
+    ThirdPartyLoginMgr& login = *ThirdPartyLoginMgr::GetInstance();
+    ASSERT_EQ(App::LogginMgr(), &login);
     login.currentChannel = 5;
     LoginFrame::On3rdPartyLoginSuccess();
     frame->HandlelStartGameByGuestMsg();
@@ -237,7 +237,6 @@ TEST_F(LoginScreen, OfflineNoLoginRequestOfItsOwn) {
     Pump();
     EXPECT_FALSE(UITestUtil::NetworkingShown());
     EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 0);
-    App::Instance()->thirdPartyLoginMgr = nullptr;
 }
 
 TEST_F(LoginScreen, NoticesShowOneByOneThenTheSlotPanel) {
