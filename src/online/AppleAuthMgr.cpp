@@ -3,23 +3,16 @@
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/OwnedField.h"
 
 namespace {
-struct AppleCloudSave {
-    int func = -1;
-};
+// The cloud save the next identity starts: 1 upload, 2 download, -1 none.
+constexpr engine::OwnedValue<struct AppleCloudSaveTag, int, -1> kCloudSaveFunc{};
 }  // namespace
 
-int AppleAuthMgr::cloudSaveFunc() {
-    const engine::Engine* e = engine::Engine::Current();
-    const AppleCloudSave* s = e ? e->FindOwned<AppleCloudSave>() : nullptr;
-    return s ? s->func : -1;
-}
+int AppleAuthMgr::cloudSaveFunc() { return kCloudSaveFunc; }
 
-void AppleAuthMgr::SetCloudSaveFunc(int func) {
-    if (AppleCloudSave* s = engine::Engine::CurrentOwned<AppleCloudSave>()) s->func = func;
-}
+void AppleAuthMgr::SetCloudSaveFunc(int func) { kCloudSaveFunc = func; }
 
 void AppleAuthMgr::LoginStatus(const std::string& openId) {
     if (openId.size() <= 1) return;

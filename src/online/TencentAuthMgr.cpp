@@ -4,25 +4,18 @@
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/OwnedField.h"
 
 #include <exception>
 
 namespace {
-struct QQCloudSave {
-    int func = -1;
-};
+// The cloud save the next identity starts: 1 upload, 2 download, -1 none.
+constexpr engine::OwnedValue<struct QQCloudSaveTag, int, -1> kCloudSaveFunc{};
 }  // namespace
 
-int TencentAuthMgr::cloudSaveFunc() {
-    const engine::Engine* e = engine::Engine::Current();
-    const QQCloudSave* s = e ? e->FindOwned<QQCloudSave>() : nullptr;
-    return s ? s->func : -1;
-}
+int TencentAuthMgr::cloudSaveFunc() { return kCloudSaveFunc; }
 
-void TencentAuthMgr::SetCloudSaveFunc(int func) {
-    if (QQCloudSave* s = engine::Engine::CurrentOwned<QQCloudSave>()) s->func = func;
-}
+void TencentAuthMgr::SetCloudSaveFunc(int func) { kCloudSaveFunc = func; }
 
 void TencentAuthMgr::QQAuth() { UIUtil::ShowToast("qq auth class not found"); }
 

@@ -16,27 +16,19 @@
 #include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Prefs.h"
 
 #include <memory>
 
 namespace {
-struct GuestBinding {
-    bool binding = false;
-};
+constexpr engine::OwnedValue<struct GuestBindingTag, bool, false> kBindingChannel{};
 }  // namespace
 
-bool ThirdPartyLoginMgr::bBindingChannel() {
-    const engine::Engine* e = engine::Engine::Current();
-    const GuestBinding* b = e ? e->FindOwned<GuestBinding>() : nullptr;
-    return b && b->binding;
-}
+bool ThirdPartyLoginMgr::bBindingChannel() { return kBindingChannel; }
 
-void ThirdPartyLoginMgr::SetBindingChannel(bool binding) {
-    if (GuestBinding* b = engine::Engine::CurrentOwned<GuestBinding>()) b->binding = binding;
-}
+void ThirdPartyLoginMgr::SetBindingChannel(bool binding) { kBindingChannel = binding; }
 
 ThirdPartyLoginMgr* ThirdPartyLoginMgr::GetInstance() {
     App* app = App::Instance();
