@@ -95,7 +95,10 @@ static void BM_BootWithServerOnFreshFolder(benchmark::State& state) {
             state.SkipWithError("the server did not start");
             break;
         }
-        GameConfig::officalServerURL = server.BaseUrl();
+        if (!GameConfig::officalServerURL.Set(server.BaseUrl())) {
+            state.SkipWithError("no engine for the server address");
+            break;
+        }
         state.counters["frames"] = BootFrames(*eng);
         eng->Shutdown();
         App::Destroy();

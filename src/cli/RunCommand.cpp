@@ -646,7 +646,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         serverUrl = server->BaseUrl();
     }
     if (serverUrl.back() != '/') serverUrl += '/';
-    GameConfig::officalServerURL = serverUrl;
+    // The address belongs to the run's engine, made above.
+    if (!GameConfig::officalServerURL.Set(serverUrl)) {
+        if (server) server->Stop();
+        return 1;
+    }
     engine::Log::Info("game server {}", serverUrl);
 
     if (frontEnd && !frontEnd->Open()) {

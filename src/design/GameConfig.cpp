@@ -1,6 +1,7 @@
 #include "design/GameConfig.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 const GameConfig::PlayerFlags& GameConfig::Flags() {
     static constexpr PlayerFlags kFirst{};
@@ -9,3 +10,25 @@ const GameConfig::PlayerFlags& GameConfig::Flags() {
 }
 
 GameConfig::PlayerFlags* GameConfig::MutableFlags() { return engine::Engine::CurrentOwned<PlayerFlags>(); }
+
+namespace {
+struct ServerAddress {
+    std::string url = ServerURLSetting::kDefault;
+};
+}  // namespace
+
+bool ServerURLSetting::Set(const std::string& address) const {
+    if (ServerAddress* a = engine::Engine::CurrentOwned<ServerAddress>()) {
+        a->url = address;
+        return true;
+    }
+    engine::Log::Error("GameConfig: the game server address {} was set with no engine running; requests would go to {}",
+                       address, kDefault);
+    return false;
+}
+
+std::string ServerURLSetting::get() const {
+    const engine::Engine* e = engine::Engine::Current();
+    const ServerAddress* a = e ? e->FindOwned<ServerAddress>() : nullptr;
+    return a ? a->url : kDefault;
+}

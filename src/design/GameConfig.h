@@ -5,6 +5,29 @@
 #include <string>
 #include <vector>
 
+// The game server's base address, a deployment setting of the run, kept by the
+// engine that runs the game: the address a run or a test sets goes with its engine
+// and the next engine starts from the default. It is set once an engine runs. Set
+// before, it would be lost and every request would go to the default address, so
+// such a write is refused, with an error in the log, and reported to the caller.
+class ServerURLSetting {
+public:
+    static inline const std::string kDefault = "https://127.0.0.1/air/server/";
+
+    constexpr ServerURLSetting() = default;
+    // A copy would read as a snapshot; the setting is read where it is used.
+    ServerURLSetting(const ServerURLSetting&) = delete;
+
+    // False, and an error in the log, while no engine runs.
+    bool Set(const std::string& address) const;
+    const ServerURLSetting& operator=(const std::string& address) const {
+        Set(address);
+        return *this;
+    }
+    std::string get() const;
+    operator std::string() const { return get(); }
+};
+
 class GameConfig {
 public:
     // A widget colour (red, green, blue, alpha, each 0 to 1).
@@ -103,9 +126,8 @@ public:
     static inline const RGBA barBgColorDark{0.0f, 0.33f, 0.56f, 1.0f};
     static inline const RGBA barBgColorLight{0.51f, 0.67f, 0.81f, 1.0f};
 
-    // The game server's base address: a deployment setting (the application may
-    // replace it from its configuration before first use); the path is fixed.
-    static inline std::string officalServerURL = "https://127.0.0.1/air/server/";
+    // The game server's base address: a deployment setting of the run (the path is fixed).
+    static constexpr ServerURLSetting officalServerURL{};
     static std::string GetServerURL() { return officalServerURL; }
     // The host of the privacy and user-agreement pages: a deployment setting.
     static inline const std::string legalPagesURL = "https://127.0.0.1";

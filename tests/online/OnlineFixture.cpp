@@ -146,7 +146,6 @@ void OnlineFixture::TearDown() {
     engine::Prefs::SetCurrent(nullptr);
     engine::Device::SetCurrent(engine::Device{});
     engine::TimeSource::SetCurrent(nullptr);
-    GameConfig::officalServerURL = "https://127.0.0.1/air/server/";
     std::filesystem::remove_all(dataDir);
 }
 
@@ -178,13 +177,13 @@ void OnlineFixture::EnterState(int id) {
     mgr.SwitchTo(id, nullptr);
 }
 
-void OnlineFixture::UseServer() { GameConfig::officalServerURL = server->BaseUrl(); }
+void OnlineFixture::UseServer() { UseAddress(server->BaseUrl()); }
 
 void OnlineFixture::UsePeer(int status, const std::string& body) {
     std::lock_guard<std::mutex> lock(peerMutex);
     peerStatus = status;
     peerBody = body;
-    GameConfig::officalServerURL = "http://127.0.0.1:" + std::to_string(peerPort) + "/peer/";
+    UseAddress("http://127.0.0.1:" + std::to_string(peerPort) + "/peer/");
 }
 
 void OnlineFixture::UsePeerFor(const std::string& action, const std::string& body) {
@@ -192,7 +191,8 @@ void OnlineFixture::UsePeerFor(const std::string& action, const std::string& bod
     peerActionBodies[action] = body;
 }
 
-void OnlineFixture::UseAddress(const std::string& base) { GameConfig::officalServerURL = base; }
+// The address goes with the test's engine: a fresh one reads the default.
+void OnlineFixture::UseAddress(const std::string& base) { EXPECT_TRUE(GameConfig::officalServerURL.Set(base)); }
 
 int OnlineFixture::PeerHits(const std::string& action) {
     std::lock_guard<std::mutex> lock(peerMutex);

@@ -1,11 +1,13 @@
 // The online services keep their state with the engine that runs the game: what one
 // run or test leaves behind goes with its engine, and a read with no engine current
 // finds what a fresh run starts with, while a write then keeps nothing.
+#include "design/GameConfig.h"
 #include "online/AdsMgr.h"
 #include "online/AppleAuthMgr.h"
 #include "online/EncryptWWWForm.h"
 #include "online/EventRecorder.h"
 #include "online/GoogleAuthMgr.h"
+#include "online/HttpSender.h"
 #include "online/JavaBridge.h"
 #include "online/LoginCredential.h"
 #include "online/RewardVideoAdTopOn.h"
@@ -88,6 +90,8 @@ const Case kCases[] = {
      "0"},
     {"signing salt", [] { EncryptWWWForm::SetSalt("othersalt123"); }, SigningSalt, "development"},
     {"advert manager", [] { AdsMgr::Create(); }, [] { return AdsMgr::instance ? "made" : "none"; }, "none"},
+    {"server address", [] { GameConfig::officalServerURL = "http://127.0.0.1:9/air/server/"; },
+     [] { return HttpSender::ActionUrl("login"); }, "https://127.0.0.1/air/server/login"},
 };
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include "engine/core/VirtualTimeSource.h"
 #include "engine/web/WebLayer.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 struct TestGameServer {
@@ -17,12 +19,12 @@ struct TestGameServer {
         c.port = 0;
         c.nowMs = [source] { return (source->UtcNowTicks() - engine::DateTime::UnixEpochTicks) / 10000; };
         server = std::make_unique<GameServer>(c);
-        if (server->Start()) GameConfig::officalServerURL = server->BaseUrl();
+        // The address goes with the engine, which the test makes first.
+        if (server->Start()) { EXPECT_TRUE(GameConfig::officalServerURL.Set(server->BaseUrl())); }
     }
     ~TestGameServer() {
         engine::WebLayer::Shared().AbortAll();
         server->Stop();
-        GameConfig::officalServerURL = "https://127.0.0.1/air/server/";
     }
     // Before a frame: the replies of the requests in flight land on it.
     static void WaitReplies() {
