@@ -12,15 +12,20 @@ std::string ExecutableDir() {
     return ec ? std::string() : exe.parent_path().string();
 }
 
+// The process's root (see the header): the installation's, unless set.
 std::string& RootRef() {
-    // Found once, where the executable is; "content" in the working folder when nothing is found.
-    static std::string root = [] {
-        std::string found = ResourcesFolder::Locate(ExecutableDir());
-        return found.empty() ? std::string("content") : found;
-    }();
+    static std::string root = ResourcesFolder::Installed();
     return root;
 }
 }  // namespace
+
+const std::string& ResourcesFolder::Installed() {
+    static const std::string installed = [] {
+        std::string found = Locate(ExecutableDir());
+        return found.empty() ? std::string("content") : found;
+    }();
+    return installed;
+}
 
 void ResourcesFolder::SetRoot(const std::string& root) { RootRef() = root; }
 const std::string& ResourcesFolder::Root() { return RootRef(); }

@@ -3,6 +3,7 @@
 #include "support/RequestRecorder.h"
 #include "support/ScreenRecorder.h"
 
+#include "design/ResourcesFolder.h"
 #include "online/HttpSender.h"
 
 #include "engine/core/Runtime.h"
@@ -14,6 +15,8 @@ namespace ProcessReset {
 void All() {
     // The engine layer's services, the phone's side among them, in one.
     engine::runtime.Reset();
+    // The content folder is the installation's again, whatever a test pointed it at.
+    ResourcesFolder::SetRoot(ResourcesFolder::Installed());
     RequestRecorder::Reset();
     ScreenRecorder::Reset();
 }

@@ -8,8 +8,9 @@
 //
 // The engine layer's services (files, settings, configuration, time source, log,
 // device, tasks, types, web, assets, the phone's side) go back to a fresh
-// process's; a suite that needs one set otherwise sets it in its SetUp. It
-// leaves alone the design region and the loaded design tables.
+// process's; a suite that needs one set otherwise sets it in its SetUp. The
+// content folder goes back to the installation's. It leaves alone the design
+// region and the loaded design tables.
 namespace ProcessReset {
 void All();
 }
