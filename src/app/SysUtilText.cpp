@@ -121,7 +121,7 @@ bool SysUtil::isValidPassword(const std::string& text) {
 std::string SysUtil::GetMD5Str(std::string_view text) { return protocol::FormSigner::GetMD5Hash(text); }
 
 std::string SysUtil::CreateGUID() {
-    static const char* kHex = "0123456789abcdef";
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (int i = 0; i < 32; ++i) out += kHex[engine::Random::Shared().Range(0, 16)];
     return out;

@@ -129,7 +129,7 @@ std::string UIUtil::GetServiceTimeString(int start, int end) {
     return part(start) + " ~ " + part(end);
 }
 std::string UIUtil::GetRoomName(int idx) {
-    static const char* rooms[] = {"mf_livingRoom", "mf_kitchen", "mf_bedRoom", "mf_workRoom", "mf_bathRoom"};
+    static constexpr const char* rooms[] = {"mf_livingRoom", "mf_kitchen", "mf_bedRoom", "mf_workRoom", "mf_bathRoom"};
     return idx >= 0 && idx <= 4 ? T(rooms[idx]) : "";
 }
 std::string UIUtil::GetWeatherString(int weather) {
@@ -185,7 +185,7 @@ std::string UIUtil::GetPeopleQuailityColor(int quality) {
     return GameConfig::peopleQualityColor1;
 }
 std::string UIUtil::GetMoodIconName(int level) {
-    static const char* icons[] = {"ui_exp_cry", "ui_exp_angry", "ui_exp_normal", "ui_exp_satisfied"};
+    static constexpr const char* icons[] = {"ui_exp_cry", "ui_exp_angry", "ui_exp_normal", "ui_exp_satisfied"};
     return level >= 0 && level <= 3 ? icons[level] : "";
 }
 engine::Color UIUtil::GetMoodColor(int level) {

@@ -15,7 +15,7 @@ int HexValue(char c) {
 }  // namespace
 
 std::string FormBody::EncodeComponent(std::string_view text) {
-    static const char* kHex = "0123456789ABCDEF";
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (char ch : text) {

@@ -11,7 +11,7 @@ namespace protocol {
 std::string SecureToken::NewHex(size_t bytes) {
     std::vector<unsigned char> raw(bytes);
     if (bytes == 0 || RAND_bytes(raw.data(), static_cast<int>(bytes)) != 1) return {};
-    static const char* kHex = "0123456789abcdef";
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes * 2);
     for (unsigned char c : raw) {
@@ -25,7 +25,7 @@ std::string SecureToken::Sha256Hex(std::string_view text) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-    static const char* kHex = "0123456789abcdef";
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(length * 2);
     for (unsigned int i = 0; i < length; ++i) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -144,6 +145,8 @@ public:
     // Facilities by category, each list in registration order until a shortest-queue
     // lookup orders it by distance.
     std::map<int32_t, std::vector<engine::Handle<passengerProcessorObj>>> allFacilities;
+    // The shortest-queue lookup's distances, kept between calls so a lookup allocates nothing.
+    std::vector<std::pair<float, engine::Handle<passengerProcessorObj>>> facilitiesByDistance;
     std::map<int32_t, int32_t> containerCategory2Type;
     std::map<int32_t, int32_t> containerType2Category;
     std::vector<engine::Handle<MovingChar>> allPassengers;

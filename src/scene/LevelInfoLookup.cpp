@@ -44,7 +44,7 @@ passengerProcessorObj* LevelInfo::FindProcessorObjAndQueueId(int32_t type, Movin
     // Nearest first; equal distances keep their order (a stable sort, each distance
     // measured once: with hundreds of facilities and thousands of passengers a
     // pairwise sort dominated the frame). Facilities gone with their objects go last.
-    thread_local std::vector<std::pair<float, engine::Handle<passengerProcessorObj>>> keyed;
+    auto& keyed = facilitiesByDistance;
     keyed.clear();
     keyed.reserve(list.size());
     for (auto& h : list) {

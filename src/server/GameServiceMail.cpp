@@ -21,7 +21,7 @@ constexpr const char* kVisibleMails =
 bool ValidIdentity(const std::string& id, int64_t& y, int64_t& m, int64_t& d) {
     if (id.size() != 18) return false;
     static const int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
-    static const char* kCheck = "10X98765432";
+    static constexpr char kCheck[] = "10X98765432";
     int sum = 0;
     for (int i = 0; i < 17; ++i) {
         if (id[i] < '0' || id[i] > '9') return false;

@@ -12,7 +12,7 @@ const char* const ServerDb::kCountries[23] = {"US", "CA", "AU", "NZ", "UK", "DE"
                                               "BE", "SE", "TH", "MY", "ID", "VN", "AE", "SG", "TW", "HK", "MA"};
 
 namespace {
-const char* kSchema = R"sql(
+constexpr char kSchema[] = R"sql(
 CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS versions(channel INTEGER PRIMARY KEY, version TEXT NOT NULL, force INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS accounts(

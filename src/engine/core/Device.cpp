@@ -123,7 +123,7 @@ std::string Device::LoadOrCreateDeviceId(FileSystem& fs, const DataFolder& folde
         Log::Error("Device: {} is damaged; kept as {}.damaged and a new id made", path, path);
         fs.Copy(path, path + ".damaged");
     }
-    static const char* hex = "0123456789abcdef";
+    static constexpr char hex[] = "0123456789abcdef";
     std::string id;
     for (int i = 0; i < 32; ++i) id += hex[random.NextU32() & 15u];
     if (!fs.DirectoryExists(folder.root())) fs.CreateDirectories(folder.root());

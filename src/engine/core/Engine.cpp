@@ -11,6 +11,8 @@
 
 namespace engine {
 namespace {
+// The engine that runs now: a root of the process, as the runtime is. What a run
+// keeps (Engine::Owned) hangs on it, so it is the one pointer to that state.
 Engine* g_current = nullptr;
 
 // The components as they are now: steps may add or destroy some.
