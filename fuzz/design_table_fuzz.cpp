@@ -35,12 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                  std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     engine::FileSystem::SetCurrent(fs);
     {
+        // Read for the region the game sets at start.
+        const JsonLoader loader(1);
         GameDesignHolder holder;
-        holder.InitGameConfigFromPBConf(std::make_shared<PBConf>());
+        holder.InitGameConfigFromPBConf(std::make_shared<PBConf>(loader.GameRegion()));
         DesignList<UIHelpConfig> help;
-        JsonLoader::LoadUIHelp(help);
+        loader.LoadUIHelp(help);
         StringResMgr::Table strings;
-        JsonLoader::loadLocalization(strings);
+        loader.loadLocalization(strings);
     }
     engine::FileSystem::SetCurrent(nullptr);
     return 0;

@@ -33,8 +33,10 @@ engine::Task<void> BootState::Enter(std::shared_ptr<GameStateParam>) {
 engine::Task<void> BootState::GamePrepare() {
     engine::Log::Info("Boot state, GamePrepare ");
     UIDebugger::UpdateUIDebugString("preparing", 1);
-    App::StringResCtrl()->InitStringConfByJson();
-    App::Game()->GDHolder()->InitGameConfigWithLocalData();
+    // The tables are read for the region the game set at start.
+    Game* game = App::Game();
+    App::StringResCtrl()->InitStringConfByJson(game->GameRegion());
+    game->GDHolder()->InitGameConfigWithLocalData(game->GameRegion());
     RegisterGuiAssets();
     co_await GUIFrameFact::BuildUndeadGUI();
     GUIFrameFact::BuildBundleGUI();

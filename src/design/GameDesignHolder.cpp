@@ -3,17 +3,7 @@
 #include "design/DesignCheck.h"
 
 #include "design/DesignRuntime.h"
-#include "design/JsonLoader.h"
 #include "engine/core/Log.h"
-
-namespace {
-// The design tables in use, kept as StringResMgr keeps its current texts (and
-// for the same reason: they are read before any engine and outlive engines).
-GameDesignHolder*& CurrentRef() {
-    static GameDesignHolder* current = nullptr;
-    return current;
-}
-}  // namespace
 
 GameDesignHolder::GameDesignHolder() {
     // Per season, the weather codes a city of that climate draws from.
@@ -29,29 +19,15 @@ GameDesignHolder::GameDesignHolder() {
                               {1, 2, 3, 5, 13, 14, 47, 37},
                               {1, 2, 3, 5, 13, 14, 47, 37},
                               {1, 2, 3, 5, 13, 13, 47, 37}}};
-    previous_ = CurrentRef();
-    CurrentRef() = this;
+    DesignInUse::Join(inUse_);
 }
 
-GameDesignHolder::~GameDesignHolder() {
-    if (CurrentRef() == this) CurrentRef() = previous_;
-}
+GameDesignHolder::~GameDesignHolder() { DesignInUse::Leave(inUse_); }
 
-GameDesignHolder& GameDesignHolder::Current() {
-    if (CurrentRef()) return *CurrentRef();
-    static GameDesignHolder* fallback = [] {
-        auto* h = new GameDesignHolder();
-        CurrentRef() = nullptr;
-        return h;
-    }();
-    return *fallback;
-}
+GameDesignHolder& GameDesignHolder::Current() { return DesignInUse::Tables(); }
 
-void GameDesignHolder::SetGameRegion(int32_t region) { JsonLoader::SetGameRegion(region); }
-int32_t GameDesignHolder::GetGameRegion() { return JsonLoader::GameRegion(); }
-
-void GameDesignHolder::InitGameConfigWithLocalData() {
-    Cfg = std::make_shared<PBConf>();
+void GameDesignHolder::InitGameConfigWithLocalData(int32_t gameRegion) {
+    Cfg = std::make_shared<PBConf>(gameRegion);
     InitGameConfig(Cfg);
 }
 

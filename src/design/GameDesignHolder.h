@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design/DesignInUse.h"
 #include "design/GameConfig.h"
 #include "design/IntMap.h"
 #include "design/PBConf.h"
@@ -42,16 +43,13 @@ public:
     // constructed one that is still alive (an empty one when none is).
     static GameDesignHolder& Current();
 
-    // The run's region (Game.gameRegion), read when the tables are read.
-    static void SetGameRegion(int32_t region);
-    static int32_t GetGameRegion();
-
     // Registers a guide with the newbie-guide manager (NewbieGuideMgr.InitNBG of
     // the game); the game sets it before boot. Unset: guides are not registered.
     std::function<void(int32_t gid, const List<GuideDetailConf>& steps)> InitNBG;
 
-    // Boot: reads every table and builds the indexes.
-    void InitGameConfigWithLocalData();
+    // Boot: reads every table for the game region (Game.gameRegion, which the
+    // game sets to 1, Hong Kong and Taiwan, at start) and builds the indexes.
+    void InitGameConfigWithLocalData(int32_t gameRegion = 1);
     bool InitGameConfig(std::shared_ptr<PBConf> conf);
     bool InitGameConfigFromPBConf(std::shared_ptr<PBConf> conf);
     void InitIAPItems();
@@ -172,5 +170,6 @@ public:
     std::vector<mana2Item> IAPItems;
 
 private:
-    GameDesignHolder* previous_ = nullptr;
+    friend class DesignInUse;
+    DesignInUse::Place<GameDesignHolder> inUse_{*this};
 };

@@ -15,15 +15,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// The game region the tables are read for: set before the tables are read, which
-// happens with no engine current as often as with one, so it is process-wide.
-int32_t& RegionRef() {
-    static int32_t region = 1;
-    return region;
-}
-
-bool InRegion1() { return RegionRef() == 1; }
-
 int32_t SaturateToInt(double d) {
     if (std::isnan(d)) return 0;
     if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
@@ -49,42 +40,44 @@ struct MissingColumns {
     std::vector<std::pair<std::string, int>> counts;  // column, rows without it
 };
 
-// The row being read, so a field of the wrong type can be named with its table and row.
-struct RowContext {
-    const char* message = nullptr;
-    const std::string* path = nullptr;
-    const std::string* where = nullptr;
-    MissingColumns* missing = nullptr;
+// One read of a table: what names it in errors and warnings, the region it is
+// read for and the columns its rows have left out so far.
+struct TableRead {
+    const char* message;
+    const std::string& path;
+    int32_t gameRegion;
+    MissingColumns missing;
 };
-// Set around each row's read and cleared after it, so it holds nothing between reads.
-RowContext& CurrentRow() {
-    static RowContext row;
-    return row;
-}
 
-void ReportMissing(const char* key, const char* readAs) {
-    const RowContext& row = CurrentRow();
-    if (!row.path || !row.missing) return;
-    auto& counts = row.missing->counts;
+// The row being read, handed to every field reader, so a field of the wrong type
+// or a missing column is named with its table and row.
+struct Row {
+    const Json& json;
+    TableRead& table;
+    const std::string& where;
+};
+
+bool InRegion1(const Row& row) { return row.table.gameRegion == 1; }
+
+void ReportMissing(const Row& row, const char* key, const char* readAs) {
+    auto& counts = row.table.missing.counts;
     auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == key; });
     if (it == counts.end()) it = counts.insert(counts.end(), {key, 0});
     if (++it->second <= MissingColumns::kNamedRows)
-        engine::Log::Error("{}: table {} row {} column {} is missing; read as {}", row.message, *row.path, *row.where,
-                           key, readAs);
+        engine::Log::Error("{}: table {} row {} column {} is missing; read as {}", row.table.message, row.table.path,
+                           row.where, key, readAs);
 }
 
-void ReportMissingRest(const MissingColumns& missing, const std::string& path, const char* message) {
-    for (const auto& [column, rows] : missing.counts)
+void ReportMissingRest(const TableRead& table) {
+    for (const auto& [column, rows] : table.missing.counts)
         if (rows > MissingColumns::kNamedRows)
-            engine::Log::Error("{}: table {} column {} is missing in {} more rows", message, path, column,
+            engine::Log::Error("{}: table {} column {} is missing in {} more rows", table.message, table.path, column,
                                rows - MissingColumns::kNamedRows);
 }
 
-void RefuseField(const char* key, const Json& v, const char* expected, const char* readAs) {
-    const RowContext& row = CurrentRow();
-    if (!row.path) return;
-    engine::Log::Warning("{}: table {} row {} field {}: {} is not {}; read as {}", row.message, *row.path, *row.where,
-                         key, v.type_name(), expected, readAs);
+void RefuseField(const Row& row, const char* key, const Json& v, const char* expected, const char* readAs) {
+    engine::Log::Warning("{}: table {} row {} field {}: {} is not {}; read as {}", row.table.message, row.table.path,
+                         row.where, key, v.type_name(), expected, readAs);
 }
 
 // A number, or a decimal number written as text; false for anything else.
@@ -98,21 +91,21 @@ bool TryDouble(const Json& v, double& out) {
 }
 
 // The number of a field, reporting a value that is no number.
-double FieldDouble(const Json& v, const char* key) {
+double FieldDouble(const Row& row, const Json& v, const char* key) {
     double d = 0.0;
     if (TryDouble(v, d)) return d;
     // An empty text is how the tables leave a number out.
-    if (!(v.is_string() && v.get_ref<const std::string&>().empty())) RefuseField(key, v, "a number", "0");
+    if (!(v.is_string() && v.get_ref<const std::string&>().empty())) RefuseField(row, key, v, "a number", "0");
     return 0.0;
 }
 
 // A row's value of a column; null when the value is null or the column is missing.
 // A missing column is an error of the table (its value reads as `readAs`, the
 // type's zero); a null value is how a table leaves a value out, and is silent.
-const Json* Member(const Json& row, const char* key, const char* readAs = "0") {
-    auto it = row.find(key);
-    if (it == row.end()) {
-        ReportMissing(key, readAs);
+const Json* Member(const Row& row, const char* key, const char* readAs = "0") {
+    auto it = row.json.find(key);
+    if (it == row.json.end()) {
+        ReportMissing(row, key, readAs);
         return nullptr;
     }
     if (it->is_null()) return nullptr;
@@ -120,9 +113,9 @@ const Json* Member(const Json& row, const char* key, const char* readAs = "0") {
 }
 
 // A column the rows may leave out (the languages beyond the three the game ships).
-const Json* OptionalMember(const Json& row, const char* key) {
-    auto it = row.find(key);
-    return it == row.end() || it->is_null() ? nullptr : &*it;
+const Json* OptionalMember(const Row& row, const char* key) {
+    auto it = row.json.find(key);
+    return it == row.json.end() || it->is_null() ? nullptr : &*it;
 }
 
 std::string ToText(const Json& v) {
@@ -138,30 +131,30 @@ std::string ToText(const Json& v) {
     return std::string();
 }
 
-int32_t ReadInt(const Json& row, const char* key) {
+int32_t ReadInt(const Row& row, const char* key) {
     const Json* v = Member(row, key);
-    return v ? SaturateToInt(FieldDouble(*v, key)) : 0;
+    return v ? SaturateToInt(FieldDouble(row, *v, key)) : 0;
 }
 
-float ReadFloat(const Json& row, const char* key) {
+float ReadFloat(const Row& row, const char* key) {
     const Json* v = Member(row, key);
-    return v ? static_cast<float>(FieldDouble(*v, key)) : 0.0f;
+    return v ? static_cast<float>(FieldDouble(row, *v, key)) : 0.0f;
 }
 
 // The number of a column the row may leave out.
-float ReadOptionalFloat(const Json& row, const char* key) {
+float ReadOptionalFloat(const Row& row, const char* key) {
     const Json* v = OptionalMember(row, key);
-    return v ? static_cast<float>(FieldDouble(*v, key)) : 0.0f;
+    return v ? static_cast<float>(FieldDouble(row, *v, key)) : 0.0f;
 }
 
-std::string ReadText(const Json& row, const char* key) {
+std::string ReadText(const Row& row, const char* key) {
     const Json* v = Member(row, key, "empty");
-    if (v && (v->is_array() || v->is_object())) RefuseField(key, *v, "a text", "empty");
+    if (v && (v->is_array() || v->is_object())) RefuseField(row, key, *v, "a text", "empty");
     return v ? ToText(*v) : std::string();
 }
 
 // true/false, the words in any case; every other non-empty value (the number 0 too) is true.
-bool ReadBool(const Json& row, const char* key) {
+bool ReadBool(const Row& row, const char* key) {
     const Json* v = Member(row, key, "false");
     if (!v) return false;
     if (v->is_boolean()) return v->get<bool>();
@@ -176,33 +169,33 @@ bool ReadBool(const Json& row, const char* key) {
 }
 
 // The text of a column the rows may leave out.
-std::string ReadOptionalText(const Json& row, const char* key) {
+std::string ReadOptionalText(const Row& row, const char* key) {
     const Json* v = OptionalMember(row, key);
-    if (v && (v->is_array() || v->is_object())) RefuseField(key, *v, "a text", "empty");
+    if (v && (v->is_array() || v->is_object())) RefuseField(row, key, *v, "a text", "empty");
     return v ? ToText(*v) : std::string();
 }
 
 // Flags are numbers that count when above 0 (so `true` reads clear).
-bool ReadFlag(const Json& row, const char* key) { return ReadInt(row, key) > 0; }
+bool ReadFlag(const Row& row, const char* key) { return ReadInt(row, key) > 0; }
 
-std::vector<int32_t> ReadIntList(const Json& row, const char* key) {
+std::vector<int32_t> ReadIntList(const Row& row, const char* key) {
     std::vector<int32_t> out;
     const Json* v = Member(row, key, "empty");
-    if (v && !v->is_array()) RefuseField(key, *v, "a list", "empty");
+    if (v && !v->is_array()) RefuseField(row, key, *v, "a list", "empty");
     if (!v || !v->is_array()) return out;
     out.reserve(v->size());
-    for (const auto& e : *v) out.push_back(SaturateToInt(FieldDouble(e, key)));
+    for (const auto& e : *v) out.push_back(SaturateToInt(FieldDouble(row, e, key)));
     return out;
 }
 
-std::vector<std::string> ReadTextList(const Json& row, const char* key) {
+std::vector<std::string> ReadTextList(const Row& row, const char* key) {
     std::vector<std::string> out;
     const Json* v = Member(row, key, "empty");
-    if (v && !v->is_array()) RefuseField(key, *v, "a list", "empty");
+    if (v && !v->is_array()) RefuseField(row, key, *v, "a list", "empty");
     if (!v || !v->is_array()) return out;
     out.reserve(v->size());
     for (const auto& e : *v) {
-        if (e.is_array() || e.is_object()) RefuseField(key, e, "a text", "empty");
+        if (e.is_array() || e.is_object()) RefuseField(row, key, e, "a text", "empty");
         out.push_back(ToText(e));
     }
     return out;
@@ -231,36 +224,32 @@ bool LoadRoot(const std::string& path, const char* message, Json& root) {
 }
 
 template <class F>
-void ForEachRow(const Json& root, const std::string& path, const char* message, F f) {
-    MissingColumns missing;
-    auto one = [&](const Json& row, const std::string& where) {
-        if (!row.is_object()) {
-            engine::Log::Error("{}: table {} row {} is not an object; skipped", message, path, where);
+void ForEachRow(const Json& root, TableRead& table, F f) {
+    auto one = [&](const Json& json, const std::string& where) {
+        if (!json.is_object()) {
+            engine::Log::Error("{}: table {} row {} is not an object; skipped", table.message, table.path, where);
             return;
         }
-        struct Reading {
-            Reading(RowContext row) { CurrentRow() = row; }
-            ~Reading() { CurrentRow() = RowContext{}; }
-        } reading(RowContext{message, &path, &where, &missing});
-        f(row);
+        f(Row{json, table, where});
     };
-    if (root.empty()) engine::Log::Error("{}: table {} holds no rows", message, path);
+    if (root.empty()) engine::Log::Error("{}: table {} holds no rows", table.message, table.path);
     if (root.is_array()) {
         std::size_t i = 0;
         for (const auto& row : root) one(row, std::to_string(i++));
     } else {
         for (const auto& [k, row] : root.items()) one(row, "\"" + k + "\"");
     }
-    ReportMissingRest(missing, path, message);
+    ReportMissingRest(table);
 }
 
 template <class R, class Fill>
-void ReadTable(const char* table, const char* message, DesignList<R>& list, Fill fill) {
-    const std::string path = std::string("Json/") + table;
+void ReadTable(const char* name, const char* message, int32_t gameRegion, DesignList<R>& list, Fill fill) {
+    const std::string path = std::string("Json/") + name;
     Json root;
     if (!LoadRoot(path, message, root)) return;
     list.clear();
-    ForEachRow(root, path, message, [&](const Json& row) {
+    TableRead table{message, path, gameRegion, {}};
+    ForEachRow(root, table, [&](const Row& row) {
         auto r = std::make_shared<R>();
         fill(*r, row);
         list.push_back(std::move(r));
@@ -268,7 +257,7 @@ void ReadTable(const char* table, const char* message, DesignList<R>& list, Fill
 }
 
 // The columns every task table has.
-void ReadTaskRow(TaskRowConfig& r, const Json& j) {
+void ReadTaskRow(TaskRowConfig& r, const Row& j) {
     r.id = ReadInt(j, "id");
     r.category = ReadInt(j, "category");
     r.name = ReadText(j, "name");
@@ -281,9 +270,6 @@ void ReadTaskRow(TaskRowConfig& r, const Json& j) {
 }
 
 }  // namespace
-
-void JsonLoader::SetGameRegion(int32_t region) { RegionRef() = region; }
-int32_t JsonLoader::GameRegion() { return RegionRef(); }
 
 bool JsonLoader::loadFileString(const std::string& path, std::string& out) {
     return ResourcesFolder::LoadText(path, out);
@@ -302,8 +288,8 @@ int32_t JsonLoader::Utf16Length(const std::string& s) {
     return n;
 }
 
-void JsonLoader::loadCities(DesignList<CityConfig>& list) {
-    ReadTable("city", "load city error", list, [](CityConfig& r, const Json& j) {
+void JsonLoader::loadCities(DesignList<CityConfig>& list) const {
+    ReadTable("city", "load city error", gameRegion_, list, [](CityConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.desc = ReadText(j, "desc");
@@ -311,7 +297,7 @@ void JsonLoader::loadCities(DesignList<CityConfig>& list) {
         r.posX = ReadFloat(j, "posX");
         r.posY = ReadFloat(j, "posY");
         r.bOpen = ReadFlag(j, "bOpen");
-        if (InRegion1()) r.bOpen = ReadFlag(j, "bOpen1");
+        if (InRegion1(j)) r.bOpen = ReadFlag(j, "bOpen1");
         r.spots = ReadTextList(j, "spots");
         r.foods = ReadTextList(j, "foods");
         r.spotPosList.clear();
@@ -328,8 +314,8 @@ void JsonLoader::loadCities(DesignList<CityConfig>& list) {
     });
 }
 
-void JsonLoader::loadRoutes(DesignList<RouteConfig>& list) {
-    ReadTable("routes", "load routes error", list, [](RouteConfig& r, const Json& j) {
+void JsonLoader::loadRoutes(DesignList<RouteConfig>& list) const {
+    ReadTable("routes", "load routes error", gameRegion_, list, [](RouteConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.startCity = ReadInt(j, "startCity");
         r.endCity = ReadInt(j, "endCity");
@@ -344,7 +330,7 @@ void JsonLoader::loadRoutes(DesignList<RouteConfig>& list) {
         r.requiredMainLv = ReadInt(j, "requiredMainLv");
         r.difficulty = ReadInt(j, "difficulty");
         r.bOpen = ReadFlag(j, "bOpen");
-        if (InRegion1()) {
+        if (InRegion1(j)) {
             r.endCity = ReadInt(j, "endCity1");
             r.bOpen = ReadFlag(j, "bOpen1");
         }
@@ -355,8 +341,8 @@ void JsonLoader::loadRoutes(DesignList<RouteConfig>& list) {
     });
 }
 
-void JsonLoader::loadAirPlanes(DesignList<AirPlaneConfig>& list) {
-    ReadTable("planes", "load planes error", list, [](AirPlaneConfig& r, const Json& j) {
+void JsonLoader::loadAirPlanes(DesignList<AirPlaneConfig>& list) const {
+    ReadTable("planes", "load planes error", gameRegion_, list, [](AirPlaneConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.desc = ReadText(j, "desc");
@@ -366,8 +352,8 @@ void JsonLoader::loadAirPlanes(DesignList<AirPlaneConfig>& list) {
     });
 }
 
-void JsonLoader::loadObjects(DesignList<ObjectConfig>& list) {
-    ReadTable("objects", "load objects error", list, [](ObjectConfig& r, const Json& j) {
+void JsonLoader::loadObjects(DesignList<ObjectConfig>& list) const {
+    ReadTable("objects", "load objects error", gameRegion_, list, [](ObjectConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.desc = ReadText(j, "desc");
@@ -387,8 +373,8 @@ void JsonLoader::loadObjects(DesignList<ObjectConfig>& list) {
     });
 }
 
-void JsonLoader::loadObjectLevels(DesignList<ObjectLevelConfig>& list) {
-    ReadTable("objectLevels", "load objectLevels error", list, [](ObjectLevelConfig& r, const Json& j) {
+void JsonLoader::loadObjectLevels(DesignList<ObjectLevelConfig>& list) const {
+    ReadTable("objectLevels", "load objectLevels error", gameRegion_, list, [](ObjectLevelConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.objectId = ReadInt(j, "objectId");
         r.name = ReadText(j, "name");
@@ -418,8 +404,8 @@ void JsonLoader::loadObjectLevels(DesignList<ObjectLevelConfig>& list) {
     });
 }
 
-void JsonLoader::loadPeople(DesignList<PeopleConfig>& list) {
-    ReadTable("people", "load people error", list, [](PeopleConfig& r, const Json& j) {
+void JsonLoader::loadPeople(DesignList<PeopleConfig>& list) const {
+    ReadTable("people", "load people error", gameRegion_, list, [](PeopleConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.gender = ReadInt(j, "gender");
@@ -438,8 +424,8 @@ void JsonLoader::loadPeople(DesignList<PeopleConfig>& list) {
     });
 }
 
-void JsonLoader::loadSkills(DesignList<SkillConfig>& list) {
-    ReadTable("skills", "load skills error", list, [](SkillConfig& r, const Json& j) {
+void JsonLoader::loadSkills(DesignList<SkillConfig>& list) const {
+    ReadTable("skills", "load skills error", gameRegion_, list, [](SkillConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.type = ReadInt(j, "type");
         r.level = ReadInt(j, "level");
@@ -458,8 +444,8 @@ void JsonLoader::loadSkills(DesignList<SkillConfig>& list) {
     });
 }
 
-void JsonLoader::loadFoods(DesignList<FoodConfig>& list) {
-    ReadTable("foods", "load foods error", list, [](FoodConfig& r, const Json& j) {
+void JsonLoader::loadFoods(DesignList<FoodConfig>& list) const {
+    ReadTable("foods", "load foods error", gameRegion_, list, [](FoodConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.desc = ReadText(j, "desc");
@@ -474,12 +460,12 @@ void JsonLoader::loadFoods(DesignList<FoodConfig>& list) {
     });
 }
 
-void JsonLoader::loadCompanyLevels(DesignList<LevelConfig>& list) {
-    ReadTable("levels", "load levels error", list, [](LevelConfig& r, const Json& j) {
+void JsonLoader::loadCompanyLevels(DesignList<LevelConfig>& list) const {
+    ReadTable("levels", "load levels error", gameRegion_, list, [](LevelConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.rivalService = ReadInt(j, "rivalService");
         r.bOpen = ReadFlag(j, "bOpen");
-        if (InRegion1()) r.bOpen = ReadFlag(j, "bOpen1");
+        if (InRegion1(j)) r.bOpen = ReadFlag(j, "bOpen1");
         r.standards = ReadIntList(j, "standards");
         r.values = ReadIntList(j, "values");
         r.unlocks = ReadIntList(j, "unlocks");
@@ -487,8 +473,8 @@ void JsonLoader::loadCompanyLevels(DesignList<LevelConfig>& list) {
     });
 }
 
-void JsonLoader::loadUnlock(DesignList<UnlockConfig>& list) {
-    ReadTable("unlock", "load unlock error", list, [](UnlockConfig& r, const Json& j) {
+void JsonLoader::loadUnlock(DesignList<UnlockConfig>& list) const {
+    ReadTable("unlock", "load unlock error", gameRegion_, list, [](UnlockConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.level = ReadInt(j, "level");
@@ -499,8 +485,8 @@ void JsonLoader::loadUnlock(DesignList<UnlockConfig>& list) {
     });
 }
 
-void JsonLoader::loadReviews(DesignList<ReviewConfig>& list) {
-    ReadTable("review", "load review error", list, [](ReviewConfig& r, const Json& j) {
+void JsonLoader::loadReviews(DesignList<ReviewConfig>& list) const {
+    ReadTable("review", "load review error", gameRegion_, list, [](ReviewConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.text = ReadText(j, "text");
         r.objectId = ReadInt(j, "objectId");
@@ -509,8 +495,8 @@ void JsonLoader::loadReviews(DesignList<ReviewConfig>& list) {
     });
 }
 
-void JsonLoader::loadMainTask(DesignList<MainTaskConfig>& list) {
-    ReadTable("MainTask", "load MainTask error", list, [](MainTaskConfig& r, const Json& j) {
+void JsonLoader::loadMainTask(DesignList<MainTaskConfig>& list) const {
+    ReadTable("MainTask", "load MainTask error", gameRegion_, list, [](MainTaskConfig& r, const Row& j) {
         ReadTaskRow(r, j);
         r.guideId = ReadInt(j, "guideId");
         r.bOpen = ReadBool(j, "bOpen");
@@ -521,8 +507,8 @@ void JsonLoader::loadMainTask(DesignList<MainTaskConfig>& list) {
     });
 }
 
-void JsonLoader::loadDailyTask(DesignList<DailyTaskConfig>& list) {
-    ReadTable("dailyTask", "load dailyTasks error", list, [](DailyTaskConfig& r, const Json& j) {
+void JsonLoader::loadDailyTask(DesignList<DailyTaskConfig>& list) const {
+    ReadTable("dailyTask", "load dailyTasks error", gameRegion_, list, [](DailyTaskConfig& r, const Row& j) {
         ReadTaskRow(r, j);
         r.guideId = ReadInt(j, "guideId");
         r.bOpen = ReadBool(j, "bOpen");
@@ -531,15 +517,15 @@ void JsonLoader::loadDailyTask(DesignList<DailyTaskConfig>& list) {
     });
 }
 
-void JsonLoader::loadAchievement(DesignList<AchievementConfig>& list) {
-    ReadTable("achievement", "load achievement error", list, [](AchievementConfig& r, const Json& j) {
+void JsonLoader::loadAchievement(DesignList<AchievementConfig>& list) const {
+    ReadTable("achievement", "load achievement error", gameRegion_, list, [](AchievementConfig& r, const Row& j) {
         ReadTaskRow(r, j);
         r.tab = ReadInt(j, "tab");
     });
 }
 
-void JsonLoader::loadRandomNames(DesignList<randomNamesConfig>& list) {
-    ReadTable("randomNames", "load randomNamess error", list, [](randomNamesConfig& r, const Json& j) {
+void JsonLoader::loadRandomNames(DesignList<randomNamesConfig>& list) const {
+    ReadTable("randomNames", "load randomNamess error", gameRegion_, list, [](randomNamesConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.surName = ReadText(j, "surName");
         r.femaleFirstName = ReadText(j, "femaleFirstName");
@@ -547,8 +533,8 @@ void JsonLoader::loadRandomNames(DesignList<randomNamesConfig>& list) {
     });
 }
 
-void JsonLoader::loadScenario(DesignList<PBScenarioConf>& list) {
-    ReadTable("scenarioConf", "load scenarioConf error", list, [](PBScenarioConf& r, const Json& j) {
+void JsonLoader::loadScenario(DesignList<PBScenarioConf>& list) const {
+    ReadTable("scenarioConf", "load scenarioConf error", gameRegion_, list, [](PBScenarioConf& r, const Row& j) {
         r.pk = ReadInt(j, "pk");
         r.serialIndex = ReadInt(j, "serialIndex");
         r.roleId = ReadInt(j, "roleId");
@@ -565,8 +551,8 @@ void JsonLoader::loadScenario(DesignList<PBScenarioConf>& list) {
     });
 }
 
-void JsonLoader::loadNBGuideDetails(DesignList<GuideDetailConf>& list) {
-    ReadTable("guideDetailConf", "load guideDetailConf error", list, [](GuideDetailConf& r, const Json& j) {
+void JsonLoader::loadNBGuideDetails(DesignList<GuideDetailConf>& list) const {
+    ReadTable("guideDetailConf", "load guideDetailConf error", gameRegion_, list, [](GuideDetailConf& r, const Row& j) {
         r.guideGid = ReadInt(j, "guideGid");
         r.scenarioId = ReadInt(j, "scenarioId");
         r.step = ReadInt(j, "step");
@@ -584,8 +570,8 @@ void JsonLoader::loadNBGuideDetails(DesignList<GuideDetailConf>& list) {
     });
 }
 
-void JsonLoader::loadNPCDialog(DesignList<NPCDialog>& list) {
-    ReadTable("npcDialog", "load npcDialog error", list, [](NPCDialog& r, const Json& j) {
+void JsonLoader::loadNPCDialog(DesignList<NPCDialog>& list) const {
+    ReadTable("npcDialog", "load npcDialog error", gameRegion_, list, [](NPCDialog& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.peopleType = ReadInt(j, "peopleType");
         r.contextType = ReadInt(j, "contextType");
@@ -595,8 +581,8 @@ void JsonLoader::loadNPCDialog(DesignList<NPCDialog>& list) {
     });
 }
 
-void JsonLoader::LoadUIHelp(DesignList<UIHelpConfig>& list) {
-    ReadTable("uiHelp", "load uiHelp error", list, [](UIHelpConfig& r, const Json& j) {
+void JsonLoader::LoadUIHelp(DesignList<UIHelpConfig>& list) const {
+    ReadTable("uiHelp", "load uiHelp error", gameRegion_, list, [](UIHelpConfig& r, const Row& j) {
         r.id = ReadInt(j, "id");
         r.frameId = ReadInt(j, "frameId");
         r.frameTab = ReadInt(j, "frameTab");
@@ -606,14 +592,14 @@ void JsonLoader::LoadUIHelp(DesignList<UIHelpConfig>& list) {
     });
 }
 
-void JsonLoader::loadLocalization(StringResMgr::Table& map) {
+void JsonLoader::loadLocalization(StringResMgr::Table& map) const {
     const std::string path = "Json/localization";
     const char* message = "load localization error";
     Json root;
     if (!LoadRoot(path, message, root)) return;
     map.Clear();
-    const bool region1 = InRegion1();
-    ForEachRow(root, path, message, [&](const Json& j) {
+    TableRead table{message, path, gameRegion_, {}};
+    ForEachRow(root, table, [&](const Row& j) {
         StringUnit u;
         u.en = ReadText(j, "en");
         u.zh = ReadText(j, "zh");
@@ -623,7 +609,7 @@ void JsonLoader::loadLocalization(StringResMgr::Table& map) {
         u.th = ReadOptionalText(j, "th");
         u.vn = ReadOptionalText(j, "vn");
         const std::string key = ReadText(j, "name");
-        if (region1) {
+        if (InRegion1(j)) {
             // A variant replaces the base text only when it is at least two characters long.
             auto variant = [&](const char* col, std::string& text) {
                 std::string v = ReadOptionalText(j, col);

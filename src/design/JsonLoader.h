@@ -15,38 +15,41 @@
 
 class JsonLoader {
 public:
-    // The run's region (Game.gameRegion), read when a table is read: in region 1
-    // cities, routes and levels open through their region columns and texts take
-    // their region variants. The game sets it before boot; it is 1 for the run.
-    static void SetGameRegion(int32_t region);
-    static int32_t GameRegion();
+    // A reader for the game region (Game.gameRegion) at the time the tables are
+    // read: in region 1 cities, routes and levels open through their region
+    // columns and texts take their region variants. Two readers share nothing.
+    explicit JsonLoader(int32_t gameRegion) : gameRegion_(gameRegion) {}
+    int32_t GameRegion() const { return gameRegion_; }
 
     // The text of a resource; false when there is none.
     static bool loadFileString(const std::string& path, std::string& out);
     // The parsed root of a resource; false (and reported) when missing or unparsable.
     static bool fileToJsonObj(const std::string& path, nlohmann::ordered_json& out);
 
-    static void loadPeople(DesignList<PeopleConfig>& list);
-    static void loadUnlock(DesignList<UnlockConfig>& list);
-    static void loadAchievement(DesignList<AchievementConfig>& list);
-    static void loadDailyTask(DesignList<DailyTaskConfig>& list);
-    static void loadMainTask(DesignList<MainTaskConfig>& list);
-    static void loadCities(DesignList<CityConfig>& list);
-    static void loadFoods(DesignList<FoodConfig>& list);
-    static void loadRoutes(DesignList<RouteConfig>& list);
-    static void loadAirPlanes(DesignList<AirPlaneConfig>& list);
-    static void loadObjects(DesignList<ObjectConfig>& list);
-    static void loadObjectLevels(DesignList<ObjectLevelConfig>& list);
-    static void loadReviews(DesignList<ReviewConfig>& list);
-    static void loadCompanyLevels(DesignList<LevelConfig>& list);
-    static void loadRandomNames(DesignList<randomNamesConfig>& list);
-    static void loadScenario(DesignList<PBScenarioConf>& list);
-    static void loadNBGuideDetails(DesignList<GuideDetailConf>& list);
-    static void loadNPCDialog(DesignList<NPCDialog>& list);
-    static void loadSkills(DesignList<SkillConfig>& list);
-    static void LoadUIHelp(DesignList<UIHelpConfig>& list);
-    static void loadLocalization(StringResMgr::Table& map);
+    void loadPeople(DesignList<PeopleConfig>& list) const;
+    void loadUnlock(DesignList<UnlockConfig>& list) const;
+    void loadAchievement(DesignList<AchievementConfig>& list) const;
+    void loadDailyTask(DesignList<DailyTaskConfig>& list) const;
+    void loadMainTask(DesignList<MainTaskConfig>& list) const;
+    void loadCities(DesignList<CityConfig>& list) const;
+    void loadFoods(DesignList<FoodConfig>& list) const;
+    void loadRoutes(DesignList<RouteConfig>& list) const;
+    void loadAirPlanes(DesignList<AirPlaneConfig>& list) const;
+    void loadObjects(DesignList<ObjectConfig>& list) const;
+    void loadObjectLevels(DesignList<ObjectLevelConfig>& list) const;
+    void loadReviews(DesignList<ReviewConfig>& list) const;
+    void loadCompanyLevels(DesignList<LevelConfig>& list) const;
+    void loadRandomNames(DesignList<randomNamesConfig>& list) const;
+    void loadScenario(DesignList<PBScenarioConf>& list) const;
+    void loadNBGuideDetails(DesignList<GuideDetailConf>& list) const;
+    void loadNPCDialog(DesignList<NPCDialog>& list) const;
+    void loadSkills(DesignList<SkillConfig>& list) const;
+    void LoadUIHelp(DesignList<UIHelpConfig>& list) const;
+    void loadLocalization(StringResMgr::Table& map) const;
 
     // Length of a UTF-8 text in 16-bit units, as the region-variant rule counts.
     static int32_t Utf16Length(const std::string& s);
+
+private:
+    int32_t gameRegion_;
 };

@@ -28,12 +28,15 @@ using DesignList = std::vector<std::shared_ptr<R>>;
 
 class PBConf {
 public:
-    // Reads every table from the resources folder, in the fixed order.
-    PBConf();
+    // Reads every table from the resources folder, in the fixed order, for the
+    // game region (Game.gameRegion) at the time of the read.
+    explicit PBConf(int32_t gameRegion);
     // Empty lists, nothing read (for building a set in code).
     struct NoRead {};
     explicit PBConf(NoRead) {}
 
+    // The region the lists are read for; the rereads below read for it too.
+    int32_t gameRegion = 0;
     int32_t version = 0;
     DesignList<PeopleConfig> peoples;
     DesignList<UnlockConfig> unlocks;

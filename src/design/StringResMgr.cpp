@@ -3,38 +3,16 @@
 #include "design/JsonLoader.h"
 #include "engine/core/Log.h"
 
-namespace {
-// The texts in use: the latest live table, set by its construction and put back
-// by its destruction. Process-wide for now, like the engine's current pointer:
-// the tables are read before any engine exists and outlive engines (a suite
-// loads them once for all its tests).
-StringResMgr*& CurrentRef() {
-    static StringResMgr* current = nullptr;
-    return current;
-}
-}  // namespace
-
 StringResMgr::StringResMgr() : StringResMgr("English", 0) {}
 
 StringResMgr::StringResMgr(const std::string& systemLanguage, int32_t storedLanguage)
     : currentLanguage(ChooseLanguage(systemLanguage, storedLanguage)) {
-    previous_ = CurrentRef();
-    CurrentRef() = this;
+    DesignInUse::Join(inUse_);
 }
 
-StringResMgr::~StringResMgr() {
-    if (CurrentRef() == this) CurrentRef() = previous_;
-}
+StringResMgr::~StringResMgr() { DesignInUse::Leave(inUse_); }
 
-StringResMgr& StringResMgr::Current() {
-    if (CurrentRef()) return *CurrentRef();
-    static StringResMgr* fallback = [] {
-        auto* s = new StringResMgr();
-        CurrentRef() = nullptr;  // the fallback never becomes current itself
-        return s;
-    }();
-    return *fallback;
-}
+StringResMgr& StringResMgr::Current() { return DesignInUse::Texts(); }
 
 int32_t StringResMgr::ChooseLanguage(const std::string& systemLanguage, int32_t storedLanguage) {
     int32_t lang = StringLanguage::lang_English;
@@ -49,7 +27,7 @@ int32_t StringResMgr::ChooseLanguage(const std::string& systemLanguage, int32_t 
     return lang;
 }
 
-void StringResMgr::InitStringConfByJson() { JsonLoader::loadLocalization(stringSS); }
+void StringResMgr::InitStringConfByJson(int32_t gameRegion) { JsonLoader(gameRegion).loadLocalization(stringSS); }
 
 std::string StringResMgr::GetMutiText(const std::string& id) const {
     const StringUnit* u = stringSS.Find(id);

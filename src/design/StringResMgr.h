@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/DesignInUse.h"
 #include "design/StringLanguage.h"
 #include "design/StringUnit.h"
 
@@ -49,8 +50,9 @@ public:
 
     static int32_t ChooseLanguage(const std::string& systemLanguage, int32_t storedLanguage);
 
-    // Fills the table from "Json/localization".
-    void InitStringConfByJson();
+    // Fills the table from "Json/localization", read for the game region
+    // (Game.gameRegion, which the game sets to 1 at start).
+    void InitStringConfByJson(int32_t gameRegion = 1);
     std::string GetMutiText(const std::string& id) const;
     std::string GetAllText() const;
     bool IsTier3Market() const { return true; }
@@ -69,5 +71,6 @@ public:
     std::string thaiFont;
 
 private:
-    StringResMgr* previous_ = nullptr;
+    friend class DesignInUse;
+    DesignInUse::Place<StringResMgr> inUse_{*this};
 };

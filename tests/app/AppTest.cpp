@@ -7,6 +7,7 @@
 #include "app/LoadingState.h"
 #include "app/LoadingStateParam.h"
 #include "app/Main.h"
+#include "design/GameDesignHolder.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
@@ -159,6 +160,9 @@ TEST_F(AppTest, StartUpOrder) {
     EXPECT_TRUE(game->bOfflineMode);
     EXPECT_TRUE(game->IsIAPEnabled());
     EXPECT_EQ(game->GameRegion(), Game::GameRegions::hkAndTaiwan);
+    // The boot state read the tables for the region the game set.
+    ASSERT_NE(game->GDHolder()->Cfg, nullptr);
+    EXPECT_EQ(game->GDHolder()->Cfg->gameRegion, game->GameRegion());
     EXPECT_EQ(game->GameChannel(), 0);
     EXPECT_EQ(game->currentSaveSlotId, 0);
     EXPECT_FALSE(game->SkipAdv());

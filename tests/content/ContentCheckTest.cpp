@@ -22,7 +22,6 @@
 #include "assets/StringResMgr.h"
 #include "design/DesignRuntime.h"
 #include "design/GameDesignHolder.h"
-#include "design/JsonLoader.h"
 #include "design/ObjectEffectType.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
@@ -106,13 +105,12 @@ class ContentCheck : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
-        JsonLoader::SetGameRegion(1);
         DesignRuntime::Reset();
         strings = new StringResMgr("English", 0);
         holder = new GameDesignHolder();
         engine::LogCapture log;
-        strings->InitStringConfByJson();
-        holder->InitGameConfigWithLocalData();
+        strings->InitStringConfByJson(1);  // the region the game sets at start
+        holder->InitGameConfigWithLocalData(1);
         for (const auto& l : log.Lines())
             if (l.level != engine::LogLevel::Info) bootProblems.push_back(l.text);
     }

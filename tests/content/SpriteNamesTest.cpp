@@ -16,7 +16,6 @@
 #include "design/CityWeather.h"
 #include "design/DesignRuntime.h"
 #include "design/GameDesignHolder.h"
-#include "design/JsonLoader.h"
 #include "engine/fs/FileSystem.h"
 #include "engine/render/LookTable.h"
 #include "engine/render/PictureBook.h"
@@ -110,12 +109,11 @@ class SpriteNames : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
-        JsonLoader::SetGameRegion(1);
         DesignRuntime::Reset();
         strings = new StringResMgr("English", 0);
         holder = new GameDesignHolder();
-        strings->InitStringConfByJson();
-        holder->InitGameConfigWithLocalData();
+        strings->InitStringConfByJson(1);  // the region the game sets at start
+        holder->InitGameConfigWithLocalData(1);
     }
     static void TearDownTestSuite() {
         delete holder;

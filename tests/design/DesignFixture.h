@@ -20,14 +20,12 @@ protected:
         oldRoot_ = ResourcesFolder::Root();
         fs_->CreateDirectories("/res/Json");
         ResourcesFolder::SetRoot("/res");
-        JsonLoader::SetGameRegion(1);
         DesignRuntime::Reset();
         engine::Log::SetEcho(false);
     }
     void TearDown() override {
         engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
         ResourcesFolder::SetRoot(oldRoot_);
-        JsonLoader::SetGameRegion(1);
         DesignRuntime::Reset();
         engine::Log::SetEcho(true);
     }

@@ -4,6 +4,7 @@
 
 #include "design/DesignFixture.h"
 #include "design/GameDesignHolder.h"
+#include "design/StringResMgr.h"
 #include "engine/core/Random.h"
 
 using engine::LogCapture;
@@ -128,12 +129,45 @@ TEST_F(GameDesignHolderTest, FirstRowWinsAndMapsKeepFirstAppearance) {
     EXPECT_EQ(h.GetUIHelpItems(1, 0), nullptr);
 }
 
+// The region belongs to each read: two holders and two text tables read for two
+// regions side by side, and a set read again keeps the region it was read for.
+TEST_F(GameDesignHolderTest, EachReadTakesItsOwnRegion) {
+    WriteWorld();
+    Table("localization", R"([{"name":"hi","en":"Hello","zh":"你好","tw":"妳好","en1":"Hello R1"}])");
+    GameDesignHolder region1, region0;
+    StringResMgr texts1, texts0;
+    region1.InitGameConfigWithLocalData(1);
+    texts0.InitStringConfByJson(0);
+    region0.InitGameConfigWithLocalData(0);
+    texts1.InitStringConfByJson(1);
+    EXPECT_EQ(region1.Cfg->gameRegion, 1);
+    EXPECT_EQ(region0.Cfg->gameRegion, 0);
+    EXPECT_EQ(region1.allRouteList.size(), 3u);  // the rows open only through bOpen1
+    EXPECT_TRUE(region0.allRouteList.empty());
+    EXPECT_EQ(region1.GetRouteConfig(10)->endCity, 1);
+    EXPECT_EQ(region0.GetRouteConfig(10)->endCity, 0);
+    EXPECT_TRUE(region1.GetCityById(1)->bOpen);
+    EXPECT_FALSE(region0.GetCityById(1)->bOpen);
+    EXPECT_EQ(region1.GetMaxCompanyLevel(), 2);
+    EXPECT_EQ(region0.GetMaxCompanyLevel(), 0);
+    EXPECT_EQ(texts1.GetMutiText("hi"), "Hello R1");
+    EXPECT_EQ(texts0.GetMutiText("hi"), "Hello");
+
+    region0.Cfg->CreateRoutes();
+    region1.Cfg->CreateRoutes();
+    region0.Cfg->CretateCities();
+    ASSERT_EQ(region1.Cfg->allRoutes.size(), 4u);
+    EXPECT_TRUE(region1.Cfg->allRoutes[0]->bOpen);
+    EXPECT_FALSE(region0.Cfg->allRoutes[0]->bOpen);
+    EXPECT_FALSE(region0.Cfg->allCities[0]->bOpen);
+}
+
 TEST_F(GameDesignHolderTest, OrphanLevelRowStopsIndexingAndIsNamed) {
     WriteWorld();
     Table("objectLevels", R"([{"id":1,"objectId":200,"level":1},{"id":77,"objectId":555,"level":3}])");
     GameDesignHolder h;
     LogCapture log;
-    auto conf = std::make_shared<PBConf>();
+    auto conf = std::make_shared<PBConf>(1);
     EXPECT_FALSE(h.InitGameConfig(conf));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "objectLevels row 77"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "object 555"));

@@ -8,7 +8,10 @@ using engine::LogLevel;
 
 namespace {
 
-class JsonLoaderTest : public DesignFixture {};
+class JsonLoaderTest : public DesignFixture {
+protected:
+    const JsonLoader loader{1};  // the region the game sets at start
+};
 
 TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
     struct Case {
@@ -35,8 +38,8 @@ TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
         Table("objects", std::string("[{\"id\":1,\"serviceTime\":") + c.value + ",\"desc\":" + c.value + "}]");
         DesignList<RouteConfig> routes;
         DesignList<ObjectConfig> objects;
-        JsonLoader::loadRoutes(routes);
-        JsonLoader::loadObjects(objects);
+        loader.loadRoutes(routes);
+        loader.loadObjects(objects);
         ASSERT_EQ(routes.size(), 1u) << c.value;
         ASSERT_EQ(objects.size(), 1u) << c.value;
         EXPECT_EQ(routes[0]->distance, c.asInt) << c.value;
@@ -61,14 +64,14 @@ TEST_F(JsonLoaderTest, BoolsAndFlagsReadTheirOddCases) {
     for (const auto& c : cases) {
         Table("objects", std::string("[{\"id\":1,\"bContainer\":") + c.value + ",\"bInBuildList\":" + c.value + "}]");
         DesignList<ObjectConfig> objects;
-        JsonLoader::loadObjects(objects);
+        loader.loadObjects(objects);
         ASSERT_EQ(objects.size(), 1u);
         EXPECT_EQ(objects[0]->bContainer, c.asBool) << c.value;
         EXPECT_EQ(objects[0]->bInBuildList, c.asFlag) << c.value;
     }
     Table("objects", "[{\"id\":1}]");
     DesignList<ObjectConfig> objects;
-    JsonLoader::loadObjects(objects);
+    loader.loadObjects(objects);
     EXPECT_FALSE(objects[0]->bContainer);
     EXPECT_FALSE(objects[0]->bInBuildList);
 }
@@ -78,8 +81,8 @@ TEST_F(JsonLoaderTest, ListsThatAreNotArraysReadEmpty) {
     Table("city", R"([{"id":1,"spots":["a",3,null],"foods":"pie"}])");
     DesignList<ObjectConfig> objects;
     DesignList<CityConfig> cities;
-    JsonLoader::loadObjects(objects);
-    JsonLoader::loadCities(cities);
+    loader.loadObjects(objects);
+    loader.loadCities(cities);
     EXPECT_EQ(objects[0]->children, (std::vector<int32_t>{1, 2, 2, 0, 0}));
     EXPECT_TRUE(objects[0]->addOns.empty());
     EXPECT_TRUE(objects[0]->childrenInitLevel.empty());
@@ -98,10 +101,10 @@ TEST_F(JsonLoaderTest, RenamedKeysLandInTheirFields) {
     DesignList<RouteConfig> routes;
     DesignList<PeopleConfig> people;
     DesignList<ObjectLevelConfig> levels;
-    JsonLoader::loadMainTask(tasks);
-    JsonLoader::loadRoutes(routes);
-    JsonLoader::loadPeople(people);
-    JsonLoader::loadObjectLevels(levels);
+    loader.loadMainTask(tasks);
+    loader.loadRoutes(routes);
+    loader.loadPeople(people);
+    loader.loadObjectLevels(levels);
     EXPECT_EQ(tasks[0]->level, 4);
     EXPECT_EQ(routes[0]->gateNumber, 3);
     EXPECT_EQ(people[0]->baseSalary, 250);
@@ -116,13 +119,13 @@ TEST_F(JsonLoaderTest, RegionColumnsDecideInRegionOne) {
     Table("city", R"([{"id":1,"bOpen":1},{"id":2,"bOpen":0,"bOpen1":1}])");
     Table("levels", R"([{"id":1,"bOpen":1},{"id":2,"bOpen1":1}])");
     for (int region : {1, 0}) {
-        JsonLoader::SetGameRegion(region);
+        const JsonLoader reader(region);
         DesignList<RouteConfig> routes;
         DesignList<CityConfig> cities;
         DesignList<LevelConfig> levels;
-        JsonLoader::loadRoutes(routes);
-        JsonLoader::loadCities(cities);
-        JsonLoader::loadCompanyLevels(levels);
+        reader.loadRoutes(routes);
+        reader.loadCities(cities);
+        reader.loadCompanyLevels(levels);
         const bool r1 = region == 1;
         EXPECT_EQ(routes[0]->bOpen, !r1);
         EXPECT_EQ(routes[0]->endCity, r1 ? 0 : 5);
@@ -138,7 +141,7 @@ TEST_F(JsonLoaderTest, RegionColumnsDecideInRegionOne) {
 TEST_F(JsonLoaderTest, RootObjectGivesItsMembersInOrder) {
     Table("planes", R"({"z":{"id":3},"a":{"id":1},"m":{"id":2}})");
     DesignList<AirPlaneConfig> planes;
-    JsonLoader::loadAirPlanes(planes);
+    loader.loadAirPlanes(planes);
     ASSERT_EQ(planes.size(), 3u);
     EXPECT_EQ(planes[0]->id, 3);
     EXPECT_EQ(planes[1]->id, 1);
@@ -151,21 +154,21 @@ TEST_F(JsonLoaderTest, BadTablesKeepTheListAndAreReported) {
     cities[0]->id = 77;
     {
         LogCapture log;
-        JsonLoader::loadCities(cities);  // missing
+        loader.loadCities(cities);  // missing
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Json/city"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "missing"));
     }
     {
         Table("city", "[{\"id\":1},\n{\"id\": }]");
         LogCapture log;
-        JsonLoader::loadCities(cities);
+        loader.loadCities(cities);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Json/city"));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "at byte 19")) << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
     {
         Table("city", "42");
         LogCapture log;
-        JsonLoader::loadCities(cities);
+        loader.loadCities(cities);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Json/city"));
     }
     ASSERT_EQ(cities.size(), 1u);
@@ -174,7 +177,7 @@ TEST_F(JsonLoaderTest, BadTablesKeepTheListAndAreReported) {
     // A row that is not an object is skipped and named; the rest are read.
     Table("city", R"([{"id":1}, 5, {"id":2}])");
     LogCapture log;
-    JsonLoader::loadCities(cities);
+    loader.loadCities(cities);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "row 1"));
     ASSERT_EQ(cities.size(), 2u);
     EXPECT_EQ(cities[1]->id, 2);
@@ -209,9 +212,9 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
         DesignList<ObjectConfig> objects;
         DesignList<CityConfig> cities;
         const std::string table = c.table;
-        if (table == "routes") JsonLoader::loadRoutes(routes);
-        if (table == "objects") JsonLoader::loadObjects(objects);
-        if (table == "city") JsonLoader::loadCities(cities);
+        if (table == "routes") loader.loadRoutes(routes);
+        if (table == "objects") loader.loadObjects(objects);
+        if (table == "city") loader.loadCities(cities);
         if (*c.logged == 0) {
             // The columns these short rows leave out are reported; the values they hold are not.
             for (const auto& l : log.Lines())
@@ -226,9 +229,9 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
 // A column a row leaves out is an error naming the table, the row and the column; the
 // value reads as its type's zero. Past the first three rows of a column the rest are counted.
 TEST_F(JsonLoaderTest, MissingColumnsAreNamedWithTableRowAndColumn) {
-    auto routes = [] {
+    auto routes = [this] {
         DesignList<RouteConfig> list;
-        JsonLoader::loadRoutes(list);
+        loader.loadRoutes(list);
         return list;
     };
     Table("routes", R"([{"id":1,"startCity":2},{"id":2}])");
@@ -260,7 +263,7 @@ TEST_F(JsonLoaderTest, MissingColumnsAreNamedWithTableRowAndColumn) {
                          Case{"objectLevels", "objectId"}, Case{"MainTask", "prevId"}, Case{"npcDialog", "text"}}) {
         Table(c.table, R"([{"id":1}])");
         LogCapture log;
-        PBConf conf;  // reads every table
+        PBConf conf(1);  // reads every table
         EXPECT_TRUE(log.Contains(LogLevel::Error,
                                  std::string("table Json/") + c.table + " row 0 column " + c.column + " is missing"))
             << c.table;
@@ -269,10 +272,10 @@ TEST_F(JsonLoaderTest, MissingColumnsAreNamedWithTableRowAndColumn) {
     Table("localization", R"([{"name":"a","en":"A","zh":"甲","tw":"甲"}])");
     StringResMgr::Table map;
     LogCapture log;
-    JsonLoader::loadLocalization(map);
+    loader.loadLocalization(map);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
     Table("localization", R"([{"name":"a","en":"A","zh":"甲"}])");
-    JsonLoader::loadLocalization(map);
+    loader.loadLocalization(map);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "table Json/localization row 0 column tw is missing"));
 }
 
@@ -285,7 +288,7 @@ TEST_F(JsonLoaderTest, LocalizationVariantsAndDuplicates) {
     ])");
     StringResMgr::Table map;
     LogCapture log;
-    JsonLoader::loadLocalization(map);
+    loader.loadLocalization(map);
     EXPECT_EQ(map.Count(), 3);
     EXPECT_EQ(map.Find("a")->en, "Alpha R1");
     EXPECT_EQ(map.Find("a")->tw, "甲");  // one character keeps the base
@@ -294,8 +297,7 @@ TEST_F(JsonLoaderTest, LocalizationVariantsAndDuplicates) {
     EXPECT_EQ(map.Find("c")->en, "😀");  // a surrogate pair counts two
     EXPECT_TRUE(log.Contains(LogLevel::Error, "重复的多语言项目：a"));
 
-    JsonLoader::SetGameRegion(0);
-    JsonLoader::loadLocalization(map);
+    JsonLoader(0).loadLocalization(map);
     EXPECT_EQ(map.Find("a")->en, "Alpha");
     EXPECT_EQ(map.Find("b")->tw, "乙");
 }
