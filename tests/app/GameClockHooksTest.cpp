@@ -1,4 +1,5 @@
 #include "app/GameClockHooks.h"
+#include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "model/PBViewUser.h"
 #include "scene/LevelInfo.h"

@@ -5,6 +5,7 @@
 
 #include "gui/guide/NBGResponder.h"
 #include "gui/guide/NBGuideWrapper.h"
+#include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "scene/input/InputManager.h"
 

@@ -2,6 +2,7 @@
 #include "support/ProgressTestApp.h"
 #include "support/UITestUtil.h"
 
+#include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
 #include "online/AppleAuthMgr.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "model/DataSysUser.h"
 #include "online/RateInStoreMgr.h"
 #include "model/PBIAPOrder.h"
 #include "save/SaveSerializer.h"

@@ -9,6 +9,7 @@
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
 #include "model/PBPassengerInfo.h"
 #include "model/PBPassengers.h"
 #include "model/PBRoute.h"

@@ -6,6 +6,7 @@
 
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"

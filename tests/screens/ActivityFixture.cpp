@@ -10,6 +10,7 @@
 #include "gui/GuiTypes.h"
 #include "gui/widgets/WidgetTypes.h"
 #include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
 #include "online/AdsMgr.h"
@@ -74,6 +75,8 @@ void ActivityFixture::TearDown() {
     OnlineFixture::TearDown();
     strings.reset();
 }
+
+int64_t ActivityFixture::Cash() { return user_->viewUser->myCompany->Cash(); }
 
 void ActivityFixture::Pump(int n) {
     for (int i = 0; i < n; ++i) {

@@ -11,6 +11,7 @@
 #include "gui/TyperEffect.h"
 #include "gui/guide/NPCDialogFrame.h"
 #include "gui/widgets/PercentAnim.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "screens/main/ShopFrame.h"
 #include "screens/main/priceInfo.h"

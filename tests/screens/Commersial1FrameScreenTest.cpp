@@ -9,6 +9,7 @@
 #include "design/MainTaskConfig.h"
 #include "gui/GUIFrameID.h"
 #include "model/CommersialInfo.h"
+#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "online/HttpSender.h"
 #include "screens/activity/Commersial1Frame.h"

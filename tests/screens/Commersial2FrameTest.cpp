@@ -6,6 +6,7 @@
 #include "support/RequestRecorder.h"
 
 #include "model/CommersialInfo.h"
+#include "model/DataSysUser.h"
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
 #include "design/MainTaskConfig.h"

@@ -5,6 +5,7 @@
 #include "support/RequestRecorder.h"
 
 #include "model/CommersialInfo.h"
+#include "model/DataSysUser.h"
 #include "model/PurchasableItem.h"
 #include "online/HttpSender.h"
 #include "screens/activity/Commersial1Frame.h"

@@ -5,6 +5,7 @@
 #include "support/RequestRecorder.h"
 
 #include "gui/GUIFrameID.h"
+#include "model/DataSysUser.h"
 #include "model/MailData.h"
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"

@@ -5,6 +5,7 @@
 #include "design/MainTaskConfig.h"
 #include "app/GameStateID.h"
 #include "gui/RedDotItem.h"
+#include "model/DataSysUser.h"
 #include "model/PBPassengerInfo.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuidePassType.h"

@@ -5,6 +5,7 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
 #include "model/PBIAPOrder.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"

@@ -2,6 +2,7 @@
 
 #include "assets/StringResMgr.h"
 #include "gui/guide/NewbieGuidePassType.h"
+#include "model/DataSysUser.h"
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/MovingChar.h"

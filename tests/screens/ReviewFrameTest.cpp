@@ -4,6 +4,7 @@
 
 #include "design/ReviewConfig.h"
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/operations/ReviewFrame.h"

@@ -10,6 +10,7 @@
 #include "design/GameConfig.h"
 #include "gui/GUIFrameID.h"
 #include "model/DataSysMgr.h"
+#include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "online/GoogleAuthMgr.h"
 #include "online/HttpSender.h"

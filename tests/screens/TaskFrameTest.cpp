@@ -9,6 +9,7 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/LocalizationLabels.h"
+#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "screens/activity/TaskFrame.h"
 #include "screens/activity/TaskWrapper.h"

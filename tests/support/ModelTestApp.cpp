@@ -1,5 +1,7 @@
 #include "support/ModelTestApp.h"
 
+#include "model/DataSysUser.h"
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
@@ -93,6 +95,10 @@ void ModelTestApp::TearDown() {
     ClearRecords();
     MainUIFrame::bShowSpecialGroup = false;
 }
+
+PBViewUser& ModelTestApp::record() { return *user_->viewUser; }
+
+PBViewCompany& ModelTestApp::company() { return *user_->viewUser->myCompany; }
 
 void ModelTestApp::EnterState(int id) {
     auto& mgr = *game().GameStateMgr();
