@@ -10,7 +10,6 @@
 #include "gui/GuiTypes.h"
 #include "gui/widgets/WidgetTypes.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/GameTime.h"
 #include "model/PBPassengers.h"
 #include "online/AdsMgr.h"
@@ -49,10 +48,10 @@ void ActivityFixture::SetUp() {
     EnterState(GameStateID::ST_BUILDING);
     HttpSender::SendTryLogin();
     Settle();
-    user_ = game().DataMgr()->GetDataSys<DataSysUser>(10);
+    user_ = testplayer::ServiceOf(*game().DataMgr());
     ASSERT_TRUE(user_);
-    user_->gameTimeSaved = GameTime::New();
-    user_->existingPassengers = std::make_shared<PBPassengers>();
+    fields().gameTimeSaved = GameTime::New();
+    fields().existingPassengers = std::make_shared<PBPassengers>();
     AdsMgr::Create();
     auto t1 = GUIFrameFact::BuildFrame<SettingFrame>(GUIFrameID::SettingsUIFrame);
     auto t2 = GUIFrameFact::BuildFrame<MailFrame>(GUIFrameID::MailFrame);
@@ -76,7 +75,7 @@ void ActivityFixture::TearDown() {
     strings.reset();
 }
 
-int64_t ActivityFixture::Cash() { return user_->viewUser->myCompany->Cash(); }
+int64_t ActivityFixture::Cash() { return testplayer::Company(*user_).Cash(); }
 
 void ActivityFixture::Pump(int n) {
     for (int i = 0; i < n; ++i) {

@@ -41,6 +41,7 @@ protected:
     // The player data service; a test that calls its operations includes its header.
     DataSysUser& user() { return *user_; }
     UserLookup lookup() { return UserLookup(*user_); }
+    testplayer::Fields fields() { return testplayer::FieldsOf(*user_); }
     PBViewUser& record() { return testplayer::Record(*user_); }
     int64_t Cash();
     GUIFrameMgr& Gui() { return *App::Game()->GUIFrameMgr(); }

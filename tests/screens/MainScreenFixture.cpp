@@ -1,7 +1,5 @@
 #include "screens/MainScreenFixture.h"
 
-#include "model/DataSysUser.h"
-
 void MainScreenTest::SetUp() {
     GuideTest::SetUp();
     Game& g = *App::Game();
@@ -16,5 +14,5 @@ void MainScreenTest::SetUp() {
     Frames(2);
     BuildState::bPendingShowOfflineBenefits(false);
     // The campaign list is in: opening the screen asks no server.
-    User().availableCommersials.Ensure();
+    Fields().availableCommersials.Ensure();
 }

@@ -25,6 +25,7 @@ protected:
     // The player data service; a test that calls its operations includes its header.
     DataSysUser& User() { return testplayer::Service(); }
     UserLookup Lookup() { return testplayer::Lookup(); }
+    testplayer::Fields Fields() { return testplayer::FieldsOf(testplayer::Service()); }
     PBViewCompany& Company() { return testplayer::Company(); }
     void OpenAirport() {
         Gui().Active(GUIFrameID::ResBar);

@@ -1,7 +1,5 @@
 #include "screens/RouteScreensFixture.h"
 
-#include "model/DataSysUser.h"
-
 void RouteScreensTest::SetUp() {
     GuiTest::SetUp();
     engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());
@@ -17,7 +15,7 @@ void RouteScreensTest::SetUp() {
     g.gameStMgr->SwitchTo(5, nullptr);
     DataSysFact::Build(*g.dataControl);
     g.NewbieGuideMgr()->bEnable = false;
-    User().CreateNewGame();
+    testplayer::CreateNewGame(User());
     engine::UIRoot::SetScreenSize(720, 1280);
     engine::UICamera::ResetInput();
     uiRoot = engine::GameObject::Create("UI Root");

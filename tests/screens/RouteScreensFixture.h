@@ -51,6 +51,7 @@ protected:
     // The player data service; a test that calls its operations includes its header.
     DataSysUser& User() { return testplayer::Service(); }
     UserLookup Lookup() { return testplayer::Lookup(); }
+    testplayer::Fields Fields() { return testplayer::FieldsOf(testplayer::Service()); }
     PBViewCompany& Company() { return testplayer::Company(); }
     std::shared_ptr<PBRoute> Route(int type = 20001) { return Lookup().GetRoute(type); }
     void Pump(int n = 1) {

@@ -1,7 +1,5 @@
 #include "support/ModelTestApp.h"
 
-#include "model/DataSysUser.h"
-
 #include "engine/core/DateTime.h"
 #include "engine/core/Prefs.h"
 #include "gui/GUIFrameID.h"
@@ -77,8 +75,8 @@ void ModelTestApp::SetUp() {
         g.guiFrameMgr->RegisterFrame(id);
     AdsMgr::Create();
     DataSysFact::Build(*g.dataControl);
-    user_ = g.dataControl->GetDataSys<DataSysUser>(10);
-    user_->viewUser->AddDailyInfo(1, 1, 1);
+    user_ = testplayer::ServiceOf(*g.dataControl);
+    record().AddDailyInfo(1, 1, 1);
     ClearRecords();
 }
 
@@ -96,9 +94,9 @@ void ModelTestApp::TearDown() {
     MainUIFrame::bShowSpecialGroup = false;
 }
 
-PBViewUser& ModelTestApp::record() { return *user_->viewUser; }
+PBViewUser& ModelTestApp::record() { return testplayer::Record(*user_); }
 
-PBViewCompany& ModelTestApp::company() { return *user_->viewUser->myCompany; }
+PBViewCompany& ModelTestApp::company() { return testplayer::Company(*user_); }
 
 void ModelTestApp::EnterState(int id) {
     auto& mgr = *game().GameStateMgr();

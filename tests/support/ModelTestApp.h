@@ -19,6 +19,7 @@
 #include "model/PBPassengers.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
+#include "support/PlayerAccess.h"
 #include "online/IAPMgr.h"
 #include "save/SaveLoadMgr.h"
 #include "support/UITestUtil.h"
@@ -45,6 +46,7 @@ protected:
     DataSysUser& user() { return *user_; }
     // What a test that only reads the player's state needs, without the service's header.
     UserLookup lookup() { return UserLookup(*user_); }
+    testplayer::Fields fields() { return testplayer::FieldsOf(*user_); }
     PBViewUser& record();
     PBViewCompany& company();
     // What the UI shows since the last ClearRecords: "toast" (toasts made), "scrollMsg"

@@ -1,7 +1,5 @@
 #include "support/WorldMapTestApp.h"
 
-#include "model/DataSysUser.h"
-
 void WorldMapTestApp::SetUp() {
     GuiTest::SetUp();
     UseShippedScreens();
@@ -18,10 +16,10 @@ void WorldMapTestApp::SetUp() {
     g.gameStMgr->Register(std::make_unique<MapState>());
     g.GDHolder()->InitGameConfigWithLocalData();
     DataSysFact::Build(*g.dataControl);
-    user = g.dataControl->GetDataSys<DataSysUser>(10);
+    user = testplayer::ServiceOf(*g.dataControl);
     // A new game without the guide: every function open, first crew and flights.
     g.NewbieGuideMgr()->bEnable = false;
-    user->CreateNewGame();
+    testplayer::CreateNewGame(*user);
     engine::UIRoot::SetScreenSize(720, 1280);
     engine::UICamera::ResetInput();
     uiRoot = engine::GameObject::Create("UI Root");

@@ -63,6 +63,7 @@ protected:
     PBViewCompany& Company() { return testplayer::Company(*user); }
     PBViewUser& Record() { return testplayer::Record(*user); }
     UserLookup Lookup() { return UserLookup(*user); }
+    testplayer::Fields Fields() { return testplayer::FieldsOf(*user); }
     // Taps a widget of an open screen by its path under the UI root, then lets the frame settle.
     engine::GameObject* Tap(const std::string& path) {
         engine::GameObject* hit = engine::UICamera::TapPath("UI Root/" + path);
