@@ -34,17 +34,17 @@ struct GameClockHooksTest : ModelTestApp {
 }  // namespace
 
 TEST_F(GameClockHooksTest, WorldMinuteNeedsThePlayerDataAndTheAirportScene) {
-    user().gameTimeSaved = GameTime::New();
-    user().gameTimeSaved->gameMinutes = 10;
+    fields().gameTimeSaved = GameTime::New();
+    fields().gameTimeSaved->gameMinutes = 10;
     Frames(60, 10);  // no airport scene: the minute is lost
     EXPECT_EQ(clock->world_minute, 0);
-    EXPECT_EQ(user().gameTimeSaved->gameMinutes, 10);
+    EXPECT_EQ(fields().gameTimeSaved->gameMinutes, 10);
 
     LevelInfo::instance = &scene;
     for (int i = 0; i < 100 && clock->world_minute == 0; ++i) Frames(1, 10);
     EXPECT_EQ(clock->world_minute, 1);
-    EXPECT_EQ(user().gameTimeSaved->gameMinutes, 11);
-    EXPECT_EQ(user().gameTimeSaved->localSysTime, clock->Now().Ticks());
+    EXPECT_EQ(fields().gameTimeSaved->gameMinutes, 11);
+    EXPECT_EQ(fields().gameTimeSaved->localSysTime, clock->Now().Ticks());
 
     // Logged out: nothing ticks any more.
     game().dataControl->UnRegister(10);
@@ -63,19 +63,19 @@ TEST_F(GameClockHooksTest, AStateEntryHoldsTheWorldMinute) {
 }
 
 TEST_F(GameClockHooksTest, OfflineMarkLivesInThePlayerRecord) {
-    user().viewUser->tickNotGetOfflineBenifit = 0;
+    record().tickNotGetOfflineBenifit = 0;
     clock->RefreshLocalTime();
     // The gap up to the server time is consumed: the mark moves on to it.
-    EXPECT_EQ(user().viewUser->tickNotGetOfflineBenifit, clock->ServerDt().Ticks() / 10000);
+    EXPECT_EQ(record().tickNotGetOfflineBenifit, clock->ServerDt().Ticks() / 10000);
 }
 
 TEST_F(GameClockHooksTest, SkipAdvNeedsPurchasesEnabled) {
-    user().viewUser->bSkipAdv = true;
+    record().bSkipAdv = true;
     game().bIAPEnabled = true;
     EXPECT_TRUE(game().SkipAdv());
     game().bIAPEnabled = false;
     EXPECT_FALSE(game().SkipAdv());  // whatever the player record says
     game().bIAPEnabled = true;
-    user().viewUser->bSkipAdv = false;
+    record().bSkipAdv = false;
     EXPECT_FALSE(game().SkipAdv());
 }

@@ -3,6 +3,7 @@
 // the airport state active, and a small widget panel under "UI Root" whose
 // buttons a guide can name; guides and scenarios are built per test.
 #include "gui/GuiFixture.h"
+#include "support/PlayerAccess.h"
 #include "support/UITestUtil.h"
 
 #include "app/Clock.h"
@@ -23,7 +24,6 @@
 #include "gui/guide/ScenarioFrame.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBViewUser.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/ScreenTypes.h"
@@ -120,7 +120,7 @@ protected:
     }
     NewbieGuideMgr& Guide() { return *App::Game()->NewbieGuideMgr(); }
     Clock& TheClock() { return *App::TimeClock(); }
-    PBViewUser& Player() { return *App::Game()->DataMgr()->GetDataSys<DataSysUser>(10)->viewUser; }
+    PBViewUser& Player() { return testplayer::Record(); }
     // The frame loop's part that the guide lives in: the pump, the guide's step, an engine frame.
     void Pump(int n = 1) {
         for (int i = 0; i < n; ++i) {

@@ -232,8 +232,7 @@ TEST_F(NewbieGuideMgrTest, ADoneGuideSurvivesSaveAndLoadAndDoesNotRunAgain) {
     Tap("fixture/btnA");
     ASSERT_TRUE(Guide().IsGuideDone(90020));
 
-    auto user = App::Game()->DataMgr()->GetDataSys<DataSysUser>(10);
-    user->gameTimeSaved = GameTime::New();
+    testplayer::FieldsOf(testplayer::Service()).gameTimeSaved = GameTime::New();
     ASSERT_TRUE(SaveLoadMgr::SaveUserData(0));
     ASSERT_TRUE(SaveLoadMgr::SaveGameTime(0));
     Frames(1);  // saves asked for in a frame are written at its end
@@ -252,11 +251,10 @@ TEST_F(NewbieGuideMgrTest, FinishingSpecialGuidesMarksTheTrioAndPaysTheHelpBonus
     Tap("fixture/btnA");
     for (int gid : {53201, 53202, 53203}) EXPECT_TRUE(*Player().NBGStatusDic.Find(gid)) << gid;
 
-    auto user = App::Game()->DataMgr()->GetDataSys<DataSysUser>(10);
-    const int64_t cash = user->Company().cash;
+    const int64_t cash = testplayer::Company().cash;
     Guide().ActiveGuides(52046);
     Tap("fixture/btnA");
-    EXPECT_EQ(user->Company().cash, cash + 5000);
+    EXPECT_EQ(testplayer::Company().cash, cash + 5000);
     EXPECT_TRUE(UITestUtil::CommonDialogOpen());
 }
 

@@ -1,6 +1,7 @@
 #include "support/ProgressTestApp.h"
 
 #include "assets/StringResMgr.h"
+#include "model/DataSysUser.h"
 
 #include <climits>
 #include <cstdint>

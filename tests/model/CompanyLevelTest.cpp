@@ -2,6 +2,7 @@
 
 #include "design/LevelConfig.h"
 #include "gui/GUIFrameID.h"
+#include "model/DataSysUser.h"
 #include "screens/operations/LevelPreviewFrame.h"
 
 class CompanyLevelTest : public ProgressTestApp {

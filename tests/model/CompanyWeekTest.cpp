@@ -8,6 +8,7 @@
 #include "engine/fs/FileSystem.h"
 #include "gui/GUIFrameID.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
 #include "save/SaveSerializer.h"
 #include "scene/LevelInfo.h"
 #include "support/CompanyFixture.h"

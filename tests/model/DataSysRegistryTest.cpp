@@ -2,6 +2,7 @@
 
 #include "model/DataSysID.h"
 #include "model/DataSysShop.h"
+#include "model/DataSysUser.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 #include "support/ScreenRecorder.h"
 
 #include "gui/GUIFrameID.h"
+#include "model/DataSysUser.h"
 #include "screens/map/CityDetailFrame.h"
 
 class ConsumablesTest : public ModelTestApp {};

@@ -2,6 +2,7 @@
 
 #include "design/GameConfig.h"
 #include "gui/GUIFrameID.h"
+#include "model/DataSysUser.h"
 #include "screens/main/MainUIFrame.h"
 
 #include <vector>

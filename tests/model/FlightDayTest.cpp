@@ -4,6 +4,7 @@
 #include "design/RouteConfig.h"
 #include "engine/core/Log.h"
 #include "gui/GUIFrameID.h"
+#include "model/DataSysUser.h"
 #include "scene/LevelInfo.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/map/CityDetailFrame.h"

@@ -6,6 +6,7 @@
 #include "design/LevelConfig.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GameDialogWrapper.h"
+#include "model/DataSysUser.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/map/DoRiVazuMgr.h"
 

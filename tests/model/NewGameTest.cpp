@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefs.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
 #include "support/CompanyFixture.h"
 
 class NewGameTest : public ProgressTestApp {};

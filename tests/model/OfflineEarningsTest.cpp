@@ -3,6 +3,7 @@
 #include "app/BuildState.h"
 #include "app/GameClockHooks.h"
 #include "assets/StringResMgr.h"
+#include "model/DataSysUser.h"
 
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "support/ModelTestApp.h"
 
+#include "model/DataSysUser.h"
 #include "support/CompanyFixture.h"
 
 #include "engine/core/Prefs.h"

@@ -4,6 +4,7 @@
 #include "design/MainTaskConfig.h"
 #include "gui/RedDotItem.h"
 #include "gui/RedDotResponder.h"
+#include "model/DataSysUser.h"
 #include "model/MailData.h"
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/Commersial2Frame.h"

@@ -39,9 +39,9 @@ TEST_F(ReviewsTest, ReviewCountFollowsPassengersOnBoard) {
     }
     // Every review is good below level 4 and lands in the run's lists too.
     EXPECT_EQ(route->goodReviewCount, route->totalReviewCount);
-    EXPECT_EQ(user().flightReviews.vec(), route->reviews.vec());
-    EXPECT_EQ(user().flghtReviewPassengers.vec(), route->reviewPassenger.vec());
-    EXPECT_EQ(user().flightReviewRoutes.Count(), route->reviews.Count());
+    EXPECT_EQ(lookup().flightReviews.vec(), route->reviews.vec());
+    EXPECT_EQ(lookup().flghtReviewPassengers.vec(), route->reviewPassenger.vec());
+    EXPECT_EQ(lookup().flightReviewRoutes.Count(), route->reviews.Count());
     for (int32_t p : route->reviewPassenger) EXPECT_TRUE((p >= 1 && p <= 40) || (p >= 101 && p <= 140)) << p;
 }
 

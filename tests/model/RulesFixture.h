@@ -4,6 +4,7 @@
 #include "app/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "online/AnalyticsUtil.h"
 #include "support/ModelTestApp.h"

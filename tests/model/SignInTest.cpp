@@ -2,6 +2,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Prefs.h"
+#include "model/DataSysUser.h"
 #include "model/MailData.h"
 
 class SignInTest : public ProgressTestApp {

@@ -2,6 +2,7 @@
 
 #include "design/MainTaskConfig.h"
 #include "model/CommersialInfo.h"
+#include "model/DataSysUser.h"
 
 class TasksTest : public ProgressTestApp {
 protected:

@@ -13,6 +13,7 @@
 #include "gui/guide/NewbieGuidePassType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "model/DataSysUser.h"
 #include "model/PBRoute.h"
 #include "screens/activity/SignInFrame.h"
 #include "screens/main/ShopFrame.h"

@@ -20,8 +20,8 @@ protected:
         RequestRecorder::Reset();
         SaveLoadMgr::host()->sentAction.clear();
         // The upload packs all three records.
-        if (!user().gameTimeSaved) user().gameTimeSaved = GameTime::New();
-        if (!user().existingPassengers) user().existingPassengers = PBPassengers::New();
+        if (!fields().gameTimeSaved) fields().gameTimeSaved = GameTime::New();
+        if (!fields().existingPassengers) fields().existingPassengers = PBPassengers::New();
     }
     void TearDown() override {
         TencentAuthMgr::SetCloudSaveFunc(-1);

@@ -33,7 +33,7 @@ protected:
         platform::AndroidSide::Shared().Post(message.dump(), engine::Time::frameCount);
         Play(0.05f);
     }
-    auto& u() { return *user().viewUser; }
+    auto& u() { return *fields().viewUser; }
     static std::string LastShownText(const std::string& kind) {
         if (kind == "toast") {
             auto t = UITestUtil::Toasts();
@@ -108,10 +108,10 @@ TEST_F(IAPMgrTest, AnOrderIsGrantedOnceAcrossASaveAndLoadAndOnlyForItsProduct) {
     EXPECT_EQ(mana, 60 + 15000);
 
     std::string bytes;
-    ASSERT_TRUE(SaveSerializer::Serialize(user().viewUser, bytes));
+    ASSERT_TRUE(SaveSerializer::Serialize(fields().viewUser, bytes));
     std::shared_ptr<PBViewUser> loaded;
     ASSERT_TRUE(SaveSerializer::Deserialize(bytes, loaded));
-    user().viewUser = loaded;
+    fields().viewUser = loaded;
     game().purchaseMgr = std::make_unique<IAPMgr>();  // a restart: a fresh catalogue
     iap().Initialize();
     Play(0.1f);
@@ -147,12 +147,12 @@ TEST_F(IAPMgrTest, AnOrderIsGrantedOnceAcrossASaveAndLoadAndOnlyForItsProduct) {
 // The crew product hires the person chosen when it was bought, also once the shop has closed.
 TEST_F(IAPMgrTest, TheCrewProductCarriesItsPersonInTheOrder) {
     const int32_t person = 12058;
-    ASSERT_EQ(user().GetEmployeeByPeopleId(person), nullptr);
+    ASSERT_EQ(lookup().GetEmployeeByPeopleId(person), nullptr);
     ShopFrame::currentCrew2Buy = person;
     iap().Buy("itempacka_006");
     ShopFrame::currentCrew2Buy = 0;  // the shop closed and forgot its choice
     Play(0.1f);
-    EXPECT_NE(user().GetEmployeeByPeopleId(person), nullptr);
+    EXPECT_NE(lookup().GetEmployeeByPeopleId(person), nullptr);
     EXPECT_EQ(u().GetPurchaseItemBoughtTimes("itempacka_006"), 1);
     // Nobody chosen: counted, nobody hired.
     const auto staff = company().allEmployees.size();
@@ -163,7 +163,7 @@ TEST_F(IAPMgrTest, TheCrewProductCarriesItsPersonInTheOrder) {
 }
 
 TEST_F(IAPMgrTest, TheTimeLimitedPackWithoutACurrentPackStillGrantsTheRest) {
-    user().timeLimitPacks.SetNull();
+    fields().timeLimitPacks.SetNull();
     const int32_t mana = u().mana;
     const auto staff = company().allEmployees.size();
     iap().Buy("timelimitpacka_001");

@@ -37,8 +37,8 @@ TEST_F(ThinkingDataUtilTest, SuperPropertiesComeFromTheAirportInTheirOrder) {
     company().cash = 123456789012LL;
     company().highestDayIncome = 777;  // not the environmental score
     company().trainBook1Count = 2;
-    user().viewUser->mana = 9;
-    user().viewUser->bSkipAdv = true;
+    record().mana = 9;
+    record().bSkipAdv = true;
     ThinkingDataUtil::SetSuperProperties();
     const EventRecorder::Event* e = EventRecorder::Last("super_properties");
     ASSERT_TRUE(e);

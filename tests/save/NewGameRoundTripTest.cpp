@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
 #include "support/RecordDiff.h"
 
 #include <array>

@@ -94,10 +94,10 @@ TEST_F(AirportPropsTest, SaleMachinePaysACoinPerTapAfterItsCoolDownAndShowsTheLa
     go->transform()->SetPosition(Vector3(4, 0, 1));
     auto* m = go->AddComponent<SaleMachine>();
     Frames(1);
-    const int64_t cash0 = user().Company().cash;
+    const int64_t cash0 = company().cash;
     m->CallOperation("OnClick");
     Frames(2);
-    EXPECT_EQ(user().Company().cash, cash0 + 1);
+    EXPECT_EQ(company().cash, cash0 + 1);
     getMoneyInScene* label = m->getMoneyWrapper.Get();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->gameObject()->name(), "price vending");
@@ -108,11 +108,11 @@ TEST_F(AirportPropsTest, SaleMachinePaysACoinPerTapAfterItsCoolDownAndShowsTheLa
     // Within the 0.05 s after a paid tap: nothing; once it has run out: the next coin, the same label.
     m->fCoolDownTime = SaleMachine::kCoolDown;
     m->CallOperation("OnClick");
-    EXPECT_EQ(user().Company().cash, cash0 + 1);
+    EXPECT_EQ(company().cash, cash0 + 1);
     Frames(4);
     m->CallOperation("OnClick");
     Frames(1);
-    EXPECT_EQ(user().Company().cash, cash0 + 2);
+    EXPECT_EQ(company().cash, cash0 + 2);
     EXPECT_EQ(m->getMoneyWrapper.Get(), label);
 }
 
@@ -157,7 +157,7 @@ TEST_F(AirportPropsTest, AdvertiseBoardCyclesItsPicturesPassingOverAMissingOne) 
 TEST_F(AirportPropsTest, AdvertiseBoardTapTellsTheIncomeOfTheBoardLevelOwned) {
     auto* b = engine::GameObject::Create("board")->AddComponent<AdvertiseBoard>();
     Frames(1);
-    const int32_t level = user().GetContainerObjectUnlockedLevel(AdvertiseBoard::kBoardType);
+    const int32_t level = lookup().GetContainerObjectUnlockedLevel(AdvertiseBoard::kBoardType);
     auto row = game().GDHolder()->GetObjectLevelConfig(AdvertiseBoard::kBoardType, level);
     b->CallOperation("OnClick");
     Frames(1);

@@ -99,11 +99,11 @@ TEST_F(LevelInfoTest, BuildMarkersShowOnlyForTheNextLevelWithinReach) {
     auto cfg = Desk();
     for (int level = 1; level <= 5; ++level) {
         auto lv = DeskLevel(level);
-        auto owned = user().GetContainerObject(10001, level);
+        auto owned = lookup().GetContainerObject(10001, level);
         Await(scene->CreateContainerObject(owned, cfg, lv, owned != nullptr, false));
     }
     Frames(1);
-    ASSERT_EQ(user().GetContainerObjectUnlockedLevel(10001), 0) << "the fixture's company owns no desk";
+    ASSERT_EQ(lookup().GetContainerObjectUnlockedLevel(10001), 0) << "the fixture's company owns no desk";
     auto marked = [&] {
         std::vector<int> out;
         for (auto& h : scene->allFacilities[FT::checkInDesk])

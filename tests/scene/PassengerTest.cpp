@@ -43,7 +43,7 @@ protected:
         flight = route->flights[0];
         flight->bActivated = true;
         flight->status = PBFlight::FlightStatus::checkin;
-        user().existingPassengers = PBPassengers::New();
+        fields().existingPassengers = PBPassengers::New();
     }
     // A spawner of `gate` at `pos`, registered when it starts.
     PassengerSpawner* Spawner(const std::string& name, Vector3 pos, int32_t gate = 1) {
@@ -61,7 +61,7 @@ protected:
         row->guideGid = LevelInfo::kFirstPassengerGuide;
         row->bOnlyOnce = true;
         game().NewbieGuideMgr()->InitNBG(LevelInfo::kFirstPassengerGuide, {row});
-        user().viewUser->NBGStatusDic.Set(LevelInfo::kFirstPassengerGuide, true);
+        record().NBGStatusDic.Set(LevelInfo::kFirstPassengerGuide, true);
     }
     void Minutes(int n) {
         for (int i = 0; i < n; ++i) {
@@ -135,7 +135,7 @@ TEST_F(PassengerTest, MovingCharWalksEntranceDeskSecurityShopAndBoardsPayingOnce
     EXPECT_EQ(c->currentNeed, Need::cn_enterCheckInHall);
     EXPECT_EQ(c->bodyTrans->gameObject()->layer(), 6) << "outside the hall until the entrance";
     ASSERT_NE(c->info, nullptr);
-    EXPECT_EQ(user().existingPassengers->allInfo.Count(), 1);
+    EXPECT_EQ(fields().existingPassengers->allInfo.Count(), 1);
     EXPECT_EQ(c->gameObject()->name(), "p " + flight->name.str() + " - " + std::to_string(c->info->id));
 
     Until([&] { return c->bAlreadyShopped; });
@@ -156,7 +156,7 @@ TEST_F(PassengerTest, MovingCharWalksEntranceDeskSecurityShopAndBoardsPayingOnce
     EXPECT_EQ(c->currentNeed, Need::cn_Boarding);
     Until([&] { return scene->PassengerCount() == 0; });
     EXPECT_EQ(flight->passengerOnBoard, 1);
-    EXPECT_TRUE(user().existingPassengers->allInfo.empty()) << "on board: out of the passenger file";
+    EXPECT_TRUE(fields().existingPassengers->allInfo.empty()) << "on board: out of the passenger file";
     EXPECT_EQ(pool->CountIdle(), 1) << "the body is back in the pool";
     EXPECT_EQ(Cash(), cash0 + price + shopIncome) << "nothing more is booked at the gate";
 }
@@ -198,13 +198,13 @@ TEST_F(PassengerTest, MovingCharRestoredFromThePassengerFileResumesItsNeed) {
 
     // The passenger file as the next run reads it; the scene is new.
     std::string bytes;
-    ASSERT_TRUE(SaveSerializer::Serialize(user().existingPassengers, bytes));
+    ASSERT_TRUE(SaveSerializer::Serialize(fields().existingPassengers, bytes));
     std::shared_ptr<PBPassengers> loaded;
     ASSERT_TRUE(SaveSerializer::Deserialize(bytes, loaded));
     loaded->CorrectLoaded(user());
     c->Hide();  // the old scene is gone
     flight->passengerCount = 0;
-    user().existingPassengers = loaded;
+    fields().existingPassengers = loaded;
 
     const int32_t valid = loaded->ValidPassengerCount();
     EXPECT_EQ(valid, 1);
@@ -251,7 +251,7 @@ TEST_F(PassengerTest, PassengerSpawnerReleasesTenTicketsOnePerSpawnerEveryFourMi
     EXPECT_EQ(released[1], share[1]);
     EXPECT_EQ(scene->PassengerCount(), 10);
     EXPECT_EQ(flight->passengerCount, 10);
-    EXPECT_EQ(user().existingPassengers->allInfo.Count(), 10);
+    EXPECT_EQ(fields().existingPassengers->allInfo.Count(), 10);
 }
 
 TEST_F(PassengerTest, PassengerSpawnerDropsPendingPassengersAtTakeOffAndCancel) {
@@ -303,7 +303,7 @@ TEST_F(PassengerTest, PassengerSpawnerReusedBodyWearsNothingOfItsLastLife) {
 
     // The restored record carries no hat or bag of its own: the body must be bare.
     auto info = PBPassengerInfo::New();
-    info->id = user().existingPassengers->CreateId();
+    info->id = fields().existingPassengers->CreateId();
     info->flightId = flight->id;
     info->currentNeed = Need::cn_CheckIn;
     info->needsDone = engine::List<uint16_t>::Empty();
@@ -483,7 +483,7 @@ TEST_F(BoardingStallTest, AWalkerWhoseRouteHasNoDeskGivesUpAfterTheBoundAndIsGon
     EXPECT_EQ(c->currentNeed, Need::cn_leaveAirport) << "it gave up";
     EXPECT_EQ(scene->GetPassengerCount4Flight(*lost), 0) << "the flight stops waiting";
     EXPECT_EQ(lost->passengerCount, 0);
-    EXPECT_TRUE(user().existingPassengers->allInfo.empty()) << "out of the passenger file";
+    EXPECT_TRUE(fields().existingPassengers->allInfo.empty()) << "out of the passenger file";
     Minutes(MovingChar::kGoneMinutes - MovingChar::kGiveUpMinutes);
     EXPECT_EQ(scene->PassengerCount(), 0) << "gone, with or without a way out";
 }

@@ -71,7 +71,7 @@ TEST_F(ScenePropsTapTest, SaleMachineOfTheShippedSceneRaisesTheCashByItsCountPer
 }
 
 TEST_F(ScenePropsTapTest, AdvertiseBoardOfTheBuiltBoardToastsItsIncome) {
-    user().UnlockObject(AdvertiseBoard::kBoardType, 1);
+    testplayer::UnlockObject(user(), AdvertiseBoard::kBoardType, 1);
     engine::GameObject* board = engine::TemplateLibrary::Instantiate("Prefab/objects/obj_16001_1", nullptr);
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->GetComponentInChildren<AdvertiseBoard>(), nullptr);

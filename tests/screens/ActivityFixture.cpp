@@ -48,10 +48,10 @@ void ActivityFixture::SetUp() {
     EnterState(GameStateID::ST_BUILDING);
     HttpSender::SendTryLogin();
     Settle();
-    user_ = game().DataMgr()->GetDataSys<DataSysUser>(10);
+    user_ = testplayer::ServiceOf(*game().DataMgr());
     ASSERT_TRUE(user_);
-    user_->gameTimeSaved = GameTime::New();
-    user_->existingPassengers = std::make_shared<PBPassengers>();
+    fields().gameTimeSaved = GameTime::New();
+    fields().existingPassengers = std::make_shared<PBPassengers>();
     AdsMgr::Create();
     auto t1 = GUIFrameFact::BuildFrame<SettingFrame>(GUIFrameID::SettingsUIFrame);
     auto t2 = GUIFrameFact::BuildFrame<MailFrame>(GUIFrameID::MailFrame);
@@ -74,6 +74,8 @@ void ActivityFixture::TearDown() {
     OnlineFixture::TearDown();
     strings.reset();
 }
+
+int64_t ActivityFixture::Cash() { return testplayer::Company(*user_).Cash(); }
 
 void ActivityFixture::Pump(int n) {
     for (int i = 0; i < n; ++i) {

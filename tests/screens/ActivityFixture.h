@@ -4,13 +4,13 @@
 // player data, the UI root and the screens built as the download state builds
 // them. Taps go through the UI camera; replies land on the frames stepped.
 #include "online/OnlineFixture.h"
+#include "support/PlayerAccess.h"
 #include "support/UITestUtil.h"
 
 #include "app/GameStateID.h"
 #include "assets/StringResMgr.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 
@@ -38,9 +38,12 @@ protected:
     std::string LabelText(int frameId, const std::string& path);
     static std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
 
+    // The player data service; a test that calls its operations includes its header.
     DataSysUser& user() { return *user_; }
-    PBViewUser& record() { return *user_->viewUser; }
-    int64_t Cash() { return user_->viewUser->myCompany->Cash(); }
+    UserLookup lookup() { return UserLookup(*user_); }
+    testplayer::Fields fields() { return testplayer::FieldsOf(*user_); }
+    PBViewUser& record() { return testplayer::Record(*user_); }
+    int64_t Cash();
     GUIFrameMgr& Gui() { return *App::Game()->GUIFrameMgr(); }
 
     std::shared_ptr<DataSysUser> user_;

@@ -5,6 +5,7 @@
 #include "gui/Adv2CoinWrapper.h"
 #include "gui/Adv2ManaWrapper.h"
 #include "gui/Adv2RaisePriceWrapper.h"
+#include "model/DataSysUser.h"
 #include "screens/main/priceInfo.h"
 
 #include "engine/core/Log.h"

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         WorldMapTestApp::SetUp();
         EnterMap();
-        route = user->GetRoute(20001);
+        route = Lookup().GetRoute(20001);
         auto msg = std::make_shared<QuickParamMsg>("ClickMarkMsg");
         msg->_int = App::Game()->GDHolder()->GetRouteConfig(20001)->endCity;
         MsgSender::Send(msg);
@@ -191,7 +191,7 @@ TEST_F(CityDetailTest, ArrivalCountsExplorationUnlocksSpotsAndPaysOrdinaryReward
     // the spot unlocks and pays 2 diamonds, no coins.
     ASSERT_EQ(cfg->threshold[0], 6);
     StandOn(20, 5);
-    const int32_t mana = user->viewUser->mana;
+    const int32_t mana = Record().mana;
     const int64_t cash = Company().Cash();
     board->TryStartGo(1);
     WalkToTheEnd();
@@ -199,7 +199,7 @@ TEST_F(CityDetailTest, ArrivalCountsExplorationUnlocksSpotsAndPaysOrdinaryReward
     EXPECT_EQ(route->GetCitySpotLevel(), 1);
     EXPECT_TRUE(View()->SpotDetailGroup->activeSelf());
     EXPECT_TRUE(CityDetailFrame::Instance->spotJustUnlocked);
-    EXPECT_EQ(user->viewUser->mana, mana + 2);
+    EXPECT_EQ(Record().mana, mana + 2);
     EXPECT_EQ(Company().Cash(), cash);
     TapCity("SpotDetailGroup/btn_closeSpot");
     EXPECT_FALSE(View()->SpotDetailGroup->activeSelf());
@@ -243,14 +243,14 @@ TEST_F(CityDetailTest, ArrivalsOfferThePromotionAdvertFromLevelThreeWhileARouteI
 TEST_F(CityDetailTest, AMiniGameTileWithASpotThresholdUnlocksWhenTheGameCloses) {
     auto cfg = route->Cfg();
     StandOn(14, cfg->threshold[0] - 1);  // the scripted 4 reaches tile 18, a luck tile
-    const int32_t mana = user->viewUser->mana;
+    const int32_t mana = Record().mana;
     board->TryStartGo(1);
     WalkToTheEnd();
     EXPECT_TRUE(Gui().GetFrame(GUIFrameID::LotteryFrame)->IsActive());
     EXPECT_TRUE(CityDetailFrame::Instance->bPendingUnlockSpotEvent);
-    EXPECT_EQ(user->viewUser->mana, mana);
+    EXPECT_EQ(Record().mana, mana);
     CityDetailFrame::Instance->CheckPendingUnlockSpot();
-    EXPECT_EQ(user->viewUser->mana, mana + 2);
+    EXPECT_EQ(Record().mana, mana + 2);
     EXPECT_FALSE(CityDetailFrame::Instance->bPendingUnlockSpotEvent);
 }
 
@@ -295,7 +295,7 @@ TEST_F(DiceReplayTest, ARecordReplaysExactlyAndEndsByTellingTheBoard) {
     ASSERT_NE(dice, nullptr);
     // power saving -> samples advanced per frame, frames of the throw
     for (auto [saving, interval, frames] : {std::tuple{false, 3, 20}, std::tuple{true, 6, 10}}) {
-        user->viewUser->bEnegryMode = saving;
+        Record().bEnegryMode = saving;
         std::vector<std::vector<engine::Vector3>> runs;
         for (int run = 0; run < 2; ++run) {
             StandOn(0);

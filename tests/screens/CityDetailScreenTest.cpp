@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         WorldMapTestApp::SetUp();
         EnterMap();
-        route = user->GetRoute(20001);
+        route = Lookup().GetRoute(20001);
         OpenCity();
         board = DoRiVazuMgr::instance;
         ASSERT_TRUE(board && CityDetailFrame::Instance->IsActive());
@@ -220,7 +220,7 @@ TEST_F(CityDetailScreenTest, DiamondsAreBoughtInTheShopOnceTheShopGuideIsDone) {
         {true, false, true, false}, {false, false, false, false}, {true, true, true, true}, {false, false, true, true}};
     for (const auto& c : cases) {
         Guide().bEnable = c.guides;
-        user->viewUser->NBGStatusDic.Set(51003, c.shopGuideDone);
+        Record().NBGStatusDic.Set(51003, c.shopGuideDone);
         App::Game()->bIAPEnabled = c.purchases;
         TapCity("BottomArea/btn_buyMana");
         Pump(3);
@@ -252,7 +252,7 @@ TEST_F(CityDetailScreenTest, AnInvestmentRechecksItsPriceAndThenShowsTheNewBuild
     const engine::Color red{1.0f, 0.0f, 0.0f, 1.0f};
     EXPECT_TRUE(price->lb_count->color == red) << "too little cash";
     // Money arriving while the panel is shown turns the price back.
-    user->TryAddMoney(offer->costMoney * 2, GameConfig::CoinWay::cw_mainTask);
+    testplayer::TryAddMoney(*user, offer->costMoney * 2, GameConfig::CoinWay::cw_mainTask);
     Pump(2);
     EXPECT_FALSE(price->lb_count->color == red);
 
@@ -356,9 +356,9 @@ TEST_F(CityDetailScreenTest, TheBoardGuidesStartFromLevelFourAndTheSecondGivesAR
 
 TEST_F(CityDetailScreenTest, TheFirstInvestmentAfterTheWorldMapGuideStartsItsGuide) {
     Guide().bEnable = true;
-    user->viewUser->NBGStatusDic.Set(52010, true);
-    user->viewUser->NBGStatusDic.Set(52011, true);
-    user->viewUser->NBGStatusDic.Set(52008, true);
+    Record().NBGStatusDic.Set(52010, true);
+    Record().NBGStatusDic.Set(52011, true);
+    Record().NBGStatusDic.Set(52008, true);
     StandOn(6);
     Company().SetCash(1000000);
     board->TryStartGo(1);

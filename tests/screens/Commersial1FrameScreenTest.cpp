@@ -48,8 +48,8 @@ protected:
         c->subType = subType;
         c->startTick = now + start;
         c->endTick = now + end;
-        user().availableCommersials = decltype(user().availableCommersials)::Empty();
-        user().availableCommersials.Add(c);
+        fields().availableCommersials = engine::List<std::shared_ptr<CommersialInfo>>::Empty();
+        fields().availableCommersials.Add(c);
     }
     std::vector<int32_t> ListedTasks() {
         std::vector<int32_t> ids;
@@ -130,7 +130,7 @@ TEST_F(Commersial1FrameScreenTest, ShopPaysOnTheAgreementAndRefusesWhatItMust) {
     const int asked = RequestRecorder::Asked("useTickets");
     Tap(kScreen, "content/bg/inner/shop/item1/btn_buy");
     EXPECT_EQ(LastShownText("toast"), Text("commersialUI5"));
-    ASSERT_TRUE(user().AddNewEmployee(11065));
+    ASSERT_TRUE(testplayer::AddNewEmployee(user(), 11065));
     Send("HidePeopleMsg");
     Close(kScreen);
     Open(kScreen);

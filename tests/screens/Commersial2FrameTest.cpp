@@ -40,7 +40,7 @@ protected:
         Open(kFrame);
     }
     Commersial2Frame& frame() { return *Commersial2Frame::Instance; }
-    CommersialInfo& info() { return *user().GetCommersialByCategory(2); }
+    CommersialInfo& info() { return *lookup().GetCommersialByCategory(2); }
     engine::IntArray& status() { return record().commersialType2CardBoardStatus; }
     engine::IntArray& values() { return record().commersialType2CardBoard; }
     BingoItem* Card(int i) { return Find(kFrame, kBoard + std::to_string(i))->GetComponent<BingoItem>(); }
@@ -110,8 +110,8 @@ TEST_F(Commersial2FrameTest, AnEditionWithoutCrewStaysUnavailable) {
     c->category = 2;
     c->startTick = now - 100;
     c->endTick = now + 100;
-    user().availableCommersials = decltype(user().availableCommersials)::Empty();
-    user().availableCommersials.Add(c);
+    fields().availableCommersials = engine::List<std::shared_ptr<CommersialInfo>>::Empty();
+    fields().availableCommersials.Add(c);
     status()[3] = 1;
     c->subType = 3;
     EXPECT_FALSE(Commersial2Frame::IsAvaialble());
@@ -321,7 +321,7 @@ TEST_F(Commersial2FrameTest, ShopGoodsArriveOnTheServersAgreement) {
     EXPECT_TRUE(Gui().IsActive(GUIFrameID::UnlockNotification)) << "the dice's notice";
     Close(GUIFrameID::UnlockNotification);
 
-    ASSERT_TRUE(user().AddNewEmployee(11069));
+    ASSERT_TRUE(testplayer::AddNewEmployee(user(), 11069));
     frame().CallOpenView("RefreshRewards");
     EXPECT_TRUE(Find(kFrame, shop + "5/sp_employed")->activeSelf());
     EXPECT_FALSE(Find(kFrame, shop + "5/lb_price")->activeSelf());

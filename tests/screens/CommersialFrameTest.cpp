@@ -27,8 +27,8 @@ TEST_F(Commersial1FrameTest, AvailabilityTurnsFalseAtTheEndWithinASession) {
         c->subType = 2;  // an edition both campaigns have a crew for
         c->startTick = now - 100;
         c->endTick = now + 60;
-        user().availableCommersials = decltype(user().availableCommersials)::Empty();
-        user().availableCommersials.Add(c);
+        fields().availableCommersials = engine::List<std::shared_ptr<CommersialInfo>>::Empty();
+        fields().availableCommersials.Add(c);
         record().commersialType1TaskDone.Add(5);
         record().commersialType2TaskDone.Add(5);
 
@@ -51,7 +51,7 @@ TEST_F(Commersial1FrameTest, ShopGoodsArriveOnlyOnTheServersAgreement) {
     UseServer();
     HttpSender::GetCommersial();
     Settle();
-    auto info = user().GetCommersialByCategory(1);
+    auto info = lookup().GetCommersialByCategory(1);
     ASSERT_TRUE(info);
     const int32_t held = Commersial1Frame::TicketCount();
     int granted = 0;
@@ -87,8 +87,8 @@ TEST_F(Commersial1FrameTest, ShopGoodsArriveOnlyOnTheServersAgreement) {
 TEST_F(Commersial1FrameTest, TicketIconNumberReplacesZeroWithFour) {
     auto c = std::make_shared<CommersialInfo>();
     c->category = 1;
-    user().availableCommersials = decltype(user().availableCommersials)::Empty();
-    user().availableCommersials.Add(c);
+    fields().availableCommersials = engine::List<std::shared_ptr<CommersialInfo>>::Empty();
+    fields().availableCommersials.Add(c);
     for (const auto& [subType, icon] : {std::pair{1, 1}, {3, 3}, {4, 4}, {8, 4}, {5, 1}}) {
         c->subType = subType;
         EXPECT_EQ(Commersial1Frame::TicketSurfix(), icon) << subType;
@@ -101,7 +101,7 @@ TEST_F(Commersial1FrameTest, ShopItemIsPaidAfterTheTicketsAreAgreed) {
     Settle();
     Commersial1Frame::GetTicket(23004);  // ten tickets
     Settle();
-    auto info = user().GetCommersialByCategory(1);
+    auto info = lookup().GetCommersialByCategory(1);
     ASSERT_TRUE(info);
     const int32_t held = info->ticketCount;
     ASSERT_GE(held, 10);
@@ -121,7 +121,7 @@ TEST_F(Commersial1FrameTest, ShopItemIsPaidAfterTheTicketsAreAgreed) {
     EXPECT_EQ(record().myCompany->trainBook1Count, books + 1);
 
     // A crew member already employed is refused before anything is sent.
-    ASSERT_TRUE(user().AddNewEmployee(11001));
+    ASSERT_TRUE(testplayer::AddNewEmployee(user(), 11001));
     const int32_t employed = 11001;
     const int asked = RequestRecorder::Asked("useTickets");
     EXPECT_FALSE(Commersial1Frame::BuyShopItem(1, PurchasableItem{1, 19, employed, false}));

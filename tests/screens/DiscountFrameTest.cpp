@@ -1,6 +1,7 @@
 #include "screens/MainScreenFixture.h"
 
 #include "design/GameDesignHolder.h"
+#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "screens/main/DiscountFrame.h"
 #include "screens/main/DiscountWrapper.h"

@@ -7,6 +7,7 @@
 #include "gui/guide/NPCDialogFrame.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/CommersialInfo.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBKitchenLine.h"
 #include "online/AdsMgr.h"

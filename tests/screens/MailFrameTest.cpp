@@ -78,7 +78,7 @@ TEST_F(MailFrameTest, TheSeededMailIsReadAndItsAttachmentsTakenOnce) {
     EXPECT_EQ(Cash() - cash, 5000);
     EXPECT_EQ(record().mana - mana, 20);
     EXPECT_GT(SaveLoadMgr::SaveUserDataCount(), saves);
-    EXPECT_EQ(user().allMails[0]->status, 2);
+    EXPECT_EQ(fields().allMails[0]->status, 2);
     EXPECT_EQ(LabelText(kMail, std::string(kTake) + "/lb_mailDetail_getAttachment"), Text("hintAlreadyGot"));
     EXPECT_FALSE(Find(kMail, kTake)->GetComponent<engine::BoxCollider>()->enabled());
 
@@ -106,8 +106,8 @@ TEST_F(MailFrameTest, AGrantGoesToTheMailRequestedNotTheOneOpenWhenTheReplyArriv
     OpenMail();
     auto a = LocalMail(7, "VIP", {{98, 1}}, 3);
     auto b = LocalMail(8, "Coins", {{2, 900}}, 3);
-    user().allMails.Add(a);
-    user().allMails.Add(b);
+    fields().allMails.Add(a);
+    fields().allMails.Add(b);
     MailFrame::Instance->ShowMailContent(a);
     Send("GetMailAttachmentMsg");  // reaches the peer; its reply lands on a later frame
     // Before the reply the player opens the other mail.
@@ -125,7 +125,7 @@ TEST_F(MailFrameTest, DeletingTheLastMailShowsTheEmptyBox) {
     Tap(kMail, kFirst);
     Tap(kMail, "mailDetailGroup/btn_delete");
     Settle();
-    EXPECT_EQ(user().allMails.Count(), 0);
+    EXPECT_EQ(fields().allMails.Count(), 0);
     EXPECT_FALSE(Find(kMail, "mailDetailGroup")->activeSelf());
     EXPECT_EQ(Entries(), 0);
     EXPECT_TRUE(Find(kMail, "content/nomail")->activeSelf());
@@ -136,8 +136,8 @@ TEST_F(MailFrameTest, EntriesShowDaysLeftAndTheirState) {
     OpenMail();
     auto plain = LocalMail(1, "Plain", {}, 0.5);
     auto gift = LocalMail(2, "Gift", {{3, 5}}, 2.9);
-    user().allMails.Add(plain);
-    user().allMails.Add(gift);
+    fields().allMails.Add(plain);
+    fields().allMails.Add(gift);
     MailFrame::RefreshMailList();
     Pump();
     ASSERT_EQ(Entries(), 2);

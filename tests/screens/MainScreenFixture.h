@@ -16,29 +16,17 @@
 
 class MainScreenTest : public GuideTest {
 protected:
-    void SetUp() override {
-        GuideTest::SetUp();
-        Game& g = *App::Game();
-        g.purchaseMgr = std::make_unique<IAPMgr>();
-        g.purchaseMgr->Initialize();
-        g.bIAPEnabled = true;
-        g.NewbieGuideMgr()->bEnable = false;
-        auto b1 = GUIFrameFact::BuildFrame<MainUIFrame>(GUIFrameID::MainUIFrame);
-        auto b2 = GUIFrameFact::BuildFrame<ShopFrame>(GUIFrameID::ShopUIFrame);
-        auto b3 = GUIFrameFact::BuildFrame<ResBarFrame>(GUIFrameID::ResBar);
-        auto b4 = GUIFrameFact::BuildFrame<GUIFrame>(GUIFrameID::SignInRewardFrame);
-        Frames(2);
-        BuildState::bPendingShowOfflineBenefits(false);
-        // The campaign list is in: opening the screen asks no server.
-        User().availableCommersials.Ensure();
-    }
+    void SetUp() override;
     void TearDown() override {
         BuildState::bPendingShowOfflineBenefits(false);
         MainUIFrame::bShowSpecialGroup = false;
         GuideTest::TearDown();
     }
-    DataSysUser& User() { return *App::Game()->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER); }
-    PBViewCompany& Company() { return User().Company(); }
+    // The player data service; a test that calls its operations includes its header.
+    DataSysUser& User() { return testplayer::Service(); }
+    UserLookup Lookup() { return testplayer::Lookup(); }
+    testplayer::Fields Fields() { return testplayer::FieldsOf(testplayer::Service()); }
+    PBViewCompany& Company() { return testplayer::Company(); }
     void OpenAirport() {
         Gui().Active(GUIFrameID::ResBar);
         Gui().Active(GUIFrameID::MainUIFrame);

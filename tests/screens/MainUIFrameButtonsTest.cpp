@@ -120,10 +120,10 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameTaskBarShowsTheTaskOfHighestPriority) 
         t->count = 1000;
         return t;
     };
-    User().currentTaskList.Ensure();
-    User().currentTaskList.Clear();
-    User().currentTaskList.push_back(task(70001, 1));
-    User().currentTaskList.push_back(task(70002, 5));
+    Fields().currentTaskList.Ensure();
+    Fields().currentTaskList.Clear();
+    Fields().currentTaskList.push_back(task(70001, 1));
+    Fields().currentTaskList.push_back(task(70002, 5));
     struct Case {
         int level;
         bool shown;
@@ -485,12 +485,12 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameGuideStartClosesTheTutorialAndTheAdver
         Company().currentLevel = c.level;
         // The first route, with no crew and no flight on yet.
         Company().allRoutes.Ensure();
-        if (!User().GetRoute(20001)) {
+        if (!Lookup().GetRoute(20001)) {
             auto route = PBRoute::New();
             route->type = 20001;
             Company().allRoutes.push_back(route);
         }
-        auto route = User().GetRoute(20001);
+        auto route = Lookup().GetRoute(20001);
         route->pilot = nullptr;
         route->hostress = nullptr;
         OpenAirport();
@@ -522,14 +522,14 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameDeskUpgradeGuideTopsUpCashBelowFifty) 
     for (const Case& c : {Case{49, 100}, Case{50, 50}}) {
         SCOPED_TRACE(c.cash);
         Company().currentLevel = 4;
-        if (!User().GetContainerObject(10001, 1)) {
+        if (!Lookup().GetContainerObject(10001, 1)) {
             auto desk = PBContainerObject::New();
             desk->type = 10001;
             desk->level = 1;
             Company().allObjects.Ensure();
             Company().allObjects[10001].Add(desk);
         }
-        ASSERT_LE(User().GetContainerObject(10001, 1)->GetChildLevel(11001), 1);
+        ASSERT_LE(Lookup().GetContainerObject(10001, 1)->GetChildLevel(11001), 1);
         Guide().bEnable = true;
         Guide().InitNBG(52007, {Row(52007, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});
         Guide().InitNBG(51010, {Row(51010, NewbieGuidePassType::NBG_PassType_ClickOnUI, "btnA")});

@@ -6,8 +6,11 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "model/PBIAPOrder.h"
+#include "model/Reward.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
+#include "model/SignInRewardItemStatus.h"
+#include "model/TimeLimitPack.h"
 #include "screens/main/MainUIFrameWrapper.h"
 #include "screens/main/RewardItemInList.h"
 
@@ -51,20 +54,20 @@ protected:
     void ResetPacks() {
         Company().currentLevel = 3;
         // No sign-in reward waits: its screen would open over the main screen.
-        User().signInRewards.Clear();
+        Fields().signInRewards.Clear();
         Player().purchaseItemBought.Clear();
         const engine::DateTime today = engine::DateTime::Now();
         Player().newGameYear = today.Year();
         Player().newGameMonth = today.Month();
         Player().newGameDay = today.Day();
         dayZero = engine::DateTime(today.Year(), today.Month(), today.Day()).Ticks();
-        auto pack = std::make_shared<DataSysUser::TimeLimitPack>();
+        auto pack = std::make_shared<TimeLimitPack>();
         pack->charactrId = 12001;
         pack->startDay = 0;
         pack->totalDays = 2;
         pack->productId = "timelimitpacka_001";
-        User().timeLimitPacks.Clear();
-        User().timeLimitPacks.Add(pack);
+        Fields().timeLimitPacks.Clear();
+        Fields().timeLimitPacks.Add(pack);
         // The game's clock stands 18 h 50 min into the first day: the pack has 1 d 5 h 10 min left.
         Clock* c = App::TimeClock();
         c->ServerDt(engine::DateTime(dayZero + 18 * kHour + 50 * engine::TimeSpan::TicksPerMinute));
@@ -88,7 +91,7 @@ protected:
     void Bought(const std::vector<const char*>& products) {
         for (const char* p : products) Player().AddPurchaseItem(p);
     }
-    void EndTimeLimitPacks() { User().timeLimitPacks.Clear(); }
+    void EndTimeLimitPacks() { Fields().timeLimitPacks.Clear(); }
     bool Visible(const std::string& path) {
         engine::GameObject* o = At(path);
         return o && o->activeSelf();
@@ -330,7 +333,7 @@ TEST_F(PackTest, MainUIFrameBuysEachPackOnceThroughItsButton) {
               }},
              {"time-limited pack", allCrew, kTimeLimitBtn, "timeLimitDlgGroup", "timelimitpacka_001",
               [&] {
-                  EXPECT_TRUE(User().GetEmployeeByPeopleId(12001)) << "the pack's person is hired";
+                  EXPECT_TRUE(Lookup().GetEmployeeByPeopleId(12001)) << "the pack's person is hired";
                   EXPECT_FALSE(Visible(kTimeLimitBtn));
               }},
          }) {

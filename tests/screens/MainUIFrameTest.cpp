@@ -7,6 +7,7 @@
 #include "scene/MovingChar.h"
 #include "scene/PathFindingMotor.h"
 #include "model/PBRoute.h"
+#include "model/SignInRewardItemStatus.h"
 #include "screens/activity/TaskFrame.h"
 #include "screens/main/IAPShopFrame.h"
 #include "screens/operations/LevelPreviewFrame.h"
@@ -37,11 +38,11 @@ TEST_F(MainScreenTest, MainUIFrameOpensItsFirstDialogByCompanyLevel) {
          }) {
         SCOPED_TRACE(c.name);
         Company().currentLevel = c.level;
-        User().signInRewards.Clear();
+        Fields().signInRewards.Clear();
         if (c.signInWaits) {
-            auto s = std::make_shared<DataSysUser::SignInRewardItemStatus>();
+            auto s = std::make_shared<SignInRewardItemStatus>();
             s->bAvaiable = true;
-            User().signInRewards.push_back(s);
+            Fields().signInRewards.push_back(s);
         }
         Guide().bEnable = c.guide;
         if (c.guide) {
@@ -199,7 +200,7 @@ TEST_F(MainScreenTest, MainScreenChaptersPassByTapsOnTheirWidgets) {
     const Case cases[] = {{51001, 2}, {51002, 1}, {51003, 1}, {51004, 3}, {51005, 2},
                           {51006, 1}, {51008, 2}, {51009, 1}, {52005, 3}, {52046, 2}};
     App::Game()->GDHolder()->InitGameConfigWithLocalData();  // every guide of the table
-    User().CreateNewGame();
+    testplayer::CreateNewGame(User());
     auto b1 = GUIFrameFact::BuildFrame<RouteFrame>(GUIFrameID::RouteFrame);
     auto b2 = GUIFrameFact::BuildFrame<RouteDetailFrame>(GUIFrameID::RouteDetailFrame);
     auto b3 = GUIFrameFact::BuildFrame<LevelPreviewFrame>(GUIFrameID::LevelPreviewFrame);
@@ -217,7 +218,7 @@ TEST_F(MainScreenTest, MainScreenChaptersPassByTapsOnTheirWidgets) {
         for (int32_t id : Guide().GuideIds()) Player().NBGStatusDic[id] = id != c.gid;
         OpenAirport();
         const int64_t cash = Company().cash;
-        if (c.gid == 51009 && !User().GetRoute(20002)) {  // both routes flying
+        if (c.gid == 51009 && !Lookup().GetRoute(20002)) {  // both routes flying
             auto second = PBRoute::New();
             second->type = 20002;
             Company().allRoutes.push_back(second);

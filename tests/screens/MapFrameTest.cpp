@@ -6,6 +6,7 @@
 #include "design/RouteConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"

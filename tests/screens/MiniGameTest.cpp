@@ -8,6 +8,7 @@
 #include "design/RouteConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
+#include "model/DataSysUser.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/BargainFrame.h"
 #include "screens/map/BargainFrameWrapper.h"

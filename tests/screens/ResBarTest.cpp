@@ -2,6 +2,7 @@
 
 #include "design/GameConfig.h"
 #include "gui/SideMessageItem.h"
+#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "screens/main/ResInfoItem.h"
 

@@ -31,7 +31,7 @@ protected:
         auto* root = ReviewFrame::Instance ? ReviewFrame::Instance->Root() : nullptr;
         return root ? root->GetComponent<ReviewWrapper>() : nullptr;
     }
-    PBRoute& First() { return *user->GetRoute(20001); }
+    PBRoute& First() { return *Lookup().GetRoute(20001); }
     // `good` of `all` reviews on the first route.
     void Rate(int32_t good, int32_t all) {
         First().goodReviewCount = good;
@@ -40,9 +40,9 @@ protected:
         Pump(1);
     }
     void AddReview(int32_t id, int32_t route) {
-        user->flightReviews.Add(id);
-        user->flightReviewRoutes.Add(route);
-        user->flghtReviewPassengers.Add(1);
+        Fields().flightReviews.Add(id);
+        Fields().flightReviewRoutes.Add(route);
+        Fields().flghtReviewPassengers.Add(1);
     }
     std::string Ladder() {
         std::string s;

@@ -9,6 +9,7 @@
 #include "design/RouteConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewEmployee.h"
 

@@ -3,6 +3,7 @@
 
 #include "design/ObjectLevelConfig.h"
 #include "gui/QuickParamMsg.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"

@@ -3,6 +3,7 @@
 // (guide off: the first crew and two flights), a clock and the airport state,
 // tapped through the UI camera.
 #include "gui/GuiFixture.h"
+#include "support/PlayerAccess.h"
 #include "support/UITestUtil.h"
 
 #include "app/Clock.h"
@@ -15,7 +16,6 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
@@ -40,34 +40,7 @@ protected:
         using GameState::GameState;
     };
 
-    void SetUp() override {
-        GuiTest::SetUp();
-        engine::Prefs::SetCurrent(std::make_shared<engine::Prefs>());
-        UseShippedScreens();
-        strings = std::make_unique<StringResMgr>();
-        strings->InitStringConfByJson();
-        App::StringResCtrl()->InitStringConfByJson();  // the company model's texts
-        App::Instance()->clock = std::make_unique<Clock>();
-        Game& g = *App::Game();
-        g.GDHolder()->InitGameConfigWithLocalData();
-        g.gameStMgr = std::make_unique<GameStateMgr>();
-        for (int id : {5, 7}) g.gameStMgr->Register(std::make_unique<PlainState>(id));
-        g.gameStMgr->SwitchTo(5, nullptr);
-        DataSysFact::Build(*g.dataControl);
-        g.NewbieGuideMgr()->bEnable = false;
-        User().CreateNewGame();
-        engine::UIRoot::SetScreenSize(720, 1280);
-        engine::UICamera::ResetInput();
-        uiRoot = engine::GameObject::Create("UI Root");
-        uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        UIUtil::ResetState();
-        auto b1 = GUIFrameFact::BuildFrame<RouteDetailFrame>(GUIFrameID::RouteDetailFrame);
-        auto b2 = GUIFrameFact::BuildFrame<RouteFrame>(GUIFrameID::RouteFrame);
-        auto b3 = GUIFrameFact::BuildFrame<FlightStatusFrame>(GUIFrameID::FlightStatusFrame);
-        auto b4 = GUIFrameFact::BuildFrame<AirPortFrame>(GUIFrameID::AirPortFrame);
-        auto b5 = GUIFrameFact::BuildFrame<ObjDetailFrame>(GUIFrameID::ObjDetailFrame);
-        Pump(2);
-    }
+    void SetUp() override;
     void TearDown() override {
         engine::UICamera::ResetInput();
         strings.reset();
@@ -75,9 +48,12 @@ protected:
         engine::Prefs::SetCurrent(nullptr);
     }
 
-    DataSysUser& User() { return *App::Game()->DataMgr()->GetDataSys<DataSysUser>(10); }
-    PBViewCompany& Company() { return User().Company(); }
-    std::shared_ptr<PBRoute> Route(int type = 20001) { return User().GetRoute(type); }
+    // The player data service; a test that calls its operations includes its header.
+    DataSysUser& User() { return testplayer::Service(); }
+    UserLookup Lookup() { return testplayer::Lookup(); }
+    testplayer::Fields Fields() { return testplayer::FieldsOf(testplayer::Service()); }
+    PBViewCompany& Company() { return testplayer::Company(); }
+    std::shared_ptr<PBRoute> Route(int type = 20001) { return Lookup().GetRoute(type); }
     void Pump(int n = 1) {
         for (int i = 0; i < n; ++i) {
             Gui().Update();

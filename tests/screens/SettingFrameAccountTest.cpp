@@ -96,7 +96,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameBoundGuestKeepsItsSaveUnderTheNewIde
     UITestUtil::ConfirmCommon();
     Pump(2);
     EXPECT_FALSE(Gui().IsActive(kSettings));
-    EXPECT_EQ(game().DataMgr()->GetDataSys<DataSysUser>(10), nullptr);
+    EXPECT_EQ(testplayer::ServiceOf(*game().DataMgr()), nullptr);
 }
 
 TEST_F(SettingFrameAccountTest, SettingFrameFailedBindingKeepsTheGuest) {
@@ -117,7 +117,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameFailedBindingKeepsTheGuest) {
     EXPECT_TRUE(Read(GuestSave()) == before) << "the guest's save stays where it was";
     EXPECT_EQ(ThirdPartyLoginMgr::GetStoredId(2), "") << "no identity is stored for a channel without the save";
     EXPECT_EQ(UITestUtil::DialogText("commonDlg").rfind("异常！", 0), 0u) << UITestUtil::DialogText("commonDlg");
-    EXPECT_NE(game().DataMgr()->GetDataSys<DataSysUser>(10), nullptr) << "no logout";
+    EXPECT_NE(testplayer::ServiceOf(*game().DataMgr()), nullptr) << "no logout";
 }
 
 TEST_F(SettingFrameAccountTest, SettingFrameBindingStopsWhereTheChannelHasASave) {
@@ -152,7 +152,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameAccountAndLogoutAskThePlatform) {
     EXPECT_TRUE(Gui().IsActive(kSettings)) << "the logout waits a second";
     Pump(70);
     EXPECT_FALSE(Gui().IsActive(kSettings));
-    EXPECT_EQ(game().DataMgr()->GetDataSys<DataSysUser>(10), nullptr);
+    EXPECT_EQ(testplayer::ServiceOf(*game().DataMgr()), nullptr);
 }
 
 TEST_F(SettingFrameAccountTest, SettingFrameCloudSaveNeedsAnIdentity) {
@@ -192,7 +192,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameDownloadedSaveReplacesTheGameOnlyWhe
 
     // The game goes on; the download offers the cloud's level-7 game.
     record().myCompany->currentLevel = 9;
-    user().TryAddMoney(777, GameConfig::CoinWay::cw_debug);
+    testplayer::TryAddMoney(user(), 777, GameConfig::CoinWay::cw_debug);
     const int64_t localCash = Cash();
     Tap(kSettings, "content/btn_cloudSave");
     Tap(kSettings, "cloudSaveGroup/btn_download");
@@ -224,7 +224,7 @@ TEST_F(SettingFrameAccountTest, SettingFrameDownloadedSaveReplacesTheGameOnlyWhe
     EXPECT_TRUE(App::TimeClock()->Pause()) << "nothing runs on the replaced records before the logout";
     EXPECT_FALSE(Gui().IsActive(GUIFrameID::MainUIFrame));
     ASSERT_TRUE(SaveLoadMgr::LoadBakSave());
-    EXPECT_EQ(user().viewUser->myCompany->currentLevel, 9);
+    EXPECT_EQ(testplayer::Company(user()).currentLevel, 9);
 }
 
 TEST_F(SettingFrameAccountTest, SettingFrameCloudReaderRefusesWhatCannotBeAGame) {

@@ -159,7 +159,7 @@ TEST_F(SettingFrameTest, CheatMessagesAnswerOnlyInADebugBuild) {
 TEST_F(SettingFrameTest, CopiesThePlayerIdEvenWhileClosed) {
     platform::Clipboard::SetText("");
     Send("CopyUserIdMsg");
-    EXPECT_EQ(platform::Clipboard::Text(), user().charId.str());
+    EXPECT_EQ(platform::Clipboard::Text(), lookup().charId.str());
     EXPECT_EQ(LastShownText("toast"), Text("setting_clipDone"));
 }
 

@@ -195,7 +195,7 @@ TEST_F(ShopItemsTest, ShopFrameCrewOfferBuysItsPersonAndMarksOneEmployed) {
     // Granted: the person is hired and the offer shows as taken.
     ASSERT_TRUE(App::Game()->PurchaseMgr()->OnPurchaseValidateSuccess(LastOrder()->orderId.str(), "", "itempacka_006"));
     Pump();
-    EXPECT_TRUE(User().IsEmployeeAlreadyRecruited(person));
+    EXPECT_TRUE(Lookup().IsEmployeeAlreadyRecruited(person));
     EXPECT_TRUE(Shown(crew + "/lb_already"));
     EXPECT_FALSE(Shown(crew + "/lb_cost"));
     const auto orders = Player().iapOrders.Count();
@@ -254,7 +254,7 @@ TEST_F(ShopRecruitTest, ShopFrameAdvertRecruitHiresOnceAndUsesTheDaysAllowance) 
     const auto staff = Company().allEmployees.Count();
     const int toasts = Toasts(Text("employDone"));
     DoubleTap(std::string(kRoot) + "recruitResultGroup/card/commonBtnGroup/btn_hire");
-    EXPECT_TRUE(User().IsEmployeeAlreadyRecruited(id));
+    EXPECT_TRUE(Lookup().IsEmployeeAlreadyRecruited(id));
     EXPECT_EQ(Company().allEmployees.Count(), staff + 1);
     EXPECT_FALSE(Shown(std::string(kRoot) + "recruitResultGroup"));
     EXPECT_EQ(Toasts(Text("employDone")), toasts + 1);

@@ -1,5 +1,6 @@
 #include "screens/MainScreenFixture.h"
 
+#include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
 #include "screens/main/priceInfo.h"
 

@@ -5,6 +5,7 @@
 
 #include "gui/GUIFrameID.h"
 #include "gui/LocalizationLabels.h"
+#include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/activity/SignInFrame.h"
 #include "screens/activity/UnlockNotificationFrame.h"

@@ -4,6 +4,7 @@
 
 #include "design/GameConfig.h"
 #include "design/RouteConfig.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"

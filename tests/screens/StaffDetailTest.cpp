@@ -5,6 +5,7 @@
 #include "support/WorldMapTestApp.h"
 
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysUser.h"
 #include "model/PBViewEmployee.h"
 #include "save/SaveLoadMgr.h"
 #include "design/GameDesignHolder.h"

@@ -5,6 +5,7 @@
 #include "design/GameConfig.h"
 #include "design/PeopleConfig.h"
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewEmployee.h"
 #include "online/AdsMgr.h"

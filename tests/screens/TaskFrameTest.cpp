@@ -35,8 +35,8 @@ protected:
         return t;
     }
     void Current(std::vector<std::shared_ptr<MainTaskConfig>> rows) {
-        user().currentTaskList = decltype(user().currentTaskList)::Empty();
-        for (auto& r : rows) user().currentTaskList.Add(r);
+        fields().currentTaskList = engine::List<std::shared_ptr<MainTaskConfig>>::Empty();
+        for (auto& r : rows) fields().currentTaskList.Add(r);
     }
 };
 }  // namespace
@@ -103,7 +103,7 @@ TEST_F(TaskFrameTest, ListKeepsTwoRouteImprovementsOfFourTasksAndTheBarFollowsCl
     Close(kTask);
     Open(kTask);
     EXPECT_TRUE(Find(kTask, std::string(kFirst) + "/notDoneGo")->activeSelf());
-    TaskFrame::Instance->Jump(*user().currentTaskList[0]);
+    TaskFrame::Instance->Jump(*fields().currentTaskList[0]);
     Pump(2);
     EXPECT_EQ(LastShownText("toast"), Text("hintTaskCannotJump"));
     EXPECT_TRUE(Gui().IsActive(kTask));
@@ -115,18 +115,18 @@ TEST_F(TaskFrameTest, BuildFromTheScreenKeepsTheLevelAndPrerequisiteConditions) 
     int32_t type = 0;
     std::shared_ptr<ObjectLevelConfig> row;
     for (int32_t t = 1; t < 100000 && !row; ++t) {
-        auto lv = design.GetObjectLevelConfig(t, user().GetContainerObjectUnlockedLevel(t) + 1);
+        auto lv = design.GetObjectLevelConfig(t, lookup().GetContainerObjectUnlockedLevel(t) + 1);
         if (lv) row = lv, type = t;
     }
     ASSERT_TRUE(row);
     const float kept = row->requiredMainLv;
-    row->requiredMainLv = static_cast<float>(user().GetPlayerLevel4FunctionalityOpen() + 3);
-    user().TryAddMoney(row->costMoney + 1000, 0);
+    row->requiredMainLv = static_cast<float>(lookup().GetPlayerLevel4FunctionalityOpen() + 3);
+    testplayer::TryAddMoney(user(), row->costMoney + 1000, 0);
     const int64_t cash = Cash();
-    const int32_t level = user().GetContainerObjectUnlockedLevel(type);
+    const int32_t level = lookup().GetContainerObjectUnlockedLevel(type);
     Open(kTask);
     Send("TaskItemMsg", type);
-    EXPECT_EQ(user().GetContainerObjectUnlockedLevel(type), level) << "not built above the company's level";
+    EXPECT_EQ(lookup().GetContainerObjectUnlockedLevel(type), level) << "not built above the company's level";
     EXPECT_EQ(Cash(), cash);
     EXPECT_EQ(LastShownText("toast"),
               LocalizationLabels::Format("sys_hint_functionUnlock4Level",

@@ -75,8 +75,8 @@ void ModelTestApp::SetUp() {
         g.guiFrameMgr->RegisterFrame(id);
     AdsMgr::Create();
     DataSysFact::Build(*g.dataControl);
-    user_ = g.dataControl->GetDataSys<DataSysUser>(10);
-    user_->viewUser->AddDailyInfo(1, 1, 1);
+    user_ = testplayer::ServiceOf(*g.dataControl);
+    record().AddDailyInfo(1, 1, 1);
     ClearRecords();
 }
 
@@ -93,6 +93,10 @@ void ModelTestApp::TearDown() {
     ClearRecords();
     MainUIFrame::bShowSpecialGroup = false;
 }
+
+PBViewUser& ModelTestApp::record() { return testplayer::Record(*user_); }
+
+PBViewCompany& ModelTestApp::company() { return testplayer::Company(*user_); }
 
 void ModelTestApp::EnterState(int id) {
     auto& mgr = *game().GameStateMgr();

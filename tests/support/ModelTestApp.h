@@ -15,7 +15,11 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
+#include "model/GameTime.h"
+#include "model/PBPassengers.h"
+#include "model/PBViewUser.h"
+#include "model/UserLookup.h"
+#include "support/PlayerAccess.h"
 #include "online/IAPMgr.h"
 #include "save/SaveLoadMgr.h"
 #include "support/UITestUtil.h"
@@ -28,6 +32,8 @@
 #include <memory>
 #include <string>
 
+class DataSysUser;
+
 class ModelTestApp : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -36,8 +42,13 @@ protected:
     // Makes `id` the active state (5 airport, 7 world map, 3 login, ...).
     void EnterState(int id);
     Game& game() { return *App::Game(); }
+    // The player data service; a test that calls its operations includes its header.
     DataSysUser& user() { return *user_; }
-    PBViewCompany& company() { return *user_->viewUser->myCompany; }
+    // What a test that only reads the player's state needs, without the service's header.
+    UserLookup lookup() { return UserLookup(*user_); }
+    testplayer::Fields fields() { return testplayer::FieldsOf(*user_); }
+    PBViewUser& record();
+    PBViewCompany& company();
     // What the UI shows since the last ClearRecords: "toast" (toasts made), "scrollMsg"
     // (notices on the marquee), "resbarResource" (resource-bar refreshes), or a dialog
     // template's name (open dialogs of it).

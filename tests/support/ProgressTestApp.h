@@ -26,11 +26,7 @@ protected:
         JavaBridge::Reset();
     }
     // A route of the company, with its flights, as a new route gets them.
-    std::shared_ptr<PBRoute> AddRoute(int32_t type) {
-        company().newRouteId = type;
-        user().OnNewRouteCompleted();
-        return user().GetRoute(type);
-    }
+    std::shared_ptr<PBRoute> AddRoute(int32_t type);
     // The placement of the last rewarded advert asked for ("" when none was).
     static std::string LastAdvertAsked() {
         const auto* e = EventRecorder::Last("clickAdShow");

@@ -13,11 +13,11 @@
 #include "design/GameDesignHolder.h"
 #include "gui/GUIFrameFact.h"
 #include "gui/UIUtil.h"
+#include "support/PlayerAccess.h"
 #include "support/UITestUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysFact.h"
 #include "model/DataSysMgr.h"
-#include "model/DataSysUser.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
@@ -40,40 +40,7 @@ protected:
         using GameState::GameState;
     };
 
-    void SetUp() override {
-        GuiTest::SetUp();
-        UseShippedScreens();
-        RegisterSceneTypes();
-        strings = std::make_unique<StringResMgr>();
-        strings->InitStringConfByJson();
-        engine::Random::Shared().Seed(20261226);
-        auto* app = App::Instance();
-        app->clock = std::make_unique<Clock>();
-        app->clock->serverDt = engine::DateTime(2026, 5, 17, 9, 30);
-        Game& g = *App::Game();
-        g.gameStMgr = std::make_unique<GameStateMgr>();
-        g.gameStMgr->Register(std::make_unique<PlainState>(GameStateID::ST_BUILDING));
-        g.gameStMgr->Register(std::make_unique<MapState>());
-        g.GDHolder()->InitGameConfigWithLocalData();
-        DataSysFact::Build(*g.dataControl);
-        user = g.dataControl->GetDataSys<DataSysUser>(10);
-        // A new game without the guide: every function open, first crew and flights.
-        g.NewbieGuideMgr()->bEnable = false;
-        user->CreateNewGame();
-        engine::UIRoot::SetScreenSize(720, 1280);
-        engine::UICamera::ResetInput();
-        uiRoot = engine::GameObject::Create("UI Root");
-        uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
-        auto a = GUIFrameFact::BuildUndeadGUI();
-        auto b = GUIFrameFact::BuildGlobalUI();
-        auto c = GUIFrameFact::BuildBuildingUI();
-        scene = engine::TemplateLibrary::Instantiate("Scenes/main");
-        Pump(1);
-        if (LevelInfo::instance) LevelInfo::instance->bInitialized = true;
-        UITestUtil::ResetUI();
-        SaveLoadMgr::ResetCounts();
-        EventRecorder::Reset();
-    }
+    void SetUp() override;
     void TearDown() override {
         engine::UICamera::ResetInput();
         user.reset();
@@ -93,7 +60,10 @@ protected:
         Pump(3);
     }
     MapState* Map() { return dynamic_cast<MapState*>(App::Game()->GameStateMgr()->GetState(GameStateID::ST_MAP)); }
-    PBViewCompany& Company() { return user->Company(); }
+    PBViewCompany& Company() { return testplayer::Company(*user); }
+    PBViewUser& Record() { return testplayer::Record(*user); }
+    UserLookup Lookup() { return UserLookup(*user); }
+    testplayer::Fields Fields() { return testplayer::FieldsOf(*user); }
     // Taps a widget of an open screen by its path under the UI root, then lets the frame settle.
     engine::GameObject* Tap(const std::string& path) {
         engine::GameObject* hit = engine::UICamera::TapPath("UI Root/" + path);
@@ -109,6 +79,7 @@ protected:
     std::string Text(const std::string& key) const { return strings->GetMutiText(key); }
 
     std::unique_ptr<StringResMgr> strings;
+    // The player data service; a test that calls its operations includes its header.
     std::shared_ptr<DataSysUser> user;
     engine::GameObject* uiRoot = nullptr;
     engine::GameObject* scene = nullptr;
