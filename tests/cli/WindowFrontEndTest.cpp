@@ -494,3 +494,78 @@ TEST(TtfGlyphSourceTest, ChineseGlyphsComeFromTheCjkFontAndDifferFromEachOther) 
     EXPECT_GT(latin.width, 0);
 }
 #endif
+
+TEST_F(WindowFrontEndTest, TheFirstViewOfTheAirportShowsItsWorkingAreaBesideTheMainScreensButtons) {
+    // Check-in desk 1, security check 1 and gate 1: where a new airport's passengers are served.
+    const char* served[] = {"airport/Gate1/objName_1000101/body", "airport/objName_1000201/body",
+                            "airport/Gate1/objName_1000301/body"};
+    struct Size {
+        int32_t w, h;
+    };
+    // Portrait 9:16 (two sizes), a 9:19.5 phone, 3:4 and a 16:9 desktop.
+    const Size sizes[] = {{720, 1280}, {360, 640}, {720, 1560}, {960, 1280}, {1280, 720}};
+    TestFrontEnd front;
+    int64_t inAirport = -1, resizedAt = 0;
+    size_t sizeAt = 0;
+    std::vector<std::string> hidden;
+    front.onFrame = [&](int64_t frames) {
+        if (inAirport < 0) {
+            if (State() == GameStateID::ST_BUILDING && engine::GameObject::FindInScene("UI Root/mainUI(Clone)"))
+                inAirport = frames;
+            return true;
+        }
+        // The camera's glide to the check-in desk is over long before.
+        if (frames < inAirport + 120) return true;
+        if (sizeAt >= std::size(sizes)) return false;
+        if (resizedAt == 0) {
+            WindowFrontEnd::Resize(sizes[sizeAt].w, sizes[sizeAt].h);
+            resizedAt = frames;
+            return true;
+        }
+        if (frames < resizedAt + 5) return true;
+        const engine::Canvas& cv = front.canvas();
+        const std::string size = std::to_string(cv.width()) + "x" + std::to_string(cv.height());
+        std::vector<std::pair<std::string, engine::PixelRect>> covers;
+        // The buttons, and the resource bar across the top.
+        for (const engine::UIWidget* w : engine::UIRenderer::DrawOrder()) {
+            const std::string path = w->gameObject()->Path();
+            if ((w->gameObject()->GetComponent<engine::BoxCollider>() && w->width() < 700) ||
+                path == "UI Root/ResbarPanel(Clone)/TopArea/ResBar/bar_bg")
+                covers.emplace_back(path, engine::UIRenderer::ScreenRect(w, cv.height()));
+        }
+        EXPECT_GT(covers.size(), 10u) << size << ": the main screen's buttons are not drawn";
+        const engine::Camera* cam = engine::Camera::main();
+        for (const char* path : served) {
+            engine::GameObject* go = engine::GameObject::FindInScene(path);
+            if (!go) {
+                hidden.push_back(size + " " + path + " is not in the scene");
+                continue;
+            }
+            // The window rectangle of the body's box: its eight corners through the camera.
+            const engine::Bounds b = go->GetComponent<engine::Collider>()->bounds();
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (int i = 0; i < 8; ++i) {
+                const engine::Vector3 e = b.size() * 0.5f;
+                const engine::Vector3 s = cam->WorldToScreenPoint(
+                    b.center + engine::Vector3(i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z));
+                x0 = std::min(x0, s.x), x1 = std::max(x1, s.x);
+                y0 = std::min(y0, cv.height() - s.y), y1 = std::max(y1, cv.height() - s.y);
+            }
+            const engine::PixelRect box{static_cast<int32_t>(x0), static_cast<int32_t>(y0),
+                                        static_cast<int32_t>(x1 - x0), static_cast<int32_t>(y1 - y0)};
+            if (box.Intersect(cv.bounds()) != box) {
+                hidden.push_back(size + " " + path + " is not all in the window");
+                continue;
+            }
+            for (const auto& [name, r] : covers)
+                if (!box.Intersect(r).empty()) hidden.push_back(size + " " + path + " is under " + name);
+        }
+        ++sizeAt;
+        resizedAt = 0;
+        return true;
+    };
+    Play(front, 4000);
+    ASSERT_GE(inAirport, 0) << "the game never reached the airport";
+    EXPECT_EQ(sizeAt, std::size(sizes));
+    EXPECT_TRUE(hidden.empty()) << ::testing::PrintToString(hidden);
+}
