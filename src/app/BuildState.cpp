@@ -66,10 +66,7 @@ struct LoginFlags {
     bool bLoadGame = false;
     bool bPendingShowOfflineBenefits = false;
 };
-const LoginFlags* FindLoginFlags() {
-    engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<LoginFlags>() : nullptr;
-}
+const LoginFlags* FindLoginFlags() { return engine::Engine::CurrentFound<LoginFlags>(); }
 }  // namespace
 
 bool BuildState::bLoadGame() {

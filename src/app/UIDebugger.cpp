@@ -20,7 +20,6 @@ void UIDebugger::UpdateUIDebugString(const std::string& text, int index) {
 
 std::string UIDebugger::LabelText(int index) {
     if (index < 1 || index > 3) return std::string();
-    engine::Engine* e = engine::Engine::Current();
-    const Labels* l = e ? e->FindOwned<Labels>() : nullptr;
+    const Labels* l = engine::Engine::CurrentFound<Labels>();
     return l ? l->labels[static_cast<size_t>(index - 1)] : std::string();
 }

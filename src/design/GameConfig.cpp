@@ -1,6 +1,7 @@
 #include "design/GameConfig.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Log.h"
 
 const GameConfig::PlayerFlags& GameConfig::Flags() {
@@ -15,11 +16,12 @@ namespace {
 struct ServerAddress {
     std::string url = ServerURLSetting::kDefault;
 };
+constexpr engine::OwnedField<&ServerAddress::url> kAddress{};
 }  // namespace
 
 bool ServerURLSetting::Set(const std::string& address) const {
-    if (ServerAddress* a = engine::Engine::CurrentOwned<ServerAddress>()) {
-        a->url = address;
+    if (std::string* url = kAddress.slot()) {
+        *url = address;
         return true;
     }
     engine::Log::Error("GameConfig: the game server address {} was set with no engine running; requests would go to {}",
@@ -27,8 +29,4 @@ bool ServerURLSetting::Set(const std::string& address) const {
     return false;
 }
 
-std::string ServerURLSetting::get() const {
-    const engine::Engine* e = engine::Engine::Current();
-    const ServerAddress* a = e ? e->FindOwned<ServerAddress>() : nullptr;
-    return a ? a->url : kDefault;
-}
+std::string ServerURLSetting::get() const { return kAddress.get(); }

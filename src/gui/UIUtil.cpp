@@ -177,7 +177,6 @@ void UIUtil::ShowFireworks(bool bShow) {
 }
 
 void UIUtil::ResetState() {
-    if (engine::Engine* e = engine::Engine::Current())
-        if (Shared* state = e->FindOwned<Shared>()) *state = Shared{};
+    if (Shared* state = engine::Engine::CurrentFound<Shared>()) *state = Shared{};
     HoldCommonDialogQueue(false);
 }

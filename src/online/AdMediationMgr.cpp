@@ -55,8 +55,7 @@ AdMediationMgr* AdMediationMgr::Instance() {
 void AdMediationMgr::Reset() {
     // The network's handlers point at this instance.
     Network().Reset();
-    const engine::Engine* e = engine::Engine::Current();
-    if (MediationHolder* holder = e ? e->FindOwned<MediationHolder>() : nullptr) holder->mgr.reset();
+    if (MediationHolder* holder = engine::Engine::CurrentFound<MediationHolder>()) holder->mgr.reset();
 }
 
 void AdMediationMgr::init() {

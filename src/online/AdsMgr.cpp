@@ -175,8 +175,7 @@ AdsMgr* AdsMgr::Create() {
 }
 
 void AdsMgr::Destroy() {
-    const engine::Engine* e = engine::Engine::Current();
-    if (AdsMgrHolder* holder = e ? e->FindOwned<AdsMgrHolder>() : nullptr) holder->mgr.reset();
+    if (AdsMgrHolder* holder = engine::Engine::CurrentFound<AdsMgrHolder>()) holder->mgr.reset();
     instance = nullptr;
 }
 

@@ -13,8 +13,7 @@ struct SigningSalt {
 };
 
 std::string Salt() {
-    const engine::Engine* e = engine::Engine::Current();
-    if (const SigningSalt* s = e ? e->FindOwned<SigningSalt>() : nullptr; s && s->set) return s->salt;
+    if (const SigningSalt* s = engine::Engine::CurrentFound<SigningSalt>(); s && s->set) return s->salt;
     return engine::Config::Current().Get(engine::Config::SignatureSalt, protocol::kDevelopmentSalt);
 }
 }  // namespace

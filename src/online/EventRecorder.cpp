@@ -16,10 +16,7 @@ namespace {
 struct Recorded {
     std::vector<EventRecorder::Event> events;
 };
-Recorded* Found() {
-    const engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<Recorded>() : nullptr;
-}
+Recorded* Found() { return engine::Engine::CurrentFound<Recorded>(); }
 const std::vector<EventRecorder::Event>& All() {
     static const std::vector<EventRecorder::Event> kNone;
     const Recorded* r = Found();

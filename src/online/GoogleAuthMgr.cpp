@@ -16,8 +16,7 @@ void GoogleAuthMgr::LoginStatus(const std::string& openId) {
 
 const std::string& GoogleAuthMgr::UID() {
     static const std::string kNone;
-    const engine::Engine* e = engine::Engine::Current();
-    const GoogleIdentity* g = e ? e->FindOwned<GoogleIdentity>() : nullptr;
+    const GoogleIdentity* g = engine::Engine::CurrentFound<GoogleIdentity>();
     return g ? g->uid : kNone;
 }
 

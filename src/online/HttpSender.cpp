@@ -246,8 +246,7 @@ void HttpSender::UseCommersialTicket(int32_t commersialType, int32_t count, std:
                 AndThen(&HttpHandler::ResponseUseCommersialTicket, std::move(grant)), "sys_networking");
 }
 void HttpSender::ForgetTicketRequests() {
-    engine::Engine* e = engine::Engine::Current();
-    if (TicketLine* line = e ? e->FindOwned<TicketLine>() : nullptr) {
+    if (TicketLine* line = engine::Engine::CurrentFound<TicketLine>()) {
         line->waiting.clear();
         line->busy = false;
     }

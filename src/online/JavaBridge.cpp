@@ -27,10 +27,7 @@ using Json = nlohmann::json;
 struct SentCommands {
     std::vector<JavaBridge::Command> list;
 };
-SentCommands* FoundSent() {
-    const engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<SentCommands>() : nullptr;
-}
+SentCommands* FoundSent() { return engine::Engine::CurrentFound<SentCommands>(); }
 
 // A string field; false (with an error) when it is missing or of another kind.
 bool ReadString(const Json& j, const char* key, std::string& out) {

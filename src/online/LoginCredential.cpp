@@ -76,8 +76,7 @@ std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::
 
 const std::string& LoginCredential::Current() {
     static const std::string kNone;
-    const engine::Engine* e = engine::Engine::Current();
-    const RunCredential* c = e ? e->FindOwned<RunCredential>() : nullptr;
+    const RunCredential* c = engine::Engine::CurrentFound<RunCredential>();
     return c ? c->credential : kNone;
 }
 

@@ -2,32 +2,25 @@
 
 #include "online/AdMediationMgr.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Log.h"
 
 namespace {
-struct RewardListeners {
-    RewardVideoAdTopOn::Listeners all;
-};
-RewardListeners* Found() {
-    const engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<RewardListeners>() : nullptr;
-}
+// The current engine's listeners, by advert id.
+constexpr engine::OwnedValue<struct RewardListenersTag, RewardVideoAdTopOn::Listeners> kListeners{};
+
 AdsMgr::RewardVideoAdListener* Listener(const std::string& id) {
-    RewardListeners* l = Found();
-    if (!l) return nullptr;
-    auto it = l->all.find(id);
-    return it == l->all.end() ? nullptr : it->second.get();
+    const RewardVideoAdTopOn::Listeners* all = kListeners.find();
+    if (!all) return nullptr;
+    auto it = all->find(id);
+    return it == all->end() ? nullptr : it->second.get();
 }
 }  // namespace
 
-RewardVideoAdTopOn::Listeners* RewardVideoAdTopOn::listeners() {
-    RewardListeners* l = engine::Engine::CurrentOwned<RewardListeners>();
-    return l ? &l->all : nullptr;
-}
+RewardVideoAdTopOn::Listeners* RewardVideoAdTopOn::listeners() { return kListeners.slot(); }
 
 void RewardVideoAdTopOn::ForgetListeners() {
-    if (RewardListeners* l = Found()) l->all.clear();
+    if (Listeners* all = kListeners.find()) all->clear();
 }
 
 void RewardVideoAdTopOn::LoadRewardVideoAd(std::shared_ptr<AdsMgr::RewardVideoAdListener> listener) {

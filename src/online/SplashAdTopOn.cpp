@@ -2,32 +2,25 @@
 
 #include "online/JavaBridge.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/OwnedField.h"
 #include "engine/core/Log.h"
 
 namespace {
-struct SplashListeners {
-    SplashAdTopOn::Listeners all;
-};
-SplashListeners* Found() {
-    const engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<SplashListeners>() : nullptr;
-}
+// The current engine's listeners, by advert id.
+constexpr engine::OwnedValue<struct SplashListenersTag, SplashAdTopOn::Listeners> kListeners{};
+
 AdsMgr::SplashADListener* Listener(const std::string& id) {
-    SplashListeners* l = Found();
-    if (!l) return nullptr;
-    auto it = l->all.find(id);
-    return it == l->all.end() ? nullptr : it->second.get();
+    const SplashAdTopOn::Listeners* all = kListeners.find();
+    if (!all) return nullptr;
+    auto it = all->find(id);
+    return it == all->end() ? nullptr : it->second.get();
 }
 }  // namespace
 
-SplashAdTopOn::Listeners* SplashAdTopOn::listeners() {
-    SplashListeners* l = engine::Engine::CurrentOwned<SplashListeners>();
-    return l ? &l->all : nullptr;
-}
+SplashAdTopOn::Listeners* SplashAdTopOn::listeners() { return kListeners.slot(); }
 
 void SplashAdTopOn::ForgetListeners() {
-    if (SplashListeners* l = Found()) l->all.clear();
+    if (Listeners* all = kListeners.find()) all->clear();
 }
 
 void SplashAdTopOn::LoadSplashAd(std::shared_ptr<AdsMgr::SplashADListener> listener) {

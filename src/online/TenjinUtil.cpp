@@ -14,10 +14,7 @@ struct TenjinState {
     std::vector<std::string> sent;
 };
 TenjinState* Made() { return engine::Engine::CurrentOwned<TenjinState>(); }
-const TenjinState* Found() {
-    const engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<TenjinState>() : nullptr;
-}
+const TenjinState* Found() { return engine::Engine::CurrentFound<TenjinState>(); }
 void Keep(std::string what) {
     if (TenjinState* s = Made()) s->sent.push_back(std::move(what));
 }
@@ -40,8 +37,7 @@ const std::vector<std::string>& TenjinUtil::Sent() {
 }
 
 void TenjinUtil::Reset() {
-    const engine::Engine* e = engine::Engine::Current();
-    if (TenjinState* s = e ? e->FindOwned<TenjinState>() : nullptr) *s = TenjinState();
+    if (TenjinState* s = engine::Engine::CurrentFound<TenjinState>()) *s = TenjinState();
 }
 
 void TenjinUtil::TenjinConnect() {

@@ -27,10 +27,7 @@ struct AnalyticsState {
     std::vector<ThinkingDataUtil::Event> events;
 };
 AnalyticsState* Made() { return engine::Engine::CurrentOwned<AnalyticsState>(); }
-AnalyticsState* Found() {
-    const engine::Engine* e = engine::Engine::Current();
-    return e ? e->FindOwned<AnalyticsState>() : nullptr;
-}
+AnalyticsState* Found() { return engine::Engine::CurrentFound<AnalyticsState>(); }
 // What a read finds with no engine current, or before anything was kept.
 const AnalyticsState& Nothing() {
     static const AnalyticsState kNothing;

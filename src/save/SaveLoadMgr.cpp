@@ -26,8 +26,7 @@ struct SaveCounts {
 SaveCounts* Counts() { return engine::Engine::CurrentOwned<SaveCounts>(); }
 const SaveCounts& CountsRead() {
     static constexpr SaveCounts kNone{};
-    engine::Engine* e = engine::Engine::Current();
-    const SaveCounts* c = e ? e->FindOwned<SaveCounts>() : nullptr;
+    const SaveCounts* c = engine::Engine::CurrentFound<SaveCounts>();
     return c ? *c : kNone;
 }
 

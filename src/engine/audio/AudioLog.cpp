@@ -17,14 +17,12 @@ void AudioLog::Record(Entry e) {
 
 const std::vector<AudioLog::Entry>& AudioLog::Plays() {
     static const std::vector<Entry> kNone;
-    Engine* e = Engine::Current();
-    const HeardPlays* p = e ? e->FindOwned<HeardPlays>() : nullptr;
+    const HeardPlays* p = Engine::CurrentFound<HeardPlays>();
     return p ? p->entries : kNone;
 }
 
 void AudioLog::Clear() {
-    if (Engine* e = Engine::Current())
-        if (auto* p = e->FindOwned<HeardPlays>()) p->entries.clear();
+    if (auto* p = Engine::CurrentFound<HeardPlays>()) p->entries.clear();
 }
 
 }  // namespace engine

@@ -46,6 +46,12 @@ public:
         Engine* e = Current();
         return e ? &e->Owned<T>() : nullptr;
     }
+    // The current engine's T if it has made one; null otherwise (nothing is made).
+    template <class T>
+    static T* CurrentFound() {
+        Engine* e = Current();
+        return e ? e->FindOwned<T>() : nullptr;
+    }
     // The registries of the scene's live components (engine-owned), read every
     // frame, so kept at hand instead of looked up.
     SceneRegistry& registries();

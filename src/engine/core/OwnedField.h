@@ -50,10 +50,7 @@ class OwnedField {
         static const Holder defaults{};
         return defaults;
     }
-    static Holder* Find() {
-        Engine* e = Engine::Current();
-        return e ? e->FindOwned<Holder>() : nullptr;
-    }
+    static Holder* Find() { return Engine::CurrentFound<Holder>(); }
     static Holder* Make() { return Engine::CurrentOwned<Holder>(); }
 
 public:

@@ -18,14 +18,12 @@ void DebugDraw::DrawLine(const Vector3& from, const Vector3& to, const Color& co
 
 const std::vector<DebugDraw::Line>& DebugDraw::Lines() {
     static const std::vector<Line> kNone;
-    Engine* e = Engine::Current();
-    const DrawnLines* l = e ? e->FindOwned<DrawnLines>() : nullptr;
+    const DrawnLines* l = Engine::CurrentFound<DrawnLines>();
     return l ? l->lines : kNone;
 }
 
 void DebugDraw::Clear() {
-    if (Engine* e = Engine::Current())
-        if (DrawnLines* l = e->FindOwned<DrawnLines>()) l->lines.clear();
+    if (DrawnLines* l = Engine::CurrentFound<DrawnLines>()) l->lines.clear();
 }
 
 }  // namespace engine
