@@ -55,6 +55,15 @@ struct OptionChecks {
             rule);
     }
 
+    // A text that is not empty: an empty file name or time would otherwise mean "not given".
+    static CLI::Validator NotEmpty(const std::string& what) {
+        return CLI::Validator(
+            [what](std::string& text) -> std::string {
+                return text.empty() ? "must name " + what + ", not be empty" : "";
+            },
+            what);
+    }
+
     // A number (fractions allowed) from lo to hi, both whole.
     static CLI::Validator Number(int64_t lo, int64_t hi) {
         const std::string bounds = "a number from " + std::to_string(lo) + " to " + std::to_string(hi);

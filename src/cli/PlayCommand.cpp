@@ -1,5 +1,6 @@
 #include "cli/PlayCommand.h"
 
+#include "cli/ExitCodes.h"
 #include "cli/WindowFrontEnd.h"
 
 #include <sys/stat.h>
@@ -46,37 +47,37 @@ int PlayGame(const PlayOptions& o) {
     if (!DisplayNamed()) {
         std::cerr << "airline play: no display (DISPLAY and WAYLAND_DISPLAY are unset); run it on a desktop, "
                      "or set SDL_VIDEODRIVER=dummy to play without showing the window\n";
-        return 2;
+        return kRefusedExitCode;
     }
     WindowFrontEnd::Options w;
     if (!ParseWindowSize(o.window, w.width, w.height)) {
         std::cerr << "--window: WIDTHxHEIGHT, each 64 to 8192, not " << o.window << "\n";
-        return 2;
+        return kRefusedExitCode;
     }
     if (o.frames < 0) {
         std::cerr << "--frames must not be negative\n";
-        return 2;
+        return kRefusedExitCode;
     }
     if (o.screenshotGiven || !o.screenshot.empty()) {
         if (const std::string why = ScreenshotPathProblem(o.screenshot); !why.empty()) {
             std::cerr << why << "\n";
-            return 2;
+            return kRefusedExitCode;
         }
     }
     if (!o.screenshot.empty() && o.frames == 0) {
         std::cerr << "--screenshot needs --frames N: the picture is taken after frame N\n";
-        return 2;
+        return kRefusedExitCode;
     }
     w.screenshotFrame = o.screenshot.empty() ? 0 : o.frames;
     w.screenshotFile = o.screenshot;
     if (!o.snapshotDir.empty() && o.run.scriptFile.empty()) {
         std::cerr << "--screenshots needs --script: a picture is written at each snapshot step\n";
-        return 2;
+        return kRefusedExitCode;
     }
     w.snapshotDir = o.snapshotDir;
     if (o.quitAfterScript && o.run.scriptFile.empty()) {
         std::cerr << "--quit-after-script needs --script\n";
-        return 2;
+        return kRefusedExitCode;
     }
     RunOptions run = o.run;
     run.realtime = true;

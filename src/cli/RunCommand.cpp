@@ -71,6 +71,7 @@
 #include "save/SaveLoadMgr.h"
 #include "save/SaveQueue.h"
 #include "screens/activity/SettingFrame.h"
+#include "protocol/SecureToken.h"
 #include "server/GameServer.h"
 
 #include <algorithm>
@@ -245,6 +246,11 @@ private:
     int64_t longest_ = 0;
     int64_t now_ = 0;
 };
+
+constexpr const char* kLoginRefusedText =
+    "the game server refused the login: it keeps this account for another credential. The local save is "
+    "kept as it is; to play the account here copy device-id and credential from the data folder that plays "
+    "it into this one, or play on the game's own server";
 
 struct RunFacts {
     int64_t frames = 0;
@@ -497,6 +503,14 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
     r["longest_boarding_minutes"] = facts.longestBoardingMinutes;
     r["wall_seconds"] = facts.wallSeconds;
     if (!facts.cloud.empty()) r["cloud"] = facts.cloud;
+    // How the run's last login went: "logged_in", "refused" (the server keeps the
+    // account for another credential) or "none" (no answer yet, or another failure).
+    if (LoginCredential::Refused()) {
+        r["login"] = "refused";
+        r["login_error"] = kLoginRefusedText;
+    } else {
+        r["login"] = HttpSender::sessionId.empty() ? "none" : "logged_in";
+    }
     if (facts.listWidgets) {
         r["widgets"] = WidgetList::Collect();
         r["scene_objects"] = WidgetList::SceneObjects();
@@ -529,15 +543,15 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     const auto wallStart = std::chrono::steady_clock::now();
     if (o.frames < 0 || o.gameMinutes < 0 || o.gameDays < 0) {
         std::cerr << "--frames, --game-minutes and --game-days must not be negative\n";
-        return 2;
+        return kRefusedExitCode;
     }
     if (o.guide != "on" && o.guide != "off") {
         std::cerr << "--guide: on or off, not " << o.guide << "\n";
-        return 2;
+        return kRefusedExitCode;
     }
     if (o.gameDays > INT32_MAX / 1440 || o.gameMinutes > INT32_MAX) {
         std::cerr << "--game-minutes or --game-days too large\n";
-        return 2;
+        return kRefusedExitCode;
     }
     const int64_t goalMinutes = o.gameMinutes + o.gameDays * 1440;
     // With a script and no end option the script ends the run: one frame after its last step.
@@ -549,18 +563,18 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         engine::DateTime t;
         if (!engine::DateTime::TryParseIso8601(o.startTime, t)) {
             std::cerr << "--start-time: not an ISO 8601 date-time: " << o.startTime << "\n";
-            return 2;
+            return kRefusedExitCode;
         }
         using VTS = engine::VirtualTimeSource;
         if (!VTS::Representable(t.ToUniversalTime().Ticks())) {
             std::cerr << "--start-time: must be from " << VTS::Earliest().ToIso8601() << " to "
                       << VTS::Latest().ToIso8601() << ", not " << o.startTime << "\n";
-            return 2;
+            return kRefusedExitCode;
         }
         if (o.awaySeconds > static_cast<double>((VTS::Latest().Ticks() - t.ToUniversalTime().Ticks()) / 10000000)) {
             std::cerr << "--away: the run would start after " << VTS::Latest().ToIso8601()
                       << ", later than the game can represent\n";
-            return 2;
+            return kRefusedExitCode;
         }
         start = t;
     }
@@ -570,7 +584,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
                                              "../share/airline/content; give --content-dir"
                                            : "--content-dir: no game content (Json/) in " + o.contentDir)
                   << "\n";
-        return 2;
+        return kRefusedExitCode;
     }
     // A script is read whole before the game starts, so a malformed one plays nothing.
     std::vector<ScriptStep> steps;
@@ -578,7 +592,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         std::cerr << "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME\n";
-        return 2;
+        return kRefusedExitCode;
     }
     auto recorder = std::make_shared<RecordingFileSystem>(dataDir);
     engine::FileSystem::SetCurrent(recorder);
@@ -601,7 +615,7 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         if (!virtualSource) {
             std::cerr << "--away: the run would start after " << engine::VirtualTimeSource::Latest().ToIso8601()
                       << ", later than the game can represent\n";
-            return 2;
+            return kRefusedExitCode;
         }
         source = virtualSource;
     }
@@ -638,6 +652,9 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         sc.openInBackground = true;
         sc.salt = salt;
         sc.nowMs = [now] { return now->load(); };
+        // This process alone knows it: its logins prove they come from the folder's own game.
+        sc.ownerProof = protocol::SecureToken::NewHex(32);
+        LoginCredential::SetOwnerProof(sc.ownerProof);
         server = std::make_unique<GameServer>(sc);
         if (!server->Start()) {
             std::cerr << "cannot start the game server\n";
@@ -758,6 +775,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         }
         if (Main::QuitRequested()) break;
         if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
+        // Headless, nothing can mend a login the server refuses for want of its credential.
+        if (!frontEnd && LoginCredential::Refused()) {
+            std::cerr << kLoginRefusedText << "\n";
+            break;
+        }
     }
     // The saves still waiting for their interval reach the disk now.
     WriteWaitingSaves();
@@ -777,7 +799,10 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         eng->Step();  // the handler of the reply
         if (server) server->FlushLog();
     };
-    if (!o.cloudUpload.empty()) {
+    if (LoginCredential::Refused()) {
+        // No session: the cloud step would only be refused again.
+        if (!o.cloudUpload.empty() || !o.cloudRestore.empty()) cloudOutcome = "refused";
+    } else if (!o.cloudUpload.empty()) {
         const int before = SettingFrame::cloudSavesDone;
         SaveLoadMgr::SaveOnCloud(o.cloudUpload);
         settle();
@@ -796,6 +821,8 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         std::cerr << "--script " << o.scriptFile << ": step " << e.step << ": " << e.reason << "\n";
         rc = kScriptFailedExitCode;
     }
+    // A refused login outranks the script step it stopped.
+    if (LoginCredential::Refused()) rc = kLoginRefusedExitCode;
     if (!o.reportFile.empty()) {
         nlohmann::ordered_json report = Report(facts());
         if (frontEnd) frontEnd->AddToReport(report);

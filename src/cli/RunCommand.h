@@ -40,8 +40,7 @@ struct RunOptions {
     int64_t saveIntervalMs = 50;
 };
 
-// The exit code of a run whose script failed or was refused.
-constexpr int kScriptFailedExitCode = 3;
+#include "cli/ExitCodes.h"
 
 // Frames allowed for a game-time goal when no --frames is given: at two world
 // minutes a second and 60 frames a second a world minute takes 30 frames; the cap

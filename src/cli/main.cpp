@@ -1,3 +1,4 @@
+#include "cli/ExitCodes.h"
 #include "cli/OptionChecks.h"
 #include "cli/PlayCommand.h"
 #include "cli/RunCommand.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     RunOptions run;
     auto* cmd = app.add_subcommand("run", "Play headless on the virtual clock and write a JSON report");
     cmd->add_option("--data-dir", run.dataDir,
-                    "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)");
+                    "Data folder (default $XDG_DATA_HOME/airline, else ~/.local/share/airline)")
+        ->check(OptionChecks::NotEmpty("a folder"));
     cmd->add_option("--content-dir", run.contentDir,
                     "The game's content (default: content/ beside the executable, else ../share/airline/content)");
     auto* frames =
@@ -31,14 +33,19 @@ int main(int argc, char** argv) {
                     "Whether a new game starts with the newbie guide (on|off; off: first crew and flights)")
         ->check(CLI::IsMember({"on", "off"}));
     cmd->add_option("--seed", run.seed, "Seed of the random source")->check(OptionChecks::Unsigned64());
-    cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)");
+    cmd->add_option("--start-time", run.startTime, "Start of the virtual clock (ISO 8601)")
+        ->check(OptionChecks::NotEmpty("a date-time"));
     cmd->add_option("--away", run.awaySeconds, "Seconds of time away before the run starts")
         ->check(OptionChecks::Number(0, engine::VirtualTimeSource::MaxAwaySeconds()));
-    cmd->add_option("--report", run.reportFile, "Write the JSON report to this file");
-    cmd->add_option("--cloud-upload", run.cloudUpload,
-                    "At the end, upload the game as the cloud save of this identity");
+    cmd->add_option("--report", run.reportFile, "Write the JSON report to this file")
+        ->check(OptionChecks::NotEmpty("a file"));
+    auto* upload = cmd->add_option("--cloud-upload", run.cloudUpload,
+                                   "At the end, upload the game as the cloud save of this identity")
+                       ->check(OptionChecks::NotEmpty("an identity"));
     cmd->add_option("--cloud-restore", run.cloudRestore,
-                    "At the end, fetch the cloud save of this identity and take it over");
+                    "At the end, fetch the cloud save of this identity and take it over")
+        ->check(OptionChecks::NotEmpty("an identity"))
+        ->excludes(upload);
     cmd->add_option("--server", run.serverUrl,
                     "Game server base address (default: the configured one, else a local server)");
     cmd->add_option("--script", run.scriptFile,
@@ -64,14 +71,16 @@ int main(int argc, char** argv) {
                         "With --script: write the window's picture at each snapshot step to DIR/LABEL.png");
     playCmd->add_flag("--quit-after-script", play.quitAfterScript,
                       "With --script: end one frame after the script's last step (--frames is then a cap)");
-    playCmd->add_option("--data-dir", play.run.dataDir, "Data folder (as for run)");
+    playCmd->add_option("--data-dir", play.run.dataDir, "Data folder (as for run)")
+        ->check(OptionChecks::NotEmpty("a folder"));
     playCmd->add_option("--content-dir", play.run.contentDir, "The game's content (as for run)");
     playCmd->add_option("--guide", play.run.guide, "Whether a new game starts with the newbie guide (on|off)")
         ->check(CLI::IsMember({"on", "off"}));
     playCmd->add_option("--seed", play.run.seed, "Seed of the random source")->check(OptionChecks::Unsigned64());
     playCmd->add_option("--server", play.run.serverUrl, "Game server base address (as for run)");
     playCmd->add_option("--script", play.run.scriptFile, "Play the steps of this JSON script (as for run), then go on");
-    playCmd->add_option("--report", play.run.reportFile, "Write run's JSON report to this file at the end");
+    playCmd->add_option("--report", play.run.reportFile, "Write run's JSON report to this file at the end")
+        ->check(OptionChecks::NotEmpty("a file"));
 
     const char* footer =
         "Commands:\n"
@@ -107,10 +116,12 @@ int main(int argc, char** argv) {
         "With --script and no --frames, --game-minutes or --game-days the run ends one frame after the\n"
         "script's last step; with one, at whichever comes first. A script step that cannot be done,\n"
         "or a malformed script, ends the run with exit code 3.\n"
+        "Exit codes: 0 done, 1 a failure while running, 2 refused before starting (an option, no display),\n"
+        "  3 a script step or a malformed script, 4 the game server refused the login (the credential).\n"
         "\n"
         "airline run --help describes each option.";
     app.footer(footer);
-    CLI11_PARSE(app, argc, argv);
+    if (int code = 0; !ParseCommandLine(app, argc, argv, code)) return code;
     run.framesGiven = frames->count() > 0;
     play.screenshotGiven = screenshot->count() > 0;
     if (cmd->parsed()) return RunGame(run);

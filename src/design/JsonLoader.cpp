@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "design/ResourcesFolder.h"
 #include "design/TaskRowConfig.h"
 #include "engine/core/Log.h"
@@ -133,7 +135,23 @@ std::string ToText(const Json& v) {
 
 int32_t ReadInt(const Row& row, const char* key) {
     const Json* v = Member(row, key);
-    return v ? SaturateToInt(FieldDouble(row, *v, key)) : 0;
+    if (!v) return 0;
+    const double d = FieldDouble(row, *v, key);
+    const int32_t n = SaturateToInt(d);
+    // A number past what the game counts in would be cut to the bound without a word.
+    if (!(d >= -2147483648.0 && d < 2147483648.0))
+        engine::Log::Error("{}: table {} row {} column {}: {} is out of range; read as {}", row.table.message,
+                           row.table.path, row.where, key, ToText(*v), n);
+    return n;
+}
+
+// A count, a length or a price: never below 0.
+int32_t ReadCount(const Row& row, const char* key) {
+    const int32_t n = ReadInt(row, key);
+    if (n >= 0) return n;
+    engine::Log::Error("{}: table {} row {} column {}: {} is negative; read as 0", row.table.message, row.table.path,
+                       row.where, key, n);
+    return 0;
 }
 
 float ReadFloat(const Row& row, const char* key) {
@@ -249,9 +267,19 @@ void ReadTable(const char* name, const char* message, int32_t gameRegion, Design
     if (!LoadRoot(path, message, root)) return;
     list.clear();
     TableRead table{message, path, gameRegion, {}};
+    std::map<int32_t, std::string> rowOfId;
     ForEachRow(root, table, [&](const Row& row) {
         auto r = std::make_shared<R>();
         fill(*r, row);
+        if constexpr (requires { r->id; }) {
+            // The tables are looked up by id: a second row of one id would hide the first.
+            const auto [at, fresh] = rowOfId.emplace(r->id, row.where);
+            if (!fresh) {
+                engine::Log::Error("{}: table {} row {} column id: {} is already the id of row {}; the row is dropped",
+                                   message, path, row.where, r->id, at->second);
+                return;
+            }
+        }
         list.push_back(std::move(r));
     });
 }
@@ -321,7 +349,7 @@ void JsonLoader::loadRoutes(DesignList<RouteConfig>& list) const {
         r.endCity = ReadInt(j, "endCity");
         r.desc = ReadText(j, "desc");
         r.codePrefix = ReadText(j, "codePrefix");
-        r.distance = ReadInt(j, "distance");
+        r.distance = ReadCount(j, "distance");
         r.moneyCost = ReadInt(j, "moneyCost");
         r.timeCost = ReadInt(j, "timeCost");
         r.baseTicketPrice = ReadInt(j, "baseTicketPrice");
@@ -347,7 +375,7 @@ void JsonLoader::loadAirPlanes(DesignList<AirPlaneConfig>& list) const {
         r.name = ReadText(j, "name");
         r.desc = ReadText(j, "desc");
         r.prefab = ReadText(j, "prefab");
-        r.maxSeatCount = ReadInt(j, "maxSeatCount");
+        r.maxSeatCount = ReadCount(j, "maxSeatCount");
         r.speed = ReadInt(j, "speed");
     });
 }
@@ -409,7 +437,7 @@ void JsonLoader::loadPeople(DesignList<PeopleConfig>& list) const {
         r.id = ReadInt(j, "id");
         r.name = ReadText(j, "name");
         r.gender = ReadInt(j, "gender");
-        r.baseSalary = ReadInt(j, "salary");
+        r.baseSalary = ReadCount(j, "salary");
         r.strength = ReadInt(j, "strength");
         r.charm = ReadInt(j, "charm");
         r.quality = ReadInt(j, "quality");

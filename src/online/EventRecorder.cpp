@@ -6,8 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
 #include "online/HttpSender.h"
+#include "online/LoginCredential.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 // What the current engine's run recorded; with no engine current nothing is kept
@@ -15,12 +19,40 @@ namespace {
 // takes the line (the application's teardown outlives its engine).
 struct Recorded {
     std::vector<EventRecorder::Event> events;
+    // Values that name the player this run (account ids, login ids, secrets).
+    std::vector<std::string> withheld;
 };
 Recorded* Found() { return engine::Engine::CurrentFound<Recorded>(); }
 const std::vector<EventRecorder::Event>& All() {
     static const std::vector<EventRecorder::Event> kNone;
     const Recorded* r = Found();
     return r ? r->events : kNone;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+
+// Whether `text` holds `value`. A short one (an account number) must stand as a
+// whole word: inside a longer number (an amount, a time) it is another value.
+bool HoldsWord(const std::string& text, const std::string& value) {
+    if (value.empty()) return false;
+    if (value.size() >= 16) return text.find(value) != std::string::npos;
+    for (size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1)) {
+        const bool startsWord = at == 0 || !IsWordChar(text[at - 1]);
+        const size_t end = at + value.size();
+        if (startsWord && (end == text.size() || !IsWordChar(text[end]))) return true;
+    }
+    return false;
+}
+
+// The values the events file must never hold: what the run was told to withhold, the
+// device id, the login's credential and the live session id.
+std::vector<std::string> WithheldValues() {
+    std::vector<std::string> out;
+    if (const Recorded* r = Found()) out = r->withheld;
+    for (std::string v :
+         {engine::Device::Current().deviceUniqueIdentifier, LoginCredential::Current(), HttpSender::sessionId.get()})
+        if (!v.empty()) out.push_back(std::move(v));
+    return out;
 }
 
 void Append(const std::string& line) {
@@ -78,18 +110,31 @@ bool EventRecorder::IsIdentityProperty(const std::string& name) {
 
 EventRecorder::Event EventRecorder::ForFile(const Event& e) {
     // The events file is read by people and tools that must not learn who plays: the
-    // values that name the device or the account are withheld, the keys stay.
+    // values that name the device or the account are withheld, whatever the property
+    // is called, and the keys stay.
     Event out = e;
-    const std::string& device = engine::Device::Current().deviceUniqueIdentifier;
+    const std::vector<std::string> withheld = WithheldValues();
+    auto names = [&](const std::string& text) {
+        for (const std::string& w : withheld)
+            if (HoldsWord(text, w)) return true;
+        return false;
+    };
     for (auto& [name, value] : out.props) {
-        const auto* text = std::get_if<std::string>(&value);
-        if (IsIdentityProperty(name) || (text && !device.empty() && text->find(device) != std::string::npos))
-            value = std::string("(withheld)");
-        else if (const auto* json = std::get_if<Json>(&value);
-                 json && !device.empty() && json->text.find(device) != std::string::npos)
-            value = std::string("(withheld)");
+        bool hide = IsIdentityProperty(name);
+        if (const auto* text = std::get_if<std::string>(&value)) hide = hide || names(*text);
+        else if (const auto* json = std::get_if<Json>(&value)) hide = hide || names(json->text);
+        else if (const auto* n = std::get_if<int64_t>(&value)) hide = hide || names(std::to_string(*n));
+        if (hide) value = std::string("(withheld)");
     }
     return out;
+}
+
+void EventRecorder::Withhold(const std::string& value) {
+    // Too short to name anyone: withholding it would hide plain counts.
+    if (value.size() < 4) return;
+    Recorded* r = engine::Engine::CurrentOwned<Recorded>();
+    if (!r || std::find(r->withheld.begin(), r->withheld.end(), value) != r->withheld.end()) return;
+    r->withheld.push_back(value);
 }
 
 void EventRecorder::Record(const std::string& service, const std::string& kind, const std::string& name, Props props) {

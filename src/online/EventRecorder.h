@@ -44,8 +44,12 @@ public:
     // Record drops them, and any value equal to the live session id.
     static bool IsSecretProperty(const std::string& name);
     // Property names whose values name the device or the account: kept in memory for the
-    // game's own use, written to the events file as "(withheld)", as is any text that
-    // holds the device id.
+    // game's own use, written to the events file as "(withheld)", as is any value that
+    // holds a withheld one (below).
     static bool IsIdentityProperty(const std::string& name);
     static Event ForFile(const Event& e);
+    // A value that names the player (an account id, a login id): from now on in this
+    // run the events file writes any property holding it as "(withheld)", whatever its
+    // name. The device id, the login credential and the session id always are.
+    static void Withhold(const std::string& value);
 };

@@ -1,4 +1,5 @@
 #include "online/HttpHandler.h"
+#include "online/LoginCredential.h"
 
 #include "app/App.h"
 #include "app/BuildState.h"
@@ -16,6 +17,7 @@
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
+#include "online/EventRecorder.h"
 #include "online/HttpOutcome.h"
 #include "online/HttpReply.h"
 #include "online/HttpSender.h"
@@ -96,6 +98,16 @@ void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
     const HttpReply r =
         HttpOutcome::Handle("tryLogin", request,
                             {HttpFail::ConnectDialogLogin, HttpFail::ErrorToast, HttpFail::Nothing, HttpFail::Nothing});
+    if (r.kind == HttpReplyKind::CodeFailure && r.code == 403) {
+        // The account is another folder's: say why and what to do; nothing here can mend it.
+        engine::Log::Error(
+            "login refused: the game server keeps this account for another credential; copy device-id and "
+            "credential from the data folder that plays it, or play on the game's own server");
+        LoginCredential::NoteRefused(true);
+        UIUtil::ShowCommonDialog(HttpOutcome::Text("sys_hint_loginRefusedCredential"),
+                                 &HttpHandler::OnConfirmTryLoginFailed);
+        return;
+    }
     if (r.kind == HttpReplyKind::SessionExpired || r.kind == HttpReplyKind::CodeFailure) {
         UIUtil::ShowCommonDialog(r.msg, &HttpHandler::OnConfirmTryLoginFailed);
         return;
@@ -110,9 +122,12 @@ void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
         return;
     }
     HttpSender::sessionId = sid->get<std::string>();
+    LoginCredential::NoteRefused(false);
     HttpSender::lastReplyMs = engine::DateTime::Now().Ticks() / 10000;
     const std::string accountId = body.value("accountId", std::string());
     const std::string accountIdLong = body.value("accountIdLong", std::string());
+    EventRecorder::Withhold(accountId);
+    EventRecorder::Withhold(accountIdLong);
 
     Game* game = App::Game();
     if (game && game->DataMgr()) {

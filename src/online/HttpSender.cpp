@@ -1,4 +1,5 @@
 #include "online/HttpSender.h"
+#include "online/EventRecorder.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -167,10 +168,12 @@ void HttpSender::SendTryLogin() {
     EncryptWWWForm form;
     form.EncryptAddField("channel", GameChannel());
     form.EncryptAddField("platformUid", login->GetUID());
+    EventRecorder::Withhold(login->GetUID());
     form.EncryptAddField("platformType", login->currentChannel);
     form.EncryptAddField("os", login->currentOS);
     // The secret that claims the account; a server that keeps none for it takes this one.
     if (!LoginCredential::Current().empty()) form.EncryptAddField("credential", LoginCredential::Current());
+    if (!LoginCredential::OwnerProof().empty()) form.EncryptAddField("ownerProof", LoginCredential::OwnerProof());
     Post("tryLogin", form, &HttpHandler::ResponseTryLogin, "sys_networking");
 }
 

@@ -15,6 +15,8 @@
 namespace {
 struct RunCredential {
     std::string credential;
+    std::string ownerProof;
+    bool refused = false;
 };
 constexpr size_t kBytes = 32;
 
@@ -49,9 +51,14 @@ std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::
             while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
             if (IsValid(text)) return text;
         }
-        engine::Log::Error("login: the credential file {} is damaged; kept as {}.damaged and a new one made", path,
-                           path);
-        fs.Copy(path, path + ".damaged");
+        // Moved, not copied: a folder in its place would otherwise block the new file too.
+        fs.Remove(path + ".damaged");
+        if (fs.Rename(path, path + ".damaged"))
+            engine::Log::Error("login: the credential file {} is damaged; kept as {}.damaged and a new one made", path,
+                               path);
+        else
+            engine::Log::Error("login: the credential file {} is damaged and cannot be set aside; a new one is made",
+                               path);
     }
     const std::string made = protocol::SecureToken::NewHex(kBytes);
     if (made.empty()) {
@@ -82,4 +89,23 @@ const std::string& LoginCredential::Current() {
 
 void LoginCredential::SetCurrent(std::string credential) {
     if (RunCredential* c = engine::Engine::CurrentOwned<RunCredential>()) c->credential = std::move(credential);
+}
+
+const std::string& LoginCredential::OwnerProof() {
+    static const std::string kNone;
+    const RunCredential* c = engine::Engine::CurrentFound<RunCredential>();
+    return c ? c->ownerProof : kNone;
+}
+
+void LoginCredential::SetOwnerProof(std::string proof) {
+    if (RunCredential* c = engine::Engine::CurrentOwned<RunCredential>()) c->ownerProof = std::move(proof);
+}
+
+bool LoginCredential::Refused() {
+    const RunCredential* c = engine::Engine::CurrentFound<RunCredential>();
+    return c && c->refused;
+}
+
+void LoginCredential::NoteRefused(bool refused) {
+    if (RunCredential* c = engine::Engine::CurrentOwned<RunCredential>()) c->refused = refused;
 }

@@ -15,7 +15,7 @@ class FileSystem;
 class LoginCredential {
 public:
     // The folder's credential, made and kept when there is none or it is damaged
-    // (a damaged one is kept as "credential.damaged"). Empty only when the system's
+    // (a damaged one is moved to "credential.damaged"). Empty only when the system's
     // source fails; the login then goes without one, as an older game's does.
     static std::string LoadOrCreate(engine::FileSystem& fs, const engine::DataFolder& folder);
     static std::string Path(const engine::DataFolder& folder);
@@ -26,4 +26,16 @@ public:
     // engine's run's: with no engine current it reads empty and setting it keeps nothing.
     static const std::string& Current();
     static void SetCurrent(std::string credential);
+
+    // The secret of the game server this run started in its own data folder (empty:
+    // none, or a server elsewhere). Sent with each login to that server alone, it
+    // proves the folder: an account whose credential file was lost or damaged takes
+    // the new credential instead of refusing its own player.
+    static const std::string& OwnerProof();
+    static void SetOwnerProof(std::string proof);
+
+    // Whether the run's last login was refused for want of the account's credential
+    // (a later login that succeeds clears it).
+    static bool Refused();
+    static void NoteRefused(bool refused);
 };

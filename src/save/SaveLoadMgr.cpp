@@ -391,17 +391,25 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     }
     std::shared_ptr<PBPassengers> reg;
     std::string error;
+    // A damaged file is kept for a look, out of the way of the next save.
+    auto setAside = [&](const std::string& why) {
+        Fs().Remove(path + ".damaged");
+        if (Fs().Rename(path, path + ".damaged"))
+            engine::Log::Error("LoadPassenger: {} is damaged ({}); kept as {}.damaged, the airport starts empty", path,
+                               why, path);
+        else engine::Log::Error("LoadPassenger: {} is damaged ({}) and cannot be set aside; deleted", path, why);
+        if (Fs().Exists(path)) Fs().Remove(path);
+    };
     if (!ReadRecord(path, reg, error)) {
+        setAside(error);
         RulesHooks::Dialogs().ShowCommonDialog("LoadPassenger异常: " + error, nullptr);
-        Fs().Remove(path);
         return false;
     }
     auto sys = UserSys();
     if (!sys) return false;
     if (!reg) {
         // A null registry would leave the scene without one: treat it as damaged.
-        engine::Log::Error("LoadPassenger: the passenger file holds no registry; deleted");
-        Fs().Remove(path);
+        setAside("it holds no registry");
         return false;
     }
     reg->CorrectLoaded(*sys);

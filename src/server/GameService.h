@@ -87,9 +87,16 @@ private:
     Json OnGetChunk(const ServerForm& f, int64_t account);
     // The session's guest account takes a channel's identity, which logs in to it from then on.
     Json OnBindGuest(const ServerForm& f, int64_t account);
-    // The account a cloud identity belongs to: the channel account whose login id
-    // it is, else the one an older store bound it to; 0 when nobody owns it yet.
+    // The account a cloud identity belongs to when its save came from an older store,
+    // which kept no account: the channel account whose login id it is, else the one
+    // that store bound it to; 0 when nobody owns it.
     int64_t CloudOwner(const std::string& openId);
+    // Whether the login comes from the game that started this server in its data folder.
+    bool OwnerProven(const ServerForm& f) const;
+    // What the account stores in all (cloud saves and uploads), in bytes.
+    int64_t StoredBy(int64_t account);
+    // Whether the store may take `adding` more bytes within ServerConfig::maxStoreBytes.
+    bool StoreHasRoom(size_t adding);
     // The size of a save's three texts together, or a refusal past the bound.
     bool SaveFits(const ServerForm& f, size_t& bytes) const;
 

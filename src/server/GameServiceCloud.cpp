@@ -26,6 +26,32 @@ bool GameService::SaveFits(const ServerForm& f, size_t& bytes) const {
     return bytes <= config_.maxSaveBytes;
 }
 
+namespace {
+// The bytes of a row's three texts, as the store keeps them.
+constexpr const char* kRowBytes =
+    "LENGTH(CAST(bin1 AS BLOB)) + LENGTH(CAST(bin2 AS BLOB)) + LENGTH(CAST(bin3 AS BLOB))";
+}  // namespace
+
+int64_t GameService::StoredBy(int64_t account) {
+    int64_t total = 0;
+    for (const char* table : {"cloud_saves", "uploads"}) {
+        auto q =
+            db_.Prepare(std::string("SELECT COALESCE(SUM(") + kRowBytes + "), 0) FROM " + table + " WHERE account = ?");
+        q.Bind(1, account);
+        if (q.Step()) total += q.Int(0);
+    }
+    return total;
+}
+
+bool GameService::StoreHasRoom(size_t adding) {
+    int64_t pages = 0, free = 0, pageSize = 0;
+    if (auto q = db_.Prepare("PRAGMA page_count"); q.Step()) pages = q.Int(0);
+    if (auto q = db_.Prepare("PRAGMA freelist_count"); q.Step()) free = q.Int(0);
+    if (auto q = db_.Prepare("PRAGMA page_size"); q.Step()) pageSize = q.Int(0);
+    const int64_t used = (pages - free) * pageSize;
+    return used >= 0 && static_cast<int64_t>(adding) <= config_.maxStoreBytes - used;
+}
+
 GameService::Json GameService::OnSaveChunk(const ServerForm& f, int64_t account) {
     const std::string* bin1 = f.Get("bin1");
     const std::string* bin2 = f.Get("bin2");
@@ -35,17 +61,30 @@ GameService::Json GameService::OnSaveChunk(const ServerForm& f, int64_t account)
     if (openId.empty()) return Fail(400, "missing openId");
     size_t bytes = 0;
     if (!SaveFits(f, bytes)) return Fail(413, "the cloud save is larger than the server keeps");
-    // Knowing an identity is not enough: only its owner's sessions store under it. An
-    // identity nobody owns yet keeps the save of the account that stored it, and binds
-    // to nobody: the identity's own channel login claims it when it comes.
-    const int64_t owner = CloudOwner(openId);
-    if (owner != 0 && owner != account) return Fail(403, "this cloud save belongs to another account");
-    if (owner == 0) {
-        auto q = db_.Prepare("SELECT account FROM cloud_saves WHERE openId = ?");
+    // An identity belongs to the account that first stored under it: knowing it, or
+    // logging in under it later, gives no other account its save.
+    int64_t replaced = 0;
+    {
+        auto q = db_.Prepare(std::string("SELECT account, ") + kRowBytes + " FROM cloud_saves WHERE openId = ?");
         q.Bind(1, openId);
-        if (q.Step() && q.Int(0) != account) return Fail(403, "this cloud save belongs to another account");
+        if (q.Step()) {
+            const int64_t storedBy = q.Int(0);
+            if (storedBy == 0 ? CloudOwner(openId) != account : storedBy != account)
+                return Fail(403, "this cloud save belongs to another account");
+            replaced = q.Int(1);
+        } else {
+            // An older store's binding of an identity that holds no save yet.
+            auto b = db_.Prepare("SELECT account FROM cloud_owners WHERE openId = ?");
+            b.Bind(1, openId);
+            if (b.Step() && b.Int(0) != account) return Fail(403, "this cloud save belongs to another account");
+        }
     }
-    // The last upload under an identity replaces the one before.
+    if (StoredBy(account) - replaced + static_cast<int64_t>(bytes) >
+        static_cast<int64_t>(config_.maxUploadBytesPerAccount))
+        return Fail(413, "this account's stored data has reached what the server keeps");
+    if (bytes > static_cast<size_t>(replaced) && !StoreHasRoom(bytes - static_cast<size_t>(replaced)))
+        return Fail(507, "the server's storage is full; nothing more can be stored");
+    // The last upload under an identity replaces the one before; its account stays.
     if (!db_.Prepare("INSERT INTO cloud_saves(openId, bin1, bin2, bin3, updated, account) VALUES(?, ?, ?, ?, ?, ?) "
                      "ON CONFLICT(openId) DO UPDATE SET bin1 = excluded.bin1, bin2 = excluded.bin2, "
                      "bin3 = excluded.bin3, updated = excluded.updated, account = excluded.account")
@@ -65,17 +104,14 @@ GameService::Json GameService::OnSaveChunk(const ServerForm& f, int64_t account)
 GameService::Json GameService::OnGetChunk(const ServerForm& f, int64_t account) {
     const std::string openId = f.Text("openId");
     if (openId.empty()) return Fail(500, "no cloud save");
-    const int64_t owner = CloudOwner(openId);
-    if (owner != 0 && owner != account) return Fail(403, "this cloud save belongs to another account");
     auto q = db_.Prepare("SELECT bin1, bin2, bin3, account FROM cloud_saves WHERE openId = ?");
     q.Bind(1, openId);
     if (!q.Step()) return Fail(500, "no cloud save");
-    // The save an account stored under an identity it did not own is that account's
-    // alone: the owner never receives it, nobody else ever reads it. A save of an
-    // older store (no account) goes to the identity's owner only.
+    // A save is its storer's alone; one of an older store (no account) goes to the
+    // identity's owner only.
     const int64_t storedBy = q.Int(3);
-    const bool mine = owner == account ? storedBy == account || storedBy == 0 : storedBy == account;
-    if (!mine) return owner == 0 ? Fail(403, "this cloud save belongs to another account") : Fail(500, "no cloud save");
+    if (storedBy == 0 ? CloudOwner(openId) != account : storedBy != account)
+        return Fail(403, "this cloud save belongs to another account");
     Json j;
     j["code"] = 200;
     j["bin1"] = q.Text(0);
@@ -91,16 +127,9 @@ GameService::Json GameService::OnCommitData(const ServerForm& f, int64_t account
     if (!bin1 || !bin2 || !bin3) return Fail(400, "missing save data");
     size_t bytes = 0;
     if (!SaveFits(f, bytes)) return Fail(413, "the upload is larger than the server takes");
-    int64_t stored = 0;
-    {
-        auto q = db_.Prepare(
-            "SELECT COALESCE(SUM(LENGTH(CAST(bin1 AS BLOB)) + LENGTH(CAST(bin2 AS BLOB)) + "
-            "LENGTH(CAST(bin3 AS BLOB))), 0) FROM uploads WHERE account = ?");
-        q.Bind(1, account);
-        if (q.Step()) stored = q.Int(0);
-    }
-    if (static_cast<size_t>(stored) + bytes > config_.maxUploadBytesPerAccount)
+    if (StoredBy(account) + static_cast<int64_t>(bytes) > static_cast<int64_t>(config_.maxUploadBytesPerAccount))
         return Fail(413, "this account's uploads have reached what the server keeps");
+    if (!StoreHasRoom(bytes)) return Fail(507, "the server's storage is full; nothing more can be stored");
     const int64_t time = NowMs() / 1000;
     if (!db_.Prepare("INSERT INTO uploads(bin1, bin2, bin3, time, account) VALUES(?, ?, ?, ?, ?)")
              .Bind(1, *bin1)

@@ -47,6 +47,9 @@ GameService::Json GameService::OnTryLogin(const ServerForm& f) {
         }
     }
     if (account == 0) {
+        // A new account is made only while the store has room for its first save.
+        if (!StoreHasRoom(config_.maxSaveBytes))
+            return Fail(507, "the server's storage is full; no new account can be made");
         auto insert = db_.Prepare(
             "INSERT INTO accounts(platformType, platformUid, channel, os, created, credential) VALUES(?, ?, ?, ?, ?, "
             "?)");
@@ -55,7 +58,18 @@ GameService::Json GameService::OnTryLogin(const ServerForm& f) {
         if (!insert.Run()) return Fail(500, "cannot create account");
         account = db_.LastInsertId();
     } else {
-        if (hasKept && (hash.empty() || !protocol::SecureToken::SameText(hash, kept))) {
+        const bool matches = !hasKept || (!hash.empty() && protocol::SecureToken::SameText(hash, kept));
+        if (!matches && !hash.empty() && OwnerProven(f)) {
+            // The folder's own game lost its credential file: the account takes the new one.
+            if (!db_.Prepare("UPDATE accounts SET credential = ? WHERE id = ?")
+                     .Bind(1, std::string_view(hash))
+                     .Bind(2, account)
+                     .Run())
+                return Fail(500, "cannot update the account");
+            Write(engine::LogLevel::Warning,
+                  "game server: an account's credential was replaced at its own game's login, which proved its "
+                  "data folder");
+        } else if (!matches) {
             Write(engine::LogLevel::Warning, "game server: refused tryLogin: the account's credential does not match");
             return Fail(403, "this account belongs to another device");
         }
@@ -86,6 +100,11 @@ GameService::Json GameService::OnTryLogin(const ServerForm& f) {
     j["accountId"] = number;
     j["accountIdLong"] = number;
     return j;
+}
+
+bool GameService::OwnerProven(const ServerForm& f) const {
+    if (config_.ownerProof.empty()) return false;
+    return protocol::SecureToken::SameText(f.Text("ownerProof"), config_.ownerProof);
 }
 
 GameService::Json GameService::OnGetUnixTime(const ServerForm&, int64_t) {

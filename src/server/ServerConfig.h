@@ -47,8 +47,18 @@ struct ServerConfig {
     size_t maxFields = 32;
     // The three texts of one cloud save or one debug upload together.
     size_t maxSaveBytes = 8u * 1024 * 1024;
-    // What the debug uploads of one account may hold in all.
+    // What one account may store in all: its cloud saves and its debug uploads.
     size_t maxUploadBytesPerAccount = 32u * 1024 * 1024;
+    // What the whole store may hold (the database's pages in use): past it new
+    // accounts, cloud saves and uploads are refused and what is stored stays.
+    // Accounts are free, so without it the per-account bound bounds nothing.
+    int64_t maxStoreBytes = 1024LL * 1024 * 1024;
+
+    // The game that starts this server in its own data folder proves it by this
+    // secret, which only that process knows: its login takes back an account
+    // whose credential file was lost or damaged, giving it the credential the
+    // login brings. Empty (a server of its own): the credential alone claims.
+    std::string ownerProof;
 
     // The transport: a small pool runs the actions while one thread reads and
     // writes every connection without waiting on any, so a slow client delays

@@ -1,3 +1,4 @@
+#include "cli/ExitCodes.h"
 #include "cli/OptionChecks.h"
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
@@ -27,10 +28,16 @@ int main(int argc, char** argv) {
     app.add_option("--send-timeout", sendTimeoutSeconds,
                    "seconds a reply may wait for a client that does not read it before its connection ends")
         ->check(OptionChecks::WholeNumber(1, 3600));
+    int64_t storageMb = config.maxStoreBytes / (1024 * 1024);
+    app.add_option("--max-storage-mb", storageMb,
+                   "MiB the whole store may hold; past it new accounts, cloud saves and uploads are refused")
+        ->check(OptionChecks::WholeNumber(16, INT64_MAX / (1024 * 1024)))
+        ->capture_default_str();
     app.add_option("--version-announced", config.seedVersion, "newest version a new database announces");
-    CLI11_PARSE(app, argc, argv);
+    if (int code = 0; !ParseCommandLine(app, argc, argv, code)) return code;
     config.sessionLifetimeMs = sessionMinutes * 60000;
     config.sendTimeoutMs = sendTimeoutSeconds * 1000;
+    config.maxStoreBytes = storageMb * 1024 * 1024;
 
     // Wait for a stop signal on this thread; the server's thread inherits the mask.
     sigset_t stop;

@@ -33,8 +33,8 @@ TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
         {"1e12", 2147483647, 1e12f, "1000000000000.0"},
     };
     for (const auto& c : cases) {
-        // distance is an int, serviceTime a float, desc a text.
-        Table("routes", std::string("[{\"id\":1,\"distance\":") + c.value + "}]");
+        // requiredMainLv is an int (one that may be negative), serviceTime a float, desc a text.
+        Table("routes", std::string("[{\"id\":1,\"requiredMainLv\":") + c.value + "}]");
         Table("objects", std::string("[{\"id\":1,\"serviceTime\":") + c.value + ",\"desc\":" + c.value + "}]");
         DesignList<RouteConfig> routes;
         DesignList<ObjectConfig> objects;
@@ -42,7 +42,7 @@ TEST_F(JsonLoaderTest, IntFloatAndTextConversions) {
         loader.loadObjects(objects);
         ASSERT_EQ(routes.size(), 1u) << c.value;
         ASSERT_EQ(objects.size(), 1u) << c.value;
-        EXPECT_EQ(routes[0]->distance, c.asInt) << c.value;
+        EXPECT_EQ(routes[0]->requiredMainLv, c.asInt) << c.value;
         EXPECT_FLOAT_EQ(objects[0]->serviceTime, c.asFloat) << c.value;
         if (std::string(c.value) != "1e12") { EXPECT_EQ(objects[0]->desc, c.asText) << c.value; }
     }
@@ -201,6 +201,13 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
         {"objects", R"({"lamp":{"id":1,"serviceTime":{}}})", "row \"lamp\" field serviceTime: object is not a number"},
         {"objects", R"([{"id":1,"desc":{"en":"x"}}])", "row 0 field desc: object is not a text"},
         {"city", R"([{"id":1,"spots":["a",[1]]}])", "row 0 field spots: array is not a text"},
+        // Counts are never negative, numbers keep within what the game counts in, ids are one row's.
+        {"routes", R"([{"id":1,"distance":-1}])", "table Json/routes row 0 column distance: -1 is negative; read as 0"},
+        {"planes", R"([{"id":1,"maxSeatCount":-5}])", "Json/planes row 0 column maxSeatCount: -5 is negative"},
+        {"people", R"([{"id":1,"salary":1e300}])", "Json/people row 0 column salary: 1e+300 is out of range"},
+        {"people", R"([{"id":1,"salary":-1e300}])", "Json/people row 0 column salary: -1e+300 is out of range"},
+        {"routes", R"([{"id":4},{"id":5},{"id":4}])", "Json/routes row 2 column id: 4 is already the id of row 0"},
+        {"objects", R"({"a":{"id":9},"b":{"id":9}})", "row \"b\" column id: 9 is already the id of row \"a\""},
         // What the tables are allowed to hold is read in silence.
         {"routes", R"([{"id":"3","distance":" 2.5 ","desc":12,"flightCost":["1",2],"moneyCost":""}])", ""},
         {"routes", R"([{"id":1,"distance":null}])", ""},
@@ -215,6 +222,10 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
         if (table == "routes") loader.loadRoutes(routes);
         if (table == "objects") loader.loadObjects(objects);
         if (table == "city") loader.loadCities(cities);
+        DesignList<AirPlaneConfig> planes;
+        DesignList<PeopleConfig> people;
+        if (table == "planes") loader.loadAirPlanes(planes);
+        if (table == "people") loader.loadPeople(people);
         if (*c.logged == 0) {
             // The columns these short rows leave out are reported; the values they hold are not.
             for (const auto& l : log.Lines())
@@ -224,6 +235,19 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
                 << c.text << (log.Lines().empty() ? std::string(": nothing logged") : ": " + log.Lines()[0].text);
         }
     }
+}
+
+// A second row of an id would hide the first from every lookup: it is dropped, the first kept.
+TEST_F(JsonLoaderTest, ASecondRowOfAnIdIsDroppedAndTheFirstKept) {
+    Table("routes", R"([{"id":4,"distance":100},{"id":5,"distance":200},{"id":4,"distance":300}])");
+    LogCapture log;
+    DesignList<RouteConfig> routes;
+    loader.loadRoutes(routes);
+    ASSERT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes[0]->id, 4);
+    EXPECT_EQ(routes[0]->distance, 100);
+    EXPECT_EQ(routes[1]->id, 5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the row is dropped"));
 }
 
 // A column a row leaves out is an error naming the table, the row and the column; the

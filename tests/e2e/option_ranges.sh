@@ -8,8 +8,11 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 refused() {
-    local out
-    if out="$("$@" 2>&1 </dev/null)"; then echo "accepted: $*"; exit 1; fi
+    local out code=0
+    out="$("$@" 2>&1 </dev/null)" || code=$?
+    [ "$code" != 0 ] || { echo "accepted: $*"; exit 1; }
+    # One exit code for every refusal before the start, the command line's own and the game's.
+    [ "$code" = 2 ] || { echo "refused with exit code $code, not 2: $*"; printf '%s\n' "$out"; exit 1; }
     if [ "$(printf '%s\n' "$out" | grep -vc '^Run with --help')" -ne 1 ] || [ ${#out} -gt 200 ]; then
         echo "not a one-line refusal for $*:"; printf '%s\n' "$out"; exit 1
     fi
@@ -25,6 +28,17 @@ refused "${run[@]}" --away 999999999999999
 refused "${run[@]}" --away -1
 refused "${run[@]}" --start-time 9999-12-31T23:59:59Z
 refused "${run[@]}" --start-time 8999-12-31T23:59:00Z --away 120
+# An empty name is not a missing option, and two cloud steps are one too many.
+refused "${run[@]}" --report ''
+refused "${run[@]}" --start-time ''
+refused "$airline" run --data-dir '' --frames 1
+refused "$airline" play --data-dir '' --frames 1
+refused "${run[@]}" --cloud-upload ''
+refused "${run[@]}" --cloud-upload a --cloud-restore b
+refused "$server" --db ':memory:' --max-storage-mb 0
+refused "$server" --db ':memory:' --bogus
+refused "$airline" run --bogus
+refused "$airline"
 test ! -e "$work/data/virtual-clock.json" || { echo "a refused time reached virtual-clock.json"; exit 1; }
 
 # Frame counts end within the playable span: at most 60 frames a world minute from 1970 to 9000.

@@ -29,9 +29,11 @@ if grep -q "$(cat d1/device-id)" d1/events.jsonl run1.log; then fail "the device
 if grep -q "$(cat d1/credential)" d1/events.jsonl run1.log r1.json; then fail "the credential was written out"; fi
 mkdir -p d4
 cp d1/device-id d4/device-id
+rc=0
 "$airline" run --data-dir d4 --server "$url" --guide off --frames 300 --seed 3 \
-    --start-time 2024-03-05T08:00:00Z --report r4.json --cloud-restore e2e-cloud-id > run4.log 2>&1 ||
-    fail "the run without the credential failed" run4.log
+    --start-time 2024-03-05T08:00:00Z --report r4.json --cloud-restore e2e-cloud-id > run4.log 2>&1 || rc=$?
+[ "$rc" = 4 ] || fail "the run without the credential did not end as a refused login (exit $rc)" run4.log
+[ "$(text r4.json login)" = refused ] || fail "the report does not say the login was refused" r4.json
 [ "$(text r4.json cloud)" != restored ] || fail "a device id alone restored the account's cloud save" r4.json
 grep -q "refused tryLogin" server.err server.out || fail "the server did not refuse the login" server.err
 

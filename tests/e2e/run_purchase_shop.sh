@@ -67,4 +67,6 @@ assert a == {"person": 11001, "picture": "Textures/test/staff_11001",
              "depth": "Textures/test/staff_11001_depth", "camera": True}, a
 assert s["opened"]["staff_avatar"]["person"] == -1, s["opened"]["staff_avatar"]
 PY
+# The account's number never reaches the events file, whatever the property is called.
+[ "$(grep -c '"100001"' data/events.jsonl)" = 0 ] || fail "the account id reached the events file" data/events.jsonl
 echo "purchase shop and portrait e2e passed"

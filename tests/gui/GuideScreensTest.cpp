@@ -146,24 +146,24 @@ TEST_F(GuideScreens, TheHintDrawersClipRangeNamesTheWindowAndItsPixelCutClearsIt
     auto* drawer = go->AddComponent<AccwizHintDrawer>();
     EXPECT_EQ(AccwizHintDrawer::Instance, drawer);
 
-    drawer->DrawAccwizClipByShader(tex, engine::Rect(20.0f, 10.0f, 40.0f, 20.0f));
+    drawer->DrawAccwizClipByShader(tex, engine::Rect{20.0f, 10.0f, 40.0f, 20.0f});
     const glm::vec4 v = tex->drawMaterial()->GetVector("_ClipRange0");
     EXPECT_FLOAT_EQ(v.x, -0.5f);
     EXPECT_FLOAT_EQ(v.y, -0.5f);
     EXPECT_FLOAT_EQ(v.z, 1.0f / 40.0f);
     EXPECT_FLOAT_EQ(v.w, 1.0f / 20.0f);
     EXPECT_TRUE(go->activeSelf());
-    drawer->DrawAccwizClipByShader(tex, engine::Rect(0.0f, 0.0f, 0.0f, 10.0f));  // no window: left as it was
+    drawer->DrawAccwizClipByShader(tex, engine::Rect{0.0f, 0.0f, 0.0f, 10.0f});  // no window: left as it was
     EXPECT_FLOAT_EQ(tex->drawMaterial()->GetVector("_ClipRange0").z, 1.0f / 40.0f);
 
     drawer->darkMask = engine::Texture2D(8, 8, engine::Color(0.0f, 0.0f, 0.0f, 0.8f));
-    const engine::Texture2D cut = drawer->DrawAccwizClickByPiexl(tex, engine::Rect(2.0f, 2.0f, 3.0f, 3.0f));
+    const engine::Texture2D cut = drawer->DrawAccwizClickByPiexl(tex, engine::Rect{2.0f, 2.0f, 3.0f, 3.0f});
     EXPECT_FLOAT_EQ(cut.GetPixel(3, 3).a, 0.0f);
     EXPECT_FLOAT_EQ(cut.GetPixel(1, 1).a, 0.8f);
     EXPECT_FLOAT_EQ(drawer->darkMask.GetPixel(3, 3).a, 0.8f) << "the mask itself keeps its pixels";
     // Without a mask picture the copy is a dark one of the texture's size; a window past its edge is cut where it lies.
     drawer->darkMask = engine::Texture2D();
-    const engine::Texture2D plain = drawer->DrawAccwizClickByPiexl(tex, engine::Rect(90.0f, 40.0f, 30.0f, 30.0f));
+    const engine::Texture2D plain = drawer->DrawAccwizClickByPiexl(tex, engine::Rect{90.0f, 40.0f, 30.0f, 30.0f});
     EXPECT_EQ(plain.width, 100);
     EXPECT_EQ(plain.height, 50);
     EXPECT_FLOAT_EQ(plain.GetPixel(95, 45).a, 0.0f);

@@ -5,8 +5,11 @@
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
 #include "online/EventRecorder.h"
+#include "online/HttpSender.h"
+#include "online/LoginCredential.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 TEST(EventRecorder, EachEventIsKeptAndAppendedAsOneJsonLine) {
     engine::Engine eng;  // the recorder is the run's
@@ -68,6 +71,52 @@ TEST(EventRecorder, TheEventsFileWithholdsWhatNamesThePlayer) {
     EXPECT_NE(text.find(R"x("channel":"gp","device_id":"(withheld)","note":"(withheld)")x"), std::string::npos) << text;
     // In memory the game still has what it recorded.
     EXPECT_EQ(std::get<std::string>(EventRecorder::Last("register")->props.at(0).second), id);
+    EventRecorder::Reset();
+}
+
+// What names the player is withheld by its value, whatever the property is called: the
+// account number the login gave, a channel login id, the credential and the session id.
+TEST(EventRecorder, ThePlayersIdsAreWithheldUnderAnyName) {
+    engine::Engine eng;
+    auto fs = std::make_shared<engine::MemoryFileSystem>();
+    engine::FileSystem::SetCurrent(fs);
+    fs->CreateDirectories("/data");
+    engine::DataFolder::SetCurrent("/data");
+    const std::string credential(64, 'c'), session = "0123456789abcdef0123456789abcdef";
+    LoginCredential::SetCurrent(credential);
+    HttpSender::sessionId = session;
+    EventRecorder::Withhold("100001");
+    EventRecorder::Withhold("google-uid-77");
+    EventRecorder::Withhold("0");  // too short to name anyone
+    EventRecorder::SetFileOutput(true);
+    const EventRecorder::Props props = {
+        {"char_id", std::string("100001")},
+        {"who", int64_t{100001}},
+        {"ids", EventRecorder::Json{R"(["x","100001"])"}},
+        {"login", std::string("via google-uid-77")},
+        {"note", "key " + credential},
+        {"sid", session + "/x"},
+        {"amount", std::string("1000010")},
+        {"count", int64_t{1000010}},
+        {"zero", int64_t{0}},
+        {"when", std::string("2024-03-01 100001x")},
+    };
+    EventRecorder::Record("analytics", "user_set_once", "char_id", props);
+    EventRecorder::SetFileOutput(false);
+    engine::FileSystem::SetCurrent(std::make_shared<engine::DiskFileSystem>());
+    HttpSender::sessionId = std::string();
+    LoginCredential::SetCurrent({});
+
+    std::string text;
+    ASSERT_TRUE(fs->ReadAll("/data/events.jsonl", text));
+    const auto j = nlohmann::json::parse(text)["properties"];
+    for (const char* hidden : {"char_id", "who", "ids", "login", "note", "sid"})
+        EXPECT_EQ(j[hidden], "(withheld)") << hidden << " in " << text;
+    EXPECT_EQ(j["amount"], "1000010") << "a longer number is another value";
+    EXPECT_EQ(j["count"], 1000010);
+    EXPECT_EQ(j["zero"], 0);
+    EXPECT_EQ(j["when"], "2024-03-01 100001x");
+    EXPECT_EQ(text.find("\"100001\""), std::string::npos) << text;
     EventRecorder::Reset();
 }
 

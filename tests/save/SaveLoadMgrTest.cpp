@@ -161,6 +161,27 @@ TEST_F(SaveLoadMgrTest, LoadErrorCodes) {
     EXPECT_TRUE(user->viewUser);
 }
 
+// A damaged passenger file costs the walkers only, and is kept for a look with a line
+// that says so, never deleted in silence.
+TEST_F(SaveLoadMgrTest, ADamagedPassengerFileIsSetAsideWithALogLine) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"unreadable", "\x02"}, {"a null registry", "\x2E"}, {"garbage", std::string(40, '\xEE')}};
+    for (const auto& c : cases) {
+        SetUp();
+        SaveAll();
+        fs->WriteAll(kSlot + "passengers.sav", c.bytes);
+        Forget();
+        LogCapture log;
+        EXPECT_EQ(Load(), 0) << c.what;
+        std::string kept;
+        EXPECT_TRUE(fs->ReadAll(kSlot + "passengers.sav.damaged", kept) && kept == c.bytes) << c.what;
+        EXPECT_FALSE(fs->Exists(kSlot + "passengers.sav")) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "passengers.sav.damaged")) << c.what;
+    }
+}
+
 TEST_F(SaveLoadMgrTest, FailedWritesKeepThePreviousSave) {
     SaveAll();
     const std::string before = File("myData.sav");

@@ -286,10 +286,14 @@ TEST_F(GameServiceTest, CloudSaveBelongsToOneAccount) {
         {"another account reads", "getChunk", {{"openId", "g-9"}, {"sessionId", other}}, 403},
         {"another account overwrites", "saveChunk", with(save, other), 403},
         {"the owner reads", "getChunk", {{"openId", "g-9"}, {"sessionId", sid}}, 200},
-        {"not the login's owner", "saveChunk",
-         with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, sid), 403},
-        {"the login's owner", "saveChunk",
-         with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, google), 200},
+        {"the channel login's own identity, stored first", "saveChunk",
+         with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-51"}}, google), 200},
+        {"an identity that merely looks like a channel login's", "saveChunk",
+         with({{"bin1", "x"}, {"bin2", "x"}, {"bin3", "x"}, {"openId", "g-5"}}, sid), 200},
+        {"is the account's that stored it", "saveChunk",
+         with({{"bin1", "y"}, {"bin2", "y"}, {"bin3", "y"}, {"openId", "g-5"}}, google), 403},
+        {"and the channel login's is its own", "saveChunk",
+         with({{"bin1", "y"}, {"bin2", "y"}, {"bin3", "y"}, {"openId", "g-51"}}, sid), 403},
     };
     for (const auto& k : cases) EXPECT_EQ(c.Call(k.action, k.fields)["code"], k.code) << k.what;
     EXPECT_EQ(c.Call("getChunk", {{"openId", "g-9"}, {"sessionId", sid}})["bin1"], "1")
@@ -345,42 +349,96 @@ TEST_F(GameServiceTest, LoginNeedsTheAccountsCredential) {
     EXPECT_NE(kept, mine);
 }
 
-// A guest cannot take a channel player's identity by storing under it first: the
-// channel's login owns it when it comes, and the guest's save is never theirs to read.
-TEST_F(GameServiceTest, ASquattedOpenIdIsRefusedToTheSquatter) {
-    const FormFields save = {{"bin1", "guest"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "g-7"}};
+// A cloud save is the account's that stored it: a login made later under the same
+// identity (a channel login with the guest's id) can neither read, overwrite nor empty it.
+TEST_F(GameServiceTest, ALaterLoginUnderAnIdentityTakesNoSaveStoredUnderIt) {
     auto with = [](FormFields f, const std::string& session) {
         f.push_back({"sessionId", session});
         return f;
     };
-    ASSERT_EQ(c.Call("saveChunk", with(save, sid))["code"], 200) << "an unowned identity takes a save";
-    const std::string owner = c.Call(
-        "tryLogin", {{"channel", "0"}, {"platformUid", "g-71"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
-    ASSERT_FALSE(owner.empty());
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-7"}, {"sessionId", owner}})["code"], 500)
-        << "the owner is not handed the squatter's save";
-    EXPECT_EQ(
-        c.Call("saveChunk", with({{"bin1", "own"}, {"bin2", "2"}, {"bin3", "3"}, {"openId", "g-7"}}, owner))["code"],
-        200)
-        << "the owner is not locked out";
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-7"}, {"sessionId", owner}})["bin1"], "own");
-    EXPECT_EQ(c.Call("saveChunk", with(save, sid))["code"], 403);
-    EXPECT_EQ(c.Call("getChunk", {{"openId", "g-7"}, {"sessionId", sid}})["code"], 403);
-    // An older store's binding by a guest no longer outranks the identity's own login.
+    auto save = [](const std::string& text, const std::string& openId) {
+        return FormFields{{"bin1", text}, {"bin2", "2"}, {"bin3", "3"}, {"openId", openId}};
+    };
+    ASSERT_EQ(c.Call("saveChunk", with(save("guest", "device-1"), sid))["code"], 200);
+    for (const char* type : {"1", "2", "5"}) {
+        const std::string taker =
+            c.Call("tryLogin",
+                   {{"channel", "0"}, {"platformUid", "device-1"}, {"platformType", type}, {"os", "1"}})["sessionId"];
+        ASSERT_FALSE(taker.empty()) << "a channel login under the guest's id makes its own account";
+        struct Case {
+            const char* what;
+            const char* action;
+            FormFields fields;
+        };
+        const Case cases[] = {
+            {"reads", "getChunk", with({{"openId", "device-1"}}, taker)},
+            {"overwrites", "saveChunk", with(save("taken", "device-1"), taker)},
+            {"empties", "saveChunk", with({{"bin1", ""}, {"bin2", ""}, {"bin3", ""}, {"openId", "device-1"}}, taker)},
+        };
+        for (const auto& k : cases) {
+            const json r = c.Call(k.action, k.fields);
+            EXPECT_EQ(r["code"], 403) << "platformType " << type << " " << k.what << " " << r.dump();
+            EXPECT_FALSE(r.contains("bin1")) << k.what;
+        }
+    }
+    const json mine = c.Call("getChunk", {{"openId", "device-1"}, {"sessionId", sid}});
+    EXPECT_EQ(mine["code"], 200);
+    EXPECT_EQ(mine["bin1"], "guest") << "the guest still reads its own save";
+    EXPECT_EQ(c.Call("saveChunk", with(save("guest 2", "device-1"), sid))["code"], 200) << "and replaces it";
+
+    // An older store's binding of an identity that holds no save yet still serves its account.
     FileStore store("squat");
     ASSERT_TRUE(store.client->ok);
     const std::string guest = store.client->Login("guest-dev");
     ASSERT_TRUE(store.Sql("INSERT INTO cloud_owners(openId, account) VALUES('g-8', 1)"));
-    EXPECT_EQ(store.client->Call("saveChunk",
-                                 with({{"bin1", "x"}, {"bin2", ""}, {"bin3", ""}, {"openId", "g-8"}}, guest))["code"],
-              200)
-        << "the old binding still serves its account";
     const std::string channel = store.client->Call(
         "tryLogin", {{"channel", "0"}, {"platformUid", "g-81"}, {"platformType", "1"}, {"os", "1"}})["sessionId"];
-    EXPECT_EQ(store.client->Call("saveChunk",
-                                 with({{"bin1", "y"}, {"bin2", ""}, {"bin3", ""}, {"openId", "g-8"}}, channel))["code"],
-              200);
-    EXPECT_EQ(store.client->Call("getChunk", {{"openId", "g-8"}, {"sessionId", guest}})["code"], 403);
+    EXPECT_EQ(store.client->Call("saveChunk", with(save("y", "g-8"), channel))["code"], 403);
+    EXPECT_EQ(store.client->Call("saveChunk", with(save("x", "g-8"), guest))["code"], 200);
+    EXPECT_EQ(store.client->Call("getChunk", {{"openId", "g-8"}, {"sessionId", guest}})["bin1"], "x");
+    EXPECT_EQ(store.client->Call("getChunk", {{"openId", "g-8"}, {"sessionId", channel}})["code"], 403);
+}
+
+// The game that started its server in its own data folder proves it with the server's
+// secret: its login takes back an account whose credential file it lost. Nothing else does.
+TEST_F(GameServiceTest, TheFoldersOwnGameTakesBackAnAccountWhoseCredentialItLost) {
+    const std::string proof(64, 'p'), lost(64, 'a'), fresh(64, 'b'), other(64, 'c');
+    ServerConfig embedded = ServerTestClient::Config(c.now);
+    embedded.ownerProof = proof;
+    ServerTestClient own(embedded);
+    ServerTestClient separate;
+    ASSERT_TRUE(own.ok && separate.ok);
+    auto login = [](ServerTestClient& s, const std::string& credential, const std::string& withProof) {
+        FormFields f = {{"channel", "0"}, {"platformUid", "dev-A"}, {"platformType", "0"}, {"os", "1"}};
+        if (!credential.empty()) f.push_back({"credential", credential});
+        if (!withProof.empty()) f.push_back({"ownerProof", withProof});
+        return s.Call("tryLogin", f);
+    };
+    const json first = login(own, lost, "");
+    ASSERT_EQ(login(separate, lost, "")["code"], 200);
+    struct Case {
+        const char* what;
+        ServerTestClient* server;
+        std::string credential, proof;
+        int code;
+    };
+    const Case cases[] = {
+        {"a new credential without the proof", &own, fresh, "", 403},
+        {"with a wrong proof", &own, fresh, std::string(64, 'q'), 403},
+        {"with a proof cut short", &own, fresh, proof.substr(0, 63), 403},
+        {"the proof but no credential", &own, "", proof, 403},
+        {"a server of its own knows no proof", &separate, fresh, proof, 403},
+        {"the proof and the new credential", &own, fresh, proof, 200},
+        {"which the account holds from then on", &own, fresh, "", 200},
+        {"the lost one no longer claims it", &own, lost, "", 403},
+        {"the separate server's account still needs its own", &separate, lost, "", 200},
+        {"and refuses another", &separate, other, "", 403},
+    };
+    for (const auto& k : cases) {
+        const json r = login(*k.server, k.credential, k.proof);
+        EXPECT_EQ(r["code"], k.code) << k.what << " " << r.dump();
+        if (k.code == 200 && k.server == &own) { EXPECT_EQ(r["accountIdLong"], first["accountIdLong"]) << k.what; }
+    }
 }
 
 // The debug upload needs a session, and one upload and one account's uploads have bounds.
@@ -424,6 +482,82 @@ TEST_F(GameServiceTest, CommitDataNeedsASessionAndKeepsToItsLimits) {
                       {"openId", "o"},
                       {"sessionId", session}})["code"],
               413);
+}
+
+// One account's bound covers all it stores, whatever open ids it stores under; the
+// server's cap covers all accounts, which are free to make.
+TEST_F(GameServiceTest, StorageHasBoundsPerAccountAndForTheWholeServer) {
+    ServerConfig small = ServerTestClient::Config(c.now);
+    small.maxSaveBytes = 3000;
+    small.maxUploadBytesPerAccount = 5000;
+    ServerTestClient s(small);
+    ASSERT_TRUE(s.ok);
+    const std::string session = s.Login();
+    auto cloud = [&](size_t bytes, const std::string& openId) {
+        return s.Call("saveChunk",
+                      {{"bin1", std::string(bytes, 'A')},
+                       {"bin2", "B"},
+                       {"bin3", "C"},
+                       {"openId", openId},
+                       {"sessionId", session}});
+    };
+    struct Case {
+        const char* what;
+        size_t bytes;  // bin1's; bin2 and bin3 add 2
+        const char* openId;  // empty: a debug upload
+        int code;
+    };
+    const Case cases[] = {
+        {"a first cloud save", 2498, "o-1", 200},
+        {"a second under a fresh open id, up to the bound", 2498, "o-2", 200},
+        {"a third past it", 1, "o-3", 413},
+        {"a debug upload past it", 1, "", 413},
+        {"a save that replaces one of the same size", 2498, "o-1", 200},
+        {"a smaller one", 998, "o-2", 200},
+        {"frees room for an upload", 1498, "", 200},
+        {"but no more", 1, "o-4", 413},
+    };
+    for (const auto& k : cases) {
+        const json r = *k.openId
+            ? cloud(k.bytes, k.openId)
+            : s.Call("commitData",
+                     {{"bin1", std::string(k.bytes, 'A')}, {"bin2", "B"}, {"bin3", "C"}, {"sessionId", session}});
+        EXPECT_EQ(r["code"], k.code) << k.what << " " << r.dump();
+        if (k.code == 413) { EXPECT_NE(r.value("msg", "").find("reached what the server keeps"), std::string::npos); }
+    }
+    EXPECT_EQ(s.Call("getChunk", {{"openId", "o-3"}, {"sessionId", session}})["code"], 500) << "nothing was stored";
+
+    // The whole server: fresh accounts each store what they may until the cap refuses.
+    ServerConfig capped = ServerTestClient::Config(c.now);
+    capped.maxSaveBytes = 64 * 1024;
+    capped.maxStoreBytes = 1024 * 1024;
+    ServerTestClient t(capped);
+    ASSERT_TRUE(t.ok);
+    const std::string payload(60 * 1024, 'Z');
+    std::vector<std::pair<std::string, std::string>> stored;  // session, open id
+    json refusal;
+    for (int i = 0; i < 64 && refusal.is_null(); ++i) {
+        const std::string sess = t.Login("dev-" + std::to_string(i));
+        ASSERT_FALSE(sess.empty()) << "account " << i;
+        const std::string openId = "open-" + std::to_string(i);
+        const json r = t.Call("saveChunk",
+                              {{"bin1", payload}, {"bin2", ""}, {"bin3", ""}, {"openId", openId}, {"sessionId", sess}});
+        if (r["code"] == 200) stored.emplace_back(sess, openId);
+        else refusal = r;
+    }
+    ASSERT_FALSE(refusal.is_null()) << "64 saves of 60 KiB were all taken under a cap of 1 MiB";
+    EXPECT_EQ(refusal["code"], 507) << refusal.dump();
+    EXPECT_NE(refusal.value("msg", "").find("storage is full"), std::string::npos) << refusal.dump();
+    EXPECT_GE(stored.size(), 4u) << "the cap refused long before it was reached";
+    const json newcomer =
+        t.Call("tryLogin", {{"channel", "0"}, {"platformUid", "dev-late"}, {"platformType", "0"}, {"os", "1"}});
+    EXPECT_EQ(newcomer["code"], 507) << "no new account past the cap " << newcomer.dump();
+    EXPECT_FALSE(t.Login("dev-0").empty()) << "an account that exists still logs in";
+    for (const auto& [sess, openId] : stored) {
+        const json r = t.Call("getChunk", {{"openId", openId}, {"sessionId", sess}});
+        EXPECT_EQ(r["code"], 200) << openId;
+        EXPECT_EQ(r.value("bin1", "").size(), payload.size()) << openId;
+    }
 }
 
 TEST_F(GameServiceTest, MailReadDeleteAndRewardOnce) {
