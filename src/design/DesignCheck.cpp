@@ -1,5 +1,6 @@
 #include "design/DesignCheck.h"
 
+#include "design/NPCTypes.h"
 #include "design/UnlockFunctions.h"
 #include "engine/core/Log.h"
 
@@ -119,6 +120,22 @@ int DesignCheck::Run(PBConf& c) {
     for (size_t i = 0; i < c.mainTasks.size(); ++i) {
         MainTaskConfig& t = *c.mainTasks[i];
         k.Optional("MainTask", i, t.id, "prevId", t.prevId, mainTasks, "MainTask");
+    }
+    std::set<int32_t> stories;
+    for (const auto& p : c.plots)
+        if (p) stories.insert(p->pk);
+    for (size_t i = 0; i < c.nbGuideDetails.size(); ++i) {
+        GuideDetailConf& g = *c.nbGuideDetails[i];
+        k.Optional("guideDetailConf", i, g.guideGid, "scenarioId", g.scenarioId, stories, "scenarioConf (as a pk)");
+    }
+    for (size_t i = 0; i < c.allNPCDialog.size(); ++i) {
+        const NPCDialog& d = *c.allNPCDialog[i];
+        if (d.peopleType >= NPCTypes::pilot && d.peopleType <= NPCTypes::resident) continue;
+        ++k.found;
+        engine::Log::Error(
+            "design check: table Json/npcDialog row {} (id {}) column peopleType: {} is no kind of person (0 to {}); "
+            "nobody says the line",
+            i, d.id, d.peopleType, NPCTypes::resident);
     }
     return k.found;
 }

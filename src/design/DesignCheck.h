@@ -15,6 +15,8 @@
 //   objectLevels.prevObjId            no objects row: no earlier facility is required (0)
 //   foods.effectCity                  no city row: the food serves no city (0)
 //   MainTask.prevId                   no MainTask row: the task waits for no other (0)
+//   guideDetailConf.scenarioId        no scenarioConf pk: the step tells no story (0)
+//   npcDialog.peopleType              no kind of person (NPCTypes): kept, nobody says the line
 //
 // objectLevels.objectId is the one id the game cannot do without: a level row of
 // no facility stops the indexing (the holder reports it).

@@ -193,6 +193,10 @@ TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
     Table("objectLevels", R"([{"id":1,"objectId":200,"level":1,"prevObjId":99999},{"id":2,"objectId":100,"level":1}])");
     Table("foods", R"([{"id":1,"effectCity":99999},{"id":2,"effectCity":2}])");
     Table("MainTask", R"([{"id":1,"prevId":99999},{"id":2,"prevId":1}])");
+    Table("scenarioConf", R"([{"pk":3001,"serialIndex":1,"dialogId":"a"}])");
+    Table("guideDetailConf", R"([{"guideGid":50001,"step":1,"scenarioId":99999},
+        {"guideGid":50001,"step":2,"scenarioId":3001},{"guideGid":50002,"step":1,"scenarioId":0}])");
+    Table("npcDialog", R"([{"id":1,"peopleType":99999},{"id":2,"peopleType":1},{"id":3,"peopleType":-1}])");
     GameDesignHolder h;
     LogCapture log;
     h.InitGameConfigWithLocalData();
@@ -211,8 +215,16 @@ TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
                          Case{"table Json/objects row 0 (id 100) column addOns: 99999"},
                          Case{"table Json/objectLevels row 0 (id 1) column prevObjId: 99999"},
                          Case{"table Json/foods row 0 (id 1) column effectCity: 99999 is missing from Json/city"},
-                         Case{"table Json/MainTask row 0 (id 1) column prevId: 99999"}})
+                         Case{"table Json/MainTask row 0 (id 1) column prevId: 99999"},
+                         Case{"table Json/guideDetailConf row 0 (id 50001) column scenarioId: 99999 is missing"},
+                         Case{"table Json/npcDialog row 0 (id 1) column peopleType: 99999 is no kind of person"},
+                         Case{"table Json/npcDialog row 2 (id 3) column peopleType: -1 is no kind of person"}})
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
+    for (const auto& l : log.Lines()) {
+        EXPECT_EQ(l.text.find("guideDetailConf row 1"), std::string::npos) << "a story that exists: " << l.text;
+        EXPECT_EQ(l.text.find("guideDetailConf row 2"), std::string::npos) << "no story (0): " << l.text;
+        EXPECT_EQ(l.text.find("npcDialog row 1"), std::string::npos) << "a kind of person: " << l.text;
+    }
     // The fallbacks.
     ASSERT_EQ(h.allRouteList.size(), 1u);
     EXPECT_EQ(h.allRouteList[0]->id, 12);

@@ -2,6 +2,7 @@
 // misplaced files read as no atlas, with a message.
 #include "UIFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/fs/AssetCatalogue.h"
 #include "engine/ui/UIAtlasBook.h"
 
@@ -40,4 +41,22 @@ TEST_F(UIAtlasBookTest, ReadsSpritesAndRefusesDamagedOrOutsideFiles) {
     for (const char* key : {"Atlas/noSize", "Atlas/damaged", "Atlas/missing", "Atlas/../outside", "/outside", ""})
         EXPECT_EQ(engine::UIAtlasBook::Find(key), nullptr) << key;
     EXPECT_EQ(engine::UIAtlasBook::Find("Atlas/good"), good) << "read once";
+}
+
+// A damaged entry costs its sprite only, and says which it is.
+TEST_F(UIAtlasBookTest, ADamagedSpriteEntryIsNamedAndSkipped) {
+    AddTemplate("Atlas/odd", R"({"atlas": {"textureSize": [8, 8],
+        "sprites": [7, {"rect": [1, 1, 1, 1]}, {"name": 3}, {"name": "kept", "rect": [0, 0, 2, 2]}]}})");
+    AddTemplate("Atlas/flat", R"({"atlas": {"textureSize": [8, 8], "sprites": {"name": "x"}}})");
+    engine::LogCapture log;
+    const engine::UIAtlasBook::Atlas* odd = engine::UIAtlasBook::Find("Atlas/odd");
+    ASSERT_TRUE(odd);
+    ASSERT_EQ(odd->sprites.size(), 1u);
+    EXPECT_EQ(odd->sprites[0].name, "kept");
+    for (const char* line : {"Atlas/odd: sprite 0 is not", "Atlas/odd: sprite 1 is not", "Atlas/odd: sprite 2 is not"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, line)) << line;
+    const engine::UIAtlasBook::Atlas* flat = engine::UIAtlasBook::Find("Atlas/flat");
+    ASSERT_TRUE(flat);
+    EXPECT_TRUE(flat->sprites.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Atlas/flat: \"sprites\" is not a list"));
 }

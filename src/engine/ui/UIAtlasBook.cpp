@@ -37,9 +37,15 @@ std::unique_ptr<UIAtlasBook::Atlas> Read(const std::string& key) {
         Log::Error("the atlas {} has no texture size", key);
         return nullptr;
     }
+    if (a.contains("sprites") && !a["sprites"].is_array())
+        Log::Error("the atlas {}: \"sprites\" is not a list; it holds no sprite", key);
     if (a.contains("sprites") && a["sprites"].is_array())
-        for (const auto& s : a["sprites"]) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) continue;
+        for (size_t i = 0; i < a["sprites"].size(); ++i) {
+            const auto& s = a["sprites"][i];
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
+                Log::Error("the atlas {}: sprite {} is not an object with a name; skipped", key, i);
+                continue;
+            }
             UIAtlasBook::Sprite sp;
             sp.name = s["name"].get<std::string>();
             if (s.contains("rect") && s["rect"].is_array())
