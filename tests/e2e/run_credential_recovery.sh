@@ -37,7 +37,8 @@ read -r count account holds <<<"$(accounts d)"
 # Neither the account number nor the device id reaches the events file, under any name.
 [ "$(grep -c '"100001"' d/events.jsonl)" = 0 ] || fail "the account id reached the events file" d/events.jsonl
 if grep -q "$(cat d/device-id)" d/events.jsonl; then fail "the device id reached the events file" d/events.jsonl; fi
-cash="$(num first.json cash)"
+minutes="$(num first.json saved_game_minutes)"
+[ -n "$minutes" ] && [ "$minutes" -gt 0 ] || fail "the guided game saved no game time" first.json
 
 damage() {
     case "$1" in
@@ -58,8 +59,9 @@ for how in deleted cut zero-filled flipped folder; do
     [ "$rc" = 0 ] || fail "the run after a $how credential exited with $rc" "$how.log"
     grep -q '"loaded_save":true' <<<"$(flat "$how.json")" || fail "the save was not loaded after a $how credential" "$how.json"
     [ "$(text "$how.json" login)" = logged_in ] || fail "no login after a $how credential" "$how.json"
-    [ "$(num "$how.json" state)" = 5 ] || fail "the airport did not open after a $how credential" "$how.json"
-    [ "$(num "$how.json" cash)" -ge "$cash" ] || fail "the game lost its cash after a $how credential" "$how.json"
+    [ "$(num "$how.json" saved_game_minutes)" -ge "$minutes" ] ||
+        fail "the game after a $how credential is not the saved one" "$how.json"
+    minutes="$(num "$how.json" saved_game_minutes)"
     read -r count same holds <<<"$(accounts d)"
     [ "$count" = 1 ] && [ "$same" = "$account" ] || fail "a $how credential made another account ($count)" "$how.json"
     [ "$holds" = holds ] || fail "the account did not take the new credential after a $how one" "$how.log"

@@ -527,18 +527,19 @@ TEST_F(GameServiceTest, StorageHasBoundsPerAccountAndForTheWholeServer) {
     }
     EXPECT_EQ(s.Call("getChunk", {{"openId", "o-3"}, {"sessionId", session}})["code"], 500) << "nothing was stored";
 
-    // The whole server: fresh accounts each store what they may until the cap refuses.
+    // The whole server: three accounts, each within its own bound, store until the cap refuses.
     ServerConfig capped = ServerTestClient::Config(c.now);
     capped.maxSaveBytes = 64 * 1024;
     capped.maxStoreBytes = 1024 * 1024;
     ServerTestClient t(capped);
     ASSERT_TRUE(t.ok);
     const std::string payload(60 * 1024, 'Z');
+    const std::string sessions[] = {t.Login("dev-0"), t.Login("dev-1"), t.Login("dev-2")};
+    for (const auto& sess : sessions) ASSERT_FALSE(sess.empty());
     std::vector<std::pair<std::string, std::string>> stored;  // session, open id
     json refusal;
     for (int i = 0; i < 64 && refusal.is_null(); ++i) {
-        const std::string sess = t.Login("dev-" + std::to_string(i));
-        ASSERT_FALSE(sess.empty()) << "account " << i;
+        const std::string& sess = sessions[i % 3];
         const std::string openId = "open-" + std::to_string(i);
         const json r = t.Call("saveChunk",
                               {{"bin1", payload}, {"bin2", ""}, {"bin3", ""}, {"openId", openId}, {"sessionId", sess}});
