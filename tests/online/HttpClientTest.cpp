@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Log.h"
+#include "online/LoginCredential.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebLayer.h"
 #include "gui/UIUtil.h"
@@ -17,6 +18,7 @@
 #include "online/EncryptWWWForm.h"
 #include "online/HttpHandler.h"
 #include "online/HttpSender.h"
+#include "online/LoginCredential.h"
 #include "online/WebRequestMgr.h"
 
 #include <unistd.h>
@@ -71,6 +73,10 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
          false, ""},
         {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200, R"({"code":501,"msg":"banned"})", "commonDialog",
          "banned", false, ""},
+        // The account is another folder's: plain words of why and what to do, not the server's own.
+        {"tryLogin", &HttpSender::SendTryLogin, Via::Peer, 200,
+         R"({"code":403,"msg":"this account belongs to another device"})", "commonDialog",
+         Text("sys_hint_loginRefusedCredential"), false, ""},
         {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Refused, 0, "", "commonDialog", Text("sys_hint_connectFail"),
          true, ""},
         {"getUnixTime", &HttpSender::SendGetUnixTime, Via::Peer, 302, "", "commonDialog",
@@ -98,6 +104,10 @@ TEST_F(OnlineFixture, FailureOutcomesOfVersionLoginAndTime) {
         Settle();
         EXPECT_FALSE(UITestUtil::NetworkingShown()) << "the reply closes the overlay";
         ASSERT_EQ(LastShownText(c.kind), c.text);
+        if (std::string(c.action) == "tryLogin") {
+            EXPECT_EQ(LoginCredential::Refused(), std::string(c.body).find("403") != std::string::npos)
+                << "only a refused credential counts as a refused login";
+        }
         if (c.via == Via::Peer) {
             EXPECT_EQ(PeerHits(c.action), before + 1);
             EXPECT_EQ(PeerHits("tryLogin") - loginsBefore - (std::string(c.action) == "tryLogin" ? 1 : 0),
