@@ -79,3 +79,22 @@ TEST(LoginCredential, NeverReadableByOthersOnTheDisk) {
     EXPECT_FALSE(std::filesystem::exists(root + "/credential.tmp"));
     std::filesystem::remove_all(root);
 }
+
+// A folder where the credential file should be is set aside like a damaged file, so the
+// new credential is kept and read back on the next start instead of made anew each time.
+TEST(LoginCredential, AFolderInItsPlaceIsSetAsideAndTheNewOneKept) {
+    char tmpl[] = "/tmp/airline-credential-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    const engine::DataFolder folder(root);
+    std::filesystem::create_directories(root + "/credential/inside");
+    engine::DiskFileSystem fs;
+    engine::LogCapture log;
+    const std::string made = LoginCredential::LoadOrCreate(fs, folder);
+    ASSERT_TRUE(LoginCredential::IsValid(made));
+    EXPECT_TRUE(std::filesystem::is_directory(root + "/credential.damaged/inside"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(root + "/credential"));
+    EXPECT_EQ(LoginCredential::LoadOrCreate(fs, folder), made) << "kept, so the next start reads it back";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "damaged"));
+    std::filesystem::remove_all(root);
+}
