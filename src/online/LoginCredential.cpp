@@ -45,7 +45,8 @@ bool LoginCredential::IsValid(const std::string& text) {
 
 std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::DataFolder& folder) {
     const std::string path = Path(folder);
-    if (fs.Exists(path)) {
+    // A folder in the credential's place is as damaged as a file that holds no credential.
+    if (fs.Exists(path) || fs.DirectoryExists(path)) {
         std::string text;
         if (fs.ReadAll(path, text)) {
             while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
