@@ -272,13 +272,13 @@ void ReadTable(const char* name, const char* message, int32_t gameRegion, Design
         auto r = std::make_shared<R>();
         fill(*r, row);
         if constexpr (requires { r->id; }) {
-            // The tables are looked up by id: a second row of one id would hide the first.
+            // Lookups by id keep the first row of an id; a second one is a slip in the table worth naming.
+            // The row stays in the list, which some tables are read by place from.
             const auto [at, fresh] = rowOfId.emplace(r->id, row.where);
-            if (!fresh) {
-                engine::Log::Error("{}: table {} row {} column id: {} is already the id of row {}; the row is dropped",
-                                   message, path, row.where, r->id, at->second);
-                return;
-            }
+            if (!fresh)
+                engine::Log::Error(
+                    "{}: table {} row {} column id: {} is already the id of row {}; lookups by id keep row {}", message,
+                    path, row.where, r->id, at->second, at->second);
         }
         list.push_back(std::move(r));
     });

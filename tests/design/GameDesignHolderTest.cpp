@@ -62,7 +62,12 @@ TEST_F(GameDesignHolderTest, FirstRowWinsAndMapsKeepFirstAppearance) {
     LogCapture log;
     h.InitGameConfigWithLocalData();
     for (const auto& l : log.Lines())
-        if (l.level == LogLevel::Error) { EXPECT_TRUE(l.text.find("missing") != std::string::npos) << l.text; }
+        if (l.level == LogLevel::Error) {
+            EXPECT_TRUE(l.text.find("missing") != std::string::npos ||
+                        l.text.find("is already the id of row") != std::string::npos)
+                << l.text;
+        }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "table Json/routes row 2 column id: 10 is already the id of row 0"));
 
     EXPECT_EQ(h.GetCityById(1)->name, "");  // not "second"
     EXPECT_EQ(h.allCityDic.Count(), 2);
@@ -221,9 +226,13 @@ TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
                          Case{"table Json/npcDialog row 2 (id 3) column peopleType: -1 is no kind of person"}})
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
     for (const auto& l : log.Lines()) {
-        EXPECT_EQ(l.text.find("guideDetailConf row 1"), std::string::npos) << "a story that exists: " << l.text;
-        EXPECT_EQ(l.text.find("guideDetailConf row 2"), std::string::npos) << "no story (0): " << l.text;
-        EXPECT_EQ(l.text.find("npcDialog row 1"), std::string::npos) << "a kind of person: " << l.text;
+        const bool story = l.text.find("column scenarioId") != std::string::npos;
+        EXPECT_FALSE(story && l.text.find("guideDetailConf row 1") != std::string::npos)
+            << "a story that exists: " << l.text;
+        EXPECT_FALSE(story && l.text.find("guideDetailConf row 2") != std::string::npos) << "no story (0): " << l.text;
+        EXPECT_FALSE(l.text.find("npcDialog row 1") != std::string::npos &&
+                     l.text.find("peopleType") != std::string::npos)
+            << "a kind of person: " << l.text;
     }
     // The fallbacks.
     ASSERT_EQ(h.allRouteList.size(), 1u);

@@ -238,16 +238,17 @@ TEST_F(JsonLoaderTest, RefusedValuesAreNamedWithTableRowAndField) {
 }
 
 // A second row of an id would hide the first from every lookup: it is dropped, the first kept.
-TEST_F(JsonLoaderTest, ASecondRowOfAnIdIsDroppedAndTheFirstKept) {
+TEST_F(JsonLoaderTest, ASecondRowOfAnIdIsNamedWithItsTableRowAndColumn) {
     Table("routes", R"([{"id":4,"distance":100},{"id":5,"distance":200},{"id":4,"distance":300}])");
     LogCapture log;
     DesignList<RouteConfig> routes;
     loader.loadRoutes(routes);
-    ASSERT_EQ(routes.size(), 2u);
-    EXPECT_EQ(routes[0]->id, 4);
+    // The list keeps its places (routes are also read by index); lookups by id keep the first row.
+    ASSERT_EQ(routes.size(), 3u);
     EXPECT_EQ(routes[0]->distance, 100);
-    EXPECT_EQ(routes[1]->id, 5);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "the row is dropped"));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error, "table Json/routes row 2 column id: 4 is already the id of row 0; lookups by id keep row 0"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "row 1 column id"));
 }
 
 // A column a row leaves out is an error naming the table, the row and the column; the
