@@ -197,11 +197,11 @@ TEST_F(NewbieGuideMgrTest, MissingGuidesAndScenariosAreLoggedAndEndTheGuide) {
 // the clock runs again and the chapter does not come back in this run. A step the player can
 // pass waits as long as the player takes.
 TEST_F(NewbieGuideMgrTest, AStepWhoseTargetStaysOutOfReachEndsItsChapterAfterABoundedWait) {
-    // A button drawn over btnC on a top layer that the guide's lock leaves alone.
+    // A button drawn over btnB on a top layer that the guide's lock leaves alone.
     auto* top = engine::GameObject::Create("top", uiRoot);
     top->AddComponent<engine::UIPanel>()->depth = 300;
     auto* cover = engine::GameObject::Create("cover", top);
-    cover->transform()->SetLocalPosition(engine::Vector3(400.0f, 0.0f, 0.0f));
+    cover->transform()->SetLocalPosition(engine::Vector3(200.0f, 0.0f, 0.0f));
     cover->AddComponent<engine::UIWidget>()->SetDimensions(200, 200);
     cover->AddComponent<engine::BoxCollider>();
     auto* hidden = AddButton("btnHidden");
@@ -218,9 +218,11 @@ TEST_F(NewbieGuideMgrTest, AStepWhoseTargetStaysOutOfReachEndsItsChapterAfterABo
         {"a target that does not exist", 90101, PT::NBG_PassType_ClickOnUI_Exclusive, "noSuchButton", 5, false},
         {"a hidden target", 90102, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnHidden", 5, false},
         {"a target off the screen", 90103, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnFar", 5, false},
-        {"a target under a top layer", 90104, PT::NBG_PassType_ClickOnUI, "fixture/btnC", 5, false},
+        {"a target under a top layer", 90104, PT::NBG_PassType_ClickOnUI, "fixture/btnB", 5, false},
         {"a step of a state that is not active", 90105, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnA", 7, false},
         {"a scene object no camera shows", 90106, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox", 5, false},
+        {"an exclusive target under the top layer", 90107, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnB", 5,
+         true},
         {"a talk", 90108, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 5, true},
     };
     engine::GameObject::Create("sceneBox");
