@@ -13,6 +13,7 @@
 #include "assets/WWWFileMgr.h"
 #include "app/GameRulesHooks.h"
 #include "gui/GuiTypes.h"
+#include "gui/guide/GuideCamera.h"
 #include "gui/widgets/WidgetTypes.h"
 #include "model/RulesHooks.h"
 #include "online/AdMediationMgr.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RegisterUITypes.h"
 
 void App::SetStepObserver(StepObserver observer) {
@@ -53,11 +55,24 @@ App::App() {
 
 App::~App() = default;
 
+namespace {
+// The cameras the airport state and the world-map state bind when they are entered.
+engine::Camera* StateCamera(int stateId) {
+    LevelInfo* scene = LevelInfo::instance;
+    if (!scene) return nullptr;
+    engine::GameObject* go = nullptr;
+    if (stateId == 5) go = scene->MainCam();
+    else if (stateId == 7 && scene->MapGroup()) go = scene->MapGroup()->Find("Camera");
+    return go ? go->GetComponent<engine::Camera>() : nullptr;
+}
+}  // namespace
+
 void App::Create() {
     instance = std::make_unique<App>();
     // The rules reach the screens through the hooks of the application that runs them.
     InstallGameRulesHooks();
     RulesHooks::SetApplication(MakeGameAppHooks());
+    GuideCamera::SetStateCameraLookup(StateCamera);
 }
 
 void App::Destroy() {
@@ -65,6 +80,7 @@ void App::Destroy() {
     instance.reset();
     RulesHooks::Reset();
     RulesHooks::SetApplication(nullptr);
+    GuideCamera::SetStateCameraLookup(nullptr);
     // The advert manager and the glue live as long as the application.
     AdsMgr::Destroy();
     AdMediationMgr::Reset();

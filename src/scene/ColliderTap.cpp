@@ -9,25 +9,35 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/InputLock.h"
 #include "engine/ui/UICamera.h"
 
 #include <glm/geometric.hpp>
 
 void ColliderTap::Arm() { seen_ = engine::UICamera::releaseCount; }
 
-bool ColliderTap::Released(const engine::GameObject* self) {
-    if (seen_ == engine::UICamera::releaseCount) return false;
+engine::GameObject* ColliderTap::ReleasedOn() {
+    if (seen_ == engine::UICamera::releaseCount) return nullptr;
     seen_ = engine::UICamera::releaseCount;
-    if (!self || glm::length(engine::UICamera::totalDelta) >= engine::UICamera::clickThreshold) return false;
+    if (glm::length(engine::UICamera::totalDelta) >= engine::UICamera::clickThreshold) return nullptr;
     const engine::Vector2 at = engine::UICamera::lastEventPosition;
-    if (SceneInput::OverScreenWidget(at)) return false;
     Game* game = App::Instance() ? App::Game() : nullptr;
     GameCamera* cam = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
-    if (!cam || !cam->camera()) return false;
+    if (!cam || !cam->camera()) return nullptr;
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit) || !hit.collider)
+        return nullptr;
+    engine::GameObject* go = hit.collider->gameObject();
+    if (SceneInput::OverScreenWidget(at) && !engine::InputLock::Holds(go)) return nullptr;
+    return go;
+}
+
+bool ColliderTap::Released(const engine::GameObject* self) {
+    if (!self) {
+        Arm();
         return false;
-    for (const engine::GameObject* g = hit.collider->gameObject(); g; g = g->parent())
+    }
+    for (const engine::GameObject* g = ReleasedOn(); g; g = g->parent())
         if (g == self) return true;
     return false;
 }

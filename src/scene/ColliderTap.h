@@ -1,8 +1,8 @@
 #pragma once
 // A tap on a scene object's own collider, as the engine reports a press and release on it to
-// props that take their taps themselves (the advert board, the vending machine): each touch
-// released since the last look counts once, a drag is no tap, and a screen's widget above the
-// point takes the touch.
+// objects that take their taps themselves (the advert board, the vending machine, the
+// facilities): each touch released since the last look counts once, a drag is no tap, and a
+// screen's widget above the point takes the touch, unless the input lock holds the object hit.
 #include <cstdint>
 
 namespace engine {
@@ -15,6 +15,9 @@ public:
     void Arm();
     // True once for a release that tapped `self` or one of its parts, nearest along the game camera's ray.
     bool Released(const engine::GameObject* self);
+    // The object whose collider a release since the last look tapped, nearest along the game
+    // camera's ray; null when there was no such release.
+    engine::GameObject* ReleasedOn();
 
 private:
     int64_t seen_ = 0;

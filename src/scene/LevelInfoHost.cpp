@@ -107,6 +107,15 @@ void LevelInfoHost::Start() {
     if (info) info->Start();
 }
 
+void LevelInfoHost::OnEnable() { facilityTap_.Arm(); }
+
+void LevelInfoHost::Update() {
+    // A release on a facility's own collider is that facility's tap, whether or not the input
+    // reader has the pointer: the guide takes the pointer away while it points at a facility.
+    if (engine::GameObject* hit = facilityTap_.ReleasedOn())
+        if (auto* facility = hit->GetComponentInParent<passengerProcessorObj>()) facility->OnClick();
+}
+
 void LevelInfoHost::FixedUpdate() {
     if (info) info->UpdateLight();
 }

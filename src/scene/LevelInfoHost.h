@@ -5,6 +5,7 @@
 // Its template names the walking graph, the passenger pool, the camera object
 // and the pair-match scenery, and the city mode's runway and landing groups,
 // paths and aeroplane templates.
+#include "scene/ColliderTap.h"
 #include "scene/LevelInfo.h"
 
 #include "engine/core/Component.h"
@@ -20,6 +21,8 @@ public:
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
     LevelInfo* Info() const { return info.get(); }
@@ -34,6 +37,7 @@ private:
     engine::Handle<takeOffAirplaneBehavior> airplaneBvh_;
     std::vector<std::string> runwayAirplanes_, landingAirplanes_;
     bool glow_ = false;
+    ColliderTap facilityTap_;
 };
 
 // Registers the scene's component types by name.

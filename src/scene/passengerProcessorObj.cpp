@@ -26,6 +26,7 @@
 #include "gui/guide/NewbieGuideMgr.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InputLock.h"
 #include "engine/ui/UICamera.h"
 #include "screens/routes/ObjDetailFrame.h"
 
@@ -459,7 +460,9 @@ bool passengerProcessorObj::ClickRefused() const {
     GUIFrameMgr* f = Frames();
     if (f && f->IsRespondingButtonClick()) return true;
     if (!SceneInput::CanResponseClick()) return true;
-    if (SceneInput::OverScreenWidget(engine::UICamera::lastEventPosition)) return true;
+    // A widget above takes the touch, unless the guide's lock gives it to this facility.
+    if (SceneInput::OverScreenWidget(engine::UICamera::lastEventPosition) && !engine::InputLock::Holds(gameObject()))
+        return true;
     return false;
 }
 

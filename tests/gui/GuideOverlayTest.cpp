@@ -9,6 +9,10 @@
 #include "gui/guide/NewbieGuidePassType.h"
 
 #include "app/KeepLayer.h"
+#include "gui/guide/GuideCamera.h"
+#include "gui/widgets/SwitchScreenClip.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 
@@ -95,6 +99,88 @@ TEST_F(GuideOverlayTest, TheTargetShinesAndTapStepsShowTheFingerOnIt) {
     ASSERT_TRUE(OverlayOpen());
     EXPECT_FALSE(View()->ClickHint.Get()->gameObject()->activeSelf());
     EXPECT_EQ(Shine("btnC"), nullptr);
+}
+
+// A scene target is shown where its camera puts it on the screen, in the UI root's units with
+// z 0: the engine's main camera, or without one the camera of the state the step runs in.
+TEST_F(GuideOverlayTest, ASceneTargetGetsItsFingerAndClearWindowAtItsScreenPoint) {
+    auto* airportCam = engine::GameObject::Create("Main Camera");
+    airportCam->transform()->SetPosition(engine::Vector3(0.0f, 20.0f, -20.0f));
+    airportCam->transform()->SetEulerAngles(engine::Vector3(45.0f, 0.0f, 0.0f));
+    airportCam->AddComponent<engine::Camera>()->orthographic = true;
+    auto* mapCam = engine::GameObject::Create("map camera");
+    mapCam->transform()->SetPosition(engine::Vector3(0.0f, 9.0f, 0.0f));
+    mapCam->transform()->SetEulerAngles(engine::Vector3(90.0f, 0.0f, 0.0f));
+    mapCam->AddComponent<engine::Camera>()->fieldOfView = 80.0f;
+    GuideCamera::SetStateCameraLookup(
+        [mapCam](int state) { return state == 7 ? mapCam->GetComponent<engine::Camera>() : nullptr; });
+    auto* desk = engine::GameObject::Create("desk");
+    desk->transform()->SetPosition(engine::Vector3(1.5f, 0.0f, 1.0f));
+    auto* city = engine::GameObject::Create("city");
+    city->transform()->SetPosition(engine::Vector3(2.0f, 0.0f, -1.5f));
+    city->AddComponent<engine::SpriteRenderer>()->size = engine::Vector2(1.5f, 0.8f);
+    struct Case {
+        const char* name;
+        const char* target;
+        int state;
+        bool mainTagged;
+        engine::GameObject* cam;
+        engine::Vector2 size;
+    } cases[] = {
+        {"the main camera", "desk", 5, true, airportCam, {100.0f, 100.0f}},
+        {"the world map's camera, without a main one", "city", 7, false, mapCam, {150.0f, 80.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        airportCam->SetTag(c.mainTagged ? "MainCamera" : "Untagged");
+        App::Game()->GameStateMgr()->SwitchTo(c.state, nullptr);
+        const int gid = 60010 + c.state;
+        Guide().InitNBG(gid, {Row(gid, PT::NBG_PassType_ClickOnObj_Exclusive, c.target, 0, c.state)});
+        Guide().ActiveGuides(gid);
+        Pump(60);
+        ASSERT_TRUE(OverlayOpen());
+        // Where the camera shows the object, as the screen's 720 x 1280 pixels map to the UI root's.
+        const engine::Vector3 s = c.cam->GetComponent<engine::Camera>()->WorldToScreenPoint(
+            engine::GameObject::FindInScene(c.target)->transform()->position());
+        const engine::Vector3 ui(s.x - 360.0f, s.y - 640.0f, 0.0f);
+        EXPECT_NEAR(View()->targetPos.x, ui.x, 1e-2f);
+        EXPECT_NEAR(View()->targetPos.y, ui.y, 1e-2f);
+        EXPECT_EQ(View()->targetPos.z, 0.0f);
+        EXPECT_EQ(View()->targetSize, c.size);
+        // The window's middle is the target (in the mask's 2160 x 3840 from its lower left).
+        const glm::vec4 w = ClearWindow();
+        EXPECT_NEAR((w.x + w.z / 2.0f - 0.5f) * 2160.0f, ui.x, 0.5f);
+        EXPECT_NEAR((w.y + w.w / 2.0f - 0.5f) * 3840.0f, ui.y, 0.5f);
+        // The finger rests just below and right of it.
+        engine::UISprite* finger = View()->ClickHint.Get();
+        ASSERT_TRUE(finger->gameObject()->activeSelf());
+        const engine::Vector3 at = finger->transform()->localPosition();
+        EXPECT_NEAR(at.x, ui.x + 34.0f, 16.0f);
+        EXPECT_NEAR(at.y, ui.y - 44.0f, 16.0f);
+        EXPECT_TRUE(Guide().CheckNewBieGuide(c.target));
+        Pump(3);
+    }
+    GuideCamera::SetStateCameraLookup(nullptr);
+}
+
+// The tap after a talk's last line ends the step and darkens the whole screen behind it.
+TEST_F(GuideOverlayTest, TheEndOfATalkDarkensTheWholeScreen) {
+    Scenarios({{7101, 1, "scenario_1001_1", 1}});
+    Guide().InitNBG(60020,
+                    {Row(60020, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 7101),
+                     Row(60020, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnB")});
+    Guide().ActiveGuides(60020);
+    Pump(90);  // the line is typed and its window is open on btnA
+    ASSERT_TRUE(OverlayOpen());
+    engine::Handle<SwitchScreenClip> clip(View()->BgMask.Get()->GetComponent<SwitchScreenClip>());
+    ASSERT_TRUE(clip);
+    EXPECT_NE(clip->rect_start, (engine::Rect{0.0f, 0.0f, 1.0f, 0.0f}));
+    // The typewriter is done: the talk's next line is asked for, and there is none.
+    View()->PendingDoNextTalk();
+    EXPECT_EQ(Guide().ActiveIndex, 1) << "the talk's end passes the step";
+    ASSERT_TRUE(clip) << "the old view goes at the frame's end";
+    EXPECT_EQ(clip->rect_start, (engine::Rect{0.0f, 0.0f, 1.0f, 0.0f})) << "and is dark all over";
+    EXPECT_FALSE(clip->bStartRectApplied);
 }
 
 TEST_F(GuideOverlayTest, PortraitsAreThePeopleRowsPicturesUnderTexturesTest) {

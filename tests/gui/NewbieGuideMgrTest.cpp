@@ -9,6 +9,7 @@
 #include "scene/input/InputManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
 namespace {
@@ -190,6 +191,69 @@ TEST_F(NewbieGuideMgrTest, MissingGuidesAndScenariosAreLoggedAndEndTheGuide) {
     Pump(3);
     EXPECT_FALSE(OverlayOpen());
     EXPECT_FALSE(Guide().CheckNewBieGuide("btnA"));
+}
+
+// A step the player cannot pass waits a bounded time: then its chapter ends with one warning,
+// the clock runs again and the chapter does not come back in this run. A step the player can
+// pass waits as long as the player takes.
+TEST_F(NewbieGuideMgrTest, AStepWhoseTargetStaysOutOfReachEndsItsChapterAfterABoundedWait) {
+    // A button drawn over btnB on a top layer that the guide's lock leaves alone.
+    auto* top = engine::GameObject::Create("top", uiRoot);
+    top->AddComponent<engine::UIPanel>()->depth = 300;
+    auto* cover = engine::GameObject::Create("cover", top);
+    cover->transform()->SetLocalPosition(engine::Vector3(200.0f, 0.0f, 0.0f));
+    cover->AddComponent<engine::UIWidget>()->SetDimensions(200, 200);
+    cover->AddComponent<engine::BoxCollider>();
+    auto* hidden = AddButton("btnHidden");
+    hidden->SetActive(false);
+    auto* far = AddButton("btnFar");
+    far->transform()->SetLocalPosition(engine::Vector3(3000.0f, 0.0f, 0.0f));
+    struct Case {
+        const char* name;
+        int gid, passType;
+        const char* target;
+        int state;
+        bool reachable;
+    } cases[] = {
+        {"a target that does not exist", 90101, PT::NBG_PassType_ClickOnUI_Exclusive, "noSuchButton", 5, false},
+        {"a hidden target", 90102, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnHidden", 5, false},
+        {"a target off the screen", 90103, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnFar", 5, false},
+        {"a target under a top layer", 90104, PT::NBG_PassType_ClickOnUI, "fixture/btnB", 5, false},
+        {"a step of a state that is not active", 90105, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnA", 7, false},
+        {"a scene object no camera shows", 90106, PT::NBG_PassType_ClickOnObj_Exclusive, "sceneBox", 5, false},
+        {"an exclusive target under the top layer", 90107, PT::NBG_PassType_ClickOnUI_Exclusive, "fixture/btnB", 5,
+         true},
+        {"a talk", 90108, PT::NBG_PassType_ClickAnywhere_Exclusive, "fixture/btnA", 5, true},
+    };
+    engine::GameObject::Create("sceneBox");
+    const int bound = static_cast<int>(NewbieGuideMgr::kUnreachableSeconds * 60.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        Guide().InitNBG(c.gid, {Row(c.gid, c.passType, c.target, c.passType == 5 ? 9001 : 0, c.state)});
+        Guide().ActiveGuides(c.gid);
+        ASSERT_TRUE(Guide().IsDoingGuide());
+        Pump(bound - 30);
+        EXPECT_TRUE(Guide().IsDoingGuide()) << "the wait is bounded, not short";
+        EXPECT_TRUE(TheClock().Pause());
+        Pump(60);
+        EXPECT_EQ(Guide().IsDoingGuide(), c.reachable);
+        EXPECT_EQ(TheClock().Pause(), c.reachable);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.reachable ? 0 : 1);
+        EXPECT_FALSE(Guide().IsGuideDone(c.gid));
+        if (c.reachable) {
+            Guide().FinishCurrentGuide();
+            Guide().HideCurrentGuides();
+            Guide().ActiveIndex = -1;
+            Guide().CurrentNewbieGuideGid = 0;
+            Pump(2);
+            continue;
+        }
+        Pump(2);
+        EXPECT_FALSE(OverlayOpen());
+        Guide().ActiveGuides(c.gid);
+        EXPECT_FALSE(Guide().IsDoingGuide()) << "a chapter given up does not come back in this run";
+    }
 }
 
 TEST_F(NewbieGuideMgrTest, UIGuidesStartByFrameTabAndLevelAndOnceOnlyGuidesNeedTheirMark) {

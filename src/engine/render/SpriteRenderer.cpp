@@ -8,6 +8,7 @@ void SpriteRenderer::ReadProps(const PropertyBag& p) {
     sprite = p.GetAsset("sprite");
     color = p.GetColor("color", color);
     flipX = p.GetBool("flipX", flipX);
+    size = p.GetVector2("size", size);
 }
 
 }  // namespace engine

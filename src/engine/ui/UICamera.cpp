@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/InputLock.h"
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -17,7 +18,7 @@
 namespace engine {
 namespace {
 struct TouchState {
-    Handle<GameObject> hovered, pressed, selected;
+    Handle<GameObject> hovered, pressed, selected, exclusive;
     bool down = false;
     bool dragging = false;
     bool clickable = false;  // cleared for good once the touch moves past the click threshold
@@ -98,6 +99,20 @@ GameObject* UICamera::selectedObject() {
 }
 void UICamera::SetSelectedObject(GameObject* go) { SetSelected(go); }
 
+void InputLock::Set(GameObject* go) {
+    if (TouchState* t = T()) t->exclusive = go;
+}
+GameObject* InputLock::Object() {
+    TouchState* t = T();
+    return t ? t->exclusive.Get() : nullptr;
+}
+bool InputLock::Holds(const GameObject* go) {
+    const GameObject* lock = Object();
+    for (; lock && go; go = go->parent())
+        if (go == lock) return true;
+    return false;
+}
+
 std::vector<GameObject*> UICamera::RaycastAll(Vector2 screen) {
     std::vector<GameObject*> out;
     Engine* e = Engine::Current();
@@ -126,6 +141,8 @@ std::vector<GameObject*> UICamera::RaycastAll(Vector2 screen) {
         if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
         return a.order > b.order;
     });
+    // The locked object takes a touch on it before whatever lies above.
+    std::stable_partition(hits.begin(), hits.end(), [](const Hit& h) { return InputLock::Holds(h.go); });
     for (auto& h : hits) out.push_back(h.go);
     return out;
 }

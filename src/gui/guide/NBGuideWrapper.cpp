@@ -7,6 +7,7 @@
 #include "design/PeopleConfig.h"
 #include "gui/TyperEffect.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/GuideCamera.h"
 #include "gui/guide/NBGuideFrame.h"
 #include "gui/guide/NewbieGuideBlock.h"
 #include "gui/guide/NewbieGuideMgr.h"
@@ -15,6 +16,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/PropertyBag.h"
@@ -42,11 +45,18 @@ bool IsTapStep(int passType) {
 // The finger's tip is its picture's upper left part: it rests below and right of the point.
 const engine::Vector3 kFingerOffset(34.0f, -44.0f, 0.0f);
 
-// A position in the UI root's coordinates.
+// A widget's position in the UI root's coordinates.
 engine::Vector3 UIPosition(engine::GameObject* go) {
     engine::GameObject* root = engine::GameObject::FindInScene("UI Root");
     const engine::Vector3 world = go->transform()->position();
     return root ? root->transform()->InverseTransformPoint(world) : world;
+}
+
+// Where the overlay points at an object: a widget where it stands in the UI root, a scene
+// object where the camera shows it.
+engine::Vector3 OverlayPosition(engine::GameObject* go) {
+    if (go->GetComponent<engine::UIWidget>() || go->GetComponentInParent<engine::UIRoot>()) return UIPosition(go);
+    return NBGuideWrapper::GetUIPosition(go->transform()->position());
 }
 }  // namespace
 
@@ -166,9 +176,10 @@ void NBGuideWrapper::UpdateBgClip(engine::GameObject* target) {
     targetUIWidget = target ? target->GetComponent<engine::UIWidget>() : nullptr;
     if (engine::BoxCollider* c = maskCollider.Get()) c->SetEnabled(true);
     if (target) {
-        targetPos = UIPosition(target);
+        targetPos = OverlayPosition(target);
         if (engine::UIWidget* w = targetUIWidget.Get())
             targetSize = engine::Vector2(static_cast<float>(w->width()), static_cast<float>(w->height()));
+        else if (auto* sprite = target->GetComponent<engine::SpriteRenderer>()) targetSize = sprite->size * 100.0f;
         else if (target->name() == "dragArea") targetSize = engine::Vector2(600.0f, 200.0f);
         else targetSize = engine::Vector2(100.0f, 100.0f);
     }
@@ -228,7 +239,7 @@ void NBGuideWrapper::ShowDragHint() {
     if (!hint) return;
     auto* tp = hint->gameObject()->GetComponent<engine::TweenPosition>();
     if (!tp) tp = hint->gameObject()->AddComponent<engine::TweenPosition>();
-    engine::Vector3 to = UIPosition(dest);
+    engine::Vector3 to = OverlayPosition(dest);
     if (dest->name() == "顾客") to = to + engine::Vector3(150.0f, -150.0f, 0.0f);
     tp->from = targetPos;
     tp->to = to;
@@ -265,6 +276,8 @@ void NBGuideWrapper::RefreshTalk() {
     }
     NewbieGuideBlock* step = Step();
     if (step && step->PassType == PT::NBG_PassType_ClickAnywhere_Exclusive) {
+        if (engine::GameObject* m = BgMask.Get())
+            if (auto* clip = m->GetComponent<SwitchScreenClip>()) clip->DarkenWholeScreen();
         frame->StoryConfig.reset();
         Game* g = App::Game();
         if (g && g->NewbieGuideMgr()) g->NewbieGuideMgr()->NextStep();
@@ -310,13 +323,11 @@ void NBGuideWrapper::SpeedUpDialog() {
     if (dialogTextShownDelayDone) NextTalk();
 }
 
-engine::Vector3 NBGuideWrapper::GetUIPosition(engine::Vector2 screen) {
-    const engine::Vector2 size = engine::UIRoot::ScreenSize();
-    engine::GameObject* root = engine::GameObject::FindInScene("UI Root");
-    const engine::UIRoot* ui = root ? root->GetComponent<engine::UIRoot>() : nullptr;
-    const float H = ui ? static_cast<float>(ui->manualHeight) : size.y;
-    if (size.x <= 0.0f || size.y <= 0.0f) return engine::Vector3(0.0f);
-    return engine::Vector3(H * size.x / size.y * (screen.x / size.x - 0.5f), H * (screen.y / size.y - 0.5f), 0.0f);
+engine::Vector3 NBGuideWrapper::GetUIPosition(const engine::Vector3& world) {
+    engine::Camera* cam = GuideCamera::Find();
+    if (!cam) return engine::Vector3(0.0f);
+    const engine::Vector3 s = cam->WorldToScreenPoint(world);
+    return UIUtil::GetUIPosition(engine::Vector3(s.x, s.y, 0.0f));
 }
 
 void NBGuideWrapper::PendingDoNextTalk() {

@@ -38,8 +38,9 @@ public:
     void PendingCloseCurrentDialogText() { dialogTextShownDelayDone = true; }
     void PendingDoNextTalk();
     void NextTalk() { Invoke("PendingDoNextTalk", 0.1f); }
-    // A screen point (pixels, y up) in the UI root's coordinates.
-    static engine::Vector3 GetUIPosition(engine::Vector2 screen);
+    // Where the guide's camera shows a world point, in the UI root's coordinates (z 0); the
+    // origin without a camera.
+    static engine::Vector3 GetUIPosition(const engine::Vector3& world);
     // The shine on the target: loaded once, then placed on each new target.
     engine::Task<void> AttachShineFx();
     void UpdateShineFxParam();

@@ -9,6 +9,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/guide/GuideCamera.h"
 #include "gui/guide/NBGuideFrame.h"
 #include "gui/guide/NPCDialogFrame.h"
 #include "gui/guide/NewbieGuideMgr.h"
@@ -16,6 +17,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/InputLock.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIPanel.h"
 
 #include <fmt/format.h>
@@ -117,9 +121,13 @@ void NewbieGuideBlock::CheckToShowNBGuideUI() {
         case PT::NBG_PassType_ClickAnywhere_Exclusive: DisableInstanceScene(target, true); break;
         case PT::NBG_PassType_ClickOnUI_Exclusive:
         case PT::NBG_PassType_ClickOnObj_Exclusive:
-        case PT::NBG_PassType_ClickOnBuilding_Exclusive: DisableInstanceScene(target, false); break;
+        case PT::NBG_PassType_ClickOnBuilding_Exclusive:
+            DisableInstanceScene(target, false);
+            LockInputTo(target);
+            break;
         case PT::NBG_PassType_DragIntoObj_Exclusive:
             DisableInstanceScene(target, true);
+            LockInputTo(target);
             FindDragObjects();
             break;
         case PT::NBG_PassType_WaitingForComplete:
@@ -151,6 +159,58 @@ engine::GameObject* NewbieGuideBlock::GetTransform() const {
     return engine::GameObject::FindInScene(mArrow.mNameTarget);
 }
 
+bool NewbieGuideBlock::Reachable(std::string& why) const {
+    const int state = ActiveState();
+    if (StateId != state) {
+        why = fmt::format("it runs in state {}, state {} is active", StateId, state);
+        return false;
+    }
+    // These wait for something else than a tap.
+    if (PassType == PT::NBG_PassType_WaitingForComplete || PassType == PT::NBG_PassType_RestoreGame) return true;
+    engine::GameObject* target = GetTransform();
+    if (!target) {
+        why = "no such object";
+        return false;
+    }
+    if (!target->activeInHierarchy()) {
+        why = "it is hidden";
+        return false;
+    }
+    // A talk's tap goes to the overlay, which shows once the target is there.
+    if (PassType == PT::NBG_PassType_ClickAnywhere_Exclusive) return true;
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    auto onScreen = [&](engine::Vector2 p) { return p.x >= 0.0f && p.y >= 0.0f && p.x <= screen.x && p.y <= screen.y; };
+    if (target->GetComponentInParent<engine::UIRoot>()) {
+        const auto point = engine::UICamera::ScreenPointOf(target);
+        if (!point || !onScreen(*point)) {
+            why = "it is off the screen";
+            return false;
+        }
+        const auto hits = engine::UICamera::RaycastAll(*point);
+        for (const engine::GameObject* g = hits.empty() ? nullptr : hits.front(); g; g = g->parent())
+            if (g == target) return true;
+        why = hits.empty() ? "nothing there takes a touch" : "it is covered by " + hits.front()->Path();
+        return false;
+    }
+    engine::Vector3 p;
+    if (!GuideCamera::ScreenPoint(target, p)) {
+        why = "no camera shows it";
+        return false;
+    }
+    if (p.z <= 0.0f || !onScreen(engine::Vector2(p.x, p.y))) {
+        why = "it is off the screen";
+        return false;
+    }
+    // The lock gives an exclusive step's scene target the touch; otherwise a widget over it takes it.
+    if (engine::InputLock::Holds(target)) return true;
+    for (engine::GameObject* hit : engine::UICamera::RaycastAll(engine::Vector2(p.x, p.y)))
+        if (hit->GetComponentInParent<engine::UIRoot>() && !hit->GetComponent<engine::UIRoot>()) {
+            why = "it is covered by " + hit->Path();
+            return false;
+        }
+    return true;
+}
+
 void NewbieGuideBlock::DisableInstanceScene(engine::GameObject* tm, bool bAcceptMouseFocus) {
     MouseFocus(bAcceptMouseFocus);
     if (!mgr.Force) return;
@@ -171,8 +231,17 @@ void NewbieGuideBlock::DisableInstanceScene(engine::GameObject* tm, bool bAccept
     }
 }
 
+// An exclusive step's target takes a touch on it whatever lies above it (a top layer the
+// collider lock leaves alone, a screen's button over a scene object).
+void NewbieGuideBlock::LockInputTo(engine::GameObject* target) {
+    engine::InputLock::Set(target);
+    inputLocked = true;
+}
+
 void NewbieGuideBlock::EnableInstanceScene() {
     MouseFocus(true);
+    if (inputLocked) engine::InputLock::Set(nullptr);
+    inputLocked = false;
     if (!mgr.Force) return;
     // Give back the states saved before the lock, not "everything on".
     for (auto& s : savedColliders)

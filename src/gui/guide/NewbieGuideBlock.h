@@ -28,6 +28,9 @@ public:
     void CheckToShowNBGuideUI();
     // The step's target object, or null while it does not exist.
     engine::GameObject* GetTransform() const;
+    // Whether the player can pass the step now: its state is the active one and its target is
+    // there, shown, on the screen and takes a touch; `why` says what stands in the way.
+    bool Reachable(std::string& why) const;
     void DisableInstanceScene(engine::GameObject* tm, bool bAcceptMouseFocus);
     void EnableInstanceScene();
     void FindDragObjects();
@@ -59,7 +62,11 @@ private:
         engine::Handle<engine::BoxCollider> collider;
         bool enabled = false;
     };
+    // The target takes a touch on it whatever lies above it, until the step unlocks.
+    void LockInputTo(engine::GameObject* target);
+
     NewbieGuideMgr& mgr;
+    bool inputLocked = false;
     // The enabled state each collider had before this step first locked it, so
     // unlocking gives back what was there (a widget disabled before the guide stays so).
     std::vector<SavedCollider> savedColliders;

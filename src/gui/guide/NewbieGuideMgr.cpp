@@ -20,10 +20,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -91,6 +94,7 @@ void NewbieGuideMgr::ActiveGuides(int32_t gid) {
     }
     const auto steps = *found;
     if (steps->front()->bOnlyOnce && IsGuideDone(gid)) return;
+    if (std::find(givenUp.begin(), givenUp.end(), gid) != givenUp.end()) return;
     if (CurrentNewbieGuideList && gid != CurrentNewbieGuideGid) NextNewbieGuideGid = gid;
     else SetCurrentGuides(gid, steps);
     if (FrameActive(GUIFrameID::MainUIFrame)) UIUtil::RefreshResbarBuyBtn();
@@ -127,6 +131,7 @@ void NewbieGuideMgr::ActivateGuide(int activeIndex) {
     if (!CurrentNewbieGuideList || activeIndex < 0 || activeIndex >= static_cast<int>(CurrentNewbieGuideList->size()))
         return;
     ActiveIndex = activeIndex;
+    unreachableFor = 0.0f;
     ActiveNewbieGuide = (*CurrentNewbieGuideList)[static_cast<std::size_t>(activeIndex)];
     const auto step = ActiveNewbieGuide;
     Logger::LogNewbieGuide(fmt::format("active guide {}, {}", activeIndex, step->str_Comment));
@@ -135,6 +140,10 @@ void NewbieGuideMgr::ActivateGuide(int activeIndex) {
 
 void NewbieGuideMgr::AbortCurrentGuide(const std::string& why) {
     engine::Log::Error("{}", why);
+    EndCurrentGuide();
+}
+
+void NewbieGuideMgr::EndCurrentGuide() {
     const int32_t gid = CurrentNewbieGuideGid;
     if (ActiveNewbieGuide) {
         auto old = ActiveNewbieGuide;
@@ -253,6 +262,25 @@ bool NewbieGuideMgr::Check2ActivateGuide(int frameId, int tabId) {
 void NewbieGuideMgr::Update() {
     if (!bEnable || IsCurrentNewbieGuideDone) return;
     if (auto step = ActiveNewbieGuide) step->Update();
+    WatchReach();
+}
+
+void NewbieGuideMgr::WatchReach() {
+    const auto step = ActiveNewbieGuide;
+    std::string why;
+    if (!IsDoingGuide() || step->Reachable(why)) {
+        unreachableFor = 0.0f;
+        return;
+    }
+    unreachableFor += engine::Time::unscaledDeltaTime;
+    if (unreachableFor < kUnreachableSeconds) return;
+    const int32_t gid = CurrentNewbieGuideGid;
+    engine::Log::Warning(
+        "guide {} step {} ({}): the player could not reach its target for {:.0f} s ({}); "
+        "the chapter ends",
+        gid, ActiveIndex + 1, step->mArrow.mNameTarget, kUnreachableSeconds, why);
+    givenUp.push_back(gid);
+    EndCurrentGuide();
 }
 
 bool NewbieGuideMgr::IsDongGuideOfExclusiveClick() const {

@@ -56,11 +56,23 @@ public:
     bool bGuideFromUIHelp = false;
     bool bNewGameGuideEnable = true;
 
+    // A step whose target the player cannot reach (missing, hidden, covered, off the screen, or
+    // in a state that is not the active one) for this long ends its chapter, so no pause of the
+    // guide holds the clock for good. Engine seconds, which run while the clock is paused.
+    static constexpr float kUnreachableSeconds = 15.0f;
+    // Chapters given up that way in this run; they are not started again before the next run.
+    std::vector<int32_t> givenUp;
+
 private:
     void SetCurrentGuides(int32_t gid, const std::shared_ptr<Steps>& steps);
     void ActivateGuide(int activeIndex);
     void FinishWholeGuides(int32_t gid);
     // A step that cannot go on (its scenario or target row is missing) ends its guide.
     void AbortCurrentGuide(const std::string& why);
+    // Ends the running chapter without marking it done and starts the queued one.
+    void EndCurrentGuide();
+    // Counts how long the running step's target has been out of the player's reach.
+    void WatchReach();
+    float unreachableFor = 0.0f;
     friend class NewbieGuideBlock;
 };
