@@ -157,11 +157,6 @@ void DataSysUser::OnHourChange() {
 
 void DataSysUser::OnDayChange() {
     auto& c = Company();
-    // The day's recruits follow the game's days, as the flights and wages do: the calendar
-    // reset comes only with a login, so a long session would keep one day's allowance.
-    viewUser->timeslLeftForAdv2Recruit0 = 2;
-    viewUser->timeslLeftForAdv2Recruit1 = 1;
-    viewUser->timeslLeftForAdv2Recruit2 = 1;
     for (const auto& r : c.allRoutes)
         if (r) r->CalcuateWeather();
     // The map's marks redraw on the day that ends, before the routes start the new one.

@@ -46,21 +46,29 @@ TEST_F(SignInTest, DailyResetRunsOncePerCalendarDay) {
     EXPECT_EQ(u.timesLeftForAdv2Mana, 10);
 }
 
-// The advert recruits a day come back at every game day, paid or unpaid wages alike, while the
-// calendar reset waits for the next login.
-TEST_F(SignInTest, AdvertRecruitsComeBackWithEveryGameDay) {
+// The advert recruits a day belong to the calendar: a game day's change leaves them as they were,
+// paid or unpaid wages alike, and the first login of a new calendar day gives them back.
+TEST_F(SignInTest, AdvertRecruitsComeBackWithTheCalendarDayOnly) {
     auto& u = *user().viewUser;
+    const auto recruits = [&u] {
+        return std::array{u.timeslLeftForAdv2Recruit0, u.timeslLeftForAdv2Recruit1, u.timeslLeftForAdv2Recruit2};
+    };
     for (const int64_t cash : {int64_t{1000000}, int64_t{0}}) {
         company().cash = cash;
-        u.timeslLeftForAdv2Recruit0 = u.timeslLeftForAdv2Recruit1 = u.timeslLeftForAdv2Recruit2 = 0;
+        u.timeslLeftForAdv2Recruit0 = 1;
+        u.timeslLeftForAdv2Recruit1 = u.timeslLeftForAdv2Recruit2 = 0;
         u.advTimesToday = 4;
         user().OnDayChange();
-        EXPECT_EQ((std::array{u.timeslLeftForAdv2Recruit0, u.timeslLeftForAdv2Recruit1, u.timeslLeftForAdv2Recruit2}),
-                  (std::array{2, 1, 1}))
-            << "cash " << cash;
+        user().OnDayChange();
+        EXPECT_EQ(recruits(), (std::array{1, 0, 0})) << "cash " << cash;
         EXPECT_EQ(u.advTimesToday, 4) << "the calendar's counters wait for the login";
         EXPECT_EQ(u.loginDayz, 0);
     }
+    Login(17, 22);  // the same calendar day: nothing comes back
+    EXPECT_EQ(recruits(), (std::array{1, 0, 0}));
+    Login(18);
+    EXPECT_EQ(recruits(), (std::array{2, 1, 1}));
+    EXPECT_EQ(u.loginDayz, 1);
 }
 
 TEST_F(SignInTest, SevenSlotsOpenOneADayInOrder) {
