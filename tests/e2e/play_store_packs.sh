@@ -46,15 +46,22 @@ def has_picture(name):
 
 people = {p["id"]: p["name"] for p in json.load(open(os.path.join(content, "Json", "people.json")))}
 texts = {t["name"]: t["en"] for t in json.load(open(os.path.join(content, "Json", "localization.json")))}
-widgets = {w["path"]: w for w in run["widgets"]}
-entries = sorted({p[: p.index("rewardItemInList(Clone)") + len("rewardItemInList(Clone)")]
-                  for p in widgets if p.startswith(cards + "/") and "/rewardItemInList(Clone)" in p})
-assert len(entries) >= 10, entries
+# Every entry has the same path: an entry is its own widget and the widgets listed after it below it.
+entries = []
+for w in run["widgets"]:
+    p = w["path"]
+    if not p.startswith(cards + "/"):
+        continue
+    if p.endswith("/rewardItemInList(Clone)"):
+        entries.append((p, {}))
+    elif entries and p.startswith(entries[-1][0] + "/"):
+        entries[-1][1][p[len(entries[-1][0]) + 1:]] = w
+assert len(entries) >= 10, len(entries)
 portraits = 0
-for e in entries:
-    icon = widgets.get(e + "/sp_icon", {}).get("sprite", "")
-    count = widgets.get(e + "/lb_count", {}).get("text", "")
-    name = widgets.get(e + "/lb_name", {}).get("text", "")
+for e, parts in entries:
+    icon = parts.get("sp_icon", {}).get("sprite", "")
+    count = parts.get("lb_count", {}).get("text", "")
+    name = parts.get("lb_name", {}).get("text", "")
     assert icon and has_picture(icon), (e, icon)
     assert not (count.isdigit() and int(count) in people), (e, "shows a person's id as its count", count)
     if icon.startswith("staff_") and icon[6:].isdigit() and int(icon[6:]) in people:
