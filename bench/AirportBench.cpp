@@ -54,12 +54,17 @@
 #include "scene/SceneDrawings.h"
 
 #if AIRLINE_HAS_WINDOW
+#include "cli/GameFrontEnd.h"
+#include "cli/RunCommand.h"
+#include "cli/WindowFrontEnd.h"
 #include "engine/render/window/SdlPictureDecoder.h"
 #include "engine/render/window/SdlWindow.h"
 #include "engine/render/window/TtfGlyphSource.h"
 #endif
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +80,19 @@ struct Doorman : engine::Component {
         letIn = nullptr;
     }
 };
+
+// A flight of the route at check-in with that many seats sold, added to the route.
+std::shared_ptr<PBFlight> CheckingIn(PBViewCompany& c, PBRoute& route, int32_t seats, const char* name) {
+    auto flight = PBFlight::New();
+    flight->id = ++c.lastFlightId;
+    flight->routeType = route.type;
+    flight->bActivated = true;
+    flight->status = PBFlight::FlightStatus::checkin;
+    flight->estimatedSeatSold = seats;
+    flight->name = name;
+    route.flights.Add(flight);
+    return flight;
+}
 
 struct AirportWorld {
     int64_t now = 638400000000000000LL;
@@ -103,14 +121,7 @@ struct AirportWorld {
         auto route = PBRoute::New();
         route->type = 20001;
         route->airplaneLevel = 1;
-        auto flight = PBFlight::New();
-        flight->id = ++c.lastFlightId;
-        flight->routeType = route->type;
-        flight->bActivated = true;
-        flight->status = PBFlight::FlightStatus::checkin;
-        flight->estimatedSeatSold = passengers;
-        flight->name = "BN001";
-        route->flights.Add(flight);
+        auto flight = CheckingIn(c, *route, passengers, "BN001");
         c.allRoutes.Add(route);
 
         // The scene without its own facilities: the benchmark's stand in a grid.
@@ -283,37 +294,134 @@ void BM_AirportFrameDrawn(benchmark::State& state) {
 }
 
 #if AIRLINE_HAS_WINDOW
-// The window's whole frame with 1,000 passengers, as `airline play` makes it: the
-// logic step, the scene (described pictures, figures) and the main screen drawn
-// with the system's fonts and the content's pictures, the picture uploaded to the
-// window and presented by SDL's software renderer. Without a display SDL's dummy
-// driver stands in.
+// The window's whole frame as `airline play` makes it on the level-4 game of the
+// test fixtures (its own airport, facilities and aeroplanes), with 1,000 more
+// passengers let in at its door and walked in for ten seconds: the logic step,
+// the scene (every picture and figure) and the main screen drawn with the
+// system's fonts and the content's pictures, the picture uploaded to the window
+// and presented by SDL's software renderer (SDL's dummy driver without a
+// display). The game boots and logs in as `airline play` does, on a copy of the
+// fixture's data folder; the counters give the median and 99th percentile of
+// the frames.
+class Level4Frames : public GameFrontEnd {
+public:
+    explicit Level4Frames(benchmark::State& state) : state_(state) {}
+
+    bool Open() override {
+        std::string error;
+        if (!window_.Open("airline bench", 720, 1280, error)) {
+            state_.SkipWithError(error.c_str());
+            return false;
+        }
+        renderer_ = WindowFrontEnd::MakeRenderer();
+        WindowFrontEnd::Resize(720, 1280);
+        return true;
+    }
+    bool BeforeFrame() override { return !done_; }
+    void AfterFrame(int64_t frames) override {
+        Draw();
+        if (!WindowFrontEnd::AirportShown()) {
+            if (frames > 6000) Fail("the airport did not show");
+            return;
+        }
+        // The camera's opening move and the airport's first decisions, then the crowd.
+        if (++shown_ < 120) return;
+        if (LetIn()) Time();
+        done_ = true;
+    }
+    bool ran() const { return ran_; }
+
+private:
+    void Draw() {
+        renderer_->Draw();
+        window_.Present(renderer_->canvas());
+    }
+    void Fail(const char* why) {
+        if (!done_) state_.SkipWithError(why);
+        done_ = true;
+    }
+    bool LetIn() {
+        LevelInfo* scene = LevelInfo::instance;
+        auto user = App::Game()->dataControl->GetDataSys<DataSysUser>(10);
+        PassengerSpawner* door =
+            scene && !scene->allPassengerSpawners.empty() ? scene->allPassengerSpawners.front().Get() : nullptr;
+        auto company = user && user->viewUser ? user->viewUser->myCompany : nullptr;
+        if (!door || !company || company->allRoutes.Count() == 0) {
+            Fail("the level-4 airport has no door or no route");
+            return false;
+        }
+        before_ = scene->PassengerCount();
+        auto& c = *company;
+        auto flight = CheckingIn(c, *c.allRoutes[0], kCrowd, "BN901");
+        // In one frame's walk, as a spawner lets them in, so their saves are taken at its end.
+        auto* doorman = engine::GameObject::Create("doorman")->AddComponent<Doorman>();
+        doorman->letIn = [door, flight] {
+            for (int i = 0; i < kCrowd; ++i) door->SpawnPeople(flight);
+        };
+        auto* eng = engine::Engine::Current();
+        eng->Step();
+        engine::Object::DestroyImmediate(doorman->gameObject());
+        for (int i = 0; i < 600; ++i) eng->Step();
+        if (scene->PassengerCount() < before_ + kCrowd) {
+            Fail("the crowd did not come in");
+            return false;
+        }
+        return true;
+    }
+    void Time() {
+        auto* eng = engine::Engine::Current();
+        std::vector<double> ms;
+        for (auto _ : state_) {
+            const auto t0 = std::chrono::steady_clock::now();
+            eng->Step();
+            Draw();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        const auto [median, p99] = WindowFrontEnd::MedianAndP99(ms);
+        int64_t walkers = 0, pictured = 0;
+        for (const auto& d : renderer_->scene().drawn()) {
+            walkers += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
+            pictured += d.pictured ? 1 : 0;
+        }
+        state_.counters["median_ms"] = median;
+        state_.counters["p99_ms"] = p99;
+        state_.counters["passengers"] = static_cast<double>(LevelInfo::instance->PassengerCount());
+        state_.counters["walkers_drawn"] = static_cast<double>(walkers);
+        state_.counters["drawn_from_pictures"] = static_cast<double>(pictured);
+        ran_ = true;
+    }
+
+    static constexpr int kCrowd = 1000;
+    benchmark::State& state_;
+    engine::SdlWindow window_;
+    std::unique_ptr<engine::FrameRenderer> renderer_;
+    int64_t shown_ = 0;
+    int32_t before_ = 0;
+    bool done_ = false, ran_ = false;
+};
+
 void BM_WindowFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    DrawnAirport a;
-    engine::SdlWindow window;
-    std::string error;
-    if (!window.Open("airline bench", 720, 1280, error)) {
-        state.SkipWithError(error.c_str());
+    BenchTempFolder folder;
+    std::error_code ec;
+    std::filesystem::copy(AIRLINE_LEVEL4_DIR, folder.path + "/data", std::filesystem::copy_options::recursive, ec);
+    if (ec) {
+        state.SkipWithError("cannot copy the level-4 fixture");
         return;
     }
-    if (!a.Ready(state, true)) return;
-    for (auto _ : state) {
-        a.world.eng->Step();
-        a.renderer->Draw();
-        window.Present(a.renderer->canvas());
-    }
-    int64_t walkersDrawn = 0, pictured = 0;
-    for (const auto& d : a.renderer->scene().drawn()) {
-        walkersDrawn += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
-        pictured += d.pictured ? 1 : 0;
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["passengers"] = static_cast<double>(a.world.scene->PassengerCount());
-    state.counters["walkers_drawn"] = static_cast<double>(walkersDrawn);
-    state.counters["drawn_from_pictures"] = static_cast<double>(pictured);
+    RunOptions o;
+    o.dataDir = folder.path + "/data";
+    o.contentDir = AIRLINE_CONTENT_DIR;
+    o.frames = 20000;
+    o.framesGiven = true;
+    Level4Frames frames(state);
+    engine::Log::SetEcho(false);
+    RunGame(o, &frames);
+    engine::Log::SetEcho(true);
+    if (!frames.ran()) state.SkipWithError("the level-4 airport was not timed");
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// One run: the game boots once and its frames are the iterations.
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 #endif
 
 BENCHMARK(BM_AirportFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -15,6 +15,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,7 @@ void Walk(engine::GameObject* go, nlohmann::ordered_json& out) {
             w["rect"] = {Tenths(r->x), Tenths(r->y), Tenths(r->width), Tenths(r->height)};
             w["tappable"] = collider && collider->isActiveAndEnabled();
             if (auto* label = go->GetComponent<engine::UILabel>()) w["text"] = label->text();
+            if (auto* sprite = go->GetComponent<engine::UISprite>()) w["sprite"] = sprite->spriteName;
             out.push_back(std::move(w));
         }
     }

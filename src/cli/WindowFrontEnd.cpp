@@ -2,7 +2,11 @@
 
 #include "cli/PlayCommand.h"
 
+#include "app/App.h"
 #include "app/AutomaticAdaptation.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
 #include "assets/ResourcesFolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "scene/LevelInfo.h"
@@ -34,7 +38,9 @@ class SdlWindow {};
 #include <cctype>
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <set>
+#include <tuple>
 
 WindowFrontEnd::WindowFrontEnd(Options options) : options_(std::move(options)) {}
 WindowFrontEnd::~WindowFrontEnd() = default;
@@ -80,6 +86,13 @@ float WindowFrontEnd::Daylight() {
     return std::min(1.0f, scene->mainLightIntensity / LevelInfo::kDayLightIntensity);
 }
 
+bool WindowFrontEnd::AirportShown() {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    const GameStateMgr* states = game ? game->GameStateMgr() : nullptr;
+    return states && states->ActiveStateId() == GameStateID::ST_BUILDING && LevelInfo::instance &&
+        LevelInfo::instance->bInitialized;
+}
+
 std::string WindowFrontEnd::FacilityCaption(const engine::GameObject* go) {
     const auto* f = go ? go->GetComponentInParent<passengerProcessorObj>() : nullptr;
     return f && f->lvCfg && f->lvCfg->level > 0 ? std::to_string(f->lvCfg->level) : std::string();
@@ -117,8 +130,9 @@ void WindowFrontEnd::AfterFrame(int64_t frames) {
 #if AIRLINE_HAS_WINDOW
     renderer_->Draw();
     window_->Present(renderer_->canvas());
-    frameMs_.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+    frameMs_.push_back(ms);
+    if (!airportFrameMs_.empty() || AirportShown()) airportFrameMs_.push_back(ms);
     if (options_.screenshotFrame > 0 && frames == options_.screenshotFrame) WriteScreenshot(options_.screenshotFile);
 #else
     (void)frames;
@@ -155,6 +169,32 @@ void WindowFrontEnd::Snapshot(const std::string& label) {
     WriteScreenshot(options_.snapshotDir + "/" + label + ".png");
 }
 
+nlohmann::ordered_json WindowFrontEnd::SceneDrawn(const std::vector<engine::SceneRenderer::Drawn>& drawn) {
+    int64_t figures = 0;
+    int32_t widest = 0, tallest = 0;
+    std::map<std::string, std::tuple<int64_t, int32_t, int32_t>> pictures;  // count, least width, least height
+    for (const auto& d : drawn) {
+        if (d.kind == engine::SceneDrawing::Kind::Figure) {
+            ++figures;
+            widest = std::max(widest, d.rect.w);
+            tallest = std::max(tallest, d.rect.h);
+        }
+        if (!d.pictured || d.picture.empty()) continue;
+        auto [it, added] = pictures.try_emplace(d.picture, 0, d.rect.w, d.rect.h);
+        auto& [count, w, h] = it->second;
+        ++count;
+        w = std::min(w, d.rect.w);
+        h = std::min(h, d.rect.h);
+    }
+    nlohmann::ordered_json out;
+    out["figures"] = {{"count", figures}, {"max_px", {widest, tallest}}};
+    nlohmann::ordered_json byName = nlohmann::ordered_json::object();
+    for (const auto& [name, v] : pictures)
+        byName[name] = {{"count", std::get<0>(v)}, {"min_px", {std::get<1>(v), std::get<2>(v)}}};
+    out["pictures"] = std::move(byName);
+    return out;
+}
+
 std::pair<double, double> WindowFrontEnd::MedianAndP99(std::vector<double> ms) {
     if (ms.empty()) return {0.0, 0.0};
     std::sort(ms.begin(), ms.end());
@@ -168,12 +208,16 @@ void WindowFrontEnd::AddToReport(nlohmann::ordered_json& report) const {
     const auto [median, p99] = MedianAndP99(frameMs_);
     auto round = [](double v) { return std::round(v * 1000.0) / 1000.0; };
     report["frame_ms"] = {{"median", round(median)}, {"p99", round(p99)}, {"frames", frameMs_.size()}};
+    const auto [airportMedian, airportP99] = MedianAndP99(airportFrameMs_);
+    report["airport_frame_ms"] = {
+        {"median", round(airportMedian)}, {"p99", round(airportP99)}, {"frames", airportFrameMs_.size()}};
     std::set<std::string> names;
     if (renderer_) {
         names = renderer_->ui().drawnByLook();
         names.insert(renderer_->ui().drawnBySteadyColour().begin(), renderer_->ui().drawnBySteadyColour().end());
     }
     report["fallback_sprites"] = names;
+    if (renderer_) report["scene_drawn"] = SceneDrawn(renderer_->scene().drawn());
     if (renderer_) report["ui_cover"] = round(renderer_->UICover());
 }
 

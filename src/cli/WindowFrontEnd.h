@@ -4,6 +4,8 @@
 // can write one frame's picture as a PNG.
 #include "cli/GameFrontEnd.h"
 
+#include "engine/render/SceneRenderer.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -37,10 +39,16 @@ public:
     bool Finish() override;
     void Snapshot(const std::string& label) override;
     // "frame_ms": the median and 99th percentile of the frames' whole time (events, the
-    // game's step, drawing, upload and present); "fallback_sprites": the sprite and
+    // game's step, drawing, upload and present); "airport_frame_ms": the same over the
+    // frames from the first one that shows the airport on (the boot and login left out);
+    // "fallback_sprites": the sprite and
     // texture names the last picture drew without a picture of their own; "ui_cover": the
     // share of the window the widgets cover opaquely.
     void AddToReport(nlohmann::ordered_json& report) const override;
+    // "scene_drawn": what the last picture of the scene holds: the walkers' figures (how many,
+    // the widest and tallest in pixels) and, by picture name, the ground pictures (how many,
+    // the least width and height in pixels).
+    static nlohmann::ordered_json SceneDrawn(const std::vector<engine::SceneRenderer::Drawn>& drawn);
     // The median and 99th percentile (nearest rank) of the times; zeros for none.
     static std::pair<double, double> MedianAndP99(std::vector<double> ms);
 
@@ -52,6 +60,8 @@ public:
     static std::string FacilityCaption(const engine::GameObject* go);
     // The scene's brightness: the airport's main light over its day value, at most 1 (1 on the world map).
     static float Daylight();
+    // Whether the airport is on screen: the building state is active with its scene set up.
+    static bool AirportShown();
     // The screen changed size: the UI root's adaptation and the touch screen follow.
     static void Resize(int32_t width, int32_t height);
 
@@ -65,4 +75,6 @@ private:
     bool shotFailed_ = false;
     std::chrono::steady_clock::time_point frameStart_;
     std::vector<double> frameMs_;
+    // The frames' times from the first that showed the airport on.
+    std::vector<double> airportFrameMs_;
 };

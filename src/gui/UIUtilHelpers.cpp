@@ -159,6 +159,11 @@ std::string UIUtil::GetRewardSpriteName(int type, bool special) {
         case 1001:
         case 1002: return "commersialTicket";
         case 1102: return "commersial2Lottery";
+        // A crew member (anyone; an entry that knows the person shows their portrait), the
+        // VIP membership and the end of adverts.
+        case 19: return "staff_0";
+        case 98: return "vip";
+        case 99: return "noAd";
         default: return "";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "design/DesignText.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
 #include "scene/LevelInfo.h"
@@ -137,6 +138,40 @@ void DescribeAeroplane(const engine::GameObject* go, SceneDrawing& d) {
     d.look.shape = engine::Look::Shape::Ellipse;
 }
 
+// The terminal's floor, its apron and its zones: plain objects under "terminal", each
+// laid on the ground over its own scale (x by z), with the picture of its name; a zone
+// shows its name.
+bool DescribeTerminalPart(const engine::GameObject* go, SceneDrawing& d) {
+    const engine::GameObject* parent = go->parent();
+    if (!parent || parent->name() != "terminal" || go->childCount() > 0) return false;
+    const engine::Transform* t = go->transform();
+    const engine::Vector3 s = t->lossyScale(), f = t->forward();
+    d.kind = SceneDrawing::Kind::Ground;
+    d.centre = t->position();
+    d.size = engine::Vector3(std::fabs(s.x), 0.0f, std::fabs(s.z));
+    d.yaw = glm::degrees(std::atan2(f.x, f.z));
+    const std::string& name = go->name();
+    d.picture = "scene/" + name;
+    constexpr const char* kZone = "zone_";
+    if (name.rfind(kZone, 0) == 0) {
+        const std::string kind = name.substr(std::char_traits<char>::length(kZone));
+        Color c = Color(0.55f, 0.58f, 0.62f);
+        if (kind == "checkin") c = KindColor(passengerProcessorObj::checkInDesk);
+        else if (kind == "security") c = KindColor(passengerProcessorObj::securityDesk);
+        else if (kind == "shops") c = KindColor(passengerProcessorObj::shop);
+        else if (kind == "gates") c = KindColor(passengerProcessorObj::boardingDesk);
+        d.look.fill = Color(c.r, c.g, c.b, 0.18f);
+        d.look.outline = Color(c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 0.8f);
+        d.caption = DesignText::Get("zoneName_" + kind);
+        d.captionColor = Color::White();
+    } else {
+        // The floor's stone and the apron's tarmac, while their pictures are missing.
+        d.look.fill = name == "apron" ? Color(0.42f, 0.44f, 0.48f) : Color(0.91f, 0.89f, 0.85f);
+        d.look.outline = Color(0.36f, 0.39f, 0.45f);
+    }
+    return true;
+}
+
 Color WeatherColor(int32_t idx) {
     switch (idx) {
         case 1: return Color(1.0f, 0.8f, 0.15f);  // sun
@@ -207,7 +242,7 @@ bool SceneDrawings::Describe(const engine::GameObject* go, SceneDrawing& d) {
         const WalkerState s = StateOf(*c);
         d.kind = SceneDrawing::Kind::Figure;
         d.centre = go->transform()->position();
-        d.size = engine::Vector3(0.7f, kWalkerHeight, 0.7f);
+        d.size = engine::Vector3(kWalkerWidth, kWalkerHeight, kWalkerWidth);
         d.minPixels = kWalkerMinPixels;
         d.look.fill = ColorOf(s);
         // Boarding walkers are round, so the colour is not the only sign.
@@ -222,7 +257,7 @@ bool SceneDrawings::Describe(const engine::GameObject* go, SceneDrawing& d) {
         DescribeAeroplane(go, d);
         return true;
     }
-    return false;
+    return DescribeTerminalPart(go, d);
 }
 
 engine::Camera* SceneDrawings::ViewCamera() {

@@ -4,7 +4,8 @@
 # (a 200-seat aeroplane, 600 passengers a day, more doors for them to come in by);
 # a headless run plays the morning up to the first flights, ending about now, so
 # that the window, on the wall clock, opens on an airport with more than a hundred
-# walkers and is shot at the default zoom (airport.png). Then, on a new game, the
+# walkers and is shot at the default zoom (airport.png): the terminal's floor and zones,
+# the stands, walkers smaller than the desks. Then, on a new game, the
 # world button opens the map and the window is shot with the marker of every open
 # city in view (map.png). Each picture is checked for what a player must see in it.
 set -euo pipefail
@@ -55,6 +56,20 @@ JSON
     || fail "airline play failed in the airport" airport.log
 walkers="$(python3 -c "import json; print(json.load(open('airport.r.json'))['passengers'])")"
 [ "$walkers" -gt 100 ] || fail "only $walkers walkers in the airport" airport.r.json
+# What the scene's last picture held: the terminal's floor with its zones marked, the stands, and
+# walkers drawn smaller than the check-in desks they queue at (yet six pixels tall).
+python3 - airport.r.json <<'PY' || fail "the airport is not drawn to be read at a glance" airport.r.json
+import json, sys
+drawn = json.load(open(sys.argv[1]))["scene_drawn"]
+pictures, figures = drawn["pictures"], drawn["figures"]
+for name in ("scene/floor", "scene/zone_checkin", "scene/zone_security", "scene/zone_gates", "scene/stand"):
+    assert pictures.get(name, {}).get("count", 0) >= 1, (name, sorted(pictures))
+assert figures["count"] > 100, figures
+# The largest figure (a walker or the crew on a stand) is shorter than the desk is wide and less than half as wide.
+desk = pictures["scene/obj_10001"]["min_px"]
+fw, fh = figures["max_px"]
+assert 6 <= fh < desk[0] and fw * 2 < desk[0], (figures, desk)
+PY
 
 cat > map.json <<'JSON'
 [

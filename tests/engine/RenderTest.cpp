@@ -456,6 +456,106 @@ TEST_F(SceneRendererTest, AGroundObjectWithAPictureIsDrawnFromItTurnedAndFromIts
     }
 }
 
+TEST_F(SceneRendererTest, AGroundPictureKeptFromFrameToFrameFollowsItsObjectTheDaylightAndTheCanvas) {
+    UIRoot::SetScreenSize(100, 100);
+    // Looking straight down: 10 pixels a unit, world x to the right and world z up the screen.
+    AddTemplate("Scenes/Top", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 10, 0], "euler": [90, 0, 0],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "desk", "pos": [0, 0, 0]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Top"), nullptr);
+    Frames(1);
+    GameObject* desk = GameObject::FindInScene("desk");
+    ASSERT_NE(desk, nullptr);
+    fs->CreateDirectories("/pics/scene");
+    fs->WriteAll("/pics/scene/desk.svg", R"(<svg viewBox="0 0 40 20"></svg>)");
+    PictureBook book(*fs, "/pics", std::make_unique<HalvesDecoder>());
+    LookTable looks;
+    SceneRenderer scene(looks);
+    scene.pictures = &book;
+    float light = 1.0f;
+    scene.daylight = [&] { return light; };
+    scene.describe = [](const GameObject* go, SceneDrawing& d) {
+        if (go->name() != "desk") return false;
+        d.centre = go->transform()->position();
+        d.size = Vector3(4, 0, 2);
+        d.picture = "scene/desk";
+        return true;
+    };
+    // Unturned, the desk covers world x -2..2 and z -1..1: its far half (red) up the screen, its near half blue.
+    const uint32_t sky = 0xff000000u | static_cast<uint32_t>(std::lround(SceneRenderer::sky.b * 255)) << 16 |
+        static_cast<uint32_t>(std::lround(SceneRenderer::sky.g * 255)) << 8 |
+        static_cast<uint32_t>(std::lround(SceneRenderer::sky.r * 255));
+    struct Step {
+        const char* what;
+        float x, light;
+        int32_t canvas;
+        uint32_t far, nearHalf;
+        bool oldPlaceIsSky;
+    };
+    const Step steps[] = {
+        {"first frame", 0, 1, 100, 0xff0000ffu, 0xffff0000u, false},
+        {"nothing changed", 0, 1, 100, 0xff0000ffu, 0xffff0000u, false},
+        {"moved two units right", 2, 1, 100, 0xff0000ffu, 0xffff0000u, true},
+        {"dimmed to half", 2, 0.5f, 100, 0xff000080u, 0xff800000u, true},
+        {"a canvas of another size", 2, 0.5f, 120, 0xff000080u, 0xff800000u, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        desk->transform()->SetPosition(Vector3(s.x, 0, 0));
+        light = s.light;
+        UIRoot::SetScreenSize(s.canvas, s.canvas);
+        Canvas cv(s.canvas, s.canvas);
+        scene.Draw(cv);
+        // Ten units across the canvas, the world's origin in its middle.
+        const int32_t unit = s.canvas / 10, mid = s.canvas / 2;
+        const int32_t x = mid + static_cast<int32_t>(s.x * static_cast<float>(unit));
+        EXPECT_EQ(cv.Pixel(x, mid - unit / 2), s.far);
+        EXPECT_EQ(cv.Pixel(x, mid + unit / 2), s.nearHalf);
+        if (s.oldPlaceIsSky) {
+            const uint32_t dimmedSky = s.light < 1 ? cv.Pixel(1, 1) : sky;
+            EXPECT_EQ(cv.Pixel(mid - unit * 3 / 2, mid - unit / 2), dimmedSky) << "its old place";
+        }
+        ASSERT_EQ(scene.drawn().size(), 1u);
+        EXPECT_TRUE(scene.drawn()[0].pictured);
+    }
+    UIRoot::SetScreenSize(100, 100);
+}
+
+TEST(CanvasTest, APictureSeenInPerspectiveFillsItsShapeAndNothingBesideIt) {
+    // Two by two: red, blue over green, white, laid on a shape narrower at its far (top) edge.
+    const Picture p{2, 2, {0xff0000ffu, 0xffff0000u, 0xff00ff00u, 0xffffffffu}};
+    const PixelPoint trapezoid[4] = {{15, 5}, {25, 5}, {35, 35}, {5, 35}};
+    Canvas cv(40, 40);
+    cv.Clear(kBlack);
+    cv.DrawPictureOnQuad(p, trapezoid, Color::White(), cv.bounds());
+    struct Case {
+        int x, y;
+        uint32_t expected;
+    };
+    // The far edge is a third as wide, so three times as far: the far half takes rows 5 to 12.5 alone,
+    // and a row above the middle already shows the near half.
+    for (const Case c :
+         {Case{18, 7, 0xff0000ffu}, Case{22, 7, 0xffff0000u}, Case{10, 33, 0xff00ff00u}, Case{30, 33, 0xffffffffu},
+          Case{17, 16, 0xff00ff00u}, Case{12, 7, 0xff000000u}, Case{28, 7, 0xff000000u}, Case{3, 33, 0xff000000u},
+          Case{37, 33, 0xff000000u}, Case{20, 37, 0xff000000u}, Case{20, 3, 0xff000000u}})
+        EXPECT_EQ(cv.Pixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+    // Each row is filled between the slanted edges, without a gap.
+    for (int y = 6; y < 34; ++y) {
+        const float half = 5.0f + 10.0f * (static_cast<float>(y) + 0.5f - 5.0f) / 30.0f;
+        for (int x = static_cast<int>(std::ceil(20.0f - half + 0.5f)); x < static_cast<int>(20.0f + half - 0.5f); ++x)
+            ASSERT_NE(cv.Pixel(x, y), 0xff000000u) << x << "," << y;
+    }
+    // Clipped to a rectangle, nothing is drawn outside it.
+    Canvas clipped(40, 40);
+    clipped.Clear(kBlack);
+    clipped.DrawPictureOnQuad(p, trapezoid, Color::White(), {0, 0, 20, 20});
+    EXPECT_EQ(clipped.Pixel(18, 7), 0xff0000ffu);
+    EXPECT_EQ(clipped.Pixel(22, 7), 0xff000000u);
+    EXPECT_EQ(clipped.Pixel(10, 33), 0xff000000u);
+}
+
 class LabelColourTest : public UITest {};
 
 TEST_F(LabelColourTest, CodedTextColoursForLightPanelsAreLiftedToReadOnDarkOnesAndKeptOnLightOnes) {

@@ -3,6 +3,7 @@
 // and never too small to see, aeroplanes turned as they stand.
 #include "AirportSceneFixture.h"
 
+#include "design/DesignText.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
@@ -193,6 +194,67 @@ TEST_F(SceneDrawingsTest, AnAeroplaneIsDrawnAsOneTurnedWithItsHeading) {
         EXPECT_NEAR(std::fmod(d.yaw + 360.0f, 360.0f), yaw, 0.01f);
         EXPECT_FALSE(d.drawChildren) << "its parts are not drawn as boxes of their own";
     }
+}
+
+TEST_F(SceneDrawingsTest, TheTerminalsFloorAndZonesLieUnderItsDesksAndAQueueLeavesItsDeskInView) {
+    const GameDesignHolder& design = GameDesignHolder::Current();
+    // The floor's middle is nearer the camera than the desk, and the zone's too: flat things are
+    // laid by size, the larger under the smaller, not by distance.
+    auto* terminal = engine::GameObject::Create("terminal");
+    auto part = [&](const char* name, engine::Vector3 at, float w, float depth) {
+        auto* go = engine::GameObject::Create(name, terminal);
+        go->transform()->SetPosition(at);
+        go->transform()->SetLocalScale(engine::Vector3(w, 1.0f, depth));
+        return go;
+    };
+    engine::GameObject* floor = part("floor", engine::Vector3(0.0f, 0.0f, -14.0f), 30.0f, 20.0f);
+    engine::GameObject* zone = part("zone_checkin", engine::Vector3(0.0f, 0.0f, -12.0f), 10.0f, 8.0f);
+    engine::GameObject* go = engine::TemplateLibrary::Instantiate("Prefab/objects/obj_10001_1");
+    ASSERT_NE(go, nullptr);
+    auto* desk = go->GetComponent<passengerProcessorObj>();
+    desk->cfg = design.GetObjectConfig(10001);
+    desk->lvCfg = design.GetObjectLevelConfig(10001, 1);
+    go->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
+    // A walker in the desk's queue, a step in front of it.
+    MovingChar* walker = Passenger("walker", engine::Vector3(0.0f, 0.0f, -11.8f));
+    walker->status = MovingChar::CharStatus::inQueue;
+    Frames(1);
+
+    struct Part {
+        engine::GameObject* object;
+        std::string picture, caption;
+    };
+    for (const Part& p : {Part{floor, "scene/floor", ""}, Part{zone, "scene/zone_checkin", "zoneName_checkin"}}) {
+        SCOPED_TRACE(p.picture);
+        engine::SceneDrawing d;
+        ASSERT_TRUE(SceneDrawings::Describe(p.object, d));
+        EXPECT_EQ(d.kind, engine::SceneDrawing::Kind::Ground);
+        EXPECT_EQ(d.picture, p.picture);
+        EXPECT_TRUE(std::filesystem::exists(std::string(AIRLINE_CONTENT_DIR) + "/Pictures/" + p.picture + ".svg"));
+        EXPECT_EQ(d.caption, p.caption.empty() ? "" : DesignText::Get(p.caption));
+        EXPECT_NE(d.caption, p.caption.empty() ? "x" : p.caption) << "a zone shows its name's text";
+    }
+    engine::SceneDrawing t;
+    EXPECT_FALSE(SceneDrawings::Describe(terminal, t)) << "the terminal itself is its parts";
+
+    engine::Canvas cv(720, 1280);
+    auto drawn = Draw(cv);
+    ASSERT_TRUE(drawn.count(go) && drawn.count(floor) && drawn.count(zone) && drawn.count(walker->gameObject()));
+    // The desk's plate shows over the floor and the zone: its own colour a little right of its middle
+    // (clear of its caption and the walker before it).
+    engine::SceneDrawing deskLook;
+    ASSERT_TRUE(SceneDrawings::Describe(go, deskLook));
+    const engine::PixelRect deskRect = drawn.at(go).rect;
+    const engine::Color got = cv.PixelColor(deskRect.x + deskRect.w * 4 / 5, deskRect.y + deskRect.h * 3 / 4);
+    EXPECT_NEAR(got.r, deskLook.look.fill.r, 0.02f);
+    EXPECT_NEAR(got.g, deskLook.look.fill.g, 0.02f);
+    EXPECT_NEAR(got.b, deskLook.look.fill.b, 0.02f);
+    // The walker is smaller than the desk it queues at: shorter than the desk is wide, and far less of it.
+    const engine::PixelRect w = drawn.at(walker->gameObject()).rect;
+    EXPECT_GE(w.h, 6);
+    EXPECT_LT(w.h, deskRect.w);
+    EXPECT_LT(w.w * 2, deskRect.w);
+    EXPECT_LT(w.w * w.h * 3, deskRect.w * deskRect.h);
 }
 
 }  // namespace

@@ -469,3 +469,40 @@ TEST_F(ShopItemsTest, RewardItemInListIconsAndItsMessage) {
     EXPECT_EQ(value, 2);
     msgs->UnRegisterHandler(id, GUIMsgHandler{this, "probe", [](GUIMsg&) {}});
 }
+
+// Entries that are no quantity: a crew member shows who (portrait and name), never the
+// person's id as a count; the VIP membership and the end of adverts show their own
+// pictures and names; a quantity keeps its count and no name.
+TEST_F(ShopItemsTest, RewardItemInListShowsACrewMemberByPortraitAndNameAndTheUnlocksByTheirNames) {
+    engine::GameObject* go = engine::TemplateLibrary::Instantiate("UI/rewardItemInList", UITestUtil::UIRootObject());
+    ASSERT_TRUE(go);
+    auto* entry = go->GetComponent<RewardItemInList>();
+    ASSERT_TRUE(entry);
+    Pump();
+    const auto person = App::Game()->GDHolder()->GetPeopleConfig(12001);
+    ASSERT_TRUE(person);
+    struct Case {
+        int32_t type, count;
+        std::string icon, name, countText;
+    };
+    const Case cases[] = {
+        {19, 12001, "staff_12001", Text("pName_12001"), ""},
+        {19, 11059, "staff_11059", Text("pName_11059"), ""},
+        // Nobody the tables know: a crew member in general.
+        {19, 1, "staff_0", Text("rewardName_19"), ""},
+        {98, 1, "vip", Text("rewardName_98"), "1"},
+        {99, 1, "noAd", Text("rewardName_99"), "1"},
+        {5, 100, "trainbook2", "", "100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        entry->lb_name->SetText("");
+        entry->Init(c.type, c.count);
+        EXPECT_EQ(entry->sp_icon->spriteName, c.icon);
+        EXPECT_EQ(entry->lb_name->text(), c.name);
+        EXPECT_EQ(entry->lb_count->text(), c.countText);
+        EXPECT_NE(entry->lb_name->text(), "rewardName_19") << "every name is a text of the table";
+    }
+    EXPECT_NE(Text("pName_12001"), Text("pName_11059"));
+    EXPECT_NE(Text("rewardName_98"), "rewardName_98");
+}

@@ -43,20 +43,6 @@ void Canvas::Clear(const Color& c) {
     std::fill(pixels_.begin(), pixels_.end(), p);
 }
 
-void Canvas::Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const {
-    if (a == 0) return;
-    if (a >= 255) {
-        dst = r | g << 8 | b << 16 | 0xff000000u;
-        return;
-    }
-    const uint32_t inv = 255 - a;
-    const uint32_t dr = dst & 0xff, dg = dst >> 8 & 0xff, db = dst >> 16 & 0xff;
-    const uint32_t nr = (r * a + dr * inv + 127) / 255;
-    const uint32_t ng = (g * a + dg * inv + 127) / 255;
-    const uint32_t nb = (b * a + db * inv + 127) / 255;
-    dst = nr | ng << 8 | nb << 16 | 0xff000000u;
-}
-
 void Canvas::FillRect(const PixelRect& r, const Color& c, const PixelRect& clip) {
     const PixelRect d = r.Intersect(clip).Intersect(bounds());
     if (d.empty()) return;
@@ -138,6 +124,7 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
             ? SliceSample(off, r.w, p.width, bx, dbx)
             : std::min(p.width - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.width / r.w));
     }
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     for (int32_t y = d.y; y < d.y + d.h; ++y) {
         const int32_t off = y - r.y;
         const int32_t sy = border > 0
@@ -145,6 +132,11 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
             : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
         const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * p.width;
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+        if (plain) {
+            // Untinted, the picture's own pixels: no channel to scale.
+            for (int32_t x = 0; x < d.w; ++x) BlendPacked(row[d.x + x], src[cols[static_cast<size_t>(x)]]);
+            continue;
+        }
         for (int32_t x = 0; x < d.w; ++x) {
             const uint32_t s = src[cols[static_cast<size_t>(x)]];
             const uint32_t a = ((s >> 24) * ta + 127) / 255;
@@ -155,15 +147,28 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
     }
 }
 
-void Canvas::DrawPictureOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& clip) {
+namespace {
+// Narrows [lo, hi] to where k * x + m >= 0; false when nothing is left.
+bool KeepNonNegative(double k, double m, double& lo, double& hi) {
+    if (std::fabs(k) < 1e-12) return m >= 0.0;
+    const double at = -m / k;
+    if (k > 0.0) lo = std::max(lo, at);
+    else hi = std::min(hi, at);
+    return lo <= hi;
+}
+}  // namespace
+
+Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& within,
+                          PixelRect& at) {
+    at = {};
     if (p.width <= 0 || p.height <= 0 || p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height))
-        return;
+        return {};
     // The projective map of the unit square onto the shape, (u, v) -> (x, y), then its inverse.
     const double x0 = q[0].x, y0 = q[0].y, x1 = q[1].x, y1 = q[1].y, x2 = q[2].x, y2 = q[2].y, x3 = q[3].x, y3 = q[3].y;
     const double dx1 = x1 - x2, dx2 = x3 - x2, dx3 = x0 - x1 + x2 - x3;
     const double dy1 = y1 - y2, dy2 = y3 - y2, dy3 = y0 - y1 + y2 - y3;
     const double den = dx1 * dy2 - dx2 * dy1;
-    if (std::fabs(den) < 1e-9) return;
+    if (std::fabs(den) < 1e-9) return {};
     const double g = (dx3 * dy2 - dx2 * dy3) / den, h = (dx1 * dy3 - dx3 * dy1) / den;
     const double a = x1 - x0 + g * x1, b = x3 - x0 + h * x3, c = x0;
     const double d = y1 - y0 + g * y1, e = y3 - y0 + h * y3, f = y0;
@@ -171,34 +176,59 @@ void Canvas::DrawPictureOnQuad(const Picture& p, const PixelPoint (&q)[4], const
     const double A = e - f * h, B = c * h - b, C = b * f - c * e;
     const double D = f * g - d, E = a - c * g, F = c * d - a * f;
     const double G = d * h - e * g, H = b * g - a * h, I = a * e - b * d;
-    if (std::fabs(I) < 1e-12 && std::fabs(G) < 1e-12 && std::fabs(H) < 1e-12) return;
+    if (std::fabs(I) < 1e-12 && std::fabs(G) < 1e-12 && std::fabs(H) < 1e-12) return {};
     ScreenBounds box;
     for (const PixelPoint& pt : q) box.Add(pt.x, pt.y);
     const PixelRect r{static_cast<int32_t>(std::floor(box.x0)), static_cast<int32_t>(std::floor(box.y0)),
                       static_cast<int32_t>(std::ceil(box.x1)) - static_cast<int32_t>(std::floor(box.x0)),
                       static_cast<int32_t>(std::ceil(box.y1)) - static_cast<int32_t>(std::floor(box.y0))};
-    const PixelRect dst = r.Intersect(clip).Intersect(bounds());
-    if (dst.empty()) return;
+    const PixelRect dst = r.Intersect(within);
+    if (dst.empty()) return {};
+    Picture out{dst.w, dst.h, std::vector<uint32_t>(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h), 0u)};
+    at = dst;
+    // w keeps one sign inside the shape (no point of it lies at infinity): that of its middle.
+    const double mx = (x0 + x1 + x2 + x3) * 0.25, my = (y0 + y1 + y2 + y3) * 0.25;
+    const double sw = G * mx + H * my + I < 0.0 ? -1.0 : 1.0;
     const uint32_t tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     const double pw = p.width, ph = p.height;
     for (int32_t y = dst.y; y < dst.y + dst.h; ++y) {
         const double py = y + 0.5;
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        for (int32_t x = dst.x; x < dst.x + dst.w; ++x) {
+        // u, v and w along the row are k * x + m; each of 0 <= u < 1, 0 <= v < 1 and w > 0,
+        // times w's sign, is one such line kept at or above zero: their common span is the
+        // row's part of the shape, found once so that no pixel outside it is visited.
+        const double mu = B * py + C, mv = E * py + F, mw = H * py + I;
+        double lo = dst.x + 0.5, hi = dst.x + dst.w - 0.5;
+        if (!KeepNonNegative(sw * G, sw * mw, lo, hi) || !KeepNonNegative(sw * A, sw * mu, lo, hi) ||
+            !KeepNonNegative(sw * (G - A), sw * (mw - mu), lo, hi) || !KeepNonNegative(sw * D, sw * mv, lo, hi) ||
+            !KeepNonNegative(sw * (G - D), sw * (mw - mv), lo, hi))
+            continue;
+        // One pixel of slack each side: the exact test below decides the edge pixels.
+        const int32_t xa = std::max(dst.x, static_cast<int32_t>(std::floor(lo - 0.5)) - 1);
+        const int32_t xb = std::min(dst.x + dst.w - 1, static_cast<int32_t>(std::ceil(hi - 0.5)) + 1);
+        uint32_t* row = out.pixels.data() + static_cast<size_t>(y - dst.y) * dst.w;
+        for (int32_t x = xa; x <= xb; ++x) {
             const double px = x + 0.5;
-            const double w = G * px + H * py + I;
+            const double w = G * px + mw;
             if (std::fabs(w) < 1e-12) continue;
-            const double u = (A * px + B * py + C) / w, v = (D * px + E * py + F) / w;
+            const double inv = 1.0 / w;
+            const double u = (A * px + mu) * inv, v = (D * px + mv) * inv;
             if (u < 0.0 || v < 0.0 || u >= 1.0 || v >= 1.0) continue;
             const auto sx = std::min(p.width - 1, static_cast<int32_t>(u * pw));
             const auto sy = std::min(p.height - 1, static_cast<int32_t>(v * ph));
             const uint32_t s = p.pixels[static_cast<size_t>(sy) * p.width + sx];
-            const uint32_t al = ((s >> 24) * ta + 127) / 255;
-            if (al == 0) continue;
-            Blend(row[x], ((s & 0xff) * tr + 127) / 255, ((s >> 8 & 0xff) * tg + 127) / 255,
-                  ((s >> 16 & 0xff) * tb + 127) / 255, al);
+            row[x - dst.x] = plain ? s
+                                   : ((s & 0xff) * tr + 127) / 255 | ((s >> 8 & 0xff) * tg + 127) / 255 << 8 |
+                    ((s >> 16 & 0xff) * tb + 127) / 255 << 16 | ((s >> 24) * ta + 127) / 255 << 24;
         }
     }
+    return out;
+}
+
+void Canvas::DrawPictureOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& clip) {
+    PixelRect at;
+    const Picture laid = LayOnQuad(p, q, tint, clip.Intersect(bounds()), at);
+    if (!at.empty()) DrawPicture(laid, at, 0, Color::White(), clip);
 }
 
 uint32_t Canvas::Pixel(int32_t x, int32_t y) const {

@@ -28,6 +28,7 @@ struct ScreenBounds {
 // A point on the canvas in pixels from its top-left corner; fractions are kept.
 struct PixelPoint {
     float x = 0, y = 0;
+    bool operator==(const PixelPoint&) const = default;
 };
 
 // Coverage 0..255 per pixel, row by row (a glyph run's shape).
@@ -72,6 +73,12 @@ public:
     // on the given points, and each pixel samples the picture through the plane's perspective
     // (nearest pixel), times the tint. A shape folded onto a line draws nothing.
     void DrawPictureOnQuad(const Picture& p, const PixelPoint (&corners)[4], const Color& tint, const PixelRect& clip);
+    // The same picture laid on the shape once, to be drawn again 1:1 at `at` (DrawPicture with
+    // no tint) as long as the shape stays put: its pixels times the tint, clear outside the
+    // shape, over the part of the shape's box within `within`. Empty (and `at` empty) when
+    // nothing of it shows.
+    static Picture LayOnQuad(const Picture& p, const PixelPoint (&corners)[4], const Color& tint,
+                             const PixelRect& within, PixelRect& at);
 
     // Packed 0xAABBGGRR: bytes R, G, B, A in memory order on a little-endian machine.
     uint32_t Pixel(int32_t x, int32_t y) const;
@@ -82,8 +89,35 @@ public:
 
 private:
     void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
+    // A packed picture pixel (0xAABBGGRR, not premultiplied) over the pixel.
+    void BlendPacked(uint32_t& dst, uint32_t s) const;
     int32_t width_ = 1, height_ = 1;
     std::vector<uint32_t> pixels_;
 };
+
+// Inline: every fill and picture calls them once a pixel.
+inline void Canvas::Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const {
+    if (a == 0) return;
+    if (a >= 255) {
+        dst = r | g << 8 | b << 16 | 0xff000000u;
+        return;
+    }
+    const uint32_t inv = 255 - a;
+    const uint32_t dr = dst & 0xff, dg = dst >> 8 & 0xff, db = dst >> 16 & 0xff;
+    const uint32_t nr = (r * a + dr * inv + 127) / 255;
+    const uint32_t ng = (g * a + dg * inv + 127) / 255;
+    const uint32_t nb = (b * a + db * inv + 127) / 255;
+    dst = nr | ng << 8 | nb << 16 | 0xff000000u;
+}
+
+inline void Canvas::BlendPacked(uint32_t& dst, uint32_t s) const {
+    const uint32_t a = s >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        dst = s;
+        return;
+    }
+    Blend(dst, s & 0xff, s >> 8 & 0xff, s >> 16 & 0xff, a);
+}
 
 }  // namespace engine

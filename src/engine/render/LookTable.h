@@ -21,6 +21,7 @@ struct Look {
     float size[3] = {0.0f, 0.0f, 0.0f};
     // A scene object's picture (by name), drawn over its box where the window has it.
     std::string picture;
+    bool operator==(const Look&) const = default;
 };
 
 class LookTable {

@@ -112,6 +112,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                 Item item{tier, glm::length(drawings_.back().centre - camPos), rect, drawings_.back().look, {},
                           go,   static_cast<int32_t>(drawings_.size()) - 1};
                 const SceneDrawing& kept = drawings_.back();
+                item.footprint = std::fabs(kept.size.x * kept.size.z);
                 if (kept.kind == SceneDrawing::Kind::Ground && !kept.picture.empty()) {
                     Vector3 c[8];
                     GroundCorners(kept, c);
@@ -137,6 +138,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                       {},
                       {},
                       go};
+            item.footprint = b.size().x * b.size().z;
             if (look) item.look = *look;
             else {
                 // A collider without a look of its own takes its owner's name colour.
@@ -166,6 +168,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                       *look,
                       {},
                       go};
+            item.footprint = glm::length(corners[1] - corners[0]) * glm::length(corners[4] - corners[0]);
             if (!look->picture.empty()) {
                 // The box's top face, turned with the object: corners 6, 7, 3, 2 are far-left, far-right,
                 // near-right, near-left.
@@ -207,6 +210,20 @@ void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t si
 
 bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light) {
     if (!pictures || name.empty() || !item.hasQuad) return false;
+    // Laid once where it lies and drawn again from there while it stays put: most of the
+    // ground keeps still between frames, and laying a picture through the perspective is
+    // the dearest drawing there is.
+    const auto same = [&](const Laid& l) {
+        return l.object == item.object && l.name == name && l.light == light && l.canvasW == canvas.width() &&
+            l.canvasH == canvas.height() &&
+            std::equal(std::begin(l.quad), std::end(l.quad), std::begin(item.quad),
+                       [](const PixelPoint& a, const PixelPoint& b) { return a.x == b.x && a.y == b.y; });
+    };
+    if (auto it = std::find_if(laid_.begin(), laid_.end(), same); it != laid_.end()) {
+        it->used = true;
+        if (!it->at.empty()) canvas.DrawPicture(it->pixels, it->at, 0, Color::White(), canvas.bounds());
+        return true;
+    }
     const std::optional<PictureBook::Info> info = pictures->Describe(name);
     if (!info) return false;
     // Decoded at about the size it covers, its own aspect kept, so neither side is short of pixels.
@@ -223,7 +240,11 @@ bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, c
     const Picture* p = pictures->Get(name, std::max(1, static_cast<int32_t>(std::lround(w * fit))),
                                      std::max(1, static_cast<int32_t>(std::lround(h * fit))));
     if (!p) return false;
-    canvas.DrawPictureOnQuad(*p, q, Color(light, light, light, 1.0f), canvas.bounds());
+    Laid l{item.object, name,          {q[0], q[1], q[2], q[3]}, light, canvas.width(), canvas.height(), {}, {},
+           true,        item.tier == 0};
+    l.pixels = Canvas::LayOnQuad(*p, q, Color(light, light, light, 1.0f), canvas.bounds(), l.at);
+    if (!l.at.empty()) canvas.DrawPicture(l.pixels, l.at, 0, Color::White(), canvas.bounds());
+    laid_.push_back(std::move(l));
     return true;
 }
 
@@ -327,56 +348,105 @@ bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
     return pictured;
 }
 
+bool SceneRenderer::DrawItem(Canvas& canvas, Item& i, float light) {
+    const PixelRect all = canvas.bounds();
+    Drawn* shown = nullptr;
+    if (!i.rect.Intersect(all).empty()) {
+        drawn_.push_back({i.object,
+                          i.rect,
+                          i.drawing >= 0 ? drawings_[static_cast<size_t>(i.drawing)].kind
+                                         : (i.look.shape == Look::Shape::Figure ? SceneDrawing::Kind::Figure
+                                                                                : SceneDrawing::Kind::Ground),
+                          i.drawing >= 0,
+                          false,
+                          {}});
+        shown = &drawn_.back();
+    }
+    auto pictured = [&](const std::string& picture) {
+        if (shown) {
+            shown->pictured = true;
+            shown->picture = picture;
+        }
+        return true;
+    };
+    if (i.drawing >= 0) {
+        if (DrawDescribed(canvas, i, light)) return pictured(drawings_[static_cast<size_t>(i.drawing)].picture);
+        return false;
+    }
+    i.look.fill = Shade(i.look.fill, light);
+    if (i.look.outline) i.look.outline = Shade(*i.look.outline, light);
+    const bool fromPicture = DrawGroundPicture(canvas, i.look.picture, i, light);
+    if (fromPicture) {
+        pictured(i.look.picture);
+    } else if (i.look.shape == Look::Shape::Figure) {
+        // A head over a body.
+        const int32_t head = std::max(2, i.rect.h / 3);
+        canvas.FillEllipse({i.rect.x + (i.rect.w - head) / 2, i.rect.y, head, head}, Shade(i.look.fill, 1.1f), all);
+        canvas.FillRect({i.rect.x, i.rect.y + head, i.rect.w, i.rect.h - head}, i.look.fill, all);
+    } else if (i.look.shape == Look::Shape::Ellipse) {
+        canvas.FillEllipse(i.rect, i.look.fill, all);
+    } else {
+        canvas.FillRect(i.rect, i.look.fill, all);
+        if (i.look.outline) canvas.StrokeRect(i.rect, *i.look.outline, 1, all);
+    }
+    if (!i.caption.empty())
+        DrawText(canvas, i.caption, std::clamp(i.rect.h / 2, 8, 24), i.rect.x + i.rect.w / 2, i.rect.y + i.rect.h / 2,
+                 Color::White(), true);
+    return fromPicture;
+}
+
 void SceneRenderer::Draw(Canvas& canvas) {
     const float light = daylight ? std::clamp(daylight(), 0.0f, 1.0f) : 1.0f;
-    canvas.Clear(Shade(sky, light));
     items_.clear();
     drawings_.clear();
     drawn_.clear();
     Engine* eng = Engine::Current();
     Camera* cam = ViewCamera();
-    if (!eng || !cam) return;
+    if (!eng || !cam) {
+        canvas.Clear(Shade(sky, light));
+        groundKeys_.clear();
+        return;
+    }
     if (captions_.size() > 512) captions_.clear();
+    for (Laid& l : laid_) l.used = false;
     for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.tier != b.tier) return a.tier < b.tier;
+        if (a.tier == 0 && a.footprint != b.footprint) return a.footprint > b.footprint;
         return a.distance > b.distance;
     });
-    const PixelRect all = canvas.bounds();
-    for (Item& i : items_) {
-        bool* pictured = nullptr;
-        if (!i.rect.Intersect(all).empty()) {
-            drawn_.push_back({i.object, i.rect,
-                              i.drawing >= 0 ? drawings_[static_cast<size_t>(i.drawing)].kind
-                                             : (i.look.shape == Look::Shape::Figure ? SceneDrawing::Kind::Figure
-                                                                                    : SceneDrawing::Kind::Ground),
-                              i.drawing >= 0});
-            pictured = &drawn_.back().pictured;
-        }
-        if (i.drawing >= 0) {
-            const bool p = DrawDescribed(canvas, i, light);
-            if (pictured) *pictured = p;
-            continue;
-        }
-        i.look.fill = Shade(i.look.fill, light);
-        if (i.look.outline) i.look.outline = Shade(*i.look.outline, light);
-        if (DrawGroundPicture(canvas, i.look.picture, i, light)) {
-            if (pictured) *pictured = true;
-        } else if (i.look.shape == Look::Shape::Figure) {
-            // A head over a body.
-            const int32_t head = std::max(2, i.rect.h / 3);
-            canvas.FillEllipse({i.rect.x + (i.rect.w - head) / 2, i.rect.y, head, head}, Shade(i.look.fill, 1.1f), all);
-            canvas.FillRect({i.rect.x, i.rect.y + head, i.rect.w, i.rect.h - head}, i.look.fill, all);
-        } else if (i.look.shape == Look::Shape::Ellipse) {
-            canvas.FillEllipse(i.rect, i.look.fill, all);
-        } else {
-            canvas.FillRect(i.rect, i.look.fill, all);
-            if (i.look.outline) canvas.StrokeRect(i.rect, *i.look.outline, 1, all);
-        }
-        if (!i.caption.empty())
-            DrawText(canvas, i.caption, std::clamp(i.rect.h / 2, 8, 24), i.rect.x + i.rect.w / 2,
-                     i.rect.y + i.rect.h / 2, Color::White(), true);
+    // The ground (everything flat, drawn first) mostly keeps still while walkers and aeroplanes
+    // move over it: drawn once, it is drawn again from its picture until any of it changes.
+    const auto groundEnd = std::find_if(items_.begin(), items_.end(), [](const Item& i) { return i.tier != 0; });
+    std::vector<GroundKey> keys;
+    keys.reserve(static_cast<size_t>(groundEnd - items_.begin()));
+    for (auto it = items_.begin(); it != groundEnd; ++it) {
+        GroundKey& k = keys.emplace_back();
+        k.object = it->object;
+        k.rect = it->rect;
+        k.look = it->look;
+        k.caption = it->caption;
+        k.hasQuad = it->hasQuad;
+        std::copy(std::begin(it->quad), std::end(it->quad), std::begin(k.quad));
+        if (it->drawing >= 0) k.drawing = drawings_[static_cast<size_t>(it->drawing)];
     }
+    if (keys == groundKeys_ && light == groundLight_ && pictures == groundPictures_ &&
+        ground_.width() == canvas.width() && ground_.height() == canvas.height()) {
+        canvas = ground_;
+        drawn_ = groundDrawn_;
+        for (Laid& l : laid_) l.used = l.used || l.ground;
+    } else {
+        canvas.Clear(Shade(sky, light));
+        for (auto it = items_.begin(); it != groundEnd; ++it) DrawItem(canvas, *it, light);
+        ground_ = canvas;
+        groundDrawn_ = drawn_;
+        groundKeys_ = std::move(keys);
+        groundLight_ = light;
+        groundPictures_ = pictures;
+    }
+    for (auto it = groundEnd; it != items_.end(); ++it) DrawItem(canvas, *it, light);
+    // What did not show this frame has moved or gone.
+    laid_.erase(std::remove_if(laid_.begin(), laid_.end(), [](const Laid& l) { return !l.used; }), laid_.end());
 }
 
 }  // namespace engine

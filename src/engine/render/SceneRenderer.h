@@ -58,6 +58,7 @@ struct SceneDrawing {
     bool raised = false;
     // Whether the object's children are drawn as well (by their own colliders and looks).
     bool drawChildren = false;
+    bool operator==(const SceneDrawing&) const = default;
 };
 
 class SceneRenderer {
@@ -94,6 +95,8 @@ public:
         bool described;
         // Drawn from its picture (turned and seen through the camera), not from its look.
         bool pictured = false;
+        // The picture it was drawn with, when pictured.
+        std::string picture;
     };
     const std::vector<Drawn>& drawn() const { return drawn_; }
 
@@ -111,6 +114,9 @@ private:
         // bottom-left corners (the object's far-left, far-right, near-right and near-left).
         bool hasQuad = false;
         PixelPoint quad[4] = {};
+        // Its area on the ground (world units): of two flat things the smaller lies on the larger
+        // (a desk's plate on the terminal's floor on the ground), whichever is nearer.
+        float footprint = 0.0f;
     };
     void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out);
     // True when it was drawn from its picture.
@@ -126,12 +132,49 @@ private:
     void DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy, const Color& c,
                   bool shadow, const PixelRect* within = nullptr, const Color* backing = nullptr);
 
+    // A ground picture as laid on the canvas in an earlier frame, for the same object, corners,
+    // light and canvas.
+    struct Laid {
+        const GameObject* object = nullptr;
+        std::string name;
+        PixelPoint quad[4] = {};
+        float light = 1.0f;
+        int32_t canvasW = 0, canvasH = 0;
+        PixelRect at;
+        Picture pixels;
+        bool used = false;
+        // Laid as part of the ground, which a frame may draw again whole instead.
+        bool ground = false;
+    };
+
+    // What the flat things under everything standing (the ground, floors, plates) were drawn
+    // from: when a frame's are the same, the picture they made is drawn again at once.
+    struct GroundKey {
+        const GameObject* object = nullptr;
+        PixelRect rect;
+        Look look;
+        std::string caption;
+        bool hasQuad = false;
+        PixelPoint quad[4] = {};
+        std::optional<SceneDrawing> drawing;
+        bool operator==(const GroundKey&) const = default;
+    };
+    // Draws one collected item; true when it was drawn from its picture.
+    bool DrawItem(Canvas& canvas, Item& item, float light);
+
     const LookTable& looks_;
     GlyphSource* glyphs_;
     std::vector<Item> items_;
     std::vector<SceneDrawing> drawings_;
     std::vector<Drawn> drawn_;
     std::map<std::pair<std::string, int32_t>, CoverageMask> captions_;
+    std::vector<Laid> laid_;
+    // The last frame's ground: what it was drawn from, in what light, the picture and what it held.
+    std::vector<GroundKey> groundKeys_;
+    float groundLight_ = -1.0f;
+    const PictureBook* groundPictures_ = nullptr;
+    Canvas ground_;
+    std::vector<Drawn> groundDrawn_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "screens/main/RewardItemInList.h"
 
+#include "assets/StringResMgr.h"
+#include "design/GameDesignHolder.h"
+#include "design/PeopleConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
@@ -21,11 +24,24 @@ void RewardItemInList::ReadProps(const engine::PropertyBag& p) {
 
 void RewardItemInList::Init(int32_t type, int32_t count) {
     itemId = type;
-    if (engine::UILabel* l = lb_count.Get()) l->SetText(std::to_string(count));
+    engine::UILabel* countLabel = lb_count.Get();
+    if (countLabel) countLabel->SetText(std::to_string(count));
     engine::UISprite* s = sp_icon.Get();
-    if (!s) return;
     // The catalogue's currencies have icons of their own.
-    s->spriteName = type == 2 ? "diamond" : type == 1 ? "money" : UIUtil::GetRewardSpriteName(type, false);
+    if (s) s->spriteName = type == 2 ? "diamond" : type == 1 ? "money" : UIUtil::GetRewardSpriteName(type, false);
+    engine::UILabel* nameLabel = lb_name.Get();
+    if (type == kCrewMember) {
+        // A crew member's count is the person's id: the entry shows who it is, with no count.
+        if (countLabel) countLabel->SetText("");
+        if (auto person = GameDesignHolder::Current().GetPeopleConfig(count)) {
+            if (s) s->spriteName = person->SpriteName();
+            if (nameLabel) nameLabel->SetText(person->Name());
+        } else if (nameLabel) {
+            nameLabel->SetText(StringResMgr::Current().GetMutiText("rewardName_19"));
+        }
+    } else if ((type == kVip || type == kNoAdverts) && nameLabel) {
+        nameLabel->SetText(StringResMgr::Current().GetMutiText("rewardName_" + std::to_string(type)));
+    }
 }
 
 void RewardItemInList::OnClick() {

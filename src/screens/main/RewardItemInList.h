@@ -16,6 +16,9 @@ class RewardItemInList : public engine::Component {
 public:
     RewardItemInList();
     void ReadProps(const engine::PropertyBag& p) override;
+    // The reward types that are no quantity: a crew member (the count is the person's id),
+    // the VIP membership and the end of adverts.
+    static constexpr int32_t kCrewMember = 19, kVip = 98, kNoAdverts = 99;
     void Init(int32_t type, int32_t count);
     void OnClick();
 

@@ -104,7 +104,10 @@ void SdlWindow::Present(const Canvas& canvas) {
         }
     }
     SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
-    SDL_RenderClear(renderer_);
+    // A picture that covers the whole window leaves nothing to clear first.
+    int32_t outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW != canvas.width() || outH != canvas.height())
+        SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
 }
