@@ -3,9 +3,11 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "screens/map/proto/DraggableObj.h"
+#include "scene/BenchObj.h"
 #include "scene/input/BattleOperationMgr.h"
 #include "scene/input/BuildOperationMgr.h"
 #include "scene/input/MapOperationMgr.h"
+#include "scene/input/MapTouchListener.h"
 #include "screens/routes/ObjDetailFrame.h"
 
 #include <gtest/gtest.h>
@@ -207,4 +209,68 @@ TEST_F(OperationMgrTest, BattleOperationMgrClearingADragPutsTheDishBack) {
     EXPECT_FALSE(dish->Show());
     EXPECT_EQ(go->transform()->position(), engine::Vector3(1.0f, 0.0f, 2.0f));
     EXPECT_FALSE(battle.objDragging);
+}
+
+// A bench opens the build list past the same early checks as a shop, made when the tap's delay ends:
+// nothing when by then a screen's widget lies under the finger or a screen that refuses scene taps opened.
+TEST_F(OperationMgrTest, BenchTapOpensTheBuildListPastTheShopsEarlyChecks) {
+    game().GUIFrameMgr()->Register(std::make_unique<GUIFrame>(GUIFrameID::AirPortFrame));
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
+    const engine::Vector3 target = ai().GetCameraLookAt() + engine::Vector3(0.0f, 0.5f, 0.0f);
+    auto* bench = Facility<BenchObj>("bench", target - engine::Vector3(0.0f, 0.5f, 0.0f), 6);
+    auto* body = engine::GameObject::Create("body", bench->gameObject());
+    body->transform()->SetPosition(target);
+    body->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2.0f, 1.0f, 1.0f);
+    struct Case {
+        const char* name;
+        bool widgetOver, detailOpen;
+        bool opens;
+    } cases[] = {
+        {"a plain tap", false, false, true},
+        {"a screen's button under the finger", true, false, false},
+        {"the facility detail opened", false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tap(ScreenOf(target));
+        EXPECT_FALSE(game().GUIFrameMgr()->IsActive(GUIFrameID::AirPortFrame)) << "the click waits 0.2 s";
+        engine::GameObject* w = c.widgetOver ? Widget("Untagged") : nullptr;
+        if (c.detailOpen) game().GUIFrameMgr()->Active(GUIFrameID::ObjDetailFrame);
+        Frame(30);
+        EXPECT_EQ(game().GUIFrameMgr()->IsActive(GUIFrameID::AirPortFrame), c.opens);
+        game().GUIFrameMgr()->DeActive(GUIFrameID::AirPortFrame);
+        game().GUIFrameMgr()->DeActive(GUIFrameID::ObjDetailFrame);
+        if (w) engine::Object::DestroyImmediate(w);
+        Frame(2);
+    }
+}
+
+// On the world map a touch over a widget of the city detail screen leaves the camera alone and is
+// told to the screen's listener; with the screen closed the same touch pans and tells nobody.
+TEST_F(OperationMgrTest, MapOperationMgrTellsTheCityDetailOfATouchOnItsWidgets) {
+    struct Recorder : MapTouchListener {
+        std::vector<engine::GameObject*> touched;
+        void OnTouchOverCityDetail(engine::GameObject* widget) override { touched.push_back(widget); }
+    } recorder;
+    MapTouchListener* before = MapTouchListener::Current();
+    MapTouchListener::Install(&recorder);
+    game().GUIFrameMgr()->Register(std::make_unique<GUIFrame>(GUIFrameID::CityDetailFrame));
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<MapOperationMgr>());
+    engine::GameObject* w = Widget();
+    InputManager::ForceUIPenerate = true;  // touches reach the scene's handler under widgets
+    game().GUIFrameMgr()->Active(GUIFrameID::CityDetailFrame);
+    Frame(2);
+    Tap(kCentre);
+    ASSERT_FALSE(recorder.touched.empty());
+    for (engine::GameObject* g : recorder.touched) EXPECT_EQ(g, w);
+    // Away from the widget the touch is the camera's.
+    const std::size_t told = recorder.touched.size();
+    Tap(kCentre + engine::Vector2(400.0f, 600.0f));
+    EXPECT_EQ(recorder.touched.size(), told);
+    game().GUIFrameMgr()->DeActive(GUIFrameID::CityDetailFrame);
+    Frame(2);
+    Tap(kCentre);
+    EXPECT_EQ(recorder.touched.size(), told) << "no city detail, nobody to tell";
+    InputManager::ForceUIPenerate = false;
+    MapTouchListener::Install(before);
 }

@@ -6,7 +6,10 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
+#include "model/PBContainerObject.h"
 #include "scene/SceneDrawings.h"
+#include "scene/ShopObj.h"
+#include "scene/ToiletObj.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -15,6 +18,7 @@
 #include "engine/render/PictureBook.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/TweenRotation.h"
 #include "engine/ui/UIRoot.h"
 
 #if AIRLINE_HAS_WINDOW
@@ -23,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <map>
 #include <set>
 
@@ -193,6 +199,149 @@ TEST_F(SceneDrawingsTest, AnAeroplaneIsDrawnAsOneTurnedWithItsHeading) {
         EXPECT_NEAR(std::fmod(d.yaw + 360.0f, 360.0f), yaw, 0.01f);
         EXPECT_FALSE(d.drawChildren) << "its parts are not drawn as boxes of their own";
     }
+}
+
+// Facilities built from their templates and bound to a company record of their parts.
+class ServiceDrawingsTest : public SceneDrawingsTest {
+protected:
+    template <class T>
+    T* Built(const std::string& prefab, int32_t type, int32_t part, int32_t partLevel, engine::Vector3 at) {
+        const GameDesignHolder& design = GameDesignHolder::Current();
+        engine::GameObject* go = engine::TemplateLibrary::Instantiate(prefab);
+        EXPECT_NE(go, nullptr);
+        if (!go) return nullptr;
+        go->transform()->SetPosition(at);
+        auto* f = go->GetComponent<T>();
+        auto record = PBContainerObject::New();
+        record->type = type;
+        record->level = 1;
+        record->children.Set(part, partLevel);
+        f->cfg = design.GetObjectConfig(type);
+        f->lvCfg = design.GetObjectLevelConfig(type, 1);
+        f->Container(record);
+        f->ApplyChildObjectsEffect();
+        Frames(2);  // its start
+        return f;
+    }
+    // What the window draws for an object this frame, if anything.
+    const engine::SceneRenderer::Drawn* DrawnOf(const engine::GameObject* go) {
+        engine::Canvas cv(720, 1280);
+        drawn = Draw(cv);
+        auto it = drawn.find(go);
+        return it == drawn.end() ? nullptr : &it->second;
+    }
+    std::map<const engine::GameObject*, engine::SceneRenderer::Drawn> drawn;
+};
+
+// A shop seat in service shows its bar over the seat, filled by the service clock over the service
+// time; the bar goes when the service ends.
+TEST_F(ServiceDrawingsTest, AShopSeatInServiceShowsItsBarFilledByTheServiceClock) {
+    auto* shop = Built<ShopObj>("Prefab/objects/obj_10009_1", 10009, 11004, 2, engine::Vector3(0.0f, 0.0f, -10.0f));
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->sitCount, 4);
+    ASSERT_GT(shop->serviceDuration, 0.0f);
+    engine::GameObject* bar = shop->gameObject()->Find("pbar1");
+    ASSERT_NE(bar, nullptr) << "each seat has its bar";
+    EXPECT_FALSE(bar->activeSelf()) << "hidden while the seat is free";
+    const engine::Vector3 seat = shop->sitPlaces[1]->position();
+    EXPECT_NEAR(bar->transform()->position().y, seat.y + shop->pbarOffsetY, 1e-4f);
+    MovingChar* p = Passenger("p", seat);
+    ASSERT_NE(shop->Go2QueuePoint(1, p), nullptr);
+    shop->ArriveQueuePoint(1, p);
+    const float duration = shop->serviceDuration;
+    struct Step {
+        float clock;
+        bool shown;
+        float ratio;
+    };
+    for (const Step& s : {Step{0.0f, true, 0.0f}, Step{0.25f * duration, true, 0.25f},
+                          Step{0.75f * duration, true, 0.75f}, Step{duration, false, 0.0f}}) {
+        SCOPED_TRACE(s.clock);
+        p->peopleInServiceStatusTime = s.clock;
+        if (s.clock > 0.0f) shop->UpdatePeopleInServiceState();
+        EXPECT_EQ(bar->activeSelf(), s.shown);
+        const auto* d = DrawnOf(bar);
+        EXPECT_EQ(d != nullptr, s.shown);
+        if (!s.shown) continue;
+        engine::SceneDrawing look;
+        ASSERT_TRUE(SceneDrawings::Describe(bar, look));
+        EXPECT_NEAR(look.progress, s.ratio, 1e-5f);
+        EXPECT_TRUE(d->described);
+    }
+}
+
+// A used cabin's cover shows while the passenger is in, and its door swings open for the step in and
+// the step out and shut behind; cover and door are drawn over the toilet.
+TEST_F(ServiceDrawingsTest, AToiletCabinShowsItsCoverAndSwingsItsDoor) {
+    auto* toilet = Built<ToiletObj>("Prefab/objects/obj_10007_1", 10007, 11006, 1, engine::Vector3(0.0f, 0.0f, -10.0f));
+    ASSERT_NE(toilet, nullptr);
+    ASSERT_GE(toilet->carbinCount, 1);
+    ToiletObj::Carbin& cabin = toilet->carbinList[0];
+    engine::GameObject* cover = cabin.mosaic.Get();
+    ASSERT_NE(cover, nullptr);
+    ASSERT_NE(cabin.tr_door.Get(), nullptr);
+    engine::TweenRotation& swing = *cabin.tr_door.Get();
+    engine::GameObject* door = swing.gameObject();
+    const auto doorYaw = [&] { return std::fmod(door->transform()->localEulerAngles().y + 360.0f, 360.0f); };
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_NEAR(doorYaw(), 0.0f, 0.5f);
+    MovingChar* p = Passenger("p", cabin.entrance->position());
+    ASSERT_EQ(p->Gender(), cabin.gender);
+    ASSERT_EQ(toilet->GetIdleQueuePointIdx(p), 0);
+    toilet->Go2QueuePoint(0, p);
+    toilet->ArriveQueuePoint(0, p);
+    EXPECT_TRUE(swing.enabled() && swing.direction() == 1) << "the door opens for the step in";
+    EXPECT_FALSE(cover->activeSelf());
+    Frames(40);  // the step in, then the door's swing shut
+    ASSERT_EQ(p->status, MovingChar::CharStatus::inSerivce);
+    EXPECT_TRUE(cover->activeSelf());
+    EXPECT_NE(DrawnOf(cover), nullptr) << "the cover is drawn over the cabin";
+    EXPECT_NE(DrawnOf(door), nullptr);
+    EXPECT_NEAR(doorYaw(), 0.0f, 0.5f) << "shut behind the passenger";
+    p->peopleInServiceStatusTime = toilet->serviceDuration;
+    toilet->UpdatePeopleInServiceState();
+    EXPECT_TRUE(swing.enabled() && swing.direction() == 1) << "the door opens for the step out";
+    Frames(40);
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(DrawnOf(cover), nullptr);
+    EXPECT_NEAR(doorYaw(), 0.0f, 0.5f);
+    EXPECT_FALSE(cabin.bOccupied);
+}
+
+// A part built shows the rising stars at the part: a shop's new table, a desk's new visual.
+TEST_F(ServiceDrawingsTest, APartBuiltRisesWithStarsAtThePart) {
+    auto* shop = Built<ShopObj>("Prefab/objects/obj_10009_1", 10009, 11004, 1, engine::Vector3(0.0f, 0.0f, -10.0f));
+    ASSERT_NE(shop, nullptr);
+    const auto stars = [this] {
+        std::vector<engine::GameObject*> out;
+        for (engine::GameObject* root : eng->scene().GetRootGameObjects())
+            if (root->name().rfind("vfx_risingStars_newFacility1", 0) == 0) out.push_back(root);
+        return out;
+    };
+    EXPECT_TRUE(stars().empty()) << "a facility as it stands shows none";
+    shop->Container()->children.Set(11004, 2);
+    shop->ApplyChildObjectsEffect();
+    shop->ShowChildObj(11004, 2, true);
+    const auto shown = stars();
+    ASSERT_EQ(shown.size(), 1u);
+    const engine::Vector3 table = shop->tables[1]->position();
+    EXPECT_NEAR(glm::length(shown[0]->transform()->position() - table), 0.0f, 1e-4f) << "at the new table";
+    EXPECT_NE(DrawnOf(shown[0]), nullptr);
+}
+
+// A free slot's build marker says so in words, as well as its plus.
+TEST_F(ServiceDrawingsTest, AFreeSlotsBuildMarkerCarriesItsText) {
+    auto* locked =
+        engine::TemplateLibrary::Instantiate("Prefab/objects/locked_10001")->GetComponent<passengerProcessorObj>();
+    locked->CreateBuildInfo();
+    engine::SceneDrawing d;
+    ASSERT_TRUE(SceneDrawings::Describe(locked->gameObject(), d));
+    EXPECT_EQ(d.badge, "+");
+    EXPECT_EQ(d.caption, "Build here");
+    locked->DestroyBuildInfo();
+    engine::SceneDrawing after;
+    ASSERT_TRUE(SceneDrawings::Describe(locked->gameObject(), after));
+    EXPECT_TRUE(after.caption.empty());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "model/SignInRewardItemStatus.h"
 #include "screens/activity/TaskFrame.h"
 #include "screens/main/IAPShopFrame.h"
+#include "screens/operations/FoodFrame.h"
 #include "screens/operations/LevelPreviewFrame.h"
+#include "screens/operations/StaffFrame.h"
 #include "screens/operations/ReviewFrame.h"
 #include "screens/routes/AirPortFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
@@ -262,4 +264,53 @@ TEST_F(MainScreenTest, MainScreenChaptersPassByTapsOnTheirWidgets) {
         Pump(60);
     }
     Guide().bEnable = false;
+}
+
+// At level 1 of a guided new game the build list, food, staff and review buttons are locked: a tap
+// says which function it is and the level it opens at, and opens nothing; once unlocked it opens.
+TEST_F(MainScreenTest, MainUIFrameLockedFunctionsSayTheirLevelAndOpenNothing) {
+    struct Case {
+        const char* button;
+        int32_t frame;
+        bool PBViewUser::*flag;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"btnGroup/mf_airportBtn", GUIFrameID::AirPortFrame, &PBViewUser::bConstruction,
+         "【Construction】Needs company level 2 (now 1)."},
+        {"mf_foodBtn", GUIFrameID::FoodFrame, &PBViewUser::bFood, "【Food】Needs company level 2 (now 1)."},
+        {"mf_staffBtn", GUIFrameID::StaffFrame, &PBViewUser::bStaff, "【Staff】Needs company level 2 (now 1)."},
+        {"mf_reviewBtn", GUIFrameID::ReviewFrame, &PBViewUser::bReview, "【Reviews】Needs company level 3 (now 1)."},
+    };
+    auto b1 = GUIFrameFact::BuildFrame<AirPortFrame>(GUIFrameID::AirPortFrame);
+    auto b2 = GUIFrameFact::BuildFrame<FoodFrame>(GUIFrameID::FoodFrame);
+    auto b3 = GUIFrameFact::BuildFrame<StaffFrame>(GUIFrameID::StaffFrame);
+    auto b4 = GUIFrameFact::BuildFrame<ReviewFrame>(GUIFrameID::ReviewFrame);
+    Pump(2);
+    Guide().bEnable = true;
+    testplayer::CreateNewGame(User());
+    Guide().bEnable = false;  // no chapter starts over the taps
+    ASSERT_EQ(Company().Level(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_FALSE(Player().*c.flag) << "locked at level 1 of a guided game";
+        OpenAirport();
+        const std::size_t before = UITestUtil::Toasts().size();
+        ASSERT_NE(TapAt("mainUI(Clone)/" + std::string(c.button)), nullptr);
+        Pump(2);
+        const std::vector<std::string> toasts = UITestUtil::Toasts();
+        ASSERT_GE(toasts.size(), before);
+        EXPECT_EQ(std::vector<std::string>(toasts.begin() + static_cast<std::ptrdiff_t>(before), toasts.end()),
+                  std::vector<std::string>{c.toast});
+        EXPECT_FALSE(IsOpen(c.frame));
+        EXPECT_TRUE(IsOpen(GUIFrameID::MainUIFrame));
+        Player().*c.flag = true;
+        TapAt("mainUI(Clone)/" + std::string(c.button));
+        Pump(2);
+        EXPECT_TRUE(IsOpen(c.frame)) << "unlocked, it opens";
+        Player().*c.flag = false;
+        Gui().DeActive(c.frame);
+        Gui().DeActive(GUIFrameID::MainUIFrame);
+        Pump(2);
+    }
 }

@@ -112,7 +112,10 @@ private:
         bool hasQuad = false;
         PixelPoint quad[4] = {};
     };
-    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out);
+    // Under a described object that does not draw its children, only the described ones among
+    // them are drawn (a seat's bar, a cabin's cover): `describedOnly`.
+    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out,
+                 bool describedOnly = false);
     // True when it was drawn from its picture.
     bool DrawDescribed(Canvas& canvas, const Item& item, float light);
     // The named picture laid on the item's corners, lit by the day; false when there is none.
