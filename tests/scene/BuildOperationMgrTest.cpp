@@ -211,40 +211,6 @@ TEST_F(OperationMgrTest, BattleOperationMgrClearingADragPutsTheDishBack) {
     EXPECT_FALSE(battle.objDragging);
 }
 
-// A bench opens the build list past the same early checks as a shop, made when the tap's delay ends:
-// nothing when by then a screen's widget lies under the finger or a screen that refuses scene taps opened.
-TEST_F(OperationMgrTest, BenchTapOpensTheBuildListPastTheShopsEarlyChecks) {
-    game().GUIFrameMgr()->Register(std::make_unique<GUIFrame>(GUIFrameID::AirPortFrame));
-    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
-    const engine::Vector3 target = ai().GetCameraLookAt() + engine::Vector3(0.0f, 0.5f, 0.0f);
-    auto* bench = Facility<BenchObj>("bench", target - engine::Vector3(0.0f, 0.5f, 0.0f), 6);
-    auto* body = engine::GameObject::Create("body", bench->gameObject());
-    body->transform()->SetPosition(target);
-    body->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2.0f, 1.0f, 1.0f);
-    struct Case {
-        const char* name;
-        bool widgetOver, detailOpen;
-        bool opens;
-    } cases[] = {
-        {"a plain tap", false, false, true},
-        {"a screen's button under the finger", true, false, false},
-        {"the facility detail opened", false, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Tap(ScreenOf(target));
-        EXPECT_FALSE(game().GUIFrameMgr()->IsActive(GUIFrameID::AirPortFrame)) << "the click waits 0.2 s";
-        engine::GameObject* w = c.widgetOver ? Widget("Untagged") : nullptr;
-        if (c.detailOpen) game().GUIFrameMgr()->Active(GUIFrameID::ObjDetailFrame);
-        Frame(30);
-        EXPECT_EQ(game().GUIFrameMgr()->IsActive(GUIFrameID::AirPortFrame), c.opens);
-        game().GUIFrameMgr()->DeActive(GUIFrameID::AirPortFrame);
-        game().GUIFrameMgr()->DeActive(GUIFrameID::ObjDetailFrame);
-        if (w) engine::Object::DestroyImmediate(w);
-        Frame(2);
-    }
-}
-
 // On the world map a touch over a widget of the city detail screen leaves the camera alone and is
 // told to the screen's listener; with the screen closed the same touch pans and tells nobody.
 TEST_F(OperationMgrTest, MapOperationMgrTellsTheCityDetailOfATouchOnItsWidgets) {

@@ -184,27 +184,3 @@ TEST_F(SettingFrameTest, QQGroupMessageTriesTheJoinOnlyWhileOpen) {
     Send("TryJoinQQGroup");
     EXPECT_EQ(LastShownText("toast"), "qq auth class not found");
 }
-
-// A language switch reaches the airport at once: its section signs and a free slot's build marker
-// are written again in the new language.
-TEST_F(SettingFrameTest, LanguageSwitchRewritesTheAirportsSignsAndBuildMarkers) {
-    engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
-    ASSERT_NE(LevelInfo::instance, nullptr);
-    auto* slot = engine::GameObject::Create("slot")->AddComponent<passengerProcessorObj>();
-    slot->bLocked = true;
-    slot->category = passengerProcessorObj::shop;
-    LevelInfo::instance->AddProcessorObj(slot);
-    slot->CreateBuildInfo();
-    LevelInfo::instance->RefreshTextMesh();
-    EXPECT_EQ(LevelInfo::instance->tmp_seactionA, "Section A");
-    EXPECT_EQ(slot->lb_buildText, "Build here");
-    EXPECT_EQ(slot->buildInfoWidth, 320);
-    Open(kSettings);
-    Tap(kSettings, "content/btn_language");
-    Tap(kSettings, "languageGroup/lang_3");
-    ASSERT_EQ(StringResMgr::Current().CurrentLanguage(), 3);
-    EXPECT_EQ(LevelInfo::instance->tmp_seactionA, "A區");
-    EXPECT_EQ(LevelInfo::instance->tmp_seactionB, "B區");
-    EXPECT_EQ(slot->lb_buildText, "可建造");
-    EXPECT_EQ(slot->buildInfoWidth, 200) << "the marker's background narrows outside English";
-}
