@@ -30,7 +30,9 @@ void BenchObj::ArriveQueuePoint(int32_t, MovingChar* people) {
                                sitPlaceSuiteCaseLeft[seat]);
 }
 
+// A bench has no detail screen: past the shop's early checks it opens the build list, built or not.
 void BenchObj::DoClick() {
+    if (ClickRefused()) return;
     auto user = UserLookup::Current();
     if (!user || !user->CanShowBtns()) return;
     Game* g = App::Instance() ? App::Game() : nullptr;

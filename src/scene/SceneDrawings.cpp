@@ -10,6 +10,7 @@
 #include "scene/MovingChar.h"
 #include "scene/camera/GameCamera.h"
 #include "scene/passengerProcessorObj.h"
+#include "gui/widgets/ProgressWrapper.h"
 #include "screens/map/DoRiVazuMgr.h"
 #include "screens/map/MapMark3D.h"
 #include "screens/map/TweenOrthoSize.h"
@@ -17,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/TweenRotation.h"
+#include "engine/ui/UISprite.h"
 
 #include <cmath>
 #include <glm/trigonometric.hpp>
@@ -109,7 +112,10 @@ bool DescribeFacility(const passengerProcessorObj& f, SceneDrawing& d) {
         // An empty slot: a pale plate with a dark rim, and the build marker's plus when it may be built.
         d.look.fill = Color(0.85f, 0.87f, 0.9f, 0.55f);
         d.look.outline = Color(0.35f, 0.38f, 0.45f, 0.9f);
-        if (f.bBuildInfoShown) d.badge.assign(1, '+');
+        if (f.bBuildInfoShown) {
+            d.badge.assign(1, '+');
+            d.caption = f.lb_buildText;
+        }
         return true;
     }
     d.look.fill = KindColor(f.category);
@@ -118,6 +124,52 @@ bool DescribeFacility(const passengerProcessorObj& f, SceneDrawing& d) {
     d.caption = f.tm_text;
     if (f.bPBarShown) d.progress = f.pbarRatio;
     return true;
+}
+
+// A seat's or cabin's service bar over the facility: a small board with its fill.
+void DescribeServiceBar(const ProgressWrapper& bar, SceneDrawing& d) {
+    d.kind = SceneDrawing::Kind::Marker;
+    d.centre = bar.transform()->position();
+    d.size = engine::Vector3(1.2f, 0.0f, 0.3f);
+    d.look.fill = Color(0.1f, 0.12f, 0.18f, 0.85f);
+    d.look.outline = Color(0.9f, 0.9f, 0.95f);
+    d.look.shape = engine::Look::Shape::Rounded;
+    const engine::UISprite* fill = bar.productionSprite.Get();
+    d.progress = fill ? fill->fillAmount : 0.0f;
+}
+
+// A used cabin's privacy cover, lying over the cabin.
+void DescribeCover(const engine::GameObject* go, SceneDrawing& d) {
+    d.kind = SceneDrawing::Kind::Ground;
+    d.raised = true;
+    d.centre = go->transform()->position();
+    d.size = engine::Vector3(0.9f, 0.1f, 0.9f);
+    d.look.fill = Color(0.55f, 0.6f, 0.7f, 0.9f);
+    d.look.outline = Color(0.25f, 0.28f, 0.35f);
+}
+
+// A cabin door: a plank turned as its rotation tween has it, open or shut.
+void DescribeDoor(const engine::GameObject* go, SceneDrawing& d) {
+    const engine::Transform* t = go->transform();
+    const engine::Vector3 fwd = t->forward();
+    d.kind = SceneDrawing::Kind::Ground;
+    d.raised = true;
+    d.centre = t->position();
+    d.size = engine::Vector3(0.8f, 0.1f, 0.08f);
+    d.yaw = glm::degrees(std::atan2(fwd.x, fwd.z));
+    d.look.fill = Color(0.45f, 0.3f, 0.2f);
+}
+
+// The stars that rise where a part was just built.
+bool IsNewPartStars(const engine::GameObject* go) { return go->name().rfind("vfx_risingStars", 0) == 0; }
+
+void DescribeStars(const engine::GameObject* go, SceneDrawing& d) {
+    d.kind = SceneDrawing::Kind::Marker;
+    d.centre = go->transform()->position();
+    d.size = engine::Vector3(0.8f, 0.0f, 0.8f);
+    d.look.fill = Color(1.0f, 0.85f, 0.2f, 0.9f);
+    d.look.shape = engine::Look::Shape::Ellipse;
+    d.glow = Color(1.0f, 0.9f, 0.4f, 0.6f);
 }
 
 bool IsAeroplane(const engine::GameObject* go) {
@@ -251,6 +303,22 @@ bool SceneDrawings::Describe(const engine::GameObject* go, SceneDrawing& d) {
     }
     if (const auto* m = go->GetComponent<MapMark3D>()) {
         DescribeMarker(*m, d);
+        return true;
+    }
+    if (const auto* bar = go->GetComponent<ProgressWrapper>()) {
+        DescribeServiceBar(*bar, d);
+        return true;
+    }
+    if (go->name() == "mosaic") {
+        DescribeCover(go, d);
+        return true;
+    }
+    if (go->name() == "door" && go->GetComponent<engine::TweenRotation>()) {
+        DescribeDoor(go, d);
+        return true;
+    }
+    if (IsNewPartStars(go)) {
+        DescribeStars(go, d);
         return true;
     }
     if (IsAeroplane(go)) {

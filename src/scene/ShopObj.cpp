@@ -10,6 +10,7 @@
 #include "scene/SceneProps.h"
 
 #include "engine/core/GameObject.h"
+#include "gui/widgets/ProgressWrapper.h"
 
 int32_t CountFromParts(const std::shared_ptr<PBContainerObject>& container, int32_t effectType) {
     Game* g = App::Instance() ? App::Game() : nullptr;
@@ -37,6 +38,12 @@ void ShopObj::OnStart() {
     passengerProcessorObj::OnStart();
     InitSeats();
     pbar_wrapperList.assign(sitPlaces.size(), Bar{});
+    for (size_t i = 0; i < sitPlaces.size(); ++i)
+        if (sitPlaces[i]) {
+            const engine::Vector3 at = sitPlaces[i]->position();
+            pbar_wrapperList[i].pbar =
+                CreateServiceBar(engine::Vector3(at.x, at.y + pbarOffsetY, at.z), "pbar" + std::to_string(i));
+        }
     if (!bLocked) {
         CalcTableCount();
         ShowTables(false);
@@ -48,9 +55,22 @@ void ShopObj::CalcTableCount() {
     sitCount = 2 * tableCount;
 }
 
-void ShopObj::ShowTables(bool) {
+void ShopObj::SetBar(size_t seat, bool shown, float ratio) {
+    if (seat >= pbar_wrapperList.size()) return;
+    Bar& b = pbar_wrapperList[seat];
+    b.shown = shown;
+    b.ratio = ratio;
+    ShowServiceBar(b.pbar.Get(), shown, ratio);
+}
+
+void ShopObj::ShowTables(bool newlyBuild) {
+    engine::Transform* last = nullptr;
     for (int32_t i = 0; i < tableCount && i < static_cast<int32_t>(tables.size()); ++i)
-        if (tables[i]) tables[i]->gameObject()->SetActive(true);
+        if (tables[i]) {
+            tables[i]->gameObject()->SetActive(true);
+            last = tables[i];
+        }
+    if (newlyBuild && last) ShowNewlyBuildChildVfx(last->position());
     if (LevelInfo::instance) LevelInfo::instance->RefreshAStarGraph();
 }
 
@@ -84,21 +104,20 @@ void ShopObj::ArriveQueuePoint(int32_t, MovingChar* people) {
                                    sitPlaceSuiteCaseLeft[seat]);
     people->peopleInServiceStatusTime = 0.0f;
     people->ChangeStatus(MovingChar::CharStatus::inSerivce);
-    if (seat < static_cast<int32_t>(pbar_wrapperList.size())) pbar_wrapperList[seat] = Bar{true, 0.0f};
+    SetBar(static_cast<size_t>(seat), true, 0.0f);
 }
 
 void ShopObj::UpdatePeopleInServiceState() {
     for (size_t i = 0; i < sitPlaceOccupied.size(); ++i) {
         MovingChar* p = peoplesInService[i].Get();
         if (!sitPlaceOccupied[i] || !p || p->status != MovingChar::CharStatus::inSerivce) continue;
-        Bar* bar = i < pbar_wrapperList.size() ? &pbar_wrapperList[i] : nullptr;
         if (p->peopleInServiceStatusTime >= serviceDuration) {
-            if (bar) bar->shown = false;
+            SetBar(i, false, i < pbar_wrapperList.size() ? pbar_wrapperList[i].ratio : 0.0f);
             p->OnServiceDone(category, container);
             p->OnCurrentGoalFinished(false);
             FreeSeat(static_cast<int32_t>(i));
-        } else if (bar) {
-            bar->ratio = serviceDuration > 0.0f ? p->peopleInServiceStatusTime / serviceDuration : 1.0f;
+        } else {
+            SetBar(i, true, serviceDuration > 0.0f ? p->peopleInServiceStatusTime / serviceDuration : 1.0f);
         }
     }
 }

@@ -4,11 +4,15 @@
 #include "scene/SitPlaces.h"
 #include "scene/passengerProcessorObj.h"
 
+#include "engine/core/Handle.h"
+
 class ShopObj : public passengerProcessorObj, public SitPlaces {
 public:
+    // A seat's service bar: what it shows, and the bar itself over the seat.
     struct Bar {
         bool shown = false;
         float ratio = 0.0f;
+        engine::Handle<ProgressWrapper> pbar;
     };
     std::vector<Bar> pbar_wrapperList;
     std::vector<engine::Transform*> tables;
@@ -30,6 +34,9 @@ public:
 
     void CalcTableCount();
     void ShowTables(bool newlyBuild);
+
+private:
+    void SetBar(size_t seat, bool shown, float ratio);
 
 protected:
     // Also resting only while no seat is taken.

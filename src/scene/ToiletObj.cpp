@@ -7,13 +7,17 @@
 #include "scene/ShopObj.h"
 
 #include "engine/core/GameObject.h"
+#include "gui/widgets/ProgressWrapper.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/TweenRotation.h"
 
 void ToiletObj::ReadProps(const engine::PropertyBag& p) {
     passengerProcessorObj::ReadProps(p);
     countEffectType = p.GetInt("countEffectType", countEffectType);
     bCheckGender = p.GetBool("bCheckGender", bCheckGender);
     pbarOffsetY = p.GetFloat("pbarOffsetY", pbarOffsetY);
+    mosaicPrefab = p.GetString("mosaicPrefab", mosaicPrefab);
     carbinList.clear();
     const engine::PropertyValue* list = p.Raw("carbinList");
     if (!list || list->kind != engine::PropertyValue::Kind::Array) return;
@@ -33,15 +37,38 @@ void ToiletObj::ReadProps(const engine::PropertyBag& p) {
 
 void ToiletObj::OnStart() {
     passengerProcessorObj::OnStart();
+    int32_t idx = 0;
     for (auto& c : carbinList) {
+        const int32_t i = idx++;
         if (!c.trans) continue;
-        if (auto* sit = c.trans->gameObject()->Find("sitPos")) c.sitPlace = sit->transform();
+        engine::GameObject* cabin = c.trans->gameObject();
+        if (auto* sit = cabin->Find("sitPos")) c.sitPlace = sit->transform();
         c.pbarShown = c.mosaicShown = false;
+        const engine::Vector3 at = c.trans->position();
+        c.pbar = CreateServiceBar(engine::Vector3(at.x, at.y + pbarOffsetY, at.z), "pbar" + std::to_string(i));
+        if (engine::GameObject* cover = engine::TemplateLibrary::Instantiate(mosaicPrefab, cabin)) {
+            cover->SetName("mosaic");
+            cover->transform()->SetLocalPosition(engine::Vector3(0.0f));
+            cover->transform()->SetLocalEulerAngles(engine::Vector3(45.0f, 135.0f, 0.0f));
+            cover->SetActive(false);
+            c.mosaic = cover;
+        }
+        if (engine::GameObject* door = cabin->Find("door")) c.tr_door = door->GetComponent<engine::TweenRotation>();
     }
     if (!bLocked) {
         CalcTableCount();
         ShowTables();
     }
+}
+
+void ToiletObj::ShowInUse(Carbin& c) {
+    ShowServiceBar(c.pbar.Get(), c.pbarShown, c.pbarRatio);
+    if (engine::GameObject* cover = c.mosaic.Get()) cover->SetActive(c.mosaicShown);
+}
+
+void ToiletObj::SwingDoor(Carbin& c, bool open) {
+    c.doorOpen = open;
+    if (engine::TweenRotation* door = c.tr_door.Get()) door->Play(open);
 }
 
 void ToiletObj::CalcTableCount() { carbinCount = CountFromParts(container, countEffectType); }
@@ -94,7 +121,7 @@ void ToiletObj::OnPeopleDestChange(MovingChar* passenger) {
         if (carbinList[i].peoplesInService.Get() == passenger) {
             carbinList[i].bOccupied = false;
             carbinList[i].peoplesInService = nullptr;
-            carbinList[i].doorOpen = false;
+            SwingDoor(carbinList[i], false);
             // Called away while stepping into the cabin (its flight began boarding): the step
             // is dropped, else its end, meant for this toilet, would leave the walker frozen.
             if (passenger) passenger->CancelToiletMove();
@@ -110,7 +137,7 @@ void ToiletObj::ArriveQueuePoint(int32_t, MovingChar* people) {
     people->MovingByTween(true);
     if (people->pathfinding_motar) people->pathfinding_motar->canMove = false;
     people->lastPosBeforeUseToilet = people->transform()->position();
-    c->doorOpen = true;
+    SwingDoor(*c, true);
     people->pendingTweenEnd = MovingChar::TweenEnd::toiletSit;
     if (people->pathfinding_motar) people->pathfinding_motar->MoveTo(c->sitPlace->position(), 0.2f);
 }
@@ -126,7 +153,8 @@ void ToiletObj::OnToiletGo2SitCompleted(MovingChar* people) {
     people->MovingByTween(false);
     c->pbarShown = c->mosaicShown = true;
     c->pbarRatio = 0.0f;
-    c->doorOpen = false;
+    ShowInUse(*c);
+    SwingDoor(*c, false);
     people->PlayServiceAnim(people->specialServiceAnim);
 }
 
@@ -147,11 +175,12 @@ void ToiletObj::UpdatePeopleInServiceState() {
             c.bLeaving = true;
             p->PlayMoveAnim();
             p->MovingByTween(true);
-            c.doorOpen = true;
+            SwingDoor(c, true);
             p->pendingTweenEnd = MovingChar::TweenEnd::toiletEntrance;
             if (p->pathfinding_motar) p->pathfinding_motar->MoveTo(p->lastPosBeforeUseToilet, 0.2f);
         } else {
             c.pbarRatio = serviceDuration > 0.0f ? p->peopleInServiceStatusTime / serviceDuration : 1.0f;
+            ShowInUse(c);
         }
     }
 }
@@ -160,6 +189,7 @@ void ToiletObj::OnToiletGo2EntranceCompleted(MovingChar* people) {
     Carbin* c = CabinOf(people);
     if (!c) return;
     c->pbarShown = c->mosaicShown = false;
+    ShowInUse(*c);
     people->OnServiceDone(category, container);
     people->MovingByTween(false);
     if (auto* m = people->pathfinding_motar) {
@@ -170,5 +200,5 @@ void ToiletObj::OnToiletGo2EntranceCompleted(MovingChar* people) {
     c->bOccupied = false;
     c->peoplesInService = nullptr;
     c->bLeaving = false;
-    c->doorOpen = false;
+    SwingDoor(*c, false);
 }

@@ -3,6 +3,12 @@
 // of its gender; the passenger steps in and out in 0.2 s straight moves.
 #include "scene/passengerProcessorObj.h"
 
+#include "engine/core/Handle.h"
+
+namespace engine {
+class TweenRotation;
+}
+
 class ToiletObj : public passengerProcessorObj {
 public:
     struct Carbin {
@@ -18,11 +24,16 @@ public:
         bool mosaicShown = false;
         bool doorOpen = false;
         bool bLeaving = false;  // the walk out has started
+        // The bar over the cabin, the cover over a used one, and the door's swing.
+        engine::Handle<ProgressWrapper> pbar;
+        engine::Handle<engine::GameObject> mosaic;
+        engine::Handle<engine::TweenRotation> tr_door;
     };
     std::vector<Carbin> carbinList;
     int32_t countEffectType = 0;
     bool bCheckGender = true;
     float pbarOffsetY = 2.0f;
+    std::string mosaicPrefab = "Prefab/objects/toiletMosaic";
     int32_t carbinCount = 0;
 
     void ReadProps(const engine::PropertyBag& p) override;
@@ -46,4 +57,7 @@ protected:
 
 private:
     Carbin* CabinOf(const MovingChar* p);
+    // The cabin's bar and cover as its state has them.
+    static void ShowInUse(Carbin& c);
+    static void SwingDoor(Carbin& c, bool open);
 };

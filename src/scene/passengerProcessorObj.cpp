@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/Logger.h"
 #include "app/SysUtil.h"
+#include "assets/StringResMgr.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
@@ -31,6 +32,8 @@
 #include "screens/routes/ObjDetailFrame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/TemplateLibrary.h"
+#include "gui/widgets/ProgressWrapper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Random.h"
@@ -386,14 +389,38 @@ void passengerProcessorObj::ShowOne(const std::vector<engine::Transform*>& list,
 }
 
 void passengerProcessorObj::ShowChildObj(int32_t type, int32_t level, bool newlyBuild) {
+    const std::vector<engine::Transform*>* list = type == 11011 || type == 11002 ? &childrenObjs1
+        : type == 11003                                                          ? &childrenObjs2
+                                                                                 : nullptr;
+    if (!list || list->empty()) return;
     if (type == 11011) {
-        for (int32_t i = 0; i < level && i < static_cast<int32_t>(childrenObjs1.size()); ++i)
-            if (childrenObjs1[i]) childrenObjs1[i]->gameObject()->SetActive(true);
-    } else if (type == 11003) {
-        ShowOne(childrenObjs2, level);
-    } else if (type == 11002) {
-        ShowOne(childrenObjs1, level);
+        for (int32_t i = 0; i < level && i < static_cast<int32_t>(list->size()); ++i)
+            if ((*list)[i]) (*list)[i]->gameObject()->SetActive(true);
+    } else {
+        ShowOne(*list, level);
     }
+    if (newlyBuild && level >= 1 && level <= static_cast<int32_t>(list->size()) && (*list)[level - 1])
+        ShowNewlyBuildChildVfx((*list)[level - 1]->position());
+}
+
+void passengerProcessorObj::ShowNewlyBuildChildVfx(const engine::Vector3& position) {
+    if (engine::GameObject* fx = engine::TemplateLibrary::Instantiate("Vfx/vfx_risingStars_newFacility1"))
+        fx->transform()->SetPosition(position);
+}
+
+ProgressWrapper* passengerProcessorObj::CreateServiceBar(const engine::Vector3& at, const std::string& name) {
+    engine::GameObject* go = engine::TemplateLibrary::Instantiate("UI/Progress", gameObject());
+    if (!go) return nullptr;
+    go->SetName(name);
+    go->transform()->SetPosition(at);
+    go->SetActive(false);
+    return go->GetComponent<ProgressWrapper>();
+}
+
+void passengerProcessorObj::ShowServiceBar(ProgressWrapper* bar, bool show, float ratio) {
+    if (!bar) return;
+    bar->gameObject()->SetActive(show);
+    bar->SetRatio(ratio);
 }
 
 void passengerProcessorObj::ShowQueuePoints(bool bShow) {
@@ -436,9 +463,17 @@ void passengerProcessorObj::CreateBuildInfo() {
     UpdateBuildableText();
 }
 
-void passengerProcessorObj::UpdateBuildableText() {}
+void passengerProcessorObj::UpdateBuildableText() {
+    if (!bBuildInfoShown) return;
+    lb_buildText = ModelContext::Text("available2Build");
+    StringResMgr* strings = App::Instance() ? App::StringResCtrl() : nullptr;
+    buildInfoWidth = strings && strings->CurrentLanguage() == 1 ? 320 : 200;
+}
 
-void passengerProcessorObj::DestroyBuildInfo() { bBuildInfoShown = false; }
+void passengerProcessorObj::DestroyBuildInfo() {
+    bBuildInfoShown = false;
+    lb_buildText.clear();
+}
 
 void passengerProcessorObj::ShowGetMoney(int32_t money) { lastShownMoney = money; }
 

@@ -15,6 +15,7 @@
 
 class MovingChar;
 class ObjectConfig;
+class ProgressWrapper;
 class ObjectLevelConfig;
 struct PBContainerObject;
 struct PBFlight;
@@ -79,8 +80,10 @@ public:
     // The town-grid marker on the facility's object; kept, not read.
     class GridPlaceHolder* Holder = nullptr;
     int32_t peopleInServiceStatus = PeopleInServiceStatus::st_none;
-    // The build marker is up ("available2Build").
+    // The build marker is up, with its text in the current language and its background's width.
     bool bBuildInfoShown = false;
+    std::string lb_buildText;
+    int32_t buildInfoWidth = 0;
     // The service progress bar: shown and its ratio.
     bool bPBarShown = false;
     float pbarRatio = 0.0f;
@@ -122,6 +125,11 @@ public:
     void ShowPBar(bool bShow);
     void ShowQueuePoints(bool bShow);
     void SetChildObject(int32_t type, int32_t level);
+    // The stars that rise over a part just built, at a world point.
+    void ShowNewlyBuildChildVfx(const engine::Vector3& position);
+    // A service bar copied from the shared template, under this facility at a world point, hidden.
+    ProgressWrapper* CreateServiceBar(const engine::Vector3& at, const std::string& name);
+    static void ShowServiceBar(ProgressWrapper* bar, bool show, float ratio);
 
     void RefreshTextList(const PBFlight* flight = nullptr);
     void UpdateTextMesh();

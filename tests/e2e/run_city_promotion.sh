@@ -1,35 +1,50 @@
 #!/usr/bin/env bash
-# The city board's promotion button, played from the world map: the city detail
-# screen sends its message and the route-promotion advert offer opens over the board.
+# The city board's promotion button, played on a guided game at company level 4 (a data folder the
+# game made, kept with the tests): the player opens the first route's city from the world map,
+# throws until an arrival offers the promotion, taps it, and the route-promotion advert offer opens
+# over the board.
 set -euo pipefail
 airline="$1"
+repo="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+cp -r "$repo/tests/fixtures/level4/data" "$work/data"
+city='UI Root/cityDetailUI(Clone)'
+throw='{"tap": "'"$city"'/BottomArea/btn_go"}, {"wait": {"frames": 600}},'
 
-cat > play.json <<'JSON'
+cat > play.json <<JSON
 [
+  {"guide": "follow"},
   {"wait": {"state": 5}},
   {"wait": {"open": "MainUIFrame"}},
+  {"wait": {"widget": "UI Root/SignInUI(Clone)/content/btn_close", "max_frames": 120}},
+  {"tap": "UI Root/SignInUI(Clone)/content/btn_close"},
+  {"wait": {"closed": "SignInFrame", "max_frames": 120}},
   {"tap": "UI Root/mainUI(Clone)/mf_worldBtn"},
   {"wait": {"state": 7, "max_frames": 120}},
   {"wait": {"open": "MapFrame"}},
-  {"message": "ClickMarkMsg", "param": 1},
+  {"tap_scene": "firstCity"},
   {"wait": {"open": "CityDetailFrame", "max_frames": 60}},
-  {"message": "ClickPromotionByAdvBtnMsg"},
+  {"wait": {"open": "NBGuideFrame", "max_frames": 120}},
+  {"wait": {"closed": "NBGuideFrame", "max_frames": 3600}},
+  {"wait": {"frames": 30}},
+  $throw
+  {"wait": {"widget": "$city/BottomArea/btn_promotionByAdv", "max_frames": 600}},
+  {"tap": "$city/BottomArea/btn_promotionByAdv"},
   {"wait": {"frames": 5}}
 ]
 JSON
-"$airline" run --data-dir "$work/data" --script play.json --start-time 2024-03-01T08:00:00Z --seed 5 --guide off \
-    --report r.json > run.log 2>&1 || fail "the script failed" r.json
-has() { grep -q -- "$1" <<<"$(flat r.json)"; }
-has '"script_steps_done":9' || fail "not every step was done" r.json
-has '"state":7' || fail "the run did not stay on the world map" r.json
+# The run goes on where the game that made the folder stopped: no time away, no welcome-back offer.
+start="$(python3 -c "import json, sys; print(json.load(open(sys.argv[1]))['utc'][:19] + 'Z')" "$work/data/virtual-clock.json")"
+"$airline" run --data-dir "$work/data" --guide on --script play.json --start-time "$start" --seed 5 --report r.json \
+    > run.log 2>&1 || fail "the script failed" r.json
 python3 - r.json <<'PY' || fail "the promotion offer did not open over the city board" r.json
 import json, sys
 r = json.load(open(sys.argv[1]))
+assert "script_error" not in r, r.get("script_error")
+assert r["level"] == 4 and r["state"] == 7, (r["level"], r["state"])
 assert "adv2PromotionDlg" in r["dialogs_open"], r["dialogs_open"]
 assert "adv2RecoverFatigueDlg" not in r["dialogs_open"], r["dialogs_open"]
 PY

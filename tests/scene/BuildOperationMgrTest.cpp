@@ -3,9 +3,11 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "screens/map/proto/DraggableObj.h"
+#include "scene/BenchObj.h"
 #include "scene/input/BattleOperationMgr.h"
 #include "scene/input/BuildOperationMgr.h"
 #include "scene/input/MapOperationMgr.h"
+#include "scene/input/MapTouchListener.h"
 #include "screens/routes/ObjDetailFrame.h"
 
 #include <gtest/gtest.h>
@@ -207,4 +209,34 @@ TEST_F(OperationMgrTest, BattleOperationMgrClearingADragPutsTheDishBack) {
     EXPECT_FALSE(dish->Show());
     EXPECT_EQ(go->transform()->position(), engine::Vector3(1.0f, 0.0f, 2.0f));
     EXPECT_FALSE(battle.objDragging);
+}
+
+// On the world map a touch over a widget of the city detail screen leaves the camera alone and is
+// told to the screen's listener; with the screen closed the same touch pans and tells nobody.
+TEST_F(OperationMgrTest, MapOperationMgrTellsTheCityDetailOfATouchOnItsWidgets) {
+    struct Recorder : MapTouchListener {
+        std::vector<engine::GameObject*> touched;
+        void OnTouchOverCityDetail(engine::GameObject* widget) override { touched.push_back(widget); }
+    } recorder;
+    MapTouchListener* before = MapTouchListener::Current();
+    MapTouchListener::Install(&recorder);
+    game().GUIFrameMgr()->Register(std::make_unique<GUIFrame>(GUIFrameID::CityDetailFrame));
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<MapOperationMgr>());
+    engine::GameObject* w = Widget();
+    InputManager::ForceUIPenerate = true;  // touches reach the scene's handler under widgets
+    game().GUIFrameMgr()->Active(GUIFrameID::CityDetailFrame);
+    Frame(2);
+    Tap(kCentre);
+    ASSERT_FALSE(recorder.touched.empty());
+    for (engine::GameObject* g : recorder.touched) EXPECT_EQ(g, w);
+    // Away from the widget the touch is the camera's.
+    const std::size_t told = recorder.touched.size();
+    Tap(kCentre + engine::Vector2(400.0f, 600.0f));
+    EXPECT_EQ(recorder.touched.size(), told);
+    game().GUIFrameMgr()->DeActive(GUIFrameID::CityDetailFrame);
+    Frame(2);
+    Tap(kCentre);
+    EXPECT_EQ(recorder.touched.size(), told) << "no city detail, nobody to tell";
+    InputManager::ForceUIPenerate = false;
+    MapTouchListener::Install(before);
 }

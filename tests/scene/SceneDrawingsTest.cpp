@@ -7,7 +7,10 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
+#include "model/PBContainerObject.h"
 #include "scene/SceneDrawings.h"
+#include "scene/ShopObj.h"
+#include "scene/ToiletObj.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -16,6 +19,7 @@
 #include "engine/render/PictureBook.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/TweenRotation.h"
 #include "engine/ui/UIRoot.h"
 
 #if AIRLINE_HAS_WINDOW
@@ -24,7 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <map>
 #include <set>
 

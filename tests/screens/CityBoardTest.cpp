@@ -204,11 +204,18 @@ TEST_F(CityDetailTest, ArrivalCountsExplorationUnlocksSpotsAndPaysOrdinaryReward
     TapCity("SpotDetailGroup/btn_closeSpot");
     EXPECT_FALSE(View()->SpotDetailGroup->activeSelf());
 
-    // A plain arrival below the next threshold pays coins.
+    // A plain arrival below the next threshold pays coins, and they rise from the token.
     StandOn(0, cfg->threshold[0] + 1);
+    EXPECT_EQ(engine::GameObject::FindInScene("priceVfx"), nullptr);
     board->TryStartGo(1);
     WalkToTheEnd();
     EXPECT_GT(Company().Cash(), cash);
+    engine::GameObject* coins = engine::GameObject::FindInScene("priceVfx");
+    ASSERT_NE(coins, nullptr);
+    const engine::Vector3 token = board->player->transform()->position();
+    EXPECT_NEAR(coins->transform()->position().x, token.x, 1e-4f);
+    EXPECT_NEAR(coins->transform()->position().y, token.y + 1.5f, 1e-4f);
+    EXPECT_NEAR(coins->transform()->position().z, token.z, 1e-4f);
 }
 
 TEST_F(CityDetailTest, ArrivalsOfferThePromotionAdvertFromLevelThreeWhileARouteIsCold) {

@@ -20,6 +20,7 @@
 #include "screens/routes/RouteDetailFrame.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -370,3 +371,51 @@ TEST_F(CityDetailScreenTest, TheFirstInvestmentAfterTheWorldMapGuideStartsItsGui
 }
 
 }  // namespace
+
+// Holding Go darkens its sprite and letting go gives it back its colour; the button keeps taking taps.
+TEST_F(CityDetailScreenTest, HoldingGoDrawsItInTheDisabledColourUntilReleased) {
+    StandOn(1);
+    Pump(1);
+    engine::GameObject* go = View()->goBtn.Get();
+    ASSERT_NE(go, nullptr);
+    auto* sprite = go->GetComponent<engine::UISprite>();
+    ASSERT_NE(View()->goBtnColor, View()->goBtnDisableColor);
+    const struct {
+        const char* msg;
+        bool dark;
+    } steps[] = {{"HoldGoBtn", true}, {"ReleaseGoBtn", false}, {"HoldGoBtn", true}, {"ReleaseGoBtn", false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.msg);
+        Send(s.msg);
+        EXPECT_EQ(sprite->color, s.dark ? View()->goBtnDisableColor : View()->goBtnColor);
+        EXPECT_TRUE(go->GetComponent<engine::BoxCollider>()->enabled());
+    }
+}
+
+// With the remote dice shown, a touch on the screen's other widgets folds them; a touch on the dice
+// or their switch leaves them open.
+TEST_F(CityDetailScreenTest, ATouchOnTheScreensWidgetsFoldsTheRemoteDice) {
+    Company().remoteDice = 2;
+    const struct {
+        const char* widget;
+        bool folds;
+    } cases[] = {
+        {"TopArea/btn_close", true},
+        {"BottomArea/btn_go", true},
+        {"BottomArea/remoteDice/btn_remote", false},
+        {"BottomArea/remoteDice/diceGroup/btn_face3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.widget);
+        TapCity("BottomArea/remoteDice/btn_remote");
+        ASSERT_TRUE(View()->remoteDiceGroup->activeSelf());
+        engine::GameObject* widget = CityDetailFrame::Instance->Root()->Find(c.widget);
+        ASSERT_NE(widget, nullptr);
+        CityDetailFrame::Instance->OnTouchOverCityDetail(widget);
+        EXPECT_EQ(View()->remoteDiceGroup->activeSelf(), !c.folds);
+        EXPECT_EQ(View()->remoteInfoGroup->activeSelf(), c.folds);
+        if (!c.folds) Send("SwitchRemoteDiceMsg");  // fold them by their own switch
+        ASSERT_FALSE(View()->remoteDiceGroup->activeSelf());
+    }
+    EXPECT_EQ(Company().remoteDice, 2) << "no die was thrown";
+}

@@ -10,6 +10,7 @@
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"
+#include "scene/passengerProcessorObj.h"
 #include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Prefs.h"

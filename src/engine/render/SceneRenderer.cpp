@@ -95,7 +95,8 @@ PixelRect SceneRenderer::Project(const Camera& cam, const Vector3 (&corners)[8],
     return b.ToPixels(canvasHeight, 1);
 }
 
-void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out) {
+void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out,
+                            bool describedOnly) {
     if (!go->activeSelf() || go->GetComponent<UIRoot>()) return;
     const bool seen = (cam.cullingMask & (1 << (go->layer() & 31))) != 0;
     const Vector3 camPos = cam.transform()->position();
@@ -121,10 +122,14 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                 }
                 out.push_back(std::move(item));
             }
-            if (drawChildren)
-                for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out);
+            for (int32_t i = 0; i < go->childCount(); ++i)
+                Collect(cam, go->GetChild(i), canvasHeight, out, !drawChildren);
             return;
         }
+    }
+    if (describedOnly) {
+        for (int32_t i = 0; i < go->childCount(); ++i) Collect(cam, go->GetChild(i), canvasHeight, out, true);
+        return;
     }
     std::optional<Look> look = looks_.Scene(go->name());
     if (seen && !(look && look->shape == Look::Shape::Hidden)) {

@@ -118,7 +118,10 @@ private:
         // (a desk's plate on the terminal's floor on the ground), whichever is nearer.
         float footprint = 0.0f;
     };
-    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out);
+    // Under a described object that does not draw its children, only the described ones among
+    // them are drawn (a seat's bar, a cabin's cover): `describedOnly`.
+    void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out,
+                 bool describedOnly = false);
     // True when it was drawn from its picture.
     bool DrawDescribed(Canvas& canvas, const Item& item, float light);
     // The named picture laid on the item's corners, lit by the day; false when there is none.

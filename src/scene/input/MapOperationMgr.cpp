@@ -5,12 +5,20 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "scene/camera/GroundCamAI.h"
+#include "scene/input/MapTouchListener.h"
 #include "scene/input/SceneInput.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UICamera.h"
 
 #include <glm/geometric.hpp>
+
+namespace {
+MapTouchListener* touchListener = nullptr;
+}
+
+MapTouchListener* MapTouchListener::Current() { return touchListener; }
+void MapTouchListener::Install(MapTouchListener* listener) { touchListener = listener; }
 
 void MapOperationMgr::CaptureInputAction(InputAction& action) {
     Game* game = App::Instance() ? App::Game() : nullptr;
@@ -19,8 +27,12 @@ void MapOperationMgr::CaptureInputAction(InputAction& action) {
         for (int id : {GUIFrameID::ObjDetailFrame, GUIFrameID::FlightStatusFrame, GUIFrameID::RouteFrame,
                        GUIFrameID::RouteDetailFrame})
             if (frames->IsActive(id)) return;
-        // A touch on the city detail screen belongs to it (it folds its dice itself when it has them).
-        if (frames->IsActive(GUIFrameID::CityDetailFrame) && engine::UICamera::Raycast(PointerPos())) return;
+        // A touch on the city detail screen belongs to it, and tells it so (it folds its remote dice).
+        if (frames->IsActive(GUIFrameID::CityDetailFrame))
+            if (engine::GameObject* widget = engine::UICamera::Raycast(PointerPos())) {
+                if (MapTouchListener* l = MapTouchListener::Current()) l->OnTouchOverCityDetail(widget);
+                return;
+            }
     }
     GroundCamAI* ai = InputCamera(action);
     if (!ai) return;

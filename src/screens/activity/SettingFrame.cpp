@@ -260,6 +260,8 @@ void SettingFrame::ClickLanguageOptionMsg(int32_t language) {
         // Every open screen takes the new texts, this one included.
         LocalizationLabels::RelabelOpenScreens();
         CallView("RefreshLanguage");
+        // The airport's signs and facility captions are scene texts, not labels.
+        if (LevelInfo::instance) LevelInfo::instance->RefreshTextMesh();
     }
     CallView("ShowLanguageGroup");
 }

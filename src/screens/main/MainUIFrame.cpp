@@ -301,12 +301,19 @@ void MainUIFrame::RegisterHandlers(GUIMsgMgr* mgr) {
 
 void MainUIFrame::RegisterRouteScreenOpeners(GUIMsgMgr* mgr) {
     // The build list, and the flight board behind the scene's departures board (value 1).
-    mgr->RegisterHandler(SysUtil::StringToHash(kClickAirport), Handler(kClickAirport, [this](GUIMsg&) {
-                             Game* g = App::Game();
-                             if (active && g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::AirPortFrame);
-                         }));
+    mgr->RegisterHandler(SysUtil::StringToHash(kClickAirport),
+                         Handler(kClickAirport, [this](GUIMsg&) { ClickAirportMsg(); }));
     mgr->RegisterHandler(SysUtil::StringToHash(kClickSceneObj),
                          Handler(kClickSceneObj, [this](GUIMsg& msg) { ClickSceneObj(IntOf(msg)); }));
+}
+
+void MainUIFrame::ClickAirportMsg() {
+    constexpr int32_t kConstructionFunction = 12;
+    auto user = CurrentUserDataSys();
+    Game* g = App::Game();
+    if (!active || !user || !g || !g->GUIFrameMgr()) return;
+    if (FunctionLocked(kConstructionFunction, user->viewUser->bConstruction)) return;
+    g->GUIFrameMgr()->Active(GUIFrameID::AirPortFrame);
 }
 
 // The scene's departures board (kind 1) opens the flight board; other kinds have no screen.
@@ -348,7 +355,9 @@ void MainUIFrame::ClickWorldMsg() {
 void MainUIFrame::ClickStaffMsg() {
     auto user = CurrentUserDataSys();
     Game* g = App::Game();
-    if (!active || !user || !user->viewUser->bStaff || !g || !g->GUIFrameMgr()) return;
+    constexpr int32_t kStaffFunction = 14;
+    if (!active || !user || !g || !g->GUIFrameMgr()) return;
+    if (FunctionLocked(kStaffFunction, user->viewUser->bStaff)) return;
     if (StaffFrame::Instance) {
         StaffFrame::Instance->bSelectMode = false;
         StaffFrame::Instance->selectModeCrewType = 2;
@@ -359,7 +368,9 @@ void MainUIFrame::ClickStaffMsg() {
 void MainUIFrame::ClickReviewMsg() {
     auto user = CurrentUserDataSys();
     Game* g = App::Game();
-    if (!active || !user || !user->viewUser->bReview || !g || !g->GUIFrameMgr()) return;
+    constexpr int32_t kReviewFunction = 15;
+    if (!active || !user || !g || !g->GUIFrameMgr()) return;
+    if (FunctionLocked(kReviewFunction, user->viewUser->bReview)) return;
     g->GUIFrameMgr()->Active(GUIFrameID::ReviewFrame);
 }
 
@@ -710,19 +721,23 @@ void MainUIFrame::CheckDeskUpgradeGuide(NewbieGuideMgr& guide, DataSysUser& user
     guide.ActiveGuides(51010);
 }
 
+bool MainUIFrame::FunctionLocked(int32_t functionId, bool unlocked) const {
+    if (unlocked) return false;
+    auto user = CurrentUserDataSys();
+    const StringResMgr& s = StringResMgr::Current();
+    const std::string need =
+        ModelContext::Format(s.GetMutiText("needLevel"),
+                             {std::to_string(GameDesignHolder::Current().GetFunctionUnlockLevel(functionId)),
+                              std::to_string(user ? user->Company().Level() : 0)});
+    UIUtil::ShowToast("【" + s.GetMutiText("unlockFunc" + std::to_string(functionId)) + "】" + need);
+    return true;
+}
+
 void MainUIFrame::ClickFoodMsg() {
     constexpr int32_t kFoodFunction = 13;
     auto user = CurrentUserDataSys();
     if (!active || !user || !Owner()) return;
-    if (!user->viewUser->bFood) {
-        const auto& design = GameDesignHolder::Current();
-        UIUtil::ShowToast("【" + StringResMgr::Current().GetMutiText("unlockFunc") + std::to_string(kFoodFunction) +
-                          "】" +
-                          ModelContext::Format(StringResMgr::Current().GetMutiText("needLevel"),
-                                               {std::to_string(design.GetFunctionUnlockLevel(kFoodFunction)),
-                                                std::to_string(user->Company().Level())}));
-        return;
-    }
+    if (FunctionLocked(kFoodFunction, user->viewUser->bFood)) return;
     if (FoodFrame::Instance) FoodFrame::Instance->startPageIndex = 0;
     Owner()->Active(GUIFrameID::FoodFrame);
 }

@@ -126,6 +126,10 @@ public:
     static void RefreshTimeLimitPackBtn() { CallOpen("RefreshTimeLimitPackBtn"); }
     // "ClickFoodMsg": the food screen on its research tab, once the food function is unlocked.
     void ClickFoodMsg();
+    // "ClickAirportMsg": the facility build list, once the construction function is unlocked.
+    void ClickAirportMsg();
+    // True when the function's flag is off: the player is told the level it opens at, and nothing opens.
+    bool FunctionLocked(int32_t functionId, bool unlocked) const;
     // The food red dot after the food screen closed.
     static void RefreshFoodProdctionRedDot() {
         if (Instance && Instance->active) Instance->RefreshFoodRedDot(0);

@@ -30,6 +30,9 @@
 #include "save/SaveLoadMgr.h"
 #include "scene/LevelInfo.h"
 #include "screens/map/DoRiVazuMgr.h"
+#include "screens/map/DoRiVazuPlayer.h"
+
+#include "engine/core/GameObject.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/main/ShopFrame.h"
 #include "screens/map/MapMark3D.h"
@@ -75,10 +78,12 @@ CityDetailFrame::CityDetailFrame(int id) : GUIFrame(id) {
     needBlurScene = false;
     needResBarType = ENeedResBarType::eNotNeed;
     Instance = this;
+    MapTouchListener::Install(this);
 }
 
 CityDetailFrame::~CityDetailFrame() {
     if (Instance == this) Instance = nullptr;
+    if (MapTouchListener::Current() == this) MapTouchListener::Install(nullptr);
 }
 
 void CityDetailFrame::PreActive() {
@@ -171,6 +176,13 @@ void CityDetailFrame::RefreshPercent() {
 
 void CityDetailFrame::FoldRemoteDice() {
     if (active) View("FoldRemoteDice");
+}
+
+void CityDetailFrame::OnTouchOverCityDetail(engine::GameObject* widget) {
+    engine::GameObject* dice = Root() ? Root()->Find("BottomArea/remoteDice") : nullptr;
+    for (engine::GameObject* g = widget; g; g = g->parent())
+        if (g == dice) return;
+    FoldRemoteDice();
 }
 
 void CityDetailFrame::OnPromotionByAdvCompleted() {
@@ -518,7 +530,9 @@ void CityDetailFrame::GetResource(int32_t kind, int32_t amount, int32_t param) {
     auto user = CurrentUserDataSys();
     if (user && kind == 1) {
         user->TryAddMoney(amount, GameConfig::CoinWay::cw_mainTask);
-        UIUtil::ShowGetRewardVfx(0, amount);
+        // The coins rise from the token's tile.
+        DoRiVazuPlayer* token = DoRiVazuMgr::instance ? DoRiVazuMgr::instance->player.Get() : nullptr;
+        UIUtil::ShowGetMoneyVfx(amount, token ? token->transform()->position() : engine::Vector3(0.0f));
     } else if (user && kind == 4) {
         if (auto food = GameDesignHolder::Current().GetFoodById(param)) {
             UIUtil::ShowToast(ModelContext::Format(Text("cityEvent_04"), {std::to_string(amount), food->Name()}));

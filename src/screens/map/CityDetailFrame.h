@@ -5,13 +5,14 @@
 #include "screens/ScreenInstances.h"
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
+#include "scene/input/MapTouchListener.h"
 
 #include <cstdint>
 #include <memory>
 
 struct PBRoute;
 
-class CityDetailFrame : public GUIFrame {
+class CityDetailFrame : public GUIFrame, public MapTouchListener {
 public:
     explicit CityDetailFrame(int id = GUIFrameID::CityDetailFrame);
     ~CityDetailFrame() override;
@@ -32,6 +33,8 @@ public:
     static void EndBoardAutoMove();
     void RefreshPercent();
     void FoldRemoteDice();
+    // A touch on this screen's widgets folds the remote dice, except one on the dice themselves.
+    void OnTouchOverCityDetail(engine::GameObject* widget) override;
     void OnPromotionByAdvCompleted();
 
     // The board's calls: no energy for a throw, a walk starts, the token arrived.

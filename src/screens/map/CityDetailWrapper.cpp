@@ -71,8 +71,8 @@ CityDetailWrapper::CityDetailWrapper() {
     op("RefreshStatics", [this](const engine::Variant&) { RefreshStatics(); });
     op("RefreshRemoteDice", [this](const engine::Variant&) { RefreshRemoteDice(); });
     op("EnableGoBtn", [this](const engine::Variant& v) { EnableGoBtn(v.AsBool()); });
-    op("OnStartHoldGoBtn", [](const engine::Variant&) {});
-    op("OnEndHoldGoBtn", [](const engine::Variant&) {});
+    op("OnStartHoldGoBtn", [this](const engine::Variant&) { TintGoBtn(goBtnDisableColor); });
+    op("OnEndHoldGoBtn", [this](const engine::Variant&) { TintGoBtn(goBtnColor); });
     op("OnStartAutoMove", [this](const engine::Variant&) {
         bAutoMove = true;
         UIUtil::ShowToast(Text("beginAuto"));
@@ -461,6 +461,11 @@ void CityDetailWrapper::RefreshStatics() {
 void CityDetailWrapper::RefreshRemoteDice() {
     auto user = UserLookup::Current();
     SetText(lb_remoteCount, std::string("X").append(std::to_string(user ? user->Company().remoteDice : 0)));
+}
+
+void CityDetailWrapper::TintGoBtn(const engine::Color& c) {
+    engine::GameObject* g = goBtn.Get();
+    if (auto* sp = g ? g->GetComponent<engine::UISprite>() : nullptr) sp->color = c;
 }
 
 void CityDetailWrapper::EnableGoBtn(bool on) {

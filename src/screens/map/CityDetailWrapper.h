@@ -54,6 +54,8 @@ public:
     // The Go button's sprite while it takes throws and while the token walks.
     engine::Color goBtnColor = engine::Color::White();
     engine::Color goBtnDisableColor{0.6f, 0.6f, 0.6f, 1.0f};
+    // The Go sprite's colour alone (a hold darkens it; its collider and label stay).
+    void TintGoBtn(const engine::Color& c);
     engine::Handle<engine::GameObject> goBtn, autoLabel, investDetailGroup, SpotDetailGroup, cityItemDetailGroup,
         adv2EngeryGroup, remoteInfoGroup, remoteDiceGroup, promotionByAdvBtn;
     engine::Handle<engine::UISprite> sp_remoteBg;

@@ -13,7 +13,10 @@
 #include "model/UserLookup.h"
 #include "screens/routes/ViewParts.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/TweenScale.h"
 
 namespace {
 void Tint(engine::GameObject* go, const std::string& child, const engine::Color& c) {
@@ -40,7 +43,18 @@ void ChildObjItem::Initialize(int32_t type, int32_t level, bool bShowLevel) {
     } else {
         RefreshUI();
     }
-    viewparts::Show(gameObject(), "lb_level", bShowLevel);
+    // The level sits on a badge of its own; an entry without levels loses the badge.
+    if (engine::GameObject* level = viewparts::Child(gameObject(), "lb_level"))
+        if (engine::Transform* badge = level->transform()->parent(); badge && badge != transform())
+            badge->gameObject()->SetActive(bShowLevel);
+}
+
+void ChildObjItem::Initialize(int32_t type, int32_t level, int32_t idx, bool bShowLevel) {
+    if (auto* appear = gameObject()->GetComponent<engine::TweenScale>()) {
+        appear->delay = 0.1f * static_cast<float>(idx);
+        appear->ResetToBeginning();
+    }
+    Initialize(type, level, bShowLevel);
 }
 
 void ChildObjItem::RefreshUI() {

@@ -15,6 +15,9 @@ public:
     void ReadProps(const engine::PropertyBag& p) override;
 
     void Initialize(int32_t type, int32_t level, bool bShowLevel = true);
+    // The same for the idx-th entry of a list: its appear tween waits idx x 0.1 s, so a list's
+    // entries come in one after another.
+    void Initialize(int32_t type, int32_t level, int32_t idx, bool bShowLevel);
     void RefreshUI();
     void OnSelected();
     void OnDeselected();

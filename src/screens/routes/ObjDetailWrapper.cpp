@@ -92,12 +92,13 @@ void ObjDetailWrapper::Init() {
         engine::GameObject* go = AddEntry(childrenPrefab, grid);
         if (!go) continue;
         go->SetName("child" + std::to_string(idx));
-        go->transform()->SetLocalPosition(engine::Vector3(-240.0f + 160.0f * static_cast<float>(idx++), 0.0f, 0.0f));
+        go->transform()->SetLocalPosition(engine::Vector3(-240.0f + 160.0f * static_cast<float>(idx), 0.0f, 0.0f));
         if (auto* item = go->GetComponent<ChildObjItem>()) {
             item->msgName = "SelectContainerChildObjectMsg";
-            item->Initialize(type, level, true);
+            item->Initialize(type, level, idx, true);
             allChildrenItem.push_back(item);
         }
+        ++idx;
     }
     if (!allChildrenItem.empty()) {
         ChildObjItem* first = allChildrenItem.front();

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A guided new game at company level 1: the build list is locked, so its message opens nothing
+# and the player is told the level it opens at; the main screen stays.
+set -euo pipefail
+airline="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+
+cat > play.json <<'JSON'
+[{"wait":{"state":5}},{"wait":{"open":"MainUIFrame"}},{"message":"ClickAirportMsg"},{"wait":{"frames":10}},{"snapshot":"s"}]
+JSON
+"$airline" run --data-dir "$work/data" --guide on --script play.json --start-time 2024-03-01T08:00:00Z --seed 3 \
+    --report r.json > run.log 2>&1 || fail "run failed" run.log
+python3 - r.json <<'PY' || fail "the locked build list opened" r.json
+import json, sys
+r = json.load(open(sys.argv[1]))
+assert "script_error" not in r, r.get("script_error")
+s = r["snapshots"]["s"]
+assert s["level"] == 1, s["level"]
+assert 29 not in s["frames_open"], s["frames_open"]
+assert 5 in s["frames_open"], s["frames_open"]
+PY
+echo "ok"
