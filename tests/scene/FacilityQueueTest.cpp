@@ -4,6 +4,8 @@
 // service clock in game seconds.
 #include "scene/AirportSceneFixture.h"
 
+#include <set>
+
 using FT = passengerProcessorObj;
 using St = FT::PeopleInServiceStatus;
 using engine::Vector3;
@@ -218,4 +220,75 @@ TEST_F(FacilityQueueTest, PartsSetTheQueueLengthAndShortenTheService) {
     desk->queuePointCount = 2;
     desk->ApplyChildObjectsEffect();
     EXPECT_EQ(desk->queuePointCount, 2) << "a locked facility is not changed";
+}
+
+// Waiting for boarding: a bench when one is free to sit on, a shop for a passenger who has not
+// shopped yet, both by a coin when both are there, else the boarding desk's waiting place.
+TEST_F(FacilityQueueTest, AWaitingPassengerPicksBenchOrShopByWhatIsOpenAndWhatItBought) {
+    auto* bench = Facility("bench", Vector3(0.0f), FT::bench, 2, 2);
+    auto* shop = Facility("shop", Vector3(5.0f, 0.0f, 0.0f), FT::shop, 2, 2);
+    Frames(1);
+    MovingChar* p = Passenger("p", Vector3(0, 0, -9));
+    p->currentNeed = MovingChar::CharacterNeed::cn_Wait4Boarding;
+    struct Case {
+        bool bench, shop, shopped;
+        std::set<int32_t> picks;
+    };
+    const Case cases[] = {
+        {false, false, false, {FT::boardingDeskPoint}},
+        {true, false, false, {FT::bench}},
+        {true, false, true, {FT::bench}},
+        {false, true, false, {FT::shop}},
+        {false, true, true, {FT::boardingDeskPoint}},
+        {true, true, true, {FT::bench}},
+        {true, true, false, {FT::bench, FT::shop}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "bench " << c.bench << " shop " << c.shop << " shopped " << c.shopped);
+        bench->bLocked = !c.bench;
+        shop->bLocked = !c.shop;
+        p->bAlreadyShopped = c.shopped;
+        std::set<int32_t> picks;
+        for (int i = 0; i < 40; ++i) picks.insert(p->GetFacilityType4CurrentNeed());
+        EXPECT_EQ(picks, c.picks);
+    }
+}
+
+// A passenger who finds no free place stands for half a second, then wanders near the
+// facility, never farther right than x 11.5 and within z -46 to 46.
+TEST_F(FacilityQueueTest, NoFreePlaceWandersAfterHalfASecondWithinTheHallsBounds) {
+    auto* desk = Facility("desk", Vector3(0.0f), FT::checkInDesk, 1, 1);
+    Frames(1);
+    desk->Go2QueuePoint(0, Passenger("head", Vector3(0)));
+    MovingChar* p = Passenger("p", Vector3(0, 0, -9));
+    p->currentNeed = MovingChar::CharacterNeed::cn_CheckIn;
+    p->FindDestByNeed(false);
+    EXPECT_EQ(p->status, MovingChar::CharStatus::wandering);
+    EXPECT_FALSE(p->bWandering);
+    Frames(24);  // 0.4 s
+    EXPECT_FALSE(p->bWandering) << "still standing";
+    Frames(12);  // 0.6 s
+    EXPECT_TRUE(p->bWandering) << "wandering after half a second";
+
+    // The target is the place plus whole steps of -2 to 1 in x and z, then bounded.
+    struct Case {
+        Vector3 near;
+        float xMin, xMax, zMin, zMax;
+    } cases[] = {
+        {Vector3(20.0f, 0, 0), 11.5f, 11.5f, -2.0f, 1.0f},
+        {Vector3(11.0f, 0, -60.0f), 9.0f, 11.5f, -46.0f, -46.0f},
+        {Vector3(-30.0f, 0, 60.0f), -32.0f, -29.0f, 46.0f, 46.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.near.x << " " << c.near.z);
+        for (int i = 0; i < 30; ++i) {
+            p->wanderDestPos = c.near;
+            p->PrepareForWander();
+            const Vector3 to = p->pathfinding_motar->destination();
+            EXPECT_GE(to.x, c.xMin);
+            EXPECT_LE(to.x, c.xMax);
+            EXPECT_GE(to.z, c.zMin);
+            EXPECT_LE(to.z, c.zMax);
+        }
+    }
 }

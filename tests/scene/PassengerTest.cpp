@@ -355,7 +355,9 @@ TEST_F(PassengerTest, LevelInfoParksTheAeroplaneUnderItsGateStandByTheRowsRawNam
     EXPECT_EQ(a->transform()->parent(), standObj->transform());
     EXPECT_EQ(a->layer(), 6);
     EXPECT_NEAR(glm::length(a->transform()->localPosition() - plane->pos), 10.0f, 1e-3f) << "starts 10 back";
-    Frames(200);
+    Frames(150);
+    EXPECT_GT(glm::length(a->transform()->localPosition() - plane->pos), 0.05f) << "still gliding after 2.5 s";
+    Frames(50);
     EXPECT_NEAR(glm::length(a->transform()->localPosition() - plane->pos), 0.0f, 1e-3f) << "at its gate after 3 s";
 
     scene->DestroyAirPlane(2, false);

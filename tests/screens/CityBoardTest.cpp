@@ -9,6 +9,7 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "screens/map/CityDetailFrame.h"
+#include "screens/activity/UnlockItem.h"
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/DoRiVazuMgr.h"
 #include "screens/map/DoRiVazuPlayer.h"
@@ -550,7 +551,16 @@ TEST_F(DoRiVazuMgrTest, ATapOnAnOpenSpotShowsItAndScreensOrLockedSpotsKeepIt) {
         engine::UICamera::Tap(engine::Vector2(at.x, at.y));
         Pump(3);
         const bool shown = View()->SpotDetailGroup->activeSelf();
-        if (shown) TapCity("SpotDetailGroup/btn_closeSpot");
+        if (shown) {
+            // The buildings the next spot allows: types 13001, 13002 and 13004 at level i + 2.
+            const int32_t rows[] = {1300102 + i, 1300202 + i, 1300402 + i};
+            for (size_t e = 0; e < 3; ++e) {
+                UnlockItem* item = View()->spotUnlockItems[e].Get();
+                EXPECT_EQ(item ? item->unlockId : 0, rows[e]) << e;
+                EXPECT_EQ(item ? item->unlockKind : 0, 3) << e;
+            }
+            TapCity("SpotDetailGroup/btn_closeSpot");
+        }
         Pump(2);
         return shown;
     };

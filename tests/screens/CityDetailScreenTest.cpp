@@ -11,6 +11,7 @@
 #include "gui/TyperEffect.h"
 #include "gui/guide/NPCDialogFrame.h"
 #include "gui/widgets/PercentAnim.h"
+#include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "screens/main/ShopFrame.h"
 #include "screens/main/priceInfo.h"
@@ -80,6 +81,17 @@ protected:
         Gui().DeActive(GUIFrameID::NPCDialogFrame);
         Pump(2);
     }
+    // The board's guides and the world map's are done; one throw reaches a building to invest in.
+    void WalkToAnInvestmentAfterTheBoardGuides() {
+        Guide().bEnable = true;
+        Record().NBGStatusDic.Set(52010, true);
+        Record().NBGStatusDic.Set(52011, true);
+        Record().NBGStatusDic.Set(52008, true);
+        StandOn(6);
+        Company().SetCash(1000000);
+        board->TryStartGo(1);
+        WalkToTheEnd();
+    }
     CityDetailWrapper* View() { return CityDetailFrame::Instance->Root()->GetComponent<CityDetailWrapper>(); }
     NewbieGuideMgr& Guide() { return *App::Game()->NewbieGuideMgr(); }
     // Passes every step of the running guide, as a player reading its talk would.
@@ -145,6 +157,8 @@ TEST_F(CityDetailScreenTest, TheExplorationBarFillsToItsShareOfTheNextThreshold)
     }
     // The bar never runs past full.
     EXPECT_FLOAT_EQ(CityDetailWrapper::ExplorationProgress(6, th, 0), 1.0f);
+    EXPECT_FLOAT_EQ(CityDetailWrapper::ExplorationProgress(9, th, 0), 1.0f);
+    EXPECT_FLOAT_EQ(CityDetailWrapper::ExplorationProgress(30, th, 1), 1.0f);
     EXPECT_FLOAT_EQ(CityDetailWrapper::ExplorationProgress(0, th, 0), 0.0f);
 
     // hotness -> the arrows; a hot route shows its three extra passengers apart
@@ -157,6 +171,29 @@ TEST_F(CityDetailScreenTest, TheExplorationBarFillsToItsShareOfTheNextThreshold)
         EXPECT_EQ(View()->lb_passenger->text(), ModelContext::Format(Text("estimatePassenger"), {count})) << status;
         EXPECT_EQ(View()->upArrow->activeSelf(), status == 2) << status;
         EXPECT_EQ(View()->downArrow->activeSelf(), status == 1) << status;
+    }
+}
+
+// The dice count and, below the maximum, the countdown to the next die; at the maximum the hint to hold Go.
+TEST_F(CityDetailScreenTest, TheEnergyLabelsShowTheDiceAndTheNextDiesCountdown) {
+    const int32_t max = user->GetMaxEnergy();
+    const std::string countdown = "04:10" + Text("recoverDice");
+    const struct {
+        int32_t energy;
+        std::string modelText, shown;
+    } cases[] = {
+        {max, countdown, Text("hold2Auto")},
+        {max, "", Text("hold2Auto")},
+        {max - 1, countdown, countdown},
+        {0, "", Text("recoverDice")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.energy << " " << c.modelText);
+        Company().energy = c.energy;
+        user->energyRecoverString = c.modelText;
+        CityDetailFrame::Instance->RefreshEnergy();
+        EXPECT_EQ(View()->lb_energy->text(), std::to_string(c.energy) + "/" + std::to_string(max));
+        EXPECT_EQ(View()->lb_energyRecovery->text(), c.shown);
     }
 }
 
@@ -356,18 +393,27 @@ TEST_F(CityDetailScreenTest, TheBoardGuidesStartFromLevelFourAndTheSecondGivesAR
 }
 
 TEST_F(CityDetailScreenTest, TheFirstInvestmentAfterTheWorldMapGuideStartsItsGuide) {
-    Guide().bEnable = true;
-    Record().NBGStatusDic.Set(52010, true);
-    Record().NBGStatusDic.Set(52011, true);
-    Record().NBGStatusDic.Set(52008, true);
-    StandOn(6);
-    Company().SetCash(1000000);
-    board->TryStartGo(1);
-    WalkToTheEnd();
+    WalkToAnInvestmentAfterTheBoardGuides();
     ASSERT_TRUE(View()->investDetailGroup->activeSelf());
     TapCity("investDetailGroup/btn_invest");
     ASSERT_TRUE(Guide().IsDoingGuide());
     EXPECT_EQ(Guide().CurrentNewbieGuideGid, 52009);
+}
+
+// An investment that brings the next company level leaves the investment's guide for later.
+TEST_F(CityDetailScreenTest, AnInvestmentThatRaisesTheCompanyLevelStartsNoGuide) {
+    WalkToAnInvestmentAfterTheBoardGuides();
+    ASSERT_TRUE(View()->investDetailGroup->activeSelf());
+    const int32_t level = Company().currentLevel;
+    auto next = App::Game()->GDHolder()->GetCompanyLevelConfig(level + 1);
+    ASSERT_TRUE(next);
+    const auto standards = next->standards;
+    next->standards.clear();  // the next level's standards are all met
+    TapCity("investDetailGroup/btn_invest");
+    next->standards = standards;
+    EXPECT_EQ(Company().currentLevel, level + 1);
+    EXPECT_FALSE(Guide().IsDoingGuide() && Guide().CurrentNewbieGuideGid == 52009);
+    EXPECT_FALSE(Guide().IsGuideDone(52009));
 }
 
 }  // namespace

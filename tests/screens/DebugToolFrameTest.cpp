@@ -3,9 +3,13 @@
 #include "screens/ActivityFixture.h"
 
 #include "design/GameDesignHolder.h"
+#include "design/PeopleConfig.h"
 #include "design/RouteConfig.h"
 #include "gui/GUIFrameFact.h"
+#include "model/DataSysUser.h"
 #include "model/PBRoute.h"
+#include "model/PBViewCompany.h"
+#include "model/PBViewEmployee.h"
 #include "screens/activity/DebugToolFrame.h"
 
 #include "engine/ui/UIInput.h"
@@ -62,6 +66,35 @@ TEST_F(DebugToolFrameTest, DebugToolFrameCurrencyLevelAndEntitlements) {
     days->SetValue("12");
     days->Submit();
     EXPECT_EQ(record().loginDayz, 12);
+}
+
+// The pilot button takes a pilot of the best quality still unhired: 2, else 1, else 0.
+TEST_F(DebugToolFrameTest, DebugToolFramePilotButtonFallsBackToTheNextQuality) {
+    auto pilots = GameDesignHolder::Current().GetAllPilot();
+    auto hireAllOf = [&](int32_t quality) {
+        for (const auto& p : pilots)
+            if (p && p->bCanSearch && p->quality == quality && !user().IsEmployeeAlreadyRecruited(p->id))
+                user().AddNewEmployee(p->id);
+    };
+    auto tapPilot = [&] {
+        const size_t before = record().myCompany->allEmployees.size();
+        Tap(kDebug, "crewGroup/btn_pilot");
+        Gui().DeActive(GUIFrameID::NPCDialogFrame);
+        Pump(2);
+        const auto& all = record().myCompany->allEmployees;
+        if (all.size() != before + 1) return -1;
+        auto cfg = GameDesignHolder::Current().GetPeopleConfig(all[all.size() - 1]->characterId);
+        return cfg ? cfg->quality : -2;
+    };
+    Tap(kDebug, "content/btn_crew");
+    EXPECT_EQ(tapPilot(), 2);
+    hireAllOf(2);
+    EXPECT_EQ(tapPilot(), 1);
+    hireAllOf(1);
+    EXPECT_EQ(tapPilot(), 0);
+    hireAllOf(0);
+    EXPECT_EQ(tapPilot(), -1);
+    EXPECT_EQ(LastShownText("toast"), "没有新员工了");
 }
 
 TEST_F(DebugToolFrameTest, DebugToolFrameRoutesAndCitySpotLevels) {

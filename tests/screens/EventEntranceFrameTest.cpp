@@ -90,6 +90,20 @@ TEST_F(EventEntranceFrameTest, TheWheelKeepsItsDailyLimitUsesTicketsFirstAndGrow
     EXPECT_FALSE(hub().bLotteryRotating);
     Close(GUIFrameID::UnlockNotification);
 
+    // Four spins without the top slot make it certain every time, not merely likely.
+    for (int spin = 0; spin < 30; ++spin) {
+        SCOPED_TRACE(spin);
+        record().lotteryTimes = 0;
+        record().lotteryTickets = 1;
+        record().lotteryTotalTimes = 4;
+        record().lotteryTopRewardTimes = 0;
+        Send("StartLotteryMsg");
+        ASSERT_TRUE(hub().bLotteryRotating);
+        EXPECT_EQ(hub().lotteryRewardIdx, 0);
+        hub().OnLotteryDone();
+        Close(GUIFrameID::UnlockNotification);
+    }
+
     // Without a ticket a spin counts toward the day's plays; a money slot pays money.
     hub().lotteryRewardIdx = 5;  // 200 money
     const int64_t cash = Cash();

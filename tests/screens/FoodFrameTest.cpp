@@ -284,6 +284,30 @@ TEST_F(KitchenLineTest, AChosenFoodIsMadeOnTheBeltIntoTheCartAndHarvestedIntoThe
     EXPECT_EQ(Cells().front(), FoodName(kNoodles));
 }
 
+// The harvest dialog lists every line with a food chosen, one that has made nothing yet too; an
+// idle line is not listed.
+TEST_F(KitchenLineTest, TheHarvestDialogListsEveryLineWithAFoodChosen) {
+    Company().foodsResearched.Add(kNoodles);
+    Company().foodsResearched.Add(kDrink);
+    while (Company().kitchenLines.size() < 3) Company().kitchenLines.Add(PBKitchenLine::New());
+    Line(0).foodId = kNoodles;
+    Line(0).foodCount = 12;
+    Line(1).foodId = kDrink;
+    Line(1).foodCount = 0;
+    Line(2).foodId = 0;
+    Line(2).foodCount = 0;
+    OpenFood();
+    Tap(kFood + "tabs/tab1");
+    Tap(kFood + "page1/linePanel/lines/line0/btn_harvest");
+    Pump(2);
+    ASSERT_EQ(UITestUtil::CountOpen("harvestFoodProdctionDlg"), 1);
+    engine::GameObject* grid = UITestUtil::Dialog("harvestFoodProdctionDlg")->gameObject()->Find("bg/foods/grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->childCount(), 2);
+    EXPECT_EQ(UITestUtil::DialogText("harvestFoodProdctionDlg", "bg/foods/grid/food_30101/lb_name"), "12");
+    EXPECT_EQ(UITestUtil::DialogText("harvestFoodProdctionDlg", "bg/foods/grid/food_30201/lb_name"), "0");
+}
+
 TEST_F(KitchenLineTest, TheHarvestDialogDoublesForDiamondsAndWaitsForItsAdvert) {
     Company().foodsResearched.Add(kNoodles);
     Line(0).foodId = kNoodles;

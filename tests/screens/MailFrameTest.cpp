@@ -120,6 +120,25 @@ TEST_F(MailFrameTest, AGrantGoesToTheMailRequestedNotTheOneOpenWhenTheReplyArriv
     EXPECT_EQ(Cash(), cash);
 }
 
+// A peer that grants the same mail twice (a repeated reply) pays it once.
+TEST_F(MailFrameTest, ARepeatedGrantOfOneMailPaysOnce) {
+    UsePeer(200, R"({"code":200,"mails":[]})");
+    OpenMail();
+    auto coins = LocalMail(8, "Coins", {{2, 900}, {3, 15}}, 3);
+    fields().allMails.Add(coins);
+    MailFrame::Instance->ShowMailContent(coins);
+    const int64_t cash = Cash();
+    const int32_t mana = record().mana;
+    for (int reply = 1; reply <= 2; ++reply) {
+        SCOPED_TRACE(reply);
+        Send("GetMailAttachmentMsg");
+        Settle();
+        EXPECT_EQ(coins->status, 2);
+        EXPECT_EQ(Cash() - cash, 900);
+        EXPECT_EQ(record().mana - mana, 15);
+    }
+}
+
 TEST_F(MailFrameTest, DeletingTheLastMailShowsTheEmptyBox) {
     OpenMail();
     Tap(kMail, kFirst);

@@ -17,6 +17,7 @@
 #include "scene/input/InputManager.h"
 #include "scene/takeOffAirplaneBehavior.h"
 #include "screens/activity/DailyInfoFrame.h"
+#include "screens/activity/UnlockNotificationFrame.h"
 #include "screens/main/MainUIFrameWrapper.h"
 
 #include "engine/core/Transform.h"
@@ -344,6 +345,43 @@ TEST_F(MainUIFrameButtonsTest, MainUIFrameConfirmBuyItemChargesOncePerDoubleTap)
     Gui().GUIMsgMgr()->SendMsg(msg(7));
     Pump();
     EXPECT_EQ(Player().mana, 500 - cost->price) << "skip tickets are not sold as goods";
+    // Each of the goods announces itself with its own notice kind; the save-time card is one card.
+    const std::pair<int32_t, int32_t> kinds[] = {{1, 4}, {2, 5}, {3, 6}, {4, 7}, {5, 8}, {6, 10}};
+    for (const auto& [type, kind] : kinds) {
+        SCOPED_TRACE(type);
+        Player().mana = 500;
+        const int32_t cards = Player().saveTimeCard;
+        UnlockNotificationFrame::unlockFunctions.clear();
+        Wait(0.5f);
+        Gui().GUIMsgMgr()->SendMsg(msg(type));
+        Pump();
+        const auto notices = UnlockNotificationFrame::unlockFunctions.get();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].type, kind);
+        EXPECT_EQ(Player().saveTimeCard, cards + (type == 6 ? 1 : 0));
+        EXPECT_LT(Player().mana, 500);
+    }
+}
+
+// Skip tickets come three for 50 diamonds, and the toast tells the new count.
+TEST_F(MainUIFrameButtonsTest, MainUIFrameSkipTicketsComeThreeForFiftyDiamonds) {
+    OpenAirport();
+    Player().mana = 120;
+    Player().skipAdTicket = 1;
+    for (int32_t bought = 1; bought <= 2; ++bought) {
+        Gui().GUIMsgMgr()->SendMsg("ConfirmGetSkipTicketMsg");
+        Pump();
+        Wait(0.5f);
+        EXPECT_EQ(Player().skipAdTicket, 1 + 3 * bought);
+        EXPECT_EQ(Player().mana, 120 - 50 * bought);
+        ASSERT_FALSE(UITestUtil::Toasts().empty());
+        EXPECT_EQ(UITestUtil::Toasts().back(),
+                  StringResMgr::Current().GetMutiText("skipTicketBought") + std::to_string(1 + 3 * bought));
+    }
+    Gui().GUIMsgMgr()->SendMsg("ConfirmGetSkipTicketMsg");
+    Pump();
+    EXPECT_EQ(Player().skipAdTicket, 7) << "20 diamonds do not buy a pack";
+    EXPECT_EQ(Player().mana, 20);
 }
 
 // Nine adverts today and 15 tier diamonds collected: the first two tiers are collected, the third not yet reached.
@@ -592,11 +630,13 @@ TEST_F(MainUIFrameButtonsTest, MainScreenGuideCheckStartsTheChapterOfTheCompanys
         int32_t level, flights1, takeOffs1, flights2;  // flights2 -1: no second route
         std::vector<int32_t> done;
         int32_t expected;
+        bool signInOpen = false;
     };
     const Case cases[] = {
-        {1, 1, 1, -1, {}, 51002},     {1, 2, 1, -1, {}, 51006},     {1, 2, 1, -1, {51006}, 51003},
-        {1, 2, 5, 1, {51006}, 51009}, {1, 2, 5, 0, {}, 51006},      {2, 2, 5, 1, {}, 51005},
-        {2, 2, 5, 0, {}, 51011},      {3, 2, 5, 2, {52008}, 51004}, {3, 2, 5, 2, {}, 0},
+        {1, 1, 1, -1, {}, 51002},       {1, 2, 1, -1, {}, 51006},     {1, 2, 1, -1, {51006}, 51003},
+        {1, 2, 5, 1, {51006}, 51009},   {1, 2, 5, 0, {}, 51006},      {2, 2, 5, 1, {}, 51005},
+        {2, 2, 5, 0, {}, 51011},        {3, 2, 5, 2, {52008}, 51004}, {3, 2, 5, 2, {}, 0},
+        {3, 2, 5, 2, {52008}, 0, true},
     };
     const int32_t ids[] = {51002, 51003, 51004, 51005, 51006, 51009, 51011, 52008};
     const auto route = [this](int32_t type, int32_t flights, int32_t takeOffs) {
@@ -626,7 +666,9 @@ TEST_F(MainUIFrameButtonsTest, MainScreenGuideCheckStartsTheChapterOfTheCompanys
         Player().NBGStatusDic.Ensure();
         for (int32_t gid : ids) Player().NBGStatusDic[gid] = false;
         for (int32_t gid : c.done) Player().NBGStatusDic[gid] = true;
+        if (c.signInOpen) Gui().Active(GUIFrameID::SignInRewardFrame);
         MainUIFrame::Instance->CheckNiewbieGuide();
+        if (c.signInOpen) Gui().DeActive(GUIFrameID::SignInRewardFrame);
         EXPECT_EQ(Guide().CurrentNewbieGuideGid, c.expected);
         if (Guide().IsDoingGuide()) Guide().CheckNewBieGuide("btnA");
     }

@@ -128,6 +128,20 @@ TEST_F(MainScreenTest, MainUIFrameReleaseWithNoPowerLeftOffersTheRecoverAdvert) 
     EXPECT_FALSE(At("mainUI(Clone)/adv4PowerGroup")->activeSelf());
 }
 
+// A tap on the accelerate button offers the recover-power advert when less than 30 % of the
+// 36 units of power is left.
+TEST_F(MainScreenTest, MainUIFrameAccelerateTapOffersTheRecoverAdvertBelowThirtyPercent) {
+    OpenAirport();
+    const std::pair<float, bool> cases[] = {{11.0f, false}, {10.0f, true}, {36.0f, false}, {9.5f, true}};
+    for (const auto& [power, offered] : cases) {
+        SCOPED_TRACE(power);
+        Player().accelerationPowerLeft = power;
+        TapAt("mainUI(Clone)/rightGroup/mf_accelerateBtn");
+        EXPECT_EQ(At("mainUI(Clone)/adv4PowerGroup")->activeSelf(), offered);
+        if (offered) TapAt("mainUI(Clone)/adv4PowerGroup/btn_close");
+    }
+}
+
 TEST_F(MainScreenTest, MainUIFrameAccelerationIsIgnoredDuringAGuide) {
     OpenAirport();
     Guide().bEnable = true;

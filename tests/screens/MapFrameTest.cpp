@@ -17,7 +17,9 @@
 #include "screens/map/MapFrameWrapper.h"
 
 #include "assets/StringLanguage.h"
+#include "design/GuideDetailConf.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "gui/guide/NewbieGuidePassType.h"
 
 #include "design/CityWeather.h"
 #include "engine/render/MeshRenderer.h"
@@ -350,6 +352,24 @@ TEST_F(MapMark3DTest, ATapSendsTheCityOnlyOnTheMapAndDuringGuide52008OnlyTheFirs
     guide.CurrentNewbieGuideGid = 52008;
     // Outside a running guide the guide number alone changes nothing.
     EXPECT_TRUE(tapped(second));
+    // While the guide asks for the first city, only the first route's marker answers.
+    auto step = std::make_shared<GuideDetailConf>();
+    step->guideGid = 52008;
+    step->passType = NewbieGuidePassType::NBG_PassType_ClickOnObj;
+    step->nameTarget1 = first->gameObject()->name();
+    step->gameStateId = GameStateID::ST_MAP;
+    auto after = std::make_shared<GuideDetailConf>(*step);
+    after->nameTarget1 = "cityDetailUI(Clone)/TopArea/lb_cityName";
+    guide.bEnable = true;
+    guide.InitNBG(52008, {step, after});
+    guide.ActiveGuides(52008);
+    Pump(2);
+    ASSERT_TRUE(guide.IsDoingGuide());
+    ASSERT_EQ(guide.CurrentNewbieGuideGid, 52008);
+    EXPECT_FALSE(tapped(second)) << "the second route's marker";
+    EXPECT_TRUE(guide.IsDoingGuide());
+    EXPECT_TRUE(tapped(first)) << "the first route's marker";
+    guide.bEnable = false;
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/PBViewEmployee.h"
+#include "save/SaveLoadMgr.h"
 
+#include "engine/ui/TweenAlpha.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 
@@ -100,9 +102,10 @@ TEST_F(RouteDetail, BuyingAFlightPaysOnceOrIsRefusedWithCashUnchanged) {
         {"past the design lists", 3, 3, 9, false, false},
         {"past five flights", 5, 5, 9, false, false},
     };
+    const std::vector<int32_t> prices = {0, 0, 0, 700, 900};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        cfg->flightCost = {0, 0, 0, 700, 900};
+        cfg->flightCost = prices;
         cfg->requiredMainLv4Flights = {1, 1, 2, 3, 5};
         cfg->flightCost.resize(k.listed);
         cfg->requiredMainLv4Flights.resize(k.listed);
@@ -116,7 +119,7 @@ TEST_F(RouteDetail, BuyingAFlightPaysOnceOrIsRefusedWithCashUnchanged) {
         if (k.owned < 5) Tap(kView + "rd_addFlightBtn");
         else Send("AddNewFlightMsg");
         EXPECT_EQ(route->flights.size(), k.added ? k.owned + 1 : k.owned);
-        EXPECT_EQ(Company().Cash(), k.added ? 5000 - 700 : 5000);
+        EXPECT_EQ(Company().Cash(), k.added ? 5000 - prices[k.owned] : 5000);
         if (k.added) { EXPECT_FALSE(route->flights[route->flights.size() - 1]->bActivated); }
         EXPECT_EQ(Toasts(ModelContext::Format(Text("needLevel"), {"3", "2"})), k.levelToast ? 1 : 0);
         Close(GUIFrameID::RouteDetailFrame);
@@ -149,15 +152,19 @@ TEST_F(RouteDetail, PreviousAndNextWrapAroundTheRouteList) {
     AddRoute(20002);
     AddRoute(20003);
     const auto& routes = Company().allRoutes;
+    // A route the list does not hold (from 3): next goes to the second route, previous to the last.
+    auto outside = PBRoute::New();
+    outside->type = 20004;
+    outside->level = 1;
     struct Case {
         size_t from;
         const char* button;
         size_t to;
     };
-    for (const Case& k :
-         {Case{0, "rd_prevBtn", 2}, Case{2, "rd_nextBtn", 0}, Case{0, "rd_nextBtn", 1}, Case{1, "rd_prevBtn", 0}}) {
+    for (const Case& k : {Case{0, "rd_prevBtn", 2}, Case{2, "rd_nextBtn", 0}, Case{0, "rd_nextBtn", 1},
+                          Case{1, "rd_prevBtn", 0}, Case{3, "rd_nextBtn", 1}, Case{3, "rd_prevBtn", 2}}) {
         SCOPED_TRACE(std::string(k.button) + " from " + std::to_string(k.from));
-        OpenRouteDetail(routes[k.from]);
+        OpenRouteDetail(k.from < routes.size() ? routes[k.from] : outside);
         Tap(kView + k.button);
         EXPECT_EQ(RouteDetailFrame::Instance->myRoute, routes[k.to]);
         EXPECT_EQ(LabelOf("routeDetailUI", "lb_name"), routes[k.to]->Name());
@@ -260,59 +267,129 @@ TEST_F(RouteDetail, FlightPlanSwitchesFlightsOnlyWhenConfirmed) {
     Company().currentLevel = 2;  // the third flight's level
     OpenRouteDetail(route);
     ASSERT_FALSE(route->flights[2]->bActivated);
+    const int saves = SaveLoadMgr::SaveUserDataCount();
     Tap(kView + "rd_adjustFlightsBtn");
     Tap(kView + "rd_flight2");
     Tap(kView + "adjustFlightsGroup/rd_closeAdjustBtn");
     EXPECT_FALSE(route->flights[2]->bActivated);
+    // Confirming the plan as it stands changes and saves nothing.
+    Tap(kView + "rd_adjustFlightsBtn");
+    Tap(kView + "rd_confirmAdjustBtn");
+    EXPECT_FALSE(route->flights[2]->bActivated);
+    EXPECT_EQ(SaveLoadMgr::SaveUserDataCount(), saves);
     Tap(kView + "rd_adjustFlightsBtn");
     Tap(kView + "rd_flight2");
     Tap(kView + "rd_confirmAdjustBtn");
     EXPECT_TRUE(route->flights[2]->bActivated);
+    EXPECT_EQ(SaveLoadMgr::SaveUserDataCount(), saves + 1);
     engine::GameObject* list = viewparts::Child(View("routeDetailUI"), "flightGrid");
-    EXPECT_EQ(list->childCount(), 3);
+    ASSERT_EQ(list->childCount(), 3);
+    // The rows of flights 0, 1 and 2 fade in one after the other: 0.3 s each, 0.15 s apart.
+    const float delays[] = {0.0f, 0.15f, 0.3f};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(route->flights[static_cast<size_t>(i)]->flightIdx, i);
+        auto* fade = list->GetChild(i)->GetComponent<engine::TweenAlpha>();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_FLOAT_EQ(fade->duration, 0.3f);
+        EXPECT_FLOAT_EQ(fade->delay, delays[i]);
+    }
 }
 
 // The item panel shows one, two or three effect groups by the reference row: the aeroplane's
 // rows have three effects, the seats' two; before the entertainment's first purchase its first
-// row has two.
+// row has two. A second or third effect of kind 1 counts as an effect.
 TEST_F(RouteDetail, EffectLinesFollowTheEffectsOfTheReferenceRow) {
     auto route = Route();
     route->airplaneLevel = 1;
     route->seatLeve = 1;
     route->entertainmentLevel = 0;
     Company().currentLevel = 5;
-    OpenRouteDetail(route);
     const auto& design = GameDesignHolder::Current();
     auto line = [&](const char* label) { return LabelOf("routeDetailUI", label); };
-    auto common = [](const std::string& v) { return GameConfig::commonTextColorCode + v + "[-]"; };
+    // The common colour around the current value, the increase in the highlight colour and the kind's name.
+    auto up = [this](const char* from, const char* by, const char* kind) {
+        return "[3a3a3a]" + std::string(from) + "[15aa35]+" + by + "[-] " + Text(kind) + "[-][-]";
+    };
+    auto only = [this](const char* value, const char* kind) {
+        return "[3a3a3a][15aa35]" + std::string(value) + "[-] " + Text(kind) + "[-][-]";
+    };
     struct Case {
         int32_t type, level;
         const char* group;
-    } cases[] = {{12001, 1, "threeEffectGroup"}, {12002, 1, "twoEffectGroup"}, {12006, 0, "twoEffectGroup"}};
+        std::vector<std::pair<const char*, std::string>> lines;
+        int32_t effectType2 = 0, effectType3 = 0;  // set on the reference row when above 0
+    };
+    // The seats' level 1 to 2: service 5 + 5, ticket price 0 + 3; the aeroplane's: seats 20 + 10,
+    // ticket price 0 + 5, fuel 10 + 3; the entertainment's first row alone: service 5, ticket price 2.
+    const Case cases[] = {
+        {12001,
+         1,
+         "threeEffectGroup",
+         {{"lb_selected_upgrade_effect1_3effects", up("20", "10", "chairCount")},
+          {"lb_selected_upgrade_effect2_3effects", up("0", "5", "ticketPrice")},
+          {"lb_selected_upgrade_effect3", up("10", "3", "fuelCost")}}},
+        {12002,
+         1,
+         "twoEffectGroup",
+         {{"lb_selected_upgrade_effect1", up("5", "5", "service")},
+          {"lb_selected_upgrade_effect2", up("0", "3", "ticketPrice")}}},
+        {12006,
+         0,
+         "twoEffectGroup",
+         {{"lb_selected_upgrade_effect1", only("5", "service")},
+          {"lb_selected_upgrade_effect2", only("2", "ticketPrice")}}},
+        {12002, 1, "threeEffectGroup", {}, 0, 1},
+        {12002, 1, "twoEffectGroup", {}, 1, 0},
+        {12002, 1, "oneEffectGroup", {}, -1, 0},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        Tap(kView + "rd_item" + std::to_string(c.type));
-        for (const char* g : {"oneEffectGroup", "twoEffectGroup", "threeEffectGroup"})
-            EXPECT_EQ(ShownIn("routeDetailUI", g), std::string(g) == c.group) << g;
-        EXPECT_EQ(ShownIn("routeDetailUI", "lb_selected_upgrade_effect3"), c.type == 12001);
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.effectType2 << " " << c.effectType3);
         auto cur = design.GetObjectLevelConfig(c.type, c.level);
         auto next = design.GetObjectLevelConfig(c.type, c.level + 1);
-        const ObjectLevelConfig* a = cur ? cur.get() : next.get();
-        const ObjectLevelConfig* b = cur ? next.get() : nullptr;
-        auto value = [&](int k) { return common(ObjectEffectType::GetEffectValue(a, b, 0.0f, k)); };
-        if (c.type == 12001) {
-            ASSERT_GE(next->effectType3, 1);
-            EXPECT_EQ(line("lb_selected_upgrade_effect1_3effects"), value(1));
-            EXPECT_EQ(line("lb_selected_upgrade_effect2_3effects"), value(2));
-            EXPECT_EQ(line("lb_selected_upgrade_effect3"), value(3));
-            EXPECT_NE(value(3), value(1));
-        } else {
-            EXPECT_EQ(line("lb_selected_upgrade_effect1"), value(1));
-            EXPECT_EQ(line("lb_selected_upgrade_effect2"), value(2));
-        }
+        auto ref = next ? next : cur;  // the next row when there is one
+        ASSERT_TRUE(ref);
+        const int32_t saved2 = ref->effectType2, saved3 = ref->effectType3;
+        if (c.effectType2 != 0) ref->effectType2 = std::max(c.effectType2, 0);
+        if (c.effectType3 != 0) ref->effectType3 = c.effectType3;
+        OpenRouteDetail(route);
+        Tap(kView + "rd_item" + std::to_string(c.type));
+        ref->effectType2 = saved2;
+        ref->effectType3 = saved3;
+        for (const char* g : {"oneEffectGroup", "twoEffectGroup", "threeEffectGroup"})
+            EXPECT_EQ(ShownIn("routeDetailUI", g), std::string(g) == c.group) << g;
+        EXPECT_EQ(ShownIn("routeDetailUI", "lb_selected_upgrade_effect3"), std::string(c.group) == "threeEffectGroup");
+        for (const auto& [label, text] : c.lines) EXPECT_EQ(line(label), text) << label;
         // The current and next pictures with the arrow; no single top-level picture.
         EXPECT_TRUE(ShownIn("routeDetailUI", "sp_arrow2Right"));
         EXPECT_FALSE(ShownIn("routeDetailUI", "sp_max_level_detai"));
+        Close(GUIFrameID::RouteDetailFrame);
+    }
+}
+
+// With the cash short of the upgrade, the free-upgrade button offers itself from company level 3,
+// once a day and only to a player who sees adverts.
+TEST_F(RouteDetail, FreeUpgradeButtonFromLevelThreeWhenTheCashIsShort) {
+    struct Case {
+        int32_t level;
+        int64_t cash;
+        int32_t usedToday;
+        bool skipAdv, shown;
+    } cases[] = {
+        {3, 0, 0, false, true},  {2, 0, 0, false, false}, {3, 100000, 0, false, false},
+        {3, 0, 1, false, false}, {3, 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << c.level << " cash " << c.cash << " used " << c.usedToday << " skip " << c.skipAdv);
+        Company().currentLevel = c.level;
+        Company().SetCash(c.cash);
+        User().viewUser->freeUpgradeUsedToday = c.usedToday;
+        User().viewUser->bSkipAdv = c.skipAdv;
+        OpenRouteDetail(Route());
+        Tap(kView + "rd_item12001");
+        EXPECT_EQ(ShownIn("routeDetailUI", "childUpradeFreeBtn"), c.shown);
+        Close(GUIFrameID::RouteDetailFrame);
     }
 }
 

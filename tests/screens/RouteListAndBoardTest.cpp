@@ -2,11 +2,13 @@
 #include "screens/RouteScreensFixture.h"
 
 #include "design/ObjectLevelConfig.h"
+#include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"
+#include "scene/passengerProcessorObj.h"
 #include "screens/main/priceInfo.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@ namespace {
 using RouteFrameTest = RouteScreensTest;
 using FlightStatusTest = RouteScreensTest;
 using AirPortFrameTest = RouteScreensTest;
+using ObjDetailTest = RouteScreensTest;
 
 TEST_F(RouteFrameTest, NewRouteIsNegotiatedOnceAndPaidOnce) {
     auto next = User().GetNextRouteConfig();
@@ -217,6 +220,49 @@ TEST_F(AirPortFrameTest, AFacilityIsOfferedAndBuiltFromItsRequiredCompanyLevel) 
         else Pump(60);
     }
     LevelInfo::instance = nullptr;
+}
+
+// A part upgraded in the facility detail shows the queue markers exactly when its new row
+// lengthens the queue.
+TEST_F(ObjDetailTest, AnUpgradedPartShowsTheQueueMarkersOnlyWhenItLengthensTheQueue) {
+    Company().currentLevel = 3;
+    Company().SetCash(100000);
+    auto* desks = Company().allObjects.Find(10001);
+    ASSERT_TRUE(desks && desks->size() > 0);
+    auto record = (*desks)[0];
+    auto* go = engine::GameObject::Create("desk");
+    auto* desk = go->AddComponent<passengerProcessorObj>();
+    desk->category = passengerProcessorObj::checkInDesk;
+    desk->container = record;
+    desk->queuePointCount = 3;
+    std::vector<engine::GameObject*> markers;
+    for (int i = 0; i < 3; ++i) {
+        auto* q = engine::GameObject::Create("q" + std::to_string(i), go);
+        markers.push_back(engine::GameObject::Create("marker", q));
+        desk->queuePoint.push_back(q->transform());
+    }
+    ObjDetailFrame::Instance->myObj = desk;
+    Open(GUIFrameID::ObjDetailFrame);
+    auto send = [this](const char* name, int value) {
+        auto msg = std::make_shared<QuickParamMsg>(name);
+        msg->_int = value;
+        MsgSender::Send(std::move(msg));
+        Pump();
+    };
+    struct Case {
+        int32_t part;  // 11001 sets the queue's length, 11002 the service time
+        bool markers;
+    } cases[] = {{11001, true}, {11002, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        const int32_t level = record->GetChildLevel(c.part);
+        ASSERT_GE(level, 1);
+        send("SelectContainerChildObjectMsg", c.part);
+        send("UpgradeChildObjMsg", 0);
+        EXPECT_EQ(record->GetChildLevel(c.part), level + 1);
+        for (auto* m : markers) EXPECT_EQ(m->activeSelf(), c.markers);
+    }
+    Close(GUIFrameID::ObjDetailFrame);
 }
 
 }  // namespace
