@@ -1,6 +1,7 @@
 #include "cli/RunCommand.h"
 
 #include "cli/GameFrontEnd.h"
+#include "cli/PlayCommand.h"
 
 #include "cli/ScriptParser.h"
 #include "cli/ScriptPlayer.h"
@@ -549,6 +550,11 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         std::cerr << "--guide: on or off, not " << o.guide << "\n";
         return kRefusedExitCode;
     }
+    int32_t screenWidth = 1080, screenHeight = 1920;
+    if (!o.window.empty() && !ParseWindowSize(o.window, screenWidth, screenHeight)) {
+        std::cerr << "--window: WIDTHxHEIGHT, each 64 to 8192, not " << o.window << "\n";
+        return 2;
+    }
     if (o.gameDays > INT32_MAX / 1440 || o.gameMinutes > INT32_MAX) {
         std::cerr << "--game-minutes or --game-days too large\n";
         return kRefusedExitCode;
@@ -670,6 +676,10 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     }
     engine::Log::Info("game server {}", serverUrl);
 
+    // Without a window the screens are laid out for the size asked for; a window sets its own as it opens.
+    engine::UIRoot::SetScreenSize(screenWidth, screenHeight);
+    AutomaticAdaptation::screenWidth = screenWidth;
+    AutomaticAdaptation::screenHeight = screenHeight;
     if (frontEnd && !frontEnd->Open()) {
         if (server) server->Stop();
         return 1;

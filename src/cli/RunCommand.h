@@ -35,6 +35,8 @@ struct RunOptions {
     std::string scriptFile;
     // Write the widgets on screen at the end to the report.
     bool listWidgets = false;
+    // The screen the headless UI is laid out on ("WxH"); empty: 1080 x 1920, a 9:16 phone.
+    std::string window;
     // On the virtual clock each save file reaches the disk at most once per this
     // many milliseconds of wall time; 0: every frame's saves at its end.
     int64_t saveIntervalMs = 50;

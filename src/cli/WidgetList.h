@@ -22,4 +22,6 @@ public:
     static nlohmann::ordered_json SceneObjects();
     // The object's collider (else widget) rectangle on screen; none for an object with neither.
     static std::optional<engine::Rect> ScreenRect(engine::GameObject* go);
+    // A rectangle in the object's local units on screen (x, y its bottom-left corner).
+    static engine::Rect OnScreen(const engine::GameObject* go, const engine::Rect& local);
 };

@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     cmd->add_option("--script", run.scriptFile,
                     "Play the steps of this JSON script (taps, drags, messages, waits, guide, snapshots); see README");
     cmd->add_flag("--list-widgets", run.listWidgets, "Write the widgets on screen at the end to the report (widgets)");
+    cmd->add_option("--window", run.window,
+                    "Lay the screens out for a window of WIDTHxHEIGHT pixels (default 1080x1920)");
     cmd->add_option("--save-interval-ms", run.saveIntervalMs,
                     "On the virtual clock, write each save file at most once per N ms of wall time (default 50; "
                     "0: every frame's saves at its end)")
@@ -87,7 +89,7 @@ int main(int argc, char** argv) {
         "  run [--data-dir DIR] [--content-dir DIR] [--frames N] [--game-minutes N] [--game-days N] [--seed N] "
         "[--start-time ISO8601]\n"
         "      [--away SECONDS] [--report FILE] [--server URL] [--realtime] [--guide on|off]\n"
-        "      [--script FILE] [--list-widgets] [--save-interval-ms N]\n"
+        "      [--script FILE] [--list-widgets] [--window WxH] [--save-interval-ms N]\n"
         "  play [--window WxH] [--frames N [--screenshot FILE.png]] [--screenshots DIR] [--quit-after-script]\n"
         "      [--data-dir DIR] [--content-dir DIR] [--guide on|off] [--seed N] [--server URL] [--script FILE] "
         "[--report FILE]\n"
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
         "  ui_effects (shines, shine_sweeps, shines_stopped, scrolls, particle_scale: the UI's light sweeps,\n"
         "  scrolls and particle scaling on screen), staff_avatar (person, picture, depth, camera),\n"
         "  game_minutes (world minutes advanced since the airport opened), wall_seconds;\n"
-        "  with --list-widgets: widgets (list of {path, rect, tappable, text, sprite}) and scene_objects\n"
+        "  with --list-widgets: widgets (list of {path, rect, tappable, text, text_px, text_rect, alpha, clip, sprite}) and scene_objects\n"
         "  (the scene's tappable objects on screen: {name, rect, layer}, rect through the scene camera);\n"
         "  with --script: script_steps_done, snapshots, and on failure script_error {step, reason};\n"
         "  from play: frame_ms {median, p99, frames} (whole frames: events, step, drawing, present),\n"

@@ -56,7 +56,8 @@ std::string ObjectEffectType::GetEffectValue(const ObjectLevelConfig* curLevel, 
     }
     const float d = nextLevel->SlotParam(slot) - v;
     if (kind == waitTime) return DesignText::Num(facilityServiceTime) + H + "-" + fmt::format("{:.1f}", d) + tail;
+    // A fall reads as its own sign: "6-1", never "6+-1".
     if (IsAmountKind(kind) || kind == investIncome)
-        return std::to_string(static_cast<int32_t>(v)) + H + "+" + DesignText::Num(d) + tail;
+        return std::to_string(static_cast<int32_t>(v)) + H + (d < 0.0f ? "" : "+") + DesignText::Num(d) + tail;
     return std::string();
 }

@@ -306,6 +306,26 @@ TEST_F(ContentCheck, TextKeysExistInEveryLanguage) {
     }
 }
 
+// The build list shows each airport facility's level description: it says what the facility does
+// for the airport, in every language, instead of repeating the facility's name.
+TEST_F(ContentCheck, AirportFacilityDescriptionsSayWhatTheFacilityDoes) {
+    int described = 0;
+    for (const auto& l : holder->Cfg->allObjectLevels) {
+        if (l->objectId < 10001 || l->objectId > 10018) continue;
+        const StringUnit* name = strings->stringSS.Find("objectScreenName" + std::to_string(l->objectId));
+        const StringUnit* desc = strings->stringSS.Find(l->desc);
+        ASSERT_NE(name, nullptr) << l->objectId;
+        ASSERT_NE(desc, nullptr) << l->desc;
+        using Texts = std::pair<std::string, std::string>;
+        for (const auto& [n, d] : {Texts{name->en, desc->en}, Texts{name->zh, desc->zh}, Texts{name->tw, desc->tw}}) {
+            EXPECT_EQ(d.find(n), std::string::npos) << l->desc << " repeats the name " << n << ": " << d;
+            EXPECT_GT(d.size(), n.size() + 12) << l->desc << " says too little: " << d;
+        }
+        ++described;
+    }
+    EXPECT_GT(described, 30);
+}
+
 // Every label a template names in "lb_localizations" holds a text key of all three languages:
 // its view replaces the text by the key's text when it starts.
 TEST_F(ContentCheck, TemplateLabelKeysExistInEveryLanguage) {

@@ -168,6 +168,12 @@ TEST_F(DesignRecordsTest, EffectValueTexts) {
     EXPECT_EQ(ObjectEffectType::GetEffectValue(&cur, &next, 1.5f, 2), "1.5" + H + "-0.3[-] s[-]");
     cur.effectType3 = 9;
     EXPECT_EQ(ObjectEffectType::GetEffectValue(&cur, nullptr, 0, 3), "");
+    // An amount that falls with the level (an aeroplane's danger) keeps one sign.
+    Text("airplaneRequirement", "Danger");
+    cur.effectType3 = next.effectType3 = 31;
+    cur.effectParam3 = 6;
+    next.effectParam3 = 5;
+    EXPECT_EQ(ObjectEffectType::GetEffectValue(&cur, &next, 0, 3), "6" + H + "-1[-] Danger[-]");
     EXPECT_EQ(ObjectEffectType::GetEffectName(9), "");
 }
 

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# The window game at 720x1280 without a display (SDL's dummy video driver), played
-# through its screens by scripts: each snapshot step writes the window's picture.
-# Each picture must be 720x1280, every sprite on it must have drawn its own picture
-# (the report's fallback_sprites is empty), and on the main screen the airport must
-# stay in view. The pictures stay in the folder named by SCREENS_DIR (default: a
-# folder "screens" beside the scripts' temporary work folder, printed at the end).
+# The window game without a display (SDL's dummy video driver), played through its
+# screens by scripts in a 720x1280 window, a small 360x640 one and a landscape
+# 1280x720 one: each snapshot step writes the window's picture. Each picture must
+# have the window's size, every sprite on it must have drawn its own picture (the
+# report's fallback_sprites is empty), and on the main screen the airport must stay
+# in view. The pictures stay in the folder named by SCREENS_DIR (default: a folder
+# "screens" beside the scripts' temporary work folder, printed at the end), one
+# folder for each window size.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
 out="${SCREENS_DIR:-$work/screens}"
 mkdir -p "$out"
-cleanup() { [ -n "${SCREENS_DIR:-}" ] && rm -rf "$work" || rm -rf "$work/data"*; }
+cleanup() { [ -n "${SCREENS_DIR:-}" ] && rm -rf "$work" || rm -rf "$work"/*data*; }
 trap cleanup EXIT
 cd "$work"
 export SDL_VIDEODRIVER=dummy
@@ -22,36 +24,41 @@ main='UI Root/mainUI(Clone)'
 play() {  # name data-dir extra-options...
     local name="$1" data="$2"
     shift 2
-    "$airline" play --data-dir "$data" --window 720x1280 --script "$name.json" --quit-after-script \
-        --frames 30000 --screenshots "$out" --report "$name.report.json" "$@" > "$name.log" 2>&1 \
-        || fail "airline play ($name) failed" "$name.log"
-    [ "$(snap "$name.report.json" "r.get('script_error')")" = "null" ] || fail "the $name script could not be played" "$name.report.json"
+    "$airline" play --data-dir "$data" --window "$size" --script "$name.json" --quit-after-script \
+        --frames 30000 --screenshots "$shots" --report "$size.$name.report.json" "$@" > "$size.$name.log" 2>&1 \
+        || fail "airline play ($name, $size) failed" "$size.$name.log"
+    [ "$(snap "$size.$name.report.json" "r.get('script_error')")" = "null" ] \
+        || fail "the $name script could not be played at $size" "$size.$name.report.json"
 }
 
-# The signature, then IHDR's width 720 and height 1280.
+# The signature, then IHDR's width and height, each four bytes.
 check_picture() {  # report label
-    local png="$out/$2.png"
-    [ -s "$png" ] || fail "no picture $2"
-    [ "$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a0000000d49484452000002d000000500" ] \
-        || fail "$2.png is not a 720x1280 PNG"
-    [ "$(snap "$1" "r['snapshots']['$2']['fallback_sprites']")" = "[]" ] \
-        || fail "$2 drew sprites without their pictures: $(snap "$1" "r['snapshots']['$2']['fallback_sprites']")"
+    local png="$shots/$2.png"
+    local ihdr
+    ihdr="89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "${size%x*}" "${size#*x}")"
+    [ -s "$png" ] || fail "no picture $2 at $size"
+    [ "$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')" = "$ihdr" ] || fail "$2.png is not a $size PNG"
+    [ "$(snap "$size.$1" "r['snapshots']['$2']['fallback_sprites']")" = "[]" ] \
+        || fail "$2 at $size drew sprites without their pictures: $(snap "$size.$1" "r['snapshots']['$2']['fallback_sprites']")"
 }
 
-# 1. The login screen, before the guest login goes on.
-cat > login.json <<JSON
+for size in 720x1280 360x640 1280x720; do
+    shots="$out/$size"
+    mkdir -p "$shots"
+    # 1. The login screen, before the guest login goes on.
+    cat > login.json <<JSON
 [
   {"wait": {"open": "LoginFrame", "max_frames": 1200}},
   {"wait": {"frames": 2}},
   {"snapshot": "01_login"}
 ]
 JSON
-play login "$work/data1" --guide off --seed 3
+    play login "$work/$size.data1" --guide off --seed 3
 
-# 2. The first guide: its opening talk with the speaker's portrait, then step 2 pointing at the routes
-# button. The talk is tapped once, then told on by the tap's message, which does nothing once it is over.
-bubble='UI Root/NBGuideUI(Clone)/dialogueGroup/bubbleDown'
-cat > guide.json <<JSON
+    # 2. The first guide: its opening talk with the speaker's portrait, then step 2 pointing at the routes
+    # button. The talk is tapped once, then told on by the tap's message, which does nothing once it is over.
+    bubble='UI Root/NBGuideUI(Clone)/dialogueGroup/bubbleDown'
+    cat > guide.json <<JSON
 [
   {"wait": {"state": 5}},
   {"wait": {"open": "NBGuideFrame", "max_frames": 1200}},
@@ -67,12 +74,12 @@ cat > guide.json <<JSON
   {"snapshot": "04_guide_step2"}
 ]
 JSON
-play guide "$work/data2" --guide on --seed 3
+    play guide "$work/$size.data2" --guide on --seed 3
 
-# 3. The main screen and the screens it opens.
-rd='UI Root/routeDetailUI(Clone)'
-map='UI Root/MapUI(Clone)'
-cat > screens.json <<JSON
+    # 3. The main screen and the screens it opens.
+    rd='UI Root/routeDetailUI(Clone)'
+    map='UI Root/MapUI(Clone)'
+    cat > screens.json <<JSON
 [
   {"wait": {"state": 5}},
   {"wait": {"open": "MainUIFrame"}},
@@ -113,9 +120,9 @@ cat > screens.json <<JSON
   {"snapshot": "08_city_detail"}
 ]
 JSON
-play screens "$work/data3" --guide off --seed 3
+    play screens "$work/$size.data3" --guide off --seed 3
 
-cat > frames.json <<JSON
+    cat > frames.json <<JSON
 [
   {"wait": {"state": 5}},
   {"wait": {"open": "MainUIFrame"}},
@@ -150,10 +157,10 @@ cat > frames.json <<JSON
   {"snapshot": "12_reviews"}
 ]
 JSON
-play frames "$work/data4" --guide off --seed 3
+    play frames "$work/$size.data4" --guide off --seed 3
 
-# 4. The settings in Chinese.
-cat > settings.json <<JSON
+    # 4. The settings in Chinese.
+    cat > settings.json <<JSON
 [
   {"wait": {"state": 5}},
   {"wait": {"open": "MainUIFrame"}},
@@ -164,15 +171,15 @@ cat > settings.json <<JSON
   {"snapshot": "13_settings_zh"}
 ]
 JSON
-AIRLINE_LANGUAGE=zh-CN play settings "$work/data5" --guide off --seed 3
+    AIRLINE_LANGUAGE=zh-CN play settings "$work/$size.data5" --guide off --seed 3
 
-# 5. The welcome-back offer after three hours away.
-echo '[{"wait": {"state": 5}}, {"wait": {"frames": 30}}]' > first.json
-# The window plays on the wall clock: the first game ends three hours before now.
-"$airline" run --data-dir "$work/data6" --guide off --script first.json --seed 5 \
-    --start-time "$(date -u -d '-3 hours' +%Y-%m-%dT%H:%M:%SZ)" \
-    > first.log 2>&1 || fail "the first run failed" first.log
-cat > back.json <<JSON
+    # 5. The welcome-back offer after three hours away.
+    echo '[{"wait": {"state": 5}}, {"wait": {"frames": 30}}]' > first.json
+    # The window plays on the wall clock: the first game ends three hours before now.
+    "$airline" run --data-dir "$work/$size.data6" --guide off --script first.json --seed 5 \
+        --start-time "$(date -u -d '-3 hours' +%Y-%m-%dT%H:%M:%SZ)" \
+        > "$size.first.log" 2>&1 || fail "the first run failed" "$size.first.log"
+    cat > back.json <<JSON
 [
   {"wait": {"state": 5}},
   {"wait": {"widget": "UI Root/offlineBenefitsDlg(Clone)/bg/btnMinimal", "max_frames": 1200}},
@@ -180,21 +187,22 @@ cat > back.json <<JSON
   {"snapshot": "14_welcome_back"}
 ]
 JSON
-play back "$work/data6" --guide off --seed 5
+    play back "$work/$size.data6" --guide off --seed 5
 
-for label in 01_login; do check_picture login.report.json $label; done
-for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
-for label in 02_main 05_route_list 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
-for label in 09_shop 10_food 11_staff 12_reviews 15_store; do check_picture frames.report.json $label; done
-check_picture settings.report.json 13_settings_zh
-check_picture back.report.json 14_welcome_back
+    for label in 01_login; do check_picture login.report.json $label; done
+    for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
+    for label in 02_main 05_route_list 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
+    for label in 09_shop 10_food 11_staff 12_reviews 15_store; do check_picture frames.report.json $label; done
+    check_picture settings.report.json 13_settings_zh
+    check_picture back.report.json 14_welcome_back
 
-# The main screen leaves the airport in view: its opaque widgets cover under 35% of the window.
-cover="$(snap screens.report.json "r['snapshots']['02_main']['ui_cover']")"
-python3 -c "import sys; sys.exit(0 if float('$cover') < 0.35 else 1)" || fail "the main screen covers $cover of the window"
-# Each run reports its frames' times.
-[ "$(snap screens.report.json "r['frame_ms']['median'] > 0 and r['frame_ms']['p99'] >= r['frame_ms']['median']")" = true ] \
-    || fail "no frame times" screens.report.json
+    # The main screen leaves the airport in view: its opaque widgets cover under 35% of the window.
+    cover="$(snap "$size.screens.report.json" "r['snapshots']['02_main']['ui_cover']")"
+    python3 -c "import sys; sys.exit(0 if float('$cover') < 0.35 else 1)" || fail "the main screen covers $cover of the $size window"
+    # Each run reports its frames' times.
+    [ "$(snap "$size.screens.report.json" "r['frame_ms']['median'] > 0 and r['frame_ms']['p99'] >= r['frame_ms']['median']")" = true ] \
+        || fail "no frame times at $size" "$size.screens.report.json"
+done
 
 echo "the pictures are in $out"
 echo "ok"

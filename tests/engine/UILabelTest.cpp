@@ -1,6 +1,7 @@
 #include "UIFixture.h"
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 
 using namespace engine;
 
@@ -59,4 +60,32 @@ TEST_F(UITest, LabelWrapsShrinksAndClampsToItsBox) {
     label->SetDimensions(40, 45);
     label->SetText("abcdefghijklm");
     EXPECT_EQ(label->printedLines(), (std::vector<std::string>{"abcd", "efgh"}));
+}
+
+TEST_F(UITest, LabelsNeverPrintUnderElevenScreenPixels) {
+    GameObject* rootGo = GameObject::Create("UI Root");
+    auto* root = rootGo->AddComponent<UIRoot>();
+    root->manualHeight = 1280;
+    auto* label = GameObject::Create("label", rootGo)->AddComponent<UILabel>();
+    label->fontSize = 16;
+    label->overflowMethod = UILabel::Overflow::ShrinkContent;
+    label->SetDimensions(400, 40);
+    label->SetText("abcd");
+    // Screen height, then the font size in root units and what a tight box shrinks it to.
+    const struct {
+        int32_t width, height, size, shrunk;
+    } cases[] = {
+        {720, 1280, 16, 11},  // one unit a pixel: the text as laid out
+        {540, 960, 16, 15},  // 4/3 units a pixel: 11 px are 14.67 units
+        {360, 640, 22, 22},  // two units a pixel: raised to 22, and shrinking stops there
+        {1280, 720, 20, 20},  // a landscape window: 1.78 units a pixel
+    };
+    for (const auto& c : cases) {
+        UIRoot::SetScreenSize(c.width, c.height);
+        label->SetDimensions(400, 40);
+        EXPECT_EQ(label->finalFontSize(), c.size) << c.width << "x" << c.height;
+        label->SetDimensions(8, 40);  // far too narrow for the text
+        EXPECT_EQ(label->finalFontSize(), c.shrunk) << c.width << "x" << c.height;
+    }
+    UIRoot::SetScreenSize(1080, 1920);
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/UILabel.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"
+#include "engine/ui/UIRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,8 +121,18 @@ void UILabel::SetHeight(int32_t h) {
     dirty_ = true;
 }
 
+int32_t UILabel::smallestFontSize() const {
+    const GameObject* go = gameObject();
+    const UIRoot* root = go ? go->GetComponentInParent<UIRoot>() : nullptr;
+    if (!root) return 1;
+    return std::max(
+        1,
+        static_cast<int32_t>(std::ceil(static_cast<float>(kMinPrintedPixels) * root->pixelSizeAdjustment() - 0.001f)));
+}
+
 void UILabel::Process() const {
     dirty_ = false;
+    floor_ = smallestFontSize();
     const std::string plain = printedText();
     const bool wrapWidth = overflowMethod != Overflow::ResizeFreely;
     auto layout = [&](int32_t size) {
@@ -143,7 +155,7 @@ void UILabel::Process() const {
                       : static_cast<float>(n) * static_cast<float>(size) +
                 static_cast<float>(spacingY) * static_cast<float>(n - 1);
     };
-    int32_t size = fontSize;
+    int32_t size = std::max(fontSize, floor_);
     std::vector<std::string> lines = layout(size);
     if (overflowMethod == Overflow::ShrinkContent) {
         auto fits = [&](const std::vector<std::string>& ls, int32_t sz) {
@@ -152,7 +164,7 @@ void UILabel::Process() const {
                 if (LineWidth(l, sz, spacingX) > static_cast<float>(width_)) return false;
             return true;
         };
-        while (size > 1 && !fits(lines, size)) lines = layout(--size);
+        while (size > floor_ && !fits(lines, size)) lines = layout(--size);
     } else if (overflowMethod == Overflow::ClampContent) {
         while (!lines.empty() && heightOf(lines.size(), size) > static_cast<float>(height_)) lines.pop_back();
     }
@@ -171,17 +183,17 @@ void UILabel::Process() const {
 }
 
 const std::vector<std::string>& UILabel::printedLines() const {
-    if (dirty_) Process();
+    if (dirty_ || floor_ != smallestFontSize()) Process();
     return lines_;
 }
 
 Vector2 UILabel::printedSize() const {
-    if (dirty_) Process();
+    if (dirty_ || floor_ != smallestFontSize()) Process();
     return printed_;
 }
 
 int32_t UILabel::finalFontSize() const {
-    if (dirty_) Process();
+    if (dirty_ || floor_ != smallestFontSize()) Process();
     return finalSize_;
 }
 

@@ -34,8 +34,13 @@ public:
     // The lines as printed in the widget's width, after wrapping and clamping.
     const std::vector<std::string>& printedLines() const;
     Vector2 printedSize() const;
-    // The font size after shrinking to fit.
+    // The font size after shrinking to fit, never under the smallest size a screen prints.
     int32_t finalFontSize() const;
+    // Text is never printed under this many screen pixels: on a small window, where the
+    // whole layout is scaled down, labels keep a readable size instead of scaling with it.
+    static constexpr int32_t kMinPrintedPixels = 11;
+    // The smallest font size, in the label's root units, that prints kMinPrintedPixels high.
+    int32_t smallestFontSize() const;
 
     // Removes the colour and style codes; a "[" that starts no code stays.
     static std::string StripSymbols(std::string_view text);
@@ -53,6 +58,7 @@ private:
     mutable std::vector<std::string> lines_;
     mutable Vector2 printed_{0.0f};
     mutable int32_t finalSize_ = 16;
+    mutable int32_t floor_ = 1;  // smallestFontSize() when the text was last laid out
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "design/ReviewConfig.h"
 #include "gui/QuickIntMsgItem.h"
 #include "gui/ViewRefs.h"
+#include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
@@ -205,7 +206,10 @@ void ReviewWrapper::RefreshHeader() {
     const std::string& hi = GameConfig::highLightColorCode;
     ViewFind::SetText(lb_rate.Get(),
                       Text("positiveReviewRate") + hi + std::to_string(rate) + "[-]% " + c.GoodReviewRateStr());
-    ViewFind::SetText(lb_count.Get(), hi + std::to_string(c.GoodReviewCount()) + "   " + std::to_string(rate) + "[-]%");
+    ViewFind::SetText(
+        lb_count.Get(),
+        ModelContext::Format(Text("reviewGoodCount"),
+                             {hi + std::to_string(c.GoodReviewCount()) + "[-]", hi + std::to_string(rate) + "[-]"}));
     ViewFind::SetText(lb_addon.Get(), Text("ticketPriceAddon") + hi + std::to_string(c.TicketAddByRate()) + "[-]");
     ViewFind::SetText(
         lb_service.Get(),

@@ -1,0 +1,221 @@
+// Every screen of the screen table laid out in the windows a player plays in, on
+// the real game booted by RunGame: a phone's 720 x 1280 and its smaller kin, and
+// a landscape desktop window. Each screen is opened over the airport's main screen
+// and checked on the widget list `--list-widgets` reports (see support/LayoutCheck).
+#include "cli/GameFrontEnd.h"
+#include "cli/RunCommand.h"
+#include "cli/WidgetList.h"
+#include "cli/WindowFrontEnd.h"
+#include "support/LayoutCheck.h"
+
+#include "app/App.h"
+#include "app/Game.h"
+#include "app/GameStateID.h"
+#include "app/GameStateMgr.h"
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
+#include "screens/ScreenTable.h"
+
+#include "engine/core/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Lays the screens out for a window of its size; draws nothing.
+class LayoutFrontEnd : public GameFrontEnd {
+public:
+    LayoutFrontEnd(int32_t w, int32_t h) : width(w), height(h) {}
+    std::function<bool(int64_t)> onFrame;
+    int32_t width, height;
+    bool Open() override {
+        WindowFrontEnd::Resize(width, height);
+        return true;
+    }
+    bool BeforeFrame() override { return !done; }
+    void AfterFrame(int64_t frames) override {
+        if (!done && onFrame && !onFrame(frames)) done = true;
+    }
+    bool done = false;
+};
+
+struct Size {
+    int32_t width, height;
+    float minTextPx;
+};
+
+GUIFrameMgr* Gui() {
+    Game* g = App::Game();
+    return g ? g->GUIFrameMgr() : nullptr;
+}
+
+std::string RootPath(int id) {
+    GUIFrame* f = Gui() ? Gui()->GetFrame(id) : nullptr;
+    engine::GameObject* root = f ? f->Root() : nullptr;
+    return root && root->activeInHierarchy() ? root->Path() : std::string();
+}
+
+// Screens the tour does not open over the main screen: the boot's own screens (checked while the
+// game boots), the main screen and the bar themselves (checked first), and the framework's
+// transition and blocker screens, which show no widget of their own to lay out.
+const std::set<int> kNotToured = {GUIFrameID::loginFrame,  GUIFrameID::LoadingFrame,   GUIFrameID::MainUIFrame,
+                                  GUIFrameID::ResBar,      GUIFrameID::SwitchingFrame, GUIFrameID::CirleScreenClipAnim,
+                                  GUIFrameID::NBGuideFrame};
+// The screens the boot shows before the airport, by their templates.
+const std::pair<int, const char*> kBootScreens[] = {{GUIFrameID::loginFrame, "UI/loginUI"},
+                                                    {GUIFrameID::LoadingFrame, "UI/loadingGo"}};
+// Screens that show their view only inside their own flow: the two sponsor campaigns while the
+// server runs one, the account wizard while an account is being bound.
+const std::set<std::string> kOpenOnlyInTheirFlow = {"UI/commersialType1", "UI/commersialType2", "UI/AccwizUI"};
+
+// Screens whose layout in a window is still wrong, as "WxH template", so that every other screen
+// stays checked; AIRLINE_LAYOUT_PROBLEMS=1 prints what is wrong with them.
+const std::set<std::string> kStillToLayOut = {
+    // The food screen's and the route detail's header rows, and the pair game's and the scenario's close
+    // buttons, stand where the bar and its ticker are.
+    "720x1280 UI/FoodUI", "540x960 UI/FoodUI", "360x640 UI/FoodUI", "1280x720 UI/FoodUI", "720x1280 UI/routeDetailUI",
+    "540x960 UI/routeDetailUI", "360x640 UI/routeDetailUI", "1280x720 UI/routeDetailUI", "720x1280 UI/pairMatchGameUI",
+    "540x960 UI/pairMatchGameUI", "360x640 UI/pairMatchGameUI", "1280x720 UI/pairMatchGameUI", "720x1280 UI/scenarioUI",
+    "540x960 UI/scenarioUI", "360x640 UI/scenarioUI", "1280x720 UI/scenarioUI",
+    // The card game's counts print over the top row of cards.
+    "720x1280 UI/cardGameUI", "540x960 UI/cardGameUI", "360x640 UI/cardGameUI", "1280x720 UI/cardGameUI",
+    // The unlock notification's texts print on its tappable card: widening the card's collider to the
+    // whole window would take the taps meant for the screen it shows over.
+    "720x1280 UI/UnlockNotification", "540x960 UI/UnlockNotification", "360x640 UI/UnlockNotification",
+    "1280x720 UI/UnlockNotification",
+    // Buttons of the main screen over the airport's facilities.
+    "720x1280 mainUI over the airport", "540x960 mainUI over the airport", "360x640 mainUI over the airport",
+    "1280x720 mainUI over the airport"};
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Size> {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+            ("airline-layout-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().width));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // What is wrong with the screen on top, by the screen's template.
+    void Check(const std::string& name, const std::string& top) {
+        const Size s = GetParam();
+        const auto widgets = layout::FromList(WidgetList::Collect());
+        layout::Window window{static_cast<float>(s.width), static_cast<float>(s.height), s.minTextPx};
+        // A screen that needs the bar carries its own copy in its top area, over the global one.
+        std::string over = top == bar ? std::string() : bar;
+        if (auto* own = engine::GameObject::FindInScene(top + "/TopArea/ResBar(Clone)");
+            own && own->activeInHierarchy())
+            over = own->Path();
+        for (std::string& p : layout::Problems(widgets, window, top, over)) problems[name].push_back(std::move(p));
+        checked.insert(name);
+    }
+
+    std::filesystem::path dir;
+    std::string bar;
+    std::map<std::string, std::vector<std::string>> problems;
+    std::set<std::string> checked;
+};
+
+}  // namespace
+
+TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingOverAnythingElse) {
+    const Size size = GetParam();
+    LayoutFrontEnd front(size.width, size.height);
+    std::vector<const ScreenRow*> tour;
+    for (const ScreenRow& row : ScreenTable())
+        if (row.make && !kNotToured.contains(row.id)) tour.push_back(&row);
+    size_t next = 0;
+    int64_t mainSince = -1, waitUntil = 0;
+    bool loginSeen = false, opened = false;
+    std::vector<std::string> notOpened;
+    front.onFrame = [&](int64_t frames) {
+        GUIFrameMgr* gui = Gui();
+        if (!gui) return true;
+        // The boot's screens go as soon as the guest login and the loading are through: each is judged
+        // as it last stood.
+        for (const auto& [id, name] : kBootScreens)
+            if (mainSince < 0 && gui->IsActive(id) && !RootPath(id).empty()) {
+                if (id == GUIFrameID::loginFrame) loginSeen = true;
+                problems.erase(name);
+                Check(name, RootPath(id));
+            }
+        GameStateMgr* st = App::Game()->GameStateMgr();
+        if (mainSince < 0) {
+            if (st && st->ActiveStateId() == GameStateID::ST_BUILDING && gui->IsActive(GUIFrameID::MainUIFrame))
+                mainSince = frames;
+            return true;
+        }
+        if (frames < mainSince + 120 || frames < waitUntil) return true;
+        if (bar.empty()) {
+            bar = RootPath(GUIFrameID::ResBar);
+            const std::string main = RootPath(GUIFrameID::MainUIFrame);
+            Check("mainUI", main);
+            for (std::string& p : layout::ButtonsOverSceneObjects(layout::FromList(WidgetList::Collect()), main,
+                                                                  WidgetList::SceneObjects()))
+                problems["mainUI over the airport"].push_back(std::move(p));
+        }
+        if (next >= tour.size()) return false;
+        const ScreenRow& row = *tour[next];
+        if (!opened) {
+            gui->Active(row.id);
+            opened = true;
+            waitUntil = frames + 45;  // the opening tweens are done
+            return true;
+        }
+        const std::string top = RootPath(row.id);
+        if (top.empty() && !kOpenOnlyInTheirFlow.contains(row.templateName)) notOpened.push_back(row.templateName);
+        else Check(row.templateName, top);
+        gui->DeActive(row.id, true);
+        opened = false;
+        ++next;
+        waitUntil = frames + 20;
+        return true;
+    };
+    RunOptions o;
+    o.dataDir = (dir / "data").string();
+    o.startTime = "2024-03-01T08:00:00Z";
+    o.guide = "off";
+    o.frames = 12000;
+    o.framesGiven = true;
+    RunGame(o, &front);
+    ASSERT_FALSE(bar.empty()) << "the airport's main screen never showed";
+    EXPECT_TRUE(loginSeen);
+    EXPECT_EQ(next, tour.size()) << "the tour of the screens did not end";
+    EXPECT_TRUE(notOpened.empty()) << ::testing::PrintToString(notOpened);
+    const std::string window = std::to_string(size.width) + "x" + std::to_string(size.height);
+    for (const auto& [name, list] : problems) {
+        if (kStillToLayOut.contains(window + " " + name)) {
+            if (std::getenv("AIRLINE_LAYOUT_PROBLEMS"))
+                for (const std::string& p : list) std::cout << window << " " << name << ": " << p << "\n";
+            continue;
+        }
+        for (const std::string& p : list) ADD_FAILURE() << window << " " << name << ": " << p;
+    }
+    // A screen laid out at last leaves the list.
+    for (const std::string& screen : kStillToLayOut) {
+        if (screen.rfind(window + " ", 0) != 0) continue;
+        EXPECT_TRUE(problems.contains(screen.substr(window.size() + 1))) << screen << " is laid out now";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest,
+                         ::testing::Values(Size{720, 1280, 14.0f}, Size{540, 960, 11.0f}, Size{360, 640, 11.0f},
+                                           Size{1280, 720, 11.0f}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
