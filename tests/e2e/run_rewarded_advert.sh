@@ -41,7 +41,9 @@ python3 -c "import sys; sys.exit(0 if float('$spent') < 1 else 1)" || fail "hold
 [ "$(snap r.json "r['snapshots']['playing']['adverts']['rewarded_shown']")" = "1" ] \
     || fail "the power button showed no advert" r.json
 [ "$(snap r.json "r['snapshots']['playing']['adverts']['rewards_granted']")" = "0" ] || fail "granted before the advert ended" r.json
-[ "$(power r.json playing)" = "$spent" ] || fail "the power came back before the advert ended" r.json
+# Idle power creeps back slowly; only the reward refills it.
+python3 -c "import sys; sys.exit(0 if float('$(power r.json playing)') < 1 else 1)" \
+    || fail "the power came back before the advert ended" r.json
 [ "$(power r.json watched)" = "36.0" ] || fail "the watched advert did not refill the power" r.json
 for want in rewarded_shown:1 rewards_reported:1 rewards_granted:1 views_today:1; do
     key="${want%%:*}"
