@@ -130,6 +130,7 @@ TEST_F(GuideScreens, AHintsTextWaitsForTheClearWindowAndSitsBesideItsWidgetOrBel
         {"bottom", {100.0f, -560.0f, 0.0f}, "scenario_1101_1", {100.0f, -456.0f, 0.0f}},  // above it
         {"beside", {100.0f, 539.0f, 0.0f}, "scenario_1102_1", {-184.0f, 539.0f, 0.0f}},
     };
+    Gui().adjuestedScreenHeight = 1280;  // the adapted height the UI root gives this screen
     AccwizMgr& hints = *Gui().accwizMgr;
     for (const Case& c : cases) {
         AddButton(c.name)->transform()->SetLocalPosition(c.at);

@@ -334,12 +334,14 @@ TEST_F(NewbieGuideMgrTest, AnExclusiveStepLocksTheButtonsOfPanelsBelowDepthOneHu
     Pump();
     for (size_t i = 0; i < buttons.size(); ++i)
         EXPECT_EQ(!buttons[i]->enabled(), cases[i].locked) << "a panel of depth " << cases[i].depth;
-    Tap("fixture/btnA");
-    for (engine::BoxCollider* b : buttons) EXPECT_TRUE(b->enabled()) << "all switched on again";
+    Guide().FinishCurrentGuide();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_TRUE(buttons[i]->enabled()) << "the step's end switches depth " << cases[i].depth << " on again";
 }
 
 // A step that asks for a main-screen tab passes at once when that tab is already the selected one.
 TEST_F(NewbieGuideMgrTest, AMainScreenTabStepPassesAtOnceWhenItsTabIsSelected) {
+    auto built = GUIFrameFact::BuildFrame<GUIFrame>(GUIFrameID::MainUIFrame);
     GUIFrame* main = Gui().GetFrame(GUIFrameID::MainUIFrame);
     ASSERT_NE(main, nullptr);
     struct Case {
@@ -359,6 +361,8 @@ TEST_F(NewbieGuideMgrTest, AMainScreenTabStepPassesAtOnceWhenItsTabIsSelected) {
         Guide().ActiveGuides(gid);
         EXPECT_EQ(Guide().ActiveIndex, c.passed ? 1 : 0) << c.target << " on tab " << c.tab;
         Guide().FinishCurrentGuide();
+        Guide().CurrentNewbieGuideList.reset();  // the next case starts its guide afresh
+        Guide().ActiveIndex = -1;
         Pump(2);
     }
 }

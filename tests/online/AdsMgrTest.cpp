@@ -267,12 +267,14 @@ TEST_F(AdsMgrTest, TheRunningTotalMilestonesCountInTheFirstThreeLoginDays) {
         u.advTimesTotal = c.totalBefore;
         u.advTimesToday = 11;  // past the day's own milestones
         ClearRecords();
+        const size_t before = FbEvents().size();
         ads().TryShowRewardAd("saveTimeCard");
         Play(8.0f);
         ASSERT_EQ(u.advTimesTotal, c.totalBefore + 1);
+        const auto events = FbEvents();
         std::vector<std::string> totals;
-        for (const auto& name : FbEvents())
-            if (name.find("_Day3") != std::string::npos) totals.push_back(name);
+        for (size_t i = before; i < events.size(); ++i)
+            if (events[i].find("_Day3") != std::string::npos) totals.push_back(events[i]);
         EXPECT_EQ(totals, c.sent) << "login day " << c.loginDay << ", total " << c.totalBefore;
     }
 }

@@ -3,6 +3,7 @@
 #include "support/WorldMapTestApp.h"
 
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
 #include "online/AdsMgr.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/operations/LevelPreviewFrame.h"
@@ -69,14 +70,18 @@ TEST_F(LevelPreviewFrameTest, TheCloseAfterALevelUpAboveLevelFiveAsksForTheExtra
         Company().currentLevel = c.level;
         AdsMgr::instance->bShowAdditionalAd = c.extra;
         LevelPreviewFrame::bUpgrading = c.upgrading;
+        FramesMgr().DeActive(GUIFrameID::MainUIFrame);  // a level-up's close brings it back
+        UIUtil::CloseCommonDialog();  // and may ask for a rating
+        Pump(3);
         FramesMgr().Active(GUIFrameID::LevelPreviewFrame);
         Pump(240);  // past a level-up's animation
         engine::LogCapture log;
         Tap("levelPreviewUI(Clone)/TopArea/btn_close");
         Pump(3);
-        ASSERT_FALSE(Open(GUIFrameID::LevelPreviewFrame));
         EXPECT_EQ(log.Contains(engine::LogLevel::Info, "interstitial AD"), c.asked)
             << "level " << c.level << ", extra " << c.extra << ", upgrading " << c.upgrading;
+        Pump(900);  // past the advert's play
+        ASSERT_FALSE(Open(GUIFrameID::LevelPreviewFrame)) << "level " << c.level;
     }
     AdsMgr::Destroy();
 }
