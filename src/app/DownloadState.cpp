@@ -23,7 +23,9 @@
 
 #include <algorithm>
 
-DownloadState::DownloadState() : GameState(GameStateID::ST_DOWNLOAD) {}
+DownloadState::DownloadState() : GameState(GameStateID::ST_DOWNLOAD) { SplashWaitListener::Install(this); }
+
+DownloadState::~DownloadState() { SplashWaitListener::Remove(this); }
 
 engine::Task<void> DownloadState::Enter(std::shared_ptr<GameStateParam>) {
     UIDebugger::UpdateUIDebugString("downloading", 1);

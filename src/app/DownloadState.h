@@ -1,6 +1,7 @@
 #pragma once
 #include "app/GameState.h"
 #include "assets/BundleElement.h"
+#include "online/SplashWaitListener.h"
 
 #include <string>
 #include <vector>
@@ -10,14 +11,15 @@ class WebRequest;
 }
 
 // Waits a moment, builds the game screens, then moves on to the login state.
-class DownloadState : public GameState {
+class DownloadState : public GameState, public SplashWaitListener {
 public:
     DownloadState();
+    ~DownloadState() override;
     engine::Task<void> Enter(std::shared_ptr<GameStateParam> param) override;
     void Update() override;
     engine::Task<void> BundleLoadOver();
     void SwitchToLoginFrame();
-    void Wait4SplashAD(bool bWait) { maxTime = bWait ? 4.0f : 0.1f; }
+    void Wait4SplashAD(bool bWait) override { maxTime = bWait ? 4.0f : 0.1f; }
     // The content update of the local bundle folder, which nothing starts: fetch the
     // server's checksum list, then every bundle whose digest differs from the local one.
     void StartDownload();

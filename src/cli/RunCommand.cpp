@@ -427,6 +427,7 @@ void AdvertAndPurchaseReport(nlohmann::ordered_json& r) {
                         {"crew", b.crew}};
     Clock* clock = App::Instance() ? App::TimeClock() : nullptr;
     r["time_scale"] = clock ? clock->TimeScale() : 1;
+    r["acceleration_power"] = view ? view->accelerationPowerLeft : 0.0f;
 }
 
 // What the main screen shows: its help pages, its bottom bar and its task bar.

@@ -18,6 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/PropertyBag.h"
@@ -273,8 +274,20 @@ void GUIFrame::SetDepth(int depth) {
         engine::Log::Error("GUI root not exist");
         return;
     }
-    // Only a camera the frame owns takes the depth; views stack by their panels' depths.
-    (void)depth;
+    // Only a camera the frame owns takes the depth; without one the views stack by their panels' depths.
+    engine::GameObject* owned = myCamera.Get();
+    auto* own = owned ? owned->GetComponent<engine::Camera>() : nullptr;
+    if (!own) return;
+    own->depth = static_cast<float>(depth);
+    topDepth = own->depth;
+    // The view's other cameras lie above the frame's own, a step each.
+    std::vector<engine::Camera*> inside;
+    root->GetComponentsInChildren<engine::Camera>(inside, true);
+    for (engine::Camera* c : inside) {
+        if (c == own) continue;
+        topDepth += 1.0f;
+        c->depth = topDepth;
+    }
 }
 
 int GUIFrame::CurrentPanelDepth() const {

@@ -17,6 +17,7 @@
 #include "online/JavaBridge.h"
 #include "online/RewardVideoAdTopOn.h"
 #include "online/SplashAdTopOn.h"
+#include "online/SplashWaitListener.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/activity/SignInFrame.h"
 #include "screens/main/DiscountFrame.h"
@@ -467,6 +468,7 @@ void AdsMgr::InitSplashAD() {
 }
 
 void AdsMgr::LoadSplashAD() {
+    if (SplashWaitListener* wait = SplashWaitListener::Current()) wait->Wait4SplashAD(bHasSplashAD);
     if (!bHasSplashAD) return;
     SplashAdTopOn::LoadSplashAd(std::make_shared<SplashADListener>(this, splashADId));
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A player watches one rewarded advert from the main screen: the desktop network
-# plays it for a few seconds, reports the reward and closes, and the game grants
-# it once. Then the same request with a viewer who closes the advert early, and
-# with a network that has no advert: nothing is granted.
+# A player runs the acceleration power down on the main screen, taps the power button that
+# then shows, and watches the rewarded advert it offers: the desktop network plays it for a
+# few seconds, reports the reward and closes, and the game refills the power once. Then the
+# same taps with a viewer who closes the advert early, and with a network that has no
+# advert: the power stays spent.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
@@ -10,14 +11,19 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 flat() { tr -d ' \n\t' < "$1"; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-adverts() { flat "$1" | grep -o '"adverts":{[^}]*}'; }
-game=(--guide off --game-minutes 60 --start-time 2024-03-01T08:00:00Z --seed 7)
+game=(--guide off --start-time 2024-03-01T08:00:00Z --seed 7)
+snap() { python3 -c "import json,sys; r=json.load(open(sys.argv[1])); print(eval(sys.argv[2]))" "$@"; }
 
-cat > watch.json <<'JSON'
+main="UI Root/mainUI(Clone)"
+cat > watch.json <<JSON
 [
   {"wait": {"open": "MainUIFrame"}},
-  {"wait": {"seconds": 2}},
-  {"message": "GetPowerByAdvMsg"},
+  {"wait": {"widget": "$main/rightGroup/mf_accelerateBtn"}},
+  {"snapshot": "full"},
+  {"tap": "$main/rightGroup/mf_accelerateBtn", "hold_seconds": 60},
+  {"wait": {"widget": "$main/adv4PowerGroup/btn_getPower", "max_frames": 120}},
+  {"snapshot": "spent"},
+  {"tap": "$main/adv4PowerGroup/btn_getPower"},
   {"wait": {"seconds": 3}},
   {"snapshot": "playing"},
   {"wait": {"seconds": 5}},
@@ -28,23 +34,36 @@ JSON
 "$airline" run --data-dir "$work/data" --script watch.json "${game[@]}" --report r.json > run.log 2>&1 \
     || fail "the run failed" r.json
 grep -q '"script_error"' <<<"$(flat r.json)" && fail "the script did not play through" r.json
-playing="$(flat r.json | grep -o '"playing":{.*"watched"' | grep -o '"adverts":{[^}]*}')"
-grep -q '"rewarded_shown":1' <<<"$playing" || fail "the advert was not shown" r.json
-grep -q '"rewards_granted":0' <<<"$playing" || fail "granted before the advert ended" r.json
-a="$(adverts r.json | tail -1)"
-for want in '"rewarded_shown":1' '"rewards_reported":1' '"rewards_granted":1' '"views_today":1'; do
-    grep -q "$want" <<<"$a" || fail "after watching: $want missing in $a" r.json
+power() { snap "$1" "r['snapshots']['$2']['acceleration_power']"; }
+[ "$(power r.json full)" = "36.0" ] || fail "a new game does not start with full power" r.json
+spent="$(power r.json spent)"
+python3 -c "import sys; sys.exit(0 if float('$spent') < 1 else 1)" || fail "holding did not spend the power ($spent)" r.json
+[ "$(snap r.json "r['snapshots']['playing']['adverts']['rewarded_shown']")" = "1" ] \
+    || fail "the power button showed no advert" r.json
+[ "$(snap r.json "r['snapshots']['playing']['adverts']['rewards_granted']")" = "0" ] || fail "granted before the advert ended" r.json
+# Idle power creeps back slowly; only the reward refills it.
+python3 -c "import sys; sys.exit(0 if float('$(power r.json playing)') < 1 else 1)" \
+    || fail "the power came back before the advert ended" r.json
+[ "$(power r.json watched)" = "36.0" ] || fail "the watched advert did not refill the power" r.json
+for want in rewarded_shown:1 rewards_reported:1 rewards_granted:1 views_today:1; do
+    key="${want%%:*}"
+    [ "$(snap r.json "r['snapshots']['watched']['adverts']['$key']")" = "${want##*:}" ] \
+        || fail "after watching: $key is not ${want##*:}" r.json
 done
 
-# A viewer who leaves early, and a network without adverts, are granted nothing.
+# A viewer who leaves early, and a network without adverts, are granted nothing: the power stays spent.
 for setting in '"advert_viewer": "cancel"' '"advert_fill": "no"'; do
     dir="$work/data-$(tr -dc a-z <<<"$setting")"
     mkdir -p "$dir"
     echo "{$setting}" > "$dir/config.json"
     "$airline" run --data-dir "$dir" --script watch.json "${game[@]}" --report f.json > f.log 2>&1 \
         || fail "the run with $setting failed" f.json
-    a="$(adverts f.json | tail -1)"
-    grep -q '"rewards_granted":0' <<<"$a" || fail "$setting: granted anyway ($a)" f.json
-    grep -q '"views_today":0' <<<"$a" || fail "$setting: counted a view ($a)" f.json
+    grep -q '"script_error"' <<<"$(flat f.json)" && fail "$setting: the script did not play through" f.json
+    [ "$(snap f.json "r['snapshots']['watched']['adverts']['rewards_granted']")" = "0" ] \
+        || fail "$setting: granted anyway" f.json
+    [ "$(snap f.json "r['snapshots']['watched']['adverts']['views_today']")" = "0" ] \
+        || fail "$setting: counted a view" f.json
+    python3 -c "import sys; sys.exit(0 if float('$(power f.json watched)') < 5 else 1)" \
+        || fail "$setting: the power came back ($(power f.json watched))" f.json
 done
 echo ok

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UICamera.h"
 
@@ -34,6 +35,8 @@ public:
         GUIFrame::DeActive();
         Note("DeActive");
     }
+    // A camera of the frame's own, as a view may carry.
+    void OwnCamera(engine::GameObject* camera) { myCamera = camera; }
     int openOnActive = 0;
     int openOnActivated = 0;
 
@@ -138,6 +141,38 @@ TEST_F(PumpTest, RequestsFromOnActivatedApplyInTheSamePumpAndFromActiveAtTheNext
     EXPECT_TRUE(Gui().IsActive(3));
     EXPECT_EQ(Run("p p"), "1.OnActivated 3.Active 3.OnActivated");
     EXPECT_TRUE(frames[3]->IsActive());
+}
+
+// A frame with a camera of its own gets its depth at the opening: a plain frame ten above its place in the
+// open list, a modal one at least sixty above it and two above the camera of the frame opened before.
+TEST_F(PumpTest, AFramesOwnCameraTakesItsDepthAtTheOpening) {
+    struct Case {
+        const char* script;
+        int frame;
+        float depth;
+    };
+    const Case cases[] = {
+        {"+1 p", 1, 11.0f},  // plain, first open
+        {"+1 p +2 p", 2, 12.0f},  // plain, second open
+        {"+3 p", 3, 61.0f},  // modal, first open
+        {"+1 p +3 p", 3, 62.0f},  // modal over a plain frame at 11
+        {"+3 p +4 p", 4, 63.0f},  // modal over a modal frame at 61
+        {"+1 +3 +4 p", 4, 64.0f},  // in one pump: 11, 62, then two above 62
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::vector<engine::Camera*> cams;
+        for (int id : {1, 2, 3, 4}) {
+            auto* go = engine::GameObject::Create("cam" + std::to_string(id));
+            cams.push_back(go->AddComponent<engine::Camera>());
+            frames[id]->OwnCamera(go);
+        }
+        Run(c.script);
+        EXPECT_FLOAT_EQ(cams[c.frame - 1]->depth, c.depth);
+        EXPECT_FLOAT_EQ(frames[c.frame]->TopDepth(), c.depth);
+        Run("* p p");
+        for (engine::Camera* cam : cams) engine::Object::DestroyImmediate(cam->gameObject());
+    }
 }
 
 TEST_F(PumpTest, QueriesAndTheViewMadeAtTheRequest) {

@@ -478,6 +478,19 @@ TEST_F(BusTest, ButtonsSendTheirMessagesWithTheirPayloads) {
     EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
     hold->SendMessage("OnPress", false);
     EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+    // The bar fills over a second and a half; a release before that empties it.
+    struct HoldCase {
+        int frames;  // 60 a second
+        float holding, released;
+    };
+    for (const HoldCase c :
+         {HoldCase{30, 1.0f / 3.0f, 0.0f}, {72, 0.8f, 0.0f}, {84, 0.9333f, 0.0f}, {96, 1.0f, 1.0f}}) {
+        hold->SendMessage("OnPress", true);
+        Frames(c.frames);
+        EXPECT_NEAR(bar->fillAmount, c.holding, 0.02f) << c.frames << " frames held";
+        hold->SendMessage("OnPress", false);
+        EXPECT_FLOAT_EQ(bar->fillAmount, c.released) << c.frames << " frames held";
+    }
 
     // The click flag holds scene taps off for half a second of pumps.
     int pumps = 0;

@@ -216,3 +216,77 @@ TEST_F(GuideOverlayTest, PortraitsAreThePeopleRowsPicturesUnderTexturesTest) {
 }
 
 }  // namespace
+
+TEST_F(GuideOverlayTest, TheShineGrowsWithItsTargetUpToItsCapAndStaysOnTheUILayer) {
+    // A tap target without a widget: the shine takes the guide's default size of 100.
+    engine::GameObject* plain = engine::GameObject::Create("plain", panel);
+    plain->transform()->SetLocalPosition(engine::Vector3(0.0f, 300.0f, 0.0f));
+    plain->AddComponent<engine::BoxCollider>()->size = engine::Vector3(100.0f, 100.0f, 1.0f);
+    struct Case {
+        const char* target;
+        int width;  // 0: no widget
+        int glow;  // min(sqrt(width / 250), 0.5) at 500 units
+    };
+    const Case cases[] = {{"btnC", 40, 200}, {"btnB", 60, 245}, {"btnA", 250, 250}, {"plain", 0, 250}};
+    std::vector<std::shared_ptr<GuideDetailConf>> rows;
+    for (const Case& c : cases) {
+        if (c.width > 0) panel->Find(c.target)->GetComponent<engine::UIWidget>()->SetWidth(c.width);
+        rows.push_back(Row(60005, PT::NBG_PassType_ClickOnUI, c.target));
+    }
+    Guide().InitNBG(60005, rows);
+    Guide().ActiveGuides(60005);
+    for (const Case& c : cases) {
+        Pump(3);
+        ASSERT_TRUE(OverlayOpen()) << c.target;
+        engine::GameObject* shine = Shine(c.target);
+        ASSERT_NE(shine, nullptr) << c.target;
+        ASSERT_NE(shine->GetComponent<KeepLayer>(), nullptr);
+        EXPECT_EQ(shine->GetComponent<KeepLayer>()->layerId, 8) << c.target;
+        std::vector<engine::UISprite*> glows;
+        shine->GetComponentsInChildren<engine::UISprite>(glows);
+        ASSERT_FALSE(glows.empty());
+        EXPECT_EQ(glows[0]->width(), c.glow) << c.target << " " << c.width << " wide";
+        Tap(std::string("fixture/") + c.target);
+    }
+}
+
+TEST_F(GuideOverlayTest, ATalkLineShowsItsSpeakersPortraitOnlyOnTheLeftBelowSideTwo) {
+    auto* gd = App::Game()->GDHolder();
+    auto person = std::make_shared<PeopleConfig>();
+    person->id = 11010;
+    gd->peopleConfDic.TryAdd(11010, person);
+    struct Case {
+        int side;
+        bool left;
+    };
+    const Case cases[] = {{1, true}, {2, false}, {0, true}, {3, false}};
+    ScenarioConfigManager::Lines lines;
+    int serial = 0;
+    for (const Case& c : cases) {
+        auto l = std::make_shared<PBScenarioConf>();
+        l->pk = 7002;
+        l->serialIndex = ++serial;
+        l->localization = "scenario_1001_1";
+        l->dialogType = 1;
+        l->roleId = 11010;
+        l->leftSide = c.side;
+        lines.push_back(l);
+    }
+    gd->ScenarioConfMgr.ParseConfig(lines);
+    Guide().InitNBG(60006, {Row(60006, PT::NBG_PassType_ClickAnywhere_Exclusive, "btnA", 7002)});
+    Guide().ActiveGuides(60006);
+    Pump(3);
+    ASSERT_TRUE(OverlayOpen());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        ASSERT_EQ(View()->currentDialogIndex, &c - cases + 1);
+        EXPECT_EQ(View()->roleLeft.Get()->mainTexture, c.left ? "Textures/test/staff_11010" : "");
+        // The next line: a tap finishes the typing, the next one goes on.
+        View()->roleLeft.Get()->mainTexture = "";
+        const int line = View()->currentDialogIndex;
+        for (int tap = 0; tap < 4 && OverlayOpen() && View()->currentDialogIndex == line; ++tap) {
+            Tap("NBGuideUI(Clone)/BgMask");
+            Pump(20);
+        }
+    }
+}

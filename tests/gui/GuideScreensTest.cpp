@@ -7,6 +7,7 @@
 #include "gui/guide/AccwizMgr.h"
 #include "gui/guide/NPCDialogWrapper.h"
 
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
@@ -111,6 +112,52 @@ TEST_F(GuideScreens, TheChatScreenAddsABubblePerTapAndShowsItsCloseButtonWithThe
     EXPECT_FALSE(ScenarioFrame::Instance->IsActive());
 }
 
+TEST_F(GuideScreens, AHintsTextWaitsForTheClearWindowAndSitsBesideItsWidgetOrBelowOrAboveAtTheEdges) {
+    auto built = GUIFrameFact::BuildFrame<AccwizFrame>(GUIFrameID::AccwizFrame);
+    AccwizFrame* frame = AccwizFrame::Instance;
+    ASSERT_NE(frame, nullptr);
+    struct Case {
+        const char* name;
+        engine::Vector3 at;
+        const char* text;
+        engine::Vector3 label;
+    };
+    // 120 x 80 widgets, the label's 400 x 80 and the window's padding of 24, on a screen 1280 high.
+    const Case cases[] = {
+        {"mid", {0.0f, 0.0f, 0.0f}, "scenario_1050_1", {-284.0f, 0.0f, 0.0f}},  // beside, left of x >= 0
+        {"west", {-300.0f, 100.0f, 0.0f}, "scenario_1051_1", {-16.0f, 100.0f, 0.0f}},
+        {"top", {100.0f, 560.0f, 0.0f}, "scenario_1052_1", {100.0f, 456.0f, 0.0f}},  // below it
+        {"bottom", {100.0f, -560.0f, 0.0f}, "scenario_1101_1", {100.0f, -456.0f, 0.0f}},  // above it
+        {"beside", {100.0f, 539.0f, 0.0f}, "scenario_1102_1", {-184.0f, 539.0f, 0.0f}},
+    };
+    Gui().adjuestedScreenHeight = 1280;  // the adapted height the UI root gives this screen
+    AccwizMgr& hints = *Gui().accwizMgr;
+    for (const Case& c : cases) {
+        AddButton(c.name)->transform()->SetLocalPosition(c.at);
+        hints.Register(7, Accwiz::GameNew(std::string("fixture/") + c.name, c.text));
+    }
+    hints.StartAccwiz(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pump(2);
+        ASSERT_TRUE(frame->IsActive());
+        engine::GameObject* mask = frame->Root()->Find("BgMask");
+        auto* label = frame->Root()->Find("hintLabel")->GetComponent<engine::UILabel>();
+        const engine::Vector3 catches = mask->GetComponent<engine::BoxCollider>()->size;
+        EXPECT_EQ(catches.x, 720.0f);
+        EXPECT_EQ(catches.y, 1280.0f);
+        EXPECT_NE(label->text(), strings->GetMutiText(c.text)) << "not before the window has arrived";
+        Pump(30);
+        EXPECT_EQ(label->text(), strings->GetMutiText(c.text));
+        const engine::Vector3 placed = label->transform()->localPosition();
+        EXPECT_NEAR(placed.x, c.label.x, 0.01f);
+        EXPECT_NEAR(placed.y, c.label.y, 0.01f);
+        Tap("AccwizUI(Clone)/BgMask");
+    }
+    Pump();
+    EXPECT_FALSE(frame->IsActive());
+}
+
 TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismissesIt) {
     auto built = GUIFrameFact::BuildFrame<AccwizFrame>(GUIFrameID::AccwizFrame);
     AccwizFrame* frame = AccwizFrame::Instance;
@@ -122,7 +169,7 @@ TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismiss
     EXPECT_FALSE(hints.IsRegister(2));
 
     hints.StartAccwiz(1);
-    Pump(2);
+    Pump(30);  // the text comes once the clear window has reached the widget
     ASSERT_TRUE(frame->IsActive());
     auto label = [&] { return frame->Root()->Find("hintLabel")->GetComponent<engine::UILabel>()->text(); };
     EXPECT_EQ(frame->Target.Get(), panel->Find("btnA"));
@@ -130,6 +177,7 @@ TEST_F(GuideScreens, AWalkthroughHintShowsEachStepAtItsWidgetAndTheButtonDismiss
     EXPECT_TRUE(frame->Root()->Find("BgMask")->activeSelf());
 
     Tap("AccwizUI(Clone)/BgMask");
+    Pump(30);
     EXPECT_EQ(frame->Target.Get(), panel->Find("btnB"));
     EXPECT_EQ(label(), strings->GetMutiText("scenario_1051_1"));
     Tap("AccwizUI(Clone)/BgMask");

@@ -377,3 +377,55 @@ TEST_F(NewbieGuideMgrTest, AStepOnAWidgetDeepInItsScreenPassesByATapOnIt) {
     Tap("fixture/bar/btnDeep");
     EXPECT_EQ(Guide().ActiveIndex, 1) << "the tap on the nested target did not pass its step";
 }
+
+// Top layers (panels of depth 100 and up: the overlay, dialogs) keep their touches while an exclusive step locks the rest.
+TEST_F(NewbieGuideMgrTest, AnExclusiveStepLocksTheButtonsOfPanelsBelowDepthOneHundred) {
+    struct Case {
+        int depth;
+        bool locked;
+    };
+    const Case cases[] = {{0, true}, {99, true}, {100, false}, {101, false}};
+    std::vector<engine::BoxCollider*> buttons;
+    for (const Case& c : cases) {
+        auto* layer = engine::GameObject::Create("layer" + std::to_string(c.depth), uiRoot);
+        layer->AddComponent<engine::UIPanel>()->depth = c.depth;
+        auto* b = engine::GameObject::Create("btn", layer);
+        buttons.push_back(b->AddComponent<engine::BoxCollider>());
+    }
+    Guide().InitNBG(90040, {Row(90040, PT::NBG_PassType_ClickOnUI_Exclusive, "btnA")});
+    Guide().ActiveGuides(90040);
+    Pump();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(!buttons[i]->enabled(), cases[i].locked) << "a panel of depth " << cases[i].depth;
+    Guide().FinishCurrentGuide();
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_TRUE(buttons[i]->enabled()) << "the step's end switches depth " << cases[i].depth << " on again";
+}
+
+// A step that asks for a main-screen tab passes at once when that tab is already the selected one.
+TEST_F(NewbieGuideMgrTest, AMainScreenTabStepPassesAtOnceWhenItsTabIsSelected) {
+    auto built = GUIFrameFact::BuildFrame<GUIFrame>(GUIFrameID::MainUIFrame);
+    GUIFrame* main = Gui().GetFrame(GUIFrameID::MainUIFrame);
+    ASSERT_NE(main, nullptr);
+    struct Case {
+        const char* target;  // the tab's number, counted from 1, at index 6
+        int tab;  // the step's tab and the selected one
+        bool passed;
+    };
+    const Case cases[] = {{"mf_tab2", 1, true}, {"mf_tab1", 1, false}, {"mf_tab1", 0, true}, {"mf_tab3", 1, false}};
+    int gid = 90050;
+    for (const Case& c : cases) {
+        ++gid;
+        auto tab = Row(gid, PT::NBG_PassType_ClickOnUI, c.target);
+        tab->frameID = GUIFrameID::MainUIFrame;
+        tab->tabID = c.tab;
+        main->CurrentTabIdx(c.tab);
+        Guide().InitNBG(gid, {tab, Row(gid, PT::NBG_PassType_ClickOnUI, "btnA")});
+        Guide().ActiveGuides(gid);
+        EXPECT_EQ(Guide().ActiveIndex, c.passed ? 1 : 0) << c.target << " on tab " << c.tab;
+        Guide().FinishCurrentGuide();
+        Guide().CurrentNewbieGuideList.reset();  // the next case starts its guide afresh
+        Guide().ActiveIndex = -1;
+        Pump(2);
+    }
+}

@@ -215,6 +215,9 @@ TEST_F(UIUtilTest, DialogsAndTheNetworkingOverlayPauseARunningBattle) {
     const Case cases[] = {
         {"common, one button", false, [] { UIUtil::ShowCommonDialog("Saved.", [] {}); }, [] { Confirm("commonDlg"); },
          true, false},
+        // An outright pause does not note the pause it found: its close goes by the last noted one (none).
+        {"common, one button over a pause", true, [] { UIUtil::ShowCommonDialog("Saved.", [] {}); },
+         [] { Confirm("commonDlg"); }, true, false},
         {"common, two buttons", false,
          [] {
              UIUtil::ShowCommonDialog(

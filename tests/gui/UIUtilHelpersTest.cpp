@@ -25,6 +25,8 @@ TEST_F(UIUtilTest, NumberAndTimeTexts) {
         {UIUtil::GetTimeStringV2(59), "59"},
         {UIUtil::GetTimeStringV2(60), "1:00"},
         {UIUtil::GetTimeStringV2(125), "2:05"},
+        {UIUtil::GetTimeStringV2(69), "1:09"},
+        {UIUtil::GetTimeStringV2(70), "1:10"},
         {UIUtil::GetTimeStringV2(3599), "59:59"},
         {UIUtil::GetTimeStringV2(3600), "60:00"},
         {UIUtil::SecToStr(59.9f), "59"},

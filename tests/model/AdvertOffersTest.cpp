@@ -91,7 +91,15 @@ TEST_F(AdvertOffersTest, AdvertMilestones) {
         int32_t taken;
         int32_t granted;
     };
-    for (const Case c : {Case{2, 0, 0}, {3, 0, 5}, {7, 5, 10}, {7, 15, 0}, {12, 15, 20}}) {
+    for (const Case c : {Case{2, 0, 0},
+                         {3, 0, 5},
+                         {5, 5, 0},
+                         {6, 5, 10},
+                         {7, 5, 10},
+                         {7, 15, 0},
+                         {9, 15, 0},
+                         {10, 15, 20},
+                         {12, 15, 20}}) {
         u.advTimesToday = c.adverts;
         u.manaGotFromAdvTimesToday = c.taken;
         u.mana = 0;

@@ -70,6 +70,15 @@ TEST_F(TasksTest, SelectionFollowsChainsAndAnnouncesOnce) {
     EXPECT_EQ(completes, 2);
 }
 
+TEST_F(TasksTest, AtMostThreeTasksAreCurrentTheHighestPriorityFirst) {
+    AddRoute(20001);
+    company().currentLevel = 1;
+    // Four tasks kept from earlier lists, none rewarded yet, beside the first task of the chain.
+    for (int32_t id : {1005, 1003, 1002, 1004}) user().currentTaskStatus.Set(id, false);
+    user().GetCurrentMainTasks();
+    EXPECT_EQ(CurrentIds(), (std::vector<int32_t>{1001, 1002, 1003}));
+}
+
 TEST_F(TasksTest, EveryTenthRewardAddsFiveDiamonds) {
     auto& u = *user().viewUser;
     u.currentAccumulateMainTaskGot = 8;

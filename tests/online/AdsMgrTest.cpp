@@ -2,6 +2,7 @@
 #include "support/PlatformTestApp.h"
 
 #include "app/Clock.h"
+#include "app/DownloadState.h"
 #include "app/GameClockHooks.h"
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Prefs.h"
 #include "model/DataSysUser.h"
 #include "model/PBRoute.h"
+#include "online/SplashAdTopOn.h"
 #include "screens/activity/SignInFrame.h"
 #include "screens/main/ShopFrame.h"
 #include "screens/map/LotteryFrame.h"
@@ -242,6 +244,61 @@ TEST_F(AdsMgrTest, DailyCountersMilestonesAndTheirReset) {
     user().CalcSignIn();
     EXPECT_EQ(u.advTimesToday, 0);
     EXPECT_EQ(u.advTimesTotal, 11);
+}
+
+// The running total's milestones count only in the player's first three login days.
+TEST_F(AdsMgrTest, TheRunningTotalMilestonesCountInTheFirstThreeLoginDays) {
+    auto& u = *user().viewUser;
+    struct Case {
+        int32_t loginDay;
+        int32_t totalBefore;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {0, 19, {"Ad_20_Day3"}},
+        {1, 24, {"Ad_25_Day3"}},
+        {2, 39, {"Ad_40_Day3"}},
+        {3, 19, {}},
+        {2, 20, {}},
+        {1, 40, {}},
+    };
+    for (const Case& c : cases) {
+        u.loginDayz = c.loginDay;
+        u.advTimesTotal = c.totalBefore;
+        u.advTimesToday = 11;  // past the day's own milestones
+        ClearRecords();
+        const size_t before = FbEvents().size();
+        ads().TryShowRewardAd("saveTimeCard");
+        Play(8.0f);
+        ASSERT_EQ(u.advTimesTotal, c.totalBefore + 1);
+        const auto events = FbEvents();
+        std::vector<std::string> totals;
+        for (size_t i = before; i < events.size(); ++i)
+            if (events[i].find("_Day3") != std::string::npos) totals.push_back(events[i]);
+        EXPECT_EQ(totals, c.sent) << "login day " << c.loginDay << ", total " << c.totalBefore;
+    }
+}
+
+// The splash path, which nothing starts: asking for a splash tells the start-up whether to wait
+// for one, and only an advert marked as there is loaded.
+TEST_F(AdsMgrTest, ASplashRequestTellsTheDownloadStateWhetherToWait) {
+    DownloadState download;
+    ASSERT_FLOAT_EQ(download.maxTime, 2.0f);
+    engine::Prefs::Current().SetInt("newPlayer", 0);
+    ads().InitSplashAD();
+    EXPECT_FLOAT_EQ(download.maxTime, 2.0f) << "a returning player asks for none";
+    engine::Prefs::Current().SetInt("newPlayer", 1);
+    ads().bHasSplashAD = true;
+    ads().InitSplashAD();  // clears the mark first
+    EXPECT_FLOAT_EQ(download.maxTime, 0.1f);
+    auto* loads = SplashAdTopOn::listeners();
+    EXPECT_TRUE(!loads || loads->empty()) << "nothing loaded";
+    ads().bHasSplashAD = true;
+    ads().LoadSplashAD();
+    EXPECT_FLOAT_EQ(download.maxTime, 4.0f);
+    loads = SplashAdTopOn::listeners();
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->size(), 1u);
 }
 
 // An interstitial pauses the clock and mutes the music while it plays; a close or a failure gives both back.

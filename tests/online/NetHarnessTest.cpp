@@ -107,6 +107,27 @@ TEST_F(NetHarness, SocketWithoutServerLogsSendsNothingAndReconnectsEveryTwoSecon
     EXPECT_EQ(a.calls, 1) << "a duplicate registration is kept; one removal leaves the other";
 }
 
+TEST_F(NetHarness, AnOpenSocketPingsTheServerEveryFiveSecondsOfRealTime) {
+    Ws ws;
+    ws.Connect(test.WsUrl(), "t");
+    ASSERT_TRUE(ws.IsOpen());
+    const float opened = engine::Time::realtimeSinceStartup;
+    auto pollFor = [&](float seconds) {
+        return Until([&] {
+            ws.Poll();
+            return engine::Time::realtimeSinceStartup - opened >= seconds;
+        });
+    };
+    ASSERT_TRUE(pollFor(4.9f));
+    Frames(1);
+    EXPECT_EQ(test.Pings(), 0) << "none before five seconds";
+    ASSERT_TRUE(pollFor(5.1f));
+    EXPECT_TRUE(Until([&] { return test.Pings() == 1; }, 200));
+    ASSERT_TRUE(pollFor(10.1f));
+    EXPECT_TRUE(Until([&] { return test.Pings() == 2; }, 200));
+    EXPECT_TRUE(ws.IsOpen());
+}
+
 TEST_F(NetHarness, HttpRequestsWithoutResponseAreTriedThreeTimesThenFail) {
     int fd = -1;
     const std::string url = "http://127.0.0.1:" + std::to_string(LoopbackPort(false, fd)) + "/";

@@ -294,6 +294,12 @@ TEST_F(ServerActions, GiftCodeRefusalsAndAMailIdOfNoSelection) {
     UsePeer(200, R"({"code":200})");
     for (auto send : {&HttpSender::ReadMail, &HttpSender::DeleteMail, &HttpSender::GetMailAttachment}) send(-1);
     EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 0u) << "-1 is no mail: nothing is sent";
+    // Only a negative id means no selection: mail 0 is asked for.
+    for (auto send : {&HttpSender::ReadMail, &HttpSender::DeleteMail, &HttpSender::GetMailAttachment}) {
+        send(0);
+        EXPECT_EQ(engine::WebLayer::Shared().InFlight(), 1u) << "mail 0 is sent";
+        Settle();
+    }
 }
 
 // Forms the server cannot verify are refused whatever the action; the client sees a transport failure.

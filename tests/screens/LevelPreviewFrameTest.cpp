@@ -3,8 +3,12 @@
 #include "support/WorldMapTestApp.h"
 
 #include "gui/GUIFrameMgr.h"
+#include "gui/UIUtil.h"
+#include "online/AdsMgr.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/operations/LevelPreviewFrame.h"
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -50,6 +54,36 @@ TEST_F(LevelPreviewFrameTest, LevelPreviewFramePlainCloseOnlyCloses) {
     EXPECT_FALSE(Open(GUIFrameID::LevelPreviewFrame));
     EXPECT_EQ(SaveLoadMgr::SaveBakCount(), backups);
     EXPECT_FALSE(Open(GUIFrameID::MainUIFrame));
+}
+
+// With the server's extra adverts on, the close after a level-up above level 5 asks for an interstitial.
+TEST_F(LevelPreviewFrameTest, TheCloseAfterALevelUpAboveLevelFiveAsksForTheExtraInterstitial) {
+    EnterAirport();
+    AdsMgr::Create();
+    struct Case {
+        int level;
+        bool extra, upgrading, asked;
+    };
+    const Case cases[] = {
+        {5, true, true, false}, {6, true, true, true}, {6, false, true, false}, {6, true, false, false}};
+    for (const Case& c : cases) {
+        Company().currentLevel = c.level;
+        AdsMgr::instance->bShowAdditionalAd = c.extra;
+        LevelPreviewFrame::bUpgrading = c.upgrading;
+        FramesMgr().DeActive(GUIFrameID::MainUIFrame);  // a level-up's close brings it back
+        UIUtil::CloseCommonDialog();  // and may ask for a rating
+        Pump(3);
+        FramesMgr().Active(GUIFrameID::LevelPreviewFrame);
+        Pump(240);  // past a level-up's animation
+        engine::LogCapture log;
+        Tap("levelPreviewUI(Clone)/TopArea/btn_close");
+        Pump(3);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Info, "interstitial AD"), c.asked)
+            << "level " << c.level << ", extra " << c.extra << ", upgrading " << c.upgrading;
+        Pump(900);  // past the advert's play
+        ASSERT_FALSE(Open(GUIFrameID::LevelPreviewFrame)) << "level " << c.level;
+    }
+    AdsMgr::Destroy();
 }
 
 }  // namespace

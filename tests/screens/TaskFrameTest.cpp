@@ -79,6 +79,8 @@ TEST_F(TaskFrameTest, AClaimOfEachRewardTypeGrantsIt) {
             ASSERT_EQ(UnlockNotificationFrame::unlockFunctions.get().size(), 1u);
             EXPECT_EQ(UnlockNotificationFrame::unlockFunctions.get()[0].type, c.type);
             Close(GUIFrameID::UnlockNotification);
+        } else {
+            EXPECT_TRUE(UnlockNotificationFrame::unlockFunctions.get().empty()) << "a notice for type " << c.type;
         }
         Close(kTask);
     }

@@ -130,6 +130,7 @@ void NetTestServer::ServeWs() {
                 for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ in[at + i % 4]);
                 in.erase(0, at + 4 + length);
                 if (opcode == 0x8) break;
+                if (opcode == 0x9) ++pings_;
                 if (opcode == 0x1 && text.find("\"action\":1") != std::string::npos) {
                     {
                         std::lock_guard lock(mutex_);

@@ -23,6 +23,7 @@ public:
     std::string LastLogin();
     int Connections() const { return connections_; }
     int HttpHits() const { return httpHits_; }
+    int Pings() const { return pings_; }
 
 private:
     void ServeWs();
@@ -30,7 +31,7 @@ private:
     std::thread httpThread_, wsThread_;
     int httpPort_ = 0, wsPort_ = 0, wsListen_ = -1;
     std::atomic<bool> stop_{false};
-    std::atomic<int> connections_{0}, httpHits_{0};
+    std::atomic<int> connections_{0}, httpHits_{0}, pings_{0};
     std::mutex mutex_;
     std::string lastToken_, lastLogin_;
 };

@@ -37,6 +37,8 @@ public:
     void ShowNewRouteDoneDialog(const std::string& city, const std::string&) override {
         Add("ShowNewRouteDoneDialog", city);
     }
+    bool newRouteDoneOpen = false;
+    bool IsNewRouteDoneDialogVisible() override { return newRouteDoneOpen; }
     void CloseNewRouteDoneDialog() override { Add("CloseNewRouteDoneDialog"); }
     void ShowMana2CoinDialog(const std::string&, const std::string& m, int, const std::string&, const std::string&,
                              Callback, Callback) override {
@@ -85,6 +87,7 @@ class RecordingScreenHooks : public ScreenHooks {
 public:
     int resbarRefreshes = 0;
     int taskBarUpdates = 0;
+    int mainGuideChecks = 0;  // the main screen asked to show its buttons and check its guide
     bool canResponseClick = true;
     std::vector<int> activeFrames;  // the screens the rules see open
     std::vector<int> framesOpened;
@@ -97,6 +100,7 @@ public:
     void RefreshResbarResource() override { ++resbarRefreshes; }
     void UpdateTaskBar() override { ++taskBarUpdates; }
     bool CanResponseClick() override { return canResponseClick; }
+    void ShowMainButtonsAndCheckGuide() override { ++mainGuideChecks; }
 };
 
 class RecordingGuideHooks : public GuideHooks {

@@ -49,7 +49,6 @@ void AccwizFrame::Active() {
 
 void AccwizFrame::Refresh() {
     CallWapperFunction("UpdateBgClip", engine::Variant(static_cast<engine::Object*>(Target.Get())));
-    CallWapperFunction("ShowHint", hintText);
 }
 
 void AccwizFrame::RegisterHandlers(GUIMsgMgr* mgr) {

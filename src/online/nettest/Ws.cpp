@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
@@ -113,6 +114,7 @@ void Ws::Connect(const std::string& url, const std::string& token) {
     int yes = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     webSocket = fd;
+    lastPing_ = engine::Time::realtimeSinceStartup;
     inbox_ = answer.substr(answer.find("\r\n\r\n") + 4);
     engine::Log::Info("@wsocket opened: {}", url);
 }
@@ -171,6 +173,13 @@ void Ws::Close() {
 
 void Ws::Poll() {
     if (webSocket < 0) return;
+    if (engine::Time::realtimeSinceStartup - lastPing_ >= kPingInterval) {
+        lastPing_ = engine::Time::realtimeSinceStartup;
+        if (!SendFrame(0x9, "")) {
+            OnError("ping failed");
+            return;
+        }
+    }
     char buf[4096];
     for (;;) {
         const ssize_t n = ::recv(webSocket, buf, sizeof buf, 0);

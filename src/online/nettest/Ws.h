@@ -1,7 +1,8 @@
 #pragma once
 // The network test harness's WebSocket client: connects with a token header,
 // hands each text message to the observers of its "action", and reconnects
-// 2 s after an error, without limit. Poll() reads on the game's thread.
+// 2 s after an error, without limit. Poll() reads, and pings the server every
+// few seconds to keep the connection alive, on the game's thread.
 #include "online/nettest/IWebSocketObserver.h"
 #include "online/nettest/WsAction.h"
 
@@ -45,4 +46,9 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Each Connect starts a new generation; a reconnect planned by an older one is dropped.
     int generation_ = 0;
+    // The keep-alive: a ping every few seconds of real time while connected.
+    float lastPing_ = 0.0f;
+
+public:
+    static constexpr float kPingInterval = 5.0f;
 };
