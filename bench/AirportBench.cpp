@@ -68,6 +68,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "support/SourcePaths.h"
 
 namespace {
 using FT = passengerProcessorObj;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/SourcePaths.h"
 
 namespace {
 struct Airport {

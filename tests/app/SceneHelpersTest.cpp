@@ -31,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/SourcePaths.h"
 
 namespace {
 struct SceneHelpersTest : ::testing::Test {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "support/SourcePaths.h"
 
 namespace {
 const std::string kPictures = std::string(AIRLINE_CONTENT_DIR) + "/Pictures";

@@ -25,6 +25,7 @@
 #include "design/ObjectEffectType.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
+#include "support/SourcePaths.h"
 
 using Json = nlohmann::ordered_json;
 

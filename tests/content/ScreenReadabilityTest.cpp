@@ -39,6 +39,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/SourcePaths.h"
 
 namespace {
 constexpr int32_t kW = 720, kH = 1280;

@@ -22,6 +22,7 @@
 #include "gui/UIUtil.h"
 #include "gui/widgets/UIVfxTexture.h"
 #include "online/IAPMgr.h"
+#include "support/SourcePaths.h"
 
 namespace {
 const std::filesystem::path kContent(AIRLINE_CONTENT_DIR);

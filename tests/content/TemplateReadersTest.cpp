@@ -9,6 +9,7 @@
 
 #include "engine/ui/TemplateReader.h"
 #include "support/TemplateDump.h"
+#include "support/SourcePaths.h"
 
 TEST(TemplateReaders, EveryShippedTemplateReadsQuicklyToTheGeneralReadersNodes) {
     namespace fs = std::filesystem;

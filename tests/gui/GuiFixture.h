@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "support/SourcePaths.h"
 
 class GuiTest : public ::testing::Test {
 protected:

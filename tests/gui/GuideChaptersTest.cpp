@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include "support/SourcePaths.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "support/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
+#include "support/SourcePaths.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include "support/SourcePaths.h"
 
 namespace {
 

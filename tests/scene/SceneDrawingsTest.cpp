@@ -33,6 +33,7 @@
 #include <glm/geometric.hpp>
 #include <map>
 #include <set>
+#include "support/SourcePaths.h"
 
 namespace {
 

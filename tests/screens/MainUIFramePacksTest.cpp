@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include "support/SourcePaths.h"
 
 namespace {
 const std::string kMain = "mainUI(Clone)/";

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include "support/SourcePaths.h"
 
 namespace savetest {
 

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "support/SourcePaths.h"
 
 namespace UITestUtil {
 

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include "support/SourcePaths.h"
 
 namespace {
 

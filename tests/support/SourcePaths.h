@@ -1,0 +1,13 @@
+#pragma once
+
+// The source tree's content and fixture folders. They are compiled into one object only
+// (SourcePaths.cpp), so every other test object is the same wherever the tree is checked out.
+namespace testpaths {
+const char* ContentDir();
+const char* FixturesDir();
+const char* Level4DataDir();
+}  // namespace testpaths
+
+#define AIRLINE_CONTENT_DIR (::testpaths::ContentDir())
+#define AIRLINE_FIXTURES_DIR (::testpaths::FixturesDir())
+#define AIRLINE_LEVEL4_DIR (::testpaths::Level4DataDir())
