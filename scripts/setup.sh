@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libglm-dev
   fonts-dejavu-core fonts-wqy-microhei fonts-thai-tlwg
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb clang libclang-rt-14-dev clang-format
+  xvfb clang libclang-rt-14-dev clang-format lld
 )
 
 missing=()
