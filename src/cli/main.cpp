@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
                         "Frames to run (1/60 s each); with --game-minutes or --game-days, the most frames to run")
             ->check(OptionChecks::WholeNumber(0, RunLimits::kMaxFrames));
     cmd->add_option("--game-minutes", run.gameMinutes,
-                    "Run until the world clock has advanced N minutes since the airport opened (capped: see below)")
+                    "Run until the world clock has advanced N minutes since the airport opened"
+                    " (the run stops after --frames frames, else after 60 frames a world minute and 36,000 more)")
         ->check(OptionChecks::WholeNumber(0, INT32_MAX));
     cmd->add_option("--game-days", run.gameDays,
                     "As --game-minutes, N world days of 1440 minutes (adds to --game-minutes)")

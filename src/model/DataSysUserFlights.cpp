@@ -18,11 +18,7 @@
 #include "model/AppHooks.h"
 #include "app/GameStateID.h"
 #include "model/AnalyticsHooks.h"
-
-namespace {
-constexpr int64_t kTicksPerSecond = 10000000;
-
-}  // namespace
+#include "engine/core/TimeSpan.h"
 
 void DataSysUser::IndexRoutes() const {
     const auto& company = *viewUser->myCompany;
@@ -80,7 +76,7 @@ bool DataSysUser::CheckNewRouteCompleted() {
     const auto& c = Company();
     if (c.newRouteId == 0) return false;
     if (c.newRouteStartTick == 0) return true;
-    return (NowTicks() - c.newRouteStartTick) / kTicksPerSecond >= c.newRouteTotalSeconds;
+    return (NowTicks() - c.newRouteStartTick) / engine::TimeSpan::TicksPerSecond >= c.newRouteTotalSeconds;
 }
 
 void DataSysUser::OnNewRouteCompleted() {
@@ -194,7 +190,8 @@ bool DataSysUser::CheckRouteAirPlaneRepairCompleted() {
     const auto& c = Company();
     auto route = c.routeInRepair > 0 ? GetRoute(c.routeInRepair) : nullptr;
     if (!route || !route->bAirPlaneInRepair) return false;
-    return (NowTicks() - route->airPlaneRepairStartTick) / kTicksPerSecond >= route->airPlaneRepairSeconds;
+    return (NowTicks() - route->airPlaneRepairStartTick) / engine::TimeSpan::TicksPerSecond >=
+        route->airPlaneRepairSeconds;
 }
 
 void DataSysUser::OnRouteAirPlaneRepairCompleted() {

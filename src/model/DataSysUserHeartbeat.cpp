@@ -16,6 +16,7 @@
 #include "save/SaveLoadMgr.h"
 #include "model/SceneHooks.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TimeSpan.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,9 +24,9 @@
 #include <fmt/format.h>
 
 namespace {
-constexpr int64_t kTicksPerSecond = 10000000;
-
-int64_t WholeSecondsSince(int64_t now, int64_t startTick) { return (now - startTick) / kTicksPerSecond; }
+int64_t WholeSecondsSince(int64_t now, int64_t startTick) {
+    return (now - startTick) / engine::TimeSpan::TicksPerSecond;
+}
 }  // namespace
 
 void DataSysUser::UpdatePerSec(int32_t delta) {

@@ -13,6 +13,7 @@
 #include "model/AnalyticsHooks.h"
 #include "model/RulesHooks.h"
 #include "save/SaveLoadMgr.h"
+#include "engine/core/TimeSpan.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,7 +24,6 @@ constexpr int32_t kFirstPilot = 11001;
 constexpr int32_t kFirstHostess = 12001;
 constexpr int32_t kTaxFreeShop = 10009;
 constexpr int32_t kTaxFreeShopPart = 11001;
-constexpr int64_t kTicksPerSecond = 10000000;
 
 void SetFirstDayAllowances(PBViewUser& u, bool iap) {
     u.timesLeftForAdv2Mana = iap ? GameConfig::maxTimesAdv2ManaPerDayIAP : GameConfig::maxTimesAdv2ManaPerDay;
@@ -185,17 +185,17 @@ void DataSysUser::OnUserDataLoaded() {
     }
 
     const int64_t now = NowTicks();
-    constexpr int64_t kMinute = 60 * kTicksPerSecond;
+    constexpr int64_t kMinute = 60 * engine::TimeSpan::TicksPerSecond;
     if (u.lastRewardAd4DiamondPlayTick < 1) u.lastRewardAd4DiamondPlayTick = now - kMinute;
     if (u.lastRewardAd4MoneyPlayTick < 1) u.lastRewardAd4MoneyPlayTick = now - kMinute;
 
     const int32_t cool = GameConfig::maxTrainBookGameCoolDownDuration;
     if (c.trainBook1GameTimes < 1 && c.trainBook1GameCoolDownStartTick == 0) {
-        c.trainBook1GameCoolDownStartTick = now - cool * kTicksPerSecond;
+        c.trainBook1GameCoolDownStartTick = now - cool * engine::TimeSpan::TicksPerSecond;
         c.trainBook1GameCoolDownSeconds = cool;
     }
     if (c.trainBook2GameTimes < 1 && c.trainBook2GameCoolDownStartTick == 0) {
-        c.trainBook2GameCoolDownStartTick = now - cool * kTicksPerSecond;
+        c.trainBook2GameCoolDownStartTick = now - cool * engine::TimeSpan::TicksPerSecond;
         c.trainBook2GameCoolDownSeconds = cool;
     }
     if (c.newFoodId > 0 && c.newFoodStartTick == 0) c.newFoodTotalSeconds = 0;

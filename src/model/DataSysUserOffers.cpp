@@ -9,6 +9,7 @@
 #include "model/ScreenHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/AnalyticsHooks.h"
+#include "engine/core/TimeSpan.h"
 
 #include <algorithm>
 #include <climits>
@@ -22,8 +23,6 @@ bool TrainBook1Chosen() { return RulesHooks::Screens().StaffChoseTrainBook1(); }
 }  // namespace
 
 namespace {
-constexpr int64_t kTicksPerSecond = 10000000;
-
 std::string WithMinutes(const std::string& text, int32_t minutes) {
     std::string s = text;
     auto p = s.find("{0}");
@@ -236,7 +235,7 @@ int32_t* DataSysUser::SpeedUpJob(int32_t category, int64_t& startTick) {
 int64_t DataSysUser::SpeedUpTimeLeft(int32_t category) {
     int64_t start = 0;
     const int32_t* seconds = SpeedUpJob(category, start);
-    return seconds ? static_cast<int64_t>(*seconds) - (NowTicks() - start) / kTicksPerSecond : 0;
+    return seconds ? static_cast<int64_t>(*seconds) - (NowTicks() - start) / engine::TimeSpan::TicksPerSecond : 0;
 }
 
 void DataSysUser::OnConfirmSpeedUpByMana() {
@@ -282,13 +281,13 @@ int64_t LastPlayTick(const PBViewUser& u, const std::string& name) {
 
 bool DataSysUser::CanPlayRewardAd(const std::string& adName) const {
     const int64_t since = NowTicks() - LastPlayTick(*viewUser, adName);
-    return since / (60 * kTicksPerSecond) > 0;
+    return since / (60 * engine::TimeSpan::TicksPerSecond) > 0;
 }
 
 std::string DataSysUser::GetNewRewardAdTimeLeft(const std::string& adName) const {
-    int64_t left = 60 * kTicksPerSecond - (NowTicks() - LastPlayTick(*viewUser, adName));
+    int64_t left = 60 * engine::TimeSpan::TicksPerSecond - (NowTicks() - LastPlayTick(*viewUser, adName));
     if (left < 0) left = 0;
-    const int64_t secs = left / kTicksPerSecond;
+    const int64_t secs = left / engine::TimeSpan::TicksPerSecond;
     return fmt::format("{:02}:{:02}", secs / 60, secs % 60);
 }
 

@@ -190,6 +190,7 @@ struct GameServer::Impl {
     void Work();
     void Loop();
     void CloseAll();
+    class ConnectionLoop;
 };
 
 Reply GameServer::Impl::MakeReply(std::string text) {
@@ -261,42 +262,60 @@ void GameServer::Impl::Work() {
     }
 }
 
-void GameServer::Impl::Loop() {
-    // A file sent to a client that has gone raises SIGPIPE (sendfile takes no
-    // MSG_NOSIGNAL): this thread keeps it blocked and takes it back, so it never
-    // ends the process.
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-    std::list<Connection> conns;
-    std::unordered_map<uint64_t, std::list<Connection>::iterator> byId;
-    uint64_t nextId = 1;
-    const auto timeout = std::chrono::milliseconds(std::max<int64_t>(1, config.requestTimeoutMs));
-    const auto sendTimeout = std::chrono::milliseconds(std::max<int64_t>(1, config.sendTimeoutMs));
-    const size_t maxConns = std::max<size_t>(1, config.maxConnections);
-    // After the process ran out of descriptors, new connections wait in the queue a moment.
-    Clock::time_point acceptAgain{};
-    std::vector<pollfd> fds;
-    std::vector<Connection*> polled;
-    char buffer[16384];
+// The one thread that owns the sockets: it accepts connections, reads requests, hands
+// them to the worker pool, writes the pool's replies and drops clients that stall.
+class GameServer::Impl::ConnectionLoop {
+public:
+    explicit ConnectionLoop(GameServer::Impl& server)
+        : s(server),
+          timeout(std::max<int64_t>(1, server.config.requestTimeoutMs)),
+          sendTimeout(std::max<int64_t>(1, server.config.sendTimeoutMs)),
+          maxConns(std::max<size_t>(1, server.config.maxConnections)) {
+        // A file sent to a client that has gone raises SIGPIPE (sendfile takes no
+        // MSG_NOSIGNAL): this thread keeps it blocked and takes it back, so it never
+        // ends the process.
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+    }
 
-    auto release = [&](Connection& c) {
+    void Run() {
+        while (!s.stopping) {
+            TakeFinishedReplies();
+            DropOverdue();
+            const int ready = Poll();
+            if (ready < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (fds[0].revents & POLLIN) {
+                while (read(s.wake[0], buffer, sizeof(buffer)) > 0) {}
+            }
+            Serve();
+            if (fds[1].revents & POLLIN) Accept();
+        }
+        CloseEverything();
+    }
+
+private:
+    using Conns = std::list<Connection>;
+
+    void Release(Connection& c) {
         if (c.outFile >= 0) ::close(c.outFile);
         c.outFile = -1;
-        heldBytes -= c.held;
+        s.heldBytes -= c.held;
         c.held = 0;
         c.out.clear();
         c.out.shrink_to_fit();
-    };
-    auto close = [&](std::list<Connection>::iterator it) {
-        release(*it);
+    }
+    Conns::iterator Close(Conns::iterator it) {
+        Release(*it);
         ::close(it->fd);
         byId.erase(it->id);
         return conns.erase(it);
-    };
-    auto startWriting = [&](Connection& c, Reply r) {
-        release(c);
+    }
+    void StartWriting(Connection& c, Reply r) {
+        Release(c);
         c.out = std::move(r.text);
         c.outFile = r.file;
         c.outSize = r.size;
@@ -304,18 +323,18 @@ void GameServer::Impl::Loop() {
         c.written = 0;
         c.phase = Connection::Phase::Writing;
         c.deadline = Clock::now() + sendTimeout;
-    };
-    auto reply = [&](Connection& c, int status) {
+    }
+    void ReplyStatus(Connection& c, int status) {
         std::string text = Response(status, "");
         Reply r;
         r.size = text.size();
         r.held = r.size;
-        heldBytes += r.held;
+        s.heldBytes += r.held;
         r.text = std::move(text);
-        startWriting(c, std::move(r));
-    };
+        StartWriting(c, std::move(r));
+    }
     // Sends what the socket takes of the reply; false when the connection failed.
-    auto sendSome = [&](Connection& c) {
+    bool SendSome(Connection& c) {
         while (c.written < c.outSize) {
             ssize_t n;
             if (c.outFile >= 0) {
@@ -337,27 +356,28 @@ void GameServer::Impl::Loop() {
             return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
         }
         return true;
-    };
+    }
 
-    while (!stopping) {
-        // Replies the pool finished.
+    // Replies the pool finished go out on their connections; a gone client's are dropped.
+    void TakeFinishedReplies() {
+        std::vector<std::pair<uint64_t, Reply>> finished;
         {
-            std::vector<std::pair<uint64_t, Reply>> finished;
-            {
-                std::lock_guard lock(doneMutex);
-                finished.swap(done);
-            }
-            for (auto& [id, r] : finished) {
-                auto it = byId.find(id);
-                if (it == byId.end()) {
-                    if (r.file >= 0) ::close(r.file);
-                    heldBytes -= r.held;
-                    continue;
-                }
-                startWriting(*it->second, std::move(r));
-            }
+            std::lock_guard lock(s.doneMutex);
+            finished.swap(s.done);
         }
-        // A request that did not arrive in time, a reply the client stopped taking.
+        for (auto& [id, r] : finished) {
+            auto it = byId.find(id);
+            if (it == byId.end()) {
+                if (r.file >= 0) ::close(r.file);
+                s.heldBytes -= r.held;
+                continue;
+            }
+            StartWriting(*it->second, std::move(r));
+        }
+    }
+
+    // A request that did not arrive in time, a reply the client stopped taking.
+    void DropOverdue() {
         const auto now = Clock::now();
         for (auto it = conns.begin(); it != conns.end();) {
             if (it->phase == Connection::Phase::Running || now < it->deadline) {
@@ -369,15 +389,20 @@ void GameServer::Impl::Loop() {
                 const linger abort{1, 0};
                 setsockopt(it->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
             }
-            it = close(it);
+            it = Close(it);
         }
-        const bool room = conns.size() < maxConns && now >= acceptAgain;
+    }
 
+    // Waits for the wake pipe, the listener (while there is room) and each connection's
+    // next step, until the nearest deadline; poll's result.
+    int Poll() {
+        const auto now = Clock::now();
+        const bool room = conns.size() < maxConns && now >= acceptAgain;
         fds.clear();
         polled.clear();
-        fds.push_back({wake[0], POLLIN, 0});
+        fds.push_back({s.wake[0], POLLIN, 0});
         // With no room the new connections wait in the listen queue; none is turned away.
-        fds.push_back({room ? listenFd : -1, POLLIN, 0});
+        fds.push_back({room ? s.listenFd : -1, POLLIN, 0});
         auto nextDeadline = now + std::max(timeout, sendTimeout);
         if (!room && conns.size() < maxConns) nextDeadline = std::min(nextDeadline, acceptAgain);
         for (auto& c : conns) {
@@ -389,130 +414,154 @@ void GameServer::Impl::Loop() {
             nextDeadline = std::min(nextDeadline, c.deadline);
         }
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextDeadline - now).count() + 1;
-        const int ready = poll(fds.data(), fds.size(), static_cast<int>(std::clamp<int64_t>(wait, 1, 1000)));
-        if (ready < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        if (fds[0].revents & POLLIN) {
-            while (read(wake[0], buffer, sizeof(buffer)) > 0) {}
-        }
+        return poll(fds.data(), fds.size(), static_cast<int>(std::clamp<int64_t>(wait, 1, 1000)));
+    }
+
+    // Each polled connection's step; the connections that ended are closed after the walk.
+    void Serve() {
         std::vector<uint64_t> ended;
         for (size_t i = 2; i < fds.size(); ++i) {
             Connection& c = *polled[i - 2];
             const short ev = fds[i].revents;
             if (ev == 0) continue;
-            if (c.phase == Connection::Phase::Reading) {
-                if (ev & POLLOUT && !c.out.empty()) {
-                    const ssize_t n = send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
-                    if (n > 0) c.written += static_cast<size_t>(n);
-                    if (c.written >= c.out.size()) {
-                        c.out.clear();
-                        c.written = 0;
-                    }
-                }
-                if (ev & (POLLIN | POLLHUP | POLLERR)) {
-                    const ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
-                    if (n <= 0) {
-                        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) ended.push_back(c.id);
-                        continue;
-                    }
-                    const auto status = c.reader.Feed(std::string_view(buffer, static_cast<size_t>(n)));
-                    if (status == HttpRequestReader::Status::Refused) {
-                        const std::string action = c.reader.HeadersRead() && c.reader.Method() == "POST"
-                            ? ActionOf(c.reader.Path(), base)
-                            : std::string();
-                        if (c.reader.RefusedStatus() == 413 && !action.empty()) {
-                            // The service answers an oversized form as it answers its other refusals.
-                            const ServerReply r = service.TooLarge(action);
-                            startWriting(c, MakeReply(Response(r.status, r.body)));
-                        } else {
-                            reply(c, c.reader.RefusedStatus());
-                        }
-                    } else if (status == HttpRequestReader::Status::Ready) {
-                        const std::string action =
-                            c.reader.Method() == "POST" ? ActionOf(c.reader.Path(), base) : std::string();
-                        if (action.empty()) {
-                            reply(c, 404);
-                        } else {
-                            c.phase = Connection::Phase::Running;
-                            c.out.clear();
-                            c.written = 0;
-                            {
-                                std::lock_guard lock(jobMutex);
-                                (IsHeavy(action) ? heavyJobs : jobs)
-                                    .push_back({c.id, action, std::string(c.reader.Body())});
-                            }
-                            // The request is with the pool now; the reader's copy is not needed.
-                            c.reader = HttpRequestReader(0);
-                            jobReady.notify_one();
-                        }
-                    } else if (c.reader.HeadersRead() && c.reader.ExpectsContinue() && !c.continueSent) {
-                        c.continueSent = true;
-                        c.out = "HTTP/1.1 100 Continue\r\n\r\n";
-                        c.written = 0;
-                    }
-                }
-            } else if (c.phase == Connection::Phase::Writing) {
-                if (ev & (POLLERR | POLLHUP) && !(ev & POLLOUT)) {
-                    ended.push_back(c.id);
-                    continue;
-                }
-                if (!sendSome(c)) {
-                    ended.push_back(c.id);
-                    continue;
-                }
-                if (c.written >= c.outSize) {
-                    const bool refused = c.reader.State() == HttpRequestReader::Status::Refused;
-                    release(c);
-                    shutdown(c.fd, SHUT_WR);
-                    if (refused) {
-                        c.phase = Connection::Phase::Draining;
-                        c.deadline = Clock::now() + timeout;
-                    } else {
-                        ended.push_back(c.id);
-                    }
-                }
-            } else if (c.phase == Connection::Phase::Draining) {
-                const ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
-                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) ended.push_back(c.id);
-            }
+            bool over = false;
+            if (c.phase == Connection::Phase::Reading) over = Read(c, ev);
+            else if (c.phase == Connection::Phase::Writing) over = Write(c, ev);
+            else if (c.phase == Connection::Phase::Draining) over = Drain(c);
+            if (over) ended.push_back(c.id);
         }
         for (uint64_t id : ended) {
             auto it = byId.find(id);
-            if (it != byId.end()) close(it->second);
+            if (it != byId.end()) Close(it->second);
         }
-        // New connections, as many as there is room for.
-        if (fds[1].revents & POLLIN) {
-            while (conns.size() < maxConns) {
-                const int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                if (fd < 0) {
-                    if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                        acceptAgain = Clock::now() + std::chrono::milliseconds(50);
-                    break;
-                }
-                // A fixed send buffer: what a client that does not read leaves in the kernel stays small.
-                const int sendBuffer = static_cast<int>(std::min<size_t>(config.sendBufferBytes, INT32_MAX));
-                if (sendBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
-                Connection& c = conns.emplace_back(config.maxRequestBytes);
-                c.fd = fd;
-                c.id = nextId++;
-                c.deadline = Clock::now() + timeout;
-                byId.emplace(c.id, std::prev(conns.end()));
+    }
+
+    // True when the connection has ended.
+    bool Read(Connection& c, short ev) {
+        if (ev & POLLOUT && !c.out.empty()) {
+            const ssize_t n = send(c.fd, c.out.data() + c.written, c.out.size() - c.written, MSG_NOSIGNAL);
+            if (n > 0) c.written += static_cast<size_t>(n);
+            if (c.written >= c.out.size()) {
+                c.out.clear();
+                c.written = 0;
             }
         }
+        if (!(ev & (POLLIN | POLLHUP | POLLERR))) return false;
+        const ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
+        if (n <= 0) return n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        const auto status = c.reader.Feed(std::string_view(buffer, static_cast<size_t>(n)));
+        if (status == HttpRequestReader::Status::Refused) {
+            Refuse(c);
+        } else if (status == HttpRequestReader::Status::Ready) {
+            Dispatch(c);
+        } else if (c.reader.HeadersRead() && c.reader.ExpectsContinue() && !c.continueSent) {
+            c.continueSent = true;
+            c.out = "HTTP/1.1 100 Continue\r\n\r\n";
+            c.written = 0;
+        }
+        return false;
     }
-    for (auto& c : conns) {
-        release(c);
-        ::close(c.fd);
+
+    void Refuse(Connection& c) {
+        const std::string action =
+            c.reader.HeadersRead() && c.reader.Method() == "POST" ? ActionOf(c.reader.Path(), s.base) : std::string();
+        if (c.reader.RefusedStatus() == 413 && !action.empty()) {
+            // The service answers an oversized form as it answers its other refusals.
+            const ServerReply r = s.service.TooLarge(action);
+            StartWriting(c, s.MakeReply(Response(r.status, r.body)));
+        } else {
+            ReplyStatus(c, c.reader.RefusedStatus());
+        }
     }
-    std::lock_guard lock(doneMutex);
-    for (auto& [id, r] : done) {
-        if (r.file >= 0) ::close(r.file);
-        heldBytes -= r.held;
+
+    // A whole request goes to the pool: the heavy queue for saves, the other for the rest.
+    void Dispatch(Connection& c) {
+        const std::string action = c.reader.Method() == "POST" ? ActionOf(c.reader.Path(), s.base) : std::string();
+        if (action.empty()) {
+            ReplyStatus(c, 404);
+            return;
+        }
+        c.phase = Connection::Phase::Running;
+        c.out.clear();
+        c.written = 0;
+        {
+            std::lock_guard lock(s.jobMutex);
+            (IsHeavy(action) ? s.heavyJobs : s.jobs).push_back({c.id, action, std::string(c.reader.Body())});
+        }
+        // The request is with the pool now; the reader's copy is not needed.
+        c.reader = HttpRequestReader(0);
+        s.jobReady.notify_one();
     }
-    done.clear();
-}
+
+    // True when the connection has ended.
+    bool Write(Connection& c, short ev) {
+        if (ev & (POLLERR | POLLHUP) && !(ev & POLLOUT)) return true;
+        if (!SendSome(c)) return true;
+        if (c.written < c.outSize) return false;
+        const bool refused = c.reader.State() == HttpRequestReader::Status::Refused;
+        Release(c);
+        shutdown(c.fd, SHUT_WR);
+        if (!refused) return true;
+        c.phase = Connection::Phase::Draining;
+        c.deadline = Clock::now() + timeout;
+        return false;
+    }
+
+    // True when the client has closed its side.
+    bool Drain(Connection& c) {
+        const ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    // New connections, as many as there is room for.
+    void Accept() {
+        while (conns.size() < maxConns) {
+            const int fd = accept4(s.listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                // After the process ran out of descriptors, new connections wait in the queue a moment.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    acceptAgain = Clock::now() + std::chrono::milliseconds(50);
+                break;
+            }
+            // A fixed send buffer: what a client that does not read leaves in the kernel stays small.
+            const int sendBuffer = static_cast<int>(std::min<size_t>(s.config.sendBufferBytes, INT32_MAX));
+            if (sendBuffer > 0) setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
+            Connection& c = conns.emplace_back(s.config.maxRequestBytes);
+            c.fd = fd;
+            c.id = nextId++;
+            c.deadline = Clock::now() + timeout;
+            byId.emplace(c.id, std::prev(conns.end()));
+        }
+    }
+
+    void CloseEverything() {
+        for (auto& c : conns) {
+            Release(c);
+            ::close(c.fd);
+        }
+        std::lock_guard lock(s.doneMutex);
+        for (auto& [id, r] : s.done) {
+            if (r.file >= 0) ::close(r.file);
+            s.heldBytes -= r.held;
+        }
+        s.done.clear();
+    }
+
+    GameServer::Impl& s;
+    const std::chrono::milliseconds timeout;
+    const std::chrono::milliseconds sendTimeout;
+    const size_t maxConns;
+    sigset_t pipeSignal;
+    Conns conns;
+    std::unordered_map<uint64_t, Conns::iterator> byId;
+    uint64_t nextId = 1;
+    Clock::time_point acceptAgain{};
+    std::vector<pollfd> fds;
+    std::vector<Connection*> polled;
+    char buffer[16384];
+};
+
+void GameServer::Impl::Loop() { ConnectionLoop(*this).Run(); }
 
 void GameServer::Impl::CloseAll() {
     for (int* fd : {&listenFd, &wake[0], &wake[1]}) {

@@ -7,7 +7,12 @@ build="$(dirname "$airline")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+# `cmake --install` writes its manifest into the build folder; the install script is run from
+# a copy that writes it here instead, so the test leaves the build as it found it.
+sed "s|file(WRITE \"[^\"]*/\${CMAKE_INSTALL_MANIFEST}\"|file(WRITE \"$work/\${CMAKE_INSTALL_MANIFEST}\"|" \
+    "$build/cmake_install.cmake" > "$work/install.cmake"
+grep -q "file(WRITE \"$work/" "$work/install.cmake" || { echo "the install script's manifest line moved"; exit 1; }
+cmake -DCMAKE_INSTALL_PREFIX="$work/prefix" -P "$work/install.cmake" >/dev/null
 mv "$work/prefix" "$work/moved"
 test -x "$work/moved/bin/airline-server" || { echo "airline-server not installed"; exit 1; }
 cd "$work"

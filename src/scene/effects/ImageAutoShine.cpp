@@ -9,24 +9,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
-bool ImageAutoShine::SpriteUVs(const engine::UISprite& s, engine::Rect& outer, engine::Rect& inner) {
-    const engine::UIAtlasBook::Atlas* atlas = engine::UIAtlasBook::Find(s.atlas);
-    const engine::UIAtlasBook::Sprite* sp = atlas ? atlas->Find(s.spriteName) : nullptr;
-    if (!sp) return false;
-    const engine::Rect& r = sp->rect;
-    const engine::Rect in{r.x + sp->borderLeft, r.y + sp->borderTop, r.width - sp->borderLeft - sp->borderRight,
-                          r.height - sp->borderTop - sp->borderBottom};
-    outer = engine::UIAtlasBook::ConvertToTexCoords(r, atlas->textureSize);
-    inner = engine::UIAtlasBook::ConvertToTexCoords(in, atlas->textureSize);
-    return true;
-}
-
-engine::UIDrawCall* ImageAutoShine::DrawCallOf(engine::UIWidget* w, engine::UIPanel*& panel) {
-    if (!w) return nullptr;
-    if (!panel) panel = w->panel();
-    return panel ? panel->FindDrawCall(w) : nullptr;
-}
-
 void ImageAutoShine::ReadProps(const engine::PropertyBag& p) {
     n_ShineTimes = p.GetInt("n_ShineTimes", n_ShineTimes);
     f_duration = p.GetFloat("f_duration", f_duration);
@@ -63,13 +45,11 @@ void ImageAutoShine::Shine() {
 }
 
 void ImageAutoShine::SetFactor(float f) {
-    myDC = DrawCallOf(sprite ? sprite : tex, myPanel);
-    if (myDC) myDC->dynamicMaterial.SetFloat("_percent", f);
+    if (DrawCall()) myDC->dynamicMaterial.SetFloat("_percent", f);
 }
 
 void ImageAutoShine::SetOffset(float x, float y, float x1, float y1) {
-    myDC = DrawCallOf(sprite ? sprite : tex, myPanel);
-    if (!myDC || !sprite) return;
+    if (!DrawCall() || !sprite) return;
     // The atlas material: every sprite of the atlas shares it.
     engine::UIAtlasBook::Atlas* atlas = engine::UIAtlasBook::Find(sprite->atlas);
     if (!atlas) return;

@@ -1,7 +1,6 @@
 #include "scene/effects/spriteScroll.h"
 
 #include "app/Logger.h"
-#include "scene/effects/ImageAutoShine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,7 +23,7 @@ void spriteScroll::Start() {
     if (!tex) return;
     sprite = gameObject()->GetComponent<engine::UISprite>();
     if (sprite) {
-        ImageAutoShine::SpriteUVs(*sprite, mOuterUV, mInnerUV);
+        SpriteUVs(*sprite, mOuterUV, mInnerUV);
     } else if ((utexture = gameObject()->GetComponent<engine::UITexture>())) {
         mOuterUV = mInnerUV = engine::Rect{0.0f, 0.0f, 1.0f, 1.0f};
     }
@@ -39,12 +38,6 @@ void spriteScroll::Update() {
     else SetFactor(time / f_duration);
     if (sprite || utexture)
         SetOffset(mOuterUV.x, mOuterUV.y, mOuterUV.x + mOuterUV.width, mOuterUV.y + mOuterUV.height);
-}
-
-engine::UIDrawCall* spriteScroll::DrawCall() {
-    engine::UIWidget* w = sprite ? static_cast<engine::UIWidget*>(sprite) : tex;
-    myDC = ImageAutoShine::DrawCallOf(w, myPanel);
-    return myDC;
 }
 
 void spriteScroll::SetFactor(float f) {

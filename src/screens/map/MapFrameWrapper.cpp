@@ -19,12 +19,11 @@
 #include "engine/ui/TweenScale.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "engine/core/TimeSpan.h"
 
 #include <cstdio>
 
 namespace {
-constexpr int64_t kTicksPerSecond = 10000000;
-
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 void Show(const engine::Handle<engine::GameObject>& h, bool on) {
     if (auto* g = h.Get()) g->SetActive(on);
@@ -164,15 +163,16 @@ void MapFrameWrapper::Update() {
     const auto& c = user->Company();
     if (c.newRouteId <= 0 || c.newRouteTotalSeconds <= 0) return;
     const int64_t elapsed = App::TimeClock()->Now().Ticks() - c.newRouteStartTick;
-    int64_t left = static_cast<int64_t>(c.newRouteTotalSeconds) * kTicksPerSecond - elapsed;
+    int64_t left = static_cast<int64_t>(c.newRouteTotalSeconds) * engine::TimeSpan::TicksPerSecond - elapsed;
     const bool negative = left < 0;
     if (negative) left = -left;
-    const int64_t secs = left / kTicksPerSecond;
+    const int64_t secs = left / engine::TimeSpan::TicksPerSecond;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%s%02d:%02d:%02d", negative ? "-" : "", static_cast<int>(secs / 3600 % 24),
                   static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
     SetText(lb_timeLeft, Text("timeLeft") + buf);
-    const float progress = static_cast<float>(elapsed / kTicksPerSecond) / static_cast<float>(c.newRouteTotalSeconds);
+    const float progress =
+        static_cast<float>(elapsed / engine::TimeSpan::TicksPerSecond) / static_cast<float>(c.newRouteTotalSeconds);
     // The step shown is the one before this refresh moves it on.
     switch (c.newRouteStatus) {
         case 1: SetText(lb_step, Text("newRouteStep1")); break;

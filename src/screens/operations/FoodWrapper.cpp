@@ -22,13 +22,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/core/TimeSpan.h"
 
 #include <algorithm>
 
 using namespace FoodView;
 
 namespace {
-constexpr int64_t kTicksPerSecond = 10'000'000;
 const engine::Color kGrey(0.5f, 0.5f, 0.5f, 1.0f);
 const engine::Color kTabOn(0.2941f, 0.4078f, 0.8823f, 1.0f);
 const engine::Color kTabOff(0.2186f, 0.3186f, 0.7358f, 1.0f);
@@ -42,7 +42,7 @@ int64_t ResearchSecondsLeft() {
     auto user = UserLookup::Current();
     if (!user) return 0;
     const auto& c = user->Company();
-    return c.newFoodTotalSeconds - (ModelContext::NowTicks() - c.newFoodStartTick) / kTicksPerSecond;
+    return c.newFoodTotalSeconds - (ModelContext::NowTicks() - c.newFoodStartTick) / engine::TimeSpan::TicksPerSecond;
 }
 }  // namespace
 

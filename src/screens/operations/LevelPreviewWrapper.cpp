@@ -66,12 +66,8 @@ void LevelPreviewWrapper::ReadProps(const engine::PropertyBag& p) {
 void LevelPreviewWrapper::Awake() {
     auto* go = gameObject();
     using ViewFind::Get;
-    tabs.Bind(go, 2, kTabOn, kTabOff, [this](int32_t idx) {
-        openType = idx;
-        if (Frame()) Frame()->startPageIndex = idx;
-        ShowPage(idx);
-    });
-    pages = {ViewFind::Obj(go, "page0"), ViewFind::Obj(go, "page1")};
+    tabs.Bind(go, 2, kTabOn, kTabOff, [this](int32_t idx) { ChangePage(idx); });
+    pages = PageTabs::FindPages(go, 2);
     levelPreviewGroup = ViewFind::Obj(go, "page0/levelGroup");
     maxLevelMark = ViewFind::Obj(go, "page0/levelGroup/maxLevelMark");
     unlockGroup = ViewFind::Obj(go, "page0/levelGroup/unlockGroup");
@@ -99,7 +95,7 @@ void LevelPreviewWrapper::Start() {
 }
 
 void LevelPreviewWrapper::ShowPage(int32_t idx) {
-    for (size_t i = 0; i < pages.size(); ++i) ViewFind::Show(pages[i], static_cast<int32_t>(i) == idx);
+    PageTabs::ShowOnly(pages, idx);
     if (idx == 0) ShowLevelPage();
     else ShowStatistics();
 }

@@ -50,3 +50,13 @@ void PageTabs::OnChange(int32_t idx, bool on) {
     if (sprite) sprite->color = on_;
     if (turnedOn_) turnedOn_(idx);
 }
+
+std::vector<engine::Handle<engine::GameObject>> PageTabs::FindPages(engine::GameObject* root, int32_t count) {
+    std::vector<engine::Handle<engine::GameObject>> pages;
+    for (int32_t i = 0; i < count; ++i) pages.push_back(ViewFind::Obj(root, "page" + std::to_string(i)));
+    return pages;
+}
+
+void PageTabs::ShowOnly(const std::vector<engine::Handle<engine::GameObject>>& pages, int32_t page) {
+    for (size_t i = 0; i < pages.size(); ++i) ViewFind::Show(pages[i], static_cast<int32_t>(i) == page);
+}

@@ -26,6 +26,9 @@ public:
     void Init(int32_t page);
     // Every tab restyled off, then `page` selected and shown.
     void Reset(int32_t page);
+    // The pages "page0", "page1", ... under `root`, which the toggles show one at a time.
+    static std::vector<engine::Handle<engine::GameObject>> FindPages(engine::GameObject* root, int32_t count);
+    static void ShowOnly(const std::vector<engine::Handle<engine::GameObject>>& pages, int32_t page);
 
     std::vector<engine::Handle<engine::UIToggle>> choosetoggles;
     std::vector<engine::Handle<engine::UILabel>> chooseLabel;

@@ -63,12 +63,8 @@ void ReviewWrapper::ReadProps(const engine::PropertyBag& p) {
 void ReviewWrapper::Awake() {
     auto* go = gameObject();
     using ViewFind::Get;
-    tabs.Bind(go, 2, kTabOn, kTabOff, [this](int32_t idx) {
-        openType = idx;
-        if (Frame()) Frame()->startPageIndex = idx;
-        ShowPage(idx);
-    });
-    pages = {ViewFind::Obj(go, "page0"), ViewFind::Obj(go, "page1")};
+    tabs.Bind(go, 2, kTabOn, kTabOff, [this](int32_t idx) { ChangePage(idx); });
+    pages = PageTabs::FindPages(go, 2);
     lb_rate = Get<engine::UILabel>(go, "page0/header/lb_rate");
     lb_count = Get<engine::UILabel>(go, "page0/header/lb_count");
     lb_addon = Get<engine::UILabel>(go, "page0/header/lb_addon");
@@ -104,7 +100,7 @@ void ReviewWrapper::Start() {
 }
 
 void ReviewWrapper::ShowPage(int32_t idx) {
-    for (size_t i = 0; i < pages.size(); ++i) ViewFind::Show(pages[i], static_cast<int32_t>(i) == idx);
+    PageTabs::ShowOnly(pages, idx);
     if (idx == 0) RefreshReview(false);
     else BuildRoutePage();
 }

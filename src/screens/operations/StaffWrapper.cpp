@@ -27,6 +27,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
+#include "engine/core/TimeSpan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,6 @@ const char* const kCellTemplate = "UI/staffItem";
 const char* const kBondTemplate = "UI/peopleBondItem";
 const engine::Color kTabOn{0.2941f, 0.4078f, 0.8823f, 1.0f};
 const engine::Color kTabOff{0.2186f, 0.3186f, 0.7358f, 1.0f};
-constexpr int64_t kTicksPerSecond = 10000000;
 
 StaffFrame* Frame() { return StaffFrame::Instance; }
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
@@ -356,8 +356,8 @@ namespace {
 void ShowCoolDown(engine::UILabel* label, int32_t times, int64_t startTick) {
     auto user = CurrentUserDataSys();
     if (!label || times > 0 || !user || !App::Instance() || !App::TimeClock()) return;
-    int64_t left =
-        GameConfig::maxTrainBookGameCoolDownDuration - (App::TimeClock()->Now().Ticks() - startTick) / kTicksPerSecond;
+    int64_t left = GameConfig::maxTrainBookGameCoolDownDuration -
+        (App::TimeClock()->Now().Ticks() - startTick) / engine::TimeSpan::TicksPerSecond;
     if (left < 0) left = 0;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60),

@@ -18,6 +18,7 @@
 #include "screens/routes/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
+#include "engine/core/TimeSpan.h"
 
 #include <cstdio>
 #include <tuple>
@@ -34,7 +35,6 @@ std::string Hms(int64_t seconds) {
                   static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
     return buf;
 }
-constexpr int64_t kTicksPerSecond = 10000000;
 }  // namespace
 
 RouteItem::RouteItem() {
@@ -134,8 +134,8 @@ void RouteItem::Update() {
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     const auto& c = user->Company();
     if (bNewRoute) {
-        const int64_t left =
-            c.newRouteTotalSeconds - (ModelContext::NowTicks() - c.newRouteStartTick) / kTicksPerSecond;
+        const int64_t left = c.newRouteTotalSeconds -
+            (ModelContext::NowTicks() - c.newRouteStartTick) / engine::TimeSpan::TicksPerSecond;
         SetLabel(gameObject(), "newRouteTime", Text("routeNegotiating") + Hms(left));
     }
     if (routeInfo) RerfreshRepair();
@@ -148,7 +148,7 @@ void RouteItem::RerfreshRepair() {
         SetLabel(gameObject(), "lb_name", routeInfo->Name() + " (out of service)");
         SetLabel(gameObject(), "lb_boardingGate", "Aeroplane under repair");
         const int64_t left = routeInfo->airPlaneRepairSeconds -
-            (ModelContext::NowTicks() - routeInfo->airPlaneRepairStartTick) / kTicksPerSecond;
+            (ModelContext::NowTicks() - routeInfo->airPlaneRepairStartTick) / engine::TimeSpan::TicksPerSecond;
         SetLabel(gameObject(), "lb_checkInDesk", Hms(left));
     } else {
         SetLabel(gameObject(), "lb_name", routeInfo->Name());
