@@ -43,13 +43,6 @@ void BuildOperationMgr::CaptureInputAction(InputAction& action) {
                 FindObjectClickedAt(static_cast<IA_OnePointClick&>(action).pos);
             break;
         }
-        case InputActionID::IA_ONEPOINT_DRAG: {
-            const engine::Vector2 pos = static_cast<IA_OnePointDrag&>(action).pos;
-            twist.Reset();
-            ai->PrepareLookScale();
-            DragStep(*ai, OldClickPos, CurrentClickPos, pos);
-            break;
-        }
         case InputActionID::IA_ONEPOINT_DRAG_EXIT:
             twist.Reset();
             ai->PrepareLookScale();
@@ -57,19 +50,7 @@ void BuildOperationMgr::CaptureInputAction(InputAction& action) {
             CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
             StopTraceTicketOwner(*ai);
             break;
-        case InputActionID::IA_TWOPOINT_CLICK: CurrentClickPos = OldClickPos = engine::Vector2(0.0f); break;
-        case InputActionID::IA_TWOPOINT_DRAG: {
-            auto& a = static_cast<IA_TwoPointDrag&>(action);
-            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
-            PinchStep(*ai, twist, a);
-            break;
-        }
-        case InputActionID::IA_TWOPOINT_DRAG_EXIT:
-            ai->PrepareLookScale();
-            twist.Reset();
-            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
-            break;
-        default: break;
+        default: CameraGesture(*ai, action, twist, OldClickPos, CurrentClickPos); break;
     }
 }
 

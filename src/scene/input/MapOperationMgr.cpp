@@ -44,25 +44,6 @@ void MapOperationMgr::CaptureInputAction(InputAction& action) {
             CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
             ai->PrepareLookScale();
             break;
-        case InputActionID::IA_ONEPOINT_DRAG: {
-            const engine::Vector2 pos = static_cast<IA_OnePointDrag&>(action).pos;
-            twist.Reset();
-            ai->PrepareLookScale();
-            DragStep(*ai, OldClickPos, CurrentClickPos, pos);
-            break;
-        }
-        case InputActionID::IA_TWOPOINT_CLICK: CurrentClickPos = OldClickPos = engine::Vector2(0.0f); break;
-        case InputActionID::IA_TWOPOINT_DRAG: {
-            auto& a = static_cast<IA_TwoPointDrag&>(action);
-            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
-            PinchStep(*ai, twist, a);
-            break;
-        }
-        case InputActionID::IA_TWOPOINT_DRAG_EXIT:
-            ai->PrepareLookScale();
-            CurrentClickPos = OldClickPos = engine::Vector2(0.0f);
-            twist.Reset();
-            break;
-        default: break;
+        default: CameraGesture(*ai, action, twist, OldClickPos, CurrentClickPos); break;
     }
 }

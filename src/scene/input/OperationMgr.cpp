@@ -65,3 +65,25 @@ void OperationMgr::PinchStep(GroundCamAI& ai, TwistTracker& twist, const IA_TwoP
     ai.CamLookScale(glm::length(a.pos1 - a.pos0));
     if (auto d = twist.Report(a.pos0, a.pos1)) ai.RotateCam(*d);
 }
+
+bool OperationMgr::CameraGesture(GroundCamAI& ai, InputAction& action, TwistTracker& twist, engine::Vector2& oldPos,
+                                 engine::Vector2& curPos) {
+    switch (action.id) {
+        case InputActionID::IA_ONEPOINT_DRAG:
+            twist.Reset();
+            ai.PrepareLookScale();
+            DragStep(ai, oldPos, curPos, static_cast<IA_OnePointDrag&>(action).pos);
+            return true;
+        case InputActionID::IA_TWOPOINT_CLICK: curPos = oldPos = engine::Vector2(0.0f); return true;
+        case InputActionID::IA_TWOPOINT_DRAG:
+            curPos = oldPos = engine::Vector2(0.0f);
+            PinchStep(ai, twist, static_cast<IA_TwoPointDrag&>(action));
+            return true;
+        case InputActionID::IA_TWOPOINT_DRAG_EXIT:
+            ai.PrepareLookScale();
+            twist.Reset();
+            curPos = oldPos = engine::Vector2(0.0f);
+            return true;
+        default: return false;
+    }
+}

@@ -33,6 +33,10 @@ protected:
     static void DragStep(GroundCamAI& ai, engine::Vector2& oldPos, engine::Vector2& curPos, engine::Vector2 pos);
     // A two-finger report: pinch by the finger distance, twist by the pair's turn.
     static void PinchStep(GroundCamAI& ai, TwistTracker& twist, const IA_TwoPointDrag& a);
+    // The camera gestures every ground state answers alike: a one-finger drag pans, two
+    // fingers pinch and twist, and the end of either starts afresh. False for other actions.
+    static bool CameraGesture(GroundCamAI& ai, InputAction& action, TwistTracker& twist, engine::Vector2& oldPos,
+                              engine::Vector2& curPos);
 
     InputActionListener listener;
 
