@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A game year of a grown airline (the level-4 fixture: four routes, both crews,
-# walkers in the airport), played headless on the virtual clock, once in a data
+# A game year of the company of the level-4 fixture (level 4, its airport, its
+# route and crew; no script, so once the crew is worn out its flights stop),
+# played headless on the virtual clock, once in a data
 # folder on the ordinary disk and once in memory (/dev/shm), RUNS times each,
 # side by side. Prints each run's wall time and the load, then min and median.
 # Same seed and start time every run: the reports differ only in wall time.
