@@ -4,7 +4,8 @@
 # played headless on the virtual clock, once in a data
 # folder on the ordinary disk and once in memory (/dev/shm), RUNS times each,
 # side by side. Prints each run's wall time and the load, then min and median.
-# Same seed and start time every run: the reports differ only in wall time.
+# Same seed and start time every run: the reports differ only in wall time and
+# in how often each file reached the disk.
 # Usage: scripts/bench-year.sh path/to/airline [RUNS] [GAME_DAYS]
 set -euo pipefail
 airline="$(realpath "$1")"
