@@ -9,7 +9,9 @@
 // which no game frame does: the heap that leaves behind is the older figure's.
 // The logic figures leave the save files out: saves wait for an interval that
 // never ends on the benchmark's stopped wall clock. The run with saves writes
-// each frame's requests at its end, into a temporary save folder.
+// each frame's requests at its end, into a temporary save folder. With
+// `flow:1` the crowd stays at work: those done with their errands leave and new
+// ones come in, so the figure is that of a busy airport, 1,000 to 10,000 walkers.
 #include <benchmark/benchmark.h>
 
 #include "BenchApp.h"
@@ -68,6 +70,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "support/SourcePaths.h"
 
 namespace {
@@ -95,6 +98,32 @@ std::shared_ptr<PBFlight> CheckingIn(PBViewCompany& c, PBRoute& route, int32_t s
     return flight;
 }
 
+// Keeps a steady flow through the airport: each frame, the walkers done with
+// their errands (checked in, through security, waiting for boarding) leave, as
+// a boarding flight takes them, and as many new ones come in at the door, so
+// the crowd stays at its size and every frame has the same mix of arrivals,
+// queues, services and departures.
+struct FlowKeeper : engine::Component {
+    LevelInfo* scene = nullptr;
+    PassengerSpawner* door = nullptr;
+    std::shared_ptr<PBFlight> flight;
+    int64_t left = 0;
+    void Update() override {
+        std::vector<MovingChar*> done;
+        for (const auto& h : scene->allPassengers)
+            if (MovingChar* c = h.Get();
+                c && c->bWandering && c->currentNeed == MovingChar::CharacterNeed::cn_Wait4Boarding)
+                done.push_back(c);
+        auto& rnd = engine::Random::Shared();
+        for (MovingChar* c : done) {
+            c->Hide();
+            door->transform()->SetPosition(engine::Vector3(rnd.Range(-20.0f, 50.0f), 0.0f, rnd.Range(-18.0f, 20.0f)));
+            door->SpawnPeople(flight);
+        }
+        left += static_cast<int64_t>(done.size());
+    }
+};
+
 struct AirportWorld {
     int64_t now = 638400000000000000LL;
     BenchTempFolder folder;
@@ -102,7 +131,9 @@ struct AirportWorld {
     std::shared_ptr<DataSysUser> user;
     LevelInfo* scene = nullptr;
 
-    AirportWorld(int passengers, int facilities, int32_t scale, bool saves, bool spawnInFrame) {
+    FlowKeeper* flow = nullptr;
+
+    AirportWorld(int passengers, int facilities, int32_t scale, bool saves, bool spawnInFrame, bool steady = false) {
         engine::Log::SetEcho(false);
         engine::DataFolder::SetCurrent(folder.path);
         engine::Time::Reset();
@@ -191,8 +222,15 @@ struct AirportWorld {
         } else {
             letIn();
         }
-        // Past the rush of the first decisions and walks, to the airport's steady state.
-        for (int i = 0; i < 600; ++i) eng->Step();
+        if (steady) {
+            flow = engine::GameObject::Create("flow")->AddComponent<FlowKeeper>();
+            flow->scene = scene;
+            flow->door = door;
+            flow->flight = flight;
+        }
+        // Past the rush of the first decisions and walks, to the airport's steady state;
+        // a steady flow takes longer to settle: the first crowd has to pass through.
+        for (int i = 0, n = steady ? 3000 : 600; i < n; ++i) eng->Step();
     }
     ~AirportWorld() {
         eng->Shutdown();
@@ -207,13 +245,14 @@ struct AirportWorld {
 
 void Step(benchmark::State& state, bool saves) {
     AirportWorld w(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                   static_cast<int32_t>(state.range(2)), saves, state.range(3) != 0);
+                   static_cast<int32_t>(state.range(2)), saves, state.range(3) != 0, state.range(4) != 0);
     if (!w.scene || w.scene->PassengerCount() != state.range(0)) {
         state.SkipWithError("the airport did not fill");
         return;
     }
     int64_t frames = 0;
     const int saves0 = SaveLoadMgr::SavePassengerDataCount();
+    const int64_t left0 = w.flow ? w.flow->left : 0;
     for (auto _ : state) {
         w.eng->Step();
         ++frames;
@@ -235,6 +274,8 @@ void Step(benchmark::State& state, bool saves) {
     state.counters["queueing"] = queueing;
     state.counters["served"] = served;
     state.counters["paying"] = w.user->Company().currentDayPassengerCount;
+    if (w.flow && frames)
+        state.counters["left_per_frame"] = static_cast<double>(w.flow->left - left0) / static_cast<double>(frames);
 }
 void BM_AirportStep(benchmark::State& state) { Step(state, false); }
 void BM_AirportStepWithSaves(benchmark::State& state) { Step(state, true); }
@@ -426,21 +467,25 @@ BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 #endif
 
 BENCHMARK(BM_AirportFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// `flow:1` keeps the crowd at work (see `FlowKeeper`): the figure of a busy airport.
 BENCHMARK(BM_AirportStep)
-    ->ArgNames({"passengers", "facilities", "scale", "spawned"})
-    ->Args({200, 60, 1, 1})
-    ->Args({200, 60, 4, 1})
-    ->Args({1000, 150, 1, 1})
-    ->Args({1000, 150, 1, 0})
-    ->Args({1000, 150, 4, 1})
-    ->Args({3000, 300, 1, 1})
-    ->Args({3000, 300, 1, 0})
-    ->Args({3000, 300, 4, 1})
+    ->ArgNames({"passengers", "facilities", "scale", "spawned", "flow"})
+    ->Args({200, 60, 1, 1, 0})
+    ->Args({200, 60, 4, 1, 0})
+    ->Args({1000, 150, 1, 1, 0})
+    ->Args({1000, 150, 1, 0, 0})
+    ->Args({1000, 150, 4, 1, 0})
+    ->Args({3000, 300, 1, 1, 0})
+    ->Args({3000, 300, 1, 0, 0})
+    ->Args({3000, 300, 4, 1, 0})
+    ->Args({1000, 150, 1, 1, 1})
+    ->Args({3000, 300, 1, 1, 1})
+    ->Args({10000, 300, 1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK(BM_AirportStepWithSaves)
-    ->ArgNames({"passengers", "facilities", "scale", "spawned"})
-    ->Args({1000, 150, 1, 1})
+    ->ArgNames({"passengers", "facilities", "scale", "spawned", "flow"})
+    ->Args({1000, 150, 1, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -1,5 +1,6 @@
 // Saving and loading the mid-game player record: the byte format alone, and
-// with the file work a save does (temporary file, optional flush, rename).
+// with the file work a save does (temporary file, optional flush, rename), on
+// the ordinary disk and in memory.
 #include "engine/fs/FileSystem.h"
 #include "save/SaveSerializer.h"
 #include "support/CompanyFixture.h"
@@ -23,6 +24,16 @@ std::string PlayerBytes() {
     std::string bytes;
     if (!SaveSerializer::Serialize(fixture::MidGameUser(), bytes)) std::abort();
     return bytes;
+}
+
+// The folder the files go to: on the ordinary disk, or in memory (/dev/shm) for
+// the argument `memory:1`, where a flush costs nothing and the codec's share shows.
+std::filesystem::path FolderBase(benchmark::State& state, int arg) {
+    if (state.range(arg) != 0) {
+        if (std::filesystem::is_directory("/dev/shm")) return "/dev/shm";
+        state.SkipWithError("no /dev/shm");
+    }
+    return std::filesystem::temp_directory_path();
 }
 
 void FileSize(benchmark::State& state, std::size_t bytes) {
@@ -56,7 +67,7 @@ BENCHMARK(BM_DeserializePlayer)->Unit(benchmark::kMicrosecond);
 // is saved; 0 renames without it, as the time and passenger files are.
 void BM_SavePlayerFile(benchmark::State& state) {
     const auto user = fixture::MidGameUser();
-    BenchTempFolder dir;
+    BenchTempFolder dir(FolderBase(state, 1));
     engine::DiskFileSystem fs;
     const std::string path = dir.path + "/myData.sav";
     const bool flush = state.range(0) != 0;
@@ -67,13 +78,16 @@ void BM_SavePlayerFile(benchmark::State& state) {
     }
     FileSize(state, static_cast<std::size_t>(fs.FileSize(path)));
 }
-BENCHMARK(BM_SavePlayerFile)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SavePlayerFile)
+    ->ArgNames({"flush", "memory"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A plain write of the player file's bytes to a temporary file, fsync'd with
 // argument 1, and a rename over the old file: the yardstick of the save above,
 // which should cost about this plus the encoding alone.
 void BM_WritePlayerFileBytes(benchmark::State& state) {
-    BenchTempFolder dir;
+    BenchTempFolder dir(FolderBase(state, 1));
     const std::string path = dir.path + "/myData.sav", tmp = path + ".tmp";
     const std::string bytes = PlayerBytes();
     const bool flush = state.range(0) != 0;
@@ -86,12 +100,15 @@ void BM_WritePlayerFileBytes(benchmark::State& state) {
     }
     FileSize(state, bytes.size());
 }
-BENCHMARK(BM_WritePlayerFileBytes)->ArgName("flush")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WritePlayerFileBytes)
+    ->ArgNames({"flush", "memory"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A plain read of the player file's bytes, the yardstick of the load below:
 // loading should cost about this plus the decoding alone.
 void BM_ReadPlayerFileBytes(benchmark::State& state) {
-    BenchTempFolder dir;
+    BenchTempFolder dir(FolderBase(state, 0));
     const std::string path = dir.path + "/myData.sav";
     const std::string bytes = PlayerBytes();
     if (!engine::DiskFileSystem().WriteAtomic(path, bytes, false)) std::abort();
@@ -105,14 +122,14 @@ void BM_ReadPlayerFileBytes(benchmark::State& state) {
     }
     FileSize(state, bytes.size());
 }
-BENCHMARK(BM_ReadPlayerFileBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPlayerFileBytes)->ArgName("memory")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A load reads the file and builds its record graph; freeing a graph is not
 // part of it (the game keeps the loaded graph), so a few graphs are kept and
 // freed in batches outside the timed part. Argument 1 frees each graph inside
 // the timed loop, before the next load, for the whole cycle's cost.
 void BM_LoadPlayerFile(benchmark::State& state) {
-    BenchTempFolder dir;
+    BenchTempFolder dir(FolderBase(state, 1));
     engine::DiskFileSystem fs;
     const std::string path = dir.path + "/myData.sav";
     if (!fs.WriteAtomic(path, PlayerBytes(), false)) std::abort();
@@ -136,6 +153,9 @@ void BM_LoadPlayerFile(benchmark::State& state) {
     kept.clear();  // the loop's timer has stopped
     FileSize(state, bytes.size());
 }
-BENCHMARK(BM_LoadPlayerFile)->ArgName("free")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPlayerFile)
+    ->ArgNames({"free", "memory"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

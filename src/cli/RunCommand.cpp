@@ -497,6 +497,8 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
         }
     }
     r["saves"] = saves;
+    r["player_encodes"] = SaveLoadMgr::PlayerEncodeCount();
+    r["player_encodes_unchanged"] = SaveLoadMgr::PlayerEncodeUnchangedCount();
     AdvertAndPurchaseReport(r);
     PackOfferReport(r);
     CityBoardReport(r);

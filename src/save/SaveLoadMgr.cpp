@@ -22,10 +22,15 @@ struct SaveCounts {
     int timeSaves = 0;
     int passengerSaves = 0;
     int bakSaves = 0;
+    // Encodes of the player record (its file and its backup), and those that gave
+    // the bytes of the one before: a frame that asked for a save without a change.
+    int64_t playerEncodes = 0;
+    int64_t playerEncodesUnchanged = 0;
+    std::string lastPlayerBytes;
 };
 SaveCounts* Counts() { return engine::Engine::CurrentOwned<SaveCounts>(); }
 const SaveCounts& CountsRead() {
-    static constexpr SaveCounts kNone{};
+    static const SaveCounts kNone{};
     const SaveCounts* c = engine::Engine::CurrentFound<SaveCounts>();
     return c ? *c : kNone;
 }
@@ -96,14 +101,22 @@ bool HoldsAlready(const std::string& path, const std::string& bytes) {
     return Fs().ReadAll(path, held) && held == bytes;
 }
 
+void NotePlayerEncode(const std::string& bytes) {
+    SaveCounts* c = Counts();
+    if (!c) return;
+    ++c->playerEncodes;
+    if (bytes == c->lastPlayerBytes) ++c->playerEncodesUnchanged;
+    else c->lastPlayerBytes = bytes;
+}
+
 // Takes a record's bytes now; the write replaces the file with them, and the
 // player file and the backups are flushed to disk before the rename. A failure
 // is logged as `what` and, with `toast`, shown.
 template <class R>
 SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, std::string path, bool flush,
-                                 const char* what, bool toast) {
-    return [record = std::move(record), folder = std::move(folder), path = std::move(path), flush, what,
-            toast]() -> SaveQueue::Write {
+                                 const char* what, bool toast, void (*encoded)(const std::string&) = nullptr) {
+    return [record = std::move(record), folder = std::move(folder), path = std::move(path), flush, what, toast,
+            encoded]() -> SaveQueue::Write {
         auto report = [what, toast](const std::string& error) {
             engine::Log::Error("save: {} not written: {}", what, error);
             if (toast) RulesHooks::Dialogs().ShowToast("Exception: " + error);
@@ -113,6 +126,7 @@ SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, 
             report(error);
             return nullptr;
         }
+        if (encoded) encoded(bytes);
         return [bytes = std::move(bytes), folder, path, flush, report] {
             if (flush && HoldsAlready(path, bytes)) return true;
             if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
@@ -221,7 +235,8 @@ bool SaveLoadMgr::SaveUserData(int32_t worldSaveSlot) {
     const std::string folder = SlotFolder(worldSaveSlot);
     if (folder.empty()) return false;  // refused user id, logged
     const std::string path = folder + "myData.sav";
-    return SaveQueue::Request({path}, CaptureRecord(sys->viewUser, folder, path, true, "player file", true));
+    return SaveQueue::Request({path},
+                              CaptureRecord(sys->viewUser, folder, path, true, "player file", true, NotePlayerEncode));
 }
 
 bool SaveLoadMgr::SaveGameTime(int32_t worldSaveSlot) {
@@ -275,6 +290,7 @@ bool SaveLoadMgr::SaveBak() {
         RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     }
+    NotePlayerEncode(dataBytes);
     SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
         // The two files are restored together, so both new files are written and
         // flushed before either old one is replaced: a failed write keeps the old pair.
@@ -496,6 +512,8 @@ int SaveLoadMgr::SaveUserDataCount() { return CountsRead().userSaves; }
 int SaveLoadMgr::SaveGameTimeCount() { return CountsRead().timeSaves; }
 int SaveLoadMgr::SavePassengerDataCount() { return CountsRead().passengerSaves; }
 int SaveLoadMgr::SaveBakCount() { return CountsRead().bakSaves; }
+int64_t SaveLoadMgr::PlayerEncodeCount() { return CountsRead().playerEncodes; }
+int64_t SaveLoadMgr::PlayerEncodeUnchangedCount() { return CountsRead().playerEncodesUnchanged; }
 void SaveLoadMgr::ResetCounts() {
     if (SaveCounts* c = Counts()) *c = SaveCounts{};
 }

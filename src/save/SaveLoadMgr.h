@@ -91,6 +91,10 @@ public:
     static int SaveGameTimeCount();
     static int SavePassengerDataCount();
     static int SaveBakCount();
+    // How often the player record was encoded (for its file or its backup), and
+    // how many of those gave the same bytes as the encode before.
+    static int64_t PlayerEncodeCount();
+    static int64_t PlayerEncodeUnchangedCount();
     // The counts are the current engine's (0 with none); this clears them.
     static void ResetCounts();
 

@@ -43,6 +43,10 @@ struct QueueState {
     // that look would take nothing and write nothing.
     bool unlooked = false;
     int64_t nextDueMs = 0;
+    // On the interval, no file is written before this wall time: four times what
+    // the last frame end's writes took together after they ended. Each file's own
+    // wait alone would let five files each spend a fifth of the time writing.
+    int64_t quietUntilMs = 0;
 };
 
 // The queue of the engine that runs the frames: what waits, the counts and the
@@ -59,6 +63,7 @@ int64_t NowMs() {
 
 bool Due(const QueueState& q, const Waiting& w, int64_t now) {
     if (q.minIntervalMs <= 0) return true;
+    if (now < q.quietUntilMs) return false;
     const LastWrite& last = *w.last;
     return !last.written || now - last.endMs >= std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
 }
@@ -66,8 +71,9 @@ bool Due(const QueueState& q, const Waiting& w, int64_t now) {
 // The earliest wall time at which `Due` holds for `w` (it holds from then on).
 int64_t DueFromMs(const QueueState& q, const Waiting& w) {
     const LastWrite& last = *w.last;
-    if (q.minIntervalMs <= 0 || !last.written) return std::numeric_limits<int64_t>::min();
-    return last.endMs + std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs);
+    if (q.minIntervalMs <= 0) return std::numeric_limits<int64_t>::min();
+    if (!last.written) return q.quietUntilMs;
+    return std::max(q.quietUntilMs, last.endMs + std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs));
 }
 
 void Take(Waiting& w) {
@@ -150,7 +156,12 @@ void SaveQueue::OnFrameEnd() {
             ++it;
         }
     }
-    for (auto& w : due) RunWrite(w);
+    if (!due.empty()) {
+        const int64_t start = NowMs();
+        for (auto& w : due) RunWrite(w);
+        const int64_t end = NowMs();
+        q.quietUntilMs = end + kWaitPerWriteCost * std::max<int64_t>(0, end - start);
+    }
     if (q.waiting.empty()) return;
     // The writes above do not touch what still waits; a request made by one is
     // looked at again (`unlooked`).

@@ -4,7 +4,9 @@
 // requests in one frame give one write of the latest state. With a minimum
 // interval (the virtual clock, where a game day passes in a fraction of a
 // second) a file is written at most once per interval of wall time, and never
-// sooner after its last write than four times what that write took: the state
+// sooner after its last write than four times what that write took, nor after
+// the last frame end that wrote files than four times what those writes took
+// together (so a slow disk spends at most a fifth of the wall time writing): the state
 // taken at the last request's frame end waits, replaced by any later one, and
 // is written at the first frame end after the interval, or at once by
 // `WriteAllNow` (a run's end, a state change, a pause). What a file holds so

@@ -55,6 +55,14 @@ for f in e:
 t = "res/guest/0/save/World0/myTime.sav"
 assert e[t]["disk_writes"] >= 1400, e[t]
 assert c[t]["disk_writes"] < e[t]["disk_writes"], (c[t], e[t])
+# The player record is encoded at the end of each frame that asked for it, whether
+# or not that write reaches the disk: as often on the cadence as with every write,
+# and at least once for each time its file or its backup reached the disk.
+assert every["player_encodes"] == cadence["player_encodes"], (every["player_encodes"], cadence["player_encodes"])
+d, b = "res/guest/0/save/World0/myData.sav", "res/guest/0/save/World0/myData.bak"
+assert e[d]["disk_writes"] + e[b]["disk_writes"] <= every["player_encodes"] <= e[d]["writes"] + e[b]["writes"], (
+    every["player_encodes"], e[d], e[b])
+assert 0 <= cadence["player_encodes_unchanged"] <= cadence["player_encodes"], cadence["player_encodes_unchanged"]
 PY
 # Every file of the two folders, the server's database aside.
 diff -r -x 'server.db' -x 'server.db-*' -x credential every cadence > folders.diff ||

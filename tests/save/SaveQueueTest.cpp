@@ -216,6 +216,27 @@ TEST_F(SaveQueueTest, AFileWhoseWriteWasSlowWaitsFourTimesItsCostBeforeTheNext) 
     EXPECT_EQ(Writes(), 2);
 }
 
+TEST_F(SaveQueueTest, ASlowWriteOfOneFileHoldsBackTheOthersForFourTimesItsCost) {
+    SaveQueue::SetMinIntervalMs(50);
+    // The player file's write takes 30 ms; the time file's costs nothing of its own.
+    fs->onRename = [this] { wallMs += 30; };
+    FrameSaving(1);  // written at once, ends at 30: nothing is written before 150
+    fs->onRename = nullptr;
+    struct Case {
+        int64_t wallMs;
+        bool timeFileWritten;
+    };
+    for (const Case c : {Case{60, false}, Case{149, false}, Case{150, true}}) {
+        wallMs = c.wallMs;
+        const int before = fs->renamed[kSlot + "myTime.sav"];
+        changer->step = [] { SaveLoadMgr::SaveGameTime(0); };
+        eng->Step();
+        changer->step = nullptr;
+        EXPECT_EQ(fs->renamed[kSlot + "myTime.sav"] > before, c.timeFileWritten) << "at " << c.wallMs << " ms";
+    }
+    EXPECT_EQ(CashOnDisk(), 1);
+}
+
 // The passenger file, asked for every frame while many walk, is taken only when
 // written: it holds the walkers as they then stand.
 TEST_F(SaveQueueTest, AWaitingPassengerFileHoldsTheWalkersAsTheyStandWhenWritten) {
