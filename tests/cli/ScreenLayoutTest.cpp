@@ -87,19 +87,7 @@ const std::set<std::string> kOpenOnlyInTheirFlow = {"UI/commersialType1", "UI/co
 
 // Screens whose layout in a window is still wrong, as "WxH template", so that every other screen
 // stays checked; AIRLINE_LAYOUT_PROBLEMS=1 prints what is wrong with them.
-const std::set<std::string> kStillToLayOut = {
-    // The food screen's and the route detail's header rows, and the pair game's and the scenario's close
-    // buttons, stand where the bar and its ticker are.
-    "720x1280 UI/FoodUI", "540x960 UI/FoodUI", "360x640 UI/FoodUI", "1280x720 UI/FoodUI", "720x1280 UI/routeDetailUI",
-    "540x960 UI/routeDetailUI", "360x640 UI/routeDetailUI", "1280x720 UI/routeDetailUI", "720x1280 UI/pairMatchGameUI",
-    "540x960 UI/pairMatchGameUI", "360x640 UI/pairMatchGameUI", "1280x720 UI/pairMatchGameUI", "720x1280 UI/scenarioUI",
-    "540x960 UI/scenarioUI", "360x640 UI/scenarioUI", "1280x720 UI/scenarioUI",
-    // The card game's counts print over the top row of cards.
-    "720x1280 UI/cardGameUI", "540x960 UI/cardGameUI", "360x640 UI/cardGameUI", "1280x720 UI/cardGameUI",
-    // The unlock notification's texts print on its tappable card: widening the card's collider to the
-    // whole window would take the taps meant for the screen it shows over.
-    "720x1280 UI/UnlockNotification", "540x960 UI/UnlockNotification", "360x640 UI/UnlockNotification",
-    "1280x720 UI/UnlockNotification"};
+const std::set<std::string> kStillToLayOut = {};
 
 class ScreenLayoutTest : public ::testing::TestWithParam<Size> {
 protected:
