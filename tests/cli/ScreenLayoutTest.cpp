@@ -61,6 +61,17 @@ struct Size {
     float minTextPx;
 };
 
+// A game in the folder, without the guide, on a fixed clock, for at most that many frames.
+RunOptions NewGameWithoutGuide(const std::filesystem::path& data, int64_t frames) {
+    RunOptions o;
+    o.dataDir = data.string();
+    o.startTime = "2024-03-01T08:00:00Z";
+    o.guide = "off";
+    o.frames = frames;
+    o.framesGiven = true;
+    return o;
+}
+
 GUIFrameMgr* Gui() {
     Game* g = App::Game();
     return g ? g->GUIFrameMgr() : nullptr;
@@ -174,13 +185,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingOverAnythingElse) {
         waitUntil = frames + 20;
         return true;
     };
-    RunOptions o;
-    o.dataDir = (dir / "data").string();
-    o.startTime = "2024-03-01T08:00:00Z";
-    o.guide = "off";
-    o.frames = 12000;
-    o.framesGiven = true;
-    RunGame(o, &front);
+    RunGame(NewGameWithoutGuide(dir / "data", 12000), &front);
     ASSERT_FALSE(bar.empty()) << "the airport's main screen never showed";
     EXPECT_TRUE(loginSeen);
     EXPECT_EQ(next, tour.size()) << "the tour of the screens did not end";
@@ -245,13 +250,7 @@ TEST(MainScreenCover, NoButtonHidesAFacilityInTheFirstViewAtLevelsOneToSix) {
             SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
             return false;
         };
-        RunOptions o;
-        o.dataDir = (dir / "data").string();
-        o.startTime = "2024-03-01T08:00:00Z";
-        o.guide = "off";
-        o.frames = 3000;
-        o.framesGiven = true;
-        RunGame(o, &front);
+        RunGame(NewGameWithoutGuide(dir / "data", 3000), &front);
         ASSERT_EQ(seen, level) << "the run did not reach the main screen at level " << level;
     }
     std::filesystem::remove_all(dir);
