@@ -54,6 +54,23 @@
 namespace {
 constexpr int32_t kCheckInDesk = 10001;
 constexpr int32_t kAirplane = 12001;
+// The facilities stand in columns a check-in desk's pitch apart. The first view looks this far right of
+// the newest desk, so that the columns fall between the main screen's button columns at the window's
+// left and right edges (the buttons are laid out for a 9:16 column; the scene camera keeps its height).
+constexpr float kDeskPitch = 6.0f;
+constexpr float kFirstViewShift = 3.5f;
+
+// Where the first view looks: right of the newest desk, stepped back a column at a time while that
+// lies beyond the camera's bound, where the camera would spring back and shift the columns.
+engine::Vector3 FirstViewPoint(engine::Vector3 desk, NormalCamAI& ai) {
+    desk.x += kFirstViewShift;
+    // The bound follows the camera's height; the camera has not stepped since it was placed.
+    ai.RescaleBound();
+    const engine::Rect& b = ai.cameraBaseBound;
+    if (b.width > 0.0f)
+        while (desk.x > b.x + b.width && desk.x - kDeskPitch >= b.x) desk.x -= kDeskPitch;
+    return desk;
+}
 
 // The state machine, for the building rules that read it.
 [[maybe_unused]] GameStateMgr* States() {
@@ -175,7 +192,7 @@ engine::Task<void> BuildState::InitSceneObjects() {
     scene->RefreshAStarGraph();
     scene->RefreshTextMesh();
     if (GameCamera* gc = game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr)
-        if (auto* ai = dynamic_cast<NormalCamAI*>(gc->cameraAI)) ai->AutoMoveCam2NewPos(camPos);
+        if (auto* ai = dynamic_cast<NormalCamAI*>(gc->cameraAI)) ai->AutoMoveCam2NewPos(FirstViewPoint(camPos, *ai));
     camStart[0] = camPos.x;
     camStart[1] = camPos.y;
     camStart[2] = camPos.z;

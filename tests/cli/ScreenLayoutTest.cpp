@@ -15,7 +15,10 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
+#include "model/DataSysUser.h"
+#include "save/SaveLoadMgr.h"
 #include "screens/ScreenTable.h"
+#include "support/PlayerAccess.h"
 
 #include "engine/core/GameObject.h"
 
@@ -58,6 +61,17 @@ struct Size {
     float minTextPx;
 };
 
+// A game in the folder, without the guide, on a fixed clock, for at most that many frames.
+RunOptions NewGameWithoutGuide(const std::filesystem::path& data, int64_t frames) {
+    RunOptions o;
+    o.dataDir = data.string();
+    o.startTime = "2024-03-01T08:00:00Z";
+    o.guide = "off";
+    o.frames = frames;
+    o.framesGiven = true;
+    return o;
+}
+
 GUIFrameMgr* Gui() {
     Game* g = App::Game();
     return g ? g->GUIFrameMgr() : nullptr;
@@ -84,22 +98,7 @@ const std::set<std::string> kOpenOnlyInTheirFlow = {"UI/commersialType1", "UI/co
 
 // Screens whose layout in a window is still wrong, as "WxH template", so that every other screen
 // stays checked; AIRLINE_LAYOUT_PROBLEMS=1 prints what is wrong with them.
-const std::set<std::string> kStillToLayOut = {
-    // The food screen's and the route detail's header rows, and the pair game's and the scenario's close
-    // buttons, stand where the bar and its ticker are.
-    "720x1280 UI/FoodUI", "540x960 UI/FoodUI", "360x640 UI/FoodUI", "1280x720 UI/FoodUI", "720x1280 UI/routeDetailUI",
-    "540x960 UI/routeDetailUI", "360x640 UI/routeDetailUI", "1280x720 UI/routeDetailUI", "720x1280 UI/pairMatchGameUI",
-    "540x960 UI/pairMatchGameUI", "360x640 UI/pairMatchGameUI", "1280x720 UI/pairMatchGameUI", "720x1280 UI/scenarioUI",
-    "540x960 UI/scenarioUI", "360x640 UI/scenarioUI", "1280x720 UI/scenarioUI",
-    // The card game's counts print over the top row of cards.
-    "720x1280 UI/cardGameUI", "540x960 UI/cardGameUI", "360x640 UI/cardGameUI", "1280x720 UI/cardGameUI",
-    // The unlock notification's texts print on its tappable card: widening the card's collider to the
-    // whole window would take the taps meant for the screen it shows over.
-    "720x1280 UI/UnlockNotification", "540x960 UI/UnlockNotification", "360x640 UI/UnlockNotification",
-    "1280x720 UI/UnlockNotification",
-    // Buttons of the main screen over the airport's facilities.
-    "720x1280 mainUI over the airport", "540x960 mainUI over the airport", "360x640 mainUI over the airport",
-    "1280x720 mainUI over the airport"};
+const std::set<std::string> kStillToLayOut = {};
 
 class ScreenLayoutTest : public ::testing::TestWithParam<Size> {
 protected:
@@ -186,13 +185,7 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingOverAnythingElse) {
         waitUntil = frames + 20;
         return true;
     };
-    RunOptions o;
-    o.dataDir = (dir / "data").string();
-    o.startTime = "2024-03-01T08:00:00Z";
-    o.guide = "off";
-    o.frames = 12000;
-    o.framesGiven = true;
-    RunGame(o, &front);
+    RunGame(NewGameWithoutGuide(dir / "data", 12000), &front);
     ASSERT_FALSE(bar.empty()) << "the airport's main screen never showed";
     EXPECT_TRUE(loginSeen);
     EXPECT_EQ(next, tour.size()) << "the tour of the screens did not end";
@@ -219,3 +212,50 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest,
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A keen player's company climbs to level 6, and with each level the airport gains places to build and
+// the main screen gains buttons (packs, offers, the task bar): in the first view of every level, at the
+// phone's size, none of those buttons hides a facility. Each level is a new run on the folder the one
+// before left, so the scene and the camera start as a player's next session does.
+TEST(MainScreenCover, NoButtonHidesAFacilityInTheFirstViewAtLevelsOneToSix) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("airline-cover-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::map<int32_t, std::vector<std::string>> covered;
+    std::map<int32_t, size_t> facilities;
+    for (int32_t level = 1; level <= 6; ++level) {
+        LayoutFrontEnd front(720, 1280);
+        int64_t mainSince = -1;
+        int32_t seen = 0;
+        front.onFrame = [&](int64_t frames) {
+            GUIFrameMgr* gui = Gui();
+            GameStateMgr* st = App::Game() ? App::Game()->GameStateMgr() : nullptr;
+            if (!gui || !st) return true;
+            if (mainSince < 0) {
+                if (st->ActiveStateId() == GameStateID::ST_BUILDING && gui->IsActive(GUIFrameID::MainUIFrame))
+                    mainSince = frames;
+                return true;
+            }
+            // The camera's glide to its first view and the buttons' refresh are over by then.
+            if (frames < mainSince + 240) return true;
+            seen = testplayer::Company().Level();
+            const nlohmann::ordered_json objects = WidgetList::SceneObjects();
+            facilities[level] = objects.size();
+            covered[level] = layout::ButtonsOverSceneObjects(layout::FromList(WidgetList::Collect()),
+                                                             RootPath(GUIFrameID::MainUIFrame), objects);
+            // On to the next level, as the company's level-up does it, kept for the next run.
+            ++testplayer::Company().currentLevel;
+            testplayer::Service().OnCompanyLevelUp();
+            SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
+            return false;
+        };
+        RunGame(NewGameWithoutGuide(dir / "data", 3000), &front);
+        ASSERT_EQ(seen, level) << "the run did not reach the main screen at level " << level;
+    }
+    std::filesystem::remove_all(dir);
+    for (const auto& [level, list] : covered) {
+        EXPECT_GE(facilities[level], 8u) << "level " << level << " shows too few facilities to judge";
+        EXPECT_TRUE(list.empty()) << "level " << level << ": " << ::testing::PrintToString(list);
+    }
+}

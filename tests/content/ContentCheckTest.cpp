@@ -643,3 +643,35 @@ TEST_F(ContentCheck, MainScreenGuideChaptersNameWidgetsOfTheirScreens) {
         }
     }
 }
+
+// The airport's own signs: each zone marked on the terminal's floor of the shipped scene shows the
+// text of "zoneName_" and its kind, and the facilities' captions show their object's screen name;
+// after a switch of language they all read in the new one, so each has all three.
+TEST_F(ContentCheck, EveryAirportSignOfTheShippedSceneHasEveryLanguage) {
+    std::ifstream file(std::filesystem::path(AIRLINE_CONTENT_DIR) / "Scenes" / "main.json");
+    ASSERT_TRUE(file) << "the shipped scene is missing";
+    const Json scene = Json::parse(file, nullptr, false);
+    ASSERT_FALSE(scene.is_discarded());
+    std::set<std::string> keys;
+    std::function<void(const Json&, const std::string&)> walk = [&](const Json& node, const std::string& parent) {
+        const std::string name = node.value("name", "");
+        if (parent == "terminal" && name.rfind("zone_", 0) == 0) keys.insert("zoneName_" + name.substr(5));
+        if (node.contains("children"))
+            for (const Json& child : node.at("children")) walk(child, name);
+    };
+    walk(scene, "");
+    EXPECT_GE(keys.size(), 4u) << "the terminal marks fewer zones than check-in, security, gates and shops";
+    for (const auto& l : holder->Cfg->allObjectLevels)
+        if (l->pos.x != 0.0f || l->pos.z != 0.0f || !l->parentName.empty())
+            keys.insert("objectScreenName" + std::to_string(l->objectId));
+    for (const auto& k : keys) {
+        const StringUnit* u = strings->stringSS.Find(k);
+        if (!u) {
+            ADD_FAILURE() << "the airport shows the missing text key " << k;
+            continue;
+        }
+        EXPECT_FALSE(u->en.empty()) << k << " has no English text";
+        EXPECT_FALSE(u->zh.empty()) << k << " has no Simplified Chinese text";
+        EXPECT_FALSE(u->tw.empty()) << k << " has no Traditional Chinese text";
+    }
+}

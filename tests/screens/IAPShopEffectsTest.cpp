@@ -136,3 +136,28 @@ TEST_F(IAPShopEffectsTest, TheBadgeSparklesTakeTheirSizeFromTheBadgeAndTheUIHeig
     EXPECT_FLOAT_EQ(own->startSize, fromSprite);
     EXPECT_FLOAT_EQ(child->startSize, fromSprite);
 }
+
+// The packs' list holds more cards than its window shows: a finger's drag on a card moves the list,
+// so the last card comes into the window, and the first one scrolls out of it.
+TEST_F(IAPShopEffectsTest, ADragOnThePacksListBringsItsLastCardIntoTheWindow) {
+    OpenShop();
+    engine::GameObject* grid = At(std::string(kShop) + "itemPanel/itemGrid");
+    ASSERT_TRUE(grid);
+    std::vector<engine::GameObject*> cards;
+    for (int32_t i = 0; i < grid->childCount(); ++i)
+        if (grid->GetChild(i)->activeSelf()) cards.push_back(grid->GetChild(i));
+    ASSERT_GE(cards.size(), 6u) << "too few packs to need a scroll";
+    auto* panel = At(std::string(kShop) + "itemPanel")->GetComponent<engine::UIPanel>();
+    auto shown = [&](engine::GameObject* card) { return panel->IsVisible(card->GetComponent<engine::UIWidget>()); };
+    ASSERT_TRUE(shown(cards.front()));
+    ASSERT_FALSE(shown(cards.back())) << "the last card shows without a scroll";
+    // Each drag starts where the first card stood, in the middle of the list's window.
+    const auto from = engine::UICamera::ScreenPointOf(cards.front());
+    ASSERT_TRUE(from);
+    for (int32_t drag = 0; drag < 8 && !shown(cards.back()); ++drag) {
+        engine::UICamera::Drag(*from, *from + engine::Vector2(0.0f, 250.0f), 8);
+        Pump(2);
+    }
+    EXPECT_TRUE(shown(cards.back())) << "the last card stays out of the window";
+    EXPECT_FALSE(shown(cards.front()));
+}

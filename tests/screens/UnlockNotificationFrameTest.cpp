@@ -24,7 +24,7 @@ TEST_F(UnlockNotificationFrameTest, FlyDetachesEveryEntryAndSendsItToThePersonal
         UnlockNotificationFrame::unlockFunctions->push_back(e);
     }
     Open(GUIFrameID::UnlockNotification);
-    engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/itemGrid");
+    engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/bg/itemGrid");
     ASSERT_TRUE(grid);
     ASSERT_EQ(grid->childCount(), 2);
     std::vector<engine::GameObject*> entries = {grid->GetChild(0), grid->GetChild(1)};
@@ -45,7 +45,7 @@ TEST_F(UnlockNotificationFrameTest, ACloseInTheFirstTwoSecondsIsIgnoredAndEachEn
     e.count = 2;
     UnlockNotificationFrame::unlockFunctions->push_back(e);
     Open(GUIFrameID::UnlockNotification);
-    engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/itemGrid");
+    engine::GameObject* grid = Find(GUIFrameID::UnlockNotification, "content/bg/itemGrid");
     ASSERT_TRUE(grid && grid->childCount() == 1);
     EXPECT_EQ(grid->GetChild(0)->Find("lb_count")->GetComponent<engine::UILabel>()->text(), "X2");
     // seconds open -> a close request closes

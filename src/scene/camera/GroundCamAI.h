@@ -58,6 +58,9 @@ public:
     engine::Vector3 GetCameraLookAt() const;
     void ConstrainLookAt();
     void CalculateTanLookDownAngle();
+    // The look-at bound at the camera's height (each late step does it; a first view placed before
+    // the first step needs it too).
+    void RescaleBound();
 
     // Steps of the late step.
     void AutoMoveCamUpdate();
@@ -160,7 +163,6 @@ private:
     bool ManualUpdate();  // false: the step ends without the bound's rescale
     void TiltStep();
     void TurnStep();
-    void RescaleBound();
 
     const Tuning tuning_;
     // Set by a zoom glide and spent by its inverse: an inverse with nothing to undo is ignored.
