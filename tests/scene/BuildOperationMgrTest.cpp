@@ -284,4 +284,20 @@ TEST_F(OperationMgrTest, ABenchTapOpensTheBuildListAfterTheShopsEarlyChecks) {
         if (w) engine::Object::DestroyImmediate(w);
         Frame(2);
     }
+    // The bench's own click, as the facility-tap guide calls it, makes the same checks: in the
+    // frame a screen's button was pressed it opens nothing.
+    struct Direct {
+        const char* name;
+        bool buttonPressed;
+        bool opens;
+    };
+    for (const Direct& d : {Direct{"a button pressed this frame", true, false}, Direct{"no button", false, true}}) {
+        SCOPED_TRACE(d.name);
+        frames.IsRespondingButtonClick(d.buttonPressed);
+        bench->DoClick();
+        frames.IsRespondingButtonClick(false);
+        EXPECT_EQ(frames.IsActive(GUIFrameID::AirPortFrame), d.opens);
+        frames.DeActive(GUIFrameID::AirPortFrame);
+        Frame(2);
+    }
 }
