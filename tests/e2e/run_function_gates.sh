@@ -9,6 +9,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
+# The message is the one the airport button sends: the gate sits in its handler, so the message
+# meets the same gate as a tap (the main screen's button cases play the taps themselves).
 cat > play.json <<'JSON'
 [{"wait":{"state":5}},{"wait":{"open":"MainUIFrame"}},{"message":"ClickAirportMsg"},{"wait":{"frames":10}},{"snapshot":"s"}]
 JSON
