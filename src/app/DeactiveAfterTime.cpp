@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/PropertyBag.h"
+
+// Without its template's delay the object would hide in the frame after it shows.
+void DeactiveAfterTime::ReadProps(const engine::PropertyBag& p) { delay = p.GetFloat("delay", delay); }
 
 void DeactiveAfterTime::Update() {
     timeAfterActive += engine::Time::deltaTime;

@@ -4,6 +4,7 @@
 // Hides its object once it has been shown for `delay` seconds.
 class DeactiveAfterTime : public engine::Component {
 public:
+    void ReadProps(const engine::PropertyBag& p) override;
     void Update() override;
     // Restarts the count and shows the object.
     void Active();

@@ -128,6 +128,18 @@ int DesignCheck::Run(PBConf& c) {
         GuideDetailConf& g = *c.nbGuideDetails[i];
         k.Optional("guideDetailConf", i, g.guideGid, "scenarioId", g.scenarioId, stories, "scenarioConf (as a pk)");
     }
+    // A line's dialog id is its own name, its pk and serial index ("1050_1"); nothing reads it, but
+    // one that names another line is a slip in the table.
+    for (size_t i = 0; i < c.plots.size(); ++i) {
+        const PBScenarioConf& p = *c.plots[i];
+        const std::string own = std::to_string(p.pk) + "_" + std::to_string(p.serialIndex);
+        if (p.dialogId.empty() || p.dialogId == own) continue;
+        ++k.found;
+        engine::Log::Error(
+            "design check: table Json/scenarioConf row {} (pk {}) column dialogId: \"{}\" names no line (a line's "
+            "id is its pk and serial index, \"{}\"); kept, nothing reads it",
+            i, p.pk, p.dialogId, own);
+    }
     for (size_t i = 0; i < c.allNPCDialog.size(); ++i) {
         const NPCDialog& d = *c.allNPCDialog[i];
         if (d.peopleType >= NPCTypes::pilot && d.peopleType <= NPCTypes::resident) continue;

@@ -17,6 +17,10 @@
 //   MainTask.prevId                   no MainTask row: the task waits for no other (0)
 //   guideDetailConf.scenarioId        no scenarioConf pk: the step tells no story (0)
 //   npcDialog.peopleType              no kind of person (NPCTypes): kept, nobody says the line
+//   scenarioConf.dialogId             not the line's own "pk_serialIndex": kept, nothing reads it
+//
+// The help table (Json/uiHelp) is never used; its rows are read and dropped, so a damaged one is
+// still named on the log.
 //
 // objectLevels.objectId is the one id the game cannot do without: a level row of
 // no facility stops the indexing (the holder reports it).

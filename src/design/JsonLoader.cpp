@@ -620,6 +620,15 @@ void JsonLoader::LoadUIHelp(DesignList<UIHelpConfig>& list) const {
     });
 }
 
+void JsonLoader::CheckUIHelp() const {
+    std::string text;
+    if (!loadFileString("Json/uiHelp", text)) return;  // no help table: nothing to name
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_discarded() && root.is_array() && root.empty()) return;  // no entries, as shipped
+    DesignList<UIHelpConfig> rows;
+    LoadUIHelp(rows);
+}
+
 void JsonLoader::loadLocalization(StringResMgr::Table& map) const {
     const std::string path = "Json/localization";
     const char* message = "load localization error";

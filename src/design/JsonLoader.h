@@ -45,6 +45,8 @@ public:
     void loadNPCDialog(DesignList<NPCDialog>& list) const;
     void loadSkills(DesignList<SkillConfig>& list) const;
     void LoadUIHelp(DesignList<UIHelpConfig>& list) const;
+    // The help table is not used; a damaged one is named on the log, its rows dropped.
+    void CheckUIHelp() const;
     void loadLocalization(StringResMgr::Table& map) const;
 
     // Length of a UTF-8 text in 16-bit units, as the region-variant rule counts.

@@ -22,6 +22,7 @@ PBConf::PBConf(int32_t region) : gameRegion(region) {
     loader.loadNBGuideDetails(nbGuideDetails);
     loader.loadNPCDialog(allNPCDialog);
     loader.loadSkills(skills);
+    loader.CheckUIHelp();
 }
 
 void PBConf::CreatePeople() { JsonLoader(gameRegion).loadPeople(peoples); }

@@ -198,7 +198,8 @@ TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
     Table("objectLevels", R"([{"id":1,"objectId":200,"level":1,"prevObjId":99999},{"id":2,"objectId":100,"level":1}])");
     Table("foods", R"([{"id":1,"effectCity":99999},{"id":2,"effectCity":2}])");
     Table("MainTask", R"([{"id":1,"prevId":99999},{"id":2,"prevId":1}])");
-    Table("scenarioConf", R"([{"pk":3001,"serialIndex":1,"dialogId":"a"}])");
+    Table("scenarioConf", R"([{"pk":3001,"serialIndex":1,"dialogId":"a"},{"pk":3001,"serialIndex":2,"dialogId":"99999"},
+        {"pk":3001,"serialIndex":3,"dialogId":"3001_3"}])");
     Table("guideDetailConf", R"([{"guideGid":50001,"step":1,"scenarioId":99999},
         {"guideGid":50001,"step":2,"scenarioId":3001},{"guideGid":50002,"step":1,"scenarioId":0}])");
     Table("npcDialog", R"([{"id":1,"peopleType":99999},{"id":2,"peopleType":1},{"id":3,"peopleType":-1}])");
@@ -223,7 +224,9 @@ TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
                          Case{"table Json/MainTask row 0 (id 1) column prevId: 99999"},
                          Case{"table Json/guideDetailConf row 0 (id 50001) column scenarioId: 99999 is missing"},
                          Case{"table Json/npcDialog row 0 (id 1) column peopleType: 99999 is no kind of person"},
-                         Case{"table Json/npcDialog row 2 (id 3) column peopleType: -1 is no kind of person"}})
+                         Case{"table Json/npcDialog row 2 (id 3) column peopleType: -1 is no kind of person"},
+                         Case{"table Json/scenarioConf row 0 (pk 3001) column dialogId: \"a\" names no line"},
+                         Case{"table Json/scenarioConf row 1 (pk 3001) column dialogId: \"99999\" names no line"}})
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.logged;
     for (const auto& l : log.Lines()) {
         const bool story = l.text.find("column scenarioId") != std::string::npos;
@@ -233,6 +236,7 @@ TEST_F(GameDesignHolderTest, DanglingIdsAreNamedAndTakeTheirFallbacks) {
         EXPECT_FALSE(l.text.find("npcDialog row 1") != std::string::npos &&
                      l.text.find("peopleType") != std::string::npos)
             << "a kind of person: " << l.text;
+        EXPECT_EQ(l.text.find("scenarioConf row 2 (pk"), std::string::npos) << "the line's own name: " << l.text;
     }
     // The fallbacks.
     ASSERT_EQ(h.allRouteList.size(), 1u);
@@ -301,6 +305,41 @@ TEST_F(GameDesignHolderTest, SeasonTablesHoldTheirCodes) {
     EXPECT_EQ(h.seasonWeathers4Tropic[3], (std::vector<int32_t>{1, 2, 3, 5, 13, 13, 47, 37}));
     EXPECT_EQ(h.seasonWeathers4Frigid[2].size(), 10u);
     EXPECT_EQ(h.seasonWeathers4Temperate[0], (std::vector<int32_t>{1, 2, 4, 6, 12, 37, 22}));
+}
+
+// The help table is never used, so nothing else notices a damaged one: it is named on the log, the
+// help stays empty and the other tables load. The shipped table, with no entries, says nothing.
+TEST_F(GameDesignHolderTest, ADamagedHelpTableIsNamedAndTheHelpStaysEmpty) {
+    struct Case {
+        const char* json;
+        LogLevel level;
+        const char* logged;  // empty: no line names the table
+    };
+    const Case cases[] = {
+        {"[]", LogLevel::Error, ""},
+        {R"({"rows": 5})", LogLevel::Error, "table Json/uiHelp row \"rows\" is not an object"},
+        {"[1, 2]", LogLevel::Error, "table Json/uiHelp row 0 is not an object"},
+        {R"("help")", LogLevel::Error, "holds no rows (root is string"},
+        {R"([{"id":)", LogLevel::Error, "does not parse"},
+        {R"([{"id":"one","frameId":5}])", LogLevel::Warning, "table Json/uiHelp row 0 field id"},
+        {"{}", LogLevel::Error, "table Json/uiHelp holds no rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        WriteWorld();
+        Table("uiHelp", c.json);
+        GameDesignHolder h;
+        LogCapture log;
+        h.InitGameConfigWithLocalData();
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.level, c.logged));
+        } else {
+            for (const auto& l : log.Lines()) EXPECT_EQ(l.text.find("uiHelp"), std::string::npos) << l.text;
+        }
+        EXPECT_EQ(h.GetUIHelpItems(5, 0), nullptr);
+        EXPECT_EQ(h.GetUIHelpConfig(1), nullptr);
+        EXPECT_NE(h.GetRouteConfig(10), nullptr) << "the other tables load";
+    }
 }
 
 }  // namespace

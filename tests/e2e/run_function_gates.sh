@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A guided new game at company level 1: the build list is locked, so its message opens nothing
-# and the player is told the level it opens at; the main screen stays.
+# and the player is told the level it opens at; the main screen stays. The account's number (the
+# first guest's, 100001) is sent with the login event but withheld from the events file.
 set -euo pipefail
 airline="$1"
 work="$(mktemp -d)"
@@ -8,6 +9,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
+# The message is the one the airport button sends: the gate sits in its handler, so the message
+# meets the same gate as a tap (the main screen's button cases play the taps themselves).
 cat > play.json <<'JSON'
 [{"wait":{"state":5}},{"wait":{"open":"MainUIFrame"}},{"message":"ClickAirportMsg"},{"wait":{"frames":10}},{"snapshot":"s"}]
 JSON
@@ -22,4 +25,7 @@ assert s["level"] == 1, s["level"]
 assert 29 not in s["frames_open"], s["frames_open"]
 assert 5 in s["frames_open"], s["frames_open"]
 PY
+[ "$(grep -c '"char_id":"(withheld)"' data/events.jsonl)" -ge 1 ] || fail "the login event did not go out" data/events.jsonl
+[ "$(grep -c '"100001"' data/events.jsonl)" = 0 ] || fail "the account id reached the events file" data/events.jsonl
+[ "$(grep -c '100001' data/events.jsonl)" = 0 ] || fail "the account id reached the events file" data/events.jsonl
 echo "ok"

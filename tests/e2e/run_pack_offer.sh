@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# A new game without the guide: the player opens the no-advert offer of the main screen and buys
-# it; the store's purchase is granted once and adverts are skipped from then on.
+# The no-advert offer, on a guided game at company level 4 (a data folder the game made, kept with
+# the tests): from level 3 on the main screen shows its button on every other roll (the seed below
+# rolls it), the player taps it and buys the offer; the store's purchase is granted once and
+# adverts are skipped from then on.
 set -euo pipefail
 airline="$1"
+repo="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -10,11 +13,17 @@ flat() { tr -d ' \n\t' < "$1"; }
 fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 main="UI Root/mainUI(Clone)"
+cp -r "$repo/tests/fixtures/level4/data" "$work/data"
 cat > play.json <<JSON
 [
   {"wait": {"state": 5}},
   {"wait": {"open": "MainUIFrame"}},
-  {"message": "ClickNoAdBtnMsg"},
+  {"wait": {"widget": "UI Root/SignInUI(Clone)/content/btn_close", "max_frames": 120}},
+  {"tap": "UI Root/SignInUI(Clone)/content/btn_close"},
+  {"wait": {"closed": "SignInFrame", "max_frames": 120}},
+  {"wait": {"frames": 30}},
+  {"wait": {"widget": "$main/rightBtnGroup/btn_buyNoAd", "max_frames": 60}},
+  {"tap": "$main/rightBtnGroup/btn_buyNoAd"},
   {"wait": {"widget": "$main/noAdGroup/btn_buy"}},
   {"snapshot": "offered"},
   {"tap": "$main/noAdGroup/btn_buy"},
@@ -22,8 +31,10 @@ cat > play.json <<JSON
   {"snapshot": "after"}
 ]
 JSON
-"$airline" run --data-dir "$work/data" --guide off --script play.json \
-    --start-time 2024-03-01T08:00:00Z --seed 5 --report r.json > run.log 2>&1 || fail "run failed" run.log
+# The run goes on where the game that made the folder stopped: no time away, no welcome-back offer.
+start="$(python3 -c "import json, sys; print(json.load(open(sys.argv[1]))['utc'][:19] + 'Z')" "$work/data/virtual-clock.json")"
+"$airline" run --data-dir "$work/data" --guide on --script play.json \
+    --start-time "$start" --seed 2 --report r.json > run.log 2>&1 || fail "run failed" run.log
 report="$(flat r.json)"
 ! grep -q '"script_error"' <<<"$report" || fail "the script could not be played" r.json
 grep -q '"packs":{"purchases_started":1,"products_bought":{[^}]*"skipadva_001":1[^}]*},"skip_adverts":true}' <<<"$report" \

@@ -240,3 +240,64 @@ TEST_F(OperationMgrTest, MapOperationMgrTellsTheCityDetailOfATouchOnItsWidgets) 
     InputManager::ForceUIPenerate = false;
     MapTouchListener::Install(before);
 }
+
+// A bench has no detail screen: a tap opens the build list, for a built bench as for a locked one,
+// after the shop's early checks: a screen's widget over the bench, or a screen that takes the tap,
+// opens nothing.
+TEST_F(OperationMgrTest, ABenchTapOpensTheBuildListAfterTheShopsEarlyChecks) {
+    game().GUIFrameMgr()->RegisterFrame(GUIFrameID::AirPortFrame);
+    auto* bench = Facility<BenchObj>("bench", engine::Vector3(0.0f), passengerProcessorObj::bench);
+    auto* body = engine::GameObject::Create("body", bench->gameObject());
+    body->SetLayer(0);
+    body->AddComponent<engine::BoxCollider>()->size = engine::Vector3(2.0f, 1.0f, 1.0f);
+    game().LogicSceneMgr()->SetOpMgr(std::make_unique<BuildOperationMgr>());
+    struct Case {
+        const char* name;
+        bool locked;
+        const char* widgetTag;  // a widget over the bench with this tag, or none
+        bool routeListOpen;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"built", false, nullptr, false, true},
+        {"locked", true, nullptr, false, true},
+        {"a screen's button over it", false, "Untagged", false, false},
+        {"the route list open", false, nullptr, true, false},
+    };
+    GUIFrameMgr& frames = *game().GUIFrameMgr();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench->bLocked = c.locked;
+        // The bench under the screen centre, where the widget sits.
+        const engine::Vector3 at = ai().GetCameraLookAt() + engine::Vector3(0.0f, 0.5f, 0.0f);
+        bench->transform()->SetPosition(at - engine::Vector3(0.0f, 0.5f, 0.0f));
+        body->transform()->SetPosition(at);
+        engine::GameObject* w = c.widgetTag ? Widget(c.widgetTag) : nullptr;
+        if (c.routeListOpen) frames.Active(GUIFrameID::RouteFrame);
+        Frame(2);
+        Tap(ScreenOf(at));
+        Frame(30);
+        EXPECT_EQ(frames.IsActive(GUIFrameID::AirPortFrame), c.opens);
+        EXPECT_FALSE(DetailOpen()) << "a bench has no detail screen";
+        frames.DeActive(GUIFrameID::AirPortFrame);
+        if (c.routeListOpen) frames.DeActive(GUIFrameID::RouteFrame);
+        if (w) engine::Object::DestroyImmediate(w);
+        Frame(2);
+    }
+    // The bench's own click, as the facility-tap guide calls it, makes the same checks: in the
+    // frame a screen's button was pressed it opens nothing.
+    struct Direct {
+        const char* name;
+        bool buttonPressed;
+        bool opens;
+    };
+    for (const Direct& d : {Direct{"a button pressed this frame", true, false}, Direct{"no button", false, true}}) {
+        SCOPED_TRACE(d.name);
+        frames.IsRespondingButtonClick(d.buttonPressed);
+        bench->DoClick();
+        frames.IsRespondingButtonClick(false);
+        EXPECT_EQ(frames.IsActive(GUIFrameID::AirPortFrame), d.opens);
+        frames.DeActive(GUIFrameID::AirPortFrame);
+        Frame(2);
+    }
+}

@@ -4,6 +4,15 @@
 // service clock in game seconds.
 #include "scene/AirportSceneFixture.h"
 
+#include "gui/widgets/ProgressWrapper.h"
+#include "gui/widgets/WidgetTypes.h"
+#include "scene/ShopObj.h"
+#include "scene/ToiletObj.h"
+
+#include "engine/ui/TemplateLibrary.h"
+#include "engine/ui/TweenRotation.h"
+#include "engine/ui/UISprite.h"
+
 #include <set>
 
 using FT = passengerProcessorObj;
@@ -291,4 +300,113 @@ TEST_F(FacilityQueueTest, NoFreePlaceWandersAfterHalfASecondWithinTheHallsBounds
             EXPECT_LE(to.z, c.zMax);
         }
     }
+}
+
+// A shopper's seat shows its own bar from the arrival on, filled by the service clock over the
+// shop's service time; the other seats' bars stay hidden, and the bar goes when the service ends.
+TEST_F(FacilityQueueTest, AShopSeatInServiceShowsItsBarFilledByTheServiceClock) {
+    RegisterWidgetTypes();  // the bar's own component
+    auto* shop = Facility<ShopObj>("shop", Vector3(0.0f), FT::shop, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        auto* seat = engine::GameObject::Create(std::string("seat").append(std::to_string(i)), shop->gameObject());
+        seat->transform()->SetPosition(Vector3(1.0f + static_cast<float>(i), 0.0f, 1.0f));
+        shop->sitPlaces.push_back(seat->transform());
+    }
+    shop->InitSeats();
+    shop->serviceDuration = 2.0f;
+    Frames(1);
+    ASSERT_EQ(shop->pbar_wrapperList.size(), 2u) << "one bar a seat";
+    ProgressWrapper* bar = shop->pbar_wrapperList[1].pbar.Get();
+    ProgressWrapper* other = shop->pbar_wrapperList[0].pbar.Get();
+    ASSERT_TRUE(bar && other) << "the bars are copies of the shared progress template";
+    ASSERT_TRUE(bar->productionSprite.Get());
+    EXPECT_FALSE(bar->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bar->transform()->position().y, 1.0f) << "pbarOffsetY above the seat";
+
+    MovingChar* p = Passenger("p", Vector3(0, 0, -3));
+    shop->Go2QueuePoint(1, p);
+    shop->ArriveQueuePoint(1, p);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bar->productionSprite->fillAmount, 0.0f);
+    struct Step {
+        int frames;  // 60 a second
+        float fill;
+    };
+    for (const Step& s : {Step{30, 0.25f}, Step{30, 0.5f}, Step{45, 0.875f}}) {
+        Frames(s.frames);
+        EXPECT_NEAR(bar->productionSprite->fillAmount, s.fill, 0.01f);
+        EXPECT_TRUE(bar->gameObject()->activeSelf());
+        EXPECT_FALSE(other->gameObject()->activeSelf()) << "an empty seat shows no bar";
+    }
+    Frames(30);
+    EXPECT_FALSE(bar->gameObject()->activeSelf()) << "the service is over";
+    EXPECT_FALSE(shop->sitPlaceOccupied[1]);
+}
+
+// A toilet cabin on the shipped template: its door opens as the passenger steps in and closes
+// behind it, the cover shows while the cabin is used, and on the way out the door opens again,
+// the cover goes and the door closes once the passenger is out.
+TEST_F(FacilityQueueTest, AUsedCabinShowsItsCoverAndItsDoorSwingsOnEntryAndExit) {
+    RegisterWidgetTypes();  // the bar's own component
+    engine::GameObject* go = engine::TemplateLibrary::Instantiate("Prefab/objects/obj_10007_1");
+    ASSERT_NE(go, nullptr);
+    auto* toilet = go->GetComponent<ToiletObj>();
+    ASSERT_NE(toilet, nullptr);
+    toilet->container = Serving(kRoute);
+    toilet->container->children = engine::Dict<int32_t, int32_t>::Empty();
+    toilet->container->children.Set(11006, 1);  // two cabins open
+    Frames(1);
+    ASSERT_EQ(toilet->carbinCount, 2);
+    toilet->serviceDuration = 1.0f;
+    ToiletObj::Carbin& cabin = toilet->carbinList[0];
+    engine::GameObject* cover = cabin.mosaic.Get();
+    engine::TweenRotation* door = cabin.tr_door.Get();
+    ASSERT_TRUE(cover && door);
+    EXPECT_EQ(cover->name(), "mosaic");
+    const auto doorAngle = [&] { return door->transform()->localEulerAngles().y; };
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_NEAR(doorAngle(), 0.0f, 0.5f);
+
+    MovingChar* p = Passenger("p", Vector3(0, 0, -3));
+    toilet->Go2QueuePoint(0, p);
+    p->currentDestObj = toilet;
+    p->currentDestObjQueueIdx = 0;
+    toilet->ArriveQueuePoint(0, p);
+    Frames(6);  // within the 0.2 s step in
+    EXPECT_GT(doorAngle(), 10.0f) << "the door opens for the step in";
+    Frames(30);
+    ASSERT_EQ(p->status, MovingChar::CharStatus::inSerivce);
+    EXPECT_TRUE(cover->activeSelf()) << "a used cabin is covered";
+    EXPECT_NEAR(doorAngle(), 0.0f, 0.5f) << "and closed";
+    EXPECT_TRUE(cabin.pbar.Get() && cabin.pbar->gameObject()->activeSelf());
+    for (int i = 0; i < 120 && !cabin.bLeaving; ++i) Frames(1);
+    ASSERT_TRUE(cabin.bLeaving);
+    Frames(6);
+    EXPECT_GT(doorAngle(), 10.0f) << "the door opens for the way out";
+    Frames(30);
+    EXPECT_FALSE(cabin.bOccupied);
+    EXPECT_FALSE(cover->activeSelf()) << "the cover goes with the passenger";
+    EXPECT_NEAR(doorAngle(), 0.0f, 0.5f) << "and the door closes";
+}
+
+// A part built at a shop shows the rising stars at the last table it opens; a part shown at load
+// shows none.
+TEST_F(FacilityQueueTest, ANewlyBuiltShopPartShowsTheRisingStarsAtItsLastTable) {
+    auto* shop = Facility<ShopObj>("shop", Vector3(0.0f), FT::shop, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        auto* table = engine::GameObject::Create(std::string("table").append(std::to_string(i)), shop->gameObject());
+        table->transform()->SetPosition(Vector3(2.0f * static_cast<float>(i), 0.0f, 4.0f));
+        table->SetActive(false);
+        shop->tables.push_back(table->transform());
+    }
+    Frames(1);
+    const auto stars = [] { return engine::GameObject::FindInScene("vfx_risingStars_newFacility1(Clone)"); };
+    shop->tableCount = 2;
+    shop->ShowTables(false);
+    EXPECT_EQ(stars(), nullptr) << "nothing new";
+    shop->ShowTables(true);
+    engine::GameObject* shown = stars();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->transform()->position().x, 2.0f) << "at the second table, the last one shown";
+    EXPECT_FLOAT_EQ(shown->transform()->position().z, 4.0f);
 }

@@ -5,6 +5,7 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 #include "online/AdsMgr.h"
+#include "online/JavaBridge.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/operations/LevelPreviewFrame.h"
 
@@ -56,16 +57,19 @@ TEST_F(LevelPreviewFrameTest, LevelPreviewFramePlainCloseOnlyCloses) {
     EXPECT_FALSE(Open(GUIFrameID::MainUIFrame));
 }
 
-// With the server's extra adverts on, the close after a level-up above level 5 asks for an interstitial.
+// With the server's extra adverts on, the close after a level-up above level 5 asks for an interstitial;
+// that close asks the store for a rating above level 5, whatever the adverts.
 TEST_F(LevelPreviewFrameTest, TheCloseAfterALevelUpAboveLevelFiveAsksForTheExtraInterstitial) {
     EnterAirport();
     AdsMgr::Create();
     struct Case {
         int level;
-        bool extra, upgrading, asked;
+        bool extra, upgrading, asked, rated;
     };
-    const Case cases[] = {
-        {5, true, true, false}, {6, true, true, true}, {6, false, true, false}, {6, true, false, false}};
+    const Case cases[] = {{5, true, true, false, false},
+                          {6, true, true, true, true},
+                          {6, false, true, false, true},
+                          {6, true, false, false, false}};
     for (const Case& c : cases) {
         Company().currentLevel = c.level;
         AdsMgr::instance->bShowAdditionalAd = c.extra;
@@ -76,8 +80,12 @@ TEST_F(LevelPreviewFrameTest, TheCloseAfterALevelUpAboveLevelFiveAsksForTheExtra
         FramesMgr().Active(GUIFrameID::LevelPreviewFrame);
         Pump(240);  // past a level-up's animation
         engine::LogCapture log;
+        JavaBridge::Reset();
         Tap("levelPreviewUI(Clone)/TopArea/btn_close");
         Pump(3);
+        int ratings = 0;
+        for (const auto& cmd : JavaBridge::Sent()) ratings += cmd.function == "requestStoreRate";
+        EXPECT_EQ(ratings, c.rated ? 1 : 0) << "level " << c.level << ", upgrading " << c.upgrading;
         EXPECT_EQ(log.Contains(engine::LogLevel::Info, "interstitial AD"), c.asked)
             << "level " << c.level << ", extra " << c.extra << ", upgrading " << c.upgrading;
         Pump(900);  // past the advert's play

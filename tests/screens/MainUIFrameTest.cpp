@@ -6,6 +6,8 @@
 #include "scene/LevelInfoHost.h"
 #include "scene/MovingChar.h"
 #include "scene/PathFindingMotor.h"
+#include "model/DataSysUser.h"
+#include "model/ModelContext.h"
 #include "model/PBRoute.h"
 #include "model/SignInRewardItemStatus.h"
 #include "screens/activity/TaskFrame.h"
@@ -278,4 +280,69 @@ TEST_F(MainScreenTest, MainScreenChaptersPassByTapsOnTheirWidgets) {
         Pump(60);
     }
     Guide().bEnable = false;
+}
+
+// A guided new game at level 1: the build list, food, staff and review buttons are locked. A tap on
+// a locked one toasts the function's name in brackets and the level it opens at, and opens nothing;
+// once the company reaches the levels that open them, each tap opens its screen.
+TEST_F(MainScreenTest, LockedMainScreenFunctionsToastTheirLevelAndOpenNothing) {
+    App::Game()->GDHolder()->InitGameConfigWithLocalData();
+    Guide().bEnable = true;
+    testplayer::CreateNewGame(User());
+    ASSERT_TRUE(Player().bGuideEnabled);
+    // The guide's chapters are done, so none covers the buttons.
+    Player().NBGStatusDic.Ensure();
+    for (int32_t id : Guide().GuideIds()) Player().NBGStatusDic[id] = true;
+    auto b1 = GUIFrameFact::BuildFrame<AirPortFrame>(GUIFrameID::AirPortFrame);
+    auto b2 = GUIFrameFact::BuildFrame<FoodFrame>(GUIFrameID::FoodFrame);
+    auto b3 = GUIFrameFact::BuildFrame<StaffFrame>(GUIFrameID::StaffFrame);
+    auto b4 = GUIFrameFact::BuildFrame<ReviewFrame>(GUIFrameID::ReviewFrame);
+    Pump(2);
+    struct Case {
+        const char* button;
+        int32_t function;
+        const char* opensAt;  // the unlock table's level
+        int frame;
+    };
+    const Case cases[] = {
+        {"mainUI(Clone)/btnGroup/mf_airportBtn", 12, "2", GUIFrameID::AirPortFrame},
+        {"mainUI(Clone)/mf_foodBtn", 13, "2", GUIFrameID::FoodFrame},
+        {"mainUI(Clone)/mf_staffBtn", 14, "2", GUIFrameID::StaffFrame},
+        {"mainUI(Clone)/mf_reviewBtn", 15, "3", GUIFrameID::ReviewFrame},
+    };
+    const auto openFrames = [&] {
+        std::vector<int> open;
+        for (int id : Gui().BuildOrder())
+            if (Gui().IsActive(id)) open.push_back(id);
+        return open;
+    };
+    const auto text = [&](const std::string& key) { return strings->GetMutiText(key); };
+    ASSERT_EQ(Company().Level(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenAirport();
+        UIUtil::KillToast();
+        Pump(2);
+        const std::vector<int> before = openFrames();
+        const std::size_t toastsBefore = UITestUtil::Toasts().size();
+        ASSERT_TRUE(TapAt(c.button)) << "the button takes the tap";
+        const std::vector<std::string> toasts = UITestUtil::Toasts();
+        ASSERT_EQ(toasts.size(), toastsBefore + 1) << "one toast";
+        const std::string unlockName = text("unlockFunc" + std::to_string(c.function));
+        ASSERT_NE(unlockName, "unlockFunc" + std::to_string(c.function)) << "the name is a text of its own";
+        EXPECT_EQ(toasts.back(), "【" + unlockName + "】" + ModelContext::Format(text("needLevel"), {c.opensAt, "1"}));
+        EXPECT_EQ(openFrames(), before) << "nothing opens";
+    }
+    Company().currentLevel = 3;
+    User().CheckGameFunctionalities();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenAirport();
+        const std::size_t toastsBefore = UITestUtil::Toasts().size();
+        TapAt(c.button);
+        EXPECT_TRUE(IsOpen(c.frame)) << "the unlocked function opens its screen";
+        EXPECT_LE(UITestUtil::Toasts().size(), toastsBefore) << "and says nothing";
+        Gui().DeActive(c.frame);
+        Pump(60);
+    }
 }

@@ -8,6 +8,7 @@
 #include "design/PeopleConfig.h"
 #include "design/RouteConfig.h"
 #include "gui/MsgSender.h"
+#include "gui/guide/NPCDialogFrame.h"
 #include "gui/QuickParamMsg.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
@@ -450,6 +451,70 @@ TEST_F(RouteDetail, EmptyCrewCardOffersTheOtherShiftsCrewMember) {
     EXPECT_EQ(tab0->color,
               (engine::Color{GameConfig::barBgColorDark.r, GameConfig::barBgColorDark.g, GameConfig::barBgColorDark.b,
                              GameConfig::barBgColorDark.a}));
+}
+
+// After a bought flight the assistant speaks from level 2 on: the route's first flight gets its own
+// line, every later one the other; at level 1 nothing is said.
+TEST_F(RouteDetail, TheAssistantsLineAfterABoughtFlightFollowsTheFlightCount) {
+    auto npc = GUIFrameFact::BuildFrame<NPCDialogFrame>(GUIFrameID::NPCDialogFrame);
+    auto cfg = GameDesignHolder::Current().GetRouteConfig(20001);
+    const auto savedCost = cfg->flightCost;
+    const auto savedLevels = cfg->requiredMainLv4Flights;
+    cfg->flightCost = {0, 0, 0, 0, 0};
+    cfg->requiredMainLv4Flights = {1, 1, 1, 1, 1};
+    struct Case {
+        size_t owned;
+        int32_t level;
+        const char* line;  // text key, or empty for no line
+    };
+    const Case cases[] = {
+        {0, 2, "assit_dialog02"}, {1, 2, "assit_dialog03"}, {2, 3, "assit_dialog03"}, {0, 1, ""}, {1, 1, ""},
+        {4, 5, "assit_dialog03"}};
+    ASSERT_NE(Text("assit_dialog02"), Text("assit_dialog03"));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.owned << " flights at level " << k.level);
+        auto route = Route();
+        while (route->flights.size() > k.owned) route->flights.RemoveAt(route->flights.size() - 1);
+        while (route->flights.size() < k.owned) route->flights.Add(User().GetNewFlightPreview(*route));
+        Company().currentLevel = k.level;
+        Company().SetCash(5000);
+        OpenRouteDetail(route);
+        Tap(kView + "rd_addFlightBtn");
+        Pump(2);
+        ASSERT_EQ(route->flights.size(), k.owned + 1);
+        const bool spoke = Gui().IsActive(GUIFrameID::NPCDialogFrame);
+        EXPECT_EQ(spoke, *k.line != '\0');
+        if (spoke && *k.line) { EXPECT_EQ(NPCDialogFrame::Instance->messageStr, Text(k.line)); }
+        Gui().DeActive(GUIFrameID::NPCDialogFrame);
+        Close(GUIFrameID::RouteDetailFrame);
+    }
+    cfg->flightCost = savedCost;
+    cfg->requiredMainLv4Flights = savedLevels;
+}
+
+// Each of the four figures' taps shows its explanation above the figure it explains: the bubble
+// moves to its figure's place and takes the figure's text, and goes after three seconds.
+TEST_F(RouteDetail, AFiguresTapShowsItsExplanationAtItsPlace) {
+    OpenRouteDetail(Route());
+    engine::GameObject* bubble = View("routeDetailUI")->Find("explainGroup");
+    ASSERT_NE(bubble, nullptr);
+    struct Case {
+        int type;
+        float x;
+    };
+    for (const Case& c : {Case{2, 140.0f}, Case{4, 400.0f}, Case{1, 0.0f}, Case{3, 280.0f}}) {
+        SCOPED_TRACE(c.type);
+        Tap(kView + "rd_explain" + std::to_string(c.type));
+        Pump();
+        EXPECT_TRUE(bubble->activeSelf());
+        EXPECT_FLOAT_EQ(bubble->transform()->localPosition().x, c.x);
+        EXPECT_FLOAT_EQ(bubble->transform()->localPosition().y, 0.0f);
+        EXPECT_EQ(LabelOf("routeDetailUI", "lb_explain"), Text("ui_explain_" + std::to_string(c.type)));
+    }
+    Pump(60 * 2);
+    EXPECT_TRUE(bubble->activeSelf()) << "the bubble stays for its three seconds";
+    Pump(60 + 5);
+    EXPECT_FALSE(bubble->activeSelf()) << "and then goes";
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ TEST_F(RouteFrameTest, StatisticsShowTheTotalRouteIncomeAndRowsTheirBars) {
     auto route = Route();
     route->todayPassengerCountLeft = 3;  // today's estimate, not the offline one
     route->airplaneLevel = 2;  // a ticket add-on of 5
+    // A weaker pilot leaves the route at safety 40 of 100, so the bar is part full.
+    auto pilot = route->CurrentPilot();
+    ASSERT_TRUE(pilot);
+    pilot->trainAddOn -= 100 + pilot->Safety() - route->Danger() - 40;
+    ASSERT_EQ(route->Safety(), 40);
     Open(GUIFrameID::RouteFrame);
     const int32_t ticket = User().TotalRouteIncome(true), total = User().TotalRouteIncome(false);
     ASSERT_EQ(ticket, 3 * route->TicketPriceWithoutAddon());
@@ -88,8 +93,8 @@ TEST_F(RouteFrameTest, StatisticsShowTheTotalRouteIncomeAndRowsTheirBars) {
     EXPECT_EQ(LabelOf("routeUI", "lb_totalIncome"), std::to_string(total) + Text("perDay"));
     engine::GameObject* row = View("routeUI")->Find("routeGrid/route1");
     ASSERT_NE(row, nullptr);
-    EXPECT_FLOAT_EQ(viewparts::Sprite(row, "sp_safety")->fillAmount, static_cast<float>(route->Safety()) * 0.01f);
-    EXPECT_EQ(viewparts::LabelText(row, "lb_safety"), std::to_string(route->Safety()));
+    EXPECT_FLOAT_EQ(viewparts::Sprite(row, "sp_safety")->fillAmount, 0.4f);
+    EXPECT_EQ(viewparts::LabelText(row, "lb_safety"), "40");
     EXPECT_FLOAT_EQ(viewparts::Sprite(row, "sp_satisfication")->fillAmount, 1.0f);
     // A row without its gate: no safety, an empty bar.
     auto gate = User().GetContainerObj4Route(10003, route->type);

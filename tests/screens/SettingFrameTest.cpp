@@ -184,3 +184,20 @@ TEST_F(SettingFrameTest, QQGroupMessageTriesTheJoinOnlyWhileOpen) {
     Send("TryJoinQQGroup");
     EXPECT_EQ(LastShownText("toast"), "qq auth class not found");
 }
+
+// The airport's section signs are scene texts, not labels: the language switch writes them anew.
+TEST_F(SettingFrameTest, ALanguageSwitchRewritesTheAirportsSectionSigns) {
+    // One set of texts, the application's, as the game has it.
+    strings.reset();
+    App::StringResCtrl()->InitStringConfByJson();
+    ASSERT_EQ(&StringResMgr::Current(), App::StringResCtrl());
+    LevelInfo& scene = *engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>()->Info();
+    scene.RefreshTextMesh();
+    ASSERT_EQ(scene.tmp_seactionA, "Section A");
+    Open(kSettings);
+    Tap(kSettings, "content/btn_language");
+    Tap(kSettings, "languageGroup/lang_3");
+    ASSERT_EQ(StringResMgr::Current().CurrentLanguage(), 3);
+    EXPECT_EQ(scene.tmp_seactionA, "A區");
+    EXPECT_EQ(scene.tmp_seactionB, "B區");
+}
