@@ -148,6 +148,8 @@ private:
         bool used = false;
         // Laid as part of the ground, which a frame may draw again whole instead.
         bool ground = false;
+        // Drawn straight onto the canvas while it moved: where it was, with no pixels kept.
+        bool direct = false;
     };
 
     // What the flat things under everything standing (the ground, floors, plates) were drawn
@@ -167,6 +169,8 @@ private:
 
     const LookTable& looks_;
     GlyphSource* glyphs_;
+    // Where this frame's camera stands (distances are measured from it).
+    Vector3 camPos_{0.0f};
     std::vector<Item> items_;
     std::vector<SceneDrawing> drawings_;
     std::vector<Drawn> drawn_;
@@ -178,6 +182,10 @@ private:
     const PictureBook* groundPictures_ = nullptr;
     Canvas ground_;
     std::vector<Drawn> groundDrawn_;
+    // The ground as drawn up to (not including) item `prefixItems_` of the last frame's order,
+    // and how many drawn entries that held; none when `prefixItems_` is 0.
+    Canvas prefix_;
+    size_t prefixItems_ = 0, prefixDrawn_ = 0;
 };
 
 }  // namespace engine
