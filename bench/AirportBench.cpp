@@ -299,11 +299,11 @@ void BM_AirportFrameDrawn(benchmark::State& state) {
 // test fixtures (its own airport, facilities and aeroplanes), with 1,000 more
 // passengers let in at its door and walked in for ten seconds: the logic step,
 // the scene (every picture and figure) and the main screen drawn with the
-// system's fonts and the content's pictures, the picture uploaded to the window
-// and presented by SDL's software renderer (SDL's dummy driver without a
-// display). The game boots and logs in as `airline play` does, on a copy of the
-// fixture's data folder; the counters give the median and 99th percentile of
-// the frames.
+// system's fonts and the content's pictures, the picture shown in the window
+// (without a display, SDL's dummy driver: converted onto the window's pixels).
+// The game boots and logs in as `airline play` does, on a copy of the fixture's
+// data folder; the counters give the median and 99th percentile of the frames,
+// and of each part of them (the step, the scene, the widgets, the present).
 class Level4Frames : public GameFrontEnd {
 public:
     explicit Level4Frames(benchmark::State& state) : state_(state) {}
@@ -422,7 +422,11 @@ private:
 
 void BM_WindowFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    BenchTempFolder folder;
+    // The data folder in memory where there is one: each frame's saves reach the disk at its end,
+    // and a shared disk's flushes are the saves' figure (BM_AirportStepWithSaves), not the window's.
+    std::error_code shm;
+    BenchTempFolder folder(std::filesystem::is_directory("/dev/shm", shm) ? std::filesystem::path("/dev/shm")
+                                                                          : std::filesystem::temp_directory_path());
     std::error_code ec;
     std::filesystem::copy(AIRLINE_LEVEL4_DIR, folder.path + "/data", std::filesystem::copy_options::recursive, ec);
     if (ec) {

@@ -213,6 +213,35 @@ void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t si
     canvas.DrawMask(x, y, m, c, all);
 }
 
+const Picture* SceneRenderer::GroundPicture(const std::string& name, const PixelPoint (&q)[4]) {
+    const std::optional<PictureBook::Info> info = pictures->Describe(name);
+    if (!info) return nullptr;
+    // Decoded at about the size it covers, its own aspect kept, so neither side is short of pixels.
+    constexpr float kMaxSide = 2048.0f;
+    float w = std::max(Distance(q[0], q[1]), Distance(q[3], q[2]));
+    float h = std::max(Distance(q[0], q[3]), Distance(q[1], q[2]));
+    if (info->width > 0 && info->height > 0) {
+        const float k = std::max(w / info->width, h / info->height);
+        w = info->width * k;
+        h = info->height * k;
+    }
+    const float fit = std::min(1.0f, kMaxSide / std::max({w, h, 1.0f}));
+    return pictures->Get(name, std::max(1, static_cast<int32_t>(std::lround(w * fit))),
+                         std::max(1, static_cast<int32_t>(std::lround(h * fit))));
+}
+
+void SceneRenderer::LayOneStill() {
+    // On a frame that drew the ground again whole from its picture, one picture drawn straight
+    // while it moved and still now is laid and kept, so the next redraw of the ground finds it.
+    const auto still = std::find_if(laid_.begin(), laid_.end(), [](const Laid& l) { return l.direct && l.ground; });
+    if (still == laid_.end() || !pictures) return;
+    const Picture* p = GroundPicture(still->name, still->quad);
+    if (!p) return;
+    still->pixels = Canvas::LayOnQuad(*p, still->quad, Color(still->light, still->light, still->light, 1.0f),
+                                      {0, 0, still->canvasW, still->canvasH}, still->at);
+    still->direct = false;
+}
+
 bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light) {
     if (!pictures || name.empty() || !item.hasQuad) return false;
     // Laid once where it lies and drawn again from there while it stays put: most of the
@@ -230,21 +259,8 @@ bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, c
         if (!found->at.empty()) canvas.DrawPicture(found->pixels, found->at, 0, Color::White(), canvas.bounds());
         return true;
     }
-    const std::optional<PictureBook::Info> info = pictures->Describe(name);
-    if (!info) return false;
-    // Decoded at about the size it covers, its own aspect kept, so neither side is short of pixels.
-    constexpr float kMaxSide = 2048.0f;
     const PixelPoint(&q)[4] = item.quad;
-    float w = std::max(Distance(q[0], q[1]), Distance(q[3], q[2]));
-    float h = std::max(Distance(q[0], q[3]), Distance(q[1], q[2]));
-    if (info->width > 0 && info->height > 0) {
-        const float k = std::max(w / info->width, h / info->height);
-        w = info->width * k;
-        h = info->height * k;
-    }
-    const float fit = std::min(1.0f, kMaxSide / std::max({w, h, 1.0f}));
-    const Picture* p = pictures->Get(name, std::max(1, static_cast<int32_t>(std::lround(w * fit))),
-                                     std::max(1, static_cast<int32_t>(std::lround(h * fit))));
+    const Picture* p = GroundPicture(name, q);
     if (!p) return false;
     const Color tint(light, light, light, 1.0f);
     // Moved since the last frame (the camera or the thing itself): likely to move again, so it
@@ -470,6 +486,7 @@ void SceneRenderer::Draw(Canvas& canvas) {
         canvas = ground_;
         drawn_ = groundDrawn_;
         for (Laid& l : laid_) l.used = l.used || l.ground;
+        LayOneStill();
     } else {
         // One changed item (a desk's bar filling as it serves) redraws the ground from where it
         // lies in the order, over the picture of what lies before it, kept from an earlier frame.

@@ -124,6 +124,10 @@ private:
                  bool describedOnly = false);
     // True when it was drawn from its picture.
     bool DrawDescribed(Canvas& canvas, const Item& item, float light);
+    // The named picture at the size it shows at on these corners; null when there is none.
+    const Picture* GroundPicture(const std::string& name, const PixelPoint (&quad)[4]);
+    // Lays and keeps one ground picture that was drawn straight while it moved and is still now.
+    void LayOneStill();
     // The named picture laid on the item's corners, lit by the day; false when there is none.
     bool DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light);
     // A text's coverage at a size, kept between frames.
