@@ -340,11 +340,11 @@ void BM_AirportFrameDrawn(benchmark::State& state) {
 // test fixtures (its own airport, facilities and aeroplanes), with 1,000 more
 // passengers let in at its door and walked in for ten seconds: the logic step,
 // the scene (every picture and figure) and the main screen drawn with the
-// system's fonts and the content's pictures, the picture uploaded to the window
-// and presented by SDL's software renderer (SDL's dummy driver without a
-// display). The game boots and logs in as `airline play` does, on a copy of the
-// fixture's data folder; the counters give the median and 99th percentile of
-// the frames.
+// system's fonts and the content's pictures, the picture shown in the window
+// (without a display, SDL's dummy driver: converted onto the window's pixels).
+// The game boots and logs in as `airline play` does, on a copy of the fixture's
+// data folder; the counters give the median and 99th percentile of the frames,
+// and of each part of them (the step, the scene, the widgets, the present).
 class Level4Frames : public GameFrontEnd {
 public:
     explicit Level4Frames(benchmark::State& state) : state_(state) {}
@@ -412,14 +412,27 @@ private:
     }
     void Time() {
         auto* eng = engine::Engine::Current();
-        std::vector<double> ms;
+        using Clock = std::chrono::steady_clock;
+        auto ms = [](Clock::time_point a, Clock::time_point b) {
+            return std::chrono::duration<double, std::milli>(b - a).count();
+        };
+        // The whole frame, and its parts: the game's step, the scene, the widgets, upload and present.
+        std::vector<double> total, step, scene, ui, present;
         for (auto _ : state_) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const auto t0 = Clock::now();
             eng->Step();
-            Draw();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            const auto t1 = Clock::now();
+            renderer_->Draw();
+            const auto t2 = Clock::now();
+            window_.Present(renderer_->canvas());
+            const auto t3 = Clock::now();
+            total.push_back(ms(t0, t3));
+            step.push_back(ms(t0, t1));
+            scene.push_back(renderer_->lastPhases().sceneMs);
+            ui.push_back(renderer_->lastPhases().uiMs);
+            present.push_back(ms(t2, t3));
         }
-        const auto [median, p99] = WindowFrontEnd::MedianAndP99(ms);
+        const auto [median, p99] = WindowFrontEnd::MedianAndP99(total);
         int64_t walkers = 0, pictured = 0;
         for (const auto& d : renderer_->scene().drawn()) {
             walkers += d.kind == engine::SceneDrawing::Kind::Figure ? 1 : 0;
@@ -427,6 +440,12 @@ private:
         }
         state_.counters["median_ms"] = median;
         state_.counters["p99_ms"] = p99;
+        for (const auto& [name, part] : {std::pair{"step", &step}, std::pair{"scene", &scene}, std::pair{"ui", &ui},
+                                         std::pair{"present", &present}}) {
+            const auto [m, p] = WindowFrontEnd::MedianAndP99(*part);
+            state_.counters[std::string(name) + "_median_ms"] = m;
+            state_.counters[std::string(name) + "_p99_ms"] = p;
+        }
         state_.counters["passengers"] = static_cast<double>(LevelInfo::instance->PassengerCount());
         state_.counters["walkers_drawn"] = static_cast<double>(walkers);
         state_.counters["drawn_from_pictures"] = static_cast<double>(pictured);
@@ -444,7 +463,11 @@ private:
 
 void BM_WindowFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    BenchTempFolder folder;
+    // The data folder in memory where there is one: each frame's saves reach the disk at its end,
+    // and a shared disk's flushes are the saves' figure (BM_AirportStepWithSaves), not the window's.
+    std::error_code shm;
+    BenchTempFolder folder(std::filesystem::is_directory("/dev/shm", shm) ? std::filesystem::path("/dev/shm")
+                                                                          : std::filesystem::temp_directory_path());
     std::error_code ec;
     std::filesystem::copy(AIRLINE_LEVEL4_DIR, folder.path + "/data", std::filesystem::copy_options::recursive, ec);
     if (ec) {

@@ -123,16 +123,30 @@ bool WindowFrontEnd::BeforeFrame() {
     if (!window_->Pump(*input_)) return false;
     input_->BeforeFrame();
 #endif
+    stepStart_ = std::chrono::steady_clock::now();
+    eventsMs_ = std::chrono::duration<double, std::milli>(stepStart_ - frameStart_).count();
     return true;
 }
 
 void WindowFrontEnd::AfterFrame(int64_t frames) {
 #if AIRLINE_HAS_WINDOW
+    using Clock = std::chrono::steady_clock;
+    const auto drawStart = Clock::now();
     renderer_->Draw();
+    const auto presentStart = Clock::now();
     window_->Present(renderer_->canvas());
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
-    frameMs_.push_back(ms);
-    if (!airportFrameMs_.empty() || AirportShown()) airportFrameMs_.push_back(ms);
+    const auto end = Clock::now();
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const double total = ms(frameStart_, end);
+    frameMs_.push_back(total);
+    if (!airportFrameMs_.empty() || AirportShown()) {
+        airportFrameMs_.push_back(total);
+        const auto& drawn = renderer_->lastPhases();
+        airportPhases_.push_back(
+            {eventsMs_, ms(stepStart_, drawStart), drawn.sceneMs, drawn.uiMs, ms(presentStart, end), total});
+    }
     if (options_.screenshotFrame > 0 && frames == options_.screenshotFrame) WriteScreenshot(options_.screenshotFile);
 #else
     (void)frames;
@@ -204,6 +218,49 @@ std::pair<double, double> WindowFrontEnd::MedianAndP99(std::vector<double> ms) {
     return {median, ms[std::max<size_t>(rank, 1) - 1]};
 }
 
+namespace {
+double Rounded(double v) { return std::round(v * 1000.0) / 1000.0; }
+}  // namespace
+
+nlohmann::ordered_json WindowFrontEnd::PhaseFigures(const std::vector<Phases>& frames) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    const std::pair<const char*, double Phases::*> parts[] = {{"events", &Phases::events},
+                                                              {"step", &Phases::step},
+                                                              {"scene", &Phases::scene},
+                                                              {"ui", &Phases::ui},
+                                                              {"present", &Phases::present}};
+    for (const auto& [name, part] : parts) {
+        std::vector<double> ms;
+        ms.reserve(frames.size());
+        for (const Phases& f : frames) ms.push_back(f.*part);
+        const auto [median, p99] = MedianAndP99(std::move(ms));
+        out[name] = {{"median", Rounded(median)}, {"p99", Rounded(p99)}};
+    }
+    return out;
+}
+
+nlohmann::ordered_json WindowFrontEnd::SlowFrames(const std::vector<Phases>& frames) {
+    // A frame slower than one refresh of a 60 Hz screen is a frame the player sees missed.
+    constexpr double kOverMs = 1000.0 / 60.0;
+    constexpr size_t kShown = 10;
+    std::vector<size_t> slow;
+    for (size_t i = 0; i < frames.size(); ++i)
+        if (frames[i].total > kOverMs) slow.push_back(i);
+    std::stable_sort(slow.begin(), slow.end(), [&](size_t a, size_t b) { return frames[a].total > frames[b].total; });
+    nlohmann::ordered_json worst = nlohmann::ordered_json::array();
+    for (size_t i = 0; i < std::min(slow.size(), kShown); ++i) {
+        const Phases& f = frames[slow[i]];
+        worst.push_back({{"frame", slow[i]},
+                         {"ms", Rounded(f.total)},
+                         {"events", Rounded(f.events)},
+                         {"step", Rounded(f.step)},
+                         {"scene", Rounded(f.scene)},
+                         {"ui", Rounded(f.ui)},
+                         {"present", Rounded(f.present)}});
+    }
+    return {{"over_ms", Rounded(kOverMs)}, {"count", slow.size()}, {"slowest", std::move(worst)}};
+}
+
 void WindowFrontEnd::AddToReport(nlohmann::ordered_json& report) const {
     const auto [median, p99] = MedianAndP99(frameMs_);
     auto round = [](double v) { return std::round(v * 1000.0) / 1000.0; };
@@ -211,6 +268,8 @@ void WindowFrontEnd::AddToReport(nlohmann::ordered_json& report) const {
     const auto [airportMedian, airportP99] = MedianAndP99(airportFrameMs_);
     report["airport_frame_ms"] = {
         {"median", round(airportMedian)}, {"p99", round(airportP99)}, {"frames", airportFrameMs_.size()}};
+    report["airport_frame_phases_ms"] = PhaseFigures(airportPhases_);
+    report["airport_slow_frames"] = SlowFrames(airportPhases_);
     std::set<std::string> names;
     if (renderer_) {
         names = renderer_->ui().drawnByLook();

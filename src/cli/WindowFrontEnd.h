@@ -41,6 +41,9 @@ public:
     // "frame_ms": the median and 99th percentile of the frames' whole time (events, the
     // game's step, drawing, upload and present); "airport_frame_ms": the same over the
     // frames from the first one that shows the airport on (the boot and login left out);
+    // "airport_frame_phases_ms": the median and 99th percentile of each part of those frames
+    // (events, the game's step, the scene's drawing, the widgets', upload and present);
+    // "airport_slow_frames": how many of them took over 16.7 ms, and the slowest by part;
     // "fallback_sprites": the sprite and
     // texture names the last picture drew without a picture of their own; "ui_cover": the
     // share of the window the widgets cover opaquely.
@@ -51,6 +54,14 @@ public:
     static nlohmann::ordered_json SceneDrawn(const std::vector<engine::SceneRenderer::Drawn>& drawn);
     // The median and 99th percentile (nearest rank) of the times; zeros for none.
     static std::pair<double, double> MedianAndP99(std::vector<double> ms);
+    // Where a frame's time went, in milliseconds.
+    struct Phases {
+        double events = 0, step = 0, scene = 0, ui = 0, present = 0, total = 0;
+    };
+    // "airport_frame_phases_ms": each part's median and 99th percentile over the frames.
+    static nlohmann::ordered_json PhaseFigures(const std::vector<Phases>& frames);
+    // "airport_slow_frames": the frames over 16.7 ms, counted, and the ten slowest by part.
+    static nlohmann::ordered_json SlowFrames(const std::vector<Phases>& frames);
 
     // The window's renderer: the content's pictures (content/Pictures) and look
     // table and the system's fonts (blocks for text where the build has no window
@@ -77,4 +88,8 @@ private:
     std::vector<double> frameMs_;
     // The frames' times from the first that showed the airport on.
     std::vector<double> airportFrameMs_;
+    std::chrono::steady_clock::time_point stepStart_;
+    double eventsMs_ = 0;
+    // Where each of the airport's frames' time went.
+    std::vector<Phases> airportPhases_;
 };

@@ -449,6 +449,30 @@ TEST(WindowFrontEndReportTest, FrameTimesAreTheMedianAndTheNearestRankNinetyNint
     }
 }
 
+TEST(WindowFrontEndReportTest, SlowFramesAreThoseOverOneRefreshSlowestFirstWithTheirParts) {
+    using P = WindowFrontEnd::Phases;
+    // events, step, scene, ui, present, total
+    std::vector<P> frames = {
+        {0, 1, 2, 3, 4, 10}, {0, 15, 2, 3, 1, 21}, {0, 1, 2, 3, 4, 16.6}, {0, 1, 12, 3, 1, 17}, {0, 1, 300, 3, 1, 305}};
+    for (int i = 0; i < 12; ++i) frames.push_back({0, 1, 2, 3, 4, 20.0 + i});
+    const auto slow = WindowFrontEnd::SlowFrames(frames);
+    EXPECT_DOUBLE_EQ(slow["over_ms"].get<double>(), 16.667);
+    EXPECT_EQ(slow["count"], 15) << "16.6 ms is within one refresh of 60 Hz, 17 ms is not";
+    ASSERT_EQ(slow["slowest"].size(), 10u);
+    EXPECT_EQ(slow["slowest"][0]["frame"], 4);
+    EXPECT_DOUBLE_EQ(slow["slowest"][0]["scene"].get<double>(), 300.0);
+    EXPECT_EQ(slow["slowest"][1]["frame"], 16) << "then 31 ms";
+    for (size_t i = 1; i < slow["slowest"].size(); ++i)
+        EXPECT_GE(slow["slowest"][i - 1]["ms"].get<double>(), slow["slowest"][i]["ms"].get<double>());
+    const auto parts = WindowFrontEnd::PhaseFigures(frames);
+    EXPECT_EQ(parts.size(), 5u);
+    EXPECT_DOUBLE_EQ(parts["step"]["median"].get<double>(), 1.0);
+    EXPECT_DOUBLE_EQ(parts["step"]["p99"].get<double>(), 15.0);
+    EXPECT_DOUBLE_EQ(parts["scene"]["p99"].get<double>(), 300.0);
+    EXPECT_DOUBLE_EQ(parts["present"]["median"].get<double>(), 4.0);
+    EXPECT_EQ(WindowFrontEnd::SlowFrames({})["count"], 0);
+}
+
 #if AIRLINE_HAS_WINDOW
 #include "engine/render/window/SdlWindow.h"
 #include "engine/render/window/TtfGlyphSource.h"

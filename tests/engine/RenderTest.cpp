@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 
 using namespace engine;
@@ -115,6 +116,42 @@ TEST(CanvasTest, FillsBlendByAlphaWithinTheClipAndTheCanvas) {
     cv.Clear(kBlack);
     cv.FillRect({0, 0, 100, 100}, kRed, {-50, -50, 500, 500});  // no write outside the pixels
     EXPECT_EQ(cv.Pixel(9, 9), 0xff0000ffu);
+}
+
+TEST(CanvasTest, EveryBlendRoundsEachChannelToTheNearestOfItsExactMix) {
+    // Over every backdrop (columns) at every alpha (rows): s * a + d * (255 - a) over 255, halves
+    // rounded up, whether the colour comes from a fill, a picture, or a tinted picture.
+    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
+    enum class From { Fill, Picture, TintedPicture };
+    for (const From from : {From::Fill, From::Picture, From::TintedPicture})
+        for (const uint32_t s : {0u, 1u, 64u, 127u, 128u, 200u, 254u, 255u}) {
+            SCOPED_TRACE(static_cast<int>(from) * 1000 + static_cast<int>(s));
+            Canvas cv(256, 256);
+            for (int32_t x = 0; x < 256; ++x) {
+                const float d = static_cast<float>(x) / 255.0f;
+                cv.FillRect({x, 0, 1, 256}, Color(d, 1.0f - d, d, 1.0f), cv.bounds());
+            }
+            for (int32_t y = 0; y < 256; ++y) {
+                const PixelRect row{0, y, 256, 1};
+                const float c = static_cast<float>(s) / 255.0f, a = static_cast<float>(y) / 255.0f;
+                if (from == From::Fill) {
+                    cv.FillRect(row, Color(c, c, 1.0f - c, a), cv.bounds());
+                    continue;
+                }
+                const Picture p{1, 1, {s | s << 8 | (255 - s) << 16 | static_cast<uint32_t>(y) << 24}};
+                cv.DrawPicture(p, row, 0, from == From::Picture ? Color::White() : Color(0.5f, 1.0f, 1.0f, 1.0f),
+                               cv.bounds());
+            }
+            size_t wrong = 0;
+            for (uint32_t a = 0; a < 256; ++a)
+                for (uint32_t d = 0; d < 256; ++d) {
+                    const uint32_t r = from == From::TintedPicture ? (s * 128 + 127) / 255 : s;
+                    const uint32_t expected =
+                        mix(r, d, a) | mix(s, 255 - d, a) << 8 | mix(255 - s, d, a) << 16 | 0xff000000u;
+                    wrong += cv.Pixel(static_cast<int32_t>(d), static_cast<int32_t>(a)) != expected;
+                }
+            EXPECT_EQ(wrong, 0u);
+        }
 }
 
 TEST(CanvasTest, APictureLaidOnFourCornersLandsTurnedAndAFoldedShapeDrawsNothing) {
@@ -519,6 +556,106 @@ TEST_F(SceneRendererTest, AGroundPictureKeptFromFrameToFrameFollowsItsObjectTheD
         }
         ASSERT_EQ(scene.drawn().size(), 1u);
         EXPECT_TRUE(scene.drawn()[0].pictured);
+    }
+    UIRoot::SetScreenSize(100, 100);
+}
+
+namespace {
+// Each picture a gradient over its size; a file that says "see-through" gives half-covering pixels.
+class GradientDecoder : public PictureDecoder {
+public:
+    std::optional<Picture> Decode(const std::string& bytes, const std::string&, int32_t w, int32_t h) override {
+        const uint32_t alpha = bytes.find("see-through") != std::string::npos ? 0x80u : 0xffu;
+        Picture p{w, h, {}};
+        for (int32_t y = 0; y < h; ++y)
+            for (int32_t x = 0; x < w; ++x)
+                p.pixels.push_back(static_cast<uint32_t>(x * 255 / w) | static_cast<uint32_t>(y * 255 / h) << 8 |
+                                   0x40u << 16 | alpha << 24);
+        return p;
+    }
+};
+}  // namespace
+
+TEST_F(SceneRendererTest, TheGroundDrawnAgainFromWhatItKeptIsTheGroundDrawnAfresh) {
+    UIRoot::SetScreenSize(120, 120);
+    // Looking down at a slant, so that each picture is laid through the perspective.
+    AddTemplate("Scenes/Slant", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 12, -9], "euler": [55, 0, 0],
+         "components": [{"type": "Camera", "props": {"fieldOfView": 60}}]},
+        {"name": "floor"}, {"name": "zone", "pos": [-1, 0, 1]}, {"name": "desk", "pos": [2, 0, -2]},
+        {"name": "plate", "pos": [-3, 0, -3]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Slant"), nullptr);
+    Frames(1);
+    GameObject* camera = GameObject::FindInScene("Main Camera");
+    ASSERT_NE(camera, nullptr);
+    fs->CreateDirectories("/pics/scene");
+    for (const char* name : {"floor", "desk", "plate"})
+        fs->WriteAll(std::string("/pics/scene/") + name + ".svg", R"(<svg viewBox="0 0 40 40"></svg>)");
+    fs->WriteAll("/pics/scene/zone.svg", R"(<svg viewBox="0 0 40 20"><!-- see-through --></svg>)");
+    PictureBook book(*fs, "/pics", std::make_unique<GradientDecoder>());
+    LookTable looks;
+    // What the world holds at a step: where the camera is, how far the desk's bar is, the zone's turn, the light.
+    float cameraX = 0.0f, progress = 0.2f, zoneYaw = 30.0f, light = 1.0f, deskX = 2.0f;
+    auto describe = [&](const GameObject* go, SceneDrawing& d) {
+        const std::string& n = go->name();
+        if (n != "floor" && n != "zone" && n != "desk" && n != "plate") return false;
+        d.centre = go->transform()->position();
+        d.picture = "scene/" + n;
+        d.size = n == "floor" ? Vector3(20, 0, 20) : n == "zone" ? Vector3(6, 0, 4) : Vector3(2, 0, 1.5f);
+        if (n == "zone") d.yaw = zoneYaw;
+        if (n == "desk") {
+            d.centre.x = deskX;
+            d.progress = progress;
+            d.yaw = 15.0f;
+        }
+        return true;
+    };
+    SceneRenderer kept(looks);
+    kept.pictures = &book;
+    kept.describe = describe;
+    kept.daylight = [&] { return light; };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}},
+        {"nothing changed", [] {}},
+        {"the desk's bar fills", [&] { progress = 0.5f; }},
+        {"and fills again", [&] { progress = 0.8f; }},
+        {"the camera moves", [&] { cameraX = 0.5f; }},
+        {"and moves on", [&] { cameraX = 1.0f; }},
+        {"and stops", [] {}},
+        {"the bar fills after the move", [&] { progress = 0.9f; }},
+        {"the desk moves alone", [&] { deskX = 2.5f; }},
+        {"and stays", [] {}},
+        {"the zone under the desk turns", [&] { zoneYaw = 40.0f; }},
+        {"the bar fills once more", [&] { progress = 0.3f; }},
+        {"the light dims", [&] { light = 0.6f; }},
+        {"the bar fills in the dim", [&] { progress = 0.7f; }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        camera->transform()->SetPosition(Vector3(cameraX, 12, -9));
+        Canvas drawn(120, 120);
+        kept.Draw(drawn);
+        SceneRenderer fresh(looks);
+        fresh.pictures = &book;
+        fresh.describe = describe;
+        fresh.daylight = [&] { return light; };
+        Canvas expected(120, 120);
+        fresh.Draw(expected);
+        ASSERT_EQ(kept.drawn().size(), 4u);
+        for (size_t i = 0; i < kept.drawn().size(); ++i) {
+            EXPECT_EQ(kept.drawn()[i].rect, fresh.drawn()[i].rect) << i;
+            EXPECT_TRUE(kept.drawn()[i].pictured) << i;
+        }
+        size_t differ = 0;
+        for (int32_t y = 0; y < 120; ++y)
+            for (int32_t x = 0; x < 120; ++x) differ += drawn.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(differ, 0u) << "pixels unlike the fresh drawing";
     }
     UIRoot::SetScreenSize(100, 100);
 }

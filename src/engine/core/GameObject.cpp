@@ -149,16 +149,23 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
+    // Segment by segment in place: the window asks this of every object each frame.
     const GameObject* g = this;
-    for (auto seg : Segments(path)) {
-        const GameObject* next = nullptr;
-        for (auto& c : g->children_)
-            if (c->name_ == seg) {
-                next = c.get();
-                break;
-            }
-        if (!next) return nullptr;
-        g = next;
+    for (std::size_t i = 0; i <= path.size();) {
+        std::size_t j = path.find('/', i);
+        if (j == std::string_view::npos) j = path.size();
+        if (j > i) {
+            const std::string_view seg = path.substr(i, j - i);
+            const GameObject* next = nullptr;
+            for (auto& c : g->children_)
+                if (c->name_ == seg) {
+                    next = c.get();
+                    break;
+                }
+            if (!next) return nullptr;
+            g = next;
+        }
+        i = j + 1;
     }
     return g == this ? nullptr : const_cast<GameObject*>(g);
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -46,12 +50,19 @@ void Canvas::Clear(const Color& c) {
 void Canvas::FillRect(const PixelRect& r, const Color& c, const PixelRect& clip) {
     const PixelRect d = r.Intersect(clip).Intersect(bounds());
     if (d.empty()) return;
-    const uint32_t cr = Channel(c.r), cg = Channel(c.g), cb = Channel(c.b), ca = Channel(c.a);
-    if (ca == 0) return;
-    for (int32_t y = d.y; y < d.y + d.h; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        for (int32_t x = d.x; x < d.x + d.w; ++x) Blend(row[x], cr, cg, cb, ca);
+    const uint32_t s = Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | Channel(c.a) << 24;
+    for (int32_t y = d.y; y < d.y + d.h; ++y) BlendRun(pixels_.data() + static_cast<size_t>(y) * width_ + d.x, d.w, s);
+}
+
+void Canvas::BlendRun(uint32_t* dst, int32_t n, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 0 || n <= 0) return;
+    if (a == 255) {
+        std::fill(dst, dst + n, s);
+        return;
     }
+    const uint32_t rbA = (s & 0x00ff00ffu) * a + 0x007f007fu, gA = (s >> 8 & 0xffu) * a + 0x7fu, inv = 255 - a;
+    for (int32_t i = 0; i < n; ++i) dst[i] = Over(dst[i], rbA, gA, inv);
 }
 
 void Canvas::StrokeRect(const PixelRect& r, const Color& c, int32_t t, const PixelRect& clip) {
@@ -66,7 +77,8 @@ void Canvas::StrokeRect(const PixelRect& r, const Color& c, int32_t t, const Pix
 void Canvas::FillEllipse(const PixelRect& r, const Color& c, const PixelRect& clip) {
     const PixelRect d = r.Intersect(clip).Intersect(bounds());
     if (d.empty()) return;
-    const uint32_t cr = Channel(c.r), cg = Channel(c.g), cb = Channel(c.b), ca = Channel(c.a);
+    const uint32_t s = Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | Channel(c.a) << 24;
+    if (s >> 24 == 0) return;
     const float cx = static_cast<float>(r.x) + static_cast<float>(r.w) * 0.5f;
     const float cy = static_cast<float>(r.y) + static_cast<float>(r.h) * 0.5f;
     const float rx = static_cast<float>(r.w) * 0.5f, ry = static_cast<float>(r.h) * 0.5f;
@@ -75,7 +87,7 @@ void Canvas::FillEllipse(const PixelRect& r, const Color& c, const PixelRect& cl
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
         for (int32_t x = d.x; x < d.x + d.w; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f - cx) / rx;
-            if (dx * dx + dy * dy <= 1.0f) Blend(row[x], cr, cg, cb, ca);
+            if (dx * dx + dy * dy <= 1.0f) BlendPacked(row[x], s);
         }
     }
 }
@@ -117,32 +129,32 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
     // The border keeps its size, but never more than half the rectangle.
     const int32_t dbx = std::min(bx, r.w / 2), dby = std::min(by, r.h / 2);
     const uint32_t tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
-    std::vector<int32_t> cols(static_cast<size_t>(d.w));
+    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    // Stretched, a picture pixel covers a run of the row: each run is tinted and blended as one colour.
+    runs_.clear();
     for (int32_t x = 0; x < d.w; ++x) {
         const int32_t off = d.x + x - r.x;
-        cols[static_cast<size_t>(x)] = border > 0
+        const int32_t col = border > 0
             ? SliceSample(off, r.w, p.width, bx, dbx)
             : std::min(p.width - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.width / r.w));
+        if (runs_.empty() || runs_.back().first != col) runs_.emplace_back(col, 0);
+        ++runs_.back().second;
     }
-    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    auto tinted = [&](uint32_t s) {
+        return ((s & 0xff) * tr + 127) / 255 | ((s >> 8 & 0xff) * tg + 127) / 255 << 8 |
+            ((s >> 16 & 0xff) * tb + 127) / 255 << 16 | ((s >> 24) * ta + 127) / 255 << 24;
+    };
     for (int32_t y = d.y; y < d.y + d.h; ++y) {
         const int32_t off = y - r.y;
         const int32_t sy = border > 0
             ? SliceSample(off, r.h, p.height, by, dby)
             : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
         const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * p.width;
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        if (plain) {
-            // Untinted, the picture's own pixels: no channel to scale.
-            for (int32_t x = 0; x < d.w; ++x) BlendPacked(row[d.x + x], src[cols[static_cast<size_t>(x)]]);
-            continue;
-        }
-        for (int32_t x = 0; x < d.w; ++x) {
-            const uint32_t s = src[cols[static_cast<size_t>(x)]];
-            const uint32_t a = ((s >> 24) * ta + 127) / 255;
-            if (a == 0) continue;
-            Blend(row[d.x + x], ((s & 0xff) * tr + 127) / 255, ((s >> 8 & 0xff) * tg + 127) / 255,
-                  ((s >> 16 & 0xff) * tb + 127) / 255, a);
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + d.x;
+        for (const auto& [col, n] : runs_) {
+            if (n == 1) BlendPacked(*row, plain ? src[col] : tinted(src[col]));
+            else BlendRun(row, n, plain ? src[col] : tinted(src[col]));
+            row += n;
         }
     }
 }
@@ -158,17 +170,115 @@ bool KeepNonNegative(double k, double m, double& lo, double& hi) {
 }
 }  // namespace
 
-Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& within,
-                          PixelRect& at) {
-    at = {};
+namespace {
+// One row of the shape's inverse map: w, u times w and v times w are G, A and D times the
+// pixel's x plus mw, mu and mv; the picture is pw x ph, the last column and row given.
+struct RowMap {
+    double G, A, D, mw, mu, mv, pw, ph;
+    int32_t lastX, lastY, width;
+};
+
+// The picture pixel (row-major index, or -1 outside the shape) of pixels i..n-1 of a row from xa on.
+void RowIndicesFrom(const RowMap& k, int32_t xa, int32_t i, int32_t n, int32_t* at) {
+    for (; i < n; ++i) {
+        const double px = (xa + i) + 0.5;
+        const double w = k.G * px + k.mw;
+        const double inv = 1.0 / w;
+        const double u = (k.A * px + k.mu) * inv, v = (k.D * px + k.mv) * inv;
+        const bool inside = std::fabs(w) >= 1e-12 && u >= 0.0 && v >= 0.0 && u < 1.0 && v < 1.0;
+        const int32_t sx = std::min(k.lastX, static_cast<int32_t>((inside ? u : 0.0) * k.pw));
+        const int32_t sy = std::min(k.lastY, static_cast<int32_t>((inside ? v : 0.0) * k.ph));
+        at[i] = inside ? sy * k.width + sx : -1;
+    }
+}
+
+#if defined(__x86_64__)
+// Several pixels a step, with the very operations of the one-pixel step above, so the same
+// pixels come out: the truncated sample is capped in doubles (the same as capping the truncated
+// integer, the sample being at least 0), and the index is exact in a double.
+int32_t RowIndicesSse2(const RowMap& k, int32_t xa, int32_t n, int32_t* at) {
+    const __m128d G = _mm_set1_pd(k.G), A = _mm_set1_pd(k.A), D = _mm_set1_pd(k.D);
+    const __m128d mw = _mm_set1_pd(k.mw), mu = _mm_set1_pd(k.mu), mv = _mm_set1_pd(k.mv);
+    const __m128d one = _mm_set1_pd(1.0), zero = _mm_setzero_pd(), tiny = _mm_set1_pd(1e-12), none = _mm_set1_pd(-1.0);
+    const __m128d noSign = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d pw = _mm_set1_pd(k.pw), ph = _mm_set1_pd(k.ph), lastX = _mm_set1_pd(k.lastX),
+                  lastY = _mm_set1_pd(k.lastY), width = _mm_set1_pd(k.width), step = _mm_set1_pd(2.0);
+    __m128d px = _mm_set_pd(xa + 1.5, xa + 0.5);
+    int32_t i = 0;
+    for (; i + 1 < n; i += 2, px = _mm_add_pd(px, step)) {
+        const __m128d w = _mm_add_pd(_mm_mul_pd(G, px), mw);
+        const __m128d inv = _mm_div_pd(one, w);
+        const __m128d u = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(A, px), mu), inv);
+        const __m128d v = _mm_mul_pd(_mm_add_pd(_mm_mul_pd(D, px), mv), inv);
+        __m128d inside = _mm_cmpge_pd(_mm_and_pd(w, noSign), tiny);
+        inside = _mm_and_pd(inside, _mm_and_pd(_mm_cmpge_pd(u, zero), _mm_cmpge_pd(v, zero)));
+        inside = _mm_and_pd(inside, _mm_and_pd(_mm_cmplt_pd(u, one), _mm_cmplt_pd(v, one)));
+        const __m128d sx = _mm_cvtepi32_pd(_mm_cvttpd_epi32(_mm_min_pd(_mm_mul_pd(_mm_and_pd(inside, u), pw), lastX)));
+        const __m128d sy = _mm_cvtepi32_pd(_mm_cvttpd_epi32(_mm_min_pd(_mm_mul_pd(_mm_and_pd(inside, v), ph), lastY)));
+        const __m128d index = _mm_add_pd(_mm_mul_pd(sy, width), sx);
+        const __m128d chosen = _mm_or_pd(_mm_and_pd(inside, index), _mm_andnot_pd(inside, none));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at + i), _mm_cvttpd_epi32(chosen));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) int32_t RowIndicesAvx2(const RowMap& k, int32_t xa, int32_t n, int32_t* at) {
+    const __m256d G = _mm256_set1_pd(k.G), A = _mm256_set1_pd(k.A), D = _mm256_set1_pd(k.D);
+    const __m256d mw = _mm256_set1_pd(k.mw), mu = _mm256_set1_pd(k.mu), mv = _mm256_set1_pd(k.mv);
+    const __m256d one = _mm256_set1_pd(1.0), zero = _mm256_setzero_pd(), tiny = _mm256_set1_pd(1e-12),
+                  none = _mm256_set1_pd(-1.0);
+    const __m256d noSign = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d pw = _mm256_set1_pd(k.pw), ph = _mm256_set1_pd(k.ph), lastX = _mm256_set1_pd(k.lastX),
+                  lastY = _mm256_set1_pd(k.lastY), width = _mm256_set1_pd(k.width), step = _mm256_set1_pd(4.0);
+    __m256d px = _mm256_set_pd(xa + 3.5, xa + 2.5, xa + 1.5, xa + 0.5);
+    int32_t i = 0;
+    for (; i + 3 < n; i += 4, px = _mm256_add_pd(px, step)) {
+        const __m256d w = _mm256_add_pd(_mm256_mul_pd(G, px), mw);
+        const __m256d inv = _mm256_div_pd(one, w);
+        const __m256d u = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(A, px), mu), inv);
+        const __m256d v = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(D, px), mv), inv);
+        __m256d inside = _mm256_cmp_pd(_mm256_and_pd(w, noSign), tiny, _CMP_GE_OQ);
+        inside = _mm256_and_pd(inside,
+                               _mm256_and_pd(_mm256_cmp_pd(u, zero, _CMP_GE_OQ), _mm256_cmp_pd(v, zero, _CMP_GE_OQ)));
+        inside =
+            _mm256_and_pd(inside, _mm256_and_pd(_mm256_cmp_pd(u, one, _CMP_LT_OQ), _mm256_cmp_pd(v, one, _CMP_LT_OQ)));
+        const __m256d sx =
+            _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(_mm256_min_pd(_mm256_mul_pd(_mm256_and_pd(inside, u), pw), lastX)));
+        const __m256d sy =
+            _mm256_cvtepi32_pd(_mm256_cvttpd_epi32(_mm256_min_pd(_mm256_mul_pd(_mm256_and_pd(inside, v), ph), lastY)));
+        const __m256d index = _mm256_add_pd(_mm256_mul_pd(sy, width), sx);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i),
+                         _mm256_cvttpd_epi32(_mm256_blendv_pd(none, index, inside)));
+    }
+    return i;
+}
+#endif
+
+void RowIndices(const RowMap& k, int32_t xa, int32_t n, int32_t* at) {
+    int32_t i = 0;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    i = avx2 ? RowIndicesAvx2(k, xa, n, at) : RowIndicesSse2(k, xa, n, at);
+#endif
+    RowIndicesFrom(k, xa, i, n, at);
+}
+}  // namespace
+
+namespace {
+// The picture's pixels on the shape, row by row: `row(y, x0, n, at)` for each row of the part
+// of the shape's box within `within`, with the picture pixel (an index, or -1 for none) of
+// each of the n canvas pixels from x0 on. False (and no row) when the shape shows nothing.
+template <class Row>
+bool QuadRows(const Picture& p, const PixelPoint (&q)[4], const PixelRect& within, PixelRect& dst, Row&& row) {
+    dst = {};
     if (p.width <= 0 || p.height <= 0 || p.pixels.size() < static_cast<size_t>(p.width) * static_cast<size_t>(p.height))
-        return {};
+        return false;
     // The projective map of the unit square onto the shape, (u, v) -> (x, y), then its inverse.
     const double x0 = q[0].x, y0 = q[0].y, x1 = q[1].x, y1 = q[1].y, x2 = q[2].x, y2 = q[2].y, x3 = q[3].x, y3 = q[3].y;
     const double dx1 = x1 - x2, dx2 = x3 - x2, dx3 = x0 - x1 + x2 - x3;
     const double dy1 = y1 - y2, dy2 = y3 - y2, dy3 = y0 - y1 + y2 - y3;
     const double den = dx1 * dy2 - dx2 * dy1;
-    if (std::fabs(den) < 1e-9) return {};
+    if (std::fabs(den) < 1e-9) return false;
     const double g = (dx3 * dy2 - dx2 * dy3) / den, h = (dx1 * dy3 - dx3 * dy1) / den;
     const double a = x1 - x0 + g * x1, b = x3 - x0 + h * x3, c = x0;
     const double d = y1 - y0 + g * y1, e = y3 - y0 + h * y3, f = y0;
@@ -176,22 +286,23 @@ Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Colo
     const double A = e - f * h, B = c * h - b, C = b * f - c * e;
     const double D = f * g - d, E = a - c * g, F = c * d - a * f;
     const double G = d * h - e * g, H = b * g - a * h, I = a * e - b * d;
-    if (std::fabs(I) < 1e-12 && std::fabs(G) < 1e-12 && std::fabs(H) < 1e-12) return {};
+    if (std::fabs(I) < 1e-12 && std::fabs(G) < 1e-12 && std::fabs(H) < 1e-12) return false;
     ScreenBounds box;
     for (const PixelPoint& pt : q) box.Add(pt.x, pt.y);
     const PixelRect r{static_cast<int32_t>(std::floor(box.x0)), static_cast<int32_t>(std::floor(box.y0)),
                       static_cast<int32_t>(std::ceil(box.x1)) - static_cast<int32_t>(std::floor(box.x0)),
                       static_cast<int32_t>(std::ceil(box.y1)) - static_cast<int32_t>(std::floor(box.y0))};
-    const PixelRect dst = r.Intersect(within);
-    if (dst.empty()) return {};
-    Picture out{dst.w, dst.h, std::vector<uint32_t>(static_cast<size_t>(dst.w) * static_cast<size_t>(dst.h), 0u)};
-    at = dst;
+    dst = r.Intersect(within);
+    if (dst.empty()) {
+        dst = {};
+        return false;
+    }
     // w keeps one sign inside the shape (no point of it lies at infinity): that of its middle.
     const double mx = (x0 + x1 + x2 + x3) * 0.25, my = (y0 + y1 + y2 + y3) * 0.25;
     const double sw = G * mx + H * my + I < 0.0 ? -1.0 : 1.0;
-    const uint32_t tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
-    const bool plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
     const double pw = p.width, ph = p.height;
+    const int32_t lastX = p.width - 1, lastY = p.height - 1;
+    std::vector<int32_t> at(static_cast<size_t>(dst.w));
     for (int32_t y = dst.y; y < dst.y + dst.h; ++y) {
         const double py = y + 0.5;
         // u, v and w along the row are k * x + m; each of 0 <= u < 1, 0 <= v < 1 and w > 0,
@@ -206,29 +317,63 @@ Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Colo
         // One pixel of slack each side: the exact test below decides the edge pixels.
         const int32_t xa = std::max(dst.x, static_cast<int32_t>(std::floor(lo - 0.5)) - 1);
         const int32_t xb = std::min(dst.x + dst.w - 1, static_cast<int32_t>(std::ceil(hi - 0.5)) + 1);
-        uint32_t* row = out.pixels.data() + static_cast<size_t>(y - dst.y) * dst.w;
-        for (int32_t x = xa; x <= xb; ++x) {
-            const double px = x + 0.5;
-            const double w = G * px + mw;
-            if (std::fabs(w) < 1e-12) continue;
-            const double inv = 1.0 / w;
-            const double u = (A * px + mu) * inv, v = (D * px + mv) * inv;
-            if (u < 0.0 || v < 0.0 || u >= 1.0 || v >= 1.0) continue;
-            const auto sx = std::min(p.width - 1, static_cast<int32_t>(u * pw));
-            const auto sy = std::min(p.height - 1, static_cast<int32_t>(v * ph));
-            const uint32_t s = p.pixels[static_cast<size_t>(sy) * p.width + sx];
-            row[x - dst.x] = plain ? s
-                                   : ((s & 0xff) * tr + 127) / 255 | ((s >> 8 & 0xff) * tg + 127) / 255 << 8 |
-                    ((s >> 16 & 0xff) * tb + 127) / 255 << 16 | ((s >> 24) * ta + 127) / 255 << 24;
+        if (xb < xa) continue;
+        const int32_t n = xb - xa + 1;
+        const RowMap k{G, A, D, mw, mu, mv, pw, ph, lastX, lastY, p.width};
+        RowIndices(k, xa, n, at.data());
+        row(y, xa, n, at.data());
+    }
+    return true;
+}
+
+// A picture pixel times the tint, channel by channel, from a table per channel.
+struct Tint {
+    bool plain = true;
+    uint32_t r[256], g[256], b[256], a[256];
+    explicit Tint(const Color& tint) {
+        const uint32_t tr = Channel(tint.r), tg = Channel(tint.g), tb = Channel(tint.b), ta = Channel(tint.a);
+        plain = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+        if (plain) return;
+        for (uint32_t c = 0; c < 256; ++c) {
+            r[c] = (c * tr + 127) / 255;
+            g[c] = (c * tg + 127) / 255 << 8;
+            b[c] = (c * tb + 127) / 255 << 16;
+            a[c] = (c * ta + 127) / 255 << 24;
         }
     }
+    uint32_t operator()(uint32_t s) const {
+        return plain ? s : r[s & 0xff] | g[s >> 8 & 0xff] | b[s >> 16 & 0xff] | a[s >> 24];
+    }
+};
+}  // namespace
+
+Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& within,
+                          PixelRect& at) {
+    Picture out;
+    const Tint times(tint);
+    const uint32_t* src = p.pixels.data();
+    QuadRows(p, q, within, at, [&](int32_t y, int32_t x0, int32_t n, const int32_t* from) {
+        if (out.pixels.empty())
+            out = {at.w, at.h, std::vector<uint32_t>(static_cast<size_t>(at.w) * static_cast<size_t>(at.h), 0u)};
+        uint32_t* row = out.pixels.data() + static_cast<size_t>(y - at.y) * at.w + (x0 - at.x);
+        for (int32_t i = 0; i < n; ++i)
+            if (from[i] >= 0) row[i] = times(src[from[i]]);
+    });
+    if (out.pixels.empty() && !at.empty())
+        out = {at.w, at.h, std::vector<uint32_t>(static_cast<size_t>(at.w) * static_cast<size_t>(at.h), 0u)};
     return out;
 }
 
 void Canvas::DrawPictureOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& clip) {
+    // Blended as it is laid: the same pixels as laying it first and drawing that.
+    const Tint times(tint);
+    const uint32_t* src = p.pixels.data();
     PixelRect at;
-    const Picture laid = LayOnQuad(p, q, tint, clip.Intersect(bounds()), at);
-    if (!at.empty()) DrawPicture(laid, at, 0, Color::White(), clip);
+    QuadRows(p, q, clip.Intersect(bounds()), at, [&](int32_t y, int32_t x0, int32_t n, const int32_t* from) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + x0;
+        for (int32_t i = 0; i < n; ++i)
+            if (from[i] >= 0) BlendPacked(row[i], times(src[from[i]]));
+    });
 }
 
 uint32_t Canvas::Pixel(int32_t x, int32_t y) const {

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -88,26 +89,40 @@ public:
     std::vector<uint8_t> RgbaBytes() const;
 
 private:
+    // A colour whose channels were already multiplied by its alpha (plus the rounding half:
+    // red and blue in one word, see Over) over the pixel, `inv` being 255 minus the alpha.
+    static uint32_t Over(uint32_t dst, uint32_t rbA, uint32_t gA, uint32_t inv);
+    // One packed colour (0xAABBGGRR, not premultiplied) over `n` pixels in a row.
+    static void BlendRun(uint32_t* dst, int32_t n, uint32_t s);
     void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const;
     // A packed picture pixel (0xAABBGGRR, not premultiplied) over the pixel.
     void BlendPacked(uint32_t& dst, uint32_t s) const;
     int32_t width_ = 1, height_ = 1;
     std::vector<uint32_t> pixels_;
+    // A row's picture columns, as runs (column, pixels): kept to spare an allocation a picture.
+    std::vector<std::pair<int32_t, int32_t>> runs_;
 };
 
 // Inline: every fill and picture calls them once a pixel.
+//
+// Each channel is (s * a + d * (255 - a) + 127) / 255. Red and blue share one word, a
+// 16-bit field each (no field passes 255 * 255 + 127, so none carries into the next), and
+// x / 255 is (x + 1 + (x >> 8)) >> 8 for every x below 65535: exact, with no division.
+inline uint32_t Canvas::Over(uint32_t dst, uint32_t rbA, uint32_t gA, uint32_t inv) {
+    uint32_t rb = rbA + (dst & 0x00ff00ffu) * inv;
+    uint32_t g = gA + (dst >> 8 & 0xffu) * inv;
+    rb = (rb + 0x00010001u + (rb >> 8 & 0x00ff00ffu)) >> 8 & 0x00ff00ffu;
+    g = (g + 1u + (g >> 8)) >> 8;
+    return rb | g << 8 | 0xff000000u;
+}
+
 inline void Canvas::Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) const {
     if (a == 0) return;
     if (a >= 255) {
         dst = r | g << 8 | b << 16 | 0xff000000u;
         return;
     }
-    const uint32_t inv = 255 - a;
-    const uint32_t dr = dst & 0xff, dg = dst >> 8 & 0xff, db = dst >> 16 & 0xff;
-    const uint32_t nr = (r * a + dr * inv + 127) / 255;
-    const uint32_t ng = (g * a + dg * inv + 127) / 255;
-    const uint32_t nb = (b * a + db * inv + 127) / 255;
-    dst = nr | ng << 8 | nb << 16 | 0xff000000u;
+    dst = Over(dst, (r | b << 16) * a + 0x007f007fu, g * a + 0x7fu, 255 - a);
 }
 
 inline void Canvas::BlendPacked(uint32_t& dst, uint32_t s) const {
@@ -117,7 +132,7 @@ inline void Canvas::BlendPacked(uint32_t& dst, uint32_t s) const {
         dst = s;
         return;
     }
-    Blend(dst, s & 0xff, s >> 8 & 0xff, s >> 16 & 0xff, a);
+    dst = Over(dst, (s & 0x00ff00ffu) * a + 0x007f007fu, (s >> 8 & 0xffu) * a + 0x7fu, 255 - a);
 }
 
 }  // namespace engine

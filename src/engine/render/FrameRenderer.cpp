@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIRoot.h"
 
+#include <chrono>
 #include <cstdlib>
 
 namespace engine {
@@ -20,8 +21,14 @@ void FrameRenderer::Draw() {
     const Vector2 s = UIRoot::ScreenSize();
     const int32_t w = static_cast<int32_t>(s.x), h = static_cast<int32_t>(s.y);
     if (canvas_.width() != w || canvas_.height() != h) canvas_.Resize(w, h);
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
     scene_.Draw(canvas_);
+    const auto t1 = Clock::now();
     ui_.Draw(canvas_);
+    const auto t2 = Clock::now();
+    phases_.sceneMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    phases_.uiMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
 }
 
 }  // namespace engine

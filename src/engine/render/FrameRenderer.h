@@ -20,6 +20,11 @@ public:
 
     // Draws at the screen's size (UIRoot::ScreenSize); the canvas follows it.
     void Draw();
+    // How long the last Draw spent on the scene and on the widget trees, in milliseconds.
+    struct Phases {
+        double sceneMs = 0.0, uiMs = 0.0;
+    };
+    const Phases& lastPhases() const { return phases_; }
     const Canvas& canvas() const { return canvas_; }
     // The share of the screen that the widget trees cover opaquely (what hides the scene):
     // the widgets drawn over black and over white, the pixels that come out alike.
@@ -37,6 +42,7 @@ private:
     SceneRenderer scene_;
     UIRenderer ui_;
     Canvas canvas_;
+    Phases phases_;
 };
 
 }  // namespace engine

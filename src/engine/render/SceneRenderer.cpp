@@ -99,7 +99,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                             bool describedOnly) {
     if (!go->activeSelf() || go->GetComponent<UIRoot>()) return;
     const bool seen = (cam.cullingMask & (1 << (go->layer() & 31))) != 0;
-    const Vector3 camPos = cam.transform()->position();
+    const Vector3& camPos = camPos_;
     if (seen && describe) {
         SceneDrawing d;
         if (describe(go, d)) {
@@ -213,6 +213,35 @@ void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t si
     canvas.DrawMask(x, y, m, c, all);
 }
 
+const Picture* SceneRenderer::GroundPicture(const std::string& name, const PixelPoint (&q)[4]) {
+    const std::optional<PictureBook::Info> info = pictures->Describe(name);
+    if (!info) return nullptr;
+    // Decoded at about the size it covers, its own aspect kept, so neither side is short of pixels.
+    constexpr float kMaxSide = 2048.0f;
+    float w = std::max(Distance(q[0], q[1]), Distance(q[3], q[2]));
+    float h = std::max(Distance(q[0], q[3]), Distance(q[1], q[2]));
+    if (info->width > 0 && info->height > 0) {
+        const float k = std::max(w / info->width, h / info->height);
+        w = info->width * k;
+        h = info->height * k;
+    }
+    const float fit = std::min(1.0f, kMaxSide / std::max({w, h, 1.0f}));
+    return pictures->Get(name, std::max(1, static_cast<int32_t>(std::lround(w * fit))),
+                         std::max(1, static_cast<int32_t>(std::lround(h * fit))));
+}
+
+void SceneRenderer::LayOneStill() {
+    // On a frame that drew the ground again whole from its picture, one picture drawn straight
+    // while it moved and still now is laid and kept, so the next redraw of the ground finds it.
+    const auto still = std::find_if(laid_.begin(), laid_.end(), [](const Laid& l) { return l.direct && l.ground; });
+    if (still == laid_.end() || !pictures) return;
+    const Picture* p = GroundPicture(still->name, still->quad);
+    if (!p) return;
+    still->pixels = Canvas::LayOnQuad(*p, still->quad, Color(still->light, still->light, still->light, 1.0f),
+                                      {0, 0, still->canvasW, still->canvasH}, still->at);
+    still->direct = false;
+}
+
 bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light) {
     if (!pictures || name.empty() || !item.hasQuad) return false;
     // Laid once where it lies and drawn again from there while it stays put: most of the
@@ -224,30 +253,41 @@ bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, c
             std::equal(std::begin(l.quad), std::end(l.quad), std::begin(item.quad),
                        [](const PixelPoint& a, const PixelPoint& b) { return a.x == b.x && a.y == b.y; });
     };
-    if (auto it = std::find_if(laid_.begin(), laid_.end(), same); it != laid_.end()) {
-        it->used = true;
-        if (!it->at.empty()) canvas.DrawPicture(it->pixels, it->at, 0, Color::White(), canvas.bounds());
+    auto found = std::find_if(laid_.begin(), laid_.end(), same);
+    if (found != laid_.end() && !found->direct) {
+        found->used = true;
+        if (!found->at.empty()) canvas.DrawPicture(found->pixels, found->at, 0, Color::White(), canvas.bounds());
         return true;
     }
-    const std::optional<PictureBook::Info> info = pictures->Describe(name);
-    if (!info) return false;
-    // Decoded at about the size it covers, its own aspect kept, so neither side is short of pixels.
-    constexpr float kMaxSide = 2048.0f;
     const PixelPoint(&q)[4] = item.quad;
-    float w = std::max(Distance(q[0], q[1]), Distance(q[3], q[2]));
-    float h = std::max(Distance(q[0], q[3]), Distance(q[1], q[2]));
-    if (info->width > 0 && info->height > 0) {
-        const float k = std::max(w / info->width, h / info->height);
-        w = info->width * k;
-        h = info->height * k;
-    }
-    const float fit = std::min(1.0f, kMaxSide / std::max({w, h, 1.0f}));
-    const Picture* p = pictures->Get(name, std::max(1, static_cast<int32_t>(std::lround(w * fit))),
-                                     std::max(1, static_cast<int32_t>(std::lround(h * fit))));
+    const Picture* p = GroundPicture(name, q);
     if (!p) return false;
+    const Color tint(light, light, light, 1.0f);
+    // Moved since the last frame (the camera or the thing itself): likely to move again, so it
+    // is drawn straight through the camera and nothing is kept; once it stays put it is laid and kept.
+    if (found == laid_.end()) {
+        const auto moved = std::find_if(laid_.begin(), laid_.end(), [&](const Laid& l) {
+            return !l.used && l.object == item.object && l.name == name;
+        });
+        if (moved != laid_.end()) {
+            canvas.DrawPictureOnQuad(*p, q, tint, canvas.bounds());
+            std::copy(std::begin(q), std::end(q), std::begin(moved->quad));
+            moved->light = light;
+            moved->canvasW = canvas.width();
+            moved->canvasH = canvas.height();
+            moved->at = {};
+            moved->pixels = {};
+            moved->used = true;
+            moved->ground = item.tier == 0;
+            moved->direct = true;
+            return true;
+        }
+    } else {
+        laid_.erase(found);
+    }
     Laid l{item.object, name,          {q[0], q[1], q[2], q[3]}, light, canvas.width(), canvas.height(), {}, {},
            true,        item.tier == 0};
-    l.pixels = Canvas::LayOnQuad(*p, q, Color(light, light, light, 1.0f), canvas.bounds(), l.at);
+    l.pixels = Canvas::LayOnQuad(*p, q, tint, canvas.bounds(), l.at);
     if (!l.at.empty()) canvas.DrawPicture(l.pixels, l.at, 0, Color::White(), canvas.bounds());
     laid_.push_back(std::move(l));
     return true;
@@ -410,10 +450,12 @@ void SceneRenderer::Draw(Canvas& canvas) {
     if (!eng || !cam) {
         canvas.Clear(Shade(sky, light));
         groundKeys_.clear();
+        prefixItems_ = 0;
         return;
     }
     if (captions_.size() > 512) captions_.clear();
     for (Laid& l : laid_) l.used = false;
+    camPos_ = cam->transform()->position();
     for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.tier != b.tier) return a.tier < b.tier;
@@ -435,14 +477,37 @@ void SceneRenderer::Draw(Canvas& canvas) {
         std::copy(std::begin(it->quad), std::end(it->quad), std::begin(k.quad));
         if (it->drawing >= 0) k.drawing = drawings_[static_cast<size_t>(it->drawing)];
     }
-    if (keys == groundKeys_ && light == groundLight_ && pictures == groundPictures_ &&
-        ground_.width() == canvas.width() && ground_.height() == canvas.height()) {
+    const bool sameSetting = light == groundLight_ && pictures == groundPictures_ &&
+        ground_.width() == canvas.width() && ground_.height() == canvas.height();
+    // How many of the ground's items, from the first, are as the last frame drew them.
+    size_t same = 0;
+    while (sameSetting && same < keys.size() && same < groundKeys_.size() && keys[same] == groundKeys_[same]) ++same;
+    if (sameSetting && same == keys.size() && keys.size() == groundKeys_.size()) {
         canvas = ground_;
         drawn_ = groundDrawn_;
         for (Laid& l : laid_) l.used = l.used || l.ground;
+        LayOneStill();
     } else {
-        canvas.Clear(Shade(sky, light));
-        for (auto it = items_.begin(); it != groundEnd; ++it) DrawItem(canvas, *it, light);
+        // One changed item (a desk's bar filling as it serves) redraws the ground from where it
+        // lies in the order, over the picture of what lies before it, kept from an earlier frame.
+        size_t from = 0;
+        if (sameSetting && prefixItems_ > 0 && prefixItems_ <= same) {
+            canvas = prefix_;
+            drawn_.assign(groundDrawn_.begin(), groundDrawn_.begin() + static_cast<std::ptrdiff_t>(prefixDrawn_));
+            from = prefixItems_;
+            for (Laid& l : laid_) l.used = l.used || l.ground;
+        } else {
+            canvas.Clear(Shade(sky, light));
+            prefixItems_ = 0;
+        }
+        for (size_t i = from; items_.begin() + static_cast<std::ptrdiff_t>(i) != groundEnd; ++i) {
+            if (from == 0 && i == same && i > 0) {
+                prefix_ = canvas;
+                prefixItems_ = i;
+                prefixDrawn_ = drawn_.size();
+            }
+            DrawItem(canvas, items_[i], light);
+        }
         ground_ = canvas;
         groundDrawn_ = drawn_;
         groundKeys_ = std::move(keys);

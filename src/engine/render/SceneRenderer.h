@@ -124,6 +124,10 @@ private:
                  bool describedOnly = false);
     // True when it was drawn from its picture.
     bool DrawDescribed(Canvas& canvas, const Item& item, float light);
+    // The named picture at the size it shows at on these corners; null when there is none.
+    const Picture* GroundPicture(const std::string& name, const PixelPoint (&quad)[4]);
+    // Lays and keeps one ground picture that was drawn straight while it moved and is still now.
+    void LayOneStill();
     // The named picture laid on the item's corners, lit by the day; false when there is none.
     bool DrawGroundPicture(Canvas& canvas, const std::string& name, const Item& item, float light);
     // A text's coverage at a size, kept between frames.
@@ -148,6 +152,8 @@ private:
         bool used = false;
         // Laid as part of the ground, which a frame may draw again whole instead.
         bool ground = false;
+        // Drawn straight onto the canvas while it moved: where it was, with no pixels kept.
+        bool direct = false;
     };
 
     // What the flat things under everything standing (the ground, floors, plates) were drawn
@@ -167,6 +173,8 @@ private:
 
     const LookTable& looks_;
     GlyphSource* glyphs_;
+    // Where this frame's camera stands (distances are measured from it).
+    Vector3 camPos_{0.0f};
     std::vector<Item> items_;
     std::vector<SceneDrawing> drawings_;
     std::vector<Drawn> drawn_;
@@ -178,6 +186,10 @@ private:
     const PictureBook* groundPictures_ = nullptr;
     Canvas ground_;
     std::vector<Drawn> groundDrawn_;
+    // The ground as drawn up to (not including) item `prefixItems_` of the last frame's order,
+    // and how many drawn entries that held; none when `prefixItems_` is 0.
+    Canvas prefix_;
+    size_t prefixItems_ = 0, prefixDrawn_ = 0;
 };
 
 }  // namespace engine

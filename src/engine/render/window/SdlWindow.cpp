@@ -40,16 +40,13 @@ bool SdlWindow::Open(const std::string& title, int32_t width, int32_t height, st
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    // The picture is drawn on the CPU; without a display nothing is gained by loading
-    // a GPU driver for showing it.
-    if (!headless) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error = std::string("cannot draw in the window: ") + SDL_GetError();
-        return false;
-    }
     SDL_GetWindowSize(window_, &width_, &height_);
-    return true;
+    // The picture is drawn on the CPU; without a display it goes straight onto the window's own
+    // pixels (one conversion, no texture to fill first), as it does where no renderer opens.
+    if (!headless) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ || SDL_GetWindowSurface(window_)) return true;
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
 }
 
 bool SdlWindow::Pump(WindowInput& input) {
@@ -90,7 +87,10 @@ bool SdlWindow::Pump(WindowInput& input) {
 }
 
 void SdlWindow::Present(const Canvas& canvas) {
-    if (!renderer_) return;
+    if (!renderer_) {
+        PresentOnSurface(canvas);
+        return;
+    }
     if (!texture_ || textureW_ != canvas.width() || textureH_ != canvas.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         // The canvas keeps bytes R, G, B, A in memory order.
@@ -102,6 +102,8 @@ void SdlWindow::Present(const Canvas& canvas) {
             Log::Warning("cannot make the window's picture: {}", SDL_GetError());
             return;
         }
+        // The canvas is opaque: copied over what the window held, not blended.
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.width() * 4);
     // A picture that covers the whole window leaves nothing to clear first.
@@ -110,6 +112,28 @@ void SdlWindow::Present(const Canvas& canvas) {
         SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::PresentOnSurface(const Canvas& canvas) {
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    if (!window) return;
+    // The canvas's own pixels, not copied: bytes R, G, B, A in memory order.
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas.pixels().data()), canvas.width(),
+                                           canvas.height(), 32, canvas.width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!picture) {
+        Log::Warning("cannot show the window's picture: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    if (picture->w == window->w && picture->h == window->h) {
+        SDL_BlitSurface(picture, nullptr, window, nullptr);
+    } else {
+        SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+        SDL_BlitScaled(picture, nullptr, window, nullptr);
+    }
+    SDL_FreeSurface(picture);
+    SDL_UpdateWindowSurface(window_);
 }
 
 }  // namespace engine

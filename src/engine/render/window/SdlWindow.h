@@ -31,6 +31,8 @@ public:
     void Present(const Canvas& canvas);
 
 private:
+    // Without a renderer: the canvas converted onto the window's own pixels.
+    void PresentOnSurface(const Canvas& canvas);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
