@@ -242,7 +242,10 @@ TEST_F(ObjDetailTest, AnUpgradedPartShowsTheQueueMarkersOnlyWhenItLengthensTheQu
     desk->queuePointCount = 3;
     std::vector<engine::GameObject*> markers;
     for (int i = 0; i < 3; ++i) {
-        auto* q = engine::GameObject::Create("q" + std::to_string(i), go);
+        // Appended rather than added: gcc 12 warns falsely (-Wrestrict) on "q" + to_string here.
+        std::string name = "q";
+        name += std::to_string(i);
+        auto* q = engine::GameObject::Create(name, go);
         markers.push_back(engine::GameObject::Create("marker", q));
         desk->queuePoint.push_back(q->transform());
     }
