@@ -49,6 +49,11 @@ constexpr const char* kScenarioCollider = "ScenarioFrame(Clone)/Container/collid
 constexpr double kFollowPatienceSeconds = static_cast<double>(NewbieGuideMgr::kUnreachableSeconds) + 1.0;
 // A step that talks takes a tap per line: its target is tapped again at this pace while it stays.
 constexpr int64_t kTalkTapFrames = 30;
+// A facility ignores taps for half a second after a button's (the talk's last line is one), and
+// the camera may still glide to it: a player's tap on a scene target comes a little later, and
+// again while the step stays. Engine seconds.
+constexpr double kSceneTapDelaySeconds = 0.75;
+constexpr double kSceneTapAgainSeconds = 2.0;
 
 // Game-clock seconds since `since`. Frames are whole 100 ns ticks, so a sum of them may
 // fall a little short of the seconds it stands for; a quarter frame of slack absorbs that.
@@ -398,7 +403,14 @@ void ScriptPlayer::FollowGuide() {
     const std::string key =
         fmt::format("{}/{}/{}", guide->CurrentNewbieGuideGid, guide->ActiveIndex, static_cast<const void*>(&block));
     const bool talk = block.PassType == 5;
-    if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames)) return;
+    const double now = engine::Time::UnscaledTimeAsDouble();
+    if (key != shownKey) {
+        shownKey = key;
+        shownSince = now;
+    }
+    const bool sceneAgain = sceneTapped && now - lastTapSeconds >= kSceneTapAgainSeconds;
+    if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames) && !sceneAgain)
+        return;
     const std::string name = block.PassType == 1 ? kScenarioCollider : block.mArrow.mNameTarget;
     if (name.empty()) return;
     const std::string stepName =
@@ -409,8 +421,10 @@ void ScriptPlayer::FollowGuide() {
     // A list entry is named by its own name ("route1"), wherever its list puts it.
     if (!go && name.find('/') == std::string::npos)
         if (engine::GameObject* root = FindPath("UI Root")) go = root->FindInChildren(name);
+    sceneTapped = false;
     if (!go) {
         if (!engine::GameObject::FindInScene(name)) return;
+        if (now - shownSince < kSceneTapDelaySeconds) return;
         std::string why;
         auto at = SceneTapPoint(name, why);
         if (!at) {
@@ -420,6 +434,8 @@ void ScriptPlayer::FollowGuide() {
         followRefusedSeconds = 0.0;
         lastTapped = key;
         lastTapFrame = engine::Time::frameCount;
+        lastTapSeconds = now;
+        sceneTapped = true;
         SceneTouchDown(at->first, at->second);
         return;
     }

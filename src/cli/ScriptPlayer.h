@@ -98,5 +98,10 @@ private:
     // so a screen opened in that frame has started before it is touched.
     std::string readyKey;
     int64_t lastTapFrame = 0;
+    // The step shown and since when (engine seconds); a scene target's last tap and when it came.
+    std::string shownKey;
+    double shownSince = 0.0;
+    bool sceneTapped = false;
+    double lastTapSeconds = 0.0;
     double followRefusedSeconds = 0.0;
 };
