@@ -153,3 +153,24 @@ def sign_in_card():
             {"wait": {"widget": note, "max_frames": 300}}, {"wait": {"seconds": 3}}, {"tap": note},
             {"wait": {"closed": "SignInFrame", "max_frames": 300}},
             {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
+
+def ask_route():
+    # A far route's talks take days: the player asks for it on the world map and goes back to the
+    # airport; `route_done` later hears the news.
+    return idle() + [
+        {"tap": f"{main}/mf_worldBtn"}, {"wait": {"state": 7, "max_frames": 600}}, {"wait": {"open": "MapFrame"}},
+        {"tap": f"{world}/newRouteGroup/btn_newRoute"},
+        {"wait": {"widget": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 60}},
+        {"tap": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm"}, {"wait": {"seconds": 2}},
+        {"tap": f"{world}/TopArea/btn_close"}, {"wait": {"state": 5, "max_frames": 600}},
+        {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def route_done(up=False):
+    return [{"wait": {"widget": npc, "max_frames": long_wait}}, {"wait": {"seconds": 3}}, {"tap": npc},
+            {"wait": {"widget": "UI Root/newRouteDoneDlg(Clone)/blocker", "max_frames": 120}},
+            {"wait": {"seconds": 3}}, {"tap": "UI Root/newRouteDoneDlg(Clone)/blocker"}] + \
+        (level_up() if up else [{"wait": {"seconds": 2}}]) + [{"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def crew_and_flights(n, options=True):
+    return open_route(n) + hire(12003, options=options) + hire(12004, options=options) + flights([0, 1]) + \
+        close_route()
