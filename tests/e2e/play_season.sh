@@ -5,15 +5,19 @@
 # route on day 1, a third flight, desk 2 and gate 2, the third route, the advert board and the
 # power-saving mode, the fourth route, better seats and a restroom); the staff list's training
 # guide on day 8 leads, at level 4, to the check-in desk's upgrade guide, whose tap on desk 1 the
-# follower gives through the scene camera. Then the fifth and sixth routes, meals and more seats,
-# second shifts, desk, gate and security upgrades, and the diamonds of the welcome mail spent on
-# tired crews. No step sends a message: every screen is reached by a tap.
+# follower gives through the scene camera. The sign-in screen that opens itself from level 3 is
+# answered with the day's card. Then desk 3 and gate 3 for the far routes, whose talks take days
+# (asked on the map, heard of later): the fifth route on days 16-20, the sixth on days 38-43;
+# meals and better seats on every route, second shifts on the first three routes, more flights,
+# a shop, a second advert board (level 5), the welcome mail's diamonds on tired crews, and seats
+# for the passengers on day 72, whose build brings the level check round (level 6).
 #
 # The report's daily snapshots must show level 4 by day 20, 5 by day 45 and 6 by day 90, the
 # world clock moving on after every level-up, a take-off on every day after day 3, no flight
-# boarding for 300 world minutes or more, and cash never below zero. The same script played again
-# on a fresh folder gives the same report apart from wall_seconds and disk_writes. The 90-day
-# table (day, cash, level, routes, flights a day, cancellations, crew moods, guides done) is printed.
+# boarding for 300 world minutes or more, cash never below zero and the desk guide done. No step
+# sends a message. The same script played again on a fresh folder gives the same report apart
+# from wall_seconds and disk_writes. The 90-day table (day, cash, level, routes, flights a day,
+# cancellations, crew moods, guides done, and the figures the level standards read) is printed.
 set -euo pipefail
 airline="$1"
 lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
@@ -31,7 +35,7 @@ from guided_play import *
 def both_shifts(n, options=True):
     return open_route(n) + hire(12003, 1, options) + hire(12004, 1, options) + close_route()
 
-def cheer_route(n, shifts=1):
+def cheer_route(n):
     return open_route(n) + cheer(12003) + cheer(12004) + close_route()
 
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
