@@ -302,6 +302,14 @@ void CompanyReport(nlohmann::ordered_json& r) {
         }
     }
     r["routes"] = routes;
+    // The figures the company level's standards are checked against, whatever level is next.
+    r["level_standards"] = {{"routes", company ? company->allRoutes.Count() : 0},
+                            {"service", company ? company->AverageService() : 0},
+                            {"flights", company ? company->TotalFlightCount() : 0},
+                            {"passengers", company ? company->TotalPassengerPerDay() : 0},
+                            {"facility_level", company ? company->AverageAirportContainerLevel() : 0},
+                            {"day_income", company ? company->highestDayIncome : 0},
+                            {"decoration", company ? company->GetDecorationFromContainerObject() : 0}};
     r["energy"] = company ? company->energy : 0;
     r["remote_dice"] = company ? company->remoteDice : 0;
     r["new_route"] = company ? company->newRouteId : 0;
@@ -333,6 +341,13 @@ void CompanyReport(nlohmann::ordered_json& r) {
         for (const auto& [gid, done] : view->NBGStatusDic)
             if (done) guides.push_back(gid);
     r["guides_done"] = guides;
+    // The chapter the guide is in (0 for none), its step from 1, and the chapters given up in this run.
+    Game* game = App::Game();
+    const NewbieGuideMgr* mgr = game ? game->NewbieGuideMgr() : nullptr;
+    r["guide_now"] = {{"guide", mgr ? mgr->CurrentNewbieGuideGid : 0},
+                      {"step", mgr && mgr->CurrentNewbieGuideGid ? mgr->ActiveIndex + 1 : 0},
+                      {"showing", mgr && mgr->IsDoingGuide()},
+                      {"given_up", mgr ? mgr->givenUp : std::vector<int32_t>{}}};
     // The activity screens' records: the language in use, sign-in days and task rewards taken.
     r["language"] = StringResMgr::Current().CurrentLanguage();
     r["sign_in_days"] = view ? view->signInRewardGotDays : 0;
@@ -471,6 +486,8 @@ nlohmann::ordered_json Report(const RunFacts& facts) {
         clock["world_day"] = c->world_day;
         clock["world_hour"] = c->world_hour;
         clock["world_minute"] = c->world_minute;
+        // Who holds the clock still, so a script that finds it stopped can say why.
+        clock["paused_by"] = std::vector<std::string>(c->pauseOwners.begin(), c->pauseOwners.end());
     }
     r["clock"] = clock;
     GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;

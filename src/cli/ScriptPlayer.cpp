@@ -42,12 +42,18 @@ bool IsClickPassType(int t) { return t == 1 || t == 2 || t == 3 || t == 5 || t =
 bool IsClickAnywhere(int t) { return t == 1 || t == 5; }
 // A click-anywhere step of the first kind always waits on the scenario's tap area.
 constexpr const char* kScenarioCollider = "ScenarioFrame(Clone)/Container/collider";
-// A guide target that cannot be tapped may be on its way (a view still opening): it is tried this long.
-constexpr int64_t kFollowPatienceFrames = 60;
-// A target still hidden may wait on a timed step of its screen (a recruit is drawn for three seconds).
-constexpr int64_t kFollowHiddenPatienceFrames = 300;
+// A guide target that cannot be tapped may be on its way (a view still opening, a recruit drawn for
+// three seconds) or out of the player's reach for good, which the guide itself ends after its own
+// bound: the follower waits a second past that bound (engine seconds, which run while the clock is
+// paused), so only a target the guide thinks reachable and no tap reaches stops the script.
+constexpr double kFollowPatienceSeconds = static_cast<double>(NewbieGuideMgr::kUnreachableSeconds) + 1.0;
 // A step that talks takes a tap per line: its target is tapped again at this pace while it stays.
 constexpr int64_t kTalkTapFrames = 30;
+// A facility ignores taps for half a second after a button's (the talk's last line is one), and
+// the camera may still glide to it: a player's tap on a scene target comes a little later, and
+// again while the step stays. Engine seconds.
+constexpr double kSceneTapDelaySeconds = 0.75;
+constexpr double kSceneTapAgainSeconds = 2.0;
 
 // Game-clock seconds since `since`. Frames are whole 100 ns ticks, so a sum of them may
 // fall a little short of the seconds it stands for; a quarter frame of slack absorbs that.
@@ -302,7 +308,7 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
             following = true;
             followStep = static_cast<int>(next);
             lastTapped.clear();
-            followRefusedFrames = 0;
+            followRefusedSeconds = 0.0;
             return true;
         case K::GuideStop: following = false; return true;
         case K::Snapshot:
@@ -375,10 +381,17 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
     return false;
 }
 
+bool ScriptPlayer::Refused() {
+    const double frame = static_cast<double>(engine::Time::unscaledDeltaTime);
+    followRefusedSeconds += frame;
+    // A sum of float frames falls a little short of the seconds it stands for.
+    return followRefusedSeconds >= kFollowPatienceSeconds - 0.25 * frame;
+}
+
 void ScriptPlayer::FollowGuide() {
     NewbieGuideMgr* guide = Guide();
     if (!guide || !guide->IsDoingGuide() || !guide->ActiveNewbieGuide) {
-        followRefusedFrames = 0;
+        followRefusedSeconds = 0.0;
         return;
     }
     const NewbieGuideBlock& block = *guide->ActiveNewbieGuide;
@@ -390,7 +403,14 @@ void ScriptPlayer::FollowGuide() {
     const std::string key =
         fmt::format("{}/{}/{}", guide->CurrentNewbieGuideGid, guide->ActiveIndex, static_cast<const void*>(&block));
     const bool talk = block.PassType == 5;
-    if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames)) return;
+    const double now = engine::Time::UnscaledTimeAsDouble();
+    if (key != shownKey) {
+        shownKey = key;
+        shownSince = now;
+    }
+    const bool sceneAgain = sceneTapped && now - lastTapSeconds >= kSceneTapAgainSeconds;
+    if (key == lastTapped && !(talk && engine::Time::frameCount - lastTapFrame >= kTalkTapFrames) && !sceneAgain)
+        return;
     const std::string name = block.PassType == 1 ? kScenarioCollider : block.mArrow.mNameTarget;
     if (name.empty()) return;
     const std::string stepName =
@@ -401,17 +421,21 @@ void ScriptPlayer::FollowGuide() {
     // A list entry is named by its own name ("route1"), wherever its list puts it.
     if (!go && name.find('/') == std::string::npos)
         if (engine::GameObject* root = FindPath("UI Root")) go = root->FindInChildren(name);
+    sceneTapped = false;
     if (!go) {
         if (!engine::GameObject::FindInScene(name)) return;
+        if (now - shownSince < kSceneTapDelaySeconds) return;
         std::string why;
         auto at = SceneTapPoint(name, why);
         if (!at) {
-            if (++followRefusedFrames >= kFollowPatienceFrames) Fail(followStep, stepName + ": " + why);
+            if (Refused()) Fail(followStep, stepName + ": " + why);
             return;
         }
-        followRefusedFrames = 0;
+        followRefusedSeconds = 0.0;
         lastTapped = key;
         lastTapFrame = engine::Time::frameCount;
+        lastTapSeconds = now;
+        sceneTapped = true;
         SceneTouchDown(at->first, at->second);
         return;
     }
@@ -419,11 +443,10 @@ void ScriptPlayer::FollowGuide() {
     if (!why.empty() && IsClickAnywhere(block.PassType) && go->activeInHierarchy() && why.rfind("a blocker", 0) == 0)
         why.clear();
     if (!why.empty()) {
-        const int64_t patience = go->activeInHierarchy() ? kFollowPatienceFrames : kFollowHiddenPatienceFrames;
-        if (++followRefusedFrames >= patience) Fail(followStep, stepName + ": " + why);
+        if (Refused()) Fail(followStep, stepName + ": " + why);
         return;
     }
-    followRefusedFrames = 0;
+    followRefusedSeconds = 0.0;
     if (readyKey != key) {
         readyKey = key;
         return;

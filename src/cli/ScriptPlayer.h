@@ -75,6 +75,8 @@ private:
     void Fail(std::string reason) { Fail(static_cast<int>(next), std::move(reason)); }
     void Fail(int step, std::string reason);
     void FollowGuide();
+    // Counts a frame in which the shown target took no tap; true once the follower has waited long enough.
+    bool Refused();
 
     std::vector<ScriptStep> steps;
     Host host;
@@ -96,5 +98,10 @@ private:
     // so a screen opened in that frame has started before it is touched.
     std::string readyKey;
     int64_t lastTapFrame = 0;
-    int64_t followRefusedFrames = 0;
+    // The step shown and since when (engine seconds); a scene target's last tap and when it came.
+    std::string shownKey;
+    double shownSince = 0.0;
+    bool sceneTapped = false;
+    double lastTapSeconds = 0.0;
+    double followRefusedSeconds = 0.0;
 };

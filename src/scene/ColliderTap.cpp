@@ -16,7 +16,7 @@
 
 void ColliderTap::Arm() { seen_ = engine::UICamera::releaseCount; }
 
-engine::GameObject* ColliderTap::ReleasedOn() {
+engine::GameObject* ColliderTap::ReleasedOn(const std::function<bool(const engine::GameObject&)>& takes) {
     if (seen_ == engine::UICamera::releaseCount) return nullptr;
     seen_ = engine::UICamera::releaseCount;
     if (glm::length(engine::UICamera::totalDelta) >= engine::UICamera::clickThreshold) return nullptr;
@@ -24,10 +24,20 @@ engine::GameObject* ColliderTap::ReleasedOn() {
     Game* game = App::Instance() ? App::Game() : nullptr;
     GameCamera* cam = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
     if (!cam || !cam->camera()) return nullptr;
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit) || !hit.collider)
-        return nullptr;
-    engine::GameObject* go = hit.collider->gameObject();
+    const engine::Ray ray = cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f));
+    engine::GameObject* go = nullptr;
+    if (!takes) {
+        engine::RaycastHit hit;
+        if (engine::Physics::Raycast(ray, hit) && hit.collider) go = hit.collider->gameObject();
+    } else {
+        // Walkers queue in front of a desk: their colliders are passed over for the one asked for.
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray))
+            if (hit.collider && takes(*hit.collider->gameObject())) {
+                go = hit.collider->gameObject();
+                break;
+            }
+    }
+    if (!go) return nullptr;
     if (SceneInput::OverScreenWidget(at) && !engine::InputLock::Holds(go)) return nullptr;
     return go;
 }

@@ -112,8 +112,11 @@ void LevelInfoHost::OnEnable() { facilityTap_.Arm(); }
 void LevelInfoHost::Update() {
     // A release on a facility's own collider is that facility's tap, whether or not the input
     // reader has the pointer: the guide takes the pointer away while it points at a facility.
-    if (engine::GameObject* hit = facilityTap_.ReleasedOn())
-        if (auto* facility = hit->GetComponentInParent<passengerProcessorObj>()) facility->OnClick();
+    auto isFacility = [](const engine::GameObject& go) {
+        return go.GetComponentInParent<passengerProcessorObj>() != nullptr;
+    };
+    if (engine::GameObject* hit = facilityTap_.ReleasedOn(isFacility))
+        hit->GetComponentInParent<passengerProcessorObj>()->OnClick();
 }
 
 void LevelInfoHost::FixedUpdate() {

@@ -320,8 +320,9 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     EXPECT_TRUE(player->Finished());
     EXPECT_EQ(taps(), 1);
 
-    // Under a modal dialog a widget step's target cannot be reached: after a second of tries the
-    // follower gives up; a click-anywhere step is passed by whatever takes the tap.
+    // Under a modal dialog a widget step's target cannot be reached: the follower keeps trying past
+    // the guide's own 15 s bound (which ends such a chapter), here 16 s of 60 frames, then gives up;
+    // a click-anywhere step is passed by whatever takes the tap.
     Open(kDialog);
     show(4, 5, "panel(Clone)/btn_ok");
     Play(R"([{"guide": "follow"}, {"wait": {"frames": 3}}])");
@@ -329,9 +330,9 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     EXPECT_EQ(engine::UICamera::selectedObject(), Gui().GetFrame(kDialog)->Root());
     show(5, 6, "panel(Clone)/btn_ok");
     const int before = frame;
-    ScriptPlayer& blocked = Play(R"([{"guide": "follow"}, {"wait": {"frames": 100}}])");
+    ScriptPlayer& blocked = Play(R"([{"guide": "follow"}, {"wait": {"frames": 2000}}])", 2000);
     ASSERT_TRUE(blocked.Failed());
-    EXPECT_EQ(frame - before, 60);
+    EXPECT_EQ(frame - before, 960);
     EXPECT_EQ(blocked.Error()->step, 0);
     EXPECT_EQ(blocked.Error()->reason,
               "guide 50001 step 5 (panel(Clone)/btn_ok): a blocker takes the tap: UI Root/dialog(Clone)");
@@ -349,7 +350,7 @@ TEST_F(ScriptPlayerTest, FollowingTheGuideTapsEachShownClickStepOnce) {
     // follower gives up as it does on a blocked widget.
     engine::GameObject::Create("gate1");
     show(3, 3, "gate1");
-    ScriptPlayer& q = Play(R"([{"wait": {"frames": 2}}, {"guide": "follow"}, {"wait": {"frames": 100}}])");
+    ScriptPlayer& q = Play(R"([{"wait": {"frames": 2}}, {"guide": "follow"}, {"wait": {"frames": 2000}}])", 2000);
     ASSERT_TRUE(q.Failed());
     EXPECT_EQ(q.Error()->step, 1);
     EXPECT_EQ(q.Error()->reason, "guide 50001 step 3 (gate1): no scene camera is bound");

@@ -33,53 +33,8 @@ sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[2])
 from guided_play import *
 
-def power_saving():
-    s = 'UI Root/settingUI(Clone)/content'
-    return idle() + [{"tap": f"{main}/leftTopBtnGroup/mf_settingBtn"},
-                     {"wait": {"widget": f"{s}/btn_flightStatus", "max_frames": 120}},
-                     {"tap": f"{s}/btn_flightStatus"}, {"wait": {"frames": 5}}, {"tap": f"{s}/btn_close"},
-                     {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
-
 def sign_in():
-    s = 'UI Root/SignInUI(Clone)/content'
-    note = 'UI Root/UnlockNotification(Clone)/content/bg'
-    return idle() + [{"message": "SignInRewardMsg"},
-                     {"wait": {"widget": f"{s}/item_0", "max_frames": 600}}, {"wait": {"frames": 30}},
-                     {"tap": f"{s}/item_0"},
-                     {"wait": {"widget": "UI Root/doubleGetDlg(Clone)/bg/btnCancel", "max_frames": 120}},
-                     {"wait": {"frames": 30}}, {"tap": "UI Root/doubleGetDlg(Clone)/bg/btnCancel"},
-                     {"wait": {"widget": note, "max_frames": 300}}, {"wait": {"seconds": 3}}, {"tap": note},
-                     {"wait": {"closed": "SignInFrame", "max_frames": 300}},
-                     {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
-
-def seats(n):
-    out = open_route(n) + [{"tap": f"{rd}/rd_item12002"}, {"wait": {"frames": 10}}]
-    for _ in range(2):
-        out += [{"tap": f"{rd}/detailGroup0/chiildUpgradeBtn"}, {"wait": {"frames": 30}}]
-    return out + close_route()
-
-def mail():
-    m = 'UI Root/mailUI(Clone)'
-    return idle() + [{"tap": f"{main}/leftTopBtnGroup/mf_mailBtn"},
-                     {"wait": {"widget": f"{m}/content/mailGrid/MailItem(Clone)", "max_frames": 600}},
-                     {"tap": f"{m}/content/mailGrid/MailItem(Clone)"},
-                     {"wait": {"widget": f"{m}/mailDetailGroup/mailDetail_getAttachment", "max_frames": 120}},
-                     {"tap": f"{m}/mailDetailGroup/mailDetail_getAttachment"}, {"wait": {"frames": 60}},
-                     {"tap": f"{m}/content/btn_close"}, {"wait": {"closed": "MailFrame"}},
-                     {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
-
-def cheer(slot):
-    # Two diamonds bring a tired crew member's stamina back (the staff detail's bonus).
-    sd = 'UI Root/staffDetailUI(Clone)'
-    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
-    return [{"tap": f"{rd}/rd_item{slot}"}, {"wait": {"frames": 10}}, {"tap": f"{rd}/detailGroup1/rd_staffDetailBtn"},
-            {"wait": {"widget": f"{sd}/commonBtnGroup/btn_bonus", "max_frames": 120}},
-            {"tap": f"{sd}/commonBtnGroup/btn_bonus"}, {"wait": {"widget": ok, "max_frames": 60}},
-            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 40}},
-            {"wait": {"widget": npc, "max_frames": 60}}, {"wait": {"frames": 30}}, {"tap": npc},
-            {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
-            {"tap": f"{sd}/TopArea/btn_close"}, {"wait": {"closed": "StaffDetailFrame", "max_frames": 120}},
-            {"wait": {"frames": 10}}]
+    return idle() + [{"message": "SignInRewardMsg"}] + sign_in_card()
 
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {

@@ -1,5 +1,5 @@
-"""Steps of the guided play scripts (tests/e2e/play_month.sh, run_guide_ops.sh): the errands a
-player does by taps, each a list of `airline run --script` steps."""
+"""Steps of the guided play scripts (tests/e2e/play_month.sh, play_season.sh, run_guide_ops.sh): the
+errands a player does by taps, each a list of `airline run --script` steps."""
 main = 'UI Root/mainUI(Clone)'
 world = 'UI Root/MapUI(Clone)'
 rd = 'UI Root/routeDetailUI(Clone)'
@@ -85,3 +85,92 @@ def help_money():
             {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 30}}] + idle() + [
         {"tap": f"{main}/mf_routeBtn"}, {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
         {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
+
+def power_saving():
+    s = 'UI Root/settingUI(Clone)/content'
+    return idle() + [{"tap": f"{main}/leftTopBtnGroup/mf_settingBtn"},
+                     {"wait": {"widget": f"{s}/btn_flightStatus", "max_frames": 120}},
+                     {"tap": f"{s}/btn_flightStatus"}, {"wait": {"frames": 5}}, {"tap": f"{s}/btn_close"},
+                     {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def upgrade_item(n, slot, times=1):
+    # A route item (12002 seats, 12006 meals) raised `times` levels from the route detail.
+    out = open_route(n) + [{"tap": f"{rd}/rd_item{slot}"}, {"wait": {"frames": 10}}]
+    for _ in range(times):
+        out += [{"tap": f"{rd}/detailGroup0/chiildUpgradeBtn"}, {"wait": {"frames": 30}}]
+    return out + close_route()
+
+def seats(n):
+    return upgrade_item(n, 12002, 2)
+
+def mail():
+    m = 'UI Root/mailUI(Clone)'
+    return idle() + [{"tap": f"{main}/leftTopBtnGroup/mf_mailBtn"},
+                     {"wait": {"widget": f"{m}/content/mailGrid/MailItem(Clone)", "max_frames": 600}},
+                     {"tap": f"{m}/content/mailGrid/MailItem(Clone)"},
+                     {"wait": {"widget": f"{m}/mailDetailGroup/mailDetail_getAttachment", "max_frames": 120}},
+                     {"tap": f"{m}/mailDetailGroup/mailDetail_getAttachment"}, {"wait": {"frames": 60}},
+                     {"tap": f"{m}/content/btn_close"}, {"wait": {"closed": "MailFrame"}},
+                     {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
+
+def cheer(slot):
+    # Two diamonds bring a tired crew member's stamina back (the staff detail's bonus).
+    sd = 'UI Root/staffDetailUI(Clone)'
+    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
+    return [{"tap": f"{rd}/rd_item{slot}"}, {"wait": {"frames": 10}}, {"tap": f"{rd}/detailGroup1/rd_staffDetailBtn"},
+            {"wait": {"widget": f"{sd}/commonBtnGroup/btn_bonus", "max_frames": 120}},
+            {"tap": f"{sd}/commonBtnGroup/btn_bonus"}, {"wait": {"widget": ok, "max_frames": 60}},
+            {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 40}},
+            {"wait": {"widget": npc, "max_frames": 60}}, {"wait": {"frames": 30}}, {"tap": npc},
+            {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},
+            {"tap": f"{sd}/TopArea/btn_close"}, {"wait": {"closed": "StaffDetailFrame", "max_frames": 120}},
+            {"wait": {"frames": 10}}]
+
+def staff_list():
+    # The staff list: from level 3 on, its first opening runs the training guide, which the
+    # follower taps through; the player then closes whatever it left open.
+    sd = 'UI Root/staffDetailUI(Clone)/TopArea/btn_close'
+    sl = 'UI Root/staffUI(Clone)/TopArea/btn_close'
+    ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
+    return idle() + [{"tap": f"{main}/mf_staffBtn"}, {"wait": {"widget": sl, "max_frames": 600}}] + idle() + [
+        # The guide's last tap asks to train with the gift's books: the player confirms, hears the
+        # crew member out and closes the detail.
+        {"wait": {"widget": ok, "max_frames": 600}}, {"wait": {"frames": 30}}, {"tap": ok}] + talk() + [
+        {"wait": {"widget": sd, "max_frames": 600}}, {"wait": {"frames": 60}}, {"tap": sd},
+        {"wait": {"closed": "StaffDetailFrame", "max_frames": 120}}, {"tap": sl},
+        {"wait": {"closed": "StaffFrame", "max_frames": 120}}, {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def sign_in_card():
+    # The daily sign-in screen, once open (it opens itself on the main screen when a reward waits,
+    # from level 3 on): the day's card is taken without the advert's double.
+    s = 'UI Root/SignInUI(Clone)/content'
+    note = 'UI Root/UnlockNotification(Clone)/content/bg'
+    return [{"wait": {"widget": f"{s}/item_0", "max_frames": 600}}, {"wait": {"frames": 30}},
+            {"tap": f"{s}/item_0"},
+            {"wait": {"widget": "UI Root/doubleGetDlg(Clone)/bg/btnCancel", "max_frames": 120}},
+            {"wait": {"frames": 30}}, {"tap": "UI Root/doubleGetDlg(Clone)/bg/btnCancel"},
+            {"wait": {"widget": note, "max_frames": 300}}, {"wait": {"seconds": 3}}, {"tap": note},
+            {"wait": {"closed": "SignInFrame", "max_frames": 300}},
+            {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
+
+def ask_route():
+    # A far route's talks take days: the player asks for it on the world map and goes back to the
+    # airport; `route_done` later hears the news.
+    return idle() + [
+        {"tap": f"{main}/mf_worldBtn"}, {"wait": {"state": 7, "max_frames": 600}}, {"wait": {"open": "MapFrame"}},
+        {"tap": f"{world}/newRouteGroup/btn_newRoute"},
+        {"wait": {"widget": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm", "max_frames": 60}},
+        {"tap": f"{world}/selectedCityPanel/lockedCityInfo/btn_confirm"}, {"wait": {"seconds": 2}},
+        {"tap": f"{world}/TopArea/btn_close"}, {"wait": {"state": 5, "max_frames": 600}},
+        {"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def route_done(up=False):
+    return [{"wait": {"widget": npc, "max_frames": long_wait}}, {"wait": {"seconds": 3}}, {"tap": npc},
+            {"wait": {"widget": "UI Root/newRouteDoneDlg(Clone)/blocker", "max_frames": 120}},
+            {"wait": {"seconds": 3}}, {"tap": "UI Root/newRouteDoneDlg(Clone)/blocker"}] + \
+        (level_up() if up else [{"wait": {"seconds": 2}}]) + [{"wait": {"open": "MainUIFrame", "max_frames": 600}}]
+
+def crew_and_flights(n, options=True):
+    return open_route(n) + hire(12003, options=options) + hire(12004, options=options) + flights([0, 1]) + \
+        close_route()
