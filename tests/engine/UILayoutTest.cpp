@@ -185,11 +185,16 @@ TEST_F(UITest, ATapByObjectFirstScrollsAnItemHeldOutOfSightIntoItsWindow) {
     // In sight: tapped where it is, the list stays.
     EXPECT_EQ(UICamera::TapObject(items[1]), items[1]);
     EXPECT_EQ(sv->transform()->localPosition().y, 0.0f);
-    // Below the window: the list comes up until the item is in the window's middle, then the tap lands.
+    // Below the window: the list comes up towards the item's centring in the window, but no
+    // further than its own end (its bottom at the window's), then the tap lands.
     EXPECT_EQ(UICamera::TapObject(items[4]), items[4]);
-    EXPECT_EQ(sv->transform()->localPosition().y, 130.0f);
-    EXPECT_EQ(panel->clipOffset, Vector2(0, -130));
+    EXPECT_EQ(sv->transform()->localPosition().y, 100.0f);
+    EXPECT_EQ(panel->clipOffset, Vector2(0, -100));
     EXPECT_EQ(clicks, 2);
+    // Out of the window again, a middle item is centred: the list has room on both sides of it.
+    EXPECT_EQ(UICamera::TapObject(items[1]), items[1]);
+    EXPECT_EQ(sv->transform()->localPosition().y, 10.0f);
+    EXPECT_EQ(clicks, 3);
     UICamera::ResetInput();
 }
 

@@ -14,6 +14,8 @@
 #include <algorithm>
 
 #include "engine/fs/AssetCatalogue.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIPanel.h"
 
 namespace {
 
@@ -192,6 +194,40 @@ TEST_F(AirPortFrameTest, ADoubleTapBuysOneFacility) {
     EXPECT_EQ(User().GetContainerObjectUnlockedLevel(type), level);
     EXPECT_EQ(Company().Cash(), 1000000 - cost);
     EXPECT_FALSE(AirPortFrame::Instance->IsActive());
+    LevelInfo::instance = nullptr;
+}
+
+// At a high company level the build list holds more entries than its window shows: a drag
+// brings the last one in, and a tap on it builds it.
+TEST_F(AirPortFrameTest, ADragOnTheBuildListBringsItsLastEntryIntoTheWindow) {
+    engine::GameObject::Create("LevelInfo")->AddComponent<LevelInfoHost>();
+    Company().SetCash(10000000);
+    Company().currentLevel = 9;
+    Open(GUIFrameID::AirPortFrame);
+    engine::GameObject* grid = viewparts::Child(View("airPortUI"), "itemGrid");
+    ASSERT_TRUE(grid);
+    ASSERT_GE(grid->childCount(), 9) << "too few entries to need a scroll";
+    auto* panel = grid->GetComponent<engine::UIPanel>();
+    ASSERT_TRUE(panel);
+    engine::GameObject* first = grid->GetChild(0);
+    engine::GameObject* last = grid->GetChild(grid->childCount() - 1);
+    auto shown = [&](engine::GameObject* entry) { return panel->IsVisible(entry->GetComponent<engine::UIWidget>()); };
+    ASSERT_TRUE(shown(first));
+    ASSERT_FALSE(shown(last)) << "the last entry shows without a scroll";
+    const auto from = engine::UICamera::ScreenPointOf(first);
+    ASSERT_TRUE(from);
+    for (int32_t drag = 0; drag < 10 && !shown(last); ++drag) {
+        engine::UICamera::Drag(*from, *from + engine::Vector2(0.0f, 250.0f), 8);
+        Pump(2);
+    }
+    ASSERT_TRUE(shown(last)) << "the last entry stays out of the window";
+    EXPECT_FALSE(shown(first));
+    int type = 0, level = 0;
+    ASSERT_EQ(std::sscanf(last->name().c_str(), "item_%d_lv_%d", &type, &level), 2) << last->name();
+    Pump(40);  // past the half second a tap after a drag is not taken
+    EXPECT_EQ(Tap("airPortUI(Clone)/itemGrid/" + last->name()), last);
+    Pump(12);
+    EXPECT_EQ(User().GetContainerObjectUnlockedLevel(type), level) << last->name();
     LevelInfo::instance = nullptr;
 }
 

@@ -280,7 +280,12 @@ void UICamera::ScrollIntoView(GameObject* go) {
         Vector3 delta(0.0f);
         if (outX && view->movement != UIScrollView::Movement::Vertical) delta.x = clip.x - at.x;
         if (outY && view->movement != UIScrollView::Movement::Horizontal) delta.y = clip.y - at.y;
-        if (delta.x != 0.0f || delta.y != 0.0f) view->MoveRelative(delta);
+        if (delta.x != 0.0f || delta.y != 0.0f) {
+            view->MoveRelative(delta);
+            // Centring a row at the end of a list takes the list past its bounds; the press's
+            // release would pull it back from under the finger, so it is pulled back now.
+            if (view->restrictWithinPanel) view->RestrictWithinBounds(delta.x != 0.0f, delta.y != 0.0f);
+        }
         return;
     }
 }
