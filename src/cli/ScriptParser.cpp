@@ -21,8 +21,8 @@ const KindInfo kKinds[] = {
     {"tap", {"hold_seconds"}}, {"drag", {"by"}}, {"tap_scene", {}}, {"message", {"param"}}, {"wait", {}}, {"guide", {}},
     {"snapshot", {}},
 };
-const char* const kWaitFor[] = {"frames", "seconds", "game_minutes",   "state",      "open",
-                                "closed", "widget",  "at_game_minute", "guide_idle", "guide_done"};
+const char* const kWaitFor[] = {"frames", "seconds",        "game_minutes", "state",      "open",      "closed",
+                                "widget", "at_game_minute", "guide_idle",   "guide_done", "guide_step"};
 constexpr int kWaitKinds = static_cast<int>(std::size(kWaitFor));
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
@@ -143,7 +143,7 @@ private:
         if (!w.is_object())
             return Fail(
                 "field \"wait\": an object with one of frames, seconds, game_minutes, state, open, closed, widget, "
-                "at_game_minute, guide_idle, guide_done");
+                "at_game_minute, guide_idle, guide_done, guide_step");
         const char* found = nullptr;
         for (const auto& [key, value] : w.items()) {
             if (key == "max_frames") continue;
@@ -160,7 +160,7 @@ private:
         if (!found)
             return Fail(
                 "field \"wait\": one of frames, seconds, game_minutes, state, open, closed, widget, at_game_minute, "
-                "guide_idle, guide_done is needed");
+                "guide_idle, guide_done, guide_step is needed");
         const json& v = w.at(found);
         const std::string field = std::string("wait.") + found;
         using W = ScriptStep::WaitFor;
@@ -189,6 +189,16 @@ private:
             case W::GuideIdle:
                 if (!v.is_boolean() || !v.get<bool>()) return Fail("field " + Quoted(field) + ": true is needed");
                 break;
+            case W::GuideStep: {
+                double step1 = 0.0;
+                if (!v.is_array() || v.size() != 2)
+                    return Fail("field " + Quoted(field) + ": [chapter, step] is needed");
+                if (!Number(v[0], field.c_str(), step.amount, true, 1, std::numeric_limits<int32_t>::max()) ||
+                    !Number(v[1], field.c_str(), step1, true, 1, 1000))
+                    return false;
+                step.guideStep = static_cast<int32_t>(step1);
+                break;
+            }
         }
         if (w.contains("max_frames")) {
             double m = 0.0;

@@ -62,9 +62,9 @@ bool SecondsPassed(double since, double seconds) {
 }
 
 // One name a wait kind, in the kinds' order.
-const char* const kWaitNames[] = {"frames", "seconds", "game_minutes",   "state",      "open",
-                                  "closed", "widget",  "at_game_minute", "guide_idle", "guide_done"};
-static_assert(std::size(kWaitNames) == static_cast<size_t>(ScriptStep::WaitFor::GuideDone) + 1);
+const char* const kWaitNames[] = {"frames", "seconds",        "game_minutes", "state",      "open",      "closed",
+                                  "widget", "at_game_minute", "guide_idle",   "guide_done", "guide_step"};
+static_assert(std::size(kWaitNames) == static_cast<size_t>(ScriptStep::WaitFor::GuideStep) + 1);
 
 GUIFrameMgr* Frames() {
     Game* game = App::Instance() ? App::Game() : nullptr;
@@ -376,6 +376,12 @@ bool ScriptPlayer::WaitDone(const ScriptStep& s) {
             NewbieGuideMgr* guide = Guide();
             if (guide && guide->IsDoingGuide()) return false;
             return s.amount == 0.0 || (guide && guide->IsGuideDone(static_cast<int32_t>(s.amount)));
+        }
+        // The step is on the screen: its chapter running, at that step.
+        case W::GuideStep: {
+            const NewbieGuideMgr* guide = Guide();
+            return guide && guide->IsDoingGuide() && guide->CurrentNewbieGuideGid == static_cast<int32_t>(s.amount) &&
+                guide->ActiveIndex + 1 == s.guideStep;
         }
     }
     return false;

@@ -17,7 +17,8 @@ struct ScriptStep {
         Widget,
         AtGameMinute,
         GuideIdle,
-        GuideDone
+        GuideDone,
+        GuideStep
     };
 
     // A wait with no "max_frames" gives up after this many frames (ten minutes at 60 frames a second).
@@ -38,5 +39,7 @@ struct ScriptStep {
     // and the frame limit.
     WaitFor waitFor = WaitFor::Frames;
     double amount = 0.0;
+    // A guide step wait: the step of chapter `amount` to wait for, counted from 1.
+    int32_t guideStep = 0;
     int64_t maxFrames = kDefaultMaxFrames;
 };

@@ -88,6 +88,22 @@ TEST(ScriptParserTest, ReadsAWaitForAGuideChapterToEnd) {
     }
 }
 
+TEST(ScriptParserTest, ReadsAWaitForAGuideStep) {
+    std::vector<ScriptStep> steps;
+    ScriptError error;
+    ASSERT_TRUE(ScriptParser::Parse(R"([{"wait": {"guide_step": [52008, 3]}}])", steps, error)) << error.reason;
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].waitFor, ScriptStep::WaitFor::GuideStep);
+    EXPECT_EQ(steps[0].amount, 52008.0);
+    EXPECT_EQ(steps[0].guideStep, 3);
+    for (const char* bad : {R"([{"wait": {"guide_step": 52008}}])", R"([{"wait": {"guide_step": [52008]}}])",
+                            R"([{"wait": {"guide_step": [52008, 0]}}])", R"([{"wait": {"guide_step": [0, 3]}}])",
+                            R"([{"wait": {"guide_step": [52008, 1.5]}}])"}) {
+        EXPECT_FALSE(ScriptParser::Parse(bad, steps, error)) << bad;
+        EXPECT_NE(error.reason.find("wait.guide_step"), std::string::npos) << bad << ": " << error.reason;
+    }
+}
+
 TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
     struct Case {
         const char* script;

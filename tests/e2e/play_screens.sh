@@ -4,11 +4,13 @@
 # 1280x720 one: each snapshot step writes the window's picture. Each picture must
 # have the window's size, every sprite on it must have drawn its own picture (the
 # report's fallback_sprites is empty), and on the main screen the airport must stay
-# in view. The pictures stay in the folder named by SCREENS_DIR (default: a folder
+# in view; on the world map's guide the finger points at the first city. The pictures
+# stay in the folder named by SCREENS_DIR (default: a folder
 # "screens" beside the scripts' temporary work folder, printed at the end), one
 # folder for each window size.
 set -euo pipefail
 airline="$1"
+lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
 work="$(mktemp -d)"
 out="${SCREENS_DIR:-$work/screens}"
 mkdir -p "$out"
@@ -41,6 +43,40 @@ check_picture() {  # report label
     [ "$(snap "$size.$1" "r['snapshots']['$2']['fallback_sprites']")" = "[]" ] \
         || fail "$2 at $size drew sprites without their pictures: $(snap "$size.$1" "r['snapshots']['$2']['fallback_sprites']")"
 }
+
+# The world map's guide (chapter 52008) comes with level 3: five days of a guided game by taps, played
+# headless, leave the company on its way there; each size then plays on from a copy of that folder.
+# The window plays on the wall clock: the five days (about an hour of the game's clock) start an hour
+# and five minutes ago, so the window takes up the game a few minutes after they end.
+python3 - first_days.json "$lib" <<'PY'
+import json, sys
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+sys.path.insert(0, sys.argv[2])
+from guided_play import *
+plan = {3: open_route(1) + flights([2]) + close_route(), 4: build("item_10001_lv_2") + build("item_10003_lv_2"),
+        5: crewed_route(3)}
+late = {1: new_route(True) + help_money()}
+steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
+for day in range(1, 6):
+    if day in plan:
+        steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 100, "max_frames": long_wait}}] + plan[day]
+    steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 1220, "max_frames": long_wait}}]
+    steps += late.get(day, [])
+json.dump(steps, open(sys.argv[1], "w"), indent=1)
+PY
+"$airline" run --data-dir "$work/days.data" --guide on --script first_days.json \
+    --start-time "$(date -u -d '-65 minutes' +%Y-%m-%dT%H:%M:%SZ)" \
+    --seed 11 --report first_days.report.json > first_days.log 2>&1 || fail "the first days failed" first_days.log
+cat > city.json <<JSON
+[
+  {"guide": "follow"},
+  {"wait": {"state": 5}},
+  {"wait": {"guide_step": [52008, 3], "max_frames": 20000}},
+  {"guide": "stop"},
+  {"wait": {"frames": 60}},
+  {"snapshot": "16_guide_city"}
+]
+JSON
 
 for size in 720x1280 360x640 1280x720; do
     shots="$out/$size"
@@ -189,12 +225,38 @@ JSON
 JSON
     play back "$work/$size.data6" --guide off --seed 5
 
+    # 7. The world map's guide at its third step: the finger on the first city. The same script played
+    # headless lists the finger's and the cities' rectangles; the finger's tip (its picture's upper left
+    # corner) lies on the first city and on no other.
+    cp -r "$work/days.data" "$work/$size.data7"
+    play city "$work/$size.data7" --seed 11
+    cp -r "$work/days.data" "$work/$size.data8"
+    "$airline" run --data-dir "$work/$size.data8" --window "$size" --script city.json \
+        --start-time "$(date -u +%Y-%m-%dT%H:%M:%SZ)" \
+        --seed 11 --list-widgets --report "$size.city.widgets.json" > "$size.city.widgets.log" 2>&1 \
+        || fail "the city guide's run failed at $size" "$size.city.widgets.log"
+    python3 - "$size.city.widgets.json" <<'PY' || fail "the guide's finger misses the first city at $size" "$size.city.widgets.json"
+import json, sys
+r = json.load(open(sys.argv[1]))
+fingers = [w["rect"] for w in r["widgets"] if w["path"].endswith("NBGuideUI(Clone)/ClickHint")]
+cities = {o["name"]: o["rect"] for o in r["scene_objects"] if o["name"] == "firstCity" or o["name"].startswith("city_")}
+if r["guide_now"]["guide"] != 52008 or r["guide_now"]["step"] != 3 or len(fingers) != 1 or "firstCity" not in cities:
+    print(f"guide {r['guide_now']}, fingers {fingers}, cities {sorted(cities)}")
+    sys.exit(1)
+x, y, w, h = fingers[0]
+tip = (x, y + h)  # rectangles from the bottom left: the upper left corner
+on = [n for n, (cx, cy, cw, ch) in cities.items() if cx <= tip[0] <= cx + cw and cy <= tip[1] <= cy + ch]
+print(f"finger tip {tip} on {on}; the first city at {cities['firstCity']}")
+sys.exit(0 if on == ["firstCity"] else 1)
+PY
+
     for label in 01_login; do check_picture login.report.json $label; done
     for label in 03_guide_talk 04_guide_step2; do check_picture guide.report.json $label; done
     for label in 02_main 05_route_list 05_route_detail 06_dialog 07_world_map 08_city_detail; do check_picture screens.report.json $label; done
     for label in 09_shop 10_food 11_staff 12_reviews 15_store; do check_picture frames.report.json $label; done
     check_picture settings.report.json 13_settings_zh
     check_picture back.report.json 14_welcome_back
+    check_picture city.report.json 16_guide_city
 
     # The main screen leaves the airport in view: its opaque widgets cover under 35% of the window.
     cover="$(snap "$size.screens.report.json" "r['snapshots']['02_main']['ui_cover']")"
