@@ -96,16 +96,12 @@ second=$!
 wait "$first" || fail "the first run failed" a.log
 wait "$second" || fail "the second run failed" b.log
 
-python3 - a.json b.json <<'PY' || fail "the season does not hold together" a.log
+python3 - a.json b.json "$lib" <<'PY' || fail "the season does not hold together" a.log
 import json, sys
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+sys.path.insert(0, sys.argv[3])
+from reports import second_run_problems
 a, b = (json.load(open(p)) for p in sys.argv[1:3])
-
-def strip(v):
-    if isinstance(v, dict):
-        return {k: strip(x) for k, x in v.items() if k not in ("wall_seconds", "disk_writes")}
-    if isinstance(v, list):
-        return [strip(x) for x in v]
-    return v
 
 problems = []
 if "script_error" in a:
@@ -145,18 +141,7 @@ if a["longest_boarding_minutes"] >= 300:
     problems.append(f"a flight boarded for {a['longest_boarding_minutes']} minutes")
 if 51010 not in a["guides_done"]:
     problems.append("the desk upgrade guide was not passed")
-def differences(x, y, at=""):
-    if isinstance(x, dict) and isinstance(y, dict):
-        for k in dict.fromkeys([*x, *y]):
-            yield from differences(x.get(k), y.get(k), f"{at}/{k}")
-    elif isinstance(x, list) and isinstance(y, list) and len(x) == len(y):
-        for i, (u, v) in enumerate(zip(x, y)):
-            yield from differences(u, v, f"{at}[{i}]")
-    elif x != y:
-        yield f"{at}: {json.dumps(x)[:120]} / {json.dumps(y)[:120]}"
-if strip(a) != strip(b):
-    problems.append("the second run's report differs")
-    problems.extend(list(differences(strip(a), strip(b)))[:20])
+problems.extend(second_run_problems(a, b))
 print(f"longest boarding {a['longest_boarding_minutes']} minutes, guides {a['guides_done']}, "
       f"level {a['level']}, {a['wall_seconds']:.0f} s")
 for p in problems:
