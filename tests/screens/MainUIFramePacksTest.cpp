@@ -37,7 +37,6 @@ const std::string kGiftBtn = kButtons + "newbiePackBtnGo2";
 const std::string kTimeLimitBtn = kButtons + "timeLimitBtnGo";
 const std::string kManaBoxBtn = kButtons + "manaBoxBtnGo";
 constexpr int64_t kHour = engine::TimeSpan::TicksPerHour;
-constexpr int64_t kDay = engine::TimeSpan::TicksPerDay;
 
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
