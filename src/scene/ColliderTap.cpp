@@ -25,18 +25,13 @@ engine::GameObject* ColliderTap::ReleasedOn(const std::function<bool(const engin
     GameCamera* cam = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
     if (!cam || !cam->camera()) return nullptr;
     const engine::Ray ray = cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f));
+    // Walkers queue in front of a desk: their colliders are passed over for the one asked for.
     engine::GameObject* go = nullptr;
-    if (!takes) {
-        engine::RaycastHit hit;
-        if (engine::Physics::Raycast(ray, hit) && hit.collider) go = hit.collider->gameObject();
-    } else {
-        // Walkers queue in front of a desk: their colliders are passed over for the one asked for.
-        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray))
-            if (hit.collider && takes(*hit.collider->gameObject())) {
-                go = hit.collider->gameObject();
-                break;
-            }
-    }
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray))
+        if (hit.collider && (!takes || takes(*hit.collider->gameObject()))) {
+            go = hit.collider->gameObject();
+            break;
+        }
     if (!go) return nullptr;
     if (SceneInput::OverScreenWidget(at) && !engine::InputLock::Holds(go)) return nullptr;
     return go;
