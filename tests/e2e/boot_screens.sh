@@ -3,20 +3,14 @@
 # loading, download and loading into the login state, with every screen built
 # in the fixed order: login, loading, the message box, then the 39 game screens.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 
 "$airline" run --data-dir "$work/data" --frames 1200 --seed 3 --start-time 2024-03-01T08:00:00Z --report r.json
 test -s r.json || { echo "no report written"; exit 1; }
 
-flat="$(tr -d ' \n\t' < r.json)"
-check() {
-    if ! grep -q -- "$1" <<<"$flat"; then
-        echo "report lacks $1:"; cat r.json; exit 1
-    fi
-}
+check() { has r.json "$1" || fail "report lacks $1:" r.json; }
 # boot, loading, download, loading, then the login state (which goes on from there)
 check '"states_entered":\[1,2,4,2,3'
 check '"state":[35]'

@@ -2,6 +2,7 @@
 # Installs the game into a temporary prefix, moves the installed folder
 # elsewhere and plays 600 frames there: nothing points back at the build.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 build="$(dirname "$airline")"
 work="$(mktemp -d)"

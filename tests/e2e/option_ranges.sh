@@ -2,6 +2,7 @@
 # Numeric options out of their range and far-future times are refused with one
 # line, before anything runs or is written to the data folder.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 server="$(dirname "$airline")/airline-server"
 work="$(mktemp -d)"

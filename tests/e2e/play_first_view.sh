@@ -5,6 +5,7 @@
 # card. The pictures stay in the folder named by SCREENS_DIR (default: a temporary folder,
 # removed at the end).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 out="${SCREENS_DIR:-$work/screens}"
@@ -12,7 +13,6 @@ mkdir -p "$out"
 cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 main='UI Root/mainUI(Clone)'
 cards='UI Root/IAPShopUI(Clone)/itemPanel/itemGrid'
 

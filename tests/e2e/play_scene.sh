@@ -9,13 +9,11 @@
 # world button opens the map and the window is shot with the marker of every open
 # city in view (map.png). Each picture is checked for what a player must see in it.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="${2:-$(cd "$(dirname "$0")/../.." && pwd)}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 export SDL_VIDEODRIVER=dummy
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 shots="${AIRLINE_SHOTS_DIR:-$work}"
 
 cp -r "$repo/content" busy

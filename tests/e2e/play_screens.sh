@@ -9,6 +9,7 @@
 # "screens" beside the scripts' temporary work folder, printed at the end), one
 # folder for each window size.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
 work="$(mktemp -d)"
@@ -18,8 +19,6 @@ cleanup() { [ -n "${SCREENS_DIR:-}" ] && rm -rf "$work" || rm -rf "$work"/*data*
 trap cleanup EXIT
 cd "$work"
 export SDL_VIDEODRIVER=dummy
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-snap() { python3 -c "import json,sys; r=json.load(open('$1')); print(json.dumps(eval(sys.argv[1])))" "$2"; }
 main='UI Root/mainUI(Clone)'
 
 # Plays a script in the window and checks the run ended well.
@@ -29,7 +28,7 @@ play() {  # name data-dir extra-options...
     "$airline" play --data-dir "$data" --window "$size" --script "$name.json" --quit-after-script \
         --frames 30000 --screenshots "$shots" --report "$size.$name.report.json" "$@" > "$size.$name.log" 2>&1 \
         || fail "airline play ($name, $size) failed" "$size.$name.log"
-    [ "$(snap "$size.$name.report.json" "r.get('script_error')")" = "null" ] \
+    [ "$(json_value "$size.$name.report.json" "r.get('script_error')")" = "null" ] \
         || fail "the $name script could not be played at $size" "$size.$name.report.json"
 }
 
@@ -40,8 +39,8 @@ check_picture() {  # report label
     ihdr="89504e470d0a1a0a0000000d49484452$(printf '%08x%08x' "${size%x*}" "${size#*x}")"
     [ -s "$png" ] || fail "no picture $2 at $size"
     [ "$(head -c 24 "$png" | od -An -tx1 | tr -d ' \n')" = "$ihdr" ] || fail "$2.png is not a $size PNG"
-    [ "$(snap "$size.$1" "r['snapshots']['$2']['fallback_sprites']")" = "[]" ] \
-        || fail "$2 at $size drew sprites without their pictures: $(snap "$size.$1" "r['snapshots']['$2']['fallback_sprites']")"
+    [ "$(json_value "$size.$1" "r['snapshots']['$2']['fallback_sprites']")" = "[]" ] \
+        || fail "$2 at $size drew sprites without their pictures: $(json_value "$size.$1" "r['snapshots']['$2']['fallback_sprites']")"
 }
 
 # The world map's guide (chapter 52008) comes with level 3: five days of a guided game by taps, played
@@ -259,10 +258,10 @@ PY
     check_picture city.report.json 16_guide_city
 
     # The main screen leaves the airport in view: its opaque widgets cover under 35% of the window.
-    cover="$(snap "$size.screens.report.json" "r['snapshots']['02_main']['ui_cover']")"
+    cover="$(json_value "$size.screens.report.json" "r['snapshots']['02_main']['ui_cover']")"
     python3 -c "import sys; sys.exit(0 if float('$cover') < 0.35 else 1)" || fail "the main screen covers $cover of the $size window"
     # Each run reports its frames' times.
-    [ "$(snap "$size.screens.report.json" "r['frame_ms']['median'] > 0 and r['frame_ms']['p99'] >= r['frame_ms']['median']")" = true ] \
+    [ "$(json_value "$size.screens.report.json" "r['frame_ms']['median'] > 0 and r['frame_ms']['p99'] >= r['frame_ms']['median']")" = true ] \
         || fail "no frame times at $size" "$size.screens.report.json"
 done
 

@@ -3,13 +3,10 @@
 # the airport, and after 600 frames the window's picture is written as a PNG of the
 # window's size; the report says the game reached the airport with the main screen.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 export SDL_VIDEODRIVER=dummy
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 cat > airport.json <<JSON
 [
@@ -23,8 +20,8 @@ JSON
 # The signature, then IHDR: width 360 and height 640 (the dummy screen is large enough).
 [ "$(head -c 8 shot.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shot.png is not a PNG"
 [ "$(head -c 24 shot.png | tail -c 8 | od -An -tx1 | tr -d ' \n')" = "0000016800000280" ] || fail "shot.png is not 360x640"
-grep -q '"state":5' <<<"$(flat r.json)" || fail "the game did not reach the airport" r.json
-grep -q '"script_steps_done":2' <<<"$(flat r.json)" || fail "the script was not played" r.json
+has r.json '"state":5' || fail "the game did not reach the airport" r.json
+has r.json '"script_steps_done":2' || fail "the script was not played" r.json
 
 # A window size that is not WxH is refused before anything starts.
 rc=0

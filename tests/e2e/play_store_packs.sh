@@ -4,12 +4,10 @@
 # person's portrait and name, never the person's id as a count.
 #   bash tests/e2e/play_store_packs.sh path/to/airline [repo]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$(cd "${2:-$(dirname "$0")/../..}" && pwd)"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 main='UI Root/mainUI(Clone)'
 cards='UI Root/IAPShopUI(Clone)/itemPanel/itemGrid'
 

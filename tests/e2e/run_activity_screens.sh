@@ -7,15 +7,11 @@
 # under the player's Google identity. The report shows the grants, the ticket, the
 # language and the upload.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-# The snapshot `$2` of report `$1`: its text up to the next snapshot's label (`$3`, or the end).
-snap() { flat "$1" | sed 's/.*"snapshots"://' | sed "s/.*\"$2\"://" | sed "s/\"${3:-@none@}\":.*//"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$1" | head -1 | cut -d: -f2; }
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 mail='UI Root/mailUI(Clone)'
 task='UI Root/taskUI(Clone)/content/itemGrid/MainTaskItem(Clone)'
@@ -73,22 +69,17 @@ cat > play.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data" --script play.json "${game[@]}" --report r.json > run.log 2>&1 ||
     fail "the script failed" run.log
-start="$(snap r.json start mail_taken)"
-taken="$(snap r.json mail_taken tasks)"
-campaign="$(snap r.json campaign ticket_taken)"
-ticket="$(snap r.json ticket_taken switched)"
-lang="$(snap r.json switched uploaded)"
-uploaded="$(snap r.json uploaded)"
-[ -n "$start" ] && [ -n "$taken" ] && [ -n "$campaign" ] && [ -n "$ticket" ] && [ -n "$lang" ] && [ -n "$uploaded" ] || fail "a snapshot is missing" r.json
+[ "$(value r.json "all(s in r['snapshots'] for s in ('start', 'mail_taken', 'campaign', 'ticket_taken', 'switched', 'uploaded'))")" = True ] \
+    || fail "a snapshot is missing" r.json
 # The seeded mail holds 5000 cash and 20 diamonds.
-[ "$(( $(num "$taken" cash) - $(num "$start" cash) ))" -ge 5000 ] || fail "the mail's cash was not granted" r.json
-[ "$(( $(num "$taken" mana) - $(num "$start" mana) ))" = 20 ] || fail "the mail's diamonds were not granted" r.json
+[ "$(( $(snap r.json mail_taken cash) - $(snap r.json start cash) ))" -ge 5000 ] || fail "the mail's cash was not granted" r.json
+[ "$(( $(snap r.json mail_taken mana) - $(snap r.json start mana) ))" = 20 ] || fail "the mail's diamonds were not granted" r.json
 # The campaign's login task pays one ticket, once the server agrees.
-[ "$(( $(num "$ticket" campaign1_tickets) - $(num "$campaign" campaign1_tickets) ))" = 1 ] ||
+[ "$(( $(snap r.json ticket_taken campaign1_tickets) - $(snap r.json campaign campaign1_tickets) ))" = 1 ] ||
     fail "the campaign task's ticket was not granted" r.json
-[ "$(num "$ticket" campaign1_tasks_taken)" = 1 ] || fail "the campaign task is not marked taken" r.json
-[ "$(num "$start" language)" = 1 ] || fail "the game did not start in English" r.json
-[ "$(num "$lang" language)" = 3 ] || fail "the language did not switch to Traditional Chinese" r.json
-grep -q '"language":3' <<<"$(flat r.json)" || fail "the report does not show the language" r.json
-[ "$(num "$uploaded" cloud_saves_uploaded)" = 1 ] || fail "the settings' cloud upload did not reach the server" r.json
-echo "activity screens: mail granted, campaign tickets $(num "$ticket" campaign1_tickets), language $(num "$lang" language)"
+[ "$(snap r.json ticket_taken campaign1_tasks_taken)" = 1 ] || fail "the campaign task is not marked taken" r.json
+[ "$(snap r.json start language)" = 1 ] || fail "the game did not start in English" r.json
+[ "$(snap r.json switched language)" = 3 ] || fail "the language did not switch to Traditional Chinese" r.json
+has r.json '"language":3' || fail "the report does not show the language" r.json
+[ "$(snap r.json uploaded cloud_saves_uploaded)" = 1 ] || fail "the settings' cloud upload did not reach the server" r.json
+echo "activity screens: mail granted, campaign tickets $(snap r.json ticket_taken campaign1_tickets), language $(snap r.json switched language)"

@@ -4,25 +4,21 @@
 # passenger file; a run that ends while a flight checks in leaves passengers
 # walking, and the next run on the folder puts them back in the airport.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 data="$work/data"
 
-flat() { tr -d ' \n\t' < "$1"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 clock_end() { grep -o '"utc":"[^"]*"' "$data/virtual-clock.json" | cut -d'"' -f4; }
 
 "$airline" run --data-dir "$data" --guide off --game-days 2 --seed 3 --report r1.json > run1.log 2>&1 ||
     fail "first run failed" run1.log
 [ "$(num r1.json state)" = 5 ] || fail "the first run did not reach the airport" r1.json
 [ "$(num r1.json cash)" -gt 100 ] || fail "the airport earned nothing over the starting 100" r1.json
-grep -q '"income":{' <<<"$(flat r1.json)" || fail "the report has no income by way" r1.json
+has r1.json '"income":{' || fail "the report has no income by way" r1.json
 [ "$(num r1.json ticket)" -gt 0 ] || fail "no ticket was booked at check-in" r1.json
 [ "$(num r1.json paying_passengers)" -gt 0 ] || fail "no passenger paid" r1.json
-grep -q '"file":"res/guest/0/save/World0/passengers.sav","writes":[1-9]' <<<"$(flat r1.json)" ||
+has r1.json '"file":"res/guest/0/save/World0/passengers.sav","writes":[1-9]' ||
     fail "the report does not list passengers.sav among the saves" r1.json
 
 # From 03:30 to 06:00: the first flight of the day is checking in, its passengers walk.

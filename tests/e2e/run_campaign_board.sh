@@ -3,15 +3,11 @@
 # local server runs, its login task pays lottery tickets, and a ticket turns one card
 # of the board, which pays its campaign tickets. The report shows the counts.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-# The snapshot `$2` of report `$1`: its text up to the next snapshot's label (`$3`, or the end).
-snap() { flat "$1" | sed 's/.*"snapshots"://' | sed "s/.*\"$2\"://" | sed "s/\"${3:-@none@}\":.*//"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$1" | head -1 | cut -d: -f2; }
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 view='UI Root/commersialType2(Clone)/content/bg/Scroll View'
 
@@ -36,15 +32,12 @@ cat > play.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data" --script play.json "${game[@]}" --report r.json > run.log 2>&1 ||
     fail "the script failed" run.log
-opened="$(snap r.json opened task_taken)"
-taken="$(snap r.json task_taken flipped)"
-flipped="$(snap r.json flipped)"
-[ -n "$opened" ] && [ -n "$taken" ] && [ -n "$flipped" ] || fail "a snapshot is missing" r.json
-[ "$(num "$opened" campaign2_lottery_tickets)" = 0 ] || fail "the campaign did not start without lottery tickets" r.json
-[ "$(num "$taken" campaign2_lottery_tickets)" = 10 ] || fail "the login task did not pay its 10 lottery tickets" r.json
-[ "$(num "$flipped" campaign2_lottery_tickets)" = 9 ] || fail "turning a card did not spend one lottery ticket" r.json
-[ "$(num "$flipped" campaign2_lottery_tickets_used)" = 1 ] || fail "the server did not count the used ticket" r.json
-[ "$(num "$flipped" campaign2_cards_face_up)" = 1 ] || fail "no card of the board was turned" r.json
-gain=$(( $(num "$flipped" campaign2_tickets) - $(num "$opened" campaign2_tickets) ))
+[ "$(value r.json "all(s in r['snapshots'] for s in ('opened', 'task_taken', 'flipped'))")" = True ] || fail "a snapshot is missing" r.json
+[ "$(snap r.json opened campaign2_lottery_tickets)" = 0 ] || fail "the campaign did not start without lottery tickets" r.json
+[ "$(snap r.json task_taken campaign2_lottery_tickets)" = 10 ] || fail "the login task did not pay its 10 lottery tickets" r.json
+[ "$(snap r.json flipped campaign2_lottery_tickets)" = 9 ] || fail "turning a card did not spend one lottery ticket" r.json
+[ "$(snap r.json flipped campaign2_lottery_tickets_used)" = 1 ] || fail "the server did not count the used ticket" r.json
+[ "$(snap r.json flipped campaign2_cards_face_up)" = 1 ] || fail "no card of the board was turned" r.json
+gain=$(( $(snap r.json flipped campaign2_tickets) - $(snap r.json opened campaign2_tickets) ))
 case "$gain" in 10|15|20) ;; *) fail "the turned card paid $gain campaign tickets" r.json ;; esac
 echo "campaign board: one card turned, $gain campaign tickets"

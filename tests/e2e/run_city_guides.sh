@@ -3,12 +3,10 @@
 # game made, kept with the tests): the first visit of a served city's detail
 # teaches the board, the second hands over a free remote die and teaches it.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 cp -r "$repo/tests/fixtures/level4/data" "$work/data"
 city='UI Root/cityDetailUI(Clone)'
 

@@ -4,12 +4,10 @@
 # throws until an arrival offers the promotion, taps it, and the route-promotion advert offer opens
 # over the board.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 cp -r "$repo/tests/fixtures/level4/data" "$work/data"
 city='UI Root/cityDetailUI(Clone)'
 throw='{"tap": "'"$city"'/BottomArea/btn_go"}, {"wait": {"frames": 600}},'

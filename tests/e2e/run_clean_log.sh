@@ -2,10 +2,9 @@
 # A first run on a fresh data folder, as a new player starts: the log holds no error and
 # no warning from boot through the airport, its first flights and the shutdown.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 
 "$airline" run --data-dir "$work/data" --frames 1200 >out.txt 2>&1 || { echo "the run failed:"; cat out.txt; exit 1; }
 if grep -E '^\[(error|warning)\]' out.txt >bad.txt; then

@@ -7,9 +7,6 @@ set -euo pipefail
 airline="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/server.sh"
 cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
-text() { grep -o "\"$2\":\"[^\"]*\"" <<<"$(flat "$1")" | head -1 | cut -d'"' -f4; }
 
 start_server
 

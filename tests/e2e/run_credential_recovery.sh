@@ -9,9 +9,6 @@ set -euo pipefail
 airline="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/server.sh"
 cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
-text() { grep -o "\"$2\":\"[^\"]*\"" <<<"$(flat "$1")" | head -1 | cut -d'"' -f4; }
 # The accounts of a data folder's own server, and whether its one account holds the
 # digest of the folder's credential file.
 accounts() {
@@ -57,7 +54,7 @@ for how in deleted cut zero-filled flipped folder; do
     rc=0
     "$airline" run --data-dir d --frames 600 --seed 3 --report "$how.json" > "$how.log" 2>&1 || rc=$?
     [ "$rc" = 0 ] || fail "the run after a $how credential exited with $rc" "$how.log"
-    grep -q '"loaded_save":true' <<<"$(flat "$how.json")" || fail "the save was not loaded after a $how credential" "$how.json"
+    has "$how.json" '"loaded_save":true' || fail "the save was not loaded after a $how credential" "$how.json"
     [ "$(text "$how.json" login)" = logged_in ] || fail "no login after a $how credential" "$how.json"
     [ "$(num "$how.json" saved_game_minutes)" -ge "$minutes" ] ||
         fail "the game after a $how credential is not the saved one" "$how.json"
@@ -81,7 +78,7 @@ rc=0
 "$airline" run --data-dir s --server "$url" --game-minutes 60 --seed 5 --report s2.json > s2.log 2>&1 || rc=$?
 [ "$rc" = 4 ] || fail "a refused login exited with $rc" s2.log
 [ "$(text s2.json login)" = refused ] || fail "the report does not say the login was refused" s2.json
-grep -q '"login_error":"thegameserverrefusedthelogin' <<<"$(flat s2.json)" || fail "no login_error" s2.json
+has s2.json '"login_error":"thegameserverrefusedthelogin' || fail "no login_error" s2.json
 grep -q "copy device-id and credential" s2.log || fail "the run does not say what to do" s2.log
 [ "$(save_sums s)" = "$before" ] || fail "the refused run changed the save" s2.log
 grep -q "refused tryLogin" server.err server.out || fail "the server did not refuse the login" server.err

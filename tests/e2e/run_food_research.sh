@@ -4,14 +4,9 @@
 # first meal's detail starts its research; the report shows it running and paid;
 # the kitchen tab opens.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-has() { grep -q -- "$2" <<<"$(flat "$1")"; }
-snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+enter_work
 food='UI Root/FoodUI(Clone)'
 
 cat > play.json <<JSON

@@ -1,23 +1,16 @@
 #!/usr/bin/env bash
 # Boots the headless game for 600 frames in a fresh data folder and checks the report.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 
 "$airline" --help | grep -q 'run' || { echo "help does not list the run command"; exit 1; }
 
 "$airline" run --data-dir "$work/data" --frames 600 --seed 7 --start-time 2024-03-01T08:00:00Z --report r.json
 test -s r.json || { echo "no report written"; exit 1; }
 
-# One line per key, whitespace removed, so grep can check values without jq.
-flat="$(tr -d ' \n\t' < r.json)"
-check() {
-    if ! grep -q -- "$1" <<<"$flat"; then
-        echo "report lacks $1:"; cat r.json; exit 1
-    fi
-}
+check() { has r.json "$1" || fail "report lacks $1:" r.json; }
 check '"frames":600'
 check '"state":5'
 check '"state_name":"ST_BUILDING"'

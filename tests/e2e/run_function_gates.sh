@@ -3,11 +3,9 @@
 # and the player is told the level it opens at; the main screen stays. The account's number (the
 # first guest's, 100001) is sent with the login event but withheld from the events file.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 
 # The message is the one the airport button sends: the gate sits in its handler, so the message
 # meets the same gate as a tap (the main screen's button cases play the taps themselves).

@@ -3,31 +3,27 @@
 # folder that loads the save and goes on from where the first ended.
 # With a server address as the third argument, both runs use that server.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 server_args=()
 if [ -n "${3:-}" ]; then server_args=(--server "$3"); fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 data="$work/data"
 save="$data/res/guest/0/save/World0"
 
-flat() { tr -d ' \n\t' < "$1"; }
 # The first integer value of a top-level or nested key in a report.
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 "$airline" run --data-dir "$data" "${server_args[@]}" --guide off --game-days 2 \
     --start-time 2024-03-01T08:00:00Z --seed 7 --report r1.json > run1.log 2>&1 || fail "first run failed" run1.log
 test -s r1.json || fail "no report written"
 [ "$(num r1.json state)" = 5 ] || fail "the first run did not reach the airport" r1.json
 [ "$(num r1.json game_minutes)" -ge 2880 ] || fail "the first run did not play two world days" r1.json
-grep -q '"loaded_save":false' <<<"$(flat r1.json)" || fail "the first run did not start a new game" r1.json
+has r1.json '"loaded_save":false' || fail "the first run did not start a new game" r1.json
 [ "$(num r1.json employees)" -ge 2 ] || fail "a new game without the guide has no first crew" r1.json
 [ "$(num r1.json flights_flown)" -gt 0 ] || fail "no flight took off in two world days" r1.json
 for f in myData.sav myTime.sav myData.bak myTime.bak; do
     test -s "$save/$f" || fail "$f not written" r1.json
-    grep -q "\"file\":\"res/guest/0/save/World0/$f\",\"writes\":[1-9][0-9]*,\"bytes\":[1-9]" <<<"$(flat r1.json)" ||
+    has r1.json "\"file\":\"res/guest/0/save/World0/$f\",\"writes\":[1-9][0-9]*,\"bytes\":[1-9]" ||
         fail "the report does not list $f among the saves" r1.json
 done
 # Each event reaches the events file once, in the recorder's format.
@@ -40,7 +36,7 @@ test -n "$end" || fail "the first run did not record where its clock ended" "$da
 "$airline" run --data-dir "$data" "${server_args[@]}" --guide off --game-minutes 60 \
     --start-time "$end" --seed 7 --report r2.json > run2.log 2>&1 || fail "second run failed" run2.log
 [ "$(num r2.json state)" = 5 ] || fail "the second run did not reach the airport" r2.json
-grep -q '"loaded_save":true' <<<"$(flat r2.json)" || fail "the second run did not load the save" r2.json
+has r2.json '"loaded_save":true' || fail "the second run did not load the save" r2.json
 [ "$(num r2.json flights_flown)" -ge "$(num r1.json flights_flown)" ] || fail "the loaded company lost its flights" r2.json
 # The save's minute count goes on from the first run's: nothing lost, nothing added by time away.
 first="$(num r1.json saved_game_minutes)"
@@ -64,4 +60,4 @@ reads() { echo "$(num "$1" world_day) $(num "$1" world_hour) $(num "$1" world_mi
     --start-time 2024-03-01T08:00:00Z --seed 8 --report r3.json > run3.log 2>&1 || fail "night run failed" run3.log
 [ "$(num r3.json game_minutes)" = 1260 ] || fail "a run to 00:30 did not read 1260 minutes" r3.json
 [ "$(num r3.json world_hour)" = 0 ] || fail "a run of 1260 minutes did not end after midnight" r3.json
-echo "ok: two world days in $(grep -o "\"wall_seconds\":[0-9.]*" <<<"$(flat r1.json)" | cut -d: -f2) s"
+echo "ok: two world days in $(value r1.json "r['wall_seconds']") s"

@@ -3,23 +3,19 @@
 # step holds the world clock); a player who follows it hires the first crew, schedules the
 # first flights and sees them fly.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 
 # Nobody follows: the first step waits on the main screen with the clock held.
 "$airline" run --data-dir "$work/idle" --guide on --frames 600 \
     --start-time 2024-03-01T08:00:00Z --seed 3 --report idle.json > idle.log 2>&1 || fail "run failed" idle.log
 [ "$(num idle.json state)" = 5 ] || fail "the run did not reach the airport" idle.json
-grep -q '"loaded_save":false' <<<"$(flat idle.json)" || fail "no new game" idle.json
+has idle.json '"loaded_save":false' || fail "no new game" idle.json
 [ "$(num idle.json employees)" = 0 ] || fail "a guided new game has crew before the guide gives it" idle.json
 [ "$(num idle.json flights_flown)" = 0 ] || fail "a guided new game flew before the guide" idle.json
-grep -q '"flights_today":{}' <<<"$(flat idle.json)" || fail "a guided new game has flights scheduled" idle.json
-grep -q '"guides_done":\[\]' <<<"$(flat idle.json)" || fail "a guide is done that nobody followed" idle.json
+has idle.json '"flights_today":{}' || fail "a guided new game has flights scheduled" idle.json
+has idle.json '"guides_done":\[\]' || fail "a guide is done that nobody followed" idle.json
 # The airport opens a minute before the main screen starts the guide; then the step holds the clock.
 [ "$(num idle.json game_minutes)" -le 1 ] || fail "the world clock ran on during a guide step" idle.json
 test -s "$work/idle/res/guest/0/save/World0/myData.sav" || fail "the new game was not saved"
@@ -28,8 +24,8 @@ test -s "$work/idle/res/guest/0/save/World0/myData.sav" || fail "the new game wa
 echo '[{"guide": "follow"}]' > follow.json
 "$airline" run --data-dir "$work/data" --guide on --game-days 1 --script follow.json \
     --start-time 2024-03-01T08:00:00Z --seed 3 --report r.json > run.log 2>&1 || fail "run failed" run.log
-! grep -q '"script_error"' <<<"$(flat r.json)" || fail "the follower could not follow" r.json
-done_list() { flat "$1" | python3 -c "import json,sys; print(','.join(map(str, json.load(sys.stdin)['guides_done'])))"; }
+! has r.json '"script_error"' || fail "the follower could not follow" r.json
+done_list() { value "$1" "','.join(map(str, r['guides_done']))"; }
 done1="$(done_list r.json)"
 [[ "$done1" == 50001,50002,50003,* ]] || fail "the first chapters are not done first: $done1" r.json
 # The first take-off leads on to the next chapters: the crew's stamina, then the level goals.
@@ -41,7 +37,7 @@ done1="$(done_list r.json)"
 
 # The finished chapters are kept: a second run on the same save starts none of them again.
 "$airline" run --data-dir "$work/data" --frames 600 --report again.json > again.log 2>&1 || fail "second run failed" again.log
-grep -q '"loaded_save":true' <<<"$(flat again.json)" || fail "the save was not loaded" again.json
+has again.json '"loaded_save":true' || fail "the save was not loaded" again.json
 [[ "$(done_list again.json)" == "$done1"* ]] || fail "the done guides were lost: $(done_list again.json)" again.json
 [ "$(num again.json game_minutes)" -gt 0 ] || fail "a finished guide still holds the clock" again.json
 

@@ -4,14 +4,13 @@
 # through the main screen's finance message (its button shows only from the third route).
 # The report shows the page reached, the bar unfolded and the finance screen open over the main screen.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-# The snapshot `$2` of report `$1`: its text up to the next snapshot's label (`$3`, or the end).
-snap() { flat "$1" | sed 's/.*"snapshots"://' | sed "s/.*\"$2\"://" | sed "s/\"${3:-@none@}\":.*//"; }
+# The main screen's state in snapshot `$1`, as JSON.
+screen() { json_value r.json "r['snapshots']['$1']['main_screen']" | tr -d ' '; }
 main="UI Root/mainUI(Clone)"
 help="$main/tutorialGroup"
 
@@ -44,15 +43,12 @@ cat > play.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data" --guide off --script play.json \
     --start-time 2024-03-01T08:00:00Z --seed 5 --report r.json > run.log 2>&1 || fail "run failed" run.log
-report="$(flat r.json)"
-! grep -q '"script_error"' <<<"$report" || fail "the script could not be played" r.json
-grep -q '"tutorial_open":true,"tutorial_page":0' <<<"$(snap r.json opened paged)" || fail "the help did not open on its first page" r.json
-grep -q '"tutorial_page":2' <<<"$(snap r.json paged back)" || fail "the help did not page forward" r.json
-grep -q '"tutorial_page":1' <<<"$(snap r.json back unfolded)" || fail "the help did not page back" r.json
-unfolded="$(snap r.json unfolded)"
+! has r.json '"script_error"' || fail "the script could not be played" r.json
+grep -q '"tutorial_open":true,"tutorial_page":0' <<<"$(screen opened)" || fail "the help did not open on its first page" r.json
+grep -q '"tutorial_page":2' <<<"$(screen paged)" || fail "the help did not page forward" r.json
+grep -q '"tutorial_page":1' <<<"$(screen back)" || fail "the help did not page back" r.json
+unfolded="$(screen unfolded)"
 grep -q '"tutorial_open":false' <<<"$unfolded" || fail "the help did not close" r.json
 grep -q '"fold_bar_expanded":true' <<<"$unfolded" || fail "the bottom bar did not unfold" r.json
-last="$(sed 's/"snapshots":.*//' <<<"$report")"
-open="$(grep -o '"frames_open":\[[0-9,]*\]' <<<"$last")"
-grep -qE '[[,]32[],]' <<<"$open" || fail "the daily finance is not open" r.json
-grep -qE '[[,]5[],]' <<<"$open" || fail "the main screen closed under the daily finance" r.json
+[ "$(value r.json "32 in r['frames_open']")" = True ] || fail "the daily finance is not open" r.json
+[ "$(value r.json "5 in r['frames_open']")" = True ] || fail "the main screen closed under the daily finance" r.json

@@ -4,12 +4,10 @@
 # taps an unserved city's marker (the toast "routeNotReady" names the city and the
 # map stays) and then the served first city's marker, which opens its city detail.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="${2:-$(cd "$(dirname "$0")/../.." && pwd)}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off --list-widgets)
 open_map='
   {"wait": {"state": 5}},

@@ -5,15 +5,11 @@
 # dialogue and news are read, the airport is back; then the new city's board
 # is walked two throws.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+enter_work
 # A field of a route in a snapshot ("-" when the company has no such route).
-route() { flat "$1" | python3 -c "import json,sys; r=[x for x in json.load(sys.stdin)['snapshots']['$2']['routes'] if x['id']==$3]; print(r[0]['$4'] if r else '-')"; }
+route() { value "$1" "next((x['$4'] for x in r['snapshots']['$2']['routes'] if x['id'] == $3), '-')"; }
 map='UI Root/MapUI(Clone)'
 city='UI Root/cityDetailUI(Clone)'
 
@@ -227,7 +223,6 @@ cat > play.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data" --script play.json --start-time 2024-03-01T08:00:00Z --seed 5 --guide off \
     --report r.json > run.log 2>&1 || fail "the script failed" r.json
-has() { grep -q -- "$2" <<<"$(flat "$1")"; }
 has r.json '"script_steps_done":46' || fail "not every step was done" r.json
 has r.json '"state":7' || fail "the run did not end on the world map" r.json
 # A new game's 100 cash grows with a day of flights until the 2000 of the second route are there.

@@ -4,13 +4,10 @@
 # rolls it), the player taps it and buys the offer; the store's purchase is granted once and
 # adverts are skipped from then on.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 
 main="UI Root/mainUI(Clone)"
 cp -r "$repo/tests/fixtures/level4/data" "$work/data"
@@ -40,5 +37,4 @@ report="$(flat r.json)"
 grep -q '"packs":{"purchases_started":1,"products_bought":{[^}]*"skipadva_001":1[^}]*},"skip_adverts":true}' <<<"$report" \
     || fail "the no-advert offer was not bought exactly once" r.json
 grep -q '"purchases":{"granted":1,' <<<"$report" || fail "the store's purchase was not granted once" r.json
-offered="$(sed 's/.*"snapshots":{"offered"://; s/,"after":{.*//' <<<"$report")"
-! grep -q '"skip_adverts":true' <<<"$offered" || fail "adverts were skipped before the purchase" r.json
+! grep -q '"skip_adverts":true' <<<"$(snapshot r.json offered)" || fail "adverts were skipped before the purchase" r.json

@@ -6,11 +6,11 @@
 # shows no badge any more. Then the staff list opens the first pilot's detail, which puts that
 # person's colour and depth pictures on the airport's portrait, seen by its own camera.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 shop="UI Root/IAPShopUI(Clone)"
 grid="$shop/diamondPanel/item4DiamondOnlyGrid"

@@ -5,14 +5,10 @@
 # same taps with a viewer who closes the advert early, and with a network that has no
 # advert: the power stays spent.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 game=(--guide off --start-time 2024-03-01T08:00:00Z --seed 7)
-snap() { python3 -c "import json,sys; r=json.load(open(sys.argv[1])); print(eval(sys.argv[2]))" "$@"; }
 
 main="UI Root/mainUI(Clone)"
 cat > watch.json <<JSON
@@ -33,21 +29,21 @@ JSON
 
 "$airline" run --data-dir "$work/data" --script watch.json "${game[@]}" --report r.json > run.log 2>&1 \
     || fail "the run failed" r.json
-grep -q '"script_error"' <<<"$(flat r.json)" && fail "the script did not play through" r.json
-power() { snap "$1" "r['snapshots']['$2']['acceleration_power']"; }
+has r.json '"script_error"' && fail "the script did not play through" r.json
+power() { value "$1" "r['snapshots']['$2']['acceleration_power']"; }
 [ "$(power r.json full)" = "36.0" ] || fail "a new game does not start with full power" r.json
 spent="$(power r.json spent)"
 python3 -c "import sys; sys.exit(0 if float('$spent') < 1 else 1)" || fail "holding did not spend the power ($spent)" r.json
-[ "$(snap r.json "r['snapshots']['playing']['adverts']['rewarded_shown']")" = "1" ] \
+[ "$(value r.json "r['snapshots']['playing']['adverts']['rewarded_shown']")" = "1" ] \
     || fail "the power button showed no advert" r.json
-[ "$(snap r.json "r['snapshots']['playing']['adverts']['rewards_granted']")" = "0" ] || fail "granted before the advert ended" r.json
+[ "$(value r.json "r['snapshots']['playing']['adverts']['rewards_granted']")" = "0" ] || fail "granted before the advert ended" r.json
 # Idle power creeps back slowly; only the reward refills it.
 python3 -c "import sys; sys.exit(0 if float('$(power r.json playing)') < 1 else 1)" \
     || fail "the power came back before the advert ended" r.json
 [ "$(power r.json watched)" = "36.0" ] || fail "the watched advert did not refill the power" r.json
 for want in rewarded_shown:1 rewards_reported:1 rewards_granted:1 views_today:1; do
     key="${want%%:*}"
-    [ "$(snap r.json "r['snapshots']['watched']['adverts']['$key']")" = "${want##*:}" ] \
+    [ "$(value r.json "r['snapshots']['watched']['adverts']['$key']")" = "${want##*:}" ] \
         || fail "after watching: $key is not ${want##*:}" r.json
 done
 
@@ -58,10 +54,10 @@ for setting in '"advert_viewer": "cancel"' '"advert_fill": "no"'; do
     echo "{$setting}" > "$dir/config.json"
     "$airline" run --data-dir "$dir" --script watch.json "${game[@]}" --report f.json > f.log 2>&1 \
         || fail "the run with $setting failed" f.json
-    grep -q '"script_error"' <<<"$(flat f.json)" && fail "$setting: the script did not play through" f.json
-    [ "$(snap f.json "r['snapshots']['watched']['adverts']['rewards_granted']")" = "0" ] \
+    has f.json '"script_error"' && fail "$setting: the script did not play through" f.json
+    [ "$(value f.json "r['snapshots']['watched']['adverts']['rewards_granted']")" = "0" ] \
         || fail "$setting: granted anyway" f.json
-    [ "$(snap f.json "r['snapshots']['watched']['adverts']['views_today']")" = "0" ] \
+    [ "$(value f.json "r['snapshots']['watched']['adverts']['views_today']")" = "0" ] \
         || fail "$setting: counted a view" f.json
     python3 -c "import sys; sys.exit(0 if float('$(power f.json watched)') < 5 else 1)" \
         || fail "$setting: the power came back ($(power f.json watched))" f.json

@@ -7,14 +7,10 @@
 # second shift's tab on the pilot's card and recruits for the empty shift: a one-route company's
 # recruit is its fixed first pilot, already employed, so the hire pays five energy instead.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-snap() { python3 -c "import json,sys; r=json.load(open('$1')); print(eval(sys.argv[1]))" "$2"; }
+enter_work
 rd='UI Root/routeDetailUI(Clone)'
 
 cat > play.json <<JSON
@@ -55,23 +51,23 @@ JSON
 # the message stands for a stale tap that must still be refused.
 "$airline" run --data-dir "$work/data" --guide off --script play.json \
     --start-time 2024-03-01T08:00:00Z --seed 7 --report r.json > run.log 2>&1 || fail "run failed" run.log
-! grep -q '"script_error"' <<<"$(flat r.json)" || fail "the script could not be played" r.json
+! has r.json '"script_error"' || fail "the script could not be played" r.json
 
-[ "$(snap r.json "24 in r['snapshots']['list']['frames_open'] and 5 not in r['snapshots']['list']['frames_open']")" = True ] \
+[ "$(value r.json "24 in r['snapshots']['list']['frames_open'] and 5 not in r['snapshots']['list']['frames_open']")" = True ] \
     || fail "the route button did not put the route list in the main screen's place" r.json
-[ "$(snap r.json "r['snapshots']['opened']['routes'][0]['activated']")" = 2 ] || fail "a new game has not two flights on" r.json
-[ "$(snap r.json "r['snapshots']['sixth_refused']['routes'][0]['flights']")" = 5 ] || fail "a sixth flight was bought" r.json
-[ "$(snap r.json "r['snapshots']['sixth_refused']['cash'] == r['snapshots']['opened']['cash']")" = True ] \
+[ "$(value r.json "r['snapshots']['opened']['routes'][0]['activated']")" = 2 ] || fail "a new game has not two flights on" r.json
+[ "$(value r.json "r['snapshots']['sixth_refused']['routes'][0]['flights']")" = 5 ] || fail "a sixth flight was bought" r.json
+[ "$(value r.json "r['snapshots']['sixth_refused']['cash'] == r['snapshots']['opened']['cash']")" = True ] \
     || fail "the refused flight changed the cash" r.json
-[ "$(snap r.json "r['snapshots']['planned']['routes'][0]['activated']")" = 3 ] || fail "the flight plan did not switch the third flight on" r.json
-[ "$(snap r.json "29 in r['snapshots']['build_list']['frames_open']")" = True ] \
+[ "$(value r.json "r['snapshots']['planned']['routes'][0]['activated']")" = 3 ] || fail "the flight plan did not switch the third flight on" r.json
+[ "$(value r.json "29 in r['snapshots']['build_list']['frames_open']")" = True ] \
     || fail "the airport button did not open the build list" r.json
-before="$(snap r.json "r['snapshots']['planned']['scene_facilities']")"
-[ "$(snap r.json "r['snapshots']['built']['facilities'] > r['snapshots']['planned']['facilities']")" = True ] \
+before="$(value r.json "r['snapshots']['planned']['scene_facilities']")"
+[ "$(value r.json "r['snapshots']['built']['facilities'] > r['snapshots']['planned']['facilities']")" = True ] \
     || fail "the company owns no new facility" r.json
-[ "$(snap r.json "r['snapshots']['built']['scene_facilities']")" -gt "$before" ] || fail "the new facility is not in the scene" r.json
+[ "$(value r.json "r['snapshots']['built']['scene_facilities']")" -gt "$before" ] || fail "the new facility is not in the scene" r.json
 # Two flights a day before the plan changed: a day later more than two days' worth of two have flown.
-[ "$(snap r.json "r['snapshots']['a_day_later']['flights_flown'] - r['snapshots']['built']['flights_flown']")" -ge 3 ] \
+[ "$(value r.json "r['snapshots']['a_day_later']['flights_flown'] - r['snapshots']['built']['flights_flown']")" -ge 3 ] \
     || fail "the third flight did not fly" r.json
 
 # The second shift, by its tab, on a guided game at level 4.

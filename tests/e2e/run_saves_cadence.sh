@@ -5,11 +5,11 @@
 # the cadence, and both data folders end byte for byte the same (the embedded
 # server's database aside, which keeps its own pages and journal).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 mail='UI Root/mailUI(Clone)'
 
 # The welcome mail's diamonds taken (a player-file save mid-frame), then a world

@@ -4,6 +4,7 @@
 # saves the game asks for are the same in both runs; what reaches the disk may
 # differ, and the files end with the same latest state.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 shm=""
@@ -11,18 +12,15 @@ cleanup() { rm -rf "$work"; if [ -n "$shm" ]; then rm -rf "$shm"; fi; }
 trap cleanup EXIT
 cd "$work"
 
-flat() { tr -d ' \n\t' < "$1"; }
-num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
-wall() { grep -o '"wall_seconds":[0-9.e-]*' <<<"$(flat "$1")" | cut -d: -f2; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+wall() { value "$1" "r['wall_seconds']"; }
 # "file writes" per save file, in the report's order.
-asked() { grep -o '"file":"[^"]*","writes":[0-9]*' <<<"$(flat "$1")" | sed 's/"file":"\([^"]*\)","writes":/\1 /'; }
+asked() { value "$1" "'\n'.join(f\"{s['file']} {s['writes']}\" for s in r['saves'])"; }
 
 play() {  # folder, report
     "$airline" run --data-dir "$1" --guide off --game-days 2 --start-time 2024-03-01T08:00:00Z --seed 7 \
         --report "$2" > "$2.log" 2>&1 || fail "the run in $1 failed" "$2.log"
     [ "$(num "$2" game_minutes)" -ge 2880 ] || fail "the run in $1 did not play two world days" "$2"
-    grep -q '"disk_writes":[1-9]' <<<"$(flat "$2")" || fail "the report of $1 counts no file written" "$2"
+    has "$2" '"disk_writes":[1-9]' || fail "the report of $1 counts no file written" "$2"
 }
 
 play "$work/disk" disk.json

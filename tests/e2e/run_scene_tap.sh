@@ -5,13 +5,9 @@
 # tickets pay the second route, whose opening raises the level) gets the desk's detail
 # screen; a scene object that does not exist ends the run with exit code 3.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-has() { grep -q -- "$2" <<<"$(flat "$1")"; }
+enter_work
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 
 cat > desk.json <<JSON
@@ -28,8 +24,7 @@ JSON
     || fail "the scene tap failed" r.json
 has r.json '"script_steps_done":6' || fail "not every step was done" r.json
 has r.json '"script_error"' && fail "a scene tap that was done reports an error" r.json
-after="$(flat r.json | sed 's/.*"after_tap"://')"
-grep -q 'mainUI(Clone)' <<<"$after" || fail "the main screen is not open after the refused tap" r.json
+grep -q 'mainUI(Clone)' <<<"$(snapshot r.json after_tap)" || fail "the main screen is not open after the refused tap" r.json
 
 echo '[{"wait": {"state": 5}}, {"tap_scene": "noSuchObject"}]' > missing.json
 rc=0
@@ -76,9 +71,8 @@ JSON
 "$airline" run --data-dir "$work/data3" --script grown.json "${game[@]}" --list-widgets --report r3.json > run3.log 2>&1 \
     || fail "the grown company's scene tap failed" r3.json
 has r3.json '"script_steps_done":27' || fail "not every step was done" r3.json
-level_up="$(flat r3.json | sed 's/.*"level_up"://; s/"detail":.*//')"
-grep -q '"level":2' <<<"$level_up" || fail "the second route did not raise the level" r3.json
-detail="$(flat r3.json | sed 's/.*"detail"://')"
+[ "$(snap r3.json level_up level)" = 2 ] || fail "the second route did not raise the level" r3.json
+detail="$(snapshot r3.json detail)"
 grep -q 'ObjDetailUI(Clone)' <<<"$detail" || fail "the desk's detail screen is not open after the tap" r3.json
 grep -q 'mainUI(Clone)' <<<"$detail" && fail "the main screen stayed open under the detail" r3.json
 echo ok

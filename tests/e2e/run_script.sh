@@ -3,13 +3,9 @@
 # its button, the report's snapshots show the notice open and then gone, and the
 # same script on a fresh folder gives the same report. Then the failure contract.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-has() { grep -q -- "$2" <<<"$(flat "$1")"; }
+enter_work
 # Without the newbie guide: its first step would hold the world clock this script waits on.
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 login='UI Root/loginUI(Clone)/content'
@@ -34,11 +30,10 @@ done
 has r1.json '"script_steps_done":9' || fail "not every step was done" r1.json
 has r1.json '"script_error"' && fail "a script that played through reports an error" r1.json
 has r1.json '"state":5' || fail "the run did not reach the airport" r1.json
-flat r1.json | sed 's/"snapshots":.*//' | grep -q '"widgets":\[{"path":"UIRoot/' || fail "--list-widgets listed nothing" r1.json
+[ "$(value r1.json "r['widgets'][0]['path'].startswith('UI Root/')")" = True ] || fail "--list-widgets listed nothing" r1.json
 # The tap opened the notice; the tap on its button closed it again.
-notice="$(flat r1.json | grep -o '"notice_open":.*"notice_answered"')"
-grep -q 'ageDetailGroup/lb_ageDetailTitle' <<<"$notice" || fail "the notice did not open" r1.json
-answered="$(flat r1.json | sed 's/.*"notice_answered"://')"
+grep -q 'ageDetailGroup/lb_ageDetailTitle' <<<"$(snapshot r1.json notice_open)" || fail "the notice did not open" r1.json
+answered="$(snapshot r1.json notice_answered)"
 grep -q 'UIRoot/loginUI(Clone)/content/btn_age' <<<"$answered" || fail "the answered snapshot lists no widgets" r1.json
 grep -q 'ageDetailGroup' <<<"$answered" && fail "the notice is still open after its button was tapped" r1.json
 # Without an end option the run ends one frame after the last step.

@@ -5,12 +5,9 @@
 # button for two seconds, during which time runs four times as fast (16 world minutes instead of 4);
 # afterwards time runs at its normal speed again.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+enter_work
 
 main="UI Root/mainUI(Clone)"
 page="UI Root/shopUI(Clone)/tagPages/page0"
@@ -41,23 +38,18 @@ cat > play.json <<JSON
 JSON
 "$airline" run --data-dir "$work/data" --guide off --script play.json \
     --start-time 2024-03-01T08:00:00Z --seed 5 --report r.json > run.log 2>&1 || fail "run failed" run.log
-report="$(flat r.json)"
-! grep -q '"script_error"' <<<"$report" || fail "the script could not be played" r.json
-first() { grep -o "\"$1\":-\?[0-9]*" | head -1 | cut -d: -f2; }
-before="$(sed 's/.*"snapshots":{"before"://; s/,"bought":.*//' <<<"$report")"
-bought="$(sed 's/.*"snapshots":{.*"bought"://; s/,"stored":.*//' <<<"$report")"
-stored="$(sed 's/.*"snapshots":{.*"stored"://; s/,"hold":.*//' <<<"$report")"
-grep -q '"shop_bought":{"goods":0,"cash":1,"free_diamonds":1' <<<"$bought" || fail "the shop did not sell" r.json
-[ "$(first mana <<<"$bought")" = "$(first mana <<<"$before")" ] || fail "the free diamonds were not spent on the cash" r.json
-[ "$(first cash <<<"$bought")" -gt "$(first cash <<<"$before")" ] || fail "no cash was bought" r.json
-grep -q '"shop_bought":{[^}]*"store":1' <<<"$stored" || fail "the diamond pack was not ordered once" r.json
-grep -q '"purchases":{"granted":1,"orders":1' <<<"$stored" || fail "the diamond pack was not granted once" r.json
-[ "$(first mana <<<"$stored")" -ge $(( $(first mana <<<"$bought") + 50 )) ] || fail "the pack's diamonds did not arrive" r.json
-snap() { python3 -c "import json,sys; r=json.load(open('r.json')); print(eval(sys.argv[1]))" "$1"; }
+! has r.json '"script_error"' || fail "the script could not be played" r.json
+[ "$(value r.json "[r['snapshots']['bought']['shop_bought'][k] for k in ('goods', 'cash', 'free_diamonds')]")" = "[0, 1, 1]" ] \
+    || fail "the shop did not sell" r.json
+[ "$(snap r.json bought mana)" = "$(snap r.json before mana)" ] || fail "the free diamonds were not spent on the cash" r.json
+[ "$(snap r.json bought cash)" -gt "$(snap r.json before cash)" ] || fail "no cash was bought" r.json
+[ "$(value r.json "r['snapshots']['stored']['shop_bought']['store']")" = 1 ] || fail "the diamond pack was not ordered once" r.json
+[ "$(value r.json "[r['snapshots']['stored']['purchases'][k] for k in ('granted', 'orders')]")" = "[1, 1]" ] \
+    || fail "the diamond pack was not granted once" r.json
+[ "$(snap r.json stored mana)" -ge $(( $(snap r.json bought mana) + 50 )) ] || fail "the pack's diamonds did not arrive" r.json
 # Two seconds are 4 world minutes at normal speed and 16 at four-fold speed.
-held_minutes="$(snap "r['snapshots']['held']['game_minutes'] - r['snapshots']['hold']['game_minutes']")"
+held_minutes="$(value r.json "r['snapshots']['held']['game_minutes'] - r['snapshots']['hold']['game_minutes']")"
 [ "$held_minutes" -ge 14 ] && [ "$held_minutes" -le 17 ] \
     || fail "time did not run four-fold while the button was held ($held_minutes world minutes in 2 s)" r.json
-[ "$(snap "r['snapshots']['held']['time_scale']")" = 1 ] || fail "the release did not end the fast time" r.json
-last="$(sed 's/"snapshots":.*//' <<<"$report")"
-grep -q '"time_scale":1' <<<"$last" || fail "time did not come back to normal speed" r.json
+[ "$(value r.json "r['snapshots']['held']['time_scale']")" = 1 ] || fail "the release did not end the fast time" r.json
+[ "$(value r.json "r['time_scale']")" = 1 ] || fail "time did not come back to normal speed" r.json

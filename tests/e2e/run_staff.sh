@@ -8,12 +8,12 @@
 # and the list's assignment seats the new pilot there. The report lists the
 # crew, their levels and the routes.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-field() { python3 -c "import json,sys; r=json.load(open('$1')); print(json.dumps(eval('r' + sys.argv[1])))" "$2"; }
+field() { json_value "$1" "r$2"; }
 staff='UI Root/staffUI(Clone)'
 detail='UI Root/staffDetailUI(Clone)'
 mail='UI Root/mailUI(Clone)'

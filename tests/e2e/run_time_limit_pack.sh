@@ -4,12 +4,12 @@
 # dialog, which lists the pack's diamonds and cash as product rewards beside its person's card,
 # and buys it: the store grants it once and the person joins the company.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$2"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 cp -r "$repo/tests/fixtures/level4/data" "$work/data"
 dlg='UI Root/mainUI(Clone)/timeLimitDlgGroup'
 

@@ -3,12 +3,9 @@
 # which saves the game and keeps the income; the main screen's offline-income button shows the
 # offer again and taking it adds the income.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-snap() { python3 -c "import json,sys; r=json.load(open('$1')); print(json.dumps(eval(sys.argv[1])))" "$2"; }
+enter_work
 dlg='UI Root/offlineBenefitsDlg(Clone)/bg'
 
 echo '[{"wait": {"state": 5}}, {"wait": {"frames": 30}}]' > first.json
@@ -32,11 +29,11 @@ JSON
     --report r1.json > run1.log 2>&1 || fail "the first run failed" run1.log
 "$airline" run --data-dir "$work/data" --guide off --script back.json --away 7200 --seed 5 \
     --report r2.json > run2.log 2>&1 || fail "the return failed" run2.log
-[ "$(snap r2.json "r.get('script_error')")" = "null" ] || fail "the script could not be played" r2.json
-[ "$(snap r2.json "r['snapshots']['welcomed']['dialogs_open']")" = '["offlineBenefitsDlg"]' ] || fail "no welcome-back offer" r2.json
-[ "$(snap r2.json "r['snapshots']['minimised']['dialogs_open']")" = '[]' ] || fail "the offer was not put aside" r2.json
-writes() { snap r2.json "[s['writes'] for s in r['snapshots']['$1']['saves'] if s['file'].endswith('myData.sav')][0]"; }
+[ "$(json_value r2.json "r.get('script_error')")" = "null" ] || fail "the script could not be played" r2.json
+[ "$(json_value r2.json "r['snapshots']['welcomed']['dialogs_open']")" = '["offlineBenefitsDlg"]' ] || fail "no welcome-back offer" r2.json
+[ "$(json_value r2.json "r['snapshots']['minimised']['dialogs_open']")" = '[]' ] || fail "the offer was not put aside" r2.json
+writes() { json_value r2.json "[s['writes'] for s in r['snapshots']['$1']['saves'] if s['file'].endswith('myData.sav')][0]"; }
 [ "$(writes minimised)" -gt "$(writes welcomed)" ] || fail "putting the offer aside did not save" r2.json
-cash() { snap r2.json "r['snapshots']['$1']['cash']"; }
+cash() { json_value r2.json "r['snapshots']['$1']['cash']"; }
 [ "$(cash minimised)" = "$(cash welcomed)" ] || fail "putting the offer aside paid it" r2.json
 [ "$(cash taken)" -gt "$(cash minimised)" ] || fail "taking the offer added no income" r2.json

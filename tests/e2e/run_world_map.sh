@@ -4,17 +4,12 @@
 # screen, the board is walked throw by throw to a luck tile and the lottery
 # there is played to its end. The same script on a fresh folder repeats exactly.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-flat() { tr -d ' \n\t' < "$1"; }
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
-has() { grep -q -- "$2" <<<"$(flat "$1")"; }
-snap() { flat "$1" | python3 -c "import json,sys; print(json.dumps(json.load(sys.stdin)['snapshots']['$2']['$3']))"; }
+enter_work
 # A snapshot's routes by their board fields (the report's route entries carry more).
 board_routes() {
-    flat "$1" | python3 -c "import json,sys; k=('id','flights','exploration','city_tile','activated'); print(json.dumps([{f: r[f] for f in k} for r in json.load(sys.stdin)['snapshots']['$2']['routes']]))"
+    json_value "$1" "[{f: x[f] for f in ('id', 'flights', 'exploration', 'city_tile', 'activated')} for x in r['snapshots']['$2']['routes']]"
 }
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 map='UI Root/MapUI(Clone)'

@@ -1,6 +1,7 @@
 # For the scripts that play against a separately started airline-server: sourced after
 # `airline` is set. Makes the work folder, stops the server and removes the folder at exit;
 # `start_server [server options]` starts it on a free port and sets `pid` and `url`.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 server_bin="$(dirname "$airline")/airline-server"
 test -x "$server_bin" || { echo "no airline-server next to $airline"; exit 1; }
 work="$(mktemp -d)"
@@ -10,7 +11,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
 
 start_server() {
     # Port 0: the server picks a free port and prints its base address.

@@ -1,0 +1,29 @@
+# The helpers every e2e script shares, sourced at its top:
+#   source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+e2e_lib="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# A fresh folder, `work`, made the current one and removed at exit.
+enter_work() {
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+    cd "$work"
+}
+# Ends the script on a failed check: the reason, then the file that shows it.
+fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+
+# A JSON file without its white space, for greps over its text.
+flat() { tr -d ' \n\t' < "$1"; }
+# Whether the flat text of file $1 holds the pattern $2.
+has() { grep -q -- "$2" <<<"$(flat "$1")"; }
+# The first whole number, or text, that key $2 holds anywhere in file $1 (empty when none).
+num() { grep -o "\"$2\":-\\?[0-9]*" <<<"$(flat "$1")" | head -1 | cut -d: -f2; }
+text() { grep -o "\"$2\":\"[^\"]*\"" <<<"$(flat "$1")" | head -1 | cut -d'"' -f4; }
+
+# A Python expression $2 over the JSON file $1 (read as `r`): `value` prints it as Python
+# does (True, text without quotes), `json_value` as JSON (true, "text", null).
+value() { python3 "$e2e_lib/json_value.py" python "$1" "$2"; }
+json_value() { python3 "$e2e_lib/json_value.py" json "$1" "$2"; }
+# Field $3 of snapshot $2 of report $1, as JSON.
+snap() { json_value "$1" "r['snapshots']['$2']['$3']"; }
+# The whole snapshot $2 of report $1 as flat JSON text, for greps over it.
+snapshot() { json_value "$1" "r['snapshots']['$2']" | tr -d ' \n\t'; }
