@@ -558,98 +558,147 @@ bool LoadScript(const RunOptions& o, std::vector<ScriptStep>& steps) {
     }
     return false;
 }
-}  // namespace
 
-int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
-    const auto wallStart = std::chrono::steady_clock::now();
-    if (o.frames < 0 || o.gameMinutes < 0 || o.gameDays < 0) {
+// One run of the game, in the order RunGame takes its steps: the options checked, the data
+// folder and clocks set up, the server and first scene booted, the frames played, the saves,
+// cloud step and report written, then everything torn down. A step that ends the run early
+// gives its exit code.
+class GameRun {
+public:
+    GameRun(const RunOptions& o, GameFrontEnd* frontEnd)
+        : o_(o), frontEnd_(frontEnd), wallStart_(std::chrono::steady_clock::now()) {}
+
+    std::optional<int> CheckOptions();
+    std::optional<int> SetUp();
+    std::optional<int> Boot();
+    void PlayFrames();
+    void FinishPlay();
+    int WriteReport();
+    int TearDown(int rc);
+
+private:
+    std::optional<int> CheckStartTime();
+    std::optional<int> StartClocks();
+    std::optional<int> StartServer();
+    void OpenFirstScene();
+    void MakeScriptPlayer();
+    void WaitForFrame();
+    void StepFrame();
+    void CountWorldMinutes();
+    bool ShouldStop();
+    void Settle();
+    void CloudStep();
+    RunFacts Facts() const;
+    nlohmann::ordered_json FullReport() const;
+
+    const RunOptions& o_;
+    GameFrontEnd* frontEnd_;
+    const std::chrono::steady_clock::time_point wallStart_;
+    int32_t screenWidth_ = 1080, screenHeight_ = 1920;
+    int64_t goalMinutes_ = 0;
+    bool endOptionGiven_ = false;
+    int64_t frameCap_ = 0;
+    std::optional<engine::DateTime> start_;
+    std::vector<ScriptStep> steps_;
+    std::string dataDir_;
+    std::shared_ptr<RecordingFileSystem> recorder_;
+    engine::FileSystem* fs_ = nullptr;
+    std::shared_ptr<engine::VirtualTimeSource> virtualSource_;
+    std::shared_ptr<std::atomic<int64_t>> now_;
+    std::shared_ptr<ServerFedTimeSource> fed_;
+    std::unique_ptr<engine::Engine> eng_;
+    std::unique_ptr<GameServer> server_;
+    engine::WebLayer* web_ = nullptr;
+    int waitMs_ = kReplyWaitMs;
+    int64_t frames_ = 0;
+    bool guideSet_ = false;
+    std::optional<int64_t> firstWorldMinute_;
+    int64_t gameMinutes_ = 0;
+    BoardingWatch boarding_;
+    int64_t lastWorldMinute_ = INT64_MIN, minutesSeen_ = 0;
+    std::string cloudOutcome_;
+    std::unique_ptr<ScriptPlayer> player_;
+    std::optional<int64_t> scriptEndFrame_;
+    std::chrono::steady_clock::time_point nextFrame_;
+};
+
+// The options alone, before anything is made: a refused one ends the run.
+std::optional<int> GameRun::CheckOptions() {
+    if (o_.frames < 0 || o_.gameMinutes < 0 || o_.gameDays < 0) {
         std::cerr << "--frames, --game-minutes and --game-days must not be negative\n";
         return kRefusedExitCode;
     }
-    if (o.guide != "on" && o.guide != "off") {
-        std::cerr << "--guide: on or off, not " << o.guide << "\n";
+    if (o_.guide != "on" && o_.guide != "off") {
+        std::cerr << "--guide: on or off, not " << o_.guide << "\n";
         return kRefusedExitCode;
     }
-    int32_t screenWidth = 1080, screenHeight = 1920;
-    if (!o.window.empty() && !ParseWindowSize(o.window, screenWidth, screenHeight)) {
-        std::cerr << "--window: WIDTHxHEIGHT, each 64 to 8192, not " << o.window << "\n";
+    if (!o_.window.empty() && !ParseWindowSize(o_.window, screenWidth_, screenHeight_)) {
+        std::cerr << "--window: WIDTHxHEIGHT, each 64 to 8192, not " << o_.window << "\n";
         return 2;
     }
-    if (o.gameDays > INT32_MAX / 1440 || o.gameMinutes > INT32_MAX) {
+    if (o_.gameDays > INT32_MAX / 1440 || o_.gameMinutes > INT32_MAX) {
         std::cerr << "--game-minutes or --game-days too large\n";
         return kRefusedExitCode;
     }
-    const int64_t goalMinutes = o.gameMinutes + o.gameDays * 1440;
+    goalMinutes_ = o_.gameMinutes + o_.gameDays * 1440;
     // With a script and no end option the script ends the run: one frame after its last step.
-    const bool endOptionGiven = o.framesGiven || goalMinutes > 0;
-    int64_t frameCap = goalMinutes > 0 && !o.framesGiven ? GameTimeFrameCap(goalMinutes) : o.frames;
-    if (!o.scriptFile.empty() && !endOptionGiven) frameCap = INT64_MAX;
-    std::optional<engine::DateTime> start;
-    if (!o.startTime.empty()) {
-        engine::DateTime t;
-        if (!engine::DateTime::TryParseIso8601(o.startTime, t)) {
-            std::cerr << "--start-time: not an ISO 8601 date-time: " << o.startTime << "\n";
-            return kRefusedExitCode;
-        }
-        using VTS = engine::VirtualTimeSource;
-        if (!VTS::Representable(t.ToUniversalTime().Ticks())) {
-            std::cerr << "--start-time: must be from " << VTS::Earliest().ToIso8601() << " to "
-                      << VTS::Latest().ToIso8601() << ", not " << o.startTime << "\n";
-            return kRefusedExitCode;
-        }
-        if (o.awaySeconds > static_cast<double>((VTS::Latest().Ticks() - t.ToUniversalTime().Ticks()) / 10000000)) {
-            std::cerr << "--away: the run would start after " << VTS::Latest().ToIso8601()
-                      << ", later than the game can represent\n";
-            return kRefusedExitCode;
-        }
-        start = t;
-    }
-    if (!o.contentDir.empty()) ResourcesFolder::SetRoot(o.contentDir);
+    endOptionGiven_ = o_.framesGiven || goalMinutes_ > 0;
+    frameCap_ = goalMinutes_ > 0 && !o_.framesGiven ? GameTimeFrameCap(goalMinutes_) : o_.frames;
+    if (!o_.scriptFile.empty() && !endOptionGiven_) frameCap_ = INT64_MAX;
+    if (auto refused = CheckStartTime()) return refused;
+    if (!o_.contentDir.empty()) ResourcesFolder::SetRoot(o_.contentDir);
     if (!ResourcesFolder::HoldsContent(ResourcesFolder::Root())) {
-        std::cerr << (o.contentDir.empty() ? "cannot find the game's content beside the executable or in "
-                                             "../share/airline/content; give --content-dir"
-                                           : "--content-dir: no game content (Json/) in " + o.contentDir)
+        std::cerr << (o_.contentDir.empty() ? "cannot find the game's content beside the executable or in "
+                                              "../share/airline/content; give --content-dir"
+                                            : "--content-dir: no game content (Json/) in " + o_.contentDir)
                   << "\n";
         return kRefusedExitCode;
     }
     // A script is read whole before the game starts, so a malformed one plays nothing.
-    std::vector<ScriptStep> steps;
-    if (!o.scriptFile.empty() && !LoadScript(o, steps)) return kScriptFailedExitCode;
-    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    if (dataDir.empty()) {
+    if (!o_.scriptFile.empty() && !LoadScript(o_, steps_)) return kScriptFailedExitCode;
+    return std::nullopt;
+}
+
+std::optional<int> GameRun::CheckStartTime() {
+    if (o_.startTime.empty()) return std::nullopt;
+    engine::DateTime t;
+    if (!engine::DateTime::TryParseIso8601(o_.startTime, t)) {
+        std::cerr << "--start-time: not an ISO 8601 date-time: " << o_.startTime << "\n";
+        return kRefusedExitCode;
+    }
+    using VTS = engine::VirtualTimeSource;
+    if (!VTS::Representable(t.ToUniversalTime().Ticks())) {
+        std::cerr << "--start-time: must be from " << VTS::Earliest().ToIso8601() << " to " << VTS::Latest().ToIso8601()
+                  << ", not " << o_.startTime << "\n";
+        return kRefusedExitCode;
+    }
+    if (o_.awaySeconds > static_cast<double>((VTS::Latest().Ticks() - t.ToUniversalTime().Ticks()) / 10000000)) {
+        std::cerr << "--away: the run would start after " << VTS::Latest().ToIso8601()
+                  << ", later than the game can represent\n";
+        return kRefusedExitCode;
+    }
+    start_ = t;
+    return std::nullopt;
+}
+
+// The data folder, its files and the run's clocks and engine.
+std::optional<int> GameRun::SetUp() {
+    dataDir_ = o_.dataDir.empty() ? DefaultDataDir() : o_.dataDir;
+    if (dataDir_.empty()) {
         std::cerr << "no data folder: give --data-dir, or set XDG_DATA_HOME or HOME\n";
         return kRefusedExitCode;
     }
-    auto recorder = std::make_shared<RecordingFileSystem>(dataDir);
-    engine::FileSystem::SetCurrent(recorder);
-    engine::FileSystem& fs = engine::FileSystem::Current();
-    engine::Random::Shared().Seed(o.seed);
+    recorder_ = std::make_shared<RecordingFileSystem>(dataDir_);
+    engine::FileSystem::SetCurrent(recorder_);
+    fs_ = &engine::FileSystem::Current();
+    engine::Random::Shared().Seed(o_.seed);
     std::string credential;
-    if (!OpenDataFolder(fs, dataDir, credential)) {
-        std::cerr << "cannot create the data folder " << dataDir << "\n";
+    if (!OpenDataFolder(*fs_, dataDir_, credential)) {
+        std::cerr << "cannot create the data folder " << dataDir_ << "\n";
         return 1;
     }
     EventRecorder::SetFileOutput(true);
-    std::shared_ptr<engine::VirtualTimeSource> virtualSource;
-    std::shared_ptr<engine::TimeSource> source;
-    if (o.realtime) {
-        if (start || o.awaySeconds > 0.0)
-            engine::Log::Warning("--start-time and --away apply to the virtual clock only");
-        source = std::make_shared<engine::WallClockTimeSource>();
-    } else {
-        virtualSource = engine::VirtualTimeSource::ForRun(fs, dataDir, start, o.awaySeconds);
-        if (!virtualSource) {
-            std::cerr << "--away: the run would start after " << engine::VirtualTimeSource::Latest().ToIso8601()
-                      << ", later than the game can represent\n";
-            return kRefusedExitCode;
-        }
-        source = virtualSource;
-    }
-    auto now = std::make_shared<std::atomic<int64_t>>(0);
-    auto fed = std::make_shared<ServerFedTimeSource>(source, now);
-    source = fed;
-    engine::Time::Reset();
-    auto eng = std::make_unique<engine::Engine>(source);
+    if (auto refused = StartClocks()) return refused;
     // The run's credential belongs to its engine.
     LoginCredential::SetCurrent(std::move(credential));
     // On the virtual clock a game day passes in a fraction of a second: each save
@@ -657,19 +706,58 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     // state of its last request's frame, so how often it was written never shows
     // in what it holds. On the wall clock every frame's saves are written at its end.
     SaveQueue::Reset();
-    SaveQueue::SetMinIntervalMs(o.realtime ? 0 : o.saveIntervalMs);
+    SaveQueue::SetMinIntervalMs(o_.realtime ? 0 : o_.saveIntervalMs);
+    return std::nullopt;
+}
 
+std::optional<int> GameRun::StartClocks() {
+    std::shared_ptr<engine::TimeSource> source;
+    if (o_.realtime) {
+        if (start_ || o_.awaySeconds > 0.0)
+            engine::Log::Warning("--start-time and --away apply to the virtual clock only");
+        source = std::make_shared<engine::WallClockTimeSource>();
+    } else {
+        virtualSource_ = engine::VirtualTimeSource::ForRun(*fs_, dataDir_, start_, o_.awaySeconds);
+        if (!virtualSource_) {
+            std::cerr << "--away: the run would start after " << engine::VirtualTimeSource::Latest().ToIso8601()
+                      << ", later than the game can represent\n";
+            return kRefusedExitCode;
+        }
+        source = virtualSource_;
+    }
+    now_ = std::make_shared<std::atomic<int64_t>>(0);
+    fed_ = std::make_shared<ServerFedTimeSource>(source, now_);
+    engine::Time::Reset();
+    eng_ = std::make_unique<engine::Engine>(fed_);
+    return std::nullopt;
+}
+
+// The game server and the first scene.
+std::optional<int> GameRun::Boot() {
     RegisterAppTypes();
-    // The game server: the one asked for, the configured one, else our own on loopback.
+    if (auto failed = StartServer()) return failed;
+    // Without a window the screens are laid out for the size asked for; a window sets its own as it opens.
+    engine::UIRoot::SetScreenSize(screenWidth_, screenHeight_);
+    AutomaticAdaptation::screenWidth = screenWidth_;
+    AutomaticAdaptation::screenHeight = screenHeight_;
+    if (frontEnd_ && !frontEnd_->Open()) {
+        if (server_) server_->Stop();
+        return 1;
+    }
+    OpenFirstScene();
+    return std::nullopt;
+}
+
+// The one asked for, the configured one, else our own on loopback.
+std::optional<int> GameRun::StartServer() {
     const engine::Config& config = engine::Config::Current();
     const std::string salt = config.Get(engine::Config::SignatureSalt, protocol::kDevelopmentSalt);
     EncryptWWWForm::SetSalt(salt);
-    std::string serverUrl = !o.serverUrl.empty() ? o.serverUrl : config.Get(engine::Config::ServerUrl);
-    std::unique_ptr<GameServer> server;
+    std::string serverUrl = !o_.serverUrl.empty() ? o_.serverUrl : config.Get(engine::Config::ServerUrl);
     if (serverUrl.empty()) {
         ServerConfig sc;
         sc.port = 0;
-        sc.dbPath = dataDir + "/server.db";
+        sc.dbPath = dataDir_ + "/server.db";
         // The game's own peer, in its data folder: its commits need to outlive
         // the process, not a power cut (the player's own files are synced), and
         // the frame loop waits on its replies.
@@ -677,34 +765,29 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
         // A new folder's database is made while the game boots; the first action waits for it.
         sc.openInBackground = true;
         sc.salt = salt;
-        sc.nowMs = [now] { return now->load(); };
+        sc.nowMs = [now = now_] { return now->load(); };
         // This process alone knows it: its logins prove they come from the folder's own game.
         sc.ownerProof = protocol::SecureToken::NewHex(32);
         LoginCredential::SetOwnerProof(sc.ownerProof);
-        server = std::make_unique<GameServer>(sc);
-        if (!server->Start()) {
+        server_ = std::make_unique<GameServer>(sc);
+        if (!server_->Start()) {
             std::cerr << "cannot start the game server\n";
             return 1;
         }
-        serverUrl = server->BaseUrl();
+        serverUrl = server_->BaseUrl();
     }
     if (serverUrl.back() != '/') serverUrl += '/';
     // The address belongs to the run's engine, made above.
     if (!GameConfig::officalServerURL.Set(serverUrl)) {
-        if (server) server->Stop();
+        if (server_) server_->Stop();
         return 1;
     }
     engine::Log::Info("game server {}", serverUrl);
+    return std::nullopt;
+}
 
-    // Without a window the screens are laid out for the size asked for; a window sets its own as it opens.
-    engine::UIRoot::SetScreenSize(screenWidth, screenHeight);
-    AutomaticAdaptation::screenWidth = screenWidth;
-    AutomaticAdaptation::screenHeight = screenHeight;
-    if (frontEnd && !frontEnd->Open()) {
-        if (server) server->Stop();
-        return 1;
-    }
-    // The first scene: the persistent objects Main, the platform bridge, the UI root and the audio host.
+// The persistent objects Main, the platform bridge, the UI root and the audio host.
+void GameRun::OpenFirstScene() {
     JavaBridge::Create();
     engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
     // The templates are laid out on a 720 x 1280 screen: the UI's design size, which the
@@ -719,165 +802,209 @@ int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
     engine::GameObject::DontDestroyOnLoad(uiRoot);
     engine::GameObject::DontDestroyOnLoad(engine::GameObject::Create("GameController"));
     engine::GameObject::Create("Main")->AddComponent<Main>();
-    engine::WebLayer& web = engine::WebLayer::Shared();
-    int waitMs = kReplyWaitMs;
-    int64_t frames = 0;
-    bool guideSet = false;
-    std::optional<int64_t> firstWorldMinute;
-    int64_t gameMinutes = 0;
-    BoardingWatch boarding;
-    int64_t lastWorldMinute = INT64_MIN, minutesSeen = 0;
-    std::string cloudOutcome;
-    auto facts = [&] {
-        RunFacts f;
-        f.frames = frames;
-        f.gameMinutes = gameMinutes;
-        f.longestBoardingMinutes = boarding.Longest();
-        f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        f.files = recorder.get();
-        f.listWidgets = o.listWidgets;
-        f.cloud = cloudOutcome;
-        for (const auto& [path, n] : SaveQueue::Requests())
-            if (path.compare(0, recorder->Root().size(), recorder->Root()) == 0)
-                f.requests[path.substr(recorder->Root().size())] += n;
-        return f;
-    };
-    std::unique_ptr<ScriptPlayer> player;
-    if (!o.scriptFile.empty())
-        player = std::make_unique<ScriptPlayer>(std::move(steps),
-                                                ScriptPlayer::Host{[&] { return gameMinutes; },
-                                                                   [&] {
-                                                                       // A snapshot sees the files as the game last asked for them,
-                                                                       // whatever the interval held back.
-                                                                       WriteWaitingSaves();
-                                                                       nlohmann::ordered_json r = Report(facts());
-                                                                       if (frontEnd) frontEnd->AddToReport(r);
-                                                                       return r;
-                                                                   },
-                                                                   [&](const std::string& label) {
-                                                                       if (frontEnd) frontEnd->Snapshot(label);
-                                                                   }});
-    std::optional<int64_t> scriptEndFrame;
-    auto nextFrame = std::chrono::steady_clock::now();
-    while (frames < frameCap) {
-        if (o.realtime) {
-            // Real time paces the frames; replies land whenever they arrive.
-            nextFrame += std::chrono::microseconds(1000000 / engine::VirtualTimeSource::EffectiveFrameRate());
-            std::this_thread::sleep_until(nextFrame);
-        } else if (web.InFlight() == 0) {
-            // Every reply lands on the frame after its request, so a run repeats exactly.
-            waitMs = kReplyWaitMs;
-        } else if (waitMs > 0 && !web.Wait(waitMs)) {
-            engine::Log::Warning("the game server keeps silent; frames go on without waiting for it");
-            waitMs = 0;
-        }
+    web_ = &engine::WebLayer::Shared();
+}
+
+RunFacts GameRun::Facts() const {
+    RunFacts f;
+    f.frames = frames_;
+    f.gameMinutes = gameMinutes_;
+    f.longestBoardingMinutes = boarding_.Longest();
+    f.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    f.files = recorder_.get();
+    f.listWidgets = o_.listWidgets;
+    f.cloud = cloudOutcome_;
+    for (const auto& [path, n] : SaveQueue::Requests())
+        if (path.compare(0, recorder_->Root().size(), recorder_->Root()) == 0)
+            f.requests[path.substr(recorder_->Root().size())] += n;
+    return f;
+}
+
+nlohmann::ordered_json GameRun::FullReport() const {
+    nlohmann::ordered_json r = Report(Facts());
+    if (frontEnd_) frontEnd_->AddToReport(r);
+    return r;
+}
+
+void GameRun::MakeScriptPlayer() {
+    if (o_.scriptFile.empty()) return;
+    ScriptPlayer::Host host{[this] { return gameMinutes_; },
+                            [this] {
+                                // A snapshot sees the files as the game last asked for them,
+                                // whatever the interval held back.
+                                WriteWaitingSaves();
+                                return FullReport();
+                            },
+                            [this](const std::string& label) {
+                                if (frontEnd_) frontEnd_->Snapshot(label);
+                            }};
+    player_ = std::make_unique<ScriptPlayer>(std::move(steps_), std::move(host));
+}
+
+// The frames, each after its wait, until the run's end, its script's end or a stop.
+void GameRun::PlayFrames() {
+    MakeScriptPlayer();
+    nextFrame_ = std::chrono::steady_clock::now();
+    while (frames_ < frameCap_) {
+        WaitForFrame();
         // The window's events are read after the pause, so a frame's input is as fresh as it can be.
-        if (frontEnd && !frontEnd->BeforeFrame()) break;
-        eng->Step();
-        fed->Feed();
-        if (server) server->FlushLog();
-        ++frames;
-        if (frontEnd) frontEnd->AfterFrame(frames);
-        Game* game = App::Game();
-        if (!guideSet && game && game->NewbieGuideMgr()) {
-            // The login state copies this into the guide's switch before it creates a new game.
-            game->NewbieGuideMgr()->bNewGameGuideEnable = o.guide == "on";
-            guideSet = true;
-        }
-        // The world clock counts from the airport's first frame: before it no company is loaded.
-        GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-        if (App::Instance() && App::TimeClock() && st && st->ActiveStateId() == GameStateID::ST_BUILDING) {
-            const int64_t m = WorldMinutes(*App::TimeClock());
-            if (!firstWorldMinute) firstWorldMinute = m;
-            // The calendar reads the hour after midnight as the day before: count minutes as they pass.
-            if (m != lastWorldMinute) {
-                lastWorldMinute = m;
-                boarding.AtMinute(++minutesSeen);
-            }
-            gameMinutes = m - *firstWorldMinute;
-        }
-        if (player) {
-            player->AfterFrame();
-            if (player->Failed()) break;
-            if (player->Finished() && (!endOptionGiven || o.endWithScript) && !scriptEndFrame)
-                scriptEndFrame = frames + 1;
-            if (scriptEndFrame && frames >= *scriptEndFrame) break;
-        }
-        if (Main::QuitRequested()) break;
-        if (goalMinutes > 0 && gameMinutes >= goalMinutes) break;
-        // Headless, nothing can mend a login the server refuses for want of its credential.
-        if (!frontEnd && LoginCredential::Refused()) {
-            std::cerr << kLoginRefusedText << "\n";
-            break;
-        }
+        if (frontEnd_ && !frontEnd_->BeforeFrame()) break;
+        StepFrame();
+        CountWorldMinutes();
+        if (ShouldStop()) break;
     }
+}
+
+void GameRun::WaitForFrame() {
+    if (o_.realtime) {
+        // Real time paces the frames; replies land whenever they arrive.
+        nextFrame_ += std::chrono::microseconds(1000000 / engine::VirtualTimeSource::EffectiveFrameRate());
+        std::this_thread::sleep_until(nextFrame_);
+    } else if (web_->InFlight() == 0) {
+        // Every reply lands on the frame after its request, so a run repeats exactly.
+        waitMs_ = kReplyWaitMs;
+    } else if (waitMs_ > 0 && !web_->Wait(waitMs_)) {
+        engine::Log::Warning("the game server keeps silent; frames go on without waiting for it");
+        waitMs_ = 0;
+    }
+}
+
+void GameRun::StepFrame() {
+    eng_->Step();
+    fed_->Feed();
+    if (server_) server_->FlushLog();
+    ++frames_;
+    if (frontEnd_) frontEnd_->AfterFrame(frames_);
+    Game* game = App::Game();
+    if (!guideSet_ && game && game->NewbieGuideMgr()) {
+        // The login state copies this into the guide's switch before it creates a new game.
+        game->NewbieGuideMgr()->bNewGameGuideEnable = o_.guide == "on";
+        guideSet_ = true;
+    }
+}
+
+// The world clock counts from the airport's first frame: before it no company is loaded.
+void GameRun::CountWorldMinutes() {
+    Game* game = App::Game();
+    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+    if (!App::Instance() || !App::TimeClock() || !st || st->ActiveStateId() != GameStateID::ST_BUILDING) return;
+    const int64_t m = WorldMinutes(*App::TimeClock());
+    if (!firstWorldMinute_) firstWorldMinute_ = m;
+    // The calendar reads the hour after midnight as the day before: count minutes as they pass.
+    if (m != lastWorldMinute_) {
+        lastWorldMinute_ = m;
+        boarding_.AtMinute(++minutesSeen_);
+    }
+    gameMinutes_ = m - *firstWorldMinute_;
+}
+
+bool GameRun::ShouldStop() {
+    if (player_) {
+        player_->AfterFrame();
+        if (player_->Failed()) return true;
+        if (player_->Finished() && (!endOptionGiven_ || o_.endWithScript) && !scriptEndFrame_)
+            scriptEndFrame_ = frames_ + 1;
+        if (scriptEndFrame_ && frames_ >= *scriptEndFrame_) return true;
+    }
+    if (Main::QuitRequested()) return true;
+    if (goalMinutes_ > 0 && gameMinutes_ >= goalMinutes_) return true;
+    // Headless, nothing can mend a login the server refuses for want of its credential.
+    if (!frontEnd_ && LoginCredential::Refused()) {
+        std::cerr << kLoginRefusedText << "\n";
+        return true;
+    }
+    return false;
+}
+
+// After the last frame: the saves still waiting, the script's end and the cloud step.
+void GameRun::FinishPlay() {
     // The saves still waiting for their interval reach the disk now.
     WriteWaitingSaves();
-    if (player) player->EndRun();
-    if (goalMinutes > 0 && gameMinutes < goalMinutes)
-        engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap,
-                             gameMinutes, goalMinutes);
+    if (player_) player_->EndRun();
+    if (goalMinutes_ > 0 && gameMinutes_ < goalMinutes_)
+        engine::Log::Warning("the run stopped at its cap of {} frames after {} of {} world minutes", frameCap_,
+                             gameMinutes_, goalMinutes_);
+    CloudStep();
+}
 
-    // The cloud step: one request, answered within a bounded number of frames.
-    auto settle = [&] {
-        for (int i = 0; i < 600 && web.InFlight() > 0; ++i) {
-            web.Wait(kReplyWaitMs);
-            eng->Step();
-            fed->Feed();
-            if (server) server->FlushLog();
-        }
-        eng->Step();  // the handler of the reply
-        if (server) server->FlushLog();
-    };
+// One request, answered within a bounded number of frames.
+void GameRun::Settle() {
+    for (int i = 0; i < 600 && web_->InFlight() > 0; ++i) {
+        web_->Wait(kReplyWaitMs);
+        eng_->Step();
+        fed_->Feed();
+        if (server_) server_->FlushLog();
+    }
+    eng_->Step();  // the handler of the reply
+    if (server_) server_->FlushLog();
+}
+
+void GameRun::CloudStep() {
     if (LoginCredential::Refused()) {
         // No session: the cloud step would only be refused again.
-        if (!o.cloudUpload.empty() || !o.cloudRestore.empty()) cloudOutcome = "refused";
-    } else if (!o.cloudUpload.empty()) {
+        if (!o_.cloudUpload.empty() || !o_.cloudRestore.empty()) cloudOutcome_ = "refused";
+    } else if (!o_.cloudUpload.empty()) {
         const int before = SettingFrame::cloudSavesDone;
-        SaveLoadMgr::SaveOnCloud(o.cloudUpload);
-        settle();
-        cloudOutcome = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
-    } else if (!o.cloudRestore.empty()) {
+        SaveLoadMgr::SaveOnCloud(o_.cloudUpload);
+        Settle();
+        cloudOutcome_ = SettingFrame::cloudSavesDone > before ? "uploaded" : "refused";
+    } else if (!o_.cloudRestore.empty()) {
         if (SaveLoadMgr::Host* h = SaveLoadMgr::host()) h->cloudUser = nullptr;
-        HttpSender::LoadCloudSave(o.cloudRestore);
-        settle();
-        cloudOutcome = TakeOverCloudSave() ? "restored" : "refused";
+        HttpSender::LoadCloudSave(o_.cloudRestore);
+        Settle();
+        cloudOutcome_ = TakeOverCloudSave() ? "restored" : "refused";
     }
+}
 
+// The run's exit code, with the report and the clock's end written.
+int GameRun::WriteReport() {
     int rc = 0;
-    if (frontEnd && !frontEnd->Finish()) rc = 1;
-    if (player && player->Failed()) {
-        const ScriptError& e = *player->Error();
-        std::cerr << "--script " << o.scriptFile << ": step " << e.step << ": " << e.reason << "\n";
+    if (frontEnd_ && !frontEnd_->Finish()) rc = 1;
+    if (player_ && player_->Failed()) {
+        const ScriptError& e = *player_->Error();
+        std::cerr << "--script " << o_.scriptFile << ": step " << e.step << ": " << e.reason << "\n";
         rc = kScriptFailedExitCode;
     }
     // A refused login outranks the script step it stopped.
     if (LoginCredential::Refused()) rc = kLoginRefusedExitCode;
-    if (!o.reportFile.empty()) {
-        nlohmann::ordered_json report = Report(facts());
-        if (frontEnd) frontEnd->AddToReport(report);
-        if (player) player->WriteReport(report);
-        if (!fs.WriteAll(o.reportFile, report.dump(2) + "\n")) {
-            engine::Log::Error("cannot write the report {}", o.reportFile);
+    if (!o_.reportFile.empty()) {
+        nlohmann::ordered_json report = FullReport();
+        if (player_) player_->WriteReport(report);
+        if (!fs_->WriteAll(o_.reportFile, report.dump(2) + "\n")) {
+            engine::Log::Error("cannot write the report {}", o_.reportFile);
             rc = 1;
         }
     }
-    if (virtualSource && !virtualSource->SaveRunEnd(fs, dataDir)) rc = 1;
+    if (virtualSource_ && !virtualSource_->SaveRunEnd(*fs_, dataDir_)) rc = 1;
+    return rc;
+}
 
+int GameRun::TearDown(int rc) {
     // Free what is still waiting before the roots go, so nothing resumes into them.
-    eng->Shutdown();
+    eng_->Shutdown();
     App::Destroy();
-    web.AbortAll();
+    web_->AbortAll();
     // The phone's replies still queued were meant for this run's game, and counted in its frames.
     platform::AndroidSide::Shared().Reset();
-    if (server) {
+    if (server_) {
         // Its database is made beside the boot: one that never opened fails the run as it did before.
-        if (!server->DatabaseOpened()) {
+        if (!server_->DatabaseOpened()) {
             std::cerr << "cannot start the game server\n";
             rc = 1;
         }
-        server->Stop();
-        server->FlushLog();
+        server_->Stop();
+        server_->FlushLog();
     }
     return rc;
+}
+}  // namespace
+
+int RunGame(const RunOptions& o, GameFrontEnd* frontEnd) {
+    GameRun run(o, frontEnd);
+    if (auto refused = run.CheckOptions()) return *refused;
+    if (auto failed = run.SetUp()) return *failed;
+    if (auto failed = run.Boot()) return *failed;
+    run.PlayFrames();
+    run.FinishPlay();
+    return run.TearDown(run.WriteReport());
 }
