@@ -9,6 +9,7 @@
 #include "app/BattleStateParam.h"
 #include "app/Clock.h"
 #include "app/Game.h"
+#include "app/GroundCamera.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/SwitchingState.h"
@@ -129,29 +130,9 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
 
 void BuildState::InitCam() {
     MainCamGo = engine::GameObject::FindInScene("Main Camera");
-    Game* game = App::Game();
-    if (!MainCamGo || !game || !game->LogicSceneMgr() || !game->LogicSceneMgr()->Camera()) return;
-    GameCamera& gc = *game->LogicSceneMgr()->Camera();
-    auto* engineCam = MainCamGo->GetComponent<engine::Camera>();
-    gc.SetCamera(engineCam);
-    if (engine::GameObject* ui = MainCamGo->Find("Camera"))
-        if (auto* uiCam = ui->GetComponent<engine::Camera>()) gc.SetAttachedUICamera(uiCam);
-    NormalCamAIParam p;
-    p.positon = MainCamGo->transform()->localPosition();
-    p.rotation = MainCamGo->transform()->localRotation();
-    if (engineCam) {
-        p.near = engineCam->nearClipPlane;
-        p.far = engineCam->farClipPlane;
-    }
-    p.minSize = 5;
-    p.middleSize = 15;
-    p.maxSize = 20;
-    p.moveSpeed = 3;
-    p.AutoMoveSpeed = 30;
-    p.movingIn = false;
-    gc.ActiveCameraAI(CameraAIID::CA_Normal, p);
-    gc.UpdateCameraAI(CameraAIID::CA_Normal, p);
-    if (auto* ai = dynamic_cast<NormalCamAI*>(gc.cameraAI)) ai->rotateFlag = 1;
+    engine::GameObject* ui = MainCamGo ? MainCamGo->Find("Camera") : nullptr;
+    StartGroundCamera<NormalCamAI, NormalCamAIParam>(MainCamGo, CameraAIID::CA_Normal, {5, 15, 20},
+                                                     ui ? ui->GetComponent<engine::Camera>() : nullptr);
 }
 
 // The camera of "Main Camera" is bound by InitCam; nothing else keeps it.

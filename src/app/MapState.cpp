@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
+#include "app/GroundCamera.h"
 #include "app/GameStateID.h"
 #include "app/MapStateParam.h"
 #include "design/CityConfig.h"
@@ -52,27 +53,7 @@ void MapState::InitCam() {
     LevelInfo* scene = LevelInfo::instance;
     engine::GameObject* group = scene ? scene->mapGroup.Get() : nullptr;
     MainCamGo = group ? group->Find("Camera") : nullptr;
-    Game* game = App::Game();
-    if (!MainCamGo || !game || !game->LogicSceneMgr() || !game->LogicSceneMgr()->Camera()) return;
-    GameCamera& gc = *game->LogicSceneMgr()->Camera();
-    auto* engineCam = MainCamGo->GetComponent<engine::Camera>();
-    gc.SetCamera(engineCam);
-    MapCamAIParam p;
-    p.positon = MainCamGo->transform()->localPosition();
-    p.rotation = MainCamGo->transform()->localRotation();
-    if (engineCam) {
-        p.near = engineCam->nearClipPlane;
-        p.far = engineCam->farClipPlane;
-    }
-    p.minSize = 4;
-    p.middleSize = 5;
-    p.maxSize = 10;
-    p.moveSpeed = 3;
-    p.AutoMoveSpeed = 30;
-    p.movingIn = false;
-    gc.ActiveCameraAI(CameraAIID::CA_MAP, p);
-    gc.UpdateCameraAI(CameraAIID::CA_MAP, p);
-    if (auto* ai = dynamic_cast<MapCamAI*>(gc.cameraAI)) ai->rotateFlag = 1;
+    StartGroundCamera<MapCamAI, MapCamAIParam>(MainCamGo, CameraAIID::CA_MAP, {4, 5, 10});
 }
 
 void MapState::InitGUI() {
