@@ -53,10 +53,8 @@ std::string LoginCredential::LoadOrCreate(engine::FileSystem& fs, const engine::
             if (IsValid(text)) return text;
         }
         // Moved, not copied: a folder in its place would otherwise block the new file too.
-        fs.Remove(path + ".damaged");
-        if (fs.Rename(path, path + ".damaged"))
-            engine::Log::Error("login: the credential file {} is damaged; kept as {}.damaged and a new one made", path,
-                               path);
+        if (const std::string aside = fs.MoveAside(path); !aside.empty())
+            engine::Log::Error("login: the credential file {} is damaged; kept as {} and a new one made", path, aside);
         else
             engine::Log::Error("login: the credential file {} is damaged and cannot be set aside; a new one is made",
                                path);

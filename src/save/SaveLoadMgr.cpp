@@ -409,10 +409,9 @@ bool SaveLoadMgr::LoadPassengerData(int32_t worldSaveSlot) {
     std::string error;
     // A damaged file is kept for a look, out of the way of the next save.
     auto setAside = [&](const std::string& why) {
-        Fs().Remove(path + ".damaged");
-        if (Fs().Rename(path, path + ".damaged"))
-            engine::Log::Error("LoadPassenger: {} is damaged ({}); kept as {}.damaged, the airport starts empty", path,
-                               why, path);
+        if (const std::string aside = Fs().MoveAside(path); !aside.empty())
+            engine::Log::Error("LoadPassenger: {} is damaged ({}); kept as {}, the airport starts empty", path, why,
+                               aside);
         else engine::Log::Error("LoadPassenger: {} is damaged ({}) and cannot be set aside; deleted", path, why);
         if (Fs().Exists(path)) Fs().Remove(path);
     };

@@ -60,6 +60,31 @@ TEST(FileSystem, FailedWriteLeavesPartialTemporaryOnly) {
     EXPECT_FALSE(fs.Exists("/d/a.sav.tmp"));
 }
 
+TEST(FileSystem, ADamagedFileMovesAsideOverAnOlderOneOrStaysWhereItCannotMove) {
+    struct Case {
+        const char* what;
+        const char* older;  // an earlier damaged copy, or null
+        bool failRenames;
+        const char* returned;
+    } cases[] = {
+        {"a first damaged file", nullptr, false, "/d/a.json.damaged"},
+        {"over an older damaged copy", "older bytes", false, "/d/a.json.damaged"},
+        {"a move the disk refuses", nullptr, true, ""},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem fs;
+        fs.CreateDirectories("/d");
+        fs.WriteAll("/d/a.json", "{\"a\": 1,");
+        if (c.older) fs.WriteAll("/d/a.json.damaged", c.older);
+        fs.faults.failRenames = c.failRenames;
+        EXPECT_EQ(fs.MoveAside("/d/a.json"), c.returned) << c.what;
+        std::string kept;
+        const std::string at = c.failRenames ? "/d/a.json" : "/d/a.json.damaged";
+        EXPECT_TRUE(fs.ReadAll(at, kept) && kept == "{\"a\": 1,") << c.what;
+        EXPECT_EQ(fs.Exists("/d/a.json"), c.failRenames) << c.what;
+    }
+}
+
 TEST(Random, SameSeedSameSequenceAndRangesHold) {
     Random a(42), b(42);
     for (int i = 0; i < 1000; ++i) {

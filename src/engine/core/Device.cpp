@@ -120,8 +120,9 @@ std::string Device::LoadOrCreateDeviceId(FileSystem& fs, const DataFolder& folde
             while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
             if (IsValidDeviceId(text)) return text;
         }
-        Log::Error("Device: {} is damaged; kept as {}.damaged and a new id made", path, path);
-        fs.Copy(path, path + ".damaged");
+        if (const std::string aside = fs.MoveAside(path); !aside.empty())
+            Log::Error("Device: {} is damaged; kept as {} and a new id made", path, aside);
+        else Log::Error("Device: {} is damaged and cannot be set aside; a new id is made", path);
     }
     static constexpr char hex[] = "0123456789abcdef";
     std::string id;

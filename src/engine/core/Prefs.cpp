@@ -33,8 +33,9 @@ void Prefs::Load() {
         ok = !j.is_discarded() && j.is_object();
     }
     if (!ok) {
-        Log::Error("Prefs: {} is damaged; kept as {}.damaged, starting empty", path_, path_);
-        fs_->Copy(path_, path_ + ".damaged");
+        if (const std::string aside = fs_->MoveAside(path_); !aside.empty())
+            Log::Error("Prefs: {} is damaged; kept as {}, starting empty", path_, aside);
+        else Log::Error("Prefs: {} is damaged and cannot be set aside; starting empty", path_);
         return;
     }
     for (auto& [k, v] : j.items()) {

@@ -24,10 +24,9 @@ std::optional<DateTime> VirtualTimeSource::ReadRunEnd(FileSystem& fs, const std:
     }
     // Kept aside rather than read again by every later run.
     auto setAside = [&](const char* what) {
-        const std::string aside = path + ".damaged";
-        if (fs.Exists(aside)) fs.Remove(aside);
-        const bool moved = fs.Rename(path, aside);
-        Log::Warning("Virtual clock: {} {}; {}", path, what, moved ? "kept as " + aside : std::string("ignored"));
+        const std::string aside = fs.MoveAside(path);
+        Log::Warning("Virtual clock: {} {}; {}", path, what,
+                     aside.empty() ? std::string("ignored") : "kept as " + aside);
         return std::nullopt;
     };
     auto j = nlohmann::json::parse(text, nullptr, false);

@@ -55,6 +55,12 @@ bool FileSystem::WriteAtomic(const std::string& path, const std::string& data, b
     return true;
 }
 
+std::string FileSystem::MoveAside(const std::string& path) {
+    const std::string aside = path + ".damaged";
+    Remove(aside);
+    return Rename(path, aside) ? aside : std::string();
+}
+
 std::string PathJoin(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;

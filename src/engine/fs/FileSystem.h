@@ -40,6 +40,12 @@ public:
     // old file, so a failure at any point leaves the old file whole.
     bool WriteAtomic(const std::string& path, const std::string& data, bool flush);
 
+    // Moves a damaged file (or a folder in a file's place) out of the way as
+    // "<path>.damaged", over an older one, so a new file can take its place and the
+    // bytes stay for a look. Returns the new name, or "" when it could not be moved;
+    // the caller says in its own words what was damaged.
+    std::string MoveAside(const std::string& path);
+
     // The file system the game uses; a disk file system unless a test replaces it.
     static FileSystem& Current();
     static void SetCurrent(std::shared_ptr<FileSystem> fs);
