@@ -4,6 +4,7 @@
 
 #include "app/Logger.h"
 #include "design/AirPlaneConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
@@ -105,11 +106,12 @@ void DataSysUser::OnNewRouteCompleted() {
     const auto& design = GameDesignHolder::Current();
     auto cfg = design.GetRouteConfig(route->type);
     const int32_t gate = cfg ? cfg->gateNumber : 0;
-    if (auto desk = GetContainerObject(10001, gate)) SetContainerObjectRoute(*desk, route->type);
+    if (auto desk = GetContainerObject(ObjectType::CheckInDesk, gate)) SetContainerObjectRoute(*desk, route->type);
     if (cfg)
         for (std::size_t i = 0; i < cfg->flightCost.size(); ++i)
             if (auto f = GetNewFlightPreview(*route)) route->flights.Add(f);
-    if (auto boarding = GetContainerObject(10003, gate)) SetContainerObjectRoute(*boarding, route->type);
+    if (auto boarding = GetContainerObject(ObjectType::BoardingGate, gate))
+        SetContainerObjectRoute(*boarding, route->type);
 
     if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(true);
     if (IsFrameActive(GUIFrameID::MapFrame)) RulesHooks::Screens().RefreshMapNewRoute();

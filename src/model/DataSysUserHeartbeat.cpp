@@ -6,6 +6,7 @@
 #include "app/Clock.h"
 #include "app/GameStateID.h"
 #include "design/GameConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "app/GUIFrameID.h"
@@ -139,8 +140,8 @@ bool ResBarsShown(int st) { return st == GameStateID::ST_BUILDING || st == GameS
 }  // namespace
 
 void DataSysUser::OnHourChange() {
-    const int32_t level = GetContainerObjectUnlockedLevel(16001);
-    if (auto row = GameDesignHolder::Current().GetObjectLevelConfig(16001, level)) {
+    const int32_t level = GetContainerObjectUnlockedLevel(ObjectType::AdvertBoard);
+    if (auto row = GameDesignHolder::Current().GetObjectLevelConfig(ObjectType::AdvertBoard, level)) {
         const auto amount = static_cast<int32_t>(row->effectParam);
         if (amount > 0) {
             TryAddMoney(amount, GameConfig::CoinWay::cw_airportAdv);

@@ -4,6 +4,7 @@
 #include "model/DataSysUser.h"
 
 #include "design/FoodConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
@@ -115,7 +116,7 @@ bool DataSysUser::UpgradeFoodStorageCapacity() {
 }
 
 bool DataSysUser::UpgradeFoodStorageGridByMoney() {
-    if (!PayStorageUpgrade(*this, 14004, Company().foodStorageGridLevel)) return false;
+    if (!PayStorageUpgrade(*this, ObjectType::StorageGrids, Company().foodStorageGridLevel)) return false;
     UpgradeFoodStorageGridDone();
     return true;
 }

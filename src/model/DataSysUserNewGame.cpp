@@ -6,6 +6,7 @@
 #include "app/Clock.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/GameDesignHolder.h"
 #include "design/LevelConfig.h"
 #include "engine/core/DateTime.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int32_t kFirstRoute = 20001;
 constexpr int32_t kFirstPilot = 11001;
 constexpr int32_t kFirstHostess = 12001;
-constexpr int32_t kTaxFreeShop = 10009;
 constexpr int32_t kTaxFreeShopPart = 11001;
 
 void SetFirstDayAllowances(PBViewUser& u, bool iap) {
@@ -123,7 +123,9 @@ void DataSysUser::CreateNewGame() {
 }
 
 void DataSysUser::CreateInitObjects() {
-    for (int32_t type : {10001, 10002, 10003, 10006, 10008}) UnlockObject(type, 1);
+    for (int32_t type : {ObjectType::CheckInDesk, ObjectType::SecurityCheck, ObjectType::BoardingGate,
+                         ObjectType::Benches, ObjectType::MainHall})
+        UnlockObject(type, 1);
 }
 
 void DataSysUser::OnGameLoaded() {
@@ -223,7 +225,7 @@ void DataSysUser::OnUserDataLoaded() {
         for (const auto& m : drop) c.crewChangeInfo.Remove(m);
     }
 
-    if (const auto* shops = c.allObjects.Find(kTaxFreeShop))
+    if (const auto* shops = c.allObjects.Find(ObjectType::TaxFreeShop))
         for (const auto& o : *shops) {
             if (!o) continue;
             o->children.Ensure();

@@ -4,6 +4,7 @@
 #include "model/DataSysUser.h"
 
 #include "design/GameConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
@@ -28,13 +29,13 @@ int32_t RaiseLength(const PBViewUser& u) {
 
 int32_t* ItemLevel(PBRoute& r, int32_t type) {
     switch (type) {
-        case 12001: return &r.airplaneLevel;
-        case 12002: return &r.seatLeve;
-        case 12006: return &r.entertainmentLevel;
+        case ObjectType::Aeroplane: return &r.airplaneLevel;
+        case ObjectType::Seats: return &r.seatLeve;
+        case ObjectType::Entertainment: return &r.entertainmentLevel;
         default: break;
     }
-    if (type >= 13001 && type <= 13004) {
-        const auto i = static_cast<std::size_t>(type - 13001);
+    if (type >= ObjectType::Shopping && type <= ObjectType::Hotel) {
+        const auto i = static_cast<std::size_t>(type - ObjectType::Shopping);
         while (r.cityUpgradableItems.size() <= i) r.cityUpgradableItems.Add(0);
         return &r.cityUpgradableItems[i];
     }
@@ -43,13 +44,13 @@ int32_t* ItemLevel(PBRoute& r, int32_t type) {
 
 int32_t CurrentItemLevel(const PBRoute& r, int32_t type) {
     switch (type) {
-        case 12001: return r.airplaneLevel;
-        case 12002: return r.seatLeve;
-        case 12006: return r.entertainmentLevel;
+        case ObjectType::Aeroplane: return r.airplaneLevel;
+        case ObjectType::Seats: return r.seatLeve;
+        case ObjectType::Entertainment: return r.entertainmentLevel;
         default: break;
     }
-    if (type >= 13001) {
-        const auto i = static_cast<std::size_t>(type - 13001);
+    if (type >= ObjectType::Shopping) {
+        const auto i = static_cast<std::size_t>(type - ObjectType::Shopping);
         return i < r.cityUpgradableItems.size() ? r.cityUpgradableItems[i] : 0;
     }
     return 0;
@@ -105,7 +106,7 @@ bool DataSysUser::CanUpradeRouteChildItem(const PBRoute& route, int32_t type) {
     const int32_t level = CurrentItemLevel(route, type);
     auto row = GameDesignHolder::Current().GetObjectLevelConfig(type, level + 1);
     if (!row) return false;
-    if (type >= 13001) {
+    if (type >= ObjectType::Shopping) {
         const int32_t spot = route.GetCitySpotLevel();
         if (spot < level) {
             RulesHooks::Dialogs().ShowToast(ModelContext::Format(MutiText("needLevel"), {std::to_string(spot)}));
@@ -118,7 +119,7 @@ bool DataSysUser::CanUpradeRouteChildItem(const PBRoute& route, int32_t type) {
 
 bool DataSysUser::UpgradeRouteChildItem(PBRoute& route, int32_t type, int32_t tilePos, bool bCheckMoney) {
     const auto& holder = GameDesignHolder::Current();
-    const bool city = type >= 13001;
+    const bool city = type >= ObjectType::Shopping;
     int32_t* levelField = ItemLevel(route, type);
     if (!levelField) return false;
     const int32_t L = *levelField + 1;

@@ -2,6 +2,7 @@
 #include "model/PBContainerObject.h"
 
 #include "design/GameDesignHolder.h"
+#include "design/ObjectTypes.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
 #include "model/PBRoute.h"
@@ -26,7 +27,8 @@ engine::List<int32_t> PBContainerObject::GetAllRouteTypes() const {
 namespace {
 // Shops and the other per-gate services follow their level row's gate list.
 bool SupportByGates(int32_t type) {
-    return type == 10002 || type == 10006 || type == 10007 || (type >= 10009 && type <= 10018);
+    return type == ObjectType::SecurityCheck || type == ObjectType::Benches || type == ObjectType::Toilet ||
+        (type >= ObjectType::TaxFreeShop && type <= ObjectType::LastShop);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "app/Logger.h"
 #include "app/SysUtil.h"
 #include "design/CityConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/CityWeather.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
@@ -173,7 +174,7 @@ void PBFlight::OnStartBoarding() {
     if (!scene.HasAirport()) return;
     auto route = MyRoute();
     if (route) {
-        auto row = GameDesignHolder::Current().GetObjectLevelConfig(12001, route->airplaneLevel);
+        auto row = GameDesignHolder::Current().GetObjectLevelConfig(ObjectType::Aeroplane, route->airplaneLevel);
         scene.CreateAirplane(row.get(), GateOf(*route), true);
     }
     scene.InformPassengerFlightStatusChange(*this);

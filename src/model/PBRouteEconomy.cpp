@@ -3,6 +3,7 @@
 #include "model/PBRoute.h"
 
 #include "design/CityConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-constexpr int32_t kCityItemFirst = 13001;
-constexpr int32_t kBuildingItems[] = {13001, 13002, 13004};
+constexpr int32_t kBuildingItems[] = {ObjectType::Shopping, ObjectType::Transport, ObjectType::Hotel};
 constexpr int32_t kHotnessRouteHotness = 6;  // ObjectEffectType routeHotness
 constexpr int32_t kEffectInvestIncome = 10;  // ObjectEffectType investIncome
 
@@ -41,7 +41,7 @@ int32_t CityItemLevel(const PBRoute& r, int32_t i) {
 int32_t BuildingEffectSum(const PBRoute& r, int32_t effectType) {
     int32_t sum = 0;
     for (int32_t i = 0; i < 4; ++i) {
-        const int32_t type = kCityItemFirst + i;
+        const int32_t type = ObjectType::Shopping + i;
         for (int32_t L = 1; L <= CityItemLevel(r, i); ++L) {
             auto row = Row(type, L);
             if (!row) continue;
@@ -66,9 +66,9 @@ int32_t PBRoute::TicketPriceWithoutAddon() const {
 
 int32_t PBRoute::TicketAddon() const {
     int32_t sum = 0;
-    if (auto r = Row(12001, airplaneLevel)) sum += Trunc(r->effectParam2);
-    if (auto r = Row(12002, seatLeve)) sum += Trunc(r->effectParam2);
-    if (auto r = Row(12006, entertainmentLevel)) sum += Trunc(r->effectParam2);
+    if (auto r = Row(ObjectType::Aeroplane, airplaneLevel)) sum += Trunc(r->effectParam2);
+    if (auto r = Row(ObjectType::Seats, seatLeve)) sum += Trunc(r->effectParam2);
+    if (auto r = Row(ObjectType::Entertainment, entertainmentLevel)) sum += Trunc(r->effectParam2);
     return sum;
 }
 
@@ -143,7 +143,7 @@ int32_t PBRoute::GetPassengers4FlightToday(int32_t flightIdx, int32_t maxSeat) {
 }
 
 int32_t PBRoute::FlightMaxSeat() const {
-    auto row = Row(12001, airplaneLevel);
+    auto row = Row(ObjectType::Aeroplane, airplaneLevel);
     return row ? Trunc(row->effectParam) : 0;
 }
 
@@ -179,10 +179,10 @@ int32_t PBRoute::SatisficationFromFoods() const {
 
 int32_t PBRoute::Satisfication() const {
     int32_t v = 0;
-    if (auto r = Row(12002, seatLeve)) v += Trunc(r->effectParam);
+    if (auto r = Row(ObjectType::Seats, seatLeve)) v += Trunc(r->effectParam);
     v += SatisficationFromFoods();
     if (auto h = CurrentHostress()) v += h->Charm();
-    if (auto r = Row(12006, entertainmentLevel)) v += Trunc(r->effectParam);
+    if (auto r = Row(ObjectType::Entertainment, entertainmentLevel)) v += Trunc(r->effectParam);
     if (auto user = UserLookup::Current()) v += user->Company().GetSatisficationFromContainerObject();
     return v;
 }
@@ -233,7 +233,7 @@ int32_t PBRoute::HotnessLeftDays() const {
 }
 
 int32_t PBRoute::FuelCostPerFlight() const {
-    auto row = Row(12001, airplaneLevel);
+    auto row = Row(ObjectType::Aeroplane, airplaneLevel);
     if (!row) return 0;
     if (auto p = CurrentPilot())
         return static_cast<int32_t>((1.0f - p->GetSkillEffectValue(SkillEffectType::fuelCost) / 100.0f) *
@@ -254,24 +254,25 @@ int32_t PBRoute::GetCitySpotLevel() const {
 
 int32_t PBRoute::GetCityInvestStartIdx(int32_t itemType) {
     switch (itemType) {
-        case 13001: return 0;
-        case 13002: return 5;
-        case 13004: return 10;
+        case ObjectType::Shopping: return 0;
+        case ObjectType::Transport: return 5;
+        case ObjectType::Hotel: return 10;
         default: return 0;
     }
 }
 
 int32_t PBRoute::GetCityInvestStartTile(int32_t itemType) {
     switch (itemType) {
-        case 13001: return 13;
-        case 13002: return 19;
-        case 13004: return 7;
+        case ObjectType::Shopping: return 13;
+        case ObjectType::Transport: return 19;
+        case ObjectType::Hotel: return 7;
         default: return 0;
     }
 }
 
 int32_t PBRoute::CityInvestSlotOfTile(int32_t itemType, int32_t tilePos) {
-    if (itemType != 13001 && itemType != 13002 && itemType != 13004) return -1;
+    if (itemType != ObjectType::Shopping && itemType != ObjectType::Transport && itemType != ObjectType::Hotel)
+        return -1;
     const int32_t k = tilePos - GetCityInvestStartTile(itemType);
     if (k < 0 || k >= 5) return -1;
     return GetCityInvestStartIdx(itemType) + k;

@@ -3,6 +3,7 @@
 #include "model/PBRoute.h"
 
 #include "design/CityConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/CityWeather.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
@@ -63,10 +64,10 @@ int32_t PBRoute::GetTotalPassengerCount() const {
 
 int32_t PBRoute::GetConfigLevel(int32_t objectId) const {
     switch (objectId) {
-        case 12001: return airplaneLevel;
-        case 12002: return seatLeve;
-        case 12005: return GetFoodConfigLevel();
-        case 12006: return entertainmentLevel;
+        case ObjectType::Aeroplane: return airplaneLevel;
+        case ObjectType::Seats: return seatLeve;
+        case ObjectType::InFlightMeal: return GetFoodConfigLevel();
+        case ObjectType::Entertainment: return entertainmentLevel;
         default: return 0;
     }
 }
@@ -89,7 +90,7 @@ int32_t PBRoute::Danger() const {
 }
 
 int32_t PBRoute::AirplaneDanger() const {
-    auto row = GameDesignHolder::Current().GetObjectLevelConfig(12001, airplaneLevel);
+    auto row = GameDesignHolder::Current().GetObjectLevelConfig(ObjectType::Aeroplane, airplaneLevel);
     return row ? row->effectParam4 : 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/Logger.h"
 #include "app/SysUtil.h"
+#include "design/ObjectTypes.h"
 #include "design/StringResMgr.h"
 #include "design/FoodConfig.h"
 #include "design/GameConfig.h"
@@ -22,9 +23,6 @@
 #include <vector>
 
 namespace {
-constexpr int32_t kPilot = 12003;
-constexpr int32_t kFood = 12005;
-
 int32_t Uniform(const std::vector<int32_t>& v) {
     return v[static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(v.size())))];
 }
@@ -72,13 +70,13 @@ void PBRoute::GenerateReviews(PBFlight& flight, bool bRepair) {
         bool good = SysUtil::Dice(chance);
         int32_t subject = 0;
         if (bRepair) {
-            subject = kPilot;
+            subject = ObjectType::Pilot;
             good = false;
             if (i == 0)
                 RulesHooks::Dialogs().AddScrollMsg(Format("flightLandingDanger", {Name(), flight.name.str()}), 1);
         }
         if (shortage) {
-            subject = kFood;
+            subject = ObjectType::InFlightMeal;
             good = false;
             if (i == 0) {
                 std::string foodName;
@@ -138,7 +136,8 @@ void PBRoute::GenerateReviews(PBFlight& flight, bool bRepair) {
 }
 
 int32_t PBRoute::GetRandomGoodObjectV2(bool bGood) const {
-    static const std::vector<int32_t> kAll{12001, 12002, 12003, 12004, 12005, 12006};
+    static const std::vector<int32_t> kAll{ObjectType::Aeroplane, ObjectType::Seats,        ObjectType::Pilot,
+                                           ObjectType::Hostess,   ObjectType::InFlightMeal, ObjectType::Entertainment};
     auto user = CurrentUserDataSys();
     auto row = GameDesignHolder::Current().GetCompanyLevelConfig(user ? user->GetPlayerLevel4FunctionalityOpen() : 0);
     // Without a level row (a company before its first level-up) there are no
@@ -164,19 +163,20 @@ int32_t PBRoute::GetRandomGoodObjectV2(bool bGood) const {
             case 4: value = SatisficationFromFoods(); break;
             default: value = entertainmentLevel; break;
         }
-        if (bGood ? value > refs[i] : value < refs[i]) candidates.push_back(12001 + static_cast<int32_t>(i));
+        if (bGood ? value > refs[i] : value < refs[i])
+            candidates.push_back(ObjectType::Aeroplane + static_cast<int32_t>(i));
     }
     return Uniform(candidates.empty() ? kAll : candidates);
 }
 
 int32_t PBRoute::GetRandomConfigType() const {
-    std::vector<int32_t> types{12001, 12002};
-    if (CurrentPilot()) types.push_back(12003);
-    if (CurrentHostress()) types.push_back(12004);
+    std::vector<int32_t> types{ObjectType::Aeroplane, ObjectType::Seats};
+    if (CurrentPilot()) types.push_back(ObjectType::Pilot);
+    if (CurrentHostress()) types.push_back(ObjectType::Hostess);
     bool food = false;
     for (int32_t id : foodIds) food = food || id > 0;
-    if (food) types.push_back(12005);
-    if (entertainmentLevel > 0) types.push_back(12006);
+    if (food) types.push_back(ObjectType::InFlightMeal);
+    if (entertainmentLevel > 0) types.push_back(ObjectType::Entertainment);
     return Uniform(types);
 }
 
@@ -187,12 +187,12 @@ int32_t PBRoute::GetRandomGoodObject(bool bGood) const {
     const int32_t b = static_cast<int32_t>(static_cast<float>(s) / 5.0f);
     auto pass = [&](int32_t level) { return bGood ? level > b : level <= b; };
     std::vector<int32_t> c;
-    if (pass(seatLeve)) c.push_back(12002);
-    if (pass(airplaneLevel)) c.push_back(12001);
-    if (h && pass(h->level)) c.push_back(12004);
-    if (p && pass(p->level)) c.push_back(12003);
-    if (pass(airplaneLevel)) c.push_back(12001);
-    if (pass(entertainmentLevel)) c.push_back(12006);
+    if (pass(seatLeve)) c.push_back(ObjectType::Seats);
+    if (pass(airplaneLevel)) c.push_back(ObjectType::Aeroplane);
+    if (h && pass(h->level)) c.push_back(ObjectType::Hostess);
+    if (p && pass(p->level)) c.push_back(ObjectType::Pilot);
+    if (pass(airplaneLevel)) c.push_back(ObjectType::Aeroplane);
+    if (pass(entertainmentLevel)) c.push_back(ObjectType::Entertainment);
     if (c.empty()) return GetRandomConfigType();
     if (c.size() <= 2) {
         c.push_back(GetRandomConfigType());

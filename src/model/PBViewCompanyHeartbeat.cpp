@@ -2,6 +2,7 @@
 #include "model/PBViewCompany.h"
 
 #include "design/GameDesignHolder.h"
+#include "design/ObjectTypes.h"
 #include "design/ObjectLevelConfig.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
@@ -31,7 +32,7 @@ int32_t PBViewCompany::EstimatedFuelCost() const {
     int32_t units = 0;
     for (const auto& r : allRoutes) {
         if (!r) continue;
-        auto row = design.GetObjectLevelConfig(12001, r->airplaneLevel);
+        auto row = design.GetObjectLevelConfig(ObjectType::Aeroplane, r->airplaneLevel);
         if (!row) continue;
         for (const auto& f : r->flights)
             if (f) units += row->effectParam3;

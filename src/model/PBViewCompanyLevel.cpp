@@ -2,6 +2,7 @@
 #include "model/PBViewCompany.h"
 
 #include "model/AppHooks.h"
+#include "design/ObjectTypes.h"
 #include "design/StringResMgr.h"
 #include "design/GameDesignHolder.h"
 #include "design/LevelConfig.h"
@@ -18,9 +19,6 @@
 #include <cmath>
 
 namespace {
-constexpr int32_t kCheckinDesk = 10001;
-constexpr int32_t kBoardingGate = 10003;
-
 bool FrameOpen(int id) { return RulesHooks::Screens().IsFrameActive(id); }
 
 // Levels whose reaching the attribution service hears of.
@@ -135,8 +133,8 @@ int32_t PBViewCompany::GetContainerObjectUnlockedLevel(int32_t type) const {
 }
 
 int32_t PBViewCompany::AverageAirportContainerLevel() const {
-    int32_t d = GetContainerObjectUnlockedLevel(kCheckinDesk);
-    int32_t g = GetContainerObjectUnlockedLevel(kBoardingGate);
+    int32_t d = GetContainerObjectUnlockedLevel(ObjectType::CheckInDesk);
+    int32_t g = GetContainerObjectUnlockedLevel(ObjectType::BoardingGate);
     return static_cast<int32_t>(std::floor(static_cast<float>(d + g) * 0.5f));
 }
 

@@ -4,6 +4,7 @@
 #include "model/PBViewCompany.h"
 
 #include "design/FoodConfig.h"
+#include "design/ObjectTypes.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "engine/core/Log.h"
@@ -41,7 +42,7 @@ void ShowLowNews(int32_t foodId) {
 }  // namespace
 
 void PBViewCompany::UnlockFoodStorageGridByLevel() {
-    auto row = GameDesignHolder::Current().GetObjectLevelConfig(14004, foodStorageGridLevel);
+    auto row = GameDesignHolder::Current().GetObjectLevelConfig(ObjectType::StorageGrids, foodStorageGridLevel);
     if (!row) return;
     const int32_t n = std::min(static_cast<int32_t>(row->effectParam), foodStorage.Count());
     if (n > 0) UnlockStorageGrid(n - 1);

@@ -6,6 +6,7 @@
 #include "model/RulesHooks.h"
 #include "app/Clock.h"
 #include "design/GameDesignHolder.h"
+#include "design/ObjectTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "model/DataSysID.h"
@@ -13,8 +14,6 @@
 #include "model/DataSysUser.h"
 
 namespace {
-
-constexpr int32_t kBoardingGate = 10003;
 
 template <class C>
 void EnsureEmpty(C& c) {
@@ -127,8 +126,8 @@ void PBViewUser::CheckMemberParameters() {
 
     // Step 4: every gate has its add-on objects.
     if (ownService) {
-        auto gateCfg = design.GetObjectConfig(kBoardingGate);
-        const auto* gates = myCompany->allObjects.Find(kBoardingGate);
+        auto gateCfg = design.GetObjectConfig(ObjectType::BoardingGate);
+        const auto* gates = myCompany->allObjects.Find(ObjectType::BoardingGate);
         if (gateCfg && gates) {
             std::vector<int32_t> gateLevels;  // the map may grow while add-ons are created
             for (const auto& g : *gates)
