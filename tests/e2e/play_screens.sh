@@ -11,7 +11,6 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
 work="$(mktemp -d)"
 out="${SCREENS_DIR:-$work/screens}"
 mkdir -p "$out"
@@ -47,7 +46,7 @@ check_picture() {  # report label
 # headless, leave the company on its way there; each size then plays on from a copy of that folder.
 # The window plays on the wall clock: the five days (about an hour of the game's clock) start an hour
 # and five minutes ago, so the window takes up the game a few minutes after they end.
-python3 - first_days.json "$lib" <<'PY'
+python3 - first_days.json "$e2e_lib" <<'PY'
 import json, sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[2])

@@ -5,9 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 game=(--start-time 2024-03-01T08:00:00Z --seed 5 --guide off)
 view='UI Root/commersialType2(Clone)/content/bg/Scroll View'
 

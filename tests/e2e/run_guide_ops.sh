@@ -15,12 +15,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 
-python3 - play.json "$lib" <<'PY'
+python3 - play.json "$e2e_lib" <<'PY'
 import json, sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[2])

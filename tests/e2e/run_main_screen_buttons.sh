@@ -6,9 +6,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 # The main screen's state in snapshot `$1`, as JSON.
 screen() { json_value r.json "r['snapshots']['$1']['main_screen']" | tr -d ' '; }
 main="UI Root/mainUI(Clone)"

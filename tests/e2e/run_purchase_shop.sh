@@ -8,9 +8,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 
 shop="UI Root/IAPShopUI(Clone)"
 grid="$shop/diamondPanel/item4DiamondOnlyGrid"

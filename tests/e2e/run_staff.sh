@@ -10,9 +10,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 field() { json_value "$1" "r$2"; }
 staff='UI Root/staffUI(Clone)'
 detail='UI Root/staffDetailUI(Clone)'

@@ -7,9 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
 repo="$2"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
+enter_work
 cp -r "$repo/tests/fixtures/level4/data" "$work/data"
 dlg='UI Root/mainUI(Clone)/timeLimitDlgGroup'
 

@@ -2,10 +2,10 @@
 #   source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 e2e_lib="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# A fresh folder, `work`, made the current one and removed at exit.
+# A fresh folder, `work`, made the current one and removed at exit (kept when KEEP is set).
 enter_work() {
     work="$(mktemp -d)"
-    trap 'rm -rf "$work"' EXIT
+    trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
     cd "$work"
 }
 # Ends the script on a failed check: the reason, then the file that shows it.
