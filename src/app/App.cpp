@@ -78,7 +78,7 @@ void App::Create() {
 void App::Destroy() {
     if (instance) instance->ShutDown();
     instance.reset();
-    RulesHooks::Reset();
+    UninstallGameRulesHooks();
     RulesHooks::SetApplication(nullptr);
     GuideCamera::SetStateCameraLookup(nullptr);
     // The advert manager and the glue live as long as the application.

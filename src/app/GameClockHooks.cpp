@@ -45,37 +45,56 @@ std::shared_ptr<DataSysUser> GameClockHooks::User() {
     return game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER);
 }
 
-bool GameClockHooks::HasUserDataSys() { return User() != nullptr; }
-
-void GameClockHooks::ShopUpdatePerSec(int32_t seconds) {
-    Game* game = App::Game();
-    if (!game || !game->DataMgr()) return;
-    if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop))
-        shop->UpdataPerSec(static_cast<float>(seconds));
+void GameClockHooks::OnTick(Tick kind, double amount) {
+    const auto whole = static_cast<int32_t>(amount);
+    if (kind == Tick::SceneWorldMinute) {
+        if (LevelInfo::instance) LevelInfo::instance->UpdateGameWorldTime();
+        return;
+    }
+    if (kind == Tick::ShopSecond) {
+        Game* game = App::Game();
+        if (!game || !game->DataMgr()) return;
+        if (auto shop = game->DataMgr()->GetDataSys<DataSysShop>(DataSysID::DS_Shop))
+            shop->UpdataPerSec(static_cast<float>(whole));
+        return;
+    }
+    auto u = User();
+    if (!u) return;
+    switch (kind) {
+        case Tick::UserSecond: u->UpdatePerSec(whole); break;
+        case Tick::UserKitchen: u->UpdateKitchenTime(static_cast<float>(amount)); break;
+        case Tick::UserHour: u->OnHourChange(); break;
+        case Tick::UserDay: u->OnDayChange(); break;
+        case Tick::UserWorldMinute: u->UpdateGameWorldTime(); break;
+        case Tick::UserMinute: u->UpdatePerMin(whole); break;
+        case Tick::UserOffline: u->CalcOfflinePlayerBenefits(whole); break;
+        default: break;
+    }
 }
 
-void GameClockHooks::UserUpdatePerSec(int32_t seconds) {
-    if (auto u = User()) u->UpdatePerSec(seconds);
+bool GameClockHooks::Is(State state) {
+    switch (state) {
+        case State::UserDataSys: return User() != nullptr;
+        case State::AirportScene: return LevelInfo::instance != nullptr;
+        case State::RewardAdShowing: return AdsMgr::instance && AdsMgr::instance->bShouldCancelReward;
+        case State::StateEntering: {
+            Game* game = App::Game();
+            const GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
+            return st && st->DuringEnter;
+        }
+    }
+    return false;
 }
 
-void GameClockHooks::UserUpdateKitchenTime(float seconds) {
-    if (auto u = User()) u->UpdateKitchenTime(seconds);
-}
-
-void GameClockHooks::UserOnHourChange() {
-    if (auto u = User()) u->OnHourChange();
-}
-
-void GameClockHooks::UserOnDayChange() {
-    if (auto u = User()) u->OnDayChange();
-}
-
-void GameClockHooks::UserUpdateGameWorldTime() {
-    if (auto u = User()) u->UpdateGameWorldTime();
-}
-
-void GameClockHooks::UserUpdatePerMin(int32_t minutes) {
-    if (auto u = User()) u->UpdatePerMin(minutes);
+int64_t GameClockHooks::Read(Saved value) {
+    auto user = User();
+    if (!user) return 0;
+    switch (value) {
+        case Saved::GameMinutes: return user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
+        case Saved::LocalSysTime: return user->gameTimeSaved ? user->gameTimeSaved->localSysTime : 0;
+        case Saved::OfflineMark: return user->viewUser ? user->viewUser->tickNotGetOfflineBenifit : 0;
+    }
+    return 0;
 }
 
 void GameClockHooks::StampGameTime(int32_t addMinutes, int64_t nowTicks) {
@@ -85,30 +104,9 @@ void GameClockHooks::StampGameTime(int32_t addMinutes, int64_t nowTicks) {
     user->gameTimeSaved->localSysTime = nowTicks;
 }
 
-int32_t GameClockHooks::SavedGameMinutes() {
-    auto user = User();
-    return user && user->gameTimeSaved ? user->gameTimeSaved->gameMinutes : 0;
-}
-
-int64_t GameClockHooks::SavedLocalSysTime() {
-    auto user = User();
-    return user && user->gameTimeSaved ? user->gameTimeSaved->localSysTime : 0;
-}
-
-int64_t GameClockHooks::GetOfflineMark() {
-    auto user = User();
-    return user && user->viewUser ? user->viewUser->tickNotGetOfflineBenifit : 0;
-}
-
 void GameClockHooks::SetOfflineMark(int64_t ms) {
     auto user = User();
     if (user && user->viewUser) user->viewUser->tickNotGetOfflineBenifit = ms;
-}
-
-bool GameClockHooks::HasAirportScene() { return LevelInfo::instance != nullptr; }
-
-void GameClockHooks::SceneUpdateGameWorldTime() {
-    if (LevelInfo::instance) LevelInfo::instance->UpdateGameWorldTime();
 }
 
 void GameClockHooks::SaveGameTime(int32_t slot) { SaveLoadMgr::SaveGameTime(slot); }
@@ -116,16 +114,4 @@ void GameClockHooks::SaveGameTime(int32_t slot) { SaveLoadMgr::SaveGameTime(slot
 int32_t GameClockHooks::CurrentSaveSlotId() {
     Game* game = App::Game();
     return game ? game->currentSaveSlotId : 0;
-}
-
-void GameClockHooks::UserCalcOfflinePlayerBenefits(int32_t seconds) {
-    if (auto u = User()) u->CalcOfflinePlayerBenefits(seconds);
-}
-
-bool GameClockHooks::IsRewardAdShowing() { return AdsMgr::instance && AdsMgr::instance->bShouldCancelReward; }
-
-bool GameClockHooks::IsStateEntering() {
-    Game* game = App::Game();
-    const GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-    return st && st->DuringEnter;
 }

@@ -10,26 +10,13 @@ class DataSysUser;
 // the one that ticks), the airport scene and the time file.
 class GameClockHooks : public ClockHooks {
 public:
-    bool HasUserDataSys() override;
-    void ShopUpdatePerSec(int32_t seconds) override;
-    void UserUpdatePerSec(int32_t seconds) override;
-    void UserUpdateKitchenTime(float seconds) override;
-    void UserOnHourChange() override;
-    void UserOnDayChange() override;
-    void UserUpdateGameWorldTime() override;
-    void UserUpdatePerMin(int32_t minutes) override;
-    void UserCalcOfflinePlayerBenefits(int32_t seconds) override;
-    void StampGameTime(int32_t addMinutes, int64_t nowTicks) override;
-    int32_t SavedGameMinutes() override;
-    int64_t SavedLocalSysTime() override;
-    int64_t GetOfflineMark() override;
+    void OnTick(Tick kind, double amount) override;
+    bool Is(State state) override;
+    int64_t Read(Saved value) override;
     void SetOfflineMark(int64_t ms) override;
-    bool HasAirportScene() override;
-    void SceneUpdateGameWorldTime() override;
+    void StampGameTime(int32_t addMinutes, int64_t nowTicks) override;
     void SaveGameTime(int32_t slot) override;
     int32_t CurrentSaveSlotId() override;
-    bool IsRewardAdShowing() override;
-    bool IsStateEntering() override;
 
 private:
     static std::shared_ptr<DataSysUser> User();

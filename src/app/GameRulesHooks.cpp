@@ -6,22 +6,22 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
+#include "app/GUIFrameID.h"
 #include "app/MapState.h"
 
 #include "gui/GUIFrameMgr.h"
-#include "gui/GUIMsgMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "assets/SoundControl.h"
 #include "design/StringResMgr.h"
 #include "model/AnalyticsHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/AppHooks.h"
 #include "model/DialogHooks.h"
 #include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/SceneHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
 #include "online/AdsMgr.h"
 #include "online/AnalyticsUtil.h"
 #include "online/AttributionUtil.h"
@@ -30,17 +30,7 @@
 #include "online/JavaBridge.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfo.h"
-#include "screens/activity/SettingFrame.h"
-#include "screens/activity/TaskFrame.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/ResBar.h"
-#include "screens/main/priceInfo.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/map/MapFrame.h"
-#include "screens/operations/FoodFrame.h"
-#include "screens/operations/LevelPreviewFrame.h"
-#include "screens/operations/StaffFrame.h"
-#include "screens/routes/RouteFrame.h"
+#include "screens/ScreenNotices.h"
 
 #include "engine/core/GameObject.h"
 
@@ -51,179 +41,87 @@ namespace {
 
 class GameDialogHooks : public DialogHooks {
 public:
-    void ShowToast(const std::string& message) override { UIUtil::ShowToast(message); }
-    void ShowCompeleteToast(const std::string& message) override { UIUtil::ShowCompeleteToast(message); }
-    void ShowSideMsg(const std::string& text, int type) override { UIUtil::ShowSideMsg(text, type); }
-    void AddScrollMsg(const std::string& msg, int type) override { UIUtil::AddScrollMsg(msg, type); }
-
-    void ShowCommonDialog(const std::string& message, Callback onConfirm) override {
-        UIUtil::ShowCommonDialog(message, std::move(onConfirm));
-    }
-    void ShowNPCDialog(const std::string& msg, int npcRoleID, Callback onConfirm) override {
-        UIUtil::ShowNPCDialog(msg, npcRoleID, std::move(onConfirm));
-    }
-    bool CanShowOfflineBenefitsDialog() override { return UIUtil::CanShowOfflineBenefitsDialog(); }
-    bool IsOfflineBenefitsDialogLoading() override { return UIUtil::duringOfflineDlgWrapper; }
-    void ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int coin,
-                                   const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
-                                   Callback onDouble) override {
-        UIUtil::ShowOfflineBenefitsDialog(caption, msg, coin, strConfirm, strDouble, std::move(onConfirm),
-                                          std::move(onDouble));
-    }
-    void CloseOfflineBenefitsDialog() override { UIUtil::CloseOfflineBenefitsDialog(); }
-    void ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) override {
-        UIUtil::ShowNewRouteDoneDialog(cityName, content);
-    }
-    bool IsNewRouteDoneDialogVisible() override { return UIUtil::IsNewRouteDoneDialogVisible(); }
-    void CloseNewRouteDoneDialog() override { UIUtil::CloseNewRouteDoneDialog(); }
-    void ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin,
-                             const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
-                             Callback onCancel) override {
-        UIUtil::ShowMana2CoinDialog(caption, msg, coin, strConfirm, stCancel, std::move(onConfirm),
-                                    std::move(onCancel));
-    }
-    void ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin, const std::string& strConfirm,
-                            const std::string& stCancel, Callback onConfirm, Callback onCancel) override {
-        UIUtil::ShowAdv2CoinDialog(caption, msg, coin, strConfirm, stCancel, std::move(onConfirm), std::move(onCancel));
-    }
-    void ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
-                            const std::string& stCancel, Callback onConfirm, Callback onCancel) override {
-        UIUtil::ShowAdv2ManaDialog(caption, msg, strConfirm, stCancel, std::move(onConfirm), std::move(onCancel));
-    }
-    void ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
-                           Callback onConfirm, Callback onCancel) override {
-        UIUtil::ShowAdv2Promotion(msg, strConfirm, stCancel, std::move(onConfirm), std::move(onCancel));
-    }
-    void ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
-                                Callback onConfirm, Callback onCancel) override {
-        UIUtil::ShowAdv2RecoverFatigue(msg, strConfirm, stCancel, std::move(onConfirm), std::move(onCancel));
-    }
-    void ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
-                              Callback onConfirm, Callback onCancel) override {
-        UIUtil::ShowAdv2SaveTimeCard(msg, strConfirm, stCancel, std::move(onConfirm), std::move(onCancel));
-    }
-    void ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble) override {
-        UIUtil::ShowSpeedUpDialog(category, std::move(onConfirm), std::move(onDouble));
-    }
-    void CloseSpeedUpDialog() override { UIUtil::CloseSpeedUpDialog(); }
-    void ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult) override {
-        UIUtil::ShowFlightEventDialog(flight, category, result, std::move(onResult));
-    }
-
-    void ShowGetRewardVfx(int type, int count) override { UIUtil::ShowGetRewardVfx(type, count); }
-    void PlayPendingRewardVfx() override { UIUtil::PlayPendingRewardVfx(); }
-    void ShowUnlockNotification(int type, int count) override { UIUtil::ShowUnlockNotification(type, count); }
-    void ShowFireworks(bool show) override { UIUtil::ShowFireworks(show); }
-};
-
-class GameScreenHooks : public ScreenHooks {
-public:
-    bool IsFrameActive(int frameId) override {
-        GUIFrameMgr* mgr = Frames();
-        return mgr && mgr->IsActive(frameId);
-    }
-    void ActiveFrame(int frameId) override {
-        if (GUIFrameMgr* mgr = Frames()) mgr->Active(frameId);
-    }
-    void DeActiveFrame(int frameId) override {
-        if (GUIFrameMgr* mgr = Frames()) mgr->DeActive(frameId);
-    }
-    void SendGuiMsg(const std::string& msg) override {
-        if (GUIFrameMgr* mgr = Frames()) mgr->GUIMsgMgr()->SendMsg(msg);
-    }
-    bool CanResponseClick() override { return UIUtil::CanResponseClick(); }
-
-    void RefreshResbarResource() override { UIUtil::RefreshResbarResource(); }
-    void ShowResBarIncome(int32_t amount, int32_t wayId, bool secondLine) override {
-        for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
-            if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) {
-                if (secondLine) bar->ShowIncome2(amount, wayId);
-                else bar->ShowIncome(amount, wayId);
-            }
-    }
-    void RefreshAccleration() override {
-        if (MainUIFrame::Instance) MainUIFrame::Instance->RefreshAccleration();
-    }
-    void UpdateTaskBar() override { MainUIFrame::UpdateTaskBar(); }
-    void RefreshMainButtons() override { MainUIFrame::RefreshButtons(); }
-    void RefreshTodayAdvMana() override { MainUIFrame::RefreshTodayAdvMana(); }
-    void ShowAirplaneAnimation(int32_t airplaneLevel) override {
-        if (MainUIFrame::Instance) MainUIFrame::Instance->ShowAirplaneAnimation(airplaneLevel);
-    }
-    void ShowMainButtonsAndCheckGuide() override {
-        if (MainUIFrame* main = MainUIFrame::Instance) {
-            main->ShowBtns(true);
-            main->CheckNiewbieGuide();
+    void ShowNotice(Notice kind, const std::string& text, int type) override {
+        switch (kind) {
+            case Notice::Toast: UIUtil::ShowToast(text); break;
+            case Notice::CompleteToast: UIUtil::ShowCompeleteToast(text); break;
+            case Notice::SideMsg: UIUtil::ShowSideMsg(text, type); break;
+            case Notice::ScrollMsg: UIUtil::AddScrollMsg(text, type); break;
         }
     }
-    bool MainShowsSpecialGroup() override { return MainUIFrame::bShowSpecialGroup; }
-    void RecheckShownPrice() override {
-        if (priceInfo* p = priceInfo::Current()) p->CheckEnough();
-    }
-
-    void RefreshCityEnergy() override {
-        if (CityDetailFrame::Instance) CityDetailFrame::Instance->RefreshEnergy();
-    }
-    void EndBoardAutoMove() override { CityDetailFrame::EndBoardAutoMove(); }
-    void RefreshStaffTrain() override {
-        if (StaffFrame::Instance) StaffFrame::Instance->RefreshTrain();
-    }
-    void LeaveStaffSelectMode() override {
-        if (StaffFrame* staff = StaffFrame::Instance) {
-            staff->bSelectMode = false;
-            staff->selectModeCrewType = 2;
+    void Show(const Request& r) override {
+        switch (r.kind) {
+            case Dialog::Common: UIUtil::ShowCommonDialog(r.msg, r.onConfirm); break;
+            case Dialog::NPC: UIUtil::ShowNPCDialog(r.msg, r.number, r.onConfirm); break;
+            case Dialog::OfflineBenefits:
+                UIUtil::ShowOfflineBenefitsDialog(r.caption, r.msg, r.coin, r.strConfirm, r.strOther, r.onConfirm,
+                                                  r.onOther);
+                break;
+            case Dialog::NewRouteDone: UIUtil::ShowNewRouteDoneDialog(r.msg, r.content); break;
+            case Dialog::Mana2Coin:
+                UIUtil::ShowMana2CoinDialog(r.caption, r.msg, r.coin, r.strConfirm, r.strOther, r.onConfirm, r.onOther);
+                break;
+            case Dialog::Adv2Coin:
+                UIUtil::ShowAdv2CoinDialog(r.caption, r.msg, r.coin, r.strConfirm, r.strOther, r.onConfirm, r.onOther);
+                break;
+            case Dialog::Adv2Mana:
+                UIUtil::ShowAdv2ManaDialog(r.caption, r.msg, r.strConfirm, r.strOther, r.onConfirm, r.onOther);
+                break;
+            case Dialog::Adv2Promotion:
+                UIUtil::ShowAdv2Promotion(r.msg, r.strConfirm, r.strOther, r.onConfirm, r.onOther);
+                break;
+            case Dialog::Adv2RecoverFatigue:
+                UIUtil::ShowAdv2RecoverFatigue(r.msg, r.strConfirm, r.strOther, r.onConfirm, r.onOther);
+                break;
+            case Dialog::Adv2SaveTimeCard:
+                UIUtil::ShowAdv2SaveTimeCard(r.msg, r.strConfirm, r.strOther, r.onConfirm, r.onOther);
+                break;
+            case Dialog::SpeedUp: UIUtil::ShowSpeedUpDialog(r.number, r.onConfirm, r.onOther); break;
+            case Dialog::FlightEvent: UIUtil::ShowFlightEventDialog(r.flight, r.number, r.result, r.onOther); break;
         }
     }
-    bool StaffChoseTrainBook1() override { return StaffFrame::Instance && StaffFrame::Instance->bargainTrainType == 1; }
-    void RefreshAccumulateReward() override { TaskFrame::RefreshAccumulateReward(); }
-    void OnRaisePriceCompleted() override {
-        if (RouteFrame::Instance) RouteFrame::Instance->OnRaisePriceCompleted();
+    void Close(Dialog kind) override {
+        switch (kind) {
+            case Dialog::OfflineBenefits: UIUtil::CloseOfflineBenefitsDialog(); break;
+            case Dialog::NewRouteDone: UIUtil::CloseNewRouteDoneDialog(); break;
+            case Dialog::SpeedUp: UIUtil::CloseSpeedUpDialog(); break;
+            default: break;
+        }
     }
-    void RefreshRouteList(bool all) override {
-        if (RouteFrame::Instance) RouteFrame::Instance->Refresh(all);
+    bool Is(State state) override {
+        switch (state) {
+            case State::OfflineBenefitsAllowed: return UIUtil::CanShowOfflineBenefitsDialog();
+            case State::OfflineBenefitsLoading: return UIUtil::duringOfflineDlgWrapper;
+            case State::NewRouteDoneVisible: return UIUtil::IsNewRouteDoneDialogVisible();
+        }
+        return false;
     }
-    void RefreshMapNewRoute() override {
-        if (MapFrame::Instance) MapFrame::Instance->RefreshNewRoute();
-    }
-    void RefreshCompanyLevelPreview() override {
-        if (LevelPreviewFrame::Instance) LevelPreviewFrame::Instance->RefreshCompanyLevelPreview();
-    }
-    void MarkLevelPreviewUpgrading() override { LevelPreviewFrame::bUpgrading = true; }
-    void ResetLevelPreviewPage() override { LevelPreviewFrame::ResetPage(); }
-    void RefreshFood() override {
-        if (FoodFrame::Instance) FoodFrame::Instance->Refresh();
-    }
-    void RefreshKitchenLines() override {
-        if (FoodFrame::Instance) FoodFrame::Instance->RefreshKitchenLines();
-    }
-    void CloseFoodSpeedUpGroup() override {
-        if (FoodFrame::Instance) FoodFrame::Instance->CloseSpeedUpGroup();
-    }
-    void RefreshKitchenLineFoodCount(int32_t lineId) override {
-        if (FoodFrame::Instance) FoodFrame::Instance->RefreshKitchenLineFoodCount(lineId);
-    }
-    bool FoodShowsProductionPage() override { return FoodFrame::Instance && FoodFrame::Instance->startPageIndex == 1; }
-    void CloudSaveDownloaded(std::shared_ptr<PBViewUser> user, std::shared_ptr<GameTime> time,
-                             std::shared_ptr<PBPassengers> passengers) override {
-        SettingFrame::DownloadCloudSaveCompleted(std::move(user), std::move(time), std::move(passengers));
-    }
-
-private:
-    static GUIFrameMgr* Frames() {
-        Game* game = App::Game();
-        return game ? game->GUIFrameMgr() : nullptr;
+    void PlayEffect(Effect kind, int type, int count) override {
+        switch (kind) {
+            case Effect::RewardVfx: UIUtil::ShowGetRewardVfx(type, count); break;
+            case Effect::PendingRewardVfx: UIUtil::PlayPendingRewardVfx(); break;
+            case Effect::UnlockNotification: UIUtil::ShowUnlockNotification(type, count); break;
+            case Effect::Fireworks: UIUtil::ShowFireworks(type != 0); break;
+        }
     }
 };
 
 class GameGuideHooks : public GuideHooks {
 public:
-    bool HasGuide() override { return Guide() != nullptr; }
-    bool IsDoingGuide() override { return Guide() && Guide()->IsDoingGuide(); }
+    bool Is(State state) override {
+        NewbieGuideMgr* g = Guide();
+        switch (state) {
+            case State::Present: return g != nullptr;
+            case State::Doing: return g && g->IsDoingGuide();
+            case State::Enabled: return g && g->bEnable;
+            case State::TapsFree: return UIUtil::CanResponseClick();
+        }
+        return false;
+    }
     bool IsGuideDone(int guideId) override { return Guide() && Guide()->IsGuideDone(guideId); }
     void ActiveGuides(int guideId) override {
         if (NewbieGuideMgr* g = Guide()) g->ActiveGuides(guideId);
     }
-    bool IsEnabled() override { return Guide() && Guide()->bEnable; }
     void SetEnabled(bool enabled) override {
         if (NewbieGuideMgr* g = Guide()) g->bEnable = enabled;
     }
@@ -304,28 +202,51 @@ private:
 
 class GameSceneHooks : public SceneHooks {
 public:
-    bool HasAirport() override { return LevelInfo::instance != nullptr; }
-    bool IsAirportReady() override { return LevelInfo::instance && LevelInfo::instance->bInitialized; }
-    void SpawnPassenger(PBFlight& flight, int32_t count) override {
-        if (LevelInfo* s = LevelInfo::instance) s->SpawnPassenger(flight, count);
+    bool Is(State state) override {
+        if (state == State::Airport) return LevelInfo::instance != nullptr;
+        return IsReady();
+    }
+    void OnFlight(FlightEvent kind, PBFlight& flight, int32_t count) override {
+        LevelInfo* s = LevelInfo::instance;
+        if (!s) return;
+        switch (kind) {
+            case FlightEvent::SpawnPassengers: s->SpawnPassenger(flight, count); break;
+            case FlightEvent::RemovePassengers: s->RemovePassenger4Flight(flight); break;
+            case FlightEvent::PassengersHearStatus: s->InformPassengerFlightStatusChange(flight); break;
+            case FlightEvent::StatusChanged: s->OnFlightStatusChanged(flight); break;
+        }
+    }
+    void On(Event kind, int32_t id) override {
+        switch (kind) {
+            case Event::NewFlight:
+                if (LevelInfo* s = LevelInfo::instance) s->OnAddNewFlight4Route(id);
+                break;
+            case Event::NewRoute:
+                if (LevelInfo* s = LevelInfo::instance) s->OnAddNewRoute(id);
+                break;
+            case Event::BuildInfo:
+                if (LevelInfo* s = LevelInfo::instance) s->RefreshAllContainerObjBuildInfo();
+                break;
+            case Event::MarkStart:
+                if (MapState* map = MapStateOfScene()) map->StartMapMarkProgress(id);
+                break;
+            case Event::MarkStop:
+                if (MapState* map = MapStateOfScene()) map->StopMapMarkProgress(id);
+                break;
+            case Event::MarkUnlock:
+                if (MapState* map = MapStateOfScene()) map->UnlockMapMark(id);
+                break;
+            case Event::MarksRefresh: {
+                Game* game = App::Game();
+                // The markers redraw under the open world map only.
+                if (!game || !game->GUIFrameMgr() || !game->GUIFrameMgr()->IsActive(GUIFrameID::MapFrame)) return;
+                if (MapState* map = MapStateOf(game)) map->RefreshAllMarks();
+                break;
+            }
+        }
     }
     int32_t GetPassengerCount4Flight(const PBFlight& flight) override {
         return LevelInfo::instance ? LevelInfo::instance->GetPassengerCount4Flight(flight) : 0;
-    }
-    void RemovePassenger4Flight(PBFlight& flight) override {
-        if (LevelInfo* s = LevelInfo::instance) s->RemovePassenger4Flight(flight);
-    }
-    void InformPassengerFlightStatusChange(PBFlight& flight) override {
-        if (LevelInfo* s = LevelInfo::instance) s->InformPassengerFlightStatusChange(flight);
-    }
-    void OnFlightStatusChanged(PBFlight& flight) override {
-        if (LevelInfo* s = LevelInfo::instance) s->OnFlightStatusChanged(flight);
-    }
-    void OnAddNewFlight4Route(int32_t routeId) override {
-        if (LevelInfo* s = LevelInfo::instance) s->OnAddNewFlight4Route(routeId);
-    }
-    void OnAddNewRoute(int32_t routeId) override {
-        if (LevelInfo* s = LevelInfo::instance) s->OnAddNewRoute(routeId);
     }
     void SpawnExistingPeople(const std::shared_ptr<PBPassengerInfo>& info) override {
         if (LevelInfo* s = LevelInfo::instance) s->SpawnExistingPeople(info);
@@ -335,21 +256,6 @@ public:
     }
     void DestroyAirPlane(int32_t gateIdx, bool bAtOnce) override {
         if (LevelInfo* s = LevelInfo::instance) s->DestroyAirPlane(gateIdx, bAtOnce);
-    }
-    void RefreshAllContainerObjBuildInfo() override {
-        if (LevelInfo* s = LevelInfo::instance) s->RefreshAllContainerObjBuildInfo();
-    }
-    void StartMapMarkProgress(int32_t cityId) override {
-        if (MapState* map = MapStateOfScene()) map->StartMapMarkProgress(cityId);
-    }
-    void StopMapMarkProgress(int32_t cityId) override {
-        if (MapState* map = MapStateOfScene()) map->StopMapMarkProgress(cityId);
-    }
-    void UnlockMapMark(int32_t cityId) override {
-        if (MapState* map = MapStateOfScene()) map->UnlockMapMark(cityId);
-    }
-    void RefreshAllMapMarks() override {
-        if (MapState* map = MapStateOf(App::Game())) map->RefreshAllMarks();
     }
 
 private:
@@ -366,7 +272,24 @@ private:
 // game exists and after it has gone.
 class GameAppHooks : public AppHooks {
 public:
-    bool HasGame() override { return App::Instance() != nullptr && App::Game() != nullptr; }
+    bool Is(State state) override {
+        auto* game = App::Instance() ? App::Game() : nullptr;
+        switch (state) {
+            case State::Game: return game != nullptr;
+            case State::IAPEnabled: return game && game->IsIAPEnabled();
+            case State::SkipAdv: return game && game->SkipAdv();
+            case State::Sound: return Sound() != nullptr;
+            case State::SoundOn: return Sound() ? Sound()->SoundEnable() : true;
+            case State::MusicOn: return Sound() ? Sound()->MusicEnable() : true;
+        }
+        return false;
+    }
+    void Switch(State which, bool on) override {
+        SoundControl* snd = Sound();
+        if (!snd) return;
+        if (which == State::SoundOn) snd->SoundEnable(on);
+        if (which == State::MusicOn) snd->MusicEnable(on);
+    }
     DataSysMgr* DataMgr() override {
         auto* game = App::Game();
         return game ? game->DataMgr() : nullptr;
@@ -381,27 +304,9 @@ public:
         auto* game = App::Game();
         return game && game->GameStateMgr() ? game->GameStateMgr()->ActiveStateId() : 0;
     }
-    bool IsIAPEnabled() override {
-        auto* game = App::Game();
-        return game && game->IsIAPEnabled();
-    }
-    bool SkipAdv() override {
-        auto* game = App::Game();
-        return game && game->SkipAdv();
-    }
     void SetPendingShowOfflineBenefits(bool pending) override { BuildState::bPendingShowOfflineBenefits(pending); }
-
-    bool HasSound() override { return Sound() != nullptr; }
     void PlaySound(const std::string& name) override {
         if (auto* snd = Sound()) snd->Play(name, false, 1.0f);
-    }
-    bool SoundEnable() override { return Sound() ? Sound()->SoundEnable() : true; }
-    void SoundEnable(bool enable) override {
-        if (auto* snd = Sound()) snd->SoundEnable(enable);
-    }
-    bool MusicEnable() override { return Sound() ? Sound()->MusicEnable() : true; }
-    void MusicEnable(bool enable) override {
-        if (auto* snd = Sound()) snd->MusicEnable(enable);
     }
 
 private:
@@ -412,9 +317,22 @@ private:
 
 std::shared_ptr<AppHooks> MakeGameAppHooks() { return std::make_shared<GameAppHooks>(); }
 
+namespace {
+// The screens follow the rules' change notices for as long as the game's hooks are installed.
+ChangeNotices::Subscription& ScreensFollowing() {
+    static ChangeNotices::Subscription subscription;
+    return subscription;
+}
+}  // namespace
+
+void UninstallGameRulesHooks() {
+    ScreensFollowing().Cancel();
+    RulesHooks::Reset();
+}
+
 void InstallGameRulesHooks() {
+    ScreensFollowing() = FollowChangesOnScreens();
     RulesHooks::SetDialogs(std::make_shared<GameDialogHooks>());
-    RulesHooks::SetScreens(std::make_shared<GameScreenHooks>());
     RulesHooks::SetAnalytics(std::make_shared<GameAnalyticsHooks>());
     RulesHooks::SetOnline(std::make_shared<GameOnlineHooks>());
     RulesHooks::SetScene(std::make_shared<GameSceneHooks>());

@@ -1,6 +1,6 @@
 #pragma once
 // The game's hook sets for the rules: dialogs, toasts and effects through the UI services,
-// screen refreshes through the open screens, events through the analytics and attribution
+// the shared widgets' refreshes on the rules' change notices, events through the analytics and attribution
 // services, the server, bridge, adverts, store and login through the online services, and
 // the airport scene and world map, and the newbie guide.
 // The application installs them at its start.
@@ -9,5 +9,7 @@
 class AppHooks;
 
 void InstallGameRulesHooks();
+// The silent sets again, and the shared widgets no longer follow the notices.
+void UninstallGameRulesHooks();
 // What the rules read of the application: its data systems, clock, strings, sound and state.
 std::shared_ptr<AppHooks> MakeGameAppHooks();

@@ -14,8 +14,18 @@ class AppHooks {
 public:
     virtual ~AppHooks() = default;
 
-    // The application and its game exist.
-    virtual bool HasGame() { return false; }
+    enum class State {
+        Game,  // the application and its game exist
+        IAPEnabled,
+        SkipAdv,  // the player skips adverts (false while purchases are disabled)
+        Sound,  // the sound control exists
+        SoundOn,
+        MusicOn,
+    };
+    // The defaults: nothing exists, and the sound and music switches are on.
+    virtual bool Is(State state) { return state == State::SoundOn || state == State::MusicOn; }
+    // The sound and music switches.
+    virtual void Switch(State which, bool on) {}
     // The game's data systems (Game.dataControl), or null.
     virtual DataSysMgr* DataMgr() { return nullptr; }
     // The application's clock, or null.
@@ -25,18 +35,17 @@ public:
     virtual int32_t CurrentSaveSlot() { return 0; }
     // The id of the active game state, 0 without one.
     virtual int32_t ActiveStateId() { return 0; }
-    virtual bool IsIAPEnabled() { return false; }
-    // The player skips adverts (false while purchases are disabled).
-    virtual bool SkipAdv() { return false; }
     // The offline-benefits dialog waits until the airport is shown.
     virtual void SetPendingShowOfflineBenefits(bool pending) {}
-
-    // The sound control exists; its plays and its two switches.
-    virtual bool HasSound() { return false; }
     // Plays a clip once at full volume.
     virtual void PlaySound(const std::string& name) {}
-    virtual bool SoundEnable() { return true; }
-    virtual void SoundEnable(bool enable) {}
-    virtual bool MusicEnable() { return true; }
-    virtual void MusicEnable(bool enable) {}
+
+    bool HasGame() { return Is(State::Game); }
+    bool IsIAPEnabled() { return Is(State::IAPEnabled); }
+    bool SkipAdv() { return Is(State::SkipAdv); }
+    bool HasSound() { return Is(State::Sound); }
+    bool SoundEnable() { return Is(State::SoundOn); }
+    void SoundEnable(bool enable) { Switch(State::SoundOn, enable); }
+    bool MusicEnable() { return Is(State::MusicOn); }
+    void MusicEnable(bool enable) { Switch(State::MusicOn, enable); }
 };

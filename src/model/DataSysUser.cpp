@@ -5,7 +5,7 @@
 #include "design/GameDesignHolder.h"
 #include "model/ModelContext.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 
 DataSysUser::DataSysUser(int32_t id) : DataSys(id) {
     allMails = decltype(allMails)::Empty();
@@ -85,5 +85,5 @@ int32_t DataSysUser::GetPlayerLevel4FunctionalityOpen() const {
 
 void DataSysUser::RefreshResBar() {
     int32_t state = ActiveStateId();
-    if (state == 5 || state == 7) RulesHooks::Screens().RefreshResbarResource();
+    if (state == 5 || state == 7) ChangeNotices::Post(Change::Resources);
 }

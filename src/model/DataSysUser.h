@@ -54,6 +54,17 @@ public:
     int32_t notEnoughCoin_mana = 0;
     int32_t notEnoughCoin_coin = 0;
     engine::Text energyRecoverString;
+
+    // What the player chose on the screens, which rules follow (DataSysUserScreenChoices.cpp);
+    // neither is saved.
+    // The training kind last chosen on the staff screen (1: book 1); the speed-up of the
+    // training cool-down follows it.
+    int32_t trainBookChosen = 0;
+    // The kitchen screen shows its production page: full lines wait there for the player's
+    // harvest instead of going to the storage.
+    bool kitchenProductionShown = false;
+    void ChooseTrainBook(int32_t trainType);
+    void ShowKitchenProduction(bool shown);
     int32_t tempParam = 0;
     int32_t nextLevelMoneyThreshold = 0;
     int32_t speedUpCategory = 0;
@@ -100,7 +111,10 @@ public:
     void OnExchangeMoneyDone(int32_t totalDiamond, int64_t totalMoney, int32_t totalDebt);
 
     // Mana.
+    // False when the diamonds do not cover the cost: a ManaShort notice lets the screens answer.
     bool CheckEnoughMana(int32_t cost);
+    // The answer where the screens offer neither the shop nor the advert: a toast and the error sound.
+    void RefuseManaCost();
     void TryUseMana(int32_t delta);
     void CostMana(int32_t cost);
     void TryAddMana(int32_t delta, int32_t wayId);
@@ -424,8 +438,6 @@ private:
     static int64_t NowTicks();
     static std::string MutiText(const std::string& key);
     static void PlaySound(const std::string& name);
-    static bool IsFrameActive(int32_t frameId);
-    static void ActiveFrame(int32_t frameId);
 
     // Saves the player file to the current slot.
     void SaveUser();

@@ -3,10 +3,9 @@
 #include "model/DataSysUser.h"
 
 #include "design/GameConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/OnlineHooks.h"
 
 #include <algorithm>
@@ -72,8 +71,7 @@ void DataSysUser::CostSteminaDrink(int32_t delta) {
 
 void DataSysUser::GetSaveTimeCard() {
     viewUser->saveTimeCard += 1;
-    if (IsFrameActive(GUIFrameID::MainUIFrame))
-        RulesHooks::Dialogs().ShowUnlockNotification(kUnlockTypeSaveTimeCard, 1);
+    ChangeNotices::Post(Change::SaveTimeCard, kUnlockTypeSaveTimeCard, 1);
 }
 
 void DataSysUser::UseSaveTimeCard() { viewUser->saveTimeCard = std::max(viewUser->saveTimeCard - 1, 0); }
@@ -98,7 +96,7 @@ void DataSysUser::IncreaseEnergy(int32_t delta, bool bLimitMax) {
     auto& c = Company();
     c.energy += delta;
     if (bLimitMax && c.energy > GetMaxEnergy()) c.energy = GetMaxEnergy();
-    if (IsFrameActive(GUIFrameID::CityDetailFrame)) RulesHooks::Screens().RefreshCityEnergy();
+    ChangeNotices::Post(Change::Energy);
 }
 
 bool DataSysUser::CostEnergy(int32_t cost) {

@@ -6,10 +6,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
 #include "engine/core/Log.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
 
@@ -222,8 +221,7 @@ void DataSysUser::OnFindDuplicatedEmployee(int32_t method, int32_t recruitType) 
 
 void DataSysUser::OnConfirmTry2Recruit() {
     RulesHooks::Dialogs().ShowFireworks(true);
-    RulesHooks::Screens().LeaveStaffSelectMode();
-    ActiveFrame(GUIFrameID::StaffFrame);
+    ChangeNotices::Post(Change::StaffRecruitAsked);
 }
 
 void DataSysUser::RecoverAllCrewFatigue() {

@@ -4,10 +4,9 @@
 
 #include "app/GameStateID.h"
 #include "design/GameConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/OnlineHooks.h"
 #include "save/SaveLoadMgr.h"
 
@@ -167,18 +166,14 @@ void DataSysUser::OnExchangeMoneyDone(int32_t totalDiamond, int64_t totalMoney, 
 
 bool DataSysUser::CheckEnoughMana(int32_t cost) {
     if (cost == 0 || viewUser->mana >= cost) return true;
-    if (IAPEnabled()) {
-        if (!IsFrameActive(GUIFrameID::ShopUIFrame)) {
-            ActiveFrame(GUIFrameID::ShopManaFrame);
-            return false;
-        }
-    } else if (!IsFrameActive(GUIFrameID::MainUIFrame) || !RulesHooks::Screens().MainShowsSpecialGroup()) {
-        ShowAdv2ManaDlg();
-        return false;
-    }
+    // The screens decide: the diamond shop, the advert's offer, or a toast where they show either.
+    ChangeNotices::Post(Change::ManaShort, 0, cost);
+    return false;
+}
+
+void DataSysUser::RefuseManaCost() {
     RulesHooks::Dialogs().ShowToast(MutiText("sys_hint_NotEnoughMana"));
     PlaySound("snd_error");
-    return false;
 }
 
 void DataSysUser::TryUseMana(int32_t delta) {

@@ -8,10 +8,9 @@
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/RulesText.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
@@ -113,10 +112,7 @@ void DataSysUser::OnNewRouteCompleted() {
     if (auto boarding = GetContainerObject(ObjectType::BoardingGate, gate))
         SetContainerObjectRoute(*boarding, route->type);
 
-    if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(true);
-    if (IsFrameActive(GUIFrameID::MapFrame)) RulesHooks::Screens().RefreshMapNewRoute();
-    RulesHooks::Screens().UpdateTaskBar();
-    RulesHooks::Screens().RefreshCompanyLevelPreview();
+    ChangeNotices::Post(Change::RouteOpened, route->type);
     // The job the dialog offered to speed up is over.
     RulesHooks::Dialogs().CloseSpeedUpDialog();
     SceneHooks& scene = RulesHooks::Scene();
@@ -136,7 +132,6 @@ void DataSysUser::OnNewRouteCompleted() {
 
 void DataSysUser::RefreshMapMarks() {
     if (RulesHooks::Application().ActiveStateId() != GameStateID::ST_MAP) return;
-    if (!IsFrameActive(GUIFrameID::MapFrame)) return;
     RulesHooks::Scene().RefreshAllMapMarks();
 }
 
@@ -146,13 +141,13 @@ void DataSysUser::OnNewRouteCompletedDialogDone() {
     auto cfg = design.GetRouteConfig(Company().lastNewRouteId);
     auto city = cfg ? design.GetCityById(cfg->endCity) : nullptr;
     if (city) RulesHooks::Dialogs().ShowNewRouteDoneDialog(city->Name(), MutiText("news_newRouteDone"));
-    RulesHooks::Screens().EndBoardAutoMove();
+    ChangeNotices::Post(Change::NewsConfirmed);
     CheckAnyCurrentTaskNewlyDone();
 }
 
 void DataSysUser::OnConfirmTry2CheckNewRoute() {
     RulesHooks::Dialogs().ShowFireworks(false);
-    ActiveFrame(GUIFrameID::RouteDetailFrame);
+    ChangeNotices::Post(Change::NewRouteAsked);
 }
 
 void DataSysUser::OnNewRouteCompletedDone() { RulesHooks::Dialogs().ShowFireworks(false); }
@@ -201,7 +196,7 @@ void DataSysUser::OnRouteAirPlaneRepairCompleted() {
     if (c.routeInRepair <= 0) return;
     if (auto route = GetRoute(c.routeInRepair)) {
         RulesHooks::Dialogs().ShowToast(ModelContext::Format(MutiText("planeRepaired"), {route->Name()}));
-        if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().RefreshRouteList(false);
+        ChangeNotices::Post(Change::RouteRepaired, route->type);
         route->bAirPlaneInRepair = false;
     }
     c.routeInRepair = 0;

@@ -9,10 +9,9 @@
 #include "design/ObjectTypes.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 #include "model/SceneHooks.h"
@@ -56,11 +55,11 @@ void DataSysUser::UpdateAccelerationPower() {
         power -= 1.0f;
         if (power <= 0.0f) {
             power = 0.0f;
-            RulesHooks::Screens().SendGuiMsg("ReleaseAcceleration");
+            ChangeNotices::Post(Change::AccelerationSpent);
         }
     } else if (power < max) {
         power = std::min(power + GameConfig::accelerationPowerRecoverSpeed, max);
-        if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().RefreshAccleration();
+        ChangeNotices::Post(Change::Acceleration);
     }
 }
 
@@ -77,11 +76,11 @@ void DataSysUser::RecoveryEnergy() {
     const int32_t n = CalcEnergyShouldRecover(s);
     if (n <= 0) {
         // No rate, no countdown: the text would divide by zero.
-        if (c.energyRecoveryPerHour > 0.0f && IsFrameActive(GUIFrameID::CityDetailFrame)) {
+        if (c.energyRecoveryPerHour > 0.0f) {
             const float left = std::floor(3600.0f / c.energyRecoveryPerHour - static_cast<float>(s));
             const int32_t secs = static_cast<int32_t>(std::clamp(left, 0.0f, 1.0e9f));
             energyRecoverString = fmt::format("{:02}:{:02}", secs / 60, secs % 60) + MutiText("recoverDice");
-            RulesHooks::Screens().RefreshCityEnergy();
+            ChangeNotices::Post(Change::Energy);
         }
         return;
     }
@@ -109,7 +108,7 @@ void DataSysUser::OnTrainBook1GameCoolDownCompleted() {
     c.trainBook1GameTimes = GameConfig::maxTrainBookGameTimes;
     c.trainBook1GameCoolDownStartTick = 0;
     SaveLoadMgr::SaveUserData(0);
-    if (IsFrameActive(GUIFrameID::StaffFrame)) RulesHooks::Screens().RefreshStaffTrain();
+    ChangeNotices::Post(Change::Staff);
 }
 
 void DataSysUser::OnTrainBook2GameCoolDownCompleted() {
@@ -117,7 +116,7 @@ void DataSysUser::OnTrainBook2GameCoolDownCompleted() {
     c.trainBook2GameTimes = GameConfig::maxTrainBookGameTimes;
     c.trainBook2GameCoolDownStartTick = 0;
     SaveLoadMgr::SaveUserData(0);
-    if (IsFrameActive(GUIFrameID::StaffFrame)) RulesHooks::Screens().RefreshStaffTrain();
+    ChangeNotices::Post(Change::Staff);
 }
 
 void DataSysUser::UpdateGameWorldTime() {
@@ -146,14 +145,14 @@ void DataSysUser::OnHourChange() {
         if (amount > 0) {
             TryAddMoney(amount, GameConfig::CoinWay::cw_airportAdv);
             if (ResBarsShown(ActiveStateId()))
-                RulesHooks::Screens().ShowResBarIncome(amount, GameConfig::CoinWay::cw_airportAdv, false);
+                ChangeNotices::Post(Change::Income, GameConfig::CoinWay::cw_airportAdv, amount);
         }
     }
     if (totalInvestIncomePerHour > 0) {
         const int32_t invest = totalInvestIncomePerHour;
         TryAddMoney(invest, GameConfig::CoinWay::cw_city_investIncome);
         if (ResBarsShown(ActiveStateId()))
-            RulesHooks::Screens().ShowResBarIncome(invest, GameConfig::CoinWay::cw_city_investIncome, true);
+            ChangeNotices::Post(Change::Income, GameConfig::CoinWay::cw_city_investIncome, invest);
     }
 }
 
@@ -202,7 +201,7 @@ void DataSysUser::OnDayChange() {
     GuideHooks& guide = RulesHooks::Guide();
     if (guide.HasGuide() && !guide.IsGuideDone(51007)) {
         if (RulesHooks::Dialogs().IsNewRouteDoneDialogVisible()) RulesHooks::Dialogs().CloseNewRouteDoneDialog();
-        else if (RulesHooks::Screens().CanResponseClick() && ActiveStateId() == GameStateID::ST_BUILDING &&
+        else if (RulesHooks::Guide().CanResponseClick() && ActiveStateId() == GameStateID::ST_BUILDING &&
                  c.allRoutes.Count() >= 3)
             guide.ActiveGuides(51007);
     }

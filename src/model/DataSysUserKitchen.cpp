@@ -9,10 +9,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "engine/core/Log.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/ModelContext.h"
 #include "model/AnalyticsHooks.h"
 #include "save/SaveLoadMgr.h"
@@ -211,9 +210,7 @@ void DataSysUser::OnResearchFoodCompleted() {
         c.newFoodStartTick = 0;
         c.newFoodTotalSeconds = 0;
         c.newFoodId = 0;
-        RulesHooks::Screens().UpdateTaskBar();
-        RulesHooks::Screens().RefreshCompanyLevelPreview();
-        if (IsFrameActive(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshFood();
+        ChangeNotices::Post(Change::FoodResearched, foodId);
         RulesHooks::Dialogs().CloseSpeedUpDialog();
         auto food = GameDesignHolder::Current().GetFoodById(foodId);
         RulesHooks::Dialogs().ShowNPCDialog((food ? food->Name() : std::string()) + MutiText("researchDone"), 0,
@@ -230,26 +227,16 @@ void DataSysUser::OnResearchFoodCompleted() {
 
 void DataSysUser::OnConfirmFoodCompletedDialog() {
     RulesHooks::Dialogs().ShowFireworks(false);
-    // The first dish researched leads on to serving it (main screen) or producing it (kitchen).
-    GuideHooks& guide = RulesHooks::Guide();
-    if (guide.HasGuide() && Company().foodsResearched.Count() == 1) {
-        if (IsFrameActive(GUIFrameID::FoodFrame)) {
-            if (!guide.IsGuideDone(52004)) guide.ActiveGuides(52004);
-        } else if (IsFrameActive(GUIFrameID::MainUIFrame) && !guide.IsGuideDone(52002)) {
-            guide.ActiveGuides(52002);
-        }
-    }
-    RulesHooks::Screens().EndBoardAutoMove();
+    // The screens decide which guide the first dish leads on to.
+    ChangeNotices::Post(Change::FoodResearchSeen, 0, Company().foodsResearched.Count());
+    ChangeNotices::Post(Change::NewsConfirmed);
     CheckAnyCurrentTaskNewlyDone();
 }
 
 void DataSysUser::StartSpeedUpFoodProduction() {
     Company().speedUPFoodProductionStartTick = NowTicks();
     viewUser->timesLeftForAdv2SpeedUpFoodProduction = std::max(0, viewUser->timesLeftForAdv2SpeedUpFoodProduction - 1);
-    if (IsFrameActive(GUIFrameID::FoodFrame)) {
-        RulesHooks::Screens().CloseFoodSpeedUpGroup();
-        RulesHooks::Screens().RefreshKitchenLines();
-    }
+    ChangeNotices::Post(Change::KitchenSpeedUp);
 }
 
 int32_t DataSysUser::GetSpeedUpFoodProductionLeftTime() const {
@@ -266,5 +253,5 @@ bool DataSysUser::CheckSpeedUpFoodProductionCompleted() {
 
 void DataSysUser::OnSpeedUpFoodProductionCompleted() {
     Company().speedUPFoodProductionStartTick = -1;
-    if (IsFrameActive(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshKitchenLines();
+    ChangeNotices::Post(Change::KitchenLines);
 }

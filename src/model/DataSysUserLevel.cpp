@@ -2,29 +2,20 @@
 #include "model/DataSysUser.h"
 
 #include "app/GameStateID.h"
-#include "app/GUIFrameID.h"
 #include "model/AnalyticsHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/SceneHooks.h"
 
 void DataSysUser::OnCompanyLevelUp() {
     int32_t level = GetPlayerLevel4FunctionalityOpen();
     if (level > 1) {
         CheckGameFunctionalities();
-        RulesHooks::Screens().MarkLevelPreviewUpgrading();
-        if (IsFrameActive(GUIFrameID::LevelPreviewFrame)) {
-            RulesHooks::Screens().ResetLevelPreviewPage();
-        } else {
-            if (ActiveStateId() == GameStateID::ST_BUILDING) {
-                for (int id : {GUIFrameID::TaskFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::RouteFrame,
-                               GUIFrameID::RouteDetailFrame})
-                    if (RulesHooks::Screens().IsFrameActive(id)) RulesHooks::Screens().DeActiveFrame(id);
-            }
-            ActiveFrame(GUIFrameID::LevelPreviewFrame);
-        }
+        // The level screen shows the new level (opening over the airport's screens); the main
+        // screen's buttons follow the functions it opens.
+        ChangeNotices::Post(Change::Level, level);
         RefreshResBar();
-        if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().RefreshMainButtons();
+        ChangeNotices::Post(Change::Functions, level);
         RulesHooks::Scene().RefreshAllContainerObjBuildInfo();
         GetCurrentMainTasks();
     }

@@ -5,10 +5,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/ModelContext.h"
 
 std::shared_ptr<PBContainerObject> DataSysUser::GetContainerObject(int32_t type, int32_t level) const {
@@ -47,7 +46,7 @@ void DataSysUser::UnlockObject(int32_t type, int32_t level) {
     company.allObjects[type].Add(std::move(o));
     if (cfg)
         for (int32_t addOn : cfg->addOns) UnlockObject(addOn, level);
-    if (IsFrameActive(GUIFrameID::MainUIFrame)) RulesHooks::Screens().UpdateTaskBar();
+    ChangeNotices::Post(Change::TaskProgress);
     company.CheckUpgradeLevel();
 }
 

@@ -6,7 +6,7 @@
 #include "design/GameConfig.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/OnlineHooks.h"
 #include "model/AnalyticsHooks.h"
 #include "engine/core/TimeSpan.h"
@@ -19,7 +19,7 @@
 
 namespace {
 // The training kind the staff screen last chose: book 1 only when it says so.
-bool TrainBook1Chosen() { return RulesHooks::Screens().StaffChoseTrainBook1(); }
+bool TrainBook1Chosen(const DataSysUser& user) { return user.trainBookChosen == 1; }
 }  // namespace
 
 namespace {
@@ -50,7 +50,7 @@ void DataSysUser::OnConfirmMana2Coin() {
     AddDataChanged([this] { OnAddMoneyDone4GetMoney(); });
     TryAddMoney(notEnoughCoin_coin, GameConfig::CoinWay::cw_adv);
     // The price that sent the player here may be affordable now.
-    RulesHooks::Screens().RecheckShownPrice();
+    ChangeNotices::Post(Change::Price);
 }
 
 void DataSysUser::OnAddMoneyDone4GetMoney() { RulesHooks::Dialogs().ShowGetRewardVfx(1, notEnoughCoin_coin); }
@@ -70,7 +70,7 @@ void DataSysUser::OnAdv2CoinCompleted() {
         RulesHooks::Dialogs().ShowGetRewardVfx(1, amount);
     });
     TryAddMoney(amount, GameConfig::CoinWay::cw_adv);
-    RulesHooks::Screens().RecheckShownPrice();
+    ChangeNotices::Post(Change::Price);
 }
 
 void DataSysUser::ShowAdv2ManaDlg() {
@@ -125,7 +125,7 @@ void DataSysUser::TryGetMoreDiamondByAdv() {
     TryAddMana(d, GameConfig::ManaWay::mw_advTimesToday);
     u.manaGotFromAdvTimesToday = a;
     RulesHooks::Dialogs().ShowGetRewardVfx(2, d);
-    RulesHooks::Screens().RefreshTodayAdvMana();
+    ChangeNotices::Post(Change::AdvMana);
     SaveUser();
     RulesHooks::Analytics().Track("getMoreDiamond", "level", static_cast<int64_t>(GetPlayerLevel4FunctionalityOpen()));
 }
@@ -222,7 +222,7 @@ int32_t* DataSysUser::SpeedUpJob(int32_t category, int64_t& startTick) {
             return nullptr;
         case 4:
             // The training cool-down of the book the staff screen chose last: book 1 only when it says so.
-            if (TrainBook1Chosen()) {
+            if (TrainBook1Chosen(*this)) {
                 startTick = c.trainBook1GameCoolDownStartTick;
                 return &c.trainBook1GameCoolDownSeconds;
             }
@@ -256,7 +256,7 @@ void DataSysUser::OnConfirmSpeedUpByMana() {
             case 2: OnResearchFoodCompleted(); break;
             case 3: OnRouteAirPlaneRepairCompleted(); break;
             default:
-                if (TrainBook1Chosen()) OnTrainBook1GameCoolDownCompleted();
+                if (TrainBook1Chosen(*this)) OnTrainBook1GameCoolDownCompleted();
                 else OnTrainBook2GameCoolDownCompleted();
                 break;
         }

@@ -8,11 +8,10 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "app/GUIFrameID.h"
 #include "engine/core/Log.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
 
@@ -92,7 +91,7 @@ bool DataSysUser::CheckRaisingPriceCompleted() {
 
 void DataSysUser::OnRaisingPriceCompleted() {
     Company().raisePriceStartTick = -1;
-    if (IsFrameActive(GUIFrameID::RouteFrame)) RulesHooks::Screens().OnRaisePriceCompleted();
+    ChangeNotices::Post(Change::PriceRaiseDone);
 }
 
 void DataSysUser::StartPromotionByAdv() {

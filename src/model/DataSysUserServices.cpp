@@ -4,7 +4,6 @@
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
 
 bool DataSysUser::IAPEnabled() { return RulesHooks::Application().IsIAPEnabled(); }
 
@@ -17,7 +16,3 @@ int64_t DataSysUser::NowTicks() { return ModelContext::NowTicks(); }
 std::string DataSysUser::MutiText(const std::string& key) { return ModelContext::Text(key); }
 
 void DataSysUser::PlaySound(const std::string& name) { RulesHooks::Application().PlaySound(name); }
-
-bool DataSysUser::IsFrameActive(int32_t frameId) { return ModelContext::IsFrameOpen(frameId); }
-
-void DataSysUser::ActiveFrame(int32_t frameId) { RulesHooks::Screens().ActiveFrame(frameId); }

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/AnalyticsHooks.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ void DataSysUser::GotMainTaskReward(const MainTaskConfig& cfg) {
     const int32_t before = u.currentAccumulateMainTaskGot;
     u.currentAccumulateMainTaskGot += 1;
     if (before == 9) GotAccumulateMainTaskReward();
-    if (IsFrameActive(30)) RulesHooks::Screens().RefreshAccumulateReward();
+    ChangeNotices::Post(Change::Tasks);
     GetCurrentMainTasks();
 }
 
@@ -118,7 +118,7 @@ void DataSysUser::GotAccumulateMainTaskReward() {
     viewUser->currentAccumulateMainTaskGot = 0;
     RulesHooks::Dialogs().ShowUnlockNotification(3, 5);
     TryAddMana(5, GameConfig::ManaWay::mw_mainTask);
-    if (IsFrameActive(30)) RulesHooks::Screens().RefreshAccumulateReward();
+    ChangeNotices::Post(Change::Tasks);
 }
 
 bool DataSysUser::IsAccumulateMainTaskRewardReady() const { return viewUser->currentAccumulateMainTaskGot == 10; }

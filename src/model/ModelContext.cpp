@@ -5,7 +5,6 @@
 #include "model/AppHooks.h"
 #include "model/DataSysMgr.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
 #include "model/DataSysUser.h"
 #include "save/SaveLoadMgr.h"
 
@@ -55,5 +54,3 @@ std::string ModelContext::Format(std::string text, std::initializer_list<std::st
 }
 
 void ModelContext::SaveUser() { SaveLoadMgr::SaveUserData(CurrentSaveSlot()); }
-
-bool ModelContext::IsFrameOpen(int32_t frameId) { return RulesHooks::Screens().IsFrameActive(frameId); }

@@ -26,5 +26,4 @@ public:
     // Replaces "{0}", "{1}", ... with the arguments in order.
     static std::string Format(std::string text, std::initializer_list<std::string> args);
     static void SaveUser();
-    static bool IsFrameOpen(int32_t frameId);
 };

@@ -11,10 +11,9 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "design/RouteConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/RulesText.h"
 #include "design/AirPlaneConfig.h"
 #include "model/ModelContext.h"
@@ -187,8 +186,7 @@ void PBFlight::OnBoardingCompleted() {
 
 void PBFlight::TakingOff() {
     auto route = MyRoute();
-    if (route && ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame))
-        RulesHooks::Screens().ShowAirplaneAnimation(route->airplaneLevel);
+    if (route) ChangeNotices::Post(Change::TakingOff, route->airplaneLevel);
 }
 
 void PBFlight::OnTakeOff() {
@@ -200,8 +198,7 @@ void PBFlight::OnTakeOff() {
     auto user = UserLookup::Current();
     if (!guide.HasGuide() || guide.IsDoingGuide() || !user || !user->viewUser || !user->viewUser->myCompany) return;
     if (user->Company().Level() != 1 || guide.IsGuideDone(51001)) return;
-    if (RulesHooks::Screens().IsFrameActive(GUIFrameID::MainUIFrame))
-        RulesHooks::Screens().ShowMainButtonsAndCheckGuide();
+    ChangeNotices::Post(Change::FirstTakeOff, id);
 }
 
 void PBFlight::OnCancel() {

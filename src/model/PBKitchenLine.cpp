@@ -6,10 +6,9 @@
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DialogHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "save/SaveLoadMgr.h"
@@ -96,9 +95,9 @@ void PBKitchenLine::ProduceOne() {
             ModelContext::Text("kitchenLineNumber") + ModelContext::Text("storageFull"), {std::to_string(id)});
         RulesHooks::Dialogs().ShowToast(text);
         RulesHooks::Dialogs().ShowSideMsg(text, 0);
-    } else if (!(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) && RulesHooks::Screens().FoodShowsProductionPage())) {
+    } else if (!user->kitchenProductionShown) {
         Transfer2Storage(2);
-        if (ModelContext::IsFrameOpen(GUIFrameID::FoodFrame)) RulesHooks::Screens().RefreshKitchenLineFoodCount(id);
+        ChangeNotices::Post(Change::KitchenLineFood, id);
         RulesHooks::Dialogs().ShowToast(ModelContext::Text("autoHarvestedFood"));
     }
 }

@@ -7,19 +7,17 @@
 #include "design/GameDesignHolder.h"
 #include "design/LevelConfig.h"
 #include "design/ObjectLevelConfig.h"
-#include "app/GUIFrameID.h"
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/AnalyticsHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/OnlineHooks.h"
 #include "save/SaveLoadMgr.h"
 
 #include <cmath>
 
 namespace {
-bool FrameOpen(int id) { return RulesHooks::Screens().IsFrameActive(id); }
 
 // Levels whose reaching the attribution service hears of.
 bool AttributedLevel(int32_t level) {
@@ -53,8 +51,7 @@ bool PBViewCompany::CheckUpgradeLevel() {
     auto user = CurrentUserDataSys();
     if (user) user->OnCompanyLevelUp();
     SaveLoadMgr::SaveUserData(RulesHooks::Application().CurrentSaveSlot());
-    if (FrameOpen(GUIFrameID::MainUIFrame)) RulesHooks::Screens().UpdateTaskBar();
-    else if (FrameOpen(GUIFrameID::CityDetailFrame)) RulesHooks::Screens().EndBoardAutoMove();
+    ChangeNotices::Post(Change::LevelReached, currentLevel);
     if (AttributedLevel(currentLevel)) {
         const std::string name = "airline_" + std::to_string(currentLevel);
         RulesHooks::Analytics().SendAttributionEvent(name);

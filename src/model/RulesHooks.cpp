@@ -6,7 +6,6 @@
 #include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/SceneHooks.h"
-#include "model/ScreenHooks.h"
 
 namespace {
 // The installed sets; the application owns them through these slots. Like the
@@ -14,7 +13,6 @@ namespace {
 // recording sets before any engine or application exists.
 struct Installed {
     std::shared_ptr<DialogHooks> dialogs;
-    std::shared_ptr<ScreenHooks> screens;
     std::shared_ptr<AnalyticsHooks> analytics;
     std::shared_ptr<OnlineHooks> online;
     std::shared_ptr<SceneHooks> scene;
@@ -38,14 +36,12 @@ T& OrSilent(const std::shared_ptr<T>& hooks) {
 }  // namespace
 
 DialogHooks& RulesHooks::Dialogs() { return OrSilent(Slots().dialogs); }
-ScreenHooks& RulesHooks::Screens() { return OrSilent(Slots().screens); }
 AnalyticsHooks& RulesHooks::Analytics() { return OrSilent(Slots().analytics); }
 OnlineHooks& RulesHooks::Online() { return OrSilent(Slots().online); }
 SceneHooks& RulesHooks::Scene() { return OrSilent(Slots().scene); }
 GuideHooks& RulesHooks::Guide() { return OrSilent(Slots().guide); }
 AppHooks& RulesHooks::Application() { return OrSilent(ApplicationSlot()); }
 void RulesHooks::SetDialogs(std::shared_ptr<DialogHooks> hooks) { Slots().dialogs = std::move(hooks); }
-void RulesHooks::SetScreens(std::shared_ptr<ScreenHooks> hooks) { Slots().screens = std::move(hooks); }
 void RulesHooks::SetAnalytics(std::shared_ptr<AnalyticsHooks> hooks) { Slots().analytics = std::move(hooks); }
 void RulesHooks::SetOnline(std::shared_ptr<OnlineHooks> hooks) { Slots().online = std::move(hooks); }
 void RulesHooks::SetScene(std::shared_ptr<SceneHooks> hooks) { Slots().scene = std::move(hooks); }

@@ -1,7 +1,8 @@
 #pragma once
-// Where the rules reach the areas around them: one hook set per concern, installed by
+// Where the rules reach the services around them: one hook set per concern, installed by
 // the application at its start and removed at its end. Until then the rules run against
-// silent sets, so they build and run without any screen.
+// silent sets, so they build and run without any screen. The screens are no such service:
+// the rules tell them what changed through ChangeNotices.
 #include <memory>
 
 class AnalyticsHooks;
@@ -10,12 +11,10 @@ class DialogHooks;
 class GuideHooks;
 class OnlineHooks;
 class SceneHooks;
-class ScreenHooks;
 
 class RulesHooks {
 public:
     static DialogHooks& Dialogs();
-    static ScreenHooks& Screens();
     static AnalyticsHooks& Analytics();
     static OnlineHooks& Online();
     static SceneHooks& Scene();
@@ -24,7 +23,6 @@ public:
     static AppHooks& Application();
     // Null puts back the silent set.
     static void SetDialogs(std::shared_ptr<DialogHooks> hooks);
-    static void SetScreens(std::shared_ptr<ScreenHooks> hooks);
     static void SetAnalytics(std::shared_ptr<AnalyticsHooks> hooks);
     static void SetOnline(std::shared_ptr<OnlineHooks> hooks);
     static void SetScene(std::shared_ptr<SceneHooks> hooks);

@@ -6,7 +6,7 @@
 #include "model/GuideHooks.h"
 #include "model/OnlineHooks.h"
 #include "model/RulesHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 #include "model/AppHooks.h"
 #include "app/Clock.h"
 #include "app/SysUtil.h"
@@ -145,6 +145,5 @@ void SaveLoadMgr::DownloadCloudSaveCompleted(std::shared_ptr<PBViewUser> user, s
         h->cloudTime = time;
         h->cloudPassengers = passengers;
     }
-    if (HasApplication())
-        RulesHooks::Screens().CloudSaveDownloaded(std::move(user), std::move(time), std::move(passengers));
+    if (HasApplication()) ChangeNotices::Post(Change::CloudSave);
 }

@@ -27,31 +27,44 @@ struct RecordingHooks : ClockHooks {
     std::vector<int> hourSeenAtHourChange;
     std::vector<bool> pauses;
 
-    bool HasUserDataSys() override { return userDataSys; }
-    bool HasAirportScene() override { return airportScene; }
-    void ShopUpdatePerSec(int32_t) override { calls.push_back("shopSec"); }
-    void UserUpdatePerSec(int32_t) override { calls.push_back("sec"); }
-    void UserUpdateKitchenTime(float s) override { calls.push_back(s == 0.05f ? "kitchen" : "kitchen?"); }
-    void UserOnHourChange() override {
-        calls.push_back("hour");
-        hourSeenAtHourChange.push_back(clock->world_hour);
+    bool Is(State s) override {
+        switch (s) {
+            case State::UserDataSys: return userDataSys;
+            case State::AirportScene: return airportScene;
+            case State::RewardAdShowing: return rewardAd;
+            case State::StateEntering: return stateEntering;
+        }
+        return false;
     }
-    void UserOnDayChange() override { calls.push_back("day"); }
-    void UserUpdateGameWorldTime() override { calls.push_back("userMinute"); }
-    void SceneUpdateGameWorldTime() override { calls.push_back("sceneMinute"); }
-    void UserUpdatePerMin(int32_t) override { calls.push_back("perMin"); }
-    void UserCalcOfflinePlayerBenefits(int32_t s) override { offlineGaps.push_back(s); }
+    void OnTick(Tick kind, double amount) override {
+        switch (kind) {
+            case Tick::ShopSecond: calls.push_back("shopSec"); break;
+            case Tick::UserSecond: calls.push_back("sec"); break;
+            case Tick::UserKitchen:
+                calls.push_back(static_cast<float>(amount) == 0.05f ? "kitchen" : "kitchen?");
+                break;
+            case Tick::UserHour:
+                calls.push_back("hour");
+                hourSeenAtHourChange.push_back(clock->world_hour);
+                break;
+            case Tick::UserDay: calls.push_back("day"); break;
+            case Tick::UserWorldMinute: calls.push_back("userMinute"); break;
+            case Tick::SceneWorldMinute: calls.push_back("sceneMinute"); break;
+            case Tick::UserMinute: calls.push_back("perMin"); break;
+            case Tick::UserOffline: offlineGaps.push_back(static_cast<int32_t>(amount)); break;
+        }
+    }
     void StampGameTime(int32_t add, int64_t now) override {
         stampedMinutes += add;
         stampedTicks = now;
     }
-    int32_t SavedGameMinutes() override { return savedMinutes; }
-    int64_t SavedLocalSysTime() override { return savedLocalSysTime; }
-    int64_t GetOfflineMark() override { return mark; }
+    int64_t Read(Saved v) override {
+        if (v == Saved::GameMinutes) return savedMinutes;
+        if (v == Saved::LocalSysTime) return savedLocalSysTime;
+        return mark;
+    }
     void SetOfflineMark(int64_t ms) override { mark = ms; }
     void SaveGameTime(int32_t) override { calls.push_back("saveTime"); }
-    bool IsRewardAdShowing() override { return rewardAd; }
-    bool IsStateEntering() override { return stateEntering; }
     void OnPauseChanged(bool p) override { pauses.push_back(p); }
 
     int Count(const std::string& what) const { return static_cast<int>(std::count(calls.begin(), calls.end(), what)); }

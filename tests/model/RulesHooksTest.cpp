@@ -1,7 +1,7 @@
-// The rules reach the dialogs, toasts and screens only through the installed hooks.
+// The rules reach the dialogs, toasts and guide only through the installed hooks, and tell
+// the screens what changed through change notices.
 #include "RulesFixture.h"
 
-#include "app/GUIFrameID.h"
 #include "app/GameStateID.h"
 #include "support/RecordingRulesHooks.h"
 
@@ -13,9 +13,9 @@ TEST_F(RulesHooksTest, ARefusalToastsAndAResourceChangeRefreshesTheBarThroughThe
     user().TryUseMana(-3);
     EXPECT_EQ(hooks.dialogs->calls, std::vector<std::string>{"ShowToast 错误！试图使用负数"});
     EXPECT_EQ(Shown("toast"), 0) << "the game's toast is not reached";
-    const int before = hooks.screens->resbarRefreshes;
+    const int before = hooks.notices->Count(Change::Resources);
     user().RefreshResBar();
-    EXPECT_EQ(hooks.screens->resbarRefreshes, before + 1);
+    EXPECT_EQ(hooks.notices->Count(Change::Resources), before + 1);
 }
 
 TEST_F(RulesHooksTest, WithoutHooksTheRulesRunAndShowNothing) {
@@ -33,29 +33,19 @@ TEST_F(RulesHooksTest, ALevelUpSendsItsAnalyticsThroughTheInstalledHooks) {
     EXPECT_EQ(hooks.analytics->sent, (std::vector<std::string>{"user_set tmp_level", "track level_up"}));
 }
 
-TEST_F(RulesHooksTest, TheFirstDishStartsTheGuideOfTheScreenOpenThroughTheGuideHooks) {
-    struct Case {
-        int open;
-        std::vector<int> done;
-        std::vector<int> started;
-        int dishes = 1;  // only the first dish leads on
-    };
-    const Case cases[] = {
-        {GUIFrameID::FoodFrame, {}, {52004}},   {GUIFrameID::FoodFrame, {52004}, {}},
-        {GUIFrameID::MainUIFrame, {}, {52002}}, {GUIFrameID::MainUIFrame, {52002}, {}},
-        {GUIFrameID::RouteFrame, {}, {}},       {GUIFrameID::FoodFrame, {}, {}, 2},
-        {GUIFrameID::MainUIFrame, {}, {}, 3},
-    };
-    for (const Case& c : cases) {
+TEST_F(RulesHooksTest, TheResearchDialogsEndEndsTheFireworksThenTellsTheScreensTheDishCount) {
+    for (int dishes : {1, 2, 3}) {
         company().foodsResearched = decltype(company().foodsResearched)::Empty();
-        for (int i = 1; i <= c.dishes; ++i) company().foodsResearched.Add(i);
+        for (int i = 1; i <= dishes; ++i) company().foodsResearched.Add(i);
         RecordingRulesHooks hooks;
-        hooks.screens->activeFrames = {c.open};
-        hooks.guide->done = c.done;
         user().OnConfirmFoodCompletedDialog();
-        EXPECT_EQ(hooks.guide->started, c.started) << c.open << " with " << c.dishes << " dishes";
+        EXPECT_TRUE(hooks.guide->started.empty()) << "the screen open starts its guide";
         ASSERT_FALSE(hooks.dialogs->calls.empty());
         EXPECT_EQ(hooks.dialogs->calls.front(), "ShowFireworks 0") << "the research dialog's fireworks end first";
+        ASSERT_GE(hooks.notices->posted.size(), 2u);
+        EXPECT_EQ(hooks.notices->posted[0].what, Change::FoodResearchSeen);
+        EXPECT_EQ(hooks.notices->posted[0].value, dishes);
+        EXPECT_EQ(hooks.notices->posted[1].what, Change::NewsConfirmed) << "then the board rolls on";
     }
 }
 
@@ -85,7 +75,7 @@ TEST_F(RulesHooksTest, TheDayChangeStartsTheBooksGuideInTheAirportFromThreeRoute
         EnterState(c.state);
         company().allRoutes = decltype(company().allRoutes)::Empty();
         for (int i = 0; i < c.routes; ++i) AddRoute(20001 + i);
-        hooks.screens->canResponseClick = c.click;
+        hooks.guide->canResponseClick = c.click;
         hooks.dialogs->newRouteDoneOpen = c.dialogOpen;
         if (c.done) hooks.guide->done = {51007};
         user().OnDayChange();
@@ -96,17 +86,18 @@ TEST_F(RulesHooksTest, TheDayChangeStartsTheBooksGuideInTheAirportFromThreeRoute
     }
 }
 
-TEST_F(RulesHooksTest, ATakeOffAsksTheMainScreenForItsGuideOnlyAtLevelOneBeforeTheFirstChapter) {
+TEST_F(RulesHooksTest, ATakeOffTellsTheScreensOfTheFirstFlightsOnlyAtLevelOneBeforeTheFirstChapter) {
     struct Case {
         int level;
         bool done;
         bool doing;
-        bool mainOpen;
         bool asked;
     };
     const Case cases[] = {
-        {1, false, false, true, true}, {2, false, false, true, false},  {1, true, false, true, false},
-        {1, false, true, true, false}, {1, false, false, false, false},
+        {1, false, false, true},
+        {2, false, false, false},
+        {1, true, false, false},
+        {1, false, true, false},
     };
     auto route = AddRoute(20001);
     for (const Case& c : cases) {
@@ -114,11 +105,10 @@ TEST_F(RulesHooksTest, ATakeOffAsksTheMainScreenForItsGuideOnlyAtLevelOneBeforeT
         company().currentLevel = c.level;
         if (c.done) hooks.guide->done = {51001};
         hooks.guide->doing = c.doing;
-        if (c.mainOpen) hooks.screens->activeFrames = {GUIFrameID::MainUIFrame};
         auto flight = AddFlight(*route, 10);
         flight->OnTakeOff();
-        EXPECT_EQ(hooks.screens->mainGuideChecks, c.asked ? 1 : 0)
-            << "level " << c.level << ", done " << c.done << ", doing " << c.doing << ", open " << c.mainOpen;
+        EXPECT_EQ(hooks.notices->Count(Change::FirstTakeOff), c.asked ? 1 : 0)
+            << "level " << c.level << ", done " << c.done << ", doing " << c.doing;
         EXPECT_EQ(flight->totalTakeOffCount, 1);
     }
 }

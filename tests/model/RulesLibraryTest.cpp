@@ -1,7 +1,6 @@
 // The rules on their own: no application, no screen, no scene. They find the player data,
 // the save slot and the game state through the application hooks, and what they show goes
 // to the recording hooks.
-#include "app/GUIFrameID.h"
 #include "app/GameStateID.h"
 #include "engine/core/Log.h"
 #include "engine/fs/FileSystem.h"
@@ -76,7 +75,7 @@ TEST_F(RulesLibraryTest, AConfirmedManaGainRefreshesTheBarAndPlaysTheEffectOnlyI
         user->OnChangeManaDone(105);
         EXPECT_EQ(user->viewUser->mana, 105) << c.state;
         EXPECT_EQ(hooks.dialogs->calls, c.dialogs) << c.state;
-        EXPECT_EQ(hooks.screens->resbarRefreshes, c.refreshes) << c.state;
+        EXPECT_EQ(hooks.notices->Count(Change::Resources), c.refreshes) << c.state;
         EXPECT_EQ(user->viewUser->manaDelta2Confirm, c.dialogs.empty() ? 5 : 0) << c.state;
     }
 }
@@ -91,32 +90,47 @@ TEST_F(RulesLibraryTest, ARefusedChangeToastsThroughTheRecordingHooks) {
     EXPECT_TRUE(app->sounds.empty());
 }
 
-TEST_F(RulesLibraryTest, TooLittleManaOpensTheShopOrToastsWithTheErrorSoundByWhatTheApplicationOffers) {
-    struct Case {
-        bool iap;
-        std::vector<int> open;
-        std::vector<int> opened;
-        std::vector<std::string> dialogs;  // operations
-        std::vector<std::string> sounds;
-    };
-    const Case cases[] = {
-        {true, {}, {GUIFrameID::ShopManaFrame}, {}, {}},
-        {true, {GUIFrameID::ShopUIFrame}, {}, {"ShowToast"}, {"snd_error"}},
-        {false, {}, {}, {"ShowAdv2ManaDialog"}, {}},
-    };
+TEST_F(RulesLibraryTest, TooLittleManaTellsTheScreensTheCostAndTheirRefusalToastsWithTheErrorSound) {
     Install();
     user->viewUser->mana = 10;
+    for (bool iap : {true, false}) {
+        RecordingRulesHooks hooks;
+        app->iapEnabled = iap;
+        app->sounds.clear();
+        EXPECT_TRUE(user->CheckEnoughMana(10)) << "enough is enough";
+        EXPECT_TRUE(hooks.notices->posted.empty());
+        EXPECT_FALSE(user->CheckEnoughMana(11));
+        ASSERT_EQ(hooks.notices->Kinds(), std::vector<Change>{Change::ManaShort}) << iap;
+        EXPECT_EQ(hooks.notices->posted[0].value, 11) << "the cost";
+        EXPECT_TRUE(hooks.dialogs->calls.empty()) << "the screens answer, not the rule";
+        EXPECT_TRUE(app->sounds.empty());
+        user->RefuseManaCost();
+        EXPECT_EQ(hooks.dialogs->calls.size(), 1u);
+        EXPECT_EQ(hooks.dialogs->Count("ShowToast"), 1);
+        EXPECT_EQ(app->sounds, std::vector<std::string>{"snd_error"});
+    }
+}
+
+TEST_F(RulesLibraryTest, ALevelUpTellsTheLevelScreenThenTheBarsThenTheMainButtonsInTheirOldOrder) {
+    struct Case {
+        int state;
+        int level;
+        std::vector<Change> told;
+    };
+    const Case cases[] = {
+        {GameStateID::ST_BUILDING, 3, {Change::Level, Change::Resources, Change::Functions}},
+        {GameStateID::ST_MAP, 2, {Change::Level, Change::Resources, Change::Functions}},
+        {GameStateID::ST_LOGIN, 3, {Change::Level, Change::Functions}},  // no bar outside the airport and map
+        {GameStateID::ST_BUILDING, 1, {}},  // the first level opens no screen
+    };
+    Install();
     for (const Case& c : cases) {
         RecordingRulesHooks hooks;
-        app->iapEnabled = c.iap;
-        app->sounds.clear();
-        hooks.screens->activeFrames = c.open;
-        EXPECT_TRUE(user->CheckEnoughMana(10)) << "enough is enough";
-        EXPECT_FALSE(user->CheckEnoughMana(11));
-        EXPECT_EQ(hooks.screens->framesOpened, c.opened) << c.iap;
-        std::vector<std::string> shown;  // the dialogs' operations, without their texts
-        for (const auto& call : hooks.dialogs->calls) shown.push_back(call.substr(0, call.find(' ')));
-        EXPECT_EQ(shown, c.dialogs) << c.iap;
-        EXPECT_EQ(app->sounds, c.sounds) << c.iap;
+        app->stateId = c.state;
+        user->viewUser->myCompany->currentLevel = c.level;
+        user->OnCompanyLevelUp();
+        EXPECT_EQ(hooks.notices->Kinds(), c.told) << c.state << " at level " << c.level;
+        for (const auto& n : hooks.notices->posted)
+            if (n.what != Change::Resources) { EXPECT_EQ(n.id, c.level) << "the notice names the level"; }
     }
 }

@@ -9,7 +9,6 @@
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"
 #include "screens/main/priceInfo.h"
-#include "screens/operations/StaffFrame.h"
 
 #include "engine/ui/UILabel.h"
 
@@ -135,7 +134,7 @@ TEST_F(SpeedUpDialogTest, SpeedUpByAdvertTakesHalfAnHourOffPaidWithACard) {
 // The training cool-down is the one of the book the staff screen chose: the dialog shows its time
 // and price, and the diamonds finish that cool-down, not the other.
 TEST_F(SpeedUpDialogTest, SpeedUpOfTheTrainingCoolDownFollowsTheBookTheStaffScreenChose) {
-    StaffFrame staff(GUIFrameID::StaffFrame);
+    // The staff screen hands its choice to the rules (its tap is the staff screen's own case).
     const int64_t now = App::TimeClock()->Now().Ticks();
     Company().trainBook1GameCoolDownSeconds = 3600;
     Company().trainBook1GameCoolDownStartTick = now - 1500 * kTicksPerSecond;  // 2100 s left
@@ -148,7 +147,7 @@ TEST_F(SpeedUpDialogTest, SpeedUpOfTheTrainingCoolDownFollowsTheBookTheStaffScre
     };
     for (const Case& c : {Case{1, 2100, "00:35:00"}, Case{2, 3000, "00:50:00"}, Case{0, 3000, "00:50:00"}}) {
         SCOPED_TRACE(c.chosen);
-        staff.bargainTrainType = c.chosen;
+        User().ChooseTrainBook(c.chosen);
         EXPECT_EQ(User().SpeedUpTimeLeft(4), c.left);
         User().ShowSpeedUpDlg(4);
         Pump(2);
@@ -160,7 +159,7 @@ TEST_F(SpeedUpDialogTest, SpeedUpOfTheTrainingCoolDownFollowsTheBookTheStaffScre
         UITestUtil::TapDialog("speedUpDlg", "btnClose");
         Pump(20);
     }
-    staff.bargainTrainType = 1;
+    User().ChooseTrainBook(1);
     User().viewUser->mana = 1000;
     User().ShowSpeedUpDlg(4);
     Pump(2);

@@ -1,5 +1,6 @@
 // The staff list as a player uses it: taps through the UI camera on the shipped
 // template, then the company's crew and the cells, card and panel shown.
+#include "support/ScreenRecorder.h"
 #include "support/WorldMapTestApp.h"
 
 #include "design/GameConfig.h"
@@ -341,6 +342,20 @@ TEST_F(TrainingTest, ThePanelCountsGamesPerKindAndRefusesTheUsedUp) {
     EXPECT_EQ(PairMatchGameFrame::Instance->gameType, 2);
     EXPECT_TRUE(App::Game()->GUIFrameMgr()->IsActive(GUIFrameID::PairMatchGameFrame));
     EXPECT_NE(EventRecorder::Last("showPairMatchGame"), nullptr);
+}
+
+TEST_F(TrainingTest, AnEndedCoolDownRedrawsTheOpenPanelAndNotAClosedOne) {
+    Open();
+    Company().trainBook1GamesDone = 2;
+    Pump(3);
+    EXPECT_EQ(View()->lb_trainBook1GameTimes->text(), "3/3") << "the panel does not redraw by itself";
+    user->OnTrainBook1GameCoolDownCompleted();
+    EXPECT_EQ(View()->lb_trainBook1GameTimes->text(), "1/3") << "the company's staff notice redrew it";
+    Tap(kUI + "TopArea/btn_close");
+    Pump(30);
+    const int redraws = ScreenRecorder::Count("StaffFrame::trainRefreshes");
+    user->OnTrainBook2GameCoolDownCompleted();
+    EXPECT_EQ(ScreenRecorder::Count("StaffFrame::trainRefreshes"), redraws) << "a closed screen does not redraw";
 }
 
 TEST_F(TrainingTest, TheStarterBooksComeOnceAndAreSaved) {

@@ -1,6 +1,7 @@
 #pragma once
-// Hook sets for the rules that write down what the rules asked of the screens, one line
-// per call ("ShowToast text", "ShowFireworks 1", ...), in place of the game's sets.
+// Hook sets for the rules that write down what the rules asked of the services, one line
+// per call ("ShowToast text", "ShowFireworks 1", ...), in place of the game's sets, and
+// the change notices the rules posted.
 #include "model/AnalyticsHooks.h"
 #include "model/AppHooks.h"
 #include "model/DialogHooks.h"
@@ -8,7 +9,7 @@
 #include "model/OnlineHooks.h"
 #include "model/RulesHooks.h"
 #include "model/SceneHooks.h"
-#include "model/ScreenHooks.h"
+#include "model/ChangeNotices.h"
 
 #include <memory>
 #include <string>
@@ -23,92 +24,86 @@ public:
         return n;
     }
 
-    void ShowToast(const std::string& m) override { Add("ShowToast", m); }
-    void ShowCompeleteToast(const std::string& m) override { Add("ShowCompeleteToast", m); }
-    void ShowSideMsg(const std::string& t, int type) override { Add("ShowSideMsg", t); }
-    void AddScrollMsg(const std::string& m, int type) override { Add("AddScrollMsg", m); }
-    void ShowCommonDialog(const std::string& m, Callback) override { Add("ShowCommonDialog", m); }
-    void ShowNPCDialog(const std::string& m, int, Callback) override { Add("ShowNPCDialog", m); }
-    void ShowOfflineBenefitsDialog(const std::string&, const std::string& m, int, const std::string&,
-                                   const std::string&, Callback, Callback) override {
-        Add("ShowOfflineBenefitsDialog", m);
+    void ShowNotice(Notice kind, const std::string& m, int) override {
+        static const char* const kNames[] = {"ShowToast", "ShowCompeleteToast", "ShowSideMsg", "AddScrollMsg"};
+        Add(kNames[static_cast<int>(kind)], m);
     }
-    void CloseOfflineBenefitsDialog() override { Add("CloseOfflineBenefitsDialog"); }
-    void ShowNewRouteDoneDialog(const std::string& city, const std::string&) override {
-        Add("ShowNewRouteDoneDialog", city);
+    void Show(const Request& r) override {
+        switch (r.kind) {
+            case Dialog::Common: Add("ShowCommonDialog", r.msg); break;
+            case Dialog::NPC: Add("ShowNPCDialog", r.msg); break;
+            case Dialog::OfflineBenefits: Add("ShowOfflineBenefitsDialog", r.msg); break;
+            case Dialog::NewRouteDone: Add("ShowNewRouteDoneDialog", r.msg); break;
+            case Dialog::Mana2Coin: Add("ShowMana2CoinDialog", r.msg); break;
+            case Dialog::Adv2Coin: Add("ShowAdv2CoinDialog", r.msg); break;
+            case Dialog::Adv2Mana: Add("ShowAdv2ManaDialog", r.msg); break;
+            case Dialog::Adv2Promotion: Add("ShowAdv2Promotion", r.msg); break;
+            case Dialog::Adv2RecoverFatigue: Add("ShowAdv2RecoverFatigue", r.msg); break;
+            case Dialog::Adv2SaveTimeCard: Add("ShowAdv2SaveTimeCard", r.msg); break;
+            case Dialog::SpeedUp: Add("ShowSpeedUpDialog", std::to_string(r.number)); break;
+            case Dialog::FlightEvent:
+                Add("ShowFlightEventDialog", std::to_string(r.number) + " " + std::to_string(r.result));
+                break;
+        }
+    }
+    void Close(Dialog kind) override {
+        if (kind == Dialog::OfflineBenefits) Add("CloseOfflineBenefitsDialog");
+        if (kind == Dialog::NewRouteDone) Add("CloseNewRouteDoneDialog");
+        if (kind == Dialog::SpeedUp) Add("CloseSpeedUpDialog");
     }
     bool newRouteDoneOpen = false;
-    bool IsNewRouteDoneDialogVisible() override { return newRouteDoneOpen; }
-    void CloseNewRouteDoneDialog() override { Add("CloseNewRouteDoneDialog"); }
-    void ShowMana2CoinDialog(const std::string&, const std::string& m, int, const std::string&, const std::string&,
-                             Callback, Callback) override {
-        Add("ShowMana2CoinDialog", m);
+    bool Is(State state) override {
+        if (state == State::NewRouteDoneVisible) return newRouteDoneOpen;
+        return DialogHooks::Is(state);
     }
-    void ShowAdv2CoinDialog(const std::string&, const std::string& m, int, const std::string&, const std::string&,
-                            Callback, Callback) override {
-        Add("ShowAdv2CoinDialog", m);
+    void PlayEffect(Effect kind, int type, int count) override {
+        const std::string both = std::to_string(type) + " " + std::to_string(count);
+        switch (kind) {
+            case Effect::RewardVfx: Add("ShowGetRewardVfx", both); break;
+            case Effect::PendingRewardVfx: Add("PlayPendingRewardVfx"); break;
+            case Effect::UnlockNotification: Add("ShowUnlockNotification", both); break;
+            case Effect::Fireworks: Add("ShowFireworks", type ? "1" : "0"); break;
+        }
     }
-    void ShowAdv2ManaDialog(const std::string&, const std::string& m, const std::string&, const std::string&, Callback,
-                            Callback) override {
-        Add("ShowAdv2ManaDialog", m);
-    }
-    void ShowAdv2Promotion(const std::string& m, const std::string&, const std::string&, Callback, Callback) override {
-        Add("ShowAdv2Promotion", m);
-    }
-    void ShowAdv2RecoverFatigue(const std::string& m, const std::string&, const std::string&, Callback,
-                                Callback) override {
-        Add("ShowAdv2RecoverFatigue", m);
-    }
-    void ShowAdv2SaveTimeCard(const std::string& m, const std::string&, const std::string&, Callback,
-                              Callback) override {
-        Add("ShowAdv2SaveTimeCard", m);
-    }
-    void ShowSpeedUpDialog(int category, Callback, Callback) override {
-        Add("ShowSpeedUpDialog", std::to_string(category));
-    }
-    void CloseSpeedUpDialog() override { Add("CloseSpeedUpDialog"); }
-    void ShowFlightEventDialog(const PBFlight*, int category, int result, Callback) override {
-        Add("ShowFlightEventDialog", std::to_string(category) + " " + std::to_string(result));
-    }
-    void ShowGetRewardVfx(int type, int count) override {
-        Add("ShowGetRewardVfx", std::to_string(type) + " " + std::to_string(count));
-    }
-    void PlayPendingRewardVfx() override { Add("PlayPendingRewardVfx"); }
-    void ShowUnlockNotification(int type, int count) override {
-        Add("ShowUnlockNotification", std::to_string(type) + " " + std::to_string(count));
-    }
-    void ShowFireworks(bool show) override { Add("ShowFireworks", show ? "1" : "0"); }
 
 private:
     void Add(const std::string& op, const std::string& arg = {}) { calls.push_back(arg.empty() ? op : op + " " + arg); }
 };
 
-class RecordingScreenHooks : public ScreenHooks {
+// The change notices the rules posted while it lives, in order.
+class RecordingNotices {
 public:
-    int resbarRefreshes = 0;
-    int taskBarUpdates = 0;
-    int mainGuideChecks = 0;  // the main screen asked to show its buttons and check its guide
-    bool canResponseClick = true;
-    std::vector<int> activeFrames;  // the screens the rules see open
-    std::vector<int> framesOpened;
-    bool IsFrameActive(int id) override {
-        for (int f : activeFrames)
-            if (f == id) return true;
-        return false;
+    std::vector<ChangeNotice> posted;
+    int Count(Change what) const {
+        int n = 0;
+        for (const auto& p : posted) n += p.what == what;
+        return n;
     }
-    void ActiveFrame(int id) override { framesOpened.push_back(id); }
-    void RefreshResbarResource() override { ++resbarRefreshes; }
-    void UpdateTaskBar() override { ++taskBarUpdates; }
-    bool CanResponseClick() override { return canResponseClick; }
-    void ShowMainButtonsAndCheckGuide() override { ++mainGuideChecks; }
+    std::vector<Change> Kinds() const {
+        std::vector<Change> kinds;
+        for (const auto& p : posted) kinds.push_back(p.what);
+        return kinds;
+    }
+
+private:
+    ChangeNotices::Subscription subscription =
+        ChangeNotices::Subscribe([this](const ChangeNotice& n) { posted.push_back(n); });
 };
 
 class RecordingGuideHooks : public GuideHooks {
 public:
     bool doing = false;
+    bool canResponseClick = true;
     std::vector<int> done, started;
-    bool HasGuide() override { return true; }
-    bool IsDoingGuide() override { return doing; }
+    bool Is(State state) override {
+        switch (state) {
+            case State::Present: return true;
+            case State::Doing: return doing;
+            case State::Enabled: return false;
+            case State::TapsFree: return canResponseClick;
+        }
+        return false;
+    }
     bool IsGuideDone(int id) override {
         for (int d : done)
             if (d == id) return true;
@@ -140,26 +135,30 @@ public:
     bool iapEnabled = false;
     std::vector<std::string> sounds;
     bool pendingOfflineBenefits = false;
-    bool HasGame() override { return dataMgr != nullptr; }
+    bool Is(State state) override {
+        switch (state) {
+            case State::Game: return dataMgr != nullptr;
+            case State::IAPEnabled: return iapEnabled;
+            case State::Sound: return true;
+            default: return AppHooks::Is(state);
+        }
+    }
     DataSysMgr* DataMgr() override { return dataMgr; }
     Clock* TimeClock() override { return clock; }
     int32_t CurrentSaveSlot() override { return saveSlot; }
     int32_t ActiveStateId() override { return stateId; }
-    bool IsIAPEnabled() override { return iapEnabled; }
     void SetPendingShowOfflineBenefits(bool pending) override { pendingOfflineBenefits = pending; }
-    bool HasSound() override { return true; }
     void PlaySound(const std::string& name) override { sounds.push_back(name); }
 };
 
 // Installs a recording set of each concern for as long as it lives, then the silent sets.
 struct RecordingRulesHooks {
     std::shared_ptr<RecordingDialogHooks> dialogs = std::make_shared<RecordingDialogHooks>();
-    std::shared_ptr<RecordingScreenHooks> screens = std::make_shared<RecordingScreenHooks>();
+    std::shared_ptr<RecordingNotices> notices = std::make_shared<RecordingNotices>();
     std::shared_ptr<RecordingAnalyticsHooks> analytics = std::make_shared<RecordingAnalyticsHooks>();
     std::shared_ptr<RecordingGuideHooks> guide = std::make_shared<RecordingGuideHooks>();
     RecordingRulesHooks() {
         RulesHooks::SetDialogs(dialogs);
-        RulesHooks::SetScreens(screens);
         RulesHooks::SetAnalytics(analytics);
         RulesHooks::SetGuide(guide);
         // No airport and no service: the rules' calls to them go nowhere.

@@ -1,5 +1,6 @@
 #include "screens/activity/SettingFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Game.h"
@@ -35,6 +36,12 @@ SettingFrame::SettingFrame(int id) : GUIFrame(id) {
     isModal = true;
     windowType = EWindowType::window;
     Instance = this;
+}
+
+void SettingFrame::OnChange(const ChangeNotice& n) {
+    if (n.what != Change::CloudSave) return;
+    if (const SaveLoadMgr::Host* h = SaveLoadMgr::host())
+        DownloadCloudSaveCompleted(h->cloudUser, h->cloudTime, h->cloudPassengers);
 }
 
 SettingFrame::~SettingFrame() {

@@ -13,8 +13,11 @@ struct GameTime;
 struct PBPassengers;
 struct PBViewUser;
 
+struct ChangeNotice;
 class SettingFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit SettingFrame(int id = GUIFrameID::SettingsUIFrame);
     ~SettingFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::settingFrame> Instance{};

@@ -1,5 +1,6 @@
 #include "screens/activity/TaskFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
@@ -36,6 +37,10 @@ TaskFrame::TaskFrame(int id) : GUIFrame(id) {
     windowType = EWindowType::window;
     needBlurScene = false;
     Instance = this;
+}
+
+void TaskFrame::OnChange(const ChangeNotice& n) {
+    if (n.what == Change::Tasks && ScreenShown(GUIFrameID::TaskFrame)) RefreshAccumulateReward();
 }
 
 TaskFrame::~TaskFrame() {

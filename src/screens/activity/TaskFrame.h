@@ -7,10 +7,13 @@
 
 #include "engine/core/Task.h"
 
+struct ChangeNotice;
 class MainTaskConfig;
 
 class TaskFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit TaskFrame(int id = GUIFrameID::TaskFrame);
     ~TaskFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::taskFrame> Instance{};

@@ -35,6 +35,7 @@
 #include "screens/operations/StaffFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/main/FrameCommands.h"
+#include "screens/ScreenNotices.h"
 #include "app/BuildState.h"
 #include "app/Clock.h"
 #include "design/GameDesignHolder.h"
@@ -72,6 +73,65 @@ constexpr int32_t kSecondRoute = 20002;
 }  // namespace
 
 MainUIFrame::MainUIFrame(int id) : GUIFrame(id) { Instance = this; }
+
+void MainUIFrame::OnChange(const ChangeNotice& n) {
+    Game* g = App::Instance() ? App::Game() : nullptr;
+    const bool shown = ScreenShown(GUIFrameID::MainUIFrame);
+    switch (n.what) {
+        case Change::Acceleration:
+            if (shown && Instance) Instance->RefreshAccleration();
+            break;
+        case Change::AccelerationSpent:
+            if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->GUIMsgMgr()->SendMsg("ReleaseAcceleration");
+            break;
+        case Change::TaskProgress:
+        case Change::LevelReached:
+            if (shown) UpdateTaskBar();
+            break;
+        // A new route or dish may finish a task whether or not the screen is open.
+        case Change::RouteOpened:
+        case Change::FoodResearched: UpdateTaskBar(); break;
+        case Change::Functions:
+            if (shown) RefreshButtons();
+            break;
+        case Change::TakingOff:
+            if (shown && Instance) Instance->ShowAirplaneAnimation(n.id);
+            break;
+        case Change::FirstTakeOff:
+            if (shown && Instance) {
+                Instance->ShowBtns(true);
+                Instance->CheckNiewbieGuide();
+            }
+            break;
+        case Change::SaveTimeCard:
+            if (shown) UIUtil::ShowUnlockNotification(n.id, static_cast<int>(n.value));
+            break;
+        case Change::FoodResearchSeen: {
+            // The first dish leads on to serving it, unless the kitchen is open and leads on itself.
+            NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+            if (guide && n.value == 1 && !ScreenShown(GUIFrameID::FoodFrame) && shown && !guide->IsGuideDone(52002))
+                guide->ActiveGuides(52002);
+            break;
+        }
+        case Change::AdvMana: RefreshTodayAdvMana(); break;
+        case Change::ManaShort: {
+            auto user = CurrentUserDataSys();
+            if (!user) break;
+            if (g && g->IsIAPEnabled()) {
+                if (!ScreenShown(GUIFrameID::ShopUIFrame)) {
+                    if (g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::ShopManaFrame);
+                    break;
+                }
+            } else if (!shown || !bShowSpecialGroup) {
+                user->ShowAdv2ManaDlg();
+                break;
+            }
+            user->RefuseManaCost();
+            break;
+        }
+        default: break;
+    }
+}
 
 MainUIFrame::~MainUIFrame() {
     if (Instance == this) Instance = nullptr;

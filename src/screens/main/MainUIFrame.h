@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+struct ChangeNotice;
 class GUIMsg;
 class MovingChar;
 class NewbieGuideMgr;
@@ -23,6 +24,8 @@ struct PBPassengerInfo;
 
 class MainUIFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit MainUIFrame(int id = GUIFrameID::MainUIFrame);
     ~MainUIFrame() override;
     // Asks the server for the campaigns while the player data has none yet.

@@ -15,6 +15,7 @@
 #include "model/UserLookup.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/ShopFrame.h"
+#include "model/ChangeNotices.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,18 @@ int32_t ManaNow() {
     return u && u->viewUser ? u->viewUser->mana : 0;
 }
 }  // namespace
+
+void ResBar::OnChange(const ChangeNotice& n) {
+    if (n.what == Change::Resources) UIUtil::RefreshResbarResource();
+    if (n.what != Change::Income) return;
+    // The city investments' income takes every bar's second line.
+    const auto amount = static_cast<int32_t>(n.value);
+    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
+        if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) {
+            if (n.id == GameConfig::CoinWay::cw_city_investIncome) bar->ShowIncome2(amount, n.id);
+            else bar->ShowIncome(amount, n.id);
+        }
+}
 
 ResBar::ResBar() {
     ExposeOperation("RefreshBuyBtn", [this](const engine::Variant&) { RefreshBuyBtn(); });

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+struct ChangeNotice;
 namespace engine {
 class BoxCollider;
 class GameObject;
@@ -19,6 +20,8 @@ class RedDotItem;
 class ResBar : public engine::Component {
 public:
     ResBar();
+    // The company's resources redraw the first bar; an hour's income pops up on every bar.
+    static void OnChange(const ChangeNotice& n);
     void Awake() override;
     void Start() override;
     void Update() override;

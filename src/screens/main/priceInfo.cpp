@@ -1,5 +1,6 @@
 #include "screens/main/priceInfo.h"
 
+#include "model/ChangeNotices.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
@@ -63,6 +64,11 @@ void priceInfo::SetText(int32_t c, int32_t t, bool red) {
     RefreshLocation();
     CheckEnough();
     currentPriceInfo = this;
+}
+
+void priceInfo::OnChange(const ChangeNotice& n) {
+    if (n.what != Change::Price) return;
+    if (priceInfo* p = Current()) p->CheckEnough();
 }
 
 bool priceInfo::CheckEnough() {

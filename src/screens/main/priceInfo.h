@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+struct ChangeNotice;
 namespace engine {
 class UILabel;
 class UISprite;
@@ -25,6 +26,8 @@ public:
     // type: 0 cash, 1 diamonds.
     void SetText(int32_t count, int32_t type, bool bRedIfNotEnough);
     bool CheckEnough();
+    // Money that came in re-tests the price shown last.
+    static void OnChange(const ChangeNotice& n);
     // A dialog's own amount, filled without taking over the screen's current label,
     // which the model re-tests once the money the dialog offers has arrived.
     void SetTextAside(int32_t count, int32_t type, bool bRedIfNotEnough);

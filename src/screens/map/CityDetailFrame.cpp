@@ -1,5 +1,6 @@
 #include "screens/map/CityDetailFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -79,6 +80,22 @@ CityDetailFrame::CityDetailFrame(int id) : GUIFrame(id) {
     needResBarType = ENeedResBarType::eNotNeed;
     Instance = this;
     MapTouchListener::Install(this);
+}
+
+void CityDetailFrame::OnChange(const ChangeNotice& n) {
+    const bool shown = ScreenShown(GUIFrameID::CityDetailFrame);
+    switch (n.what) {
+        case Change::Energy:
+            if (shown && Instance) Instance->RefreshEnergy();
+            break;
+        // A level-up over the city detail stops the board; over the main screen it does not.
+        case Change::LevelReached:
+            if (!ScreenShown(GUIFrameID::MainUIFrame) && shown) EndBoardAutoMove();
+            break;
+        // The board rolls on until a finished job's news is confirmed.
+        case Change::NewsConfirmed: EndBoardAutoMove(); break;
+        default: break;
+    }
 }
 
 CityDetailFrame::~CityDetailFrame() {

@@ -12,8 +12,11 @@
 
 struct PBRoute;
 
+struct ChangeNotice;
 class CityDetailFrame : public GUIFrame, public MapTouchListener {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit CityDetailFrame(int id = GUIFrameID::CityDetailFrame);
     ~CityDetailFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::cityDetailFrame> Instance{};

@@ -1,5 +1,6 @@
 #include "screens/map/MapFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -48,6 +49,10 @@ MapFrame::MapFrame(int id) : GUIFrame(id) {
     needResBarType = ENeedResBarType::eNotNeed;
     needBlurScene = false;
     Instance = this;
+}
+
+void MapFrame::OnChange(const ChangeNotice& n) {
+    if (n.what == Change::RouteOpened && ScreenShown(GUIFrameID::MapFrame) && Instance) Instance->RefreshNewRoute();
 }
 
 MapFrame::~MapFrame() {

@@ -10,8 +10,11 @@
 
 struct PBRoute;
 
+struct ChangeNotice;
 class MapFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit MapFrame(int id = GUIFrameID::MapFrame);
     ~MapFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::mapFrame> Instance{};

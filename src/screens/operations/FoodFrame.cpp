@@ -1,5 +1,6 @@
 #include "screens/operations/FoodFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "gui/ScreenWatch.h"
 #include "app/App.h"
 #include "app/Game.h"
@@ -8,6 +9,7 @@
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
 #include "gui/GUIFrameMgr.h"
+#include "gui/guide/NewbieGuideMgr.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysUser.h"
@@ -66,6 +68,40 @@ FoodFrame::FoodFrame(int id) : GUIFrame(id) {
     Instance = this;
 }
 
+void FoodFrame::OnChange(const ChangeNotice& n) {
+    if (!ScreenShown(GUIFrameID::FoodFrame)) return;
+    if (n.what == Change::FoodResearchSeen) {
+        // The first dish researched leads on to producing it.
+        Game* g = App::Instance() ? App::Game() : nullptr;
+        NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
+        if (guide && n.value == 1 && !guide->IsGuideDone(52004)) guide->ActiveGuides(52004);
+        return;
+    }
+    FoodFrame* food = Instance;
+    if (!food) return;
+    switch (n.what) {
+        case Change::FoodResearched: food->Refresh(); break;
+        case Change::KitchenSpeedUp:
+            food->CloseSpeedUpGroup();
+            food->RefreshKitchenLines();
+            break;
+        case Change::KitchenLines: food->RefreshKitchenLines(); break;
+        case Change::KitchenLineFood: food->RefreshKitchenLineFoodCount(n.id); break;
+        default: break;
+    }
+}
+
+void FoodFrame::PreActive() { TellProductionShown(startPageIndex == 1); }
+
+void FoodFrame::ShowPage(int32_t page) {
+    startPageIndex = page;
+    if (ScreenShown(GUIFrameID::FoodFrame)) TellProductionShown(page == 1);
+}
+
+void FoodFrame::TellProductionShown(bool shown) {
+    if (auto user = CurrentUserDataSys()) user->ShowKitchenProduction(shown);
+}
+
 FoodFrame::~FoodFrame() {
     if (Instance == this) Instance = nullptr;
 }
@@ -93,6 +129,7 @@ void FoodFrame::OnActivated() {
 
 void FoodFrame::DeActive() {
     GUIFrame::DeActive();
+    TellProductionShown(false);
     if (auto user = CurrentUserDataSys()) {
         PBViewCompany& c = user->Company();
         c.OnFoodStorageChange.Remove(tokenStorage);
@@ -100,9 +137,9 @@ void FoodFrame::DeActive() {
         c.OnCashChange.Remove(tokenCash);
     }
     tokenStorage = tokenProduce = tokenCash = 0;
-    if (ModelContext::IsFrameOpen(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance)
+    if (ScreenShown(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance)
         RouteDetailFrame::Instance->RefreshSelectedFood();
-    else if (ModelContext::IsFrameOpen(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshFoodProdctionRedDot();
+    else if (ScreenShown(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshFoodProdctionRedDot();
 }
 
 void FoodFrame::RegisterHandlers(GUIMsgMgr* mgr) {

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+struct ChangeNotice;
 class FoodFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit FoodFrame(int id = GUIFrameID::FoodFrame);
     ~FoodFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::foodFrame> Instance{};
@@ -23,6 +26,9 @@ public:
 
     // The tab the view opens on, then the tab last chosen: 0 research, 1 kitchen lines, 2 storage.
     int32_t startPageIndex = 0;
+    // The view's tab: the page the screen shows and opens on next.
+    void ShowPage(int32_t page);
+    void PreActive() override;
     int32_t selectedFoodId = 0;
     int32_t selectedFoodFilterPage1 = 1;
     int32_t selectedFoodFilterPage3 = 0;
@@ -54,6 +60,8 @@ public:
         " are running low in the food storage. Make more in the kitchen.";
 
 private:
+    // The rules hold full lines for the harvest while the production page shows.
+    static void TellProductionShown(bool shown);
     void Handle(const std::string& name, GUIMsg& msg);
     void View(const std::string& op, const engine::Variant& arg = {});
     void ShowLowStorageNotice();

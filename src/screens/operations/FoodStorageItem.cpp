@@ -2,6 +2,7 @@
 
 #include "design/GameDesignHolder.h"
 #include "gui/GUIFrameID.h"
+#include "screens/ScreenNotices.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "model/ModelContext.h"
@@ -52,7 +53,7 @@ void FoodStorageItem::Initialize(int32_t foodId, int32_t count, bool unlocked) {
     }
     if (!data) {
         Show(countLine, false);
-        SetText(lb_name, Text(ModelContext::IsFrameOpen(GUIFrameID::FoodFrame) ? "idle" : "none"));
+        SetText(lb_name, Text(ScreenShown(GUIFrameID::FoodFrame) ? "idle" : "none"));
         SetText(lb_count, "");
         return;
     }

@@ -166,14 +166,14 @@ void FoodWrapper::changeType() {
         PaintTab(i, changed->value());
         if (!changed->value()) return;
         openType = i;
-        if (FoodFrame::Instance) FoodFrame::Instance->startPageIndex = i;
+        if (FoodFrame::Instance) FoodFrame::Instance->ShowPage(i);
         DrawPage();
     }
 }
 
 void FoodWrapper::ChangePage(int idx) {
     openType = idx;
-    if (FoodFrame::Instance) FoodFrame::Instance->startPageIndex = idx;
+    if (FoodFrame::Instance) FoodFrame::Instance->ShowPage(idx);
     DrawPage();
 }
 

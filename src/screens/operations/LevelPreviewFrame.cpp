@@ -1,5 +1,6 @@
 #include "screens/operations/LevelPreviewFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
@@ -37,6 +38,35 @@ LevelPreviewFrame::LevelPreviewFrame(int id) : GUIFrame(id) {
     needResBarType = ENeedResBarType::eNotNeed;
     needBlurScene = false;
     Instance = this;
+}
+
+void LevelPreviewFrame::OnChange(const ChangeNotice& n) {
+    switch (n.what) {
+        case Change::RouteOpened:
+        case Change::FoodResearched:
+            if (Instance) Instance->RefreshCompanyLevelPreview();
+            break;
+        case Change::Level: ShowLevelUp(); break;
+        default: break;
+    }
+}
+
+void LevelPreviewFrame::ShowLevelUp() {
+    bUpgrading = true;
+    if (ScreenShown(GUIFrameID::LevelPreviewFrame)) {
+        ResetPage();
+        return;
+    }
+    Game* game = TheGame();
+    GUIFrameMgr* mgr = game ? game->GUIFrameMgr() : nullptr;
+    if (!mgr) return;
+    // In the airport the level screen comes over the lists and settings, which close.
+    if (game->GameStateMgr() && game->GameStateMgr()->ActiveStateId() == GameStateID::ST_BUILDING) {
+        for (int frame :
+             {GUIFrameID::TaskFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::RouteFrame, GUIFrameID::RouteDetailFrame})
+            if (mgr->IsActive(frame)) mgr->DeActive(frame);
+    }
+    mgr->Active(GUIFrameID::LevelPreviewFrame);
 }
 
 LevelPreviewFrame::~LevelPreviewFrame() {

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <string>
 
+struct ChangeNotice;
 class LevelPreviewFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit LevelPreviewFrame(int id = GUIFrameID::LevelPreviewFrame);
     ~LevelPreviewFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::levelPreviewFrame> Instance{};
@@ -34,5 +37,7 @@ public:
     bool bPlayingUpgradeAnim = false;
 
 private:
+    // A level-up: the screen opens on it, or starts again from its first page.
+    static void ShowLevelUp();
     void Handle(const std::string& name, GUIMsg& msg);
 };

@@ -1,5 +1,6 @@
 #include "screens/operations/StaffFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -90,6 +91,19 @@ StaffFrame::StaffFrame(int id) : GUIFrame(id) {
     needBlurScene = false;
     pauseLogicSceneManager = true;
     Instance = this;
+}
+
+void StaffFrame::OnChange(const ChangeNotice& n) {
+    if (n.what == Change::Staff && ScreenShown(GUIFrameID::StaffFrame) && Instance) Instance->RefreshTrain();
+    if (n.what == Change::StaffRecruitAsked) {
+        // Recruiting opens the crew list, out of its choosing mode for the hostess list.
+        if (StaffFrame* staff = Instance) {
+            staff->bSelectMode = false;
+            staff->selectModeCrewType = 2;
+        }
+        Game* game = App::Instance() ? App::Game() : nullptr;
+        if (game && game->GUIFrameMgr()) game->GUIFrameMgr()->Active(GUIFrameID::StaffFrame);
+    }
 }
 
 StaffFrame::~StaffFrame() {
@@ -299,6 +313,7 @@ void StaffFrame::TryGetTrainBook(int32_t kind) {
         needAd = true;
     }
     bargainTrainType = kind;
+    user->ChooseTrainBook(kind);
     if (PairMatchGameFrame::Instance) PairMatchGameFrame::Instance->gameType = kind;
     if (needAd) {
         if (AdsMgr::instance) AdsMgr::instance->TryShowRewardAd("foodStorageGrid");

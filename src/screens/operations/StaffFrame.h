@@ -10,8 +10,11 @@
 #include <string>
 #include <vector>
 
+struct ChangeNotice;
 class StaffFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit StaffFrame(int id = GUIFrameID::StaffFrame);
     ~StaffFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::staffFrame> Instance{};

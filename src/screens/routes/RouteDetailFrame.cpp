@@ -1,5 +1,6 @@
 #include "screens/routes/RouteDetailFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
@@ -77,6 +78,12 @@ RouteDetailFrame::RouteDetailFrame(int id) : GUIFrame(id) {
     needBlurScene = false;
     needResBarType = ENeedResBarType::eNotNeed;
     Instance = this;
+}
+
+void RouteDetailFrame::OnChange(const ChangeNotice& n) {
+    if (n.what != Change::NewRouteAsked) return;
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    if (game && game->GUIFrameMgr()) game->GUIFrameMgr()->Active(GUIFrameID::RouteDetailFrame);
 }
 
 RouteDetailFrame::~RouteDetailFrame() {

@@ -15,8 +15,11 @@ struct PBRoute;
 struct PBFlight;
 struct PBViewEmployee;
 
+struct ChangeNotice;
 class RouteDetailFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit RouteDetailFrame(int id = GUIFrameID::RouteDetailFrame);
     ~RouteDetailFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::routeDetailFrame> Instance{};

@@ -1,5 +1,6 @@
 #include "screens/routes/RouteFrame.h"
 
+#include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/SysUtil.h"
@@ -27,6 +28,16 @@ RouteFrame::RouteFrame(int id) : GUIFrame(id) {
     needBlurScene = false;
     needResBarType = ENeedResBarType::eNotNeed;
     Instance = this;
+}
+
+void RouteFrame::OnChange(const ChangeNotice& n) {
+    if (!Instance || !ScreenShown(GUIFrameID::RouteFrame)) return;
+    switch (n.what) {
+        case Change::PriceRaiseDone: Instance->OnRaisePriceCompleted(); break;
+        case Change::RouteOpened: Instance->Refresh(true); break;
+        case Change::RouteRepaired: Instance->Refresh(false); break;
+        default: break;
+    }
 }
 
 RouteFrame::~RouteFrame() {

@@ -8,8 +8,11 @@
 #include "gui/GUIFrame.h"
 #include "gui/GUIFrameID.h"
 
+struct ChangeNotice;
 class RouteFrame : public GUIFrame {
 public:
+    // What the screen does on the rules' change notices (see ScreenNotices).
+    static void OnChange(const ChangeNotice& n);
     explicit RouteFrame(int id = GUIFrameID::RouteFrame);
     ~RouteFrame() override;
     static constexpr engine::OwnedField<&ScreenInstances::routeFrame> Instance{};
