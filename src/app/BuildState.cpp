@@ -151,7 +151,14 @@ void BuildState::InitCam() {
     p.movingIn = false;
     gc.ActiveCameraAI(CameraAIID::CA_Normal, p);
     gc.UpdateCameraAI(CameraAIID::CA_Normal, p);
-    if (auto* ai = dynamic_cast<NormalCamAI*>(gc.cameraAI)) ai->rotateFlag = 1;
+    if (auto* ai = dynamic_cast<NormalCamAI*>(gc.cameraAI)) {
+        ai->rotateFlag = 1;
+        // The scene's airport may reach beyond the camera's own bound: the player can look at all of it.
+        if (const LevelInfo* scene = LevelInfo::instance; scene && scene->cameraBound.width > 0.0f) {
+            ai->initCamBaseBound = scene->cameraBound;
+            ai->RescaleBound();
+        }
+    }
 }
 
 // The camera of "Main Camera" is bound by InitCam; nothing else keeps it.
