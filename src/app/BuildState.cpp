@@ -131,8 +131,13 @@ engine::Task<void> BuildState::Enter(std::shared_ptr<GameStateParam>) {
 void BuildState::InitCam() {
     MainCamGo = engine::GameObject::FindInScene("Main Camera");
     engine::GameObject* ui = MainCamGo ? MainCamGo->Find("Camera") : nullptr;
-    StartGroundCamera<NormalCamAI, NormalCamAIParam>(MainCamGo, CameraAIID::CA_Normal, {5, 15, 20},
-                                                     ui ? ui->GetComponent<engine::Camera>() : nullptr);
+    auto* ai = StartGroundCamera<NormalCamAI, NormalCamAIParam>(MainCamGo, CameraAIID::CA_Normal, {5, 15, 20},
+                                                                ui ? ui->GetComponent<engine::Camera>() : nullptr);
+    // The scene's airport may reach beyond the camera's own bound: the player can look at all of it.
+    if (const LevelInfo* scene = LevelInfo::instance; ai && scene && scene->cameraBound.width > 0.0f) {
+        ai->initCamBaseBound = scene->cameraBound;
+        ai->RescaleBound();
+    }
 }
 
 // The camera of "Main Camera" is bound by InitCam; nothing else keeps it.

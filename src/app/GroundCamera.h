@@ -17,12 +17,13 @@ struct GroundCameraZoom {
 
 // Binds the camera of `camGo` (and `uiCamera`, which follows its zoom, when given) to the game
 // camera and makes behaviour `aiId`, an `AI` taking a `Param`, the active one, from the camera's
-// own place and clip planes. Nothing happens without the object or a game camera.
+// own place and clip planes; returns that behaviour. Nothing happens without the object or a
+// game camera (nullptr then).
 template <class AI, class Param>
-void StartGroundCamera(engine::GameObject* camGo, int32_t aiId, GroundCameraZoom zoom,
-                       engine::Camera* uiCamera = nullptr) {
+AI* StartGroundCamera(engine::GameObject* camGo, int32_t aiId, GroundCameraZoom zoom,
+                      engine::Camera* uiCamera = nullptr) {
     Game* game = App::Game();
-    if (!camGo || !game || !game->LogicSceneMgr() || !game->LogicSceneMgr()->Camera()) return;
+    if (!camGo || !game || !game->LogicSceneMgr() || !game->LogicSceneMgr()->Camera()) return nullptr;
     GameCamera& gc = *game->LogicSceneMgr()->Camera();
     auto* engineCam = camGo->GetComponent<engine::Camera>();
     gc.SetCamera(engineCam);
@@ -42,5 +43,7 @@ void StartGroundCamera(engine::GameObject* camGo, int32_t aiId, GroundCameraZoom
     p.movingIn = false;
     gc.ActiveCameraAI(aiId, p);
     gc.UpdateCameraAI(aiId, p);
-    if (auto* ai = dynamic_cast<AI*>(gc.cameraAI)) ai->rotateFlag = 1;
+    auto* ai = dynamic_cast<AI*>(gc.cameraAI);
+    if (ai) ai->rotateFlag = 1;
+    return ai;
 }

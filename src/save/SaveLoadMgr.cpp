@@ -12,6 +12,7 @@
 #include "save/SaveSerializer.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -95,10 +96,45 @@ bool WriteInFolder(const std::string& folder, W write) {
 
 // Whether the file already holds exactly `bytes`: a flushed file written again
 // with what it holds would cost a sync to the disk and change nothing.
-bool HoldsAlready(const std::string& path, const std::string& bytes) {
-    if (Fs().FileSize(path) != static_cast<int64_t>(bytes.size())) return false;
+bool HoldsAlready(engine::FileSystem& fs, const std::string& path, const std::string& bytes) {
+    if (fs.FileSize(path) != static_cast<int64_t>(bytes.size())) return false;
     std::string held;
-    return Fs().ReadAll(path, held) && held == bytes;
+    return fs.ReadAll(path, held) && held == bytes;
+}
+bool HoldsAlready(const std::string& path, const std::string& bytes) { return HoldsAlready(Fs(), path, bytes); }
+
+// A flushed file's write as the save worker does it, files alone: the folder was made on
+// the game thread, and is made again here when it went away since. Returns the error text.
+std::string WriteFlushed(engine::FileSystem& fs, const std::string& folder, const std::string& path,
+                         const std::string& bytes) {
+    if (HoldsAlready(fs, path, bytes)) return {};
+    if (fs.WriteAtomic(path, bytes, true)) return {};
+    if (!fs.DirectoryExists(folder) && fs.CreateDirectories(folder) && fs.WriteAtomic(path, bytes, true)) return {};
+    return "cannot write " + path;
+}
+
+// The two backup files, restored together: both new files are written and flushed
+// before either old one is replaced, so a failed write keeps the old pair. A file
+// that holds its new bytes already stays as it is. `inFolder` makes the folder again
+// when a write failed because it went away. Returns the error text.
+std::string WriteBackupPair(engine::FileSystem& fs, const std::string& folder, const std::string& data,
+                            const std::string& dataBytes, const std::string& time, const std::string& timeBytes,
+                            const std::function<bool(const std::function<bool()>&)>& inFolder) {
+    const bool newData = !HoldsAlready(fs, data, dataBytes), newTime = !HoldsAlready(fs, time, timeBytes);
+    if (!newData && !newTime) return {};
+    std::string error;
+    if (!inFolder([&] {
+            return (!newData || (fs.WriteAll(data + ".tmp", dataBytes) && fs.Flush(data + ".tmp"))) &&
+                (!newTime || (fs.WriteAll(time + ".tmp", timeBytes) && fs.Flush(time + ".tmp")));
+        }))
+        error = "cannot write " + folder + " backup files";
+    else if (newData && !fs.Rename(data + ".tmp", data)) error = "cannot replace " + data;
+    else if (newTime && !fs.Rename(time + ".tmp", time)) error = "cannot replace " + time + " after " + data;
+    if (!error.empty()) {
+        fs.Remove(data + ".tmp");
+        fs.Remove(time + ".tmp");
+    }
+    return error;
 }
 
 void NotePlayerEncode(const std::string& bytes) {
@@ -128,6 +164,17 @@ SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, 
         }
         if (encoded) encoded(bytes);
         return [bytes = std::move(bytes), folder, path, flush, report] {
+            if (flush) {
+                // The disk's wait goes to the save worker where the queue lets it.
+                EnsureFolder(folder);
+                auto job = [fs = engine::FileSystem::CurrentShared(), folder, path, bytes] {
+                    return WriteFlushed(*fs, folder, path, bytes);
+                };
+                auto done = [report](const std::string& error) {
+                    if (!error.empty()) report(error);
+                };
+                if (SaveQueue::WriteInBackground(std::move(job), std::move(done))) return true;
+            }
             if (flush && HoldsAlready(path, bytes)) return true;
             if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
             report("cannot write " + path);
@@ -292,36 +339,27 @@ bool SaveLoadMgr::SaveBak() {
     }
     NotePlayerEncode(dataBytes);
     SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
-        // The two files are restored together, so both new files are written and
-        // flushed before either old one is replaced: a failed write keeps the old pair.
-        // A file that holds its new bytes already stays as it is.
-        const bool newData = !HoldsAlready(data, dataBytes), newTime = !HoldsAlready(time, timeBytes);
-        if (!newData && !newTime) return true;
-        bool ok = true;
-        std::string error;
-        if (!WriteInFolder(folder, [&] {
-                return (!newData || (Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp"))) &&
-                    (!newTime || (Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp")));
-            })) {
-            ok = false;
-            error = "cannot write " + folder + " backup files";
-        }
-        if (ok && newData && !Fs().Rename(data + ".tmp", data)) {
-            ok = false;
-            error = "cannot replace " + data;
-        }
-        if (ok && newTime && !Fs().Rename(time + ".tmp", time)) {
-            ok = false;
-            error = "cannot replace " + time + " after " + data;
-        }
-        if (!ok) {
-            Fs().Remove(data + ".tmp");
-            Fs().Remove(time + ".tmp");
+        auto failed = [](const std::string& error) {
             engine::Log::Error("save: backup not written: {}", error);
             RulesHooks::Dialogs().ShowToast("Exception: " + error);
-            return false;
-        }
-        return true;
+        };
+        EnsureFolder(folder);
+        auto job = [fs = engine::FileSystem::CurrentShared(), folder, data, time, dataBytes, timeBytes] {
+            auto inFolder = [&](const std::function<bool()>& w) {
+                return w() || (!fs->DirectoryExists(folder) && fs->CreateDirectories(folder) && w());
+            };
+            return WriteBackupPair(*fs, folder, data, dataBytes, time, timeBytes, inFolder);
+        };
+        auto done = [failed](const std::string& error) {
+            if (!error.empty()) failed(error);
+        };
+        if (SaveQueue::WriteInBackground(std::move(job), std::move(done))) return true;
+        const std::string error =
+            WriteBackupPair(Fs(), folder, data, dataBytes, time, timeBytes,
+                            [&](const std::function<bool()>& w) { return WriteInFolder(folder, w); });
+        if (error.empty()) return true;
+        failed(error);
+        return false;
     };
     return SaveQueue::Request({data, time}, [write = std::move(write)] { return write; });
 }

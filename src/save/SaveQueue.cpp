@@ -2,10 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/fs/FileSystem.h"
 
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
+#include <set>
 
 namespace {
 // A file's last write: when it ended and how long it took, in wall-clock milliseconds.
@@ -47,7 +50,17 @@ struct QueueState {
     // the last frame end's writes took together after they ended. Each file's own
     // wait alone would let five files each spend a fifth of the time writing.
     int64_t quietUntilMs = 0;
+    // The worker of flushed writes, made with the first; the files whose write is on it; and the
+    // file a frame end is writing now, while it may go there.
+    std::unique_ptr<engine::BackgroundWriter> writer;
+    std::set<std::string> onWorker;
+    const std::string* backgroundKey = nullptr;
 };
+
+// Waits for the worker's writes and runs what follows them.
+void FinishBackground(QueueState& q) {
+    if (q.writer) q.writer->Drain();
+}
 
 // The queue of the engine that runs the frames: what waits, the counts and the
 // settings go with that engine. With none current (between runs) there is no
@@ -62,6 +75,7 @@ int64_t NowMs() {
 }
 
 bool Due(const QueueState& q, const Waiting& w, int64_t now) {
+    if (q.onWorker.count(w.key)) return false;
     if (q.minIntervalMs <= 0) return true;
     if (now < q.quietUntilMs) return false;
     const LastWrite& last = *w.last;
@@ -71,6 +85,8 @@ bool Due(const QueueState& q, const Waiting& w, int64_t now) {
 // The earliest wall time at which `Due` holds for `w` (it holds from then on).
 int64_t DueFromMs(const QueueState& q, const Waiting& w) {
     const LastWrite& last = *w.last;
+    // Looked at again when its write on the worker lands.
+    if (q.onWorker.count(w.key)) return std::numeric_limits<int64_t>::max();
     if (q.minIntervalMs <= 0) return std::numeric_limits<int64_t>::min();
     if (!last.written) return q.quietUntilMs;
     return std::max(q.quietUntilMs, last.endMs + std::max(q.minIntervalMs, kWaitPerWriteCost * last.costMs));
@@ -106,6 +122,7 @@ bool SaveQueue::Request(const std::vector<std::string>& paths, Capture capture) 
     const std::string& key = paths.front();
     auto it = std::find_if(q.waiting.begin(), q.waiting.end(), [&](const Waiting& w) { return w.key == key; });
     if (!eng->InFrame()) {
+        FinishBackground(q);
         if (it != q.waiting.end()) q.waiting.erase(it);
         Waiting now{key, std::move(capture), nullptr, &q.lastWrite[key]};
         return RunWrite(now);
@@ -139,8 +156,10 @@ void SaveQueue::OnFrameEnd() {
     auto& q = *found;
     q.scheduledEngine = nullptr;
     q.scheduledFrame = -1;
+    // What landed since: its failure is reported, and its file's waiting state may go next.
+    const bool onWorker = q.writer && q.writer->Complete() > 0;
     const int64_t now = NowMs();
-    if (!q.unlooked && now < q.nextDueMs && !q.waiting.empty()) {
+    if (!q.unlooked && now < q.nextDueMs && (!q.waiting.empty() || onWorker)) {
         ScheduleFrameEnd();
         return;
     }
@@ -158,11 +177,19 @@ void SaveQueue::OnFrameEnd() {
     }
     if (!due.empty()) {
         const int64_t start = NowMs();
-        for (auto& w : due) RunWrite(w);
+        const bool background = q.minIntervalMs <= 0 && engine::FileSystem::Current().ThreadSafe();
+        for (auto& w : due) {
+            q.backgroundKey = background ? &w.key : nullptr;
+            RunWrite(w);
+            q.backgroundKey = nullptr;
+        }
         const int64_t end = NowMs();
         q.quietUntilMs = end + kWaitPerWriteCost * std::max<int64_t>(0, end - start);
     }
-    if (q.waiting.empty()) return;
+    if (q.waiting.empty()) {
+        if (q.writer && q.writer->Pending() > 0) ScheduleFrameEnd();  // to hear from the worker
+        return;
+    }
     // The writes above do not touch what still waits; a request made by one is
     // looked at again (`unlooked`).
     q.nextDueMs = std::numeric_limits<int64_t>::max();
@@ -172,16 +199,40 @@ void SaveQueue::OnFrameEnd() {
 
 void SaveQueue::WriteAllNow() {
     QueueState* found = Q();
-    if (!found || found->waiting.empty()) return;
+    if (!found) return;
+    FinishBackground(*found);
+    if (found->waiting.empty()) return;
     auto& q = *found;
     auto all = std::move(q.waiting);
     q.waiting.clear();
     for (auto& w : all) RunWrite(w);
 }
 
+bool SaveQueue::WriteInBackground(engine::BackgroundWriter::Job job, engine::BackgroundWriter::Done done) {
+    QueueState* found = Q();
+    if (!found) return false;
+    auto& q = *found;
+    if (!q.backgroundKey) {
+        // A write at once comes after every write handed to the worker.
+        FinishBackground(q);
+        return false;
+    }
+    if (!q.writer) q.writer = std::make_unique<engine::BackgroundWriter>();
+    const std::string key = *q.backgroundKey;
+    q.onWorker.insert(key);
+    q.writer->Submit(std::move(job), [&q, key, done = std::move(done)](const std::string& error) {
+        q.onWorker.erase(key);
+        q.unlooked = true;
+        if (done) done(error);
+    });
+    return true;
+}
+
 void SaveQueue::Drop(const std::string& folder) {
     QueueState* q = Q();
     if (!q) return;
+    // A write on the worker could make the folder again after it was cleared.
+    FinishBackground(*q);
     auto& w = q->waiting;
     w.erase(std::remove_if(w.begin(), w.end(),
                            [&](const Waiting& x) { return x.key.compare(0, folder.size(), folder) == 0; }),
@@ -190,7 +241,7 @@ void SaveQueue::Drop(const std::string& folder) {
 
 bool SaveQueue::HasPending() {
     const QueueState* q = Q();
-    return q && !q->waiting.empty();
+    return q && (!q->waiting.empty() || (q->writer && q->writer->Pending() > 0));
 }
 
 void SaveQueue::SetMinIntervalMs(int64_t ms) {
@@ -216,5 +267,8 @@ const std::map<std::string, int64_t>& SaveQueue::Requests() {
 }
 
 void SaveQueue::Reset() {
-    if (QueueState* q = Q()) *q = QueueState{};
+    if (QueueState* q = Q()) {
+        FinishBackground(*q);
+        *q = QueueState{};
+    }
 }

@@ -14,6 +14,17 @@
 // written at once. The queue, its counts and its settings belong to the current
 // engine and go with it; with no engine current a request is written at once,
 // uncounted, and the settings read as their defaults.
+//
+// On the wall clock (a window's play) a frame end does not wait for the disk: the
+// file work of a flushed write (the bytes are taken already) goes to one worker
+// thread, which writes the temporary file, flushes it and renames it into place,
+// in the order asked. A file whose write is on the worker is not written again
+// until that one landed; its latest state waits meanwhile, as on the interval. A
+// failure is reported on the game thread at a later frame end. Whatever reads or
+// removes save files first writes what waits (`WriteAllNow`), and that waits for
+// the worker too.
+#include "engine/fs/BackgroundWriter.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -33,8 +44,13 @@ public:
     // names the request, so a later request for it replaces a waiting one.
     // Returns the write's result when it ran at once, true when it waits.
     static bool Request(const std::vector<std::string>& paths, Capture capture);
-    // Writes every waiting request now.
+    // Writes every waiting request now, after the worker's writes landed.
     static void WriteAllNow();
+    // Called by a write while it runs: hands its file work to the worker and returns true when
+    // this write may go there (a frame end's, on the wall clock, on a file system other threads
+    // may use), `done` to follow on the game thread with the job's error text (empty: written).
+    // Otherwise waits for the worker's writes and returns false: the caller writes at once.
+    static bool WriteInBackground(engine::BackgroundWriter::Job job, engine::BackgroundWriter::Done done);
     // Forgets the waiting requests of files below `folder` (a slot being cleared).
     static void Drop(const std::string& folder);
     static bool HasPending();

@@ -48,6 +48,7 @@ void LevelInfo::UpdateGameWorldTime() {
     const auto passengers = allPassengers;
     for (const auto& h : passengers)
         if (MovingChar* p = h.Get()) p->OnWorldMinute();
+    ParkAirplanes();
 }
 
 void LevelInfo::AddPassengerSpawner(PassengerSpawner* s) {
@@ -210,6 +211,7 @@ void LevelInfo::Clear() {
     allPassengers.clear();
     allCars.clear();
     airPlanes.clear();
+    parkedPlanes.clear();
     bInitialized = false;
     walking_.clear();
     airplanesAtGates.clear();

@@ -11,6 +11,7 @@
 // them, and records each call the model makes into it.
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedField.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 
@@ -152,6 +153,12 @@ public:
     std::vector<engine::Handle<MovingChar>> allPassengers;
     std::vector<engine::Handle<IdleCar>> allCars;
     std::map<int32_t, engine::Handle<engine::GameObject>> airPlanes;
+    // Scenery of the stands: between boardings the aeroplane of a route with a flight still to
+    // board today stands parked at its gate's stand, so a player sees the airport's aeroplanes
+    // all day. None stands where the boarding aeroplane is; the rules never see them. Looked at
+    // every world minute (and when a boarding aeroplane comes).
+    std::map<int32_t, engine::Handle<engine::GameObject>> parkedPlanes;
+    void ParkAirplanes();
     // The take-off run the main screen's banner shows.
     engine::Handle<takeOffAirplaneBehavior> airplaneBvh;
     // The registered facilities, and the one of a design type and level (null when none).
@@ -176,6 +183,9 @@ public:
     engine::Handle<engine::GameObject> mainCam;
     engine::Handle<engine::GameObject> cityGroup;
     engine::Handle<engine::GameObject> camTrans;
+    // The bound of the airport camera's look-at point at reference height (x along world x, y along
+    // world z), when the scene's airport reaches beyond the camera's own; width 0: the camera's own.
+    engine::Rect cameraBound{0.0f, 0.0f, 0.0f, 0.0f};
     engine::Handle<engine::GameObject> pairMatchGameGroup;
     engine::Handle<engine::NavGraphHost> aStarPath;
     engine::Handle<engine::ObjectPool> pool;

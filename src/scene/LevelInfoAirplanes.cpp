@@ -4,6 +4,10 @@
 #include "app/Logger.h"
 #include "design/GameDesignHolder.h"
 #include "design/ObjectLevelConfig.h"
+#include "design/RouteConfig.h"
+#include "model/DataSysUser.h"
+#include "model/PBFlight.h"
+#include "model/UserLookup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -15,6 +19,7 @@
 
 namespace {
 constexpr int32_t kGateStandType = 10005;
+constexpr int32_t kAirplaneType = 12001;
 constexpr int32_t kAirplaneLayer = 6;
 constexpr float kGlideSeconds = 3.0f;
 constexpr float kGlideDistance = 10.0f;
@@ -23,12 +28,62 @@ void SetLayerDeep(engine::GameObject* go, int32_t layer) {
     go->SetLayer(layer);
     for (int32_t i = 0; i < go->childCount(); ++i) SetLayerDeep(go->GetChild(i), layer);
 }
+
+// The aeroplane template of a level row, placed and turned on its gate's stand as that row says.
+engine::GameObject* PlaceAirplane(const ObjectLevelConfig& row, engine::GameObject* stand) {
+    const std::string path = "Prefab/airPlane/" + row.prefabName;
+    auto prefab = engine::TemplateLibrary::Load(path);
+    if (!prefab) {
+        Logger::LogError("prefab " + row.Name() + " " + path + " 没有找到");
+        return nullptr;
+    }
+    engine::GameObject* go = prefab->Instantiate(stand);
+    if (!go) return nullptr;
+    engine::Transform* t = go->transform();
+    t->SetLocalPosition(row.pos);
+    t->SetLocalEulerAngles(row.rot);
+    go->SetName(row.name);
+    SetLayerDeep(go, kAirplaneLayer);
+    return go;
+}
 }  // namespace
 
 engine::GameObject* LevelInfo::FindGateStand(int32_t gateIdx) {
     auto row = GameDesignHolder::Current().GetObjectLevelConfig(kGateStandType, gateIdx);
     if (!row) return nullptr;
     return engine::GameObject::FindInScene("airport/" + row->parentName + "/" + row->name);
+}
+
+void LevelInfo::ParkAirplanes() {
+    if (Counting() || !bInitialized) return;
+    auto user = UserLookup::Current();
+    if (!user || !user->viewUser || !user->viewUser->myCompany) return;
+    const GameDesignHolder& gd = GameDesignHolder::Current();
+    std::map<int32_t, std::shared_ptr<ObjectLevelConfig>> wanted;  // gate, aeroplane row
+    for (const auto& route : user->Company().allRoutes) {
+        // A suspended route's aeroplane stays at its stand, grounded.
+        if (!route) continue;
+        auto cfg = gd.GetRouteConfig(route->type);
+        if (!cfg || airPlanes.count(cfg->gateNumber)) continue;
+        const bool toBoard = std::any_of(route->flights.begin(), route->flights.end(), [](const auto& f) {
+            return f && f->bActivated && f->status < PBFlight::FlightStatus::boarding;
+        });
+        if (!toBoard) continue;
+        if (auto row = gd.GetObjectLevelConfig(kAirplaneType, route->airplaneLevel)) wanted[cfg->gateNumber] = row;
+    }
+    for (auto it = parkedPlanes.begin(); it != parkedPlanes.end();) {
+        engine::GameObject* go = it->second.Get();
+        const auto want = wanted.find(it->first);
+        if (go && want != wanted.end() && go->name() == want->second->name) {
+            wanted.erase(want);
+            ++it;
+            continue;
+        }
+        if (go) engine::GameObject::Destroy(go);
+        it = parkedPlanes.erase(it);
+    }
+    for (const auto& [gate, row] : wanted)
+        if (engine::GameObject* go = PlaceAirplane(*row, FindGateStand(gate))) parkedPlanes[gate] = go;
 }
 
 void LevelInfo::CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t gateIdx, bool bMove2Gate) {
@@ -39,19 +94,14 @@ void LevelInfo::CreateAirplane(const ObjectLevelConfig* airPlaneLvCfg, int32_t g
         airplanesAtGates.push_back(gateIdx);
         return;
     }
-    const std::string path = "Prefab/airPlane/" + airPlaneLvCfg->prefabName;
-    auto prefab = engine::TemplateLibrary::Load(path);
-    if (!prefab) {
-        Logger::LogError("prefab " + airPlaneLvCfg->Name() + " " + path + " 没有找到");
-        return;
-    }
-    engine::GameObject* go = prefab->Instantiate(FindGateStand(gateIdx));
+    engine::GameObject* go = PlaceAirplane(*airPlaneLvCfg, FindGateStand(gateIdx));
     if (!go) return;
+    // The parked aeroplane makes way for the one that comes to board.
+    if (auto parked = parkedPlanes.find(gateIdx); parked != parkedPlanes.end()) {
+        if (engine::GameObject* p = parked->second.Get()) engine::GameObject::Destroy(p);
+        parkedPlanes.erase(parked);
+    }
     engine::Transform* t = go->transform();
-    t->SetLocalPosition(airPlaneLvCfg->pos);
-    t->SetLocalEulerAngles(airPlaneLvCfg->rot);
-    go->SetName(airPlaneLvCfg->name);
-    SetLayerDeep(go, kAirplaneLayer);
     if (bMove2Gate) {
         const engine::Vector3 gatePos = t->position();
         t->SetPosition(gatePos - t->forward() * kGlideDistance);

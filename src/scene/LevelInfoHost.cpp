@@ -67,6 +67,7 @@ void LevelInfoHost::ReadProps(const engine::PropertyBag& p) {
     mainLight_ = p.GetObject("mainLight");
     pairMatch_ = p.GetObject("pairMatchGameGroup");
     glow_ = p.GetBool("glowEffect", false);
+    cameraBound_ = p.GetRect("cameraBound", cameraBound_);
     runwayGroup_ = p.GetObject("runwayGroup");
     landingGroup_ = p.GetObject("landingGroup");
     if (p.Has("runwayPathIn")) runwayPathIn_ = p.Get<engine::PathCreator>("runwayPathIn");
@@ -85,6 +86,7 @@ void LevelInfoHost::Awake() {
     info->aStarPath = graph_;
     info->pool = pool_;
     info->camTrans = camTrans_;
+    info->cameraBound = cameraBound_;
     info->mainLight = mainLight_;
     if (auto* light = mainLight_.Get()) info->lightRotate = light->GetComponent<AutoRotate>();
     info->pairMatchGameGroup = pairMatch_;

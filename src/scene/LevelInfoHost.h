@@ -37,6 +37,7 @@ private:
     engine::Handle<takeOffAirplaneBehavior> airplaneBvh_;
     std::vector<std::string> runwayAirplanes_, landingAirplanes_;
     bool glow_ = false;
+    engine::Rect cameraBound_{0.0f, 0.0f, 0.0f, 0.0f};
     ColliderTap facilityTap_;
 };
 

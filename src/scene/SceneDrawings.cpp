@@ -172,8 +172,10 @@ void DescribeStars(const engine::GameObject* go, SceneDrawing& d) {
     d.glow = Color(1.0f, 0.9f, 0.4f, 0.6f);
 }
 
+// An aeroplane's template starts with its fuselage and its wings. Asked of every object each
+// frame, so it looks at those two children alone, not through a crowd's thousand.
 bool IsAeroplane(const engine::GameObject* go) {
-    return go->Find("fuselage") != nullptr && go->Find("wings") != nullptr;
+    return go->childCount() >= 2 && go->GetChild(0)->name() == "fuselage" && go->GetChild(1)->name() == "wings";
 }
 
 void DescribeAeroplane(const engine::GameObject* go, SceneDrawing& d) {
@@ -182,7 +184,8 @@ void DescribeAeroplane(const engine::GameObject* go, SceneDrawing& d) {
     d.kind = SceneDrawing::Kind::Ground;
     d.raised = true;
     d.centre = t->position();
-    d.size = engine::Vector3(10.0f, 1.0f, 9.0f) * std::fabs(t->lossyScale().x);
+    // Its wings span a little less than the stands' pitch, so neighbours at their stands do not overlap.
+    d.size = engine::Vector3(5.6f, 1.0f, 5.04f) * std::fabs(t->lossyScale().x);
     d.yaw = glm::degrees(std::atan2(f.x, f.z));
     d.picture = "scene/airplane";
     d.look.fill = Color(0.96f, 0.96f, 0.97f);

@@ -675,3 +675,34 @@ TEST_F(ContentCheck, EveryAirportSignOfTheShippedSceneHasEveryLanguage) {
         EXPECT_FALSE(u->tw.empty()) << k << " has no Traditional Chinese text";
     }
 }
+
+// A player drags the airport camera to every zone of the shipped terminal: at the airport's widest
+// bound (the highest camera, where the bound is scaled least: by 1.9325 about its centre) the look-at
+// point reaches far enough that a 9:16 window at the middle zoom (15 units half-high) shows each
+// zone's left and right ends.
+TEST_F(ContentCheck, TheAirportCameraReachesEveryZoneOfTheShippedTerminal) {
+    std::ifstream file(std::filesystem::path(AIRLINE_CONTENT_DIR) / "Scenes" / "main.json");
+    ASSERT_TRUE(file) << "the shipped scene is missing";
+    const Json scene = Json::parse(file, nullptr, false);
+    ASSERT_FALSE(scene.is_discarded());
+    Json bound, terminal;
+    for (const Json& node : scene.at("children")) {
+        if (node.value("name", "") == "terminal") terminal = node;
+        if (node.value("name", "") == "LevelInfo")
+            for (const Json& c : node.value("components", Json::array()))
+                if (c.value("type", "") == "LevelInfo") bound = c.at("props").value("cameraBound", Json());
+    }
+    ASSERT_TRUE(bound.is_array() && bound.size() == 4) << "the scene sets no camera bound";
+    const float k = 1.9325f, halfWidth = 15.0f * 9.0f / 16.0f;
+    const float centre = bound[0].get<float>() + bound[2].get<float>() / 2.0f, half = k * bound[2].get<float>() / 2.0f;
+    int zones = 0;
+    for (const Json& part : terminal.at("children")) {
+        const std::string name = part.value("name", "");
+        if (name.rfind("zone_", 0) != 0) continue;
+        ++zones;
+        const float x = part.at("pos")[0].get<float>(), w = part.at("scale")[0].get<float>();
+        EXPECT_GE(x - w / 2.0f, centre - half - halfWidth) << name << " at " << x << ": its left end is out of reach";
+        EXPECT_LE(x + w / 2.0f, centre + half + halfWidth) << name << " at " << x << ": its right end is out of reach";
+    }
+    EXPECT_GE(zones, 4);
+}

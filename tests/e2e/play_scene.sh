@@ -5,9 +5,10 @@
 # a headless run plays the morning up to the first flights, ending about now, so
 # that the window, on the wall clock, opens on an airport with more than a hundred
 # walkers and is shot at the default zoom (airport.png): the terminal's floor and zones,
-# the stands, walkers smaller than the desks. Then, on a new game, the
-# world button opens the map and the window is shot with the marker of every open
-# city in view (map.png). Each picture is checked for what a player must see in it.
+# the stands with the route's aeroplane parked at its stand, walkers smaller than the
+# desks. Then, on a new game, the world button opens the map and the window is shot with
+# the marker of every open city in view (map.png). Each picture is checked for what a
+# player must see in it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 airline="$1"
@@ -54,13 +55,15 @@ JSON
     || fail "airline play failed in the airport" airport.log
 walkers="$(python3 -c "import json; print(json.load(open('airport.r.json'))['passengers'])")"
 [ "$walkers" -gt 100 ] || fail "only $walkers walkers in the airport" airport.r.json
-# What the scene's last picture held: the terminal's floor with its zones marked, the stands, and
-# walkers drawn smaller than the check-in desks they queue at (yet six pixels tall).
+# What the scene's last picture held: the terminal's floor with its zones marked, the stands with
+# the route's aeroplane parked on one, and walkers drawn smaller than the check-in desks they queue
+# at (yet six pixels tall).
 python3 - airport.r.json <<'PY' || fail "the airport is not drawn to be read at a glance" airport.r.json
 import json, sys
 drawn = json.load(open(sys.argv[1]))["scene_drawn"]
 pictures, figures = drawn["pictures"], drawn["figures"]
-for name in ("scene/floor", "scene/zone_checkin", "scene/zone_security", "scene/zone_gates", "scene/stand"):
+for name in ("scene/floor", "scene/zone_checkin", "scene/zone_security", "scene/zone_gates", "scene/stand",
+             "scene/airplane"):
     assert pictures.get(name, {}).get("count", 0) >= 1, (name, sorted(pictures))
 assert figures["count"] > 100, figures
 # The largest figure (a walker or the crew on a stand) is shorter than the desk is wide and less than half as wide.

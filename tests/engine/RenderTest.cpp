@@ -430,6 +430,50 @@ TEST_F(SceneRendererTest, DescribedObjectsAreDrawnAsTheGameSaysMarkersOverTheGro
 
 namespace {
 // Every picture decodes to its asked size, its top half red and its bottom half blue.
+TEST_F(SceneRendererTest, AFloorWiderThanTheWindowShowsItsTextInTheWindowAndAFigureStandsForItsWholeObject) {
+    UIRoot::SetScreenSize(100, 100);
+    // Looking straight down: 10 pixels a unit, world x to the right and world z up the screen.
+    AddTemplate("Scenes/Wide", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 10, 0], "euler": [90, 0, 0],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "zone", "pos": [12, 0, 0]},
+        {"name": "walker", "pos": [-3, 0, -3], "children": [{"name": "badge"}]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Wide"), nullptr);
+    Frames(1);
+    LookTable looks;
+    BlockGlyphSource glyphs;
+    SceneRenderer scene(looks, &glyphs);
+    scene.describe = [](const GameObject* go, SceneDrawing& d) {
+        d.centre = go->transform()->position();
+        if (go->name() == "zone") {
+            // x -3..27: its middle lies far beyond the window's right edge.
+            d.size = Vector3(30, 0, 4);
+            d.look.fill = kRed;
+            d.caption = "AB";
+        } else if (go->name() == "walker") {
+            d.kind = SceneDrawing::Kind::Figure;
+            d.size = Vector3(0.4f, 1.0f, 0.4f);
+            d.look.fill = kBlue;
+        } else if (go->name() == "badge") {
+            d.kind = SceneDrawing::Kind::Marker;
+            d.size = Vector3(1, 0, 1);
+            d.look.fill = kBlue;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    Canvas cv(100, 100);
+    scene.Draw(cv);
+    int white = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 20; x < 100; ++x) white += cv.Pixel(x, y) == 0xffffffffu;
+    EXPECT_GT(white, 10) << "the zone's text is not in the window";
+    for (const SceneRenderer::Drawn& d : scene.drawn())
+        EXPECT_NE(d.object, GameObject::FindInScene("walker/badge")) << "drawn under a figure";
+}
+
 class HalvesDecoder : public PictureDecoder {
 public:
     std::optional<Picture> Decode(const std::string&, const std::string&, int32_t w, int32_t h) override {

@@ -23,15 +23,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <functional>
 #include <map>
+#include <mutex>
 #include "support/SourcePaths.h"
 
 namespace {
 
 const std::string kSlot = "/d/res/guest/u1/save/World0/";
 
-// Counts the files renamed into place: one per write that reached the disk.
+// Counts the files renamed into place: one per write that reached the disk. With
+// `threadSafe` it stands for a disk the save worker may use, whose flushes the test can
+// hold: the worker waits inside one until the test lets it go (so the test touches the
+// files only while the worker waits there or has finished).
 class CountingFs : public engine::MemoryFileSystem {
 public:
     bool Rename(const std::string& from, const std::string& to) override {
@@ -40,8 +45,37 @@ public:
         if (onRename) onRename();
         return ok;
     }
+    bool Flush(const std::string& path) override {
+        std::unique_lock lock(gate);
+        ++flushesBegun;
+        moved.notify_all();
+        moved.wait(lock, [this] { return !holdFlushes; });
+        return MemoryFileSystem::Flush(path);
+    }
+    bool ThreadSafe() const override { return threadSafe; }
+    void HoldFlushes(bool hold) {
+        std::lock_guard lock(gate);
+        holdFlushes = hold;
+        moved.notify_all();
+    }
+    // Waits until `n` flushes have begun.
+    void AwaitFlushes(int n) {
+        std::unique_lock lock(gate);
+        moved.wait(lock, [&] { return flushesBegun >= n; });
+    }
+    int FlushesBegun() {
+        std::lock_guard lock(gate);
+        return flushesBegun;
+    }
     std::map<std::string, int> renamed;
     std::function<void()> onRename;  // a slow disk moves the wall clock on
+    bool threadSafe = false;
+
+private:
+    std::mutex gate;
+    std::condition_variable moved;
+    bool holdFlushes = false;
+    int flushesBegun = 0;
 };
 
 // Runs what the test gives it in its Update, as a screen or the model would.
@@ -312,4 +346,35 @@ TEST_F(SaveQueueTest, WaitingSavesNeitherReviveAClearedSlotNorHideFromALoad) {
     eng->Step();
     EXPECT_FALSE(fs->Exists(kSlot + "myData.sav"));
     EXPECT_FALSE(fs->Exists(kSlot + "myTime.sav"));
+}
+
+TEST_F(SaveQueueTest, OnTheWallClockAFrameEndLeavesTheFlushToTheWorkerAndTheOldFileWholeUntilItLands) {
+    fs->threadSafe = true;
+    FrameSaving(30);
+    SaveLoadMgr::WritePendingSaves();
+    ASSERT_EQ(CashOnDisk(), 30);
+    fs->HoldFlushes(true);
+    FrameSaving(31);  // returns while the disk holds the flush
+    fs->AwaitFlushes(2);
+    EXPECT_EQ(CashOnDisk(), 30) << "the new file is renamed in only once flushed";
+    // Later frames do not write the file again while its write is on the worker: its latest state waits.
+    FrameSaving(32);
+    FrameSaving(33);
+    EXPECT_EQ(fs->FlushesBegun(), 2);
+    EXPECT_TRUE(SaveQueue::HasPending());
+    fs->HoldFlushes(false);
+    // What reads the files first writes what waits, after the worker's writes.
+    SaveLoadMgr::WritePendingSaves();
+    EXPECT_EQ(CashOnDisk(), 33);
+    EXPECT_EQ(Writes(), 3);
+    EXPECT_FALSE(SaveQueue::HasPending());
+
+    // A failed write on the worker is told on the game thread, with its toast, and the old file stays.
+    fs->faults.failRenames = true;
+    FrameSaving(34);
+    SaveLoadMgr::WritePendingSaves();
+    const auto toasts = UITestUtil::Toasts();
+    EXPECT_TRUE(std::any_of(toasts.begin(), toasts.end(), [](const auto& t) { return t.find("Exception: ") == 0; }));
+    fs->faults.failRenames = false;
+    EXPECT_EQ(CashOnDisk(), 33);
 }

@@ -8,6 +8,7 @@
 #include "design/GuideDetailConf.h"
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
+#include "design/RouteConfig.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/PBPassengerInfo.h"
 #include "model/PBPassengers.h"
@@ -18,6 +19,7 @@
 #include "scene/IdleCar.h"
 #include "scene/IdleCarSpawner.h"
 #include "scene/PassengerSpawner.h"
+#include "scene/SceneDrawings.h"
 #include "scene/ShopObj.h"
 #include "scene/ToiletObj.h"
 
@@ -26,6 +28,7 @@
 #include "engine/ui/TemplateLibrary.h"
 
 #include <algorithm>
+#include <functional>
 
 using FT = passengerProcessorObj;
 using Need = MovingChar::CharacterNeed;
@@ -366,6 +369,61 @@ TEST_F(PassengerTest, LevelInfoParksTheAeroplaneUnderItsGateStandByTheRowsRawNam
     Frames(200);
     EXPECT_TRUE(scene->airPlanes.empty());
     scene->DestroyAirPlane(2, true);  // an empty gate: nothing
+}
+
+TEST_F(PassengerTest, AnAeroplaneStandsParkedAtItsStandWhileItsRouteHasAFlightStillToBoard) {
+    const auto& gd = GameDesignHolder::Current();
+    const int32_t gate = gd.GetRouteConfig(route->type)->gateNumber;
+    auto standRow = gd.GetObjectLevelConfig(10005, gate);
+    auto planeRow = gd.GetObjectLevelConfig(12001, route->airplaneLevel);
+    ASSERT_TRUE(standRow && planeRow);
+    auto* airport = engine::GameObject::Create("airport");
+    auto* stands =
+        engine::GameObject::Create("Stand", engine::GameObject::Create("Gate" + std::to_string(gate), airport));
+    auto* stand = engine::GameObject::Create(standRow->name, stands);
+    auto parked = [&]() -> engine::GameObject* {
+        auto it = scene->parkedPlanes.find(gate);
+        return it == scene->parkedPlanes.end() ? nullptr : it->second.Get();
+    };
+    // The flight checks in: its aeroplane stands on the stand, as the row places it, and is drawn as an aeroplane.
+    Minutes(1);
+    ASSERT_NE(parked(), nullptr);
+    EXPECT_EQ(parked()->transform()->parent(), stand->transform());
+    EXPECT_NEAR(glm::length(parked()->transform()->localPosition() - planeRow->pos), 0.0f, 1e-4f);
+    EXPECT_EQ(parked()->layer(), 6);
+    engine::SceneDrawing look;
+    ASSERT_TRUE(SceneDrawings::Describe(parked(), look));
+    EXPECT_EQ(look.picture, "scene/airplane");
+    EXPECT_TRUE(scene->airPlanes.empty() && scene->airplanesAtGates.empty()) << "scenery: the rules see none";
+
+    // Each state of the day: whether one stands parked at the next world minute.
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool parked;
+    };
+    const Case cases[] = {
+        {"boarding: the rules' aeroplane comes and the parked one makes way",
+         [&] {
+             flight->status = PBFlight::FlightStatus::boarding;
+             scene->CreateAirplane(planeRow.get(), gate, true);
+         },
+         false},
+        {"gone to take off, nothing else to board today",
+         [&] {
+             scene->DestroyAirPlane(gate, true);
+             flight->status = PBFlight::FlightStatus::takeoff;
+         },
+         false},
+        {"the next flight is ready", [&] { flight->status = PBFlight::FlightStatus::ready; }, true},
+        {"a flight not activated", [&] { flight->bActivated = false; }, false},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        Minutes(1);
+        EXPECT_EQ(parked() != nullptr, c.parked) << c.what;
+        EXPECT_LE(stand->childCount(), 1) << c.what << ": one aeroplane on the stand at most";
+    }
 }
 
 TEST_F(PassengerTest, IdleCarArrivesAtEveryGameSpeed) {

@@ -37,6 +37,7 @@ std::string Normal(const std::string& p) {
 FileSystem::FileSystem() { id_ = ++runtime.fileSystemIds; }
 
 FileSystem& FileSystem::Current() { return *CurrentPtr(); }
+std::shared_ptr<FileSystem> FileSystem::CurrentShared() { return CurrentPtr(); }
 void FileSystem::SetCurrent(std::shared_ptr<FileSystem> fs) {
     CurrentPtr() = fs ? std::move(fs) : std::make_shared<DiskFileSystem>();
 }

@@ -46,8 +46,14 @@ public:
     // the caller says in its own words what was damaged.
     std::string MoveAside(const std::string& path);
 
+    // Whether another thread may use it while the game's goes on (the disk's: each call is the
+    // kernel's own); a memory file system is the game thread's alone.
+    virtual bool ThreadSafe() const { return false; }
+
     // The file system the game uses; a disk file system unless a test replaces it.
     static FileSystem& Current();
+    // The same, shared: work handed to another thread keeps it alive.
+    static std::shared_ptr<FileSystem> CurrentShared();
     static void SetCurrent(std::shared_ptr<FileSystem> fs);
 
 private:
@@ -68,6 +74,7 @@ public:
     bool Copy(const std::string& from, const std::string& to) override;
     std::vector<std::string> List(const std::string& dir) const override;
     bool Flush(const std::string& path) override;
+    bool ThreadSafe() const override { return true; }
 };
 
 // Files in memory, with fault injection for the tests of saves and folder moves.

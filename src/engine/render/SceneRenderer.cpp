@@ -105,6 +105,8 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
         if (describe(go, d)) {
             const PixelRect rect = Project(cam, d, canvasHeight);
             const bool drawChildren = d.drawChildren;
+            // A figure stands for its whole object (a walker and its bones): nothing under it is looked at.
+            const bool whole = d.kind == SceneDrawing::Kind::Figure && !drawChildren;
             if (!rect.empty()) {
                 const int32_t tier = d.kind == SceneDrawing::Kind::Marker ? 2
                     : d.kind == SceneDrawing::Kind::Ground && !d.raised   ? 0
@@ -122,6 +124,7 @@ void SceneRenderer::Collect(const Camera& cam, GameObject* go, int32_t canvasHei
                 }
                 out.push_back(std::move(item));
             }
+            if (whole) return;
             for (int32_t i = 0; i < go->childCount(); ++i)
                 Collect(cam, go->GetChild(i), canvasHeight, out, !drawChildren);
             return;
@@ -366,19 +369,32 @@ bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
             if (end > at) lines.push_back(d.caption.substr(at, end - at));
             at = end + 1;
         }
+        // A floor's text (a zone's name, a facility's) lies on the part of it in the window: a
+        // zone wider than the window keeps its name in view, not at its middle beyond the edge.
+        int32_t left = r.x, right = textRight, top = r.y;
+        if (!marker) {
+            left = std::max(left, all.x);
+            right = std::min(right, all.x + all.w);
+            top = std::max(top, all.y);
+        }
         // The text shrinks to fit beside the icon or across the floor; past the least size it
         // runs over the edges whole rather than be cut.
         int32_t size = marker ? std::clamp(r.h / 2, kMinText, kMaxText) : std::clamp(r.h / 4, kMinText, 20);
-        for (const std::string& line : lines) size = FitSize(line, size, textRight - r.x - (marker ? 8 : 4));
+        for (const std::string& line : lines) size = FitSize(line, size, right - left - (marker ? 8 : 4));
         const int32_t step = size + 3;
         const int32_t rows = static_cast<int32_t>(lines.size());
         int32_t cy =
-            marker ? r.y + r.h / 2 - (d.progress >= 0.0f ? r.h / 10 : 0) - (rows - 1) * step / 2 : r.y + size / 2 + 2;
+            marker ? r.y + r.h / 2 - (d.progress >= 0.0f ? r.h / 10 : 0) - (rows - 1) * step / 2 : top + size / 2 + 2;
         // On a picture the text gets a dark strip of its own, so it reads over any part of it.
         const Color strip(0.05f, 0.07f, 0.12f, 0.6f);
         for (const std::string& line : lines) {
-            DrawText(canvas, line, size, (r.x + textRight) / 2, cy, d.captionColor, !marker, nullptr,
-                     pictured ? &strip : nullptr);
+            int32_t cx = (left + right) / 2;
+            if (!marker && glyphs_) {
+                // Whole inside the window's part of the floor where it fits there.
+                const int32_t half = TextMask(line, size).width / 2 + std::max(2, size / 5);
+                if (right - left >= 2 * half) cx = std::clamp(cx, left + half, right - half);
+            }
+            DrawText(canvas, line, size, cx, cy, d.captionColor, !marker, nullptr, pictured ? &strip : nullptr);
             cy += step;
         }
     }
@@ -395,6 +411,11 @@ bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
 
 bool SceneRenderer::DrawItem(Canvas& canvas, Item& i, float light) {
     const PixelRect all = canvas.bounds();
+    // Nothing of an object well outside the window shows (a badge or a text over its edge
+    // reaches this far at most): its picture is neither decoded nor laid.
+    constexpr int32_t kReach = 64;
+    if (i.rect.Intersect({all.x - kReach, all.y - kReach, all.w + 2 * kReach, all.h + 2 * kReach}).empty())
+        return false;
     Drawn* shown = nullptr;
     if (!i.rect.Intersect(all).empty()) {
         drawn_.push_back({i.object,

@@ -28,7 +28,8 @@ struct SceneDrawing {
     enum class Kind {
         // A top-down picture over a rectangle on the ground (a facility, an aeroplane, the map).
         Ground,
-        // A standing figure (a walker), at least `minPixels` tall on screen.
+        // A standing figure (a walker), at least `minPixels` tall on screen; it stands for its
+        // whole object, so nothing under it is drawn unless `drawChildren` says so.
         Figure,
         // A label board facing the screen over everything else (a city marker).
         Marker,

@@ -146,7 +146,8 @@ public:
     float autoZoomDest = 0.0f;
     float autoZoomSrc = 0.0f;
     engine::Vector3 autoMoveSrc{0.0f};
-    const engine::Rect initCamBaseBound;
+    // The bound at reference height; a scene whose airport reaches beyond it sets its own.
+    engine::Rect initCamBaseBound;
 
 protected:
     // The record of the behaviour's own kind, or null.
