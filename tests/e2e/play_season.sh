@@ -38,6 +38,9 @@ def both_shifts(n, options=True):
 def cheer_route(n):
     return open_route(n) + cheer(12003) + cheer(12004) + close_route()
 
+def raise_route(n, shift=0):
+    return open_route(n) + cheer(12003, "btn_salary", shift) + cheer(12004, "btn_salary", shift) + close_route()
+
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {
     3: open_route(1) + flights([2]) + close_route(),
@@ -63,9 +66,9 @@ plan = {
     30: upgrade_item(1, 12002) + upgrade_item(2, 12002),
     32: upgrade_item(3, 12002) + upgrade_item(4, 12002),
     34: open_route(3) + flights([2, 3]) + close_route(),
-    36: open_route(4) + flights([2, 3]) + close_route() + build("item_16001_lv_2"),
+    36: open_route(4) + flights([2, 3]) + close_route() + build("item_16001_lv_2", up=True),
     38: ask_route(),
-    43: route_done(up=True) + crew_and_flights(6) + seats(6),
+    43: route_done() + crew_and_flights(6) + seats(6),
     44: upgrade_item(6, 12006) + open_route(6) + flights([2]) + close_route(),
     45: cheer_route(4) + cheer_route(5),
     50: upgrade_item(1, 12006) + upgrade_item(2, 12006),
@@ -74,7 +77,17 @@ plan = {
     70: upgrade_item(5, 12006) + upgrade_item(6, 12006),
     72: build("item_10006_lv_2", up=True),
     75: build("item_10009_lv_2"),
+    # At level 6 the cash goes on the airport: the third advert board, the restrooms, the shops.
+    78: build("item_16001_lv_3") + build("item_10009_lv_3"),
+    82: build("item_10010_lv_1") + build("item_10012_lv_1") + build("item_10012_lv_2"),
+    86: build("item_10011_lv_1") + build("item_10011_lv_2") + build("item_10013_lv_1"),
 }
+# Wage raises for the crews that tire most, as cash allows: each fills the crew member's mood.
+# (route, shift); nobody is raised past the top wage.
+raises = {27: [(4, 0)], 33: [(1, 0), (2, 0)], 40: [(5, 0), (3, 0)], 47: [(4, 0), (2, 1)], 55: [(1, 1)],
+          60: [(5, 0), (6, 0)], 67: [(4, 0), (2, 1)], 76: [(1, 1)], 80: [(5, 0), (6, 0)]}
+for day, crews in raises.items():
+    plan[day] = plan.get(day, []) + sum((raise_route(n, shift) for n, shift in crews), [])
 late = {1: new_route(True) + help_money()}
 steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
 for day in range(1, 91):
