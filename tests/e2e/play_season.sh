@@ -38,6 +38,22 @@ def both_shifts(n, options=True):
 def cheer_route(n):
     return open_route(n) + cheer(12003) + cheer(12004) + close_route()
 
+def open_route_list():
+    return idle() + [{"tap": f"{main}/mf_routeBtn"},
+                     {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
+                     {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
+def cheer_advert():
+    # The main screen's cheer-up advert, offered while a crew member's mood is low (the main
+    # screen looks when it comes back, here from the route list): every crew member's mood
+    # comes back in full.
+    ok = 'UI Root/adv2RecoverFatigueDlg(Clone)/bg/btnConfirm'
+    btn = 'UI Root/mainUI(Clone)/rightBtnGroup/btn_promotionByAdv'
+    return open_route_list() + [{"wait": {"widget": btn, "max_frames": 600}}, {"tap": btn},
+                     {"wait": {"widget": ok, "max_frames": 120}}, {"wait": {"frames": 30}}, {"tap": ok},
+                     {"wait": {"widget": npc, "max_frames": 1200}}, {"wait": {"frames": 30}}, {"tap": npc},
+                     {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}}]
+
 def raise_route(n, shift=0):
     return open_route(n) + cheer(12003, "btn_salary", shift) + cheer(12004, "btn_salary", shift) + close_route()
 
@@ -88,6 +104,9 @@ raises = {27: [(4, 0)], 33: [(1, 0), (2, 0)], 40: [(5, 0), (3, 0)], 47: [(4, 0),
           60: [(5, 0), (6, 0)], 67: [(4, 0), (2, 1)], 76: [(1, 1)], 80: [(5, 0), (6, 0)]}
 for day, crews in raises.items():
     plan[day] = plan.get(day, []) + sum((raise_route(n, shift) for n, shift in crews), [])
+# Two of the session's three cheer-up adverts, on days a crew member is worn out.
+for day in (65, 87):
+    plan[day] = plan.get(day, []) + cheer_advert()
 late = {1: new_route(True) + help_money()}
 steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
 for day in range(1, 91):
