@@ -10,6 +10,7 @@
 # cash, debt, worth, level, take-offs, cancellations, crew moods) is printed.
 set -euo pipefail
 airline="$1"
+lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
 work="$(mktemp -d)"
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
@@ -29,17 +30,14 @@ PY
 "$airline" run --data-dir "$work/a" --guide on --script play.json --start-time 2024-03-01T08:00:00Z --seed 11 \
     --report a.json > a.log 2>&1 || fail "the run failed" a.log
 
-python3 - a.json "$days" <<'PY' || fail "the idle company does not run down as it should" a.log
+python3 - a.json "$days" "$lib" <<'PY' || fail "the idle company does not run down as it should" a.log
 import json, sys
+sys.dont_write_bytecode = True  # nothing written beside the scripts
+sys.path.insert(0, sys.argv[3])
+from reports import day_snapshots
 a = json.load(open(sys.argv[1]))
 days = int(sys.argv[2])
-problems = []
-if "script_error" in a:
-    problems.append(f"the script stopped: {a['script_error']}")
-snaps = [a["snapshots"].get(f"day{d}") for d in range(1, days + 1)]
-if any(s is None for s in snaps):
-    problems.append("the idle days were not played to their end")
-    snaps = [s for s in snaps if s]
+snaps, problems = day_snapshots(a, days, "the idle weeks")
 print(f"{'day':>3} {'cash':>6} {'debt':>6} {'worth':>6} {'level':>5} {'take-offs':>9} {'cancelled':>9} "
       f"{'moods (min/avg)':>15}")
 flown = 0
