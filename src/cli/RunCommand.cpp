@@ -388,6 +388,23 @@ void CompanyReport(nlohmann::ordered_json& r) {
     r["income"] = {{"ticket", ticket},           {"shop", shop},     {"adv", adv},
                    {"offline", offline},         {"invest", invest}, {"others", others},
                    {"paying_passengers", paying}};
+    // The wages and fuel the day changes could not take from the cash.
+    r["debt"] = company ? company->debt : 0;
+    // The last whole game day's books: its incomes, and the wages and fuel its day change paid.
+    {
+        nlohmann::ordered_json day = {{"income", 0}, {"wage", 0}, {"fuel", 0}, {"spent", 0}, {"profit", 0}};
+        if (view && view->dailyInfos.size() > 1 && view->dailyInfos[1]) {
+            const DailyInfo& d = *view->dailyInfos[1];
+            day["income"] = int64_t{d.income_ticket} + d.income_adv + d.income_shop + d.income_offline +
+                d.income_others + d.income_invest;
+            day["wage"] = d.cost_wage;
+            day["fuel"] = d.cost_fuel;
+            day["spent"] =
+                int64_t{d.cost_construction} + d.cost_newRoute + d.cost_routeUpgrade + d.cost_invest + d.cost_others;
+            day["profit"] = d.Profit();
+        }
+        r["last_day"] = day;
+    }
     // The airport objects the company owns, and the built facilities the scene has registered.
     int64_t owned = 0;
     if (company)

@@ -487,6 +487,8 @@ void passengerProcessorObj::OnClick() {
     Game* g = App::Instance() ? App::Game() : nullptr;
     NewbieGuideMgr* guide = g ? g->NewbieGuideMgr() : nullptr;
     if (!guide || !guide->IsDoingGuide() || guide->CurrentNewbieGuideGid != kFacilityTapGuide) return;
+    // A tap the facility refuses opens no detail, so it must not pass the step that teaches it.
+    if (ClickRefused()) return;
     DoClick();
     guide->CheckNewBieGuide(gameObject()->name());
 }

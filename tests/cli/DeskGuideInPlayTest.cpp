@@ -16,6 +16,7 @@
 #include "model/DataSysUser.h"
 #include "model/PBViewUser.h"
 #include "model/ModelAccess.h"
+#include "scene/passengerProcessorObj.h"
 #include "screens/main/MainUIFrame.h"
 
 #include "engine/core/GameObject.h"
@@ -56,6 +57,8 @@ public:
             return;
         }
         if (guide->CurrentNewbieGuideGid == kDeskGuide && guide->ActiveIndex == 1 && !walker) PlaceWalker();
+        if (refuseFirstTap && !refusedTapTried && guide->CurrentNewbieGuideGid == kDeskGuide && guide->ActiveIndex == 1)
+            TapWhileAButtonResponds(*g, *guide);
         if (guide->CurrentNewbieGuideGid == kDeskGuide && guide->ActiveIndex >= 2) passedDeskStep = true;
         if (g->GUIFrameMgr()->IsOpen(GUIFrameID::ObjDetailFrame)) detailOpened = true;
         Clock* clock = App::TimeClock();
@@ -86,6 +89,19 @@ public:
         walkerFirst = engine::Physics::Raycast(cam->ScreenPointToRay(engine::Vector3(at.x, at.y, 0.0f)), hit) &&
             hit.collider && hit.collider->gameObject() == walker;
     }
+    // The desk's own click in the frame a screen's button was pressed: the desk refuses it.
+    void TapWhileAButtonResponds(Game& g, NewbieGuideMgr& guide) {
+        engine::GameObject* go = engine::GameObject::FindInScene("objName_1000101");
+        passengerProcessorObj* desk = go ? go->GetComponent<passengerProcessorObj>() : nullptr;
+        if (!desk) return;
+        refusedTapTried = true;
+        g.GUIFrameMgr()->IsRespondingButtonClick(true);
+        desk->OnClick();
+        g.GUIFrameMgr()->IsRespondingButtonClick(false);
+        passedOnRefusedTap = guide.ActiveIndex != 1;
+        detailOnRefusedTap = g.GUIFrameMgr()->IsOpen(GUIFrameID::ObjDetailFrame);
+    }
+    bool refuseFirstTap = false, refusedTapTried = false, passedOnRefusedTap = false, detailOnRefusedTap = false;
     bool done = false, started = false, passedDeskStep = false, detailOpened = false, walkerFirst = false;
     bool pausedAtEnd = true;
     int32_t startedGuide = 0;
@@ -95,7 +111,10 @@ public:
 
 }  // namespace
 
-TEST(DeskGuideInPlayTest, ATapOnDeskOnePassesItsStepThroughAQueueAndTheClockMovesOn) {
+namespace {
+
+// The level-4 fixture played until the desk guide is done (or the frames run out).
+void PlayDeskGuide(DeskGuideFrontEnd& front) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("airline-desk-guide-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -105,7 +124,6 @@ TEST(DeskGuideInPlayTest, ATapOnDeskOnePassesItsStepThroughAQueueAndTheClockMove
         std::ofstream script(dir / "play.json");
         script << R"([{"guide": "follow"}, {"wait": {"guide_done": 51010, "max_frames": 20000}}])";
     }
-    DeskGuideFrontEnd front;
     RunOptions o;
     o.dataDir = (dir / "data").string();
     o.startTime = "2024-03-20T08:00:00Z";
@@ -116,6 +134,13 @@ TEST(DeskGuideInPlayTest, ATapOnDeskOnePassesItsStepThroughAQueueAndTheClockMove
     o.framesGiven = true;
     RunGame(o, &front);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+TEST(DeskGuideInPlayTest, ATapOnDeskOnePassesItsStepThroughAQueueAndTheClockMovesOn) {
+    DeskGuideFrontEnd front;
+    PlayDeskGuide(front);
     EXPECT_TRUE(front.started) << "the airport's main screen never opened";
     EXPECT_EQ(front.startedGuide, kDeskGuide);
     EXPECT_TRUE(front.walkerFirst) << "the walker does not stand between the camera and the desk";
@@ -124,4 +149,18 @@ TEST(DeskGuideInPlayTest, ATapOnDeskOnePassesItsStepThroughAQueueAndTheClockMove
     EXPECT_GE(front.doneAtMinute, 0) << "the chapter was not finished";
     EXPECT_TRUE(front.done) << "the world clock stood still after the chapter";
     EXPECT_FALSE(front.pausedAtEnd);
+}
+
+// A tap the desk refuses (a screen's button answered in the same frame) leaves the step waiting:
+// the player's next tap passes it and the chapter ends as before.
+TEST(DeskGuideInPlayTest, ARefusedTapOnTheDeskDoesNotPassItsStep) {
+    DeskGuideFrontEnd front;
+    front.refuseFirstTap = true;
+    PlayDeskGuide(front);
+    ASSERT_TRUE(front.refusedTapTried) << "the desk guide never waited for its tap";
+    EXPECT_FALSE(front.detailOnRefusedTap);
+    EXPECT_FALSE(front.passedOnRefusedTap) << "a refused tap passed the step";
+    EXPECT_TRUE(front.passedDeskStep);
+    EXPECT_TRUE(front.detailOpened);
+    EXPECT_TRUE(front.done) << "the chapter did not end with the clock running";
 }

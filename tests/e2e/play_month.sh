@@ -78,16 +78,10 @@ python3 - a.json b.json "$lib" <<'PY' || fail "the month does not hold together"
 import json, sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[3])
-from reports import second_run_problems
+from reports import day_snapshots, second_run_problems
 a, b = (json.load(open(p)) for p in sys.argv[1:3])
 
-problems = []
-if "script_error" in a:
-    problems.append(f"the script stopped: {a['script_error']}")
-days = [a["snapshots"].get(f"day{d}") for d in range(1, 31)]
-if any(s is None for s in days):
-    problems.append("the month was not played to its end")
-    days = [s for s in days if s]
+days, problems = day_snapshots(a, 30, "the month")
 print(f"{'day':>3} {'cash':>8} {'level':>5} {'take-offs':>9} {'cancelled':>9} {'guides':>6}")
 flown = 0
 for d, s in enumerate(days, 1):

@@ -38,6 +38,25 @@ def both_shifts(n, options=True):
 def cheer_route(n):
     return open_route(n) + cheer(12003) + cheer(12004) + close_route()
 
+def open_route_list():
+    return idle() + [{"tap": f"{main}/mf_routeBtn"},
+                     {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
+                     {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
+def cheer_advert():
+    # The main screen's cheer-up advert, offered while a crew member's mood is low (the main
+    # screen looks when it comes back, here from the route list): every crew member's mood
+    # comes back in full.
+    ok = 'UI Root/adv2RecoverFatigueDlg(Clone)/bg/btnConfirm'
+    btn = 'UI Root/mainUI(Clone)/rightBtnGroup/btn_promotionByAdv'
+    return open_route_list() + [{"wait": {"widget": btn, "max_frames": 600}}, {"tap": btn},
+                     {"wait": {"widget": ok, "max_frames": 120}}, {"wait": {"frames": 30}}, {"tap": ok},
+                     {"wait": {"widget": npc, "max_frames": 1200}}, {"wait": {"frames": 30}}, {"tap": npc},
+                     {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}}]
+
+def raise_route(n, shift=0):
+    return open_route(n) + cheer(12003, "btn_salary", shift) + cheer(12004, "btn_salary", shift) + close_route()
+
 # The errands of each day, done from 05:10 (minute 0 is day 1 03:30).
 plan = {
     3: open_route(1) + flights([2]) + close_route(),
@@ -63,9 +82,9 @@ plan = {
     30: upgrade_item(1, 12002) + upgrade_item(2, 12002),
     32: upgrade_item(3, 12002) + upgrade_item(4, 12002),
     34: open_route(3) + flights([2, 3]) + close_route(),
-    36: open_route(4) + flights([2, 3]) + close_route() + build("item_16001_lv_2"),
+    36: open_route(4) + flights([2, 3]) + close_route() + build("item_16001_lv_2", up=True),
     38: ask_route(),
-    43: route_done(up=True) + crew_and_flights(6) + seats(6),
+    43: route_done() + crew_and_flights(6) + seats(6),
     44: upgrade_item(6, 12006) + open_route(6) + flights([2]) + close_route(),
     45: cheer_route(4) + cheer_route(5),
     50: upgrade_item(1, 12006) + upgrade_item(2, 12006),
@@ -74,7 +93,20 @@ plan = {
     70: upgrade_item(5, 12006) + upgrade_item(6, 12006),
     72: build("item_10006_lv_2", up=True),
     75: build("item_10009_lv_2"),
+    # At level 6 the cash goes on the airport: the third advert board, the restrooms, the shops.
+    78: build("item_16001_lv_3") + build("item_10009_lv_3"),
+    82: build("item_10010_lv_1") + build("item_10012_lv_1") + build("item_10012_lv_2"),
+    86: build("item_10011_lv_1") + build("item_10011_lv_2") + build("item_10013_lv_1"),
 }
+# Wage raises for the crews that tire most, as cash allows: each fills the crew member's mood.
+# (route, shift); nobody is raised past the top wage.
+raises = {27: [(4, 0)], 33: [(1, 0), (2, 0)], 40: [(5, 0), (3, 0)], 47: [(4, 0), (2, 1)], 55: [(1, 1)],
+          60: [(5, 0), (6, 0)], 67: [(4, 0), (2, 1)], 76: [(1, 1)], 80: [(5, 0), (6, 0)]}
+for day, crews in raises.items():
+    plan[day] = plan.get(day, []) + sum((raise_route(n, shift) for n, shift in crews), [])
+# Two of the session's three cheer-up adverts, on days a crew member is worn out.
+for day in (65, 87):
+    plan[day] = plan.get(day, []) + cheer_advert()
 late = {1: new_route(True) + help_money()}
 steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
 for day in range(1, 91):
@@ -100,16 +132,10 @@ python3 - a.json b.json "$lib" <<'PY' || fail "the season does not hold together
 import json, sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[3])
-from reports import second_run_problems
+from reports import day_snapshots, second_run_problems
 a, b = (json.load(open(p)) for p in sys.argv[1:3])
 
-problems = []
-if "script_error" in a:
-    problems.append(f"the script stopped: {a['script_error']}")
-days = [a["snapshots"].get(f"day{d}") for d in range(1, 91)]
-if any(s is None for s in days):
-    problems.append("the season was not played to its end")
-    days = [s for s in days if s]
+days, problems = day_snapshots(a, 90, "the season")
 print(f"{'day':>3} {'cash':>8} {'level':>5} {'routes':>6} {'flights':>7} {'cancelled':>9} "
       f"{'moods (min/avg)':>15} {'guides':>6}  standards")
 flown = 0

@@ -27,7 +27,7 @@ cat > play.json <<JSON
  },
  {
   "wait": {
-   "game_minutes": 1440,
+   "game_minutes": 1200,
    "max_frames": 100000
   }
  },
@@ -225,11 +225,12 @@ JSON
     --report r.json > run.log 2>&1 || fail "the script failed" r.json
 has r.json '"script_steps_done":46' || fail "not every step was done" r.json
 has r.json '"state":7' || fail "the run did not end on the world map" r.json
-# A new game's 100 cash grows with a day of flights until the 2000 of the second route are there.
-[ "$(snap r.json earned cash)" -ge 2000 ] || fail "a day did not earn the route's price" r.json
+# A new game's 100 cash grows with a day of flights (to 23:30, before the night's wages and fuel)
+# until the 500 of the second route are there.
+[ "$(snap r.json earned cash)" -ge 500 ] || fail "a day did not earn the route's price" r.json
 [ "$(snap r.json earned new_route)" = 0 ] || fail "a negotiation before the tap" r.json
 [ "$(snap r.json negotiating new_route)" = 20002 ] || fail "the negotiation did not start" r.json
-[ $(( $(snap r.json earned cash) - $(snap r.json negotiating cash) )) = 2000 ] || fail "the negotiation did not cost 2000" r.json
+[ $(( $(snap r.json earned cash) - $(snap r.json negotiating cash) )) = 500 ] || fail "the negotiation did not cost 500" r.json
 [ "$(route r.json negotiating 20002 id)" = - ] || fail "the route opened before its time" r.json
 # After the negotiation's ten minutes the route is the company's, with its five flights.
 [ "$(snap r.json route_done new_route)" = 0 ] || fail "the negotiation did not end" r.json

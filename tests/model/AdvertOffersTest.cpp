@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         ProgressTestApp::SetUp();
         EnterState(5);
-        // 3600 a day offline once its flights fly: 1200 for a money advert.
+        // 1800 a day offline once its flights fly: 600 for a money advert.
         for (auto& f : AddRoute(20001)->flights) f->bActivated = true;
         ClearRecords();
     }
@@ -36,7 +36,7 @@ TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
     for (const auto& c : cases) {
         c.open();
         ASSERT_EQ(Shown(c.kind), 1) << c.kind;
-        if (std::string(c.kind) == "adv2CoinDlg") { EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "1200"); }
+        if (std::string(c.kind) == "adv2CoinDlg") { EXPECT_EQ(UITestUtil::DialogText(c.kind, "bg/coin"), "600"); }
         EXPECT_FALSE(UITestUtil::DialogText(c.kind).empty()) << c.kind;
         EXPECT_FALSE(UITestUtil::DialogText(c.kind, "bg/btnConfirm/Label").empty()) << c.kind;
         // The player takes the offer once an advert has loaded: the dialog closes and its advert is asked for.
@@ -48,7 +48,7 @@ TEST_F(AdvertOffersTest, DialogSizesAndTheirAdverts) {
     EXPECT_EQ(u.viewUser->timesLeftForAdv2SaveTimeCard, 2);  // used as the dialog opens
     company().cash = 0;
     u.OnAdv2CoinCompleted();
-    EXPECT_EQ(company().Cash(), 1200);
+    EXPECT_EQ(company().Cash(), 600);
     EXPECT_EQ(u.viewUser->lastRewardAd4MoneyPlayTick, App::TimeClock()->Now().Ticks());
 }
 
@@ -56,9 +56,9 @@ TEST_F(AdvertOffersTest, ManaForCashPricesTenManaPerAdvertOfCash) {
     user().viewUser->mana = 100;
     company().cash = 0;
     user().ShowMana2CoinDlg(2000);
-    EXPECT_EQ(user().NotEnoughCoin_mana(), 17);  // ceil(2000 / 1200 x 10)
+    EXPECT_EQ(user().NotEnoughCoin_mana(), 34);  // ceil(2000 / 600 x 10)
     user().OnConfirmMana2Coin();
-    EXPECT_EQ(user().viewUser->mana, 83);
+    EXPECT_EQ(user().viewUser->mana, 66);
     EXPECT_EQ(company().Cash(), 2000);
 }
 

@@ -139,7 +139,7 @@ TEST_F(FlightDayTest, EightOClockFlightWalksItsTimeline) {
     EXPECT_EQ(f->passengerOnBoard, 20);
     EXPECT_EQ(f->totalTakeOffCount, 1);
     EXPECT_EQ(f->totalPassengerCount, 20);
-    EXPECT_EQ(Route().fuelCost, 10);  // one finished flight of a level-1 aeroplane
+    EXPECT_EQ(Route().fuelCost, 90);  // one finished flight of a level-1 aeroplane
     EXPECT_EQ(Route().pilot->curMood, 19);
     EXPECT_EQ(scene.CountCalls("SpawnPassenger"), 1);
     EXPECT_EQ(scene.CountCalls("CreateAirplane"), 1);
@@ -262,7 +262,7 @@ TEST_F(FlightDayTest, BetweenMidnightAndOneEveryFlightCountsAsBeforeTakeOff) {
     const int mood = Route().pilot->curMood;
     RunTo(1, 0);  // the day change resets it; it never reached done
     EXPECT_EQ(clock().world_totalDays, 2);
-    EXPECT_EQ(Route().lastDayFuelCost, 10);  // only the 08:00 flight finished
+    EXPECT_EQ(Route().lastDayFuelCost, 90);  // only the 08:00 flight finished
     EXPECT_EQ(late->status, FS::ready);
     EXPECT_EQ(Route().pilot->curMood, mood);
 }
@@ -289,8 +289,8 @@ TEST_F(FlightDayTest, FlightSwitchedOnAfterTakeOffTimeIsPlacedByItsLastTakeOff) 
 TEST_F(FlightDayTest, NewRouteOwnsItsFlightsSwitchedOffWithConsecutiveIds) {
     OneFlightCompany(8);
     company().lastFlightId = 7;
-    user().AddNewRoute(20002);  // 2000 cash, 600 s
-    EXPECT_EQ(company().Cash(), 98000);
+    user().AddNewRoute(20002);  // 500 cash, 600 s
+    EXPECT_EQ(company().Cash(), 99500);
     EXPECT_FALSE(user().GetRoute(20002));
     for (int i = 0; i < 2 * 599; ++i) Frame();
     EXPECT_FALSE(user().GetRoute(20002));
@@ -316,7 +316,7 @@ TEST_F(FlightDayTest, NewRouteOwnsItsFlightsSwitchedOffWithConsecutiveIds) {
     EXPECT_EQ(user().GetNewFlightPreview(Route())->id, 14);
 }
 
-// The mid-game company: 7 employees whose wages total 1670, debt 300,
+// The mid-game company: 7 employees whose wages total 3220, debt 300,
 // one pending crew move, routes without fuel use yet.
 class DayChangeTest : public FlightDayTest {
 protected:
@@ -339,8 +339,8 @@ protected:
 };
 
 TEST_F(DayChangeTest, WagesEqualToCashArePaidAndFuelBecomesDebt) {
-    company().SetCash(1670);
-    ASSERT_EQ(company().TotalSalary(), 1670);
+    company().SetCash(3220);
+    ASSERT_EQ(company().TotalSalary(), 3220);
     const auto infos = user().viewUser->dailyInfos.size();
     DayChange();
     EXPECT_EQ(company().Cash(), 0);
@@ -354,20 +354,20 @@ TEST_F(DayChangeTest, WagesEqualToCashArePaidAndFuelBecomesDebt) {
 TEST_F(DayChangeTest, AFuelBillPastThe32BitRangeIsChargedSaturatedNotWrapped) {
     company().allRoutes[0]->fuelCost = 50000;
     user().viewUser->dailyInfos[0]->fuelPrice = 50000;  // 2.5e9 would wrap to a negative bill
-    company().SetCash(1670 + int64_t{3000000000});
+    company().SetCash(3220 + int64_t{3000000000});
     DayChange();
     EXPECT_EQ(company().Cash(), int64_t{3000000000} - INT32_MAX - 300);  // fuel, then the debt
     EXPECT_EQ(company().debt, 0);
 }
 
 TEST_F(DayChangeTest, CashOneBelowTheWageBillStopsTheDayChange) {
-    company().SetCash(1669);
+    company().SetCash(3219);
     const auto infos = user().viewUser->dailyInfos.size();
     auto duty = company().allRoutes[0]->CurrentPilot();
     const int mood = duty->curMood;
     const int idleMood = company().allEmployees[0]->curMood;
     DayChange();
-    EXPECT_EQ(company().Cash(), 1669);
+    EXPECT_EQ(company().Cash(), 3219);
     EXPECT_EQ(company().debt, 300);
     EXPECT_EQ(company().crewChangeInfo.size(), 1u);
     EXPECT_EQ(user().viewUser->dailyInfos.size(), infos);

@@ -12,8 +12,11 @@ protected:
     void SetUp() override {
         ProgressTestApp::SetUp();
         EnterState(5);
-        // 60 passengers x 60: 3600 a day, 30 cash a real minute, once its flights fly.
-        for (auto& f : AddRoute(20001)->flights) f->bActivated = true;
+        // The home route's 60 passengers at 30 + 30 (the sixth aeroplane's add-on): 3600 a day,
+        // 30 cash a real minute, once its flights fly.
+        auto route = AddRoute(20001);
+        route->airplaneLevel = 6;
+        for (auto& f : route->flights) f->bActivated = true;
         ASSERT_EQ(user().OfflineIncome4RealTimeMinute(), 30);
         ClearRecords();
     }
@@ -23,7 +26,7 @@ protected:
         for (int i = 0; i < perMinute / 30; ++i) {
             auto r = PBRoute::New();
             r->type = 20001;
-            r->airplaneLevel = 1;
+            r->airplaneLevel = 6;
             // Seats for the whole day's passengers: the offline income counts what can fly.
             for (int k = 0; k < 3; ++k) {
                 auto f = PBFlight::New();

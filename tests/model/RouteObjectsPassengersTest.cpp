@@ -119,10 +119,10 @@ TEST_F(RouteEconomyTest, HotnessEndsAcrossAMonthEnd) {
 
 TEST_F(RouteEconomyTest, FuelWithThePilotsSaving) {
     auto r = AddRoute(20001);
-    r->airplaneLevel = 2;  // 13 a flight
-    EXPECT_EQ(r->FuelCostPerFlight(), 13);
-    r->AssignPilot(Hire(11002), 0);  // saves 10 %
-    EXPECT_EQ(r->FuelCostPerFlight(), 11);
+    r->airplaneLevel = 2;  // 117 a flight
+    EXPECT_EQ(r->FuelCostPerFlight(), 117);
+    r->AssignPilot(Hire(11002), 0);  // saves 10 %: 105.3, truncated
+    EXPECT_EQ(r->FuelCostPerFlight(), 105);
     r->airplaneLevel = 9;
     EXPECT_EQ(r->FuelCostPerFlight(), 0);
 }

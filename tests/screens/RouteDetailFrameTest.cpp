@@ -322,14 +322,14 @@ TEST_F(RouteDetail, EffectLinesFollowTheEffectsOfTheReferenceRow) {
         int32_t effectType2 = 0, effectType3 = 0;  // set on the reference row when above 0
     };
     // The seats' level 1 to 2: service 5 + 5, ticket price 0 + 3; the aeroplane's: seats 20 + 10,
-    // ticket price 0 + 5, fuel 10 + 3; the entertainment's first row alone: service 5, ticket price 2.
+    // ticket price 0 + 5, fuel 90 + 27; the entertainment's first row alone: service 5, ticket price 2.
     const Case cases[] = {
         {12001,
          1,
          "threeEffectGroup",
          {{"lb_selected_upgrade_effect1_3effects", up("20", "10", "chairCount")},
           {"lb_selected_upgrade_effect2_3effects", up("0", "5", "ticketPrice")},
-          {"lb_selected_upgrade_effect3", up("10", "3", "fuelCost")}}},
+          {"lb_selected_upgrade_effect3", up("90", "27", "fuelCost")}}},
         {12002,
          1,
          "twoEffectGroup",

@@ -114,13 +114,16 @@ def mail():
                      {"tap": f"{m}/content/btn_close"}, {"wait": {"closed": "MailFrame"}},
                      {"wait": {"open": "MainUIFrame", "max_frames": 300}}]
 
-def cheer(slot):
-    # Two diamonds bring a tired crew member's stamina back (the staff detail's bonus).
+def cheer(slot, button="btn_bonus", shift=None):
+    # Two diamonds bring a tired crew member's stamina back (the staff detail's bonus); a wage
+    # raise ("btn_salary") does too, for 100 a day more.
     sd = 'UI Root/staffDetailUI(Clone)'
     ok = 'UI Root/commonDlg(Clone)/bg/btnConfirm'
-    return [{"tap": f"{rd}/rd_item{slot}"}, {"wait": {"frames": 10}}, {"tap": f"{rd}/detailGroup1/rd_staffDetailBtn"},
-            {"wait": {"widget": f"{sd}/commonBtnGroup/btn_bonus", "max_frames": 120}},
-            {"tap": f"{sd}/commonBtnGroup/btn_bonus"}, {"wait": {"widget": ok, "max_frames": 60}},
+    tab = [] if shift is None else [{"tap": f"{rd}/detailGroup1/crewTabs/rd_tab{shift}"}, {"wait": {"frames": 10}}]
+    return [{"tap": f"{rd}/rd_item{slot}"}, {"wait": {"frames": 10}}] + tab + [
+            {"tap": f"{rd}/detailGroup1/rd_staffDetailBtn"},
+            {"wait": {"widget": f"{sd}/commonBtnGroup/{button}", "max_frames": 120}},
+            {"tap": f"{sd}/commonBtnGroup/{button}"}, {"wait": {"widget": ok, "max_frames": 60}},
             {"wait": {"frames": 30}}, {"tap": ok}, {"wait": {"frames": 40}},
             {"wait": {"widget": npc, "max_frames": 60}}, {"wait": {"frames": 30}}, {"tap": npc},
             {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}},

@@ -1,5 +1,6 @@
-"""Comparing two reports of `airline run` that should be the same: the same seed, start time and
-script give the same report apart from the figures of the machine (wall time, disk writes)."""
+"""Reading the reports of `airline run`: the daily snapshots of a script, and comparing two reports
+that should be the same: the same seed, start time and script give the same report apart from the
+figures of the machine (wall time, disk writes)."""
 import json
 
 MACHINE_KEYS = ("wall_seconds", "disk_writes")
@@ -32,3 +33,14 @@ def second_run_problems(a, b, most=20):
         return []
     keys = [k for k in dict.fromkeys([*a, *b]) if k not in MACHINE_KEYS and strip(a.get(k)) != strip(b.get(k))]
     return [f"the second run's report differs in {keys}"] + list(differences(strip(a), strip(b)))[:most]
+
+
+def day_snapshots(report, days, what):
+    # The snapshots "day1" to "dayN" that the report holds, and what went wrong on the way there.
+    problems = []
+    if "script_error" in report:
+        problems.append(f"the script stopped: {report['script_error']}")
+    snaps = [report["snapshots"].get(f"day{d}") for d in range(1, days + 1)]
+    if any(s is None for s in snaps):
+        problems.append(f"{what} was not played to its end")
+    return [s for s in snaps if s], problems
