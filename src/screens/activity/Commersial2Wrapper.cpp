@@ -12,6 +12,8 @@
 #include "gui/QuickIntMsgItem.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/CommersialInfo.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
@@ -303,10 +305,12 @@ void Commersial2Wrapper::TryResetBoard() {
 }
 
 void Commersial2Wrapper::ResetGameBoard() {
-    auto user = UserLookup::Current();
+    auto user = CurrentUserDataSys();
     if (!user) return;
-    PBViewUser& u = *user->viewUser;
-    Commersial2Frame::RefreshCardInfos(u.commersialType2CardBoard, u.commersialType2CardBoardStatus);
+    const PBViewUser& u = *user->viewUser;
+    engine::IntArray board = u.commersialType2CardBoard, status = u.commersialType2CardBoardStatus;
+    Commersial2Frame::RefreshCardInfos(board, status);
+    user->DealCommersial2Board(board, status);
     for (size_t i = 0; i < cards.size() && i < u.commersialType2CardBoard.size(); ++i)
         if (BingoItem* c = cards[i].Get()) {
             c->CancelInvoke("Flip");

@@ -667,15 +667,8 @@ void RouteDetailWrapper::OfferCrewIdxChange(int32_t shift, int32_t type) {
 void RouteDetailWrapper::ConfirmCrewIdxChange() {
     auto route = Route();
     if (!route || !crewIdxChange_ve) return;
-    auto& first = crewIdxChange_type == 12003 ? route->pilot : route->hostress;
-    auto& second = crewIdxChange_type == 12003 ? route->pilot2 : route->hostress2;
-    if (crewIdxChange_newIdx == 2) {
-        first = nullptr;
-        second = crewIdxChange_ve;
-    } else {
-        second = nullptr;
-        first = crewIdxChange_ve;
-    }
+    if (auto user = CurrentUserDataSys())
+        user->MoveCrewToShift(*route, crewIdxChange_type, crewIdxChange_newIdx, crewIdxChange_ve);
     SaveLoadMgr::SaveUserData(0);
     RefreshSelectedCrew();
 }
