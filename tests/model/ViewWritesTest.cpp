@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,13 +18,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -63,7 +54,7 @@ std::set<std::string, std::less<>> SavedFields(const fs::path& model) {
         const std::string name = e.path().filename().string();
         const bool record = name.rfind("PB", 0) == 0 || name == "GameTime.h" || name == "DailyInfo.h";
         if (e.path().extension() != ".h" || !record) continue;
-        const std::string text = ReadFile(e.path());
+        const std::string text = testpaths::ReadText(e.path());
         const size_t body = text.find("void Fields(");
         if (body == std::string::npos) continue;
         for (size_t at = text.find("a(\"", body); at != std::string::npos; at = text.find("a(\"", at + 1)) {
@@ -176,7 +167,7 @@ std::vector<Write> WritesIn(const fs::path& root, const std::set<std::string, st
         for (const auto& e : fs::recursive_directory_iterator(root / layer)) {
             const auto ext = e.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
-            const std::string s = Code(ReadFile(e.path()));
+            const std::string s = Code(testpaths::ReadText(e.path()));
             for (size_t i = 0; i < s.size(); ++i) {
                 size_t name;
                 if (s[i] == '.') name = i + 1;

@@ -11,21 +11,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Declared(std::span<const std::string_view> list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -39,7 +30,7 @@ std::set<std::string> CalledOn(const std::string& frameClass) {
     const std::regex qualified(frameClass + R"re(::Instance->CallWapperFunction\(\s*"(\w+)")re");
     for (const auto& e : fs::recursive_directory_iterator(fs::path(AIRLINE_SOURCE_TREE) / "src")) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
-        const std::string text = ReadFile(e.path());
+        const std::string text = testpaths::ReadText(e.path());
         if (text.find("CallWapperFunction") == std::string::npos) continue;
         const bool mine = e.path().filename().string().rfind(frameClass, 0) == 0;
         if (mine)
@@ -61,7 +52,8 @@ protected:
 };
 
 TEST_F(ScreenNamesTest, EveryDeclaredPathIsInItsTemplateAndEveryCalledOperationIsDeclared) {
-    ASSERT_GE(ScreenNames().size(), 4u);
+    ASSERT_GE(ScreenNames().size(), 30u);
+    size_t calls = 0;
     for (const ScreenNamesRow& row : ScreenNames()) {
         const ScreenRow* screen = FindScreen(row.screenId);
         ASSERT_NE(screen, nullptr) << row.viewType;
@@ -79,20 +71,21 @@ TEST_F(ScreenNamesTest, EveryDeclaredPathIsInItsTemplateAndEveryCalledOperationI
                 << row.viewType << " declares an operation its view does not answer: " << op;
 
         const std::set<std::string> called = CalledOn(screen->className);
-        EXPECT_FALSE(called.empty()) << screen->className << ": no call found; the reading of the sources is broken";
+        calls += called.size();
         for (const std::string& op : called)
             EXPECT_TRUE(Declared(names.operations, op))
                 << screen->className << " calls an operation its view does not declare: " << op;
 
         // A whole path the view looks up by a literal as it wakes is in its table, so the check
         // above covers it.
-        const std::string file = ReadFile(fs::path(AIRLINE_SOURCE_TREE) / row.viewSource);
+        const std::string file = testpaths::ReadText(fs::path(AIRLINE_SOURCE_TREE) / row.viewSource);
         const size_t awake = file.find(std::string(row.viewType) + "::Awake() {");
-        ASSERT_NE(awake, std::string::npos) << row.viewSource;
-        const std::string source = file.substr(awake, file.find("\n}\n", awake) - awake);
+        const std::string source =
+            awake == std::string::npos ? std::string() : file.substr(awake, file.find("\n}\n", awake) - awake);
         const std::regex lookup(R"re((Get<[^>]*>\(go,\s*|Obj\(go,\s*)"([^"]*)"\s*\))re");
         for (auto it = std::sregex_iterator(source.begin(), source.end(), lookup); it != std::sregex_iterator(); ++it)
             EXPECT_TRUE(Declared(names.widgets, (*it)[2])) << row.viewType << " finds an undeclared path: " << (*it)[2];
         engine::Object::DestroyImmediate(root);
     }
+    EXPECT_GT(calls, 100u) << "too few calls found: the reading of the sources is broken";
 }

@@ -58,6 +58,36 @@ std::string Text(const std::string& key) { return StringResMgr::Current().GetMut
 Commersial2Frame* Frame() { return Commersial2Frame::Instance; }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCommersial2WrapperOperations[] = {
+    "RefreshPage",
+    "ResetPage",
+    "ShowTaskGroup",
+    "ShowGame",
+    "ShowReward",
+    "RefreshTicket",
+    "RefreshTasks",
+    "RefreshRewards",
+    "SetLotteryPackPrice",
+    "RefreshGameBoard",
+    "InitAddonRewards",
+    "RefreshAddonRewards",
+    "TryResetBoard",
+    "ResetGameBoard",
+    "PendingResetBoardDone",
+    "HidePeopleDetail",
+    "ShowPeopleDetail",
+    "ChangePage",
+    "FlipCard",
+    "ShowRowEffect",
+    "ShowColEffect",
+    "ShowGetTicketVfx",
+    "InitLocalizationLabels",
+};
+}  // namespace
+const ViewNames Commersial2Wrapper::kNames{kCommersial2WrapperOperations, {}};
+
 Commersial2Wrapper::Commersial2Wrapper() {
     auto op = [this](const char* name, void (Commersial2Wrapper::*f)()) {
         ExposeOperation(name, [this, f](const engine::Variant&) { (this->*f)(); });

@@ -35,6 +35,16 @@ void ShowPicture(engine::UISprite* s, int32_t id) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kBargainFrameWrapperOperations[] = {
+    "Init",
+    "CheckButtonClick",
+    "Check",
+};
+}  // namespace
+const ViewNames BargainFrameWrapper::kNames{kBargainFrameWrapperOperations, {}};
+
 BargainFrameWrapper::BargainFrameWrapper() {
     ExposeOperation("Init", [this](const engine::Variant& v) { Init(v.AsInt()); });
     ExposeOperation("CheckButtonClick", [this](const engine::Variant&) { CheckButtonClick(); });

@@ -81,6 +81,38 @@ void ShowObj(const engine::Handle<engine::GameObject>& h, bool show) {
 engine::Color Colour(const GameConfig::RGBA& c) { return engine::Color{c.r, c.g, c.b, c.a}; }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kRouteDetailWrapperOperations[] = {
+    "Init",
+    "SelectChild",
+    "OnChildUpgraded",
+    "HideFreeUpgradeBtn",
+    "RefreshTicketPrice",
+    "RefreshFlight",
+    "OnCashChange",
+    "ShowItemDetail",
+    "HideItemDetail",
+    "ShowExplain",
+    "ShowAdjustsFlight",
+    "RefreshAdjustFlightStrings",
+    "RefreshNoCrewWarning",
+    "SwitchCrewTab",
+    "RefreshSelectedCrew",
+    "RefreshSelectedFood",
+    "ShowCrew2Choose",
+    "HideCrew2Choose",
+    "ShowFoodStorage2Choose",
+    "HideFoodStorage2Choose",
+    "RefreshFoodStorage",
+    "ShowRecruitOption",
+    "ShowRecruitProgress",
+    "CloseRecruit",
+    "RefreshRecruitPrice",
+};
+}  // namespace
+const ViewNames RouteDetailWrapper::kNames{kRouteDetailWrapperOperations, {}};
+
 RouteDetailWrapper::RouteDetailWrapper() {
     auto op = [this](const char* name, auto f) { ExposeOperation(name, [f](const engine::Variant& v) { f(v); }); };
     op("Init", [this](const engine::Variant&) { Init(); });
