@@ -5,6 +5,14 @@
 
 #include "engine/ui/PropertyBag.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCircleScreenClipWrapperOperations[] = {
+    "StartAnim",
+};
+}  // namespace
+const ViewNames CircleScreenClipWrapper::kNames{kCircleScreenClipWrapperOperations, {}};
+
 CircleScreenClipWrapper::CircleScreenClipWrapper() {
     ExposeOperation("StartAnim", [this](const engine::Variant&) { StartAnim(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The view of the transition frame: "StartAnim" runs its clip in the frame's direction.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -7,6 +8,7 @@ class CircleScreenClip;
 
 class CircleScreenClipWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     engine::Handle<CircleScreenClip> clip;
 
     CircleScreenClipWrapper();

@@ -428,6 +428,98 @@ private:
 public:
     // ---- end of the progress block.
 
+    // ---- What the screens, the scene, the guide and the online services ask ----
+    // Each writes the saved record the way the asking view once did itself; the asker keeps
+    // its own saves and refreshes (DataSysUserCommands*.cpp).
+    // Rewards and events (DataSysUserCommandsRewards.cpp).
+    // Pays a reward of money (kind 2), diamonds (3) or remote dice (8); false for any other kind.
+    bool GrantCurrency(int32_t kind, int32_t count, int32_t coinWay, int32_t manaWay);
+    // The VIP pass (kind 98) or the no-advert pass (99); other kinds grant nothing.
+    void GrantPass(int32_t kind);
+    // The week's sign-in of the event screen: today (the server's date) is taken.
+    void TakeEventSignIn();
+    // The sign-in calendar's slot is taken today (the server's date).
+    void TakeSignInSlot(SignInRewardItemStatus& slot);
+    void AddTigerMachineTicket();
+    void AddTigerMachineTodayReward(int32_t reward);
+    // A lottery spin: counted in the totals, the top sector counted apart.
+    void CountLotterySpin(bool topReward);
+    // The event screen's spin uses a ticket when there is one, else one of today's free spins.
+    void UseEventLotterySpin(bool topReward);
+    void ResetLotteryRound();
+    void SetLoginDayRewardTaken(int32_t day);
+    void StartCommersial1Edition(int32_t subType);
+    void DealCommersial2Board(const engine::IntArray& board, const engine::IntArray& status);
+    void StartCommersial2Edition(int32_t subType, const engine::IntArray& board, const engine::IntArray& status);
+    // Turns a card (or a row's or a column's bonus cell) of the board face up.
+    void TurnCommersial2Cell(int32_t idx);
+    // A discount offer met: a new one starts its hour at `tick`; false when it is the one shown.
+    bool OfferDiscount(int32_t id, int64_t tick);
+    void SetDiscountChanceUsed(bool used);
+    void TakeMoneyAdvert(int64_t tick);
+    void RefillAccelerationPower();
+    // Today's free diamonds; false when taken already.
+    bool TakeTodayFreeMana();
+    void MarkFreeUpgradeUsed();
+    // Uses one of today's advert recruits of the quality (0-2).
+    void UseAdvertRecruit(int32_t quality);
+    // The starter training books, given once; false when given before.
+    bool GiveStarterTrainBooks(int32_t count);
+    // A training game started (kind 1 pilots, 2 hostesses); the day's last starts the cool-down.
+    void UseTrainBookGame(int32_t kind);
+    // Marks a guide done; the three of the route detail's tour are done together.
+    void FinishGuide(int32_t gid);
+    // Advert and purchase counts; each returns the count before.
+    int32_t CountRewardedAdvert();
+    void CountInterstitialAdvert();
+    int32_t CountPurchaseToday();
+    void RecordPurchase(const std::string& productId, float price);
+    std::shared_ptr<PBIAPOrder> PlaceIAPOrder(const std::string& orderId, const std::string& productId,
+                                              int32_t personId);
+    void MarkOrderGranted(PBIAPOrder& order);
+
+    // Settings and the debug tools (DataSysUserCommandsSettings.cpp).
+    void MarkSettingNoticeRead();
+    void SetMusicOn(bool on);
+    void SetSoundOn(bool on);
+    void SetHighQuality(bool on);
+    void SetEnergyMode(bool on);
+    void ToggleFlightStatus();
+    void SetMainUIFoldBarExpanded(bool expanded);
+    void SetLoginDays(int32_t days);
+    void SetSkipAdvert(bool skip);
+    void SetVipLevel(int32_t level);
+    void ClearPurchases();
+    void RaiseCompanyLevel();
+    void CompleteNewRoute(int32_t routeId);
+    void CompleteFoodResearch(int32_t foodId);
+
+    // The world map's board (DataSysUserCommandsMap.cpp).
+    // False when the city detail was entered before.
+    bool MarkCityDetailEntered();
+    // The remote-dice guide's one die, given when there is none.
+    bool GiveGuideRemoteDie();
+    void SetRouteCityTile(PBRoute& route, int32_t tile);
+    void SetRouteCityEvent(PBRoute& route, int32_t location);
+    void MarkRouteCityEventRead(PBRoute& route);
+    void SetRouteExploration(PBRoute& route, int32_t exploration);
+    // The pseudo-random draw of the board's object: misses counted, reset on a forced hit.
+    void CountCityObjectMiss();
+    void ResetCityObjectMisses();
+
+    // Route crews and flights (DataSysUserCommandsRoutes.cpp).
+    void SetFlightActive(PBFlight& flight, bool active);
+    // Puts the member of crew on shift 1 or 2 of the route's pilots (kind 12003) or hostesses,
+    // and empties the other shift.
+    void MoveCrewToShift(PBRoute& route, int32_t kind, int32_t shift, std::shared_ptr<PBViewEmployee> member);
+
+    // The scene's walkers and a downloaded game (DataSysUserCommandsScene.cpp).
+    // The next walker's id; the list of walkers is made when there is none.
+    uint32_t NewScenePassengerId();
+    // A cloud game in place of this one: its player record, its clock and its walkers (none
+    // when it has no list).
+    void InstallRecords(std::shared_ptr<PBViewUser> vu, std::shared_ptr<GameTime> gt, std::shared_ptr<PBPassengers> p);
+
     // The world save slot in play (the screens save the record into it).
     static int32_t CurrentSaveSlot();
 

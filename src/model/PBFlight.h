@@ -51,6 +51,10 @@ struct PBFlight {
     // Raised after every status change; not saved.
     ModelEvent<> OnStatusChange;
 
+    // Walkers counted on their way to the flight, as the airport lets them in and out.
+    void AddPassengers(int32_t n) { passengerCount += n; }
+    void RemovePassengers(int32_t n) { passengerCount = passengerCount > n ? passengerCount - n : 0; }
+
     template <class A>
     void Fields(A& a) {
         a("id", id);

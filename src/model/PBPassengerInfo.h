@@ -22,6 +22,16 @@ struct PBPassengerInfo {
     uint16_t hat = 0;
     uint16_t bag = 0;
 
+    void SetNeed(uint16_t need) { currentNeed = need; }
+    void AddNeedDone(uint16_t need) {
+        if (needsDone.IsNull()) needsDone = engine::List<uint16_t>::Empty();
+        needsDone.Add(need);
+    }
+    void MoveTo(float x, float y) {
+        posX = x;
+        posY = y;
+    }
+
     template <class A>
     void Fields(A& a) {
         a("id", id);
@@ -40,4 +50,18 @@ struct PBPassengerInfo {
     }
 
     static std::shared_ptr<PBPassengerInfo> New() { return std::make_shared<PBPassengerInfo>(); }
+    // A new walker for the flight with its looks and names drawn; no need yet, none done.
+    static std::shared_ptr<PBPassengerInfo> New(uint32_t id, int32_t flightId, int32_t gender, uint16_t hat,
+                                                uint16_t bag, int32_t surNameIdx, int32_t preNameIdx) {
+        auto info = New();
+        info->id = id;
+        info->flightId = flightId;
+        info->hat = hat;
+        info->bag = bag;
+        info->surNameIdx = surNameIdx;
+        info->gender = gender;
+        info->preNameIdx = preNameIdx;
+        info->needsDone = engine::List<uint16_t>::Empty();
+        return info;
+    }
 };

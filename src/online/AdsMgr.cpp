@@ -314,11 +314,9 @@ void AdsMgr::OnRewardAdCompleted(bool bSkip) {
         currentRewardAdPlaying.clear();
         return;
     }
-    auto& v = *u->viewUser;
+    const auto& v = *u->viewUser;
     if (!bSkip) {
-        const int32_t old = v.advTimesToday;
-        v.advTimesToday += 1;
-        v.advTimesTotal += 1;
+        const int32_t old = u->CountRewardedAdvert();
         const int32_t now = v.advTimesToday;
         if (old == 2 || old == 4 || old == 6 || old == 9) SendAttribution("ad_add_" + std::to_string(now));
         if (v.loginDayz == 0 && (now == 1 || now == 2 || (now >= 8 && now <= 15)))
@@ -444,7 +442,7 @@ void AdsMgr::OnInterstitialAdClosed() {
     bShowingInterstitial = false;
     auto u = User();
     if (u) {
-        u->viewUser->interstitialAdvTimesToday += 1;
+        u->CountInterstitialAdvert();
         SaveLoadMgr::SaveUserData(0);
     }
     AnalyticsUtil::Track("closeInterstitialAd", LevelAndDay(u));

@@ -271,13 +271,10 @@ void IAPMgr::Buy(const std::string& productId) {
     if (u) {
         while (u->viewUser->FindIAPOrder(orderId)) orderId = GenUniOrderId();
         // The order keeps what the grant needs, so it grants the product bought, for the person chosen now.
-        auto order = PBIAPOrder::New();
-        order->orderId = engine::Text(orderId);
-        order->productId = engine::Text(productId);
+        int32_t personId = 0;
         for (const auto& r : item->items)
-            if (r && r->rewardType == 19 && !item->bTimeLimit && !item->bNewbie)
-                order->personId = ShopFrame::currentCrew2Buy;
-        u->viewUser->iapOrders.Add(order);
+            if (r && r->rewardType == 19 && !item->bTimeLimit && !item->bNewbie) personId = ShopFrame::currentCrew2Buy;
+        u->PlaceIAPOrder(orderId, productId, personId);
         SaveLoadMgr::SaveUserData(SaveSlot());
     }
     PurhaseWithJava(orderId, productId, item->itemName, PriceText(item->itemPrice), "USD", productId);
@@ -327,7 +324,7 @@ bool IAPMgr::OnPurchaseValidateSuccess(const std::string& orderId, const std::st
         return false;
     }
     // Marked before the grant, which saves the player file with the mark.
-    order->bGranted = true;
+    u->MarkOrderGranted(*order);
     BuyPurchaseItemDone(order->productId.str(), order->personId);
     if (currentProduct2Buy && currentProduct2Buy->productId == goodsId) currentProduct2Buy.reset();
     return true;
@@ -337,11 +334,10 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
     auto item = GetPurchaseItemById(productId);
     auto u = User();
     if (!item || !u) return;
-    auto& v = *u->viewUser;
+    const auto& v = *u->viewUser;
     ++grantsThisRun;
 
-    const int32_t before = v.purchaseTimesToday;
-    v.purchaseTimesToday += 1;
+    const int32_t before = u->CountPurchaseToday();
     if (before >= 1 && before <= 3) SendAttribution("purch_day_" + std::to_string(v.purchaseTimesToday));
     UnlockNotificationFrame::unlockFunctions = {};
     if (item->id == 7013 && !item->items.empty() && item->items[0])
@@ -382,11 +378,11 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
                 }
                 break;
             case 98:
-                v.VipLevel = 1;
+                u->GrantPass(98);
                 UIUtil::ShowUnlockNotification(98, 1);
                 break;
             case 99:
-                v.bSkipAdv = true;
+                u->GrantPass(99);
                 UIUtil::ShowUnlockNotification(99, 1);
                 AnalyticsUtil::UserSet("is_passport_activate", true);
                 break;
@@ -394,9 +390,7 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
             default: break;
         }
     }
-    v.iapTimes += 1;
-    v.AddPurchaseItem(productId);
-    v.totalIapMoney += item->itemPrice;
+    u->RecordPurchase(productId, item->itemPrice);
     if (item->bNewbie || crewGranted) MainUIFrame::RefreshTimeLimitPackBtn();
 
     AnalyticsUtil::UserAdd("iapMoney", item->itemPrice);

@@ -71,7 +71,7 @@ void LevelInfo::SpawnPassenger(PBFlight& flight, int32_t count) {
     if (Counting()) {
         if (count <= 0) return;
         walking_[flight.id] += count;
-        flight.passengerCount += count;
+        flight.AddPassengers(count);
         return;
     }
     if (allPassengerSpawners.empty()) {
@@ -114,7 +114,7 @@ void LevelInfo::RemovePassenger4Flight(PBFlight& flight) {
     if (Counting()) {
         auto it = walking_.find(flight.id);
         if (it == walking_.end()) return;
-        flight.passengerCount = std::max(0, flight.passengerCount - it->second);
+        flight.RemovePassengers(it->second);
         walking_.erase(it);
         return;
     }

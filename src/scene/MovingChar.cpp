@@ -127,7 +127,7 @@ bool MovingChar::DecideNeed() {
         }
     }
     if (currentNeed == before) return false;
-    if (info) info->currentNeed = currentNeed;
+    if (info) info->SetNeed(currentNeed);
     OnNeedChange();
     SavePassengers();
     return true;
@@ -414,7 +414,7 @@ void MovingChar::RemoveFromExistingPassengers(bool bForceLeaveAirport) {
     DataSysUser* user = ModelContext::User();
     if (info && user && user->existingPassengers) user->existingPassengers->RemovePassenger(*info);
     if (!bForceLeaveAirport) return;
-    if (myFlight) myFlight->passengerCount = std::max(0, myFlight->passengerCount - 1);
+    if (myFlight) myFlight->RemovePassengers(1);
     currentNeed = CharacterNeed::cn_leaveAirport;
     // One in service keeps its place until the facility ends the service, and the end of a
     // goal with need 30 hides it: a toilet cabin given up mid-service would never end it.
@@ -477,10 +477,7 @@ void MovingChar::OnCaseDoneCheck() {
 void MovingChar::OnCurrentGoalFinished(bool bWait) {
     status = CharStatus::idle;
     needsDone.push_back(currentNeed);
-    if (info) {
-        if (info->needsDone.IsNull()) info->needsDone = engine::List<uint16_t>::Empty();
-        info->needsDone.Add(currentNeed);
-    }
+    if (info) info->AddNeedDone(currentNeed);
     specialServiceAnim = -1;
     SavePassengers();
     if (currentNeed == CharacterNeed::cn_enterCheckInHall) SetBodyLayer(0);
@@ -521,8 +518,7 @@ void MovingChar::ReleaseDestination() {
 void MovingChar::RefreshInfoPosition() {
     if (!info) return;
     const engine::Vector3 p = transform()->position();
-    info->posX = p.x;
-    info->posY = p.z;
+    info->MoveTo(p.x, p.z);
 }
 
 void MovingChar::ChangeForward(const engine::Vector3& dir) {

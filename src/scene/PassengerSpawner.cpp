@@ -155,23 +155,19 @@ MovingChar* PassengerSpawner::SpawnPeople(const std::shared_ptr<PBFlight>& fligh
     c->Reset();
     c->SetBodyLayer(6);
     c->myFlight = flight;
-    ++flight->passengerCount;
+    flight->AddPassengers(1);
     scene->AddNewCharacter(c);
 
     DataSysUser* user = ModelContext::User();
-    if (user && !user->existingPassengers) user->existingPassengers = PBPassengers::New();
-    auto info = PBPassengerInfo::New();
     auto& rnd = engine::Random::Shared();
     const GameDesignHolder& gd = GameDesignHolder::Current();
-    if (user) info->id = user->existingPassengers->CreateId();
-    info->currentNeed = 0;
-    info->flightId = flight->id;
-    info->hat = static_cast<uint16_t>(rnd.Range(0, 2));
-    info->bag = static_cast<uint16_t>(rnd.Range(0, 2));
-    info->surNameIdx = gd.GetRandomSurNameIdx();
-    info->gender = gender;
-    info->preNameIdx = gender == 1 ? gd.GetRandomFemaleFirstNameIdx() : gd.GetRandomMaleFirstNameIdx();
-    info->needsDone = engine::List<uint16_t>::Empty();
+    const uint32_t id = user ? user->NewScenePassengerId() : 0;
+    // Drawn one after another, in this order, so a seed gives the same walkers.
+    const auto hat = static_cast<uint16_t>(rnd.Range(0, 2));
+    const auto bag = static_cast<uint16_t>(rnd.Range(0, 2));
+    const int32_t surName = gd.GetRandomSurNameIdx();
+    const int32_t preName = gender == 1 ? gd.GetRandomFemaleFirstNameIdx() : gd.GetRandomMaleFirstNameIdx();
+    auto info = PBPassengerInfo::New(id, flight->id, gender, hat, bag, surName, preName);
     if (user) user->existingPassengers->AddPassenger(info);
     c->info = info;
     c->gameObject()->SetName(ObjectName(*flight, info->id));
@@ -198,7 +194,7 @@ MovingChar* PassengerSpawner::SpawnExistingPeople(const std::shared_ptr<PBPassen
     if (!c) return nullptr;
     c->Reset();
     c->myFlight = flight;
-    ++flight->passengerCount;
+    flight->AddPassengers(1);
     c->SetNeedData(info);
     scene->AddNewCharacter(c);
     c->gameObject()->SetName(ObjectName(*flight, info->id));

@@ -13,6 +13,16 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kAccwizFrameWrapperOperations[] = {
+    "UpdateBgClip",
+    "DoUpdateBgClip",
+    "ShowHint",
+};
+}  // namespace
+const ViewNames AccwizFrameWrapper::kNames{kAccwizFrameWrapperOperations, {}};
+
 AccwizFrameWrapper::AccwizFrameWrapper() {
     ExposeOperation("UpdateBgClip", [this](const engine::Variant& v) { UpdateBgClip(v.As<engine::GameObject>()); });
     ExposeOperation("DoUpdateBgClip", [this](const engine::Variant&) { DoUpdateBgClip(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The walkthrough hint screen's view: the mask with a clear window at the
 // hinted widget and the hint's text beside it.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@ class UIWidget;
 
 class AccwizFrameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     AccwizFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
 

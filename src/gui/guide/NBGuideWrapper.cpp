@@ -68,6 +68,17 @@ NBGuideWrapper::NBGuideWrapper() {
                     [this](const engine::Variant&) { PendingCloseCurrentDialogText(); });
 }
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kNBGuideWrapperOperations[] = {
+    "UpdateBgClip",
+    "SpeedUpDialog",
+    "PendingDoNextTalk",
+    "PendingCloseCurrentDialogText",
+};
+}  // namespace
+const ViewNames NBGuideWrapper::kNames{kNBGuideWrapperOperations, {}};
+
 void NBGuideWrapper::ReadProps(const engine::PropertyBag& p) {
     if (p.Has("BgMask")) BgMask = p.GetObject("BgMask");
     if (p.Has("ClickHint")) ClickHint = p.Get<engine::UISprite>("ClickHint");

@@ -2,6 +2,7 @@
 // The guide overlay's view: the mask and its clear window, the shine on the
 // target, the finger (moving on drag steps, pointing on tap steps), and the
 // talk bubble with the speaker's portrait that types the step's scenario line by line.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Task.h"
@@ -24,6 +25,7 @@ class TyperEffect;
 
 class NBGuideWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     NBGuideWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -14,6 +14,15 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kNPCDialogWrapperOperations[] = {
+    "StartDialog",
+    "SpeedUpDialog",
+};
+}  // namespace
+const ViewNames NPCDialogWrapper::kNames{kNPCDialogWrapperOperations, {}};
+
 NPCDialogWrapper::NPCDialogWrapper() {
     ExposeOperation("StartDialog", [this](const engine::Variant&) { StartDialog(); });
     ExposeOperation("SpeedUpDialog", [this](const engine::Variant&) { SpeedUpDialog(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The NPC dialogue screen's view: two portraits, a name plate and the bubble
 // typed by a typewriter; one tap finishes a line's typing, the next goes on.
+#include "gui/ViewNames.h"
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class TyperEffect;
 
 class NPCDialogWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     NPCDialogWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -163,12 +163,8 @@ void NewbieGuideMgr::EndCurrentGuide() {
 }
 
 void NewbieGuideMgr::FinishWholeGuides(int32_t gid) {
-    PBViewUser* u = User();
-    if (u) {
-        if (gid == 53201 || gid == 53202 || gid == 53203)
-            for (int32_t id : {53201, 53202, 53203}) u->NBGStatusDic.Set(id, true);
-        else u->NBGStatusDic.Set(gid, true);
-    }
+    const PBViewUser* u = User();
+    if (auto user = CurrentUserDataSys(); user && u) user->FinishGuide(gid);
     if (gid == 52046) {
         SaveLoadMgr::SaveUserData(SaveSlot());
         if (auto user = CurrentUserDataSys()) user->TryAddMoney(5000, GameConfig::CoinWay::cw_newbieGuideHelp);

@@ -13,6 +13,15 @@
 #include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/UIWidget.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kScenarioWrapperOperations[] = {
+    "Init",
+    "SpeedUpDialog",
+};
+}  // namespace
+const ViewNames ScenarioWrapper::kNames{kScenarioWrapperOperations, {}};
+
 ScenarioWrapper::ScenarioWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("SpeedUpDialog", [this](const engine::Variant&) { SpeedUpDialog(); });

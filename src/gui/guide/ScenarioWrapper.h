@@ -1,6 +1,7 @@
 #pragma once
 // The chat screen's view: bubbles stacked upwards in a group, the close button
 // shown with the last line.
+#include "gui/ViewNames.h"
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,7 @@ class ScenarioConfig;
 
 class ScenarioWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     ScenarioWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
 

@@ -137,10 +137,8 @@ bool Commersial1Frame::IsAvaialble() {
     self->myInfo = user->GetCommersialByCategory(self->category);
     const std::shared_ptr<CommersialInfo> info = self->myInfo;
     if (!info) return false;
-    int32_t& stored = user->viewUser->commersialType1SubType;
-    if (info->subType != stored) {
-        user->ReseCommersial1TaskStatus();
-        stored = info->subType;
+    if (info->subType != user->viewUser->commersialType1SubType) {
+        user->StartCommersial1Edition(info->subType);
         SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
     }
     if (!self->crews) {

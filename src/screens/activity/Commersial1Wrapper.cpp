@@ -27,6 +27,15 @@
 
 #include <cstdio>
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCommersial1WrapperOperations[] = {
+    "Init",         "ShowPeopleDetail", "HidePeopleDetail",       "RefreshTicket",
+    "RefreshTasks", "RefreshRewards",   "InitLocalizationLabels",
+};
+}  // namespace
+const ViewNames Commersial1Wrapper::kNames{kCommersial1WrapperOperations, {}};
+
 Commersial1Wrapper::Commersial1Wrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) {
         RefreshRewards();

@@ -1,6 +1,7 @@
 #pragma once
 // The view of screen 71: the countdown, the tickets held, the day's tasks, the
 // shop with the edition's two crew members and the crew member's detail card.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ class UITexture;
 
 class Commersial1Wrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     Commersial1Wrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override { localization.Apply(); }

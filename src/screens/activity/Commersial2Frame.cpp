@@ -110,12 +110,12 @@ bool Commersial2Frame::Available() {
     auto user = CurrentUserDataSys();
     myInfo = MyInfo();
     if (!user || !myInfo) return false;
-    PBViewUser& u = *user->viewUser;
+    const PBViewUser& u = *user->viewUser;
     if (u.commersialType2SubType != myInfo->subType) {
         // A new edition plays on a new board.
-        RefreshCardInfos(u.commersialType2CardBoard, u.commersialType2CardBoardStatus);
-        user->ReseCommersial2TaskStatus();
-        u.commersialType2SubType = myInfo->subType;
+        engine::IntArray board = u.commersialType2CardBoard, status = u.commersialType2CardBoardStatus;
+        RefreshCardInfos(board, status);
+        user->StartCommersial2Edition(myInfo->subType, board, status);
         SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
     }
     if (!crews) {

@@ -5,6 +5,8 @@
 
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
 #include "save/SaveLoadMgr.h"
@@ -76,9 +78,9 @@ void Commersial2Frame::TryFlip() {
 }
 
 bool Commersial2Frame::Flip() {
-    auto user = UserLookup::Current();
+    auto user = CurrentUserDataSys();
     if (!user) return false;
-    engine::IntArray& status = user->viewUser->commersialType2CardBoardStatus;
+    const engine::IntArray& status = user->viewUser->commersialType2CardBoardStatus;
     std::vector<int32_t> faceDown;
     for (int32_t i = 0; i <= 29 && static_cast<size_t>(i) < status.size(); ++i)
         if (!IsBonusCell(i) && status[static_cast<size_t>(i)] == 0) faceDown.push_back(i);
@@ -86,25 +88,25 @@ bool Commersial2Frame::Flip() {
     bDoingEffect = true;
     const int32_t idx =
         faceDown[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int32_t>(faceDown.size())))];
-    status[static_cast<size_t>(idx)] = 1;
+    user->TurnCommersial2Cell(idx);
     CallOpenView("FlipCard", idx);
     return true;
 }
 
 void Commersial2Frame::CheckBigReward() {
     if (!IsActive()) return;
-    auto user = UserLookup::Current();
+    auto user = CurrentUserDataSys();
     if (!user) return;
-    engine::IntArray& status = user->viewUser->commersialType2CardBoardStatus;
+    const engine::IntArray& status = user->viewUser->commersialType2CardBoardStatus;
     if (status.size() < static_cast<size_t>(kCells)) return;
     const auto row = GetNewWholeRowFlipped(status);
     if (row) {
-        status[static_cast<size_t>(*row * kStride + kSide)] = 1;
+        user->TurnCommersial2Cell(*row * kStride + kSide);
         CallOpenView("ShowRowEffect", *row);
     }
     const auto col = GetNewWholeColFlipped(status);
     if (col) {
-        status[static_cast<size_t>(kSide * kStride + *col)] = 1;
+        user->TurnCommersial2Cell(kSide * kStride + *col);
         CallOpenView("ShowColEffect", *col);
     }
     SaveLoadMgr::SaveUserData(UserLookup::CurrentSaveSlot());

@@ -12,6 +12,8 @@
 #include "gui/QuickIntMsgItem.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/CommersialInfo.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
@@ -55,6 +57,36 @@ std::string Text(const std::string& key) { return StringResMgr::Current().GetMut
 
 Commersial2Frame* Frame() { return Commersial2Frame::Instance; }
 }  // namespace
+
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCommersial2WrapperOperations[] = {
+    "RefreshPage",
+    "ResetPage",
+    "ShowTaskGroup",
+    "ShowGame",
+    "ShowReward",
+    "RefreshTicket",
+    "RefreshTasks",
+    "RefreshRewards",
+    "SetLotteryPackPrice",
+    "RefreshGameBoard",
+    "InitAddonRewards",
+    "RefreshAddonRewards",
+    "TryResetBoard",
+    "ResetGameBoard",
+    "PendingResetBoardDone",
+    "HidePeopleDetail",
+    "ShowPeopleDetail",
+    "ChangePage",
+    "FlipCard",
+    "ShowRowEffect",
+    "ShowColEffect",
+    "ShowGetTicketVfx",
+    "InitLocalizationLabels",
+};
+}  // namespace
+const ViewNames Commersial2Wrapper::kNames{kCommersial2WrapperOperations, {}};
 
 Commersial2Wrapper::Commersial2Wrapper() {
     auto op = [this](const char* name, void (Commersial2Wrapper::*f)()) {
@@ -303,10 +335,12 @@ void Commersial2Wrapper::TryResetBoard() {
 }
 
 void Commersial2Wrapper::ResetGameBoard() {
-    auto user = UserLookup::Current();
+    auto user = CurrentUserDataSys();
     if (!user) return;
-    PBViewUser& u = *user->viewUser;
-    Commersial2Frame::RefreshCardInfos(u.commersialType2CardBoard, u.commersialType2CardBoardStatus);
+    const PBViewUser& u = *user->viewUser;
+    engine::IntArray board = u.commersialType2CardBoard, status = u.commersialType2CardBoardStatus;
+    Commersial2Frame::RefreshCardInfos(board, status);
+    user->DealCommersial2Board(board, status);
     for (size_t i = 0; i < cards.size() && i < u.commersialType2CardBoard.size(); ++i)
         if (BingoItem* c = cards[i].Get()) {
             c->CancelInvoke("Flip");

@@ -1,6 +1,7 @@
 #pragma once
 // The view of screen 72: three pages (tasks, the card board, the shop) chosen by
 // toggles, the ticket counters and the campaign's countdown.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -23,6 +24,7 @@ class commersialRewardItem4Used;
 
 class Commersial2Wrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     Commersial2Wrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;

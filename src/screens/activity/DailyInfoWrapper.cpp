@@ -36,6 +36,15 @@ void Show(const engine::Handle<engine::GameObject>& go, bool shown) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kDailyInfoWrapperOperations[] = {
+    "RefreshPageBtns",
+    "ClickItem",
+};
+}  // namespace
+const ViewNames DailyInfoWrapper::kNames{kDailyInfoWrapperOperations, {}};
+
 DailyInfoWrapper::DailyInfoWrapper() {
     ExposeOperation("RefreshPageBtns", [this](const engine::Variant& v) { RefreshPageBtns(v.AsInt()); });
     ExposeOperation("ClickItem", [this](const engine::Variant& v) { ClickItem(v.AsInt()); });

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the daily finance screen: the record of the page shown, its tips,
 // the paging buttons and the assistant's comment.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -18,6 +19,7 @@ struct DailyInfo;
 
 class DailyInfoWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     DailyInfoWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;

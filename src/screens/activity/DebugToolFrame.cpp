@@ -87,13 +87,12 @@ void DebugToolFrame::DebugAddDiamondMsg() {
 void DebugToolFrame::DebugUpgradeMsg() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    PBViewCompany& company = *user->viewUser->myCompany;
+    const PBViewCompany& company = *user->viewUser->myCompany;
     if (GameDesignHolder::Current().GetMaxCompanyLevel() < company.currentLevel + 1) {
         UIUtil::ShowToast("已达最高等级");
         return;
     }
-    ++company.currentLevel;
-    user->OnCompanyLevelUp();
+    user->RaiseCompanyLevel();
 }
 
 void DebugToolFrame::DebugAddRouteMsg() {
@@ -104,8 +103,7 @@ void DebugToolFrame::DebugAddRouteMsg() {
         UIUtil::ShowToast("所有航线均开通");
         return;
     }
-    user->viewUser->myCompany->newRouteId = next->id;
-    user->OnNewRouteCompleted();
+    user->CompleteNewRoute(next->id);
     CallWapperFunction("RefreshCities");
 }
 
@@ -136,15 +134,14 @@ void DebugToolFrame::AddFood(int32_t category) {
     if (!user) return;
     for (const auto& [id, food] : GameDesignHolder::Current().GetAllFoods()) {
         if (!food || food->category != category || food->IsCitySpeical() || user->IsFoodResearched(food->id)) continue;
-        user->viewUser->myCompany->newFoodId = food->id;
-        user->OnResearchFoodCompleted();
+        user->CompleteFoodResearch(food->id);
         return;
     }
     UIUtil::ShowToast("没有更多的食物");
 }
 
 void DebugToolFrame::DebugAClearIAPMsg() {
-    if (auto user = CurrentUserDataSys()) user->viewUser->purchaseItemBought.Clear();
+    if (auto user = CurrentUserDataSys()) user->ClearPurchases();
     UIUtil::ShowToast("已清除购买记录");
     CallWapperFunction("RefreshStatus");
 }
@@ -152,18 +149,18 @@ void DebugToolFrame::DebugAClearIAPMsg() {
 void DebugToolFrame::DebugNoAdMsg() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    bool& skip = user->viewUser->bSkipAdv;
+    const bool skip = user->viewUser->bSkipAdv;
     UIUtil::ShowToast(skip ? "已关闭免广告" : "已激活免广告");
-    skip = !skip;
+    user->SetSkipAdvert(!skip);
     CallWapperFunction("RefreshStatus");
 }
 
 void DebugToolFrame::DebugVIPMsg() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    int32_t& vip = user->viewUser->VipLevel;
+    const int32_t vip = user->viewUser->VipLevel;
     UIUtil::ShowToast(vip != 0 ? "已关闭vip" : "已激活vip");
-    vip = vip != 0 ? 0 : 1;
+    user->SetVipLevel(vip != 0 ? 0 : 1);
     CallWapperFunction("RefreshStatus");
 }
 
@@ -182,6 +179,6 @@ void DebugToolFrame::ClickCityItemMsg(int32_t routeType) {
         UIUtil::ShowToast("已达最高等级");
         return;
     }
-    route->exploration = cfg->threshold[static_cast<std::size_t>(k)];
+    user->SetRouteExploration(*route, cfg->threshold[static_cast<std::size_t>(k)]);
     CallWapperFunction("RefreshCities");
 }

@@ -5,6 +5,8 @@
 #include "design/RouteConfig.h"
 #include "gui/GridEntries.h"
 #include "gui/LabelItem.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
@@ -89,10 +91,10 @@ void DebugToolWrapper::RefreshStatus() {
 
 void DebugToolWrapper::OnInputCompleteAutoCloudSave() {
     engine::UIInput* in = autoCloudSaveDays.Get();
-    auto user = UserLookup::Current();
+    auto user = CurrentUserDataSys();
     if (!in || !user) return;
     // Text that is not a whole number reads as 0.
     const int32_t days = static_cast<int32_t>(std::strtol(in->value().c_str(), nullptr, 10));
     in->SetValue(std::to_string(days));
-    user->viewUser->loginDayz = days;
+    user->SetLoginDays(days);
 }

@@ -130,7 +130,7 @@ void EventEntranceFrame::RegisterHandlers(GUIMsgMgr* mgr) {
                 user->AddDataChanged([] {
                     auto u = CurrentUserDataSys();
                     if (!u) return;
-                    u->viewUser->tigerMachineTickets += 1;
+                    u->AddTigerMachineTicket();
                     if (Instance) Instance->CallView("InitPage2");
                 });
                 user->TryUseMana(cost);
@@ -170,7 +170,7 @@ void EventEntranceFrame::ShowFunctionNotice(int32_t functionId, int32_t level) {
 void EventEntranceFrame::GetSignInReward(int32_t coef) {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    PBViewUser& u = *user->viewUser;
+    const PBViewUser& u = *user->viewUser;
     bool got = false;
     if (u.signinRewardGotStatus.TryGetValue(u.signInDays, got) && got) {
         UIUtil::ShowToast(Text("sys_hint_alreadyGot"));
@@ -180,12 +180,7 @@ void EventEntranceFrame::GetSignInReward(int32_t coef) {
     if (!today) return;
     const Reward r = *today;
     signInCoef = coef;
-    const engine::DateTime date(user->serverDt);
-    u.signInYear = date.Year();
-    u.signInMonth = date.Month();
-    u.signInDay = date.Day();
-    u.bNewSaveFirstDay = false;
-    u.signinRewardGotStatus.Set(u.signInDays, true);
+    user->TakeEventSignIn();
     if (r.type == 1 || r.type == 2) {
         const int32_t day = u.signInDays % 7;
         user->AddDataChanged([day] {
@@ -235,11 +230,7 @@ void EventEntranceFrame::OnLotteryDone() {
         bLotteryRotating = false;
         return;
     }
-    PBViewUser& u = *user->viewUser;
-    if (u.lotteryTickets > 0) --u.lotteryTickets;
-    else ++u.lotteryTimes;
-    ++u.lotteryTotalTimes;
-    if (lotteryRewardIdx == 0) ++u.lotteryTopRewardTimes;
+    user->UseEventLotterySpin(lotteryRewardIdx == 0);
     const Reward r = lotteryRewards[static_cast<size_t>(lotteryRewardIdx)];
     if (r.type == 1 || r.type == 2) {
         user->AddDataChanged([r] { UIUtil::ShowGetRewardVfx(r.type, r.count, engine::Vector3(0.0f)); });
@@ -258,7 +249,7 @@ void EventEntranceFrame::TigerMachineRewardDoubled() {
     auto user = CurrentUserDataSys();
     if (reward > 0 && user) {
         user->TryAddMoney(reward, GameConfig::CoinWay::cw_tigerMachine);
-        user->viewUser->tigerMachineTodayRewards += reward;
+        user->AddTigerMachineTodayReward(reward);
     }
     CallView("InitPage2");
 }

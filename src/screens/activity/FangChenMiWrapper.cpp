@@ -6,6 +6,15 @@
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UIInput.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kFangChenMiWrapperOperations[] = {
+    "OnNameInputComplete",
+    "OnIdInputComplete",
+};
+}  // namespace
+const ViewNames FangChenMiWrapper::kNames{kFangChenMiWrapperOperations, {}};
+
 FangChenMiWrapper::FangChenMiWrapper() {
     ExposeOperation("OnNameInputComplete", [this](const engine::Variant&) { OnNameInputComplete(); });
     ExposeOperation("OnIdInputComplete", [this](const engine::Variant&) { OnIdInputComplete(); });

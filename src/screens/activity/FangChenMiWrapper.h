@@ -1,5 +1,6 @@
 #pragma once
 // The view of the real-name form: the two inputs, checked as each is completed.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@ class UIInput;
 
 class FangChenMiWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     FangChenMiWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override { localization.Apply(); }

@@ -16,6 +16,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {}  // namespace
+const ViewNames LoadingFrameWrapper::kNames{{}, {}};
+
 void LoadingFrameWrapper::ReadProps(const engine::PropertyBag& p) {
     bgSprite = p.Get<engine::UISprite>("bgSprite");
     tipLabel = p.Get<engine::UILabel>("tipLabel");

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the loading screen: its background colour, tip and music follow the
 // loading state's parameter at the moment it is created.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Color.h"
@@ -12,6 +13,7 @@ class UISprite;
 
 class LoadingFrameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
     void ShowTip();

@@ -94,7 +94,6 @@ void MailFrame::OnMailAttachmentGot(int32_t mailId) {
     // A mail already taken (a repeated reply) grants nothing more.
     if (!mail || mail->status == 2) return;
     mail->status = 2;
-    PBViewUser& u = *user->viewUser;
     for (const auto& a : mail->attachments) {
         if (!a) continue;
         switch (a->rewardType) {
@@ -107,11 +106,11 @@ void MailFrame::OnMailAttachmentGot(int32_t mailId) {
                 UIUtil::ShowGetRewardVfx(2, a->rewardCount);
                 break;
             case 98:
-                u.VipLevel = 1;
+                user->GrantPass(98);
                 UIUtil::ShowUnlockNotification(98, 1);
                 break;
             case 99:
-                u.bSkipAdv = true;
+                user->GrantPass(99);
                 UIUtil::ShowUnlockNotification(99, 1);
                 break;
             default: break;

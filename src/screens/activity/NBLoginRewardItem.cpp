@@ -96,12 +96,9 @@ bool NBLoginRewardItem::Grant() {
         entry.count = 1;
     } else {
         if (rewardCount <= 0) return false;
-        switch (rewardItemId) {
-            case 2: user->TryAddMoney(rewardCount, GameConfig::CoinWay::cw_signIn); break;
-            case 3: user->TryAddMana(rewardCount, GameConfig::ManaWay::mw_signIn); break;
-            case 8: user->ChangeRemoteDice(rewardCount); break;
-            default: return false;
-        }
+        if (!user->GrantCurrency(rewardItemId, rewardCount, GameConfig::CoinWay::cw_signIn,
+                                 GameConfig::ManaWay::mw_signIn))
+            return false;
         entry.type = rewardItemId;
         entry.functionId = rewardItemId;
         entry.count = rewardCount;
@@ -131,7 +128,7 @@ void NBLoginRewardItem::OnClick() {
         return;
     }
     bReceived = true;
-    user->viewUser->loginDayRewardStatus = day;
+    user->SetLoginDayRewardTaken(day);
     ShowBanner();
     if (engine::UITweener* t = tw_day.Get()) t->SetEnabled(false);
     SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());

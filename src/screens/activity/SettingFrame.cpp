@@ -139,7 +139,7 @@ void SettingFrame::UnRegisterHandlers(GUIMsgMgr* mgr) {
 void SettingFrame::HandleCloseMessage() {
     auto user = CurrentUserDataSys();
     if (user) {
-        user->viewUser->bSettingNoticeRead = true;
+        user->MarkSettingNoticeRead();
         SaveLoadMgr::SaveUserData(DataSysUser::CurrentSaveSlot());
     }
     if (GUIFrameMgr* mgr = Owner()) {
@@ -152,7 +152,7 @@ void SettingFrame::HandleMusic() {
     SoundControl* snd = App::SndMgr();
     if (!snd) return;
     snd->MusicEnable(!snd->MusicEnable());
-    if (auto user = CurrentUserDataSys()) user->viewUser->bMusicOn = snd->MusicEnable();
+    if (auto user = CurrentUserDataSys()) user->SetMusicOn(snd->MusicEnable());
     CallView("RefreshMusicSetting");
 }
 
@@ -160,7 +160,7 @@ void SettingFrame::HandleSound() {
     SoundControl* snd = App::SndMgr();
     if (!snd) return;
     snd->SoundEnable(!snd->SoundEnable());
-    if (auto user = CurrentUserDataSys()) user->viewUser->bSoundOn = snd->SoundEnable();
+    if (auto user = CurrentUserDataSys()) user->SetSoundOn(snd->SoundEnable());
     CallView("RefreshSoundSetting");
 }
 
@@ -173,8 +173,8 @@ void SettingFrame::HandleCopyUserIdMsg() {
 void SettingFrame::HighQualityMsg() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    PBViewUser& u = *user->viewUser;
-    u.bHighQuality = !u.bHighQuality;
+    const PBViewUser& u = *user->viewUser;
+    user->SetHighQuality(!u.bHighQuality);
     if (LevelInfo::instance) LevelInfo::instance->ActiveSSAO(u.bHighQuality);
     if (u.bHighQuality) DoEnergyMode(true);
     CallView("RefreshHighQuality");
@@ -183,8 +183,8 @@ void SettingFrame::HighQualityMsg() {
 void SettingFrame::DoEnergyMode(bool bForceOff) {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    PBViewUser& u = *user->viewUser;
-    u.bEnegryMode = bForceOff ? false : !u.bEnegryMode;
+    const PBViewUser& u = *user->viewUser;
+    user->SetEnergyMode(bForceOff ? false : !u.bEnegryMode);
     CallView("RefreshFlightStatus");
     if (!u.bEnegryMode) {
         engine::Time::targetFrameRate = 60;
@@ -192,7 +192,7 @@ void SettingFrame::DoEnergyMode(bool bForceOff) {
     }
     engine::Time::targetFrameRate = 30;
     if (u.bHighQuality) {
-        u.bHighQuality = false;
+        user->SetHighQuality(false);
         if (LevelInfo::instance) LevelInfo::instance->ActiveSSAO(false);
         CallView("RefreshHighQuality");
     }
@@ -203,7 +203,7 @@ void SettingFrame::HandleEnergyMode() { DoEnergyMode(false); }
 void SettingFrame::FlightStatusMsg() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    user->viewUser->bFlightStatus = !user->viewUser->bFlightStatus;
+    user->ToggleFlightStatus();
     CallView("RefreshFlightStatus");
 }
 
@@ -241,14 +241,14 @@ void SettingFrame::HandleAddMoney() {
     auto user = CurrentUserDataSys();
     if (!bDebugMessages || !user) return;
     user->TryAddMoney(10000, GameConfig::CoinWay::cw_debug);
-    user->viewUser->skipAdTicket += 10;
+    user->AddSkipAdTicket(10);
 }
 
 void SettingFrame::HandleAddDiamond() {
     auto user = CurrentUserDataSys();
     if (!bDebugMessages || !user) return;
     user->TryAddMana(10000, GameConfig::ManaWay::mw_debug);
-    user->viewUser->skipAdTicket += 10;
+    user->AddSkipAdTicket(10);
 }
 
 void SettingFrame::HandleAddTicket() {

@@ -191,9 +191,7 @@ bool SettingFrame::InstallCloudSave(std::shared_ptr<PBViewUser> vu, std::shared_
     // the download does not go ahead.
     if (!SaveLoadMgr::SaveBak()) return false;
     SaveLoadMgr::WritePendingSaves();
-    user->viewUser = std::move(vu);
-    user->existingPassengers = p ? std::move(p) : std::make_shared<PBPassengers>();
-    user->gameTimeSaved = std::move(gt);
+    user->InstallRecords(std::move(vu), std::move(gt), std::move(p));
     const bool a = SaveLoadMgr::SaveUserData(0), b = SaveLoadMgr::SaveGameTime(0),
                c = SaveLoadMgr::SavePassengerData(0);
     return a && b && c;

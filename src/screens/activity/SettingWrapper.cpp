@@ -20,6 +20,30 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITweener.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kSettingWrapperOperations[] = {
+    "RefreshUI",
+    "RefreshMusicSetting",
+    "RefreshSoundSetting",
+    "RefreshHighQuality",
+    "RefreshFlightStatus",
+    "InitLocalizationLabels",
+    "RefreshLanguage",
+    "ShowLanguageGroup",
+    "OnGiftCodeInputComplete",
+    "ShowSupportedChannels",
+    "ShowCloudSaveGroup",
+    "HideCloudSaveGroup",
+    "ShowChooseChannel",
+    "CloseChooseChannel",
+    "OnCloudSaveLoaded",
+    "OnBindSuccess",
+    "PendingLogout",
+};
+}  // namespace
+const ViewNames SettingWrapper::kNames{kSettingWrapperOperations, {}};
+
 SettingWrapper::SettingWrapper() {
     ExposeOperation("RefreshUI", [](const engine::Variant&) {});
     ExposeOperation("RefreshMusicSetting", [this](const engine::Variant&) { RefreshMusicSetting(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the settings screen: the four switches, the language name and
 // list, the gift-code input and the localised labels.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@ class UITweener;
 
 class SettingWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     SettingWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -87,21 +87,13 @@ void SignInFrame::GetReward() {
     if (!user || day2Get < 0 || day2Get >= user->signInRewards.Count()) return;
     auto slot = user->signInRewards[day2Get];
     if (!slot || !slot->reward || slot->bGot) return;
-    PBViewUser& u = *user->viewUser;
     const int32_t type = slot->reward->rewardType;
     const int32_t count = slot->reward->rewardCount;
     const int32_t n = count * coef;
-    slot->bGot = true;
-    const engine::DateTime today(user->serverDt);
-    u.signInYear = today.Year();
-    u.signInMonth = today.Month();
-    u.signInDay = today.Day();
-    u.signInRewardGotDays = slot->day + 1;
+    user->TakeSignInSlot(*slot);
     if (type < 10) {
         const int32_t k = type == 0 ? 2 : (type == 1 ? 3 : type);
-        if (k == 8) user->ChangeRemoteDice(n);
-        else if (k == 3) user->TryAddMana(n, GameConfig::ManaWay::mw_signIn);
-        else if (k == 2) user->TryAddMoney(n, GameConfig::CoinWay::cw_signIn);
+        user->GrantCurrency(k, n, GameConfig::CoinWay::cw_signIn, GameConfig::ManaWay::mw_signIn);
         UIUtil::ShowUnlockNotification(k, n);
     } else if (type == 19) {
         GameDesignHolder* design = &GameDesignHolder::Current();

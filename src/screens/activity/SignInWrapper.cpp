@@ -7,6 +7,15 @@
 
 #include "engine/ui/PropertyBag.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kSignInWrapperOperations[] = {
+    "Refresh",
+    "InitLocalizationLabels",
+};
+}  // namespace
+const ViewNames SignInWrapper::kNames{kSignInWrapperOperations, {}};
+
 SignInWrapper::SignInWrapper() {
     ExposeOperation("Refresh", [this](const engine::Variant&) { Refresh(); });
     ExposeOperation("InitLocalizationLabels", [this](const engine::Variant&) { localization.Apply(); });

@@ -1,5 +1,6 @@
 #pragma once
 // The view of the sign-in screen: seven entries placed in the template, drawn from the model's slots.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@ class SignInRewardItem;
 
 class SignInWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     SignInWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override { localization.Apply(); }

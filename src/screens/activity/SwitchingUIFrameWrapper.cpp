@@ -9,6 +9,17 @@
 
 #include <cmath>
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kSwitchingUIFrameWrapperOperations[] = {
+    "GetDimension",
+    "CreateCubes",
+    "FadeIn",
+    "FadeOut",
+};
+}  // namespace
+const ViewNames SwitchingUIFrameWrapper::kNames{kSwitchingUIFrameWrapperOperations, {}};
+
 SwitchingUIFrameWrapper::SwitchingUIFrameWrapper() {
     ExposeOperation("GetDimension", [this](const engine::Variant&) { GetDimension(); });
     ExposeOperation("CreateCubes", [this](const engine::Variant&) { CreateCubes(); });

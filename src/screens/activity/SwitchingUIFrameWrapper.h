@@ -1,6 +1,7 @@
 #pragma once
 // The view of the switching screen: a grid of cells over the canvas, each with the
 // positions and delays of a two-step fly-in.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,7 @@ class UIWidget;
 
 class SwitchingUIFrameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     SwitchingUIFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
 

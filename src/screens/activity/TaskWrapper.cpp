@@ -15,6 +15,15 @@
 
 #include <cmath>
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kTaskWrapperOperations[] = {
+    "RefreshAccumulateReward",
+    "InitLocalizationLabels",
+};
+}  // namespace
+const ViewNames TaskWrapper::kNames{kTaskWrapperOperations, {}};
+
 TaskWrapper::TaskWrapper() {
     ExposeOperation("RefreshAccumulateReward", [this](const engine::Variant&) { RefreshAccumulateReward(); });
     ExposeOperation("InitLocalizationLabels", [this](const engine::Variant&) { localization.Apply(); });

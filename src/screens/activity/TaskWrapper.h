@@ -1,6 +1,7 @@
 #pragma once
 // The view of the task screen: the list of current main tasks and the
 // accumulated-reward bar, which grows to its new width in one second.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@ class UISprite;
 
 class TaskWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     TaskWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;

@@ -86,16 +86,13 @@ void DiscountFrame::CheckAvailable() {
     currentInfo = nullptr;
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser || u->Company().Level() < 3) return;
-    PBViewUser& p = *u->viewUser;
+    const PBViewUser& p = *u->viewUser;
     const bool anyBought = !p.purchaseItemBought.IsNull() && !p.purchaseItemBought.empty();
     // A matched offer: new ones start their hour now; one used is no offer at all. The hour is
     // only a countdown: it stops at zero and leaves the offer standing.
     auto book = [&](const std::shared_ptr<DiscountIAPInfo>& info) {
         currentInfo = info;
-        if (p.discountChanceId != info->id) {
-            p.discountChanceId = info->id;
-            p.discountChanceUsed = false;
-            p.discountChanceAppearTick = NowTicks();
+        if (u->OfferDiscount(info->id, NowTicks())) {
             SaveLoadMgr::SaveUserData(0);
         } else if (p.discountChanceUsed) {
             currentInfo = nullptr;
@@ -130,7 +127,7 @@ void DiscountFrame::OnActivated() {
     u->discountInfoShownOnce = true;
     if (currentInfo && currentInfo->type == 1) {
         // A discounted purchase is offered once.
-        u->viewUser->discountChanceUsed = true;
+        u->SetDiscountChanceUsed(true);
         SaveLoadMgr::SaveUserData(0);
     }
 }
@@ -154,7 +151,7 @@ void DiscountFrame::OnAdv2RecruitDone() {
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser) return;
     const int32_t type = SysUtil::Dice(50) ? 1 : 0;
-    u->viewUser->discountChanceUsed = true;
+    u->SetDiscountChanceUsed(true);
     auto person = u->TryRecruit(type, 2, true, true);
     if (person && Instance) {
         Instance->recruitResultPeopleId = person->id;
@@ -169,7 +166,7 @@ void DiscountFrame::HireStaffMsg() {
     if (!u || !u->viewUser) return;
     if (!u->AddNewEmployee(recruitResultPeopleId)) {
         // Someone already on the payroll: say so and keep the offer for another try.
-        u->viewUser->discountChanceUsed = false;
+        u->SetDiscountChanceUsed(false);
         recruitResultPeopleId = 0;
         UIUtil::ShowToast(StringResMgr::Current().GetMutiText("employAlreadyHired"));
         CallWapperFunction("CloseRecruit", {});

@@ -32,6 +32,16 @@ void Show(engine::GameObject* go, bool on) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kDiscountWrapperOperations[] = {
+    "Init",
+    "ShowRecruitProgress",
+    "CloseRecruit",
+};
+}  // namespace
+const ViewNames DiscountWrapper::kNames{kDiscountWrapperOperations, {}};
+
 DiscountWrapper::DiscountWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("ShowRecruitProgress", [this](const engine::Variant&) { ShowRecruitProgress(); });

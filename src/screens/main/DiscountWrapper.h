@@ -2,6 +2,7 @@
 // The view of the discount offer: the advert or the purchase presentation of
 // the current offer, the advert offer's countdown, and the recruit's progress
 // and result card.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -18,6 +19,7 @@ class recruitResult;
 
 class DiscountWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     DiscountWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

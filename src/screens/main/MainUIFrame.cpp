@@ -229,9 +229,8 @@ void MainUIFrame::ShowOfflineBenifitBtn(bool show) {
 void MainUIFrame::OnMoneyByAdvCompleted() {
     auto user = CurrentUserDataSys();
     if (!Instance || !Instance->active || !user || !user->viewUser) return;
-    auto& u = *user->viewUser;
-    u.timesLeftForAdv2Money = std::max(0, u.timesLeftForAdv2Money - 1);
-    if (Clock* c = App::TimeClock()) u.lastRewardAd4MoneyPlayTick = c->Now().Ticks();
+    if (Clock* c = App::TimeClock()) user->TakeMoneyAdvert(c->Now().Ticks());
+    else user->TakeMoneyAdvert(user->viewUser->lastRewardAd4MoneyPlayTick);
     Instance->CallWapperFunction("ShowGetMoneyByAdvBtn", engine::Variant(false));
 }
 
@@ -317,7 +316,7 @@ void MainUIFrame::OnConfirmBuyCoin() {
 void MainUIFrame::OnAdv2PowerCompeted() {
     auto user = CurrentUserDataSys();
     if (!user) return;
-    user->viewUser->accelerationPowerLeft = static_cast<float>(GameConfig::accelerationPowerMax);
+    user->RefillAccelerationPower();
     if (Instance) Instance->RefreshAccleration();
 }
 

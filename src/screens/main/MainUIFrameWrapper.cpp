@@ -17,6 +17,8 @@
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/CommersialInfo.h"
 #include "model/ModelContext.h"
 #include "model/UserLookup.h"
@@ -524,8 +526,7 @@ void MainUIFrameWrapper::FoldBar() {
         else tp_foldBar->PlayForward();
     }
     bFoldBarReverse = !bFoldBarReverse;
-    if (auto user = UserLookup::Current(); user && user->viewUser)
-        user->viewUser->mainUIFoldBarExpanded = !bFoldBarReverse;
+    if (auto user = CurrentUserDataSys(); user && user->viewUser) user->SetMainUIFoldBarExpanded(!bFoldBarReverse);
     if (tp_foldBar) tp_foldBar->duration = 0.2f;
 }
 

@@ -8,6 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kMsgBoxFrameWrapperOperations[] = {
+    "InitMsgBox",
+    "OnConfirmButtonClicked",
+};
+}  // namespace
+const ViewNames MsgBoxFrameWrapper::kNames{kMsgBoxFrameWrapperOperations, {}};
+
 MsgBoxFrameWrapper::MsgBoxFrameWrapper() {
     ExposeOperation("InitMsgBox", [this](const engine::Variant&) { TakePendingParams(); });
     ExposeOperation("OnConfirmButtonClicked", [this](const engine::Variant&) { OnConfirmButtonClicked(); });

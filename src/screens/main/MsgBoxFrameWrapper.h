@@ -1,6 +1,7 @@
 #pragma once
 // The view of the message box: its text and the handlers its OK button runs.
 // Handlers collect between two closings (the view is new at each opening).
+#include "gui/ViewNames.h"
 #include "gui/GUIFrameWrapper.h"
 #include "screens/main/MsgBoxFrame.h"
 
@@ -14,6 +15,7 @@ class UILabel;
 
 class MsgBoxFrameWrapper : public GUIFrameWrapper {
 public:
+    static const ViewNames kNames;
     using MsgBoxEventHandler = std::function<void()>;
 
     MsgBoxFrameWrapper();

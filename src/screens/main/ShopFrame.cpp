@@ -39,13 +39,13 @@ IAPMgr* Purchases() {
     return g ? g->PurchaseMgr() : nullptr;
 }
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
-// Today's advert recruits left for a quality; null for an unknown quality.
-int32_t* RecruitsLeft(PBViewUser& v, int32_t quality) {
+// Today's advert recruits left for a quality; none for an unknown quality.
+int32_t RecruitsLeft(const PBViewUser& v, int32_t quality) {
     switch (quality) {
-        case 0: return &v.timeslLeftForAdv2Recruit0;
-        case 1: return &v.timeslLeftForAdv2Recruit1;
-        case 2: return &v.timeslLeftForAdv2Recruit2;
-        default: return nullptr;
+        case 0: return v.timeslLeftForAdv2Recruit0;
+        case 1: return v.timeslLeftForAdv2Recruit1;
+        case 2: return v.timeslLeftForAdv2Recruit2;
+        default: return 0;
     }
 }
 constexpr int32_t kCrewProductId = 7020;
@@ -173,11 +173,8 @@ void ShopFrame::Try2GetFreeDiamondMsg() {
 }
 
 bool ShopFrame::TakeTodayFreeMana(DataSysUser& u, GUIFrame& screen) {
-    auto& v = *u.viewUser;
-    if (v.bTodayFreeManaGot) return false;
-    u.TryAddMana(GameConfig::manaGotFromAdv, GameConfig::ManaWay::mw_adv);
+    if (!u.TakeTodayFreeMana()) return false;
     UIUtil::ShowGetRewardVfx(2, GameConfig::manaGotFromAdv);
-    v.bTodayFreeManaGot = true;
     u.RefreshResBar();
     screen.CallWapperFunction("RefreshTodyFreeMana", {});
     SaveLoadMgr::SaveUserData(0);
@@ -325,7 +322,7 @@ void ShopFrame::BuyCrew(int32_t peopleId) {
 void ShopFrame::Try2GetResumeMsg(int32_t quality) {
     auto u = CurrentUserDataSys();
     if (!u || !u->viewUser) return;
-    auto& v = *u->viewUser;
+    const auto& v = *u->viewUser;
     recruitStaffQuality = quality;
     recruitStaffType = SysUtil::Dice(50) ? 0 : 1;
     if (quality == 2 && v.advTimesToday < kAdvertsForElite) {
@@ -334,8 +331,7 @@ void ShopFrame::Try2GetResumeMsg(int32_t quality) {
         return;
     }
     if (!u->CanGetNewEmployee(recruitStaffType, quality)) recruitStaffType = 1 - recruitStaffType;
-    const int32_t* left = RecruitsLeft(v, quality);
-    if (!left || *left < 1) {
+    if (RecruitsLeft(v, quality) < 1) {
         UIUtil::ShowToast(Text("timeUsedUp"));
         return;
     }
@@ -354,8 +350,7 @@ void ShopFrame::OnAdv2RecruitDone() {
     if (!f || !u || !u->viewUser) return;
     auto person = u->TryRecruit(f->recruitStaffType, f->recruitStaffQuality, true, false);
     if (!person) return;
-    if (!u->IsEmployeeAlreadyRecruited(person->id))
-        if (int32_t* left = RecruitsLeft(*u->viewUser, f->recruitStaffQuality)) *left -= 1;
+    if (!u->IsEmployeeAlreadyRecruited(person->id)) u->UseAdvertRecruit(f->recruitStaffQuality);
     f->recruitResultPeopleId = person->id;
     f->CallWapperFunction("ShowRecruitProgress", {});
     f->CallWapperFunction("RefreshResumeTimes", {});

@@ -16,6 +16,15 @@ namespace {
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kShopManaWrapperOperations[] = {
+    "RefreshItemPrice",
+    "RefreshTodyFreeMana",
+};
+}  // namespace
+const ViewNames ShopManaWrapper::kNames{kShopManaWrapperOperations, {}};
+
 ShopManaWrapper::ShopManaWrapper() {
     ExposeOperation("RefreshItemPrice", [this](const engine::Variant&) { RefreshItemPrice(); });
     ExposeOperation("RefreshTodyFreeMana", [this](const engine::Variant&) { RefreshTodyFreeMana(); });

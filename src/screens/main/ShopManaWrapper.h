@@ -1,5 +1,6 @@
 #pragma once
 // The view of the diamond shop: its diamond-pack slots and the free-diamond button.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@ class IAPShopItem;
 
 class ShopManaWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     ShopManaWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -8,9 +8,10 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/ViewRefs.h"
+#include "model/DataSysUser.h"
+#include "model/ModelAccess.h"
 #include "model/UserLookup.h"
 #include "screens/map/BargainFrame.h"
-#include "screens/map/TrainBookGamePlay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,16 @@ void ShowPicture(engine::UISprite* s, int32_t id) {
     }
 }
 }  // namespace
+
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kBargainFrameWrapperOperations[] = {
+    "Init",
+    "CheckButtonClick",
+    "Check",
+};
+}  // namespace
+const ViewNames BargainFrameWrapper::kNames{kBargainFrameWrapperOperations, {}};
 
 BargainFrameWrapper::BargainFrameWrapper() {
     ExposeOperation("Init", [this](const engine::Variant& v) { Init(v.AsInt()); });
@@ -78,9 +89,9 @@ void BargainFrameWrapper::Init(int32_t goal) {
 
 void BargainFrameWrapper::CheckButtonClick() {
     if (!bStarted) {
-        if (auto user = UserLookup::Current()) {
-            if (goalData == 12003) TrainBookGamePlay::Use(user->Company(), 1);
-            else if (goalData == 12004) TrainBookGamePlay::Use(user->Company(), 2);
+        if (auto user = CurrentUserDataSys()) {
+            if (goalData == 12003) user->UseTrainBookGame(1);
+            else if (goalData == 12004) user->UseTrainBookGame(2);
         }
         if (auto* l = btnLabel.Get()) l->SetText(Text("bargain_stop"));
         isMoving = {true, true, true};

@@ -2,6 +2,7 @@
 // The view of the bargain screen: the goal picture, three columns of tiles
 // that spin downward at their own speeds and stop one per press, and the
 // stopped picture of each column.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -16,6 +17,7 @@ class UISprite;
 
 class BargainFrameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     BargainFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Update() override;

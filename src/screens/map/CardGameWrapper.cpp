@@ -28,6 +28,15 @@ namespace {
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCardGameWrapperOperations[] = {
+    "ResetCards",      "HideGiveupBtn",        "RefreshInfo", "AfterShowDefault", "CheckTapsUsedUp",
+    "OnGameCompleted", "StartRewardAnimation", "OnGetReward", "DoClose",
+};
+}  // namespace
+const ViewNames CardGameWrapper::kNames{kCardGameWrapperOperations, {}};
+
 CardGameWrapper::CardGameWrapper() {
     ExposeOperation("ResetCards", [this](const engine::Variant&) { ResetCards(); });
     ExposeOperation("HideGiveupBtn", [this](const engine::Variant&) {

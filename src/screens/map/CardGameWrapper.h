@@ -1,6 +1,7 @@
 #pragma once
 // The view of the card game: the twelve cards, the taps and pairs counters,
 // the give-up button and the counted reward with its get button.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -17,6 +18,7 @@ class cardGameItem;
 
 class CardGameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     CardGameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Update() override;

@@ -120,10 +120,7 @@ void CityDetailFrame::OnActivated() {
     bHoldingGoBtn = false;
     if (InitialPanelDepth() == CurrentPanelDepth()) StackOverRouteDetail();
     auto user = CurrentUserDataSys();
-    if (user && user->viewUser && !user->viewUser->bCityDetailEntered) {
-        user->viewUser->bCityDetailEntered = true;
-        SaveLoadMgr::SaveUserData(Slot());
-    }
+    if (user && user->viewUser && user->MarkCityDetailEntered()) SaveLoadMgr::SaveUserData(Slot());
     StartCityGuides();
     AnalyticsUtil::Track("page_start", "page", std::string(kPageName));
     UIUtil::RefreshResbarBuyBtn();
@@ -139,10 +136,7 @@ void CityDetailFrame::StartCityGuides() {
     if (!guide->IsGuideDone(kGuideBoard)) {
         guide->ActiveGuides(kGuideBoard);
     } else if (!guide->IsGuideDone(kGuideRemoteDice)) {
-        if (user->Company().remoteDice <= 0) {
-            user->Company().remoteDice = 1;
-            View("RefreshRemoteDice");
-        }
+        if (user->GiveGuideRemoteDie()) View("RefreshRemoteDice");
         guide->ActiveGuides(kGuideRemoteDice);
     }
 }

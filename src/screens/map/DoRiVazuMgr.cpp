@@ -188,7 +188,8 @@ void DoRiVazuMgr::ShowMoveSigns(bool show) {
 void DoRiVazuMgr::PendingGo() {
     if (pathTiles.empty() || !player) return;
     // The destination is saved before the walk: a run closed mid-walk resumes there.
-    if (auto route = Route()) route->currentCityTile = pathTiles.back()->idx;
+    if (auto route = Route(); route && CurrentUserDataSys())
+        CurrentUserDataSys()->SetRouteCityTile(*route, pathTiles.back()->idx);
     player->MoveTile(pathTiles.front());
     if (CityDetailFrame::Instance) CityDetailFrame::Instance->OnPlayerGoStart();
 }
@@ -248,9 +249,8 @@ void DoRiVazuMgr::RefreshObjectOnWay() {
     if (!route || !user || !user->viewUser) return;
     if (route->cityEventLocation >= 1 && cityEventObjInitialized) return;
     bool hit = SysUtil::Dice(1);
-    auto& misses = user->viewUser->pseudoRandom_cityObjTimes;
-    if (!hit && misses >= kObjectMissLimit) {
-        misses = 0;
+    if (!hit && user->viewUser->pseudoRandom_cityObjTimes >= kObjectMissLimit) {
+        user->ResetCityObjectMisses();
         hit = true;
     }
     if (route->cityEventLocation >= 1) {
@@ -260,12 +260,12 @@ void DoRiVazuMgr::RefreshObjectOnWay() {
     if (hit) {
         const int32_t idx = engine::Random::Shared().Range(0, static_cast<int32_t>(allTiles.size()));
         if (IsObjectFreeTile(idx)) return;
-        route->cityEventLocation = idx + 1;
+        user->SetRouteCityEvent(*route, idx + 1);
         ShowObjectOnWay(idx);
         SaveLoadMgr::SaveUserData(0);
         return;
     }
-    ++misses;
+    user->CountCityObjectMiss();
 }
 
 engine::Task<void> DoRiVazuMgr::ShowObjectOnWay(int32_t idx) {
@@ -295,7 +295,7 @@ engine::Task<void> DoRiVazuMgr::ShowObjectOnWay(int32_t idx) {
 }
 
 void DoRiVazuMgr::OnCityObjectGot() {
-    if (auto route = Route()) route->cityEventLocation = 0;
+    if (auto route = Route(); route && CurrentUserDataSys()) CurrentUserDataSys()->SetRouteCityEvent(*route, 0);
     if (auto* go = cityEventGO.Get()) go->SetActive(false);
     cityEventObjInitialized = false;
     RefreshObjectOnWay();
@@ -308,7 +308,7 @@ void DoRiVazuMgr::OnCityEventScenarioDone() {
         OnMoveComplete();
         return;
     }
-    if (auto route = Route()) route->cityEventRead = route->GetCitySpotLevel();
+    if (auto route = Route(); route && CurrentUserDataSys()) CurrentUserDataSys()->MarkRouteCityEventRead(*route);
     SaveLoadMgr::SaveUserData(0);
     NextHopOrArrive();
 }

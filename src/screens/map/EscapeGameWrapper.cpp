@@ -25,6 +25,14 @@ namespace {
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kEscapeGameWrapperOperations[] = {
+    "Init", "RefreshStatus", "OnGameDone", "Check", "AutoClose",
+};
+}  // namespace
+const ViewNames EscapeGameWrapper::kNames{kEscapeGameWrapperOperations, {}};
+
 EscapeGameWrapper::EscapeGameWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("RefreshStatus", [this](const engine::Variant&) { RefreshStatus(); });

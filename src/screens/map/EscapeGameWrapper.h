@@ -1,6 +1,7 @@
 #pragma once
 // The view of the escape game: the car on its track, the safe zone, the one
 // button's label and the result.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -13,6 +14,7 @@ class TweenScale;
 
 class EscapeGameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     EscapeGameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Update() override;

@@ -87,11 +87,10 @@ void LotteryFrame::DoStartLottery() {
         : r >= 86            ? (heads ? 2 : 6)
         : r >= 76            ? (heads ? 3 : 7)
                              : (heads ? 1 : 5);
-    auto& v = *user->viewUser;
-    if (v.lotteryTotalTimes % 5 == 0) {
+    if (user->viewUser->lotteryTotalTimes % 5 == 0) {
         const bool coin = SysUtil::Dice(50);
         sector = user->Company().currentLevel < 4 ? (coin ? 2 : 3) : (coin ? 0 : 4);
-        v.lotteryTotalTimes = 0;
+        user->ResetLotteryRound();
     }
     lotteryRewardIdx = sector;
     CallWapperFunction("StartLottery");
@@ -136,9 +135,7 @@ void LotteryFrame::GrantLotteryReward(int times) {
     if (!user || bResult || lotteryRewardIdx < 0 || lotteryRewardIdx >= static_cast<int32_t>(lotteryRewards.size()))
         return;
     bWaitingDoubleAdvert = false;
-    auto& v = *user->viewUser;
-    ++v.lotteryTotalTimes;
-    if (lotteryRewardIdx == 0) ++v.lotteryTopRewardTimes;
+    user->CountLotterySpin(lotteryRewardIdx == 0);
     const Reward& r = lotteryRewards[lotteryRewardIdx];
     const int32_t n = times * r.rewardCount;
     switch (r.rewardType) {

@@ -20,6 +20,14 @@ namespace {
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kLotteryWrapperOperations[] = {
+    "Init", "StartLottery", "RefreshLotteryStart", "OnWheelStopped", "OnShineDone", "PendingClose",
+};
+}  // namespace
+const ViewNames LotteryWrapper::kNames{kLotteryWrapperOperations, {}};
+
 LotteryWrapper::LotteryWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("StartLottery", [this](const engine::Variant&) { StartLottery(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the lottery: the wheel's spin and highlight, the sector labels
 // and the start button, which reads "leave" after the prize.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -15,6 +16,7 @@ class TweenRotation;
 
 class LotteryWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     LotteryWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
 

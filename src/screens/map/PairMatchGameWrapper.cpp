@@ -28,6 +28,15 @@ pairMatchMgr* Mgr() { return pairMatchMgr::instance; }
 std::string TimeText(float seconds) { return UIUtil::GetTimeStringV2(static_cast<int32_t>(std::max(0.0f, seconds))); }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kPairMatchGameWrapperOperations[] = {
+    "Init",           "OnGameStart",       "OnPairDone", "OnGameDone", "OnPairPatternVFXFlyComplete",
+    "ShowFinalScore", "PendingShowResult",
+};
+}  // namespace
+const ViewNames PairMatchGameWrapper::kNames{kPairMatchGameWrapperOperations, {}};
+
 PairMatchGameWrapper::PairMatchGameWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("OnGameStart", [this](const engine::Variant&) { OnGameStart(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the pair-match game: the time and pairs labels, the row of
 // collected pictures, the time-up group and the counted final score.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -17,6 +18,7 @@ class pairPatternItem;
 
 class PairMatchGameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     PairMatchGameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Update() override;

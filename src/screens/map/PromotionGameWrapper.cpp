@@ -17,6 +17,16 @@
 
 #include <algorithm>
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kPromotionGameWrapperOperations[] = {
+    "Init",
+    "StartPromotion",
+    "ShowResult",
+};
+}  // namespace
+const ViewNames PromotionGameWrapper::kNames{kPromotionGameWrapperOperations, {}};
+
 PromotionGameWrapper::PromotionGameWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("StartPromotion", [this](const engine::Variant&) { StartPromotion(); });

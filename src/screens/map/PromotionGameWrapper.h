@@ -1,6 +1,7 @@
 #pragma once
 // The view of the promotion game: the price, the promised passengers, the
 // start button and the two-second progress bar.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -13,6 +14,7 @@ class UIProgressBar;
 
 class PromotionGameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     PromotionGameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Update() override;

@@ -12,7 +12,6 @@
 #include "model/ModelAccess.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/map/PairMatchGameFrame.h"
-#include "screens/map/TrainBookGamePlay.h"
 #include "screens/map/pairMatchPlate.h"
 
 #include "engine/core/GameObject.h"
@@ -174,7 +173,7 @@ void pairMatchMgr::StartGame() {
     matchedPair = 0;
     gameTime = maxGameTime;
     if (PairMatchGameFrame::Instance) PairMatchGameFrame::Instance->OnGameStart();
-    if (auto user = CurrentUserDataSys()) TrainBookGamePlay::Use(user->Company(), gameType);
+    if (auto user = CurrentUserDataSys()) user->UseTrainBookGame(gameType);
     SaveLoadMgr::SaveUserData(0);
 }
 

@@ -47,6 +47,32 @@ void Align(engine::UIGrid* grid, float margin) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kLevelPreviewWrapperOperations[] = {
+    "RefreshLevelStandards", "ResetPage", "NextCompanyLevel", "PrevCompanyLevel", "ChangePage", "HideLevelPreviewGroup",
+};
+constexpr std::string_view kLevelPreviewWrapperWidgets[] = {
+    "page0/levelGroup",
+    "page0/levelGroup/maxLevelMark",
+    "page0/levelGroup/unlockGroup",
+    "page0/levelGroup/lb_currentLevel",
+    "page0/levelGroup/lb_requiredLevel",
+    "page0/levelGroup/unlockGroup/lb_unlock",
+    "page0/levelGroup/standards/grid",
+    "page0/levelGroup/unlockGroup/grid",
+    "page1/airplanes/grid",
+    "page1/lb_income",
+    "page1/lb_passengers",
+    "page1/lb_routes",
+    "page1/lb_foods",
+    "page1/lb_pilots",
+    "page1/lb_hostresses",
+    "page1/lb_citySpots",
+};
+}  // namespace
+const ViewNames LevelPreviewWrapper::kNames{kLevelPreviewWrapperOperations, kLevelPreviewWrapperWidgets};
+
 LevelPreviewWrapper::LevelPreviewWrapper() {
     ExposeOperation("RefreshLevelStandards", [this](const engine::Variant&) {
         if (ViewFind::Shown(levelPreviewGroup.Get())) RefreshLevelStandards();

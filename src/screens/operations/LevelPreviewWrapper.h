@@ -1,6 +1,7 @@
 #pragma once
 // The view of the level preview: the level page (standards of the previewed
 // level, its unlocks, the level-up animation) and the statistics page.
+#include "gui/ViewNames.h"
 #include "screens/operations/PageTabs.h"
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ class UIToggle;
 
 class LevelPreviewWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     LevelPreviewWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

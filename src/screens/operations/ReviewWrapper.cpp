@@ -46,6 +46,34 @@ void PlaceAtTop(engine::UIGrid* grid) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kReviewWrapperOperations[] = {
+    "RefreshReview", "RefreshOnlyBad", "ShowFilters", "HideFilters", "RefreshFoodStorage", "ResetPage", "ChangePage",
+};
+constexpr std::string_view kReviewWrapperWidgets[] = {
+    "page0/header/lb_rate",
+    "page0/header/lb_count",
+    "page0/header/lb_addon",
+    "page0/header/lb_service",
+    "page0/header/lb_rivalService",
+    "page0/header/ladder/sp_progress",
+    "page0/scroll/grid",
+    "page0/btn_filter",
+    "page0/filterGroup",
+    "page0/filterGroup/bg",
+    "page0/selectedRoute",
+    "page0/selectedRoute/lb_route",
+    "page0/selectedRoute/lb_rate",
+    "page0/selectedRoute/lb_count",
+    "page0/selectedRoute/btn_onlyBad/knob",
+    "page1/scroll/grid",
+    "page1/lb_rival",
+    "page1/lb_rate",
+};
+}  // namespace
+const ViewNames ReviewWrapper::kNames{kReviewWrapperOperations, kReviewWrapperWidgets};
+
 ReviewWrapper::ReviewWrapper() {
     ExposeOperation("RefreshReview", [this](const engine::Variant& v) { RefreshReview(v.AsBool()); });
     ExposeOperation("RefreshOnlyBad", [this](const engine::Variant&) { RefreshOnlyBad(); });

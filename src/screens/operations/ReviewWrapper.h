@@ -1,6 +1,7 @@
 #pragma once
 // The view of the review screen: the review page (rate header, add-on ladder,
 // the newest reviews, the route filter) and the route page.
+#include "gui/ViewNames.h"
 #include "screens/operations/PageTabs.h"
 
 #include "engine/core/Component.h"
@@ -30,6 +31,7 @@ struct reviewRateEffect {
 
 class ReviewWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     ReviewWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -46,6 +46,64 @@ engine::Color ColorOf(const engine::Handle<engine::UILabel>& h) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kStaffDetailWrapperOperations[] = {
+    "Refresh",   "RefreshStars", "RefreshMood", "RefreshTrainBook", "RefreshJobChange",
+    "OnClickBg", "ShowBuyBook",  "HideBuyBook", "ShowLinkDetail",
+};
+constexpr std::string_view kStaffDetailWrapperWidgets[] = {
+    "avatar",
+    "lb_name",
+    "sp_type",
+    "sp_quality",
+    "sp_quality/lb_quality",
+    "lb_paramType",
+    "lb_param",
+    "lb_salary",
+    "lb_maxMood",
+    "routeGroup",
+    "noRouteGroup",
+    "routeGroup/lb_route",
+    "routeGroup/lb_team",
+    "routeGroup/lb_dutyStatus",
+    "commonBtnGroup",
+    "selectModeBtnGroup",
+    "commonBtnGroup/btn_train/price",
+    "commonBtnGroup/btn_train/price/lb_price",
+    "commonBtnGroup/btn_train/price/sp_book",
+    "commonBtnGroup/btn_train/lb_max",
+    "commonBtnGroup/btn_salary/price",
+    "commonBtnGroup/btn_salary/price/lb_price",
+    "commonBtnGroup/btn_salary/lb_max",
+    "commonBtnGroup/btn_bonus/price",
+    "commonBtnGroup/btn_bonus/price/lb_price",
+    "moodGroup/lb_mood",
+    "moodGroup/sp_mood",
+    "moodGroup/lb_moodName",
+    "moodGroup/moodBar/fg",
+    "moodGroup/lb_moodValue",
+    "moodGroup/moodBar/hint/lb_hint",
+    "lb_jobChange",
+    "skills",
+    "TopArea/consumables/sp_trainBook",
+    "TopArea/consumables/lb_trainBookCount",
+    "TopArea/consumables/lb_drinkCount",
+    "BuyTrainBookGroup",
+    "BuyTrainBookGroup/sp_book",
+    "BuyTrainBookGroup/lb_bookCount",
+    "BuyTrainBookGroup/lb_mana",
+    "bondGroup",
+    "bondGroup/lb_link",
+    "bondGroup/sp_linkPeople",
+    "bondGroup/sp_linkPeopleBg",
+    "bondGroup/linkDetail",
+    "bondGroup/linkDetail/lb_detail1",
+    "bondGroup/linkDetail/lb_detail2",
+};
+}  // namespace
+const ViewNames StaffDetailWrapper::kNames{kStaffDetailWrapperOperations, kStaffDetailWrapperWidgets};
+
 StaffDetailWrapper::StaffDetailWrapper() {
     ExposeOperation("Refresh", [this](const engine::Variant&) { Refresh(); });
     ExposeOperation("RefreshStars", [this](const engine::Variant&) { RefreshStars(); });

@@ -3,6 +3,7 @@
 // ability, wage, mood with its bar, route and crew, pending job change, skills,
 // couple bond), the action buttons with their prices, the consumables the
 // actions use and the panel offering missing train books for diamonds.
+#include "gui/ViewNames.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -23,6 +24,7 @@ class clickShowHint;
 
 class StaffDetailWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     StaffDetailWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -185,12 +185,7 @@ void StaffFrame::GiveStarterTrainBooks() {
     NewbieGuideMgr* guide = Guide();
     auto user = CurrentUserDataSys();
     if (!guide || !user || !guide->IsGuideDone(kGiftGuide) || guide->IsGuideDone(kTrainGuide)) return;
-    if (!user->viewUser->bStarterTrainBooksGiven) {
-        user->AddTrainBook(kStarterBooks, 1);
-        user->AddTrainBook(kStarterBooks, 2);
-        user->viewUser->bStarterTrainBooksGiven = true;
-        SaveLoadMgr::SaveUserData(SaveSlot());
-    }
+    if (user->GiveStarterTrainBooks(kStarterBooks)) SaveLoadMgr::SaveUserData(SaveSlot());
     guide->ActiveGuides(kTrainGuide);
 }
 

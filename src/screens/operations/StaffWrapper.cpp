@@ -57,6 +57,65 @@ void PlaySwitch(engine::UITweener* a, engine::UITweener* b, bool on) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kStaffWrapperOperations[] = {
+    "InitAllStaff",
+    "RefreshFliterColor",
+    "RefreshStaffStars",
+    "RefreshStaffMood",
+    "ShowStaffSort",
+    "RefreshSortType",
+    "SwitchSortOrder",
+    "ShowNotGot",
+    "ShowJob",
+    "ResetPage",
+    "RefreshTrain",
+    "RefreshTrainGame1CoolDwon",
+    "RefreshTrainGame2CoolDwon",
+    "RefreshRecruitOptions",
+    "ShowRecruitOptions",
+    "RefreshRecruitPrice",
+    "ShowRecruitProgress",
+    "CloseRecruit",
+    "ClickBg",
+    "OnClickRecruitBg",
+    "ChangePage",
+};
+constexpr std::string_view kStaffWrapperWidgets[] = {
+    "listPage",
+    "bondPage",
+    "content/bg",
+    "tabs/sp_tagBg",
+    "additionalPartGroup",
+    "listPage/btn_sort",
+    "listPage/sortSettingGroup",
+    "listPage/lb_maxEmployee",
+    "listPage/scroll/grid",
+    "bondPage/scroll/grid",
+    "listPage/sortSettingGroup/btn_order/arrow",
+    "listPage/sortSettingGroup/btn_notGot/knob",
+    "listPage/sortSettingGroup/btn_job/knob",
+    "additionalPartGroup/trainGroup",
+    "additionalPartGroup/trainGroup/lb_book1",
+    "additionalPartGroup/trainGroup/lb_book2",
+    "additionalPartGroup/trainGroup/btn_train1/lb_times",
+    "additionalPartGroup/trainGroup/btn_train2/lb_times",
+    "additionalPartGroup/trainGroup/btn_train1/sp_ad",
+    "additionalPartGroup/trainGroup/btn_train2/sp_ad",
+    "additionalPartGroup/recruitOptionGroup",
+    "additionalPartGroup/recruitOptionGroup/lb_price",
+    "additionalPartGroup/recruitOptionGroup/lb_currentRecruitType",
+    "recruitResultGroup",
+    "recruitResultGroup/inProgress",
+    "recruitResultGroup/inProgress/pb_recruiting",
+    "recruitResultGroup/inProgress/lb_cancel",
+    "recruitResultGroup/inProgress/searching",
+    "recruitResultGroup/card",
+};
+}  // namespace
+const ViewNames StaffWrapper::kNames{kStaffWrapperOperations, kStaffWrapperWidgets};
+
 StaffWrapper::StaffWrapper() {
     auto op = [this](const char* name, void (StaffWrapper::*fn)()) {
         ExposeOperation(name, [this, fn](const engine::Variant&) { (this->*fn)(); });

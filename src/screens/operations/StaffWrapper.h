@@ -2,6 +2,7 @@
 // The view of the staff list: the tabs (crew and bonds), the sorted crew list
 // with its filters and sort settings, the training panel and the recruitment
 // options with the search and its result card.
+#include "gui/ViewNames.h"
 #include "screens/operations/PageTabs.h"
 
 #include "engine/core/Component.h"
@@ -28,6 +29,7 @@ class recruitResult;
 
 class StaffWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     StaffWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

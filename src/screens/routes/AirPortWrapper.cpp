@@ -11,6 +11,14 @@
 
 using namespace viewparts;
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kAirPortWrapperOperations[] = {
+    "OnCashChange",
+};
+}  // namespace
+const ViewNames AirPortWrapper::kNames{kAirPortWrapperOperations, {}};
+
 AirPortWrapper::AirPortWrapper() {
     ExposeOperation("OnCashChange", [this](const engine::Variant&) {
         for (auto* item : items) item->RefreshPrice();

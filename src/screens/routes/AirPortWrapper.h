@@ -1,5 +1,6 @@
 #pragma once
 // The view of the facility build list: one entry per facility the player may build next.
+#include "gui/ViewNames.h"
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,7 @@ class AirPortItem;
 
 class AirPortWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     AirPortWrapper();
     void Awake() override;
     void Start() override;

@@ -13,6 +13,15 @@
 
 using namespace viewparts;
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kFlightStatusWrapperOperations[] = {
+    "Init",
+    "RefreshFlight",
+};
+}  // namespace
+const ViewNames FlightStatusWrapper::kNames{kFlightStatusWrapperOperations, {}};
+
 FlightStatusWrapper::FlightStatusWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("RefreshFlight", [this](const engine::Variant&) {

@@ -24,6 +24,17 @@ namespace {
 passengerProcessorObj* Obj() { return ObjDetailFrame::Instance ? ObjDetailFrame::Instance->myObj.Get() : nullptr; }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kObjDetailWrapperOperations[] = {
+    "Init",
+    "SelectChild",
+    "OnChildUpgraded",
+    "OnCashChange",
+};
+}  // namespace
+const ViewNames ObjDetailWrapper::kNames{kObjDetailWrapperOperations, {}};
+
 ObjDetailWrapper::ObjDetailWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("SelectChild", [this](const engine::Variant& v) { SelectChild(v.AsInt()); });

@@ -1,5 +1,6 @@
 #pragma once
 // The view of the facility detail screen: the facility, its served routes and its parts.
+#include "gui/ViewNames.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ class ChildObjItem;
 
 class ObjDetailWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     ObjDetailWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

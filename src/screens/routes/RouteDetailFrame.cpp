@@ -318,7 +318,7 @@ void RouteDetailFrame::UpgradeChildObj() {
 void RouteDetailFrame::OnFreeUpgradeVideoCompleted() {
     auto user = CurrentUserDataSys();
     if (user && myRoute && user->UpgradeRouteChildItem(*myRoute, selectedChildObjType, 0, false)) {
-        user->viewUser->freeUpgradeUsedToday = 1;
+        user->MarkFreeUpgradeUsed();
         UIUtil::ShowToast(Text("upgradeDone"));
         if (IsActive()) CallWapperFunction("OnChildUpgraded", engine::Variant(selectedChildObjType));
         SaveLoadMgr::SaveUserData(SaveSlot());
@@ -356,11 +356,12 @@ void RouteDetailFrame::AdjustFlightsMsg() {
 
 void RouteDetailFrame::ConfirmAdjustFlightsMsg() {
     bool changed = false;
-    if (myRoute && !myRoute->flights.IsNull())
+    auto user = CurrentUserDataSys();
+    if (user && myRoute && !myRoute->flights.IsNull())
         for (std::size_t i = 0; i < myRoute->flights.size() && i < flightsStatusAdjust.size(); ++i) {
             const auto& fl = myRoute->flights[i];
             if (fl && fl->bActivated != flightsStatusAdjust[i]) {
-                fl->bActivated = flightsStatusAdjust[i];
+                user->SetFlightActive(*fl, flightsStatusAdjust[i]);
                 changed = true;
             }
         }

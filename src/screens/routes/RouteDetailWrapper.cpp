@@ -81,6 +81,38 @@ void ShowObj(const engine::Handle<engine::GameObject>& h, bool show) {
 engine::Color Colour(const GameConfig::RGBA& c) { return engine::Color{c.r, c.g, c.b, c.a}; }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kRouteDetailWrapperOperations[] = {
+    "Init",
+    "SelectChild",
+    "OnChildUpgraded",
+    "HideFreeUpgradeBtn",
+    "RefreshTicketPrice",
+    "RefreshFlight",
+    "OnCashChange",
+    "ShowItemDetail",
+    "HideItemDetail",
+    "ShowExplain",
+    "ShowAdjustsFlight",
+    "RefreshAdjustFlightStrings",
+    "RefreshNoCrewWarning",
+    "SwitchCrewTab",
+    "RefreshSelectedCrew",
+    "RefreshSelectedFood",
+    "ShowCrew2Choose",
+    "HideCrew2Choose",
+    "ShowFoodStorage2Choose",
+    "HideFoodStorage2Choose",
+    "RefreshFoodStorage",
+    "ShowRecruitOption",
+    "ShowRecruitProgress",
+    "CloseRecruit",
+    "RefreshRecruitPrice",
+};
+}  // namespace
+const ViewNames RouteDetailWrapper::kNames{kRouteDetailWrapperOperations, {}};
+
 RouteDetailWrapper::RouteDetailWrapper() {
     auto op = [this](const char* name, auto f) { ExposeOperation(name, [f](const engine::Variant& v) { f(v); }); };
     op("Init", [this](const engine::Variant&) { Init(); });
@@ -667,15 +699,8 @@ void RouteDetailWrapper::OfferCrewIdxChange(int32_t shift, int32_t type) {
 void RouteDetailWrapper::ConfirmCrewIdxChange() {
     auto route = Route();
     if (!route || !crewIdxChange_ve) return;
-    auto& first = crewIdxChange_type == 12003 ? route->pilot : route->hostress;
-    auto& second = crewIdxChange_type == 12003 ? route->pilot2 : route->hostress2;
-    if (crewIdxChange_newIdx == 2) {
-        first = nullptr;
-        second = crewIdxChange_ve;
-    } else {
-        second = nullptr;
-        first = crewIdxChange_ve;
-    }
+    if (auto user = CurrentUserDataSys())
+        user->MoveCrewToShift(*route, crewIdxChange_type, crewIdxChange_newIdx, crewIdxChange_ve);
     SaveLoadMgr::SaveUserData(0);
     RefreshSelectedCrew();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the route detail screen: draws the shown route from the company
 // and the design tables; the frame calls its operations by name.
+#include "gui/ViewNames.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ struct PBViewEmployee;
 
 class RouteDetailWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     RouteDetailWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

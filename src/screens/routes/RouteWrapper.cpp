@@ -18,6 +18,17 @@ namespace {
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kRouteWrapperOperations[] = {
+    "Init",
+    "Refresh",
+    "OnRaisePriceCompleted",
+    "RefreshOneRoute",
+};
+}  // namespace
+const ViewNames RouteWrapper::kNames{kRouteWrapperOperations, {}};
+
 RouteWrapper::RouteWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });
     ExposeOperation("Refresh", [this](const engine::Variant&) {

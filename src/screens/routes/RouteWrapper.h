@@ -1,5 +1,6 @@
 #pragma once
 // The view of the route list: its rows, the route count and the income block.
+#include "gui/ViewNames.h"
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ class RouteItem;
 
 class RouteWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     RouteWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;
