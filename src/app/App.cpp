@@ -18,11 +18,13 @@
 #include "model/RulesHooks.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
+#include "online/OnlineListener.h"
 #include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/input/InputManager.h"
 #include "screens/ScreenTypes.h"
+#include "screens/ScreensOnlineListener.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
@@ -73,6 +75,8 @@ void App::Create() {
     InstallGameRulesHooks();
     RulesHooks::SetApplication(MakeGameAppHooks());
     GuideCamera::SetStateCameraLookup(StateCamera);
+    // Online tells the screens of its replies and grants through this.
+    OnlineListener::Install(MakeScreensOnlineListener());
 }
 
 void App::Destroy() {
@@ -84,6 +88,7 @@ void App::Destroy() {
     // The advert manager and the glue live as long as the application.
     AdsMgr::Destroy();
     AdMediationMgr::Reset();
+    OnlineListener::Install(nullptr);
 }
 
 void App::Start() {

@@ -1,4 +1,5 @@
 #include "online/HttpHandler.h"
+#include "online/OnlineListener.h"
 #include "online/LoginCredential.h"
 
 #include "app/App.h"
@@ -22,7 +23,6 @@
 #include "online/HttpReply.h"
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/LoginFrame.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -92,7 +92,7 @@ void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
         login->OnGetVersionOk(v->get<std::string>(), force);
 }
 
-void HttpHandler::OnConfirmTryLoginFailed() { LoginFrame::OnLoginFailed(); }
+void HttpHandler::OnConfirmTryLoginFailed() { OnlineListener::Get().LoginFailed(); }
 
 void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
     const HttpReply r =

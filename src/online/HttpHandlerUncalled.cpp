@@ -1,6 +1,7 @@
 // Replies of the actions nothing in the game sends (save slots, orders,
 // server-kept cash, notices, guest binding) and the handlers without a sender.
 #include "online/HttpHandler.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -13,9 +14,6 @@
 #include "model/DataSysUser.h"
 #include "online/HttpOutcome.h"
 #include "online/IAPMgr.h"
-#include "screens/activity/LoginFrame.h"
-#include "screens/activity/SettingFrame.h"
-#include "screens/main/IAPShopFrame.h"
 
 #include "engine/core/Log.h"
 
@@ -128,7 +126,7 @@ void HttpHandler::ResponseOrderClose(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("orderClose", request, kLikeMailRewardRow);
     if (r.kind != HttpReplyKind::Success) return;
     if (auto user = UserSys()) user->OnChangeManaDone(IntOf(Member(r.Body(), "diamond")));
-    if (IAPShopFrame::instance) IAPShopFrame::instance->OnConfirmBuyMana();
+    OnlineListener::Get().ManaBought();
 }
 
 void HttpHandler::ResponseCheckOrder(const engine::WebRequest& request) {
@@ -163,16 +161,13 @@ void HttpHandler::ResponseGetAllNotice(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("getAllNotice", request, kLikeMailChangeRow);
     if (r.kind != HttpReplyKind::Success) return;
     const Json& notices = Member(r.Body(), "notices");
-    if (LoginFrame::Instance) {
-        LoginFrame::Instance->allNotices.clear();
-        if (notices.is_array())
-            for (const auto& n : notices)
-                LoginFrame::Instance->allNotices.push_back({TextOf(Member(n, "title")), TextOf(Member(n, "content"))});
-    }
-    LoginFrame::OnGetNoticeDone();
+    std::vector<NoticeData> list;
+    if (notices.is_array())
+        for (const auto& n : notices) list.push_back({TextOf(Member(n, "title")), TextOf(Member(n, "content"))});
+    OnlineListener::Get().NoticesArrived(std::move(list));
 }
 
 void HttpHandler::ResponseBindGuest(const engine::WebRequest& request) {
     if (HttpOutcome::Handle("bindGuest", request, kBindRow).kind == HttpReplyKind::Success)
-        SettingFrame::OnBindChannelSuccess();
+        OnlineListener::Get().GuestBound();
 }

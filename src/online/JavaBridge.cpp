@@ -1,4 +1,5 @@
 #include "online/JavaBridge.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -9,7 +10,6 @@
 #include "online/IAPMgr.h"
 #include "online/RewardVideoAdTopOn.h"
 #include "platform/AndroidSide.h"
-#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
@@ -124,7 +124,7 @@ void JavaBridge::javaCallGame(const std::string& info) {
     Game* game = App::Game();
     IAPMgr* iap = game ? game->PurchaseMgr() : nullptr;
     if (function == "onLogout") {
-        SettingFrame::OnLogout();
+        OnlineListener::Get().LoggedOut();
     } else if (function == "onQuickGoogleLoginSuccess") {
         std::string gid, uid;
         if (!ReadString(j, "gid", gid) || !ReadString(j, "uid", uid)) return;
@@ -132,7 +132,7 @@ void JavaBridge::javaCallGame(const std::string& info) {
         engine::Log::Info("google login received");
         GoogleAuthMgr::LoginStatus(gid);
     } else if (function == "onQuickGoogleBindSuccess") {
-        SettingFrame::OnBindSuccess();
+        OnlineListener::Get().QuickBindSucceeded();
     } else if (function == "onPassAntiAddiction") {
         GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
         if (st && st->ActiveStateId() == GameStateID::ST_LOGIN)

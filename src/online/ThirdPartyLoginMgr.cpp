@@ -1,4 +1,5 @@
 #include "online/ThirdPartyLoginMgr.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -12,8 +13,6 @@
 #include "online/TencentAuthMgr.h"
 #include "scene/LevelInfo.h"
 #include "online/HttpSender.h"
-#include "screens/activity/LoginFrame.h"
-#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -91,7 +90,7 @@ void ThirdPartyLoginMgr::TryLogin(int channel) {
 void ThirdPartyLoginMgr::TryQuickLogin() {
     if (currentChannel == static_cast<int>(LoginChannel::facebook) ||
         currentChannel == static_cast<int>(LoginChannel::qq))
-        LoginFrame::On3rdPartyLoginSuccess();
+        OnlineListener::Get().ThirdPartyLoginSucceeded();
 }
 
 void ThirdPartyLoginMgr::TryBindGuest(int channel) {
@@ -111,13 +110,12 @@ void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param)
     if (status == 1) {
         userId3rdParty = param;
         if (bBindingChannel()) {
-            // The settings screen stores this identity once the server agrees and the save has moved.
-            if (SettingFrame::Instance) SettingFrame::Instance->identifierOfBindingChannel = param;
+            OnlineListener::Get().BindingChannelIdentified(param);
             HttpSender::BindGust(guestBindNewChannel, param);
             return;
         }
         SetStoredId(currentChannel, param);
-        LoginFrame::On3rdPartyLoginSuccess();
+        OnlineListener::Get().ThirdPartyLoginSucceeded();
         return;
     }
     UIUtil::ShowToast(status == 2 ? "no network" : status == 3 ? "canceled" : "unknown error");
@@ -126,7 +124,7 @@ void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param)
 
 void ThirdPartyLoginMgr::OnLoginFailed() {
     UIUtil::CloseNetWorking();
-    LoginFrame::OnLoginFailed();
+    OnlineListener::Get().LoginFailed();
 }
 
 void ThirdPartyLoginMgr::TryLogout() {
