@@ -22,9 +22,11 @@
 #include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
+#include "scene/SceneListener.h"
 #include "scene/input/InputManager.h"
 #include "screens/ScreenTypes.h"
 #include "screens/ScreensOnlineListener.h"
+#include "screens/ScreensSceneListener.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
@@ -75,8 +77,9 @@ void App::Create() {
     InstallGameRulesHooks();
     RulesHooks::SetApplication(MakeGameAppHooks());
     GuideCamera::SetStateCameraLookup(StateCamera);
-    // Online tells the screens of its replies and grants through this.
+    // Online and the scene tell the screens through these.
     OnlineListener::Install(MakeScreensOnlineListener());
+    SceneListener::Install(MakeScreensSceneListener());
 }
 
 void App::Destroy() {
@@ -89,6 +92,7 @@ void App::Destroy() {
     AdsMgr::Destroy();
     AdMediationMgr::Reset();
     OnlineListener::Install(nullptr);
+    SceneListener::Install(nullptr);
 }
 
 void App::Start() {

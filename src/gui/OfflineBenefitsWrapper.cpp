@@ -6,7 +6,7 @@
 #include "online/AdsMgr.h"
 #include "save/SaveLoadMgr.h"
 #include "screens/main/MainUIFrame.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -6,7 +6,7 @@
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/UserLookup.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/core/GameObject.h"

@@ -14,7 +14,7 @@
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
 #include "online/AdsMgr.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/routes/ViewParts.h"
 
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 #include "model/PBKitchenLine.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodItem.h"
 #include "screens/operations/FoodViewUtil.h"

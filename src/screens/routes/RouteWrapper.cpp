@@ -6,7 +6,7 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/routes/RouteItem.h"
 #include "screens/routes/ViewParts.h"
 
