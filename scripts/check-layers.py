@@ -3,8 +3,8 @@
 
     scripts/check-layers.py --root DIR [--tolerate FILE] LAYER...
 
-Each LAYER is NAME=PATH[,PATH...][:USES]. A PATH is a folder (every file under it) or a
-file name without its extension (the .h and .cpp of that name), relative to DIR's parent;
+Each LAYER is NAME=PATH[,PATH...][:USES]. A PATH is a folder (every file under it), a
+file name without its extension (the .h and .cpp of that name) or one file, relative to DIR's parent;
 the most specific PATH decides a file's layer. USES lists the layers NAME may include
 (comma-separated); without it, a layer may include every layer given before it. A file
 may always include its own layer. Files that belong to no layer are not checked.
@@ -52,7 +52,7 @@ class Layers:
         best, best_len = None, -1
         for name, paths, _ in self.layers:
             for p in paths:
-                if (stem == p or path.startswith(p + "/")) and len(p) > best_len:
+                if (path == p or stem == p or path.startswith(p + "/")) and len(p) > best_len:
                     best, best_len = name, len(p)
         return best
 

@@ -49,7 +49,7 @@
 #include "gui/guide/NBGuideWrapper.h"
 #include "gui/guide/NPCDialogWrapper.h"
 #include "gui/guide/ScenarioWrapper.h"
-#include "scene/effects/UIEffectTypes.h"
+#include "gui/effects/UIEffectTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 

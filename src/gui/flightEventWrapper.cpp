@@ -7,7 +7,7 @@
 #include "model/PBRoute.h"
 #include "model/UserLookup.h"
 #include "gui/widgets/priceInfo.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

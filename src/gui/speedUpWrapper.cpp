@@ -15,7 +15,7 @@
 #include "model/UserLookup.h"
 #include "online/AdsMgr.h"
 #include "gui/widgets/priceInfo.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"

@@ -1,12 +1,10 @@
 // Replies of the mail, gift-code and real-name actions.
 #include "online/HttpHandler.h"
+#include "online/OnlineStateListener.h"
 #include "online/OnlineListener.h"
 
 #include "app/App.h"
-#include "app/BuildState.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
@@ -68,9 +66,7 @@ void HttpHandler::ResponseGetAlMail(const engine::WebRequest& request) {
     // The player data filters by version and sorts unread and newest first.
     user->SetMailList(mails);
     OnlineListener::Get().MailListArrived();
-    GameStateMgr* st = game->GameStateMgr();
-    if (st && st->ActiveStateId() == GameStateID::ST_BUILDING)
-        if (auto* build = dynamic_cast<BuildState*>(st->ActiveState())) build->OnGetAllMailDone();
+    OnlineStateListener::Get().MailListedInAirport();
 }
 
 void HttpHandler::ResponseGetMailAttachment(const engine::WebRequest& request, int32_t mailId) {

@@ -1,11 +1,9 @@
 #include "online/JavaBridge.h"
+#include "online/OnlineStateListener.h"
 #include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoginState.h"
 #include "online/GoogleAuthMgr.h"
 #include "online/IAPMgr.h"
 #include "online/RewardVideoAdTopOn.h"
@@ -134,9 +132,7 @@ void JavaBridge::javaCallGame(const std::string& info) {
     } else if (function == "onQuickGoogleBindSuccess") {
         OnlineListener::Get().QuickBindSucceeded();
     } else if (function == "onPassAntiAddiction") {
-        GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-        if (st && st->ActiveStateId() == GameStateID::ST_LOGIN)
-            if (auto* login = dynamic_cast<LoginState*>(st->ActiveState())) login->AfterLoginSucess();
+        OnlineStateListener::Get().PlatformCheckPassed();
     } else if (function == "onPurchaseSuccessCallback") {
         std::string orderId, orderNo, goodsId, extraParams;
         if (!ReadString(j, "orderId", orderId) || !ReadString(j, "orderNo", orderNo) ||

@@ -1,13 +1,10 @@
 #include "online/ThirdPartyLoginMgr.h"
+#include "online/OnlineStateListener.h"
 #include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
-#include "app/LoginStateParam.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "online/TencentAuthMgr.h"
@@ -130,12 +127,11 @@ void ThirdPartyLoginMgr::OnLoginFailed() {
 void ThirdPartyLoginMgr::TryLogout() {
     Game* game = App::Game();
     if (game && game->DataMgr()) DataSysFact::Clear(*game->DataMgr());
-    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-    if (st && st->ActiveState()) st->ActiveState()->Release();
+    const bool states = game && game->GameStateMgr();
+    if (states) OnlineStateListener::Get().ReleaseActiveState();
     if (LevelInfo::instance) LevelInfo::instance->Clear();
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Shutdown();
     if (currentChannel != static_cast<int>(LoginChannel::guest)) SetStoredId(currentChannel, "");
-    if (!st) return;
-    st->PushWaitingState(GameStateID::ST_LOGIN, std::make_shared<LoginStateParam>());
-    st->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("loading", GameStateID::ST_LOGIN, true));
+    if (!states) return;
+    OnlineStateListener::Get().SwitchToLogin();
 }

@@ -74,7 +74,7 @@
 #include "screens/map/proto/ExamTempUI.h"
 #include "screens/map/proto/ExamTester.h"
 #include "scene/proto/SceneSlot.h"
-#include "screens/operations/FoodItem.h"
+#include "gui/FoodItem.h"
 #include "screens/operations/FoodOnKitchenLine.h"
 #include "screens/operations/FoodStorageItem.h"
 #include "screens/operations/FoodWrapper.h"

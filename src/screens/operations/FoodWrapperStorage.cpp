@@ -12,7 +12,7 @@
 #include "gui/widgets/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodStorageItem.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/operations/RouteItem4FoodStorage.h"
 
 #include "engine/ui/TemplateLibrary.h"

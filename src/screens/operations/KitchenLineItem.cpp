@@ -21,7 +21,7 @@
 #include "gui/widgets/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodOnKitchenLine.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

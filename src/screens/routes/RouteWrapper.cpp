@@ -8,7 +8,7 @@
 #include "model/UserLookup.h"
 #include "gui/widgets/priceInfo.h"
 #include "screens/routes/RouteItem.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 
