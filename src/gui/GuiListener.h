@@ -4,6 +4,8 @@
 // a flown pair pattern, a closed sub-dialog. The screens sit above gui, so gui speaks to
 // them through this listener, which the application installs at start; with none
 // installed nobody is told and every question has its empty answer.
+#include "engine/core/InstalledListener.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,13 +13,9 @@
 class MainTaskConfig;
 class UnlockConfig;
 
-class GuiListener {
+class GuiListener : public engine::InstalledListener<GuiListener> {
 public:
     virtual ~GuiListener() = default;
-
-    // The listener in place, or this base, which tells nobody.
-    static GuiListener& Get();
-    static void Install(std::unique_ptr<GuiListener> listener);
 
     // The task list of the open sponsor campaign of kind 1 or 2, or null while it has none.
     virtual const std::vector<std::shared_ptr<MainTaskConfig>>* CampaignTasks(int kind) { return nullptr; }

@@ -2,6 +2,7 @@
 // What the online services tell the screens: server replies, granted adverts, finished
 // purchases. The screens sit above online, so online speaks to them through this listener,
 // which the application installs at start; with none installed nobody is told.
+#include "engine/core/InstalledListener.h"
 #include "model/NoticeData.h"
 
 #include <cstdint>
@@ -9,13 +10,9 @@
 #include <string>
 #include <vector>
 
-class OnlineListener {
+class OnlineListener : public engine::InstalledListener<OnlineListener> {
 public:
     virtual ~OnlineListener() = default;
-
-    // The listener in place, or this base, which tells nobody.
-    static OnlineListener& Get();
-    static void Install(std::unique_ptr<OnlineListener> listener);
 
     // Login and the account.
     virtual void LoginFailed() {}

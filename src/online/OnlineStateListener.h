@@ -3,6 +3,7 @@
 // slots, the server's time, the mail list in the airport, a return to the login. The
 // states sit above online, so online speaks to them through this listener, which the
 // application installs at start; with none installed nobody is told and no state runs.
+#include "engine/core/InstalledListener.h"
 #include "model/SaveSlotInfo.h"
 
 #include <cstdint>
@@ -10,13 +11,9 @@
 #include <string>
 #include <vector>
 
-class OnlineStateListener {
+class OnlineStateListener : public engine::InstalledListener<OnlineStateListener> {
 public:
     virtual ~OnlineStateListener() = default;
-
-    // The listener in place, or this base, which tells nobody.
-    static OnlineStateListener& Get();
-    static void Install(std::unique_ptr<OnlineStateListener> listener);
 
     // The running state's id (GameStateID), 0 for none.
     virtual int ActiveStateId() { return 0; }

@@ -3,6 +3,8 @@
 // map's aeroplane and token, the avatar to show. The screens sit above the scene, so the
 // scene speaks to them through this listener, which the application installs at start;
 // with none installed nobody is told.
+#include "engine/core/InstalledListener.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -10,13 +12,9 @@ class airPlaneBehavior1;
 class passengerProcessorObj;
 struct PBPassengerInfo;
 
-class SceneListener {
+class SceneListener : public engine::InstalledListener<SceneListener> {
 public:
     virtual ~SceneListener() = default;
-
-    // The listener in place, or this base, which tells nobody.
-    static SceneListener& Get();
-    static void Install(std::unique_ptr<SceneListener> listener);
 
     // The guide's camera follows the first passenger: the main buttons step aside.
     virtual void MainButtonsAside() {}
