@@ -5,6 +5,7 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
+#include "app/StatesOnlineListener.h"
 #include "assets/BundleChecksumMgr.h"
 #include "assets/LevelMgr.h"
 #include "assets/ResMgr.h"
@@ -12,17 +13,26 @@
 #include "assets/StringResMgr.h"
 #include "assets/WWWFileMgr.h"
 #include "app/GameRulesHooks.h"
+#include "gui/GuiListener.h"
 #include "gui/GuiTypes.h"
+#include "gui/ScreenRows.h"
 #include "gui/guide/GuideCamera.h"
 #include "gui/widgets/WidgetTypes.h"
 #include "model/RulesHooks.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
+#include "online/OnlineListener.h"
+#include "online/OnlineStateListener.h"
 #include "online/TenjinUtil.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LevelInfoHost.h"
+#include "scene/SceneListener.h"
 #include "scene/input/InputManager.h"
+#include "screens/ScreenTable.h"
 #include "screens/ScreenTypes.h"
+#include "screens/ScreensGuiListener.h"
+#include "screens/ScreensOnlineListener.h"
+#include "screens/ScreensSceneListener.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
@@ -68,11 +78,18 @@ engine::Camera* StateCamera(int stateId) {
 }  // namespace
 
 void App::Create() {
-    instance = std::make_unique<App>();
+    instance = std::unique_ptr<App, void (*)(App*)>(new App, [](App* app) { delete app; });
     // The rules reach the screens through the hooks of the application that runs them.
     InstallGameRulesHooks();
     RulesHooks::SetApplication(MakeGameAppHooks());
     GuideCamera::SetStateCameraLookup(StateCamera);
+    // Gui, online and the scene tell the screens and the states through these.
+    OnlineListener::Install(MakeScreensOnlineListener());
+    OnlineStateListener::Install(MakeStatesOnlineListener());
+    SceneListener::Install(MakeScreensSceneListener());
+    GuiListener::Install(MakeScreensGuiListener());
+    // The frame builder and the template register walk the screens' table.
+    InstallScreenRows(ScreenTable);
 }
 
 void App::Destroy() {
@@ -84,6 +101,10 @@ void App::Destroy() {
     // The advert manager and the glue live as long as the application.
     AdsMgr::Destroy();
     AdMediationMgr::Reset();
+    OnlineListener::Install(nullptr);
+    OnlineStateListener::Install(nullptr);
+    SceneListener::Install(nullptr);
+    GuiListener::Install(nullptr);
 }
 
 void App::Start() {

@@ -68,5 +68,7 @@ public:
 private:
     ClockFactory clockFactory;
     // A root of the process: the one application, made by Create and gone with Destroy.
-    static inline std::unique_ptr<App> instance;
+    // Its deleter is the one Create hands it, so that the layers below the application,
+    // which reach it through the accessors above, need none of its code.
+    static inline std::unique_ptr<App, void (*)(App*)> instance{nullptr, nullptr};
 };

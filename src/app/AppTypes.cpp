@@ -1,12 +1,12 @@
 #include "app/AppTypes.h"
 
-#include "app/AutomaticAdaptation.h"
+#include "gui/widgets/AutomaticAdaptation.h"
 #include "app/CustomUpdater.h"
 #include "app/DeActiveAfterStart.h"
-#include "app/DeactiveAfterTime.h"
+#include "gui/widgets/DeactiveAfterTime.h"
 #include "app/FPSCounter.h"
 #include "app/Immortal.h"
-#include "app/KeepLayer.h"
+#include "gui/widgets/KeepLayer.h"
 #include "app/Main.h"
 #include "assets/PlayBtnSound.h"
 

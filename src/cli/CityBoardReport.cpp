@@ -2,8 +2,8 @@
 
 #include "scene/LevelInfo.h"
 #include "screens/map/DoRiVazuMgr.h"
-#include "screens/map/TweenOrthoSize.h"
-#include "screens/map/airPlaneBehavior1.h"
+#include "scene/camera/TweenOrthoSize.h"
+#include "scene/map/airPlaneBehavior1.h"
 #include "screens/map/citySpotClicker.h"
 
 #include "engine/core/GameObject.h"

@@ -1,8 +1,8 @@
 #include "cli/EffectsReport.h"
 
-#include "scene/effects/ImageAutoShine.h"
-#include "scene/effects/ScaleShuriken.h"
-#include "scene/effects/spriteScroll.h"
+#include "gui/effects/ImageAutoShine.h"
+#include "gui/effects/ScaleShuriken.h"
+#include "gui/effects/spriteScroll.h"
 #include "screens/operations/depthAnim.h"
 
 #include "engine/core/GameObject.h"

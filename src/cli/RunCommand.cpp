@@ -14,7 +14,7 @@
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/AppTypes.h"
-#include "app/AutomaticAdaptation.h"
+#include "gui/widgets/AutomaticAdaptation.h"
 #include "app/BuildState.h"
 #include "app/Main.h"
 #include "gui/GUIFrameMgr.h"

@@ -3,7 +3,7 @@
 #include "cli/PlayCommand.h"
 
 #include "app/App.h"
-#include "app/AutomaticAdaptation.h"
+#include "gui/widgets/AutomaticAdaptation.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"

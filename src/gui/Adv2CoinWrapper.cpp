@@ -6,7 +6,7 @@
 #include "model/UserLookup.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include "app/Game.h"
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "screens/ScreenTable.h"
+#include "gui/ScreenRows.h"
 
 engine::Task<void> GUIFrameFact::Build(int id, std::function<std::unique_ptr<GUIFrame>()> make) {
     Game* game = App::Game();
@@ -13,7 +13,7 @@ engine::Task<void> GUIFrameFact::Build(int id, std::function<std::unique_ptr<GUI
 }
 
 engine::Task<void> GUIFrameFact::BuildGroup(ScreenGroup group) {
-    for (const ScreenRow& row : ScreenTable()) {
+    for (const ScreenRow& row : InstalledScreenRows()) {
         if (row.group != group || !row.make) continue;
         co_await Build(row.id, [&row] { return row.make(row.id); });
     }

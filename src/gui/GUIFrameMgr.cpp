@@ -2,7 +2,7 @@
 
 #include "gui/guide/AccwizMgr.h"
 
-#include "app/AutomaticAdaptation.h"
+#include "gui/widgets/AutomaticAdaptation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -4,10 +4,10 @@
 #include "app/Game.h"
 #include "gui/GUIFrameBuilder.h"
 #include "gui/GUIFrameMgr.h"
-#include "screens/ScreenTable.h"
+#include "gui/ScreenRows.h"
 
 void GuiAssetRegister::RegisterGuiFrameCommonAssetes() {
-    for (const ScreenRow& row : ScreenTable())
+    for (const ScreenRow& row : InstalledScreenRows())
         if (row.templateName) RegisterCommonFrame(row.id, row.templateName);
 }
 

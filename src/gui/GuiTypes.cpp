@@ -32,7 +32,7 @@
 #include "gui/countDownDlgWrapper.h"
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "gui/Hold2SendMsg.h"
 #include "gui/HoldBtn.h"
 #include "gui/QuickIntMsgItem.h"
@@ -49,7 +49,7 @@
 #include "gui/guide/NBGuideWrapper.h"
 #include "gui/guide/NPCDialogWrapper.h"
 #include "gui/guide/ScenarioWrapper.h"
-#include "scene/effects/UIEffectTypes.h"
+#include "gui/effects/UIEffectTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 

@@ -8,8 +8,8 @@
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
 #include "online/AdsMgr.h"
-#include "screens/operations/FoodItem.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodItem.h"
+#include "gui/FoodViewUtil.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"

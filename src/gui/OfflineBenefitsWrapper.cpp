@@ -1,12 +1,12 @@
 #include "gui/OfflineBenefitsWrapper.h"
+#include "gui/GuiListener.h"
 
 #include "assets/StringResMgr.h"
 #include "gui/Adv2CoinWrapper.h"
 #include "gui/UIUtil.h"
 #include "online/AdsMgr.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,9 +42,7 @@ void OfflineBenefitsWrapper::Awake() {
     if (lb_directGet) lb_directGet->SetText(StringResMgr::Current().GetMutiText("claimNow"));
 }
 
-void OfflineBenefitsWrapper::Start() {
-    if (MainUIFrame::Instance) MainUIFrame::Instance->bShowOfflineBenefits = false;
-}
+void OfflineBenefitsWrapper::Start() { GuiListener::Get().OfflineIncomeShown(); }
 
 void OfflineBenefitsWrapper::Initialized(const std::string& message, const std::string& caption, int32_t coin,
                                          const std::string& strConfirm, const std::string& strDouble,
@@ -81,8 +79,5 @@ void OfflineBenefitsWrapper::OnMininmal() {
     Callback none;
     Press(none);
     SaveLoadMgr::SaveUserData(0);
-    if (MainUIFrame::Instance) {
-        MainUIFrame::Instance->ShowOfflineBenifitBtn(true);
-        MainUIFrame::Instance->bShowOfflineBenefits = true;
-    }
+    GuiListener::Get().OfflineIncomeLeftPending();
 }

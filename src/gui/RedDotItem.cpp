@@ -1,11 +1,10 @@
 #include "gui/RedDotItem.h"
+#include "gui/GuiListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
 #include "design/MainTaskConfig.h"
 #include "model/DataSysID.h"
-#include "screens/activity/Commersial1Frame.h"
-#include "screens/activity/Commersial2Frame.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/MailData.h"
@@ -76,14 +75,14 @@ int RedDotItem::Count(int data) const {
             for (const auto& m : u.allMails) n += m && !m->hasRead;
             return n;
         }
-        case DataType::commerisial1Task:
-            return Commersial1Frame::Instance
-                ? UntakenDoneTasks(u, Commersial1Frame::Instance->tasks, u.viewUser->commersialType1TaskDone)
-                : 0;
-        case DataType::commerisial2Task:
-            return Commersial2Frame::Instance
-                ? UntakenDoneTasks(u, Commersial2Frame::Instance->tasks, u.viewUser->commersialType2TaskDone)
-                : 0;
+        case DataType::commerisial1Task: {
+            const auto* tasks = GuiListener::Get().CampaignTasks(1);
+            return tasks ? UntakenDoneTasks(u, *tasks, u.viewUser->commersialType1TaskDone) : 0;
+        }
+        case DataType::commerisial2Task: {
+            const auto* tasks = GuiListener::Get().CampaignTasks(2);
+            return tasks ? UntakenDoneTasks(u, *tasks, u.viewUser->commersialType2TaskDone) : 0;
+        }
         case DataType::ad4Elite: return Ad4Elite(u) ? 1 : 0;
         case DataType::freeManaAndAd4Elite: return (FreeMana(u) ? 1 : 0) + (Ad4Elite(u) ? 1 : 0);
     }

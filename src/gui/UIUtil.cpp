@@ -1,6 +1,7 @@
 // The busy overlays, the dialog and tap gates, the scene switches and the
 // state the services share.
 #include "gui/UIUtil.h"
+#include "gui/GuiListener.h"
 
 #include "app/App.h"
 #include "app/BattleState.h"
@@ -11,7 +12,6 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/GameDialogWrapper.h"
-#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -151,7 +151,7 @@ bool UIUtil::CanResponseClick() {
             if (mgr->IsActive(id)) return false;
     }
     if (IsAnyDialog()) return false;
-    if (mgr && mgr->IsActive(GUIFrameID::MainUIFrame) && MainUIFrame::bShowSpecialGroup) return false;
+    if (mgr && mgr->IsActive(GUIFrameID::MainUIFrame) && GuiListener::Get().MainSpecialGroupShown()) return false;
     return true;
 }
 

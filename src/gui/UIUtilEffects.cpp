@@ -1,8 +1,7 @@
 // Reward flights, effect copies and the entries to the unlock notice, NPC dialogue and circle transition.
 #include "gui/UIUtil.h"
+#include "gui/GuiListener.h"
 #include "assets/StringResMgr.h"
-#include "screens/activity/Commersial1Frame.h"
-#include "screens/activity/UnlockNotificationFrame.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -17,7 +16,7 @@
 #include "gui/widgets/ShowAndFly.h"
 #include "gui/widgets/UIVfxTexture.h"
 #include "design/GameDesignHolder.h"
-#include "screens/map/PairMatchGameFrame.h"
+#include "design/UnlockConfig.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +49,7 @@ bool FlightOf(int type, int state, Flight& f) {
                  2.0f};
             return true;
         case 9:
-            f = {"Vfx/UI/fx_fly_commersialTicket" + std::to_string(Commersial1Frame::TicketSurfix()),
+            f = {"Vfx/UI/fx_fly_commersialTicket" + std::to_string(GuiListener::Get().CampaignTicketPicture()),
                  "commersialType1(Clone)/content/bg/inner/statusBar/ticket/rewardIcon", 1.5f};
             return true;
         case 1102:
@@ -131,9 +130,7 @@ engine::Task<void> PatternVfx(int type, int idx, engine::Vector3 from) {
     SetLayerDeep(go, 8);
     BezierVFX2D* fly = Fly(go, from, to, 1.0f);
     fly->Idx = idx;
-    fly->OnFlyComplete.push_back([](int32_t id) {
-        if (PairMatchGameFrame::Instance) PairMatchGameFrame::Instance->OnPairPatternVFXFlyComplete(id);
-    });
+    fly->OnFlyComplete.push_back([](int32_t id) { GuiListener::Get().PairPatternArrived(id); });
     if (auto* tex = go->GetComponent<UIVfxTexture>()) tex->Init(idx, type);
 }
 
@@ -224,7 +221,7 @@ void UIUtil::ShowUnlockNotification(int type, int count) {
     entry.type = type;
     entry.name = StringResMgr::Current().GetMutiText("stenimaDrink");
     entry.count = count;
-    UnlockNotificationFrame::unlockFunctions = {entry};
+    GuiListener::Get().UnlockNoticeChosen(entry);
     if (g && g->GUIFrameMgr()) g->GUIFrameMgr()->Active(GUIFrameID::UnlockNotification);
 }
 

@@ -1,11 +1,7 @@
 #include "gui/closeSubDlgEffect.h"
+#include "gui/GuiListener.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "screens/map/CityDetailFrame.h"
 
 #include "engine/core/GameObject.h"
 
@@ -21,9 +17,6 @@ void closeSubDlgEffect::Try2Close() {
         go->SetActive(false);
         go->transform()->SetLocalScale(engine::Vector3(1.0f));
         // A spot unlock that waited for the sub-dialog is shown now.
-        Game* g = App::Instance() ? App::Game() : nullptr;
-        GUIFrameMgr* mgr = g ? g->GUIFrameMgr() : nullptr;
-        if (mgr && mgr->IsActive(GUIFrameID::CityDetailFrame) && CityDetailFrame::Instance)
-            CityDetailFrame::Instance->CheckPendingUnlockSpot();
+        GuiListener::Get().SubDialogClosed();
     });
 }

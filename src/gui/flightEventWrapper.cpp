@@ -6,8 +6,8 @@
 #include "model/PBFlight.h"
 #include "model/PBRoute.h"
 #include "model/UserLookup.h"
-#include "screens/main/priceInfo.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/widgets/priceInfo.h"
+#include "gui/ViewParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -14,8 +14,8 @@
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
 #include "online/AdsMgr.h"
-#include "screens/main/priceInfo.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/widgets/priceInfo.h"
+#include "gui/ViewParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"

@@ -1,12 +1,11 @@
 #include "online/AdsMgr.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -19,15 +18,6 @@
 #include "online/SplashAdTopOn.h"
 #include "online/SplashWaitListener.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/SignInFrame.h"
-#include "screens/main/DiscountFrame.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/ShopFrame.h"
-#include "screens/map/CityDetailFrame.h"
-#include "screens/map/LotteryFrame.h"
-#include "screens/operations/FoodFrame.h"
-#include "screens/operations/StaffFrame.h"
-#include "screens/routes/RouteDetailFrame.h"
 #include "design/GameConfig.h"
 
 #include "engine/core/Config.h"
@@ -44,10 +34,6 @@ const char* const AdsMgr::kPlacements[16] = {
 
 namespace {
 std::shared_ptr<DataSysUser> User() { return CurrentUserDataSys(); }
-bool FrameOpen(int id) {
-    Game* game = App::Game();
-    return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(id);
-}
 bool IAPEnabled() {
     Game* game = App::Game();
     return game && game->IsIAPEnabled();
@@ -341,43 +327,26 @@ void AdsMgr::GrantPlacement(const std::string& p) {
     if (p == "getDiamond") {
         u->OnAdv2ManaCompleted();
         UIUtil::RefreshResbarResource();
-        if (FrameOpen(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshTodayAdvMana();
-        if (FrameOpen(GUIFrameID::ShopUIFrame)) ShopFrame::RefreshRedDot();
+        OnlineListener::Get().AdvertGranted(p);
     } else if (p == "getMoney") {
         u->OnAdv2CoinCompleted();
-        if (FrameOpen(GUIFrameID::MainUIFrame)) MainUIFrame::OnMoneyByAdvCompleted();
+        OnlineListener::Get().AdvertGranted(p);
     } else if (p == "doubleIncome") {
         u->OnConfirmGetOfflineBenefitsDouble();
     } else if (p == "speedUp") {
         u->OnSpeedUpByAdCompleted();
-    } else if (p == "recoverPower") {
-        MainUIFrame::OnAdv2PowerCompeted();
-    } else if (p == "recruit") {
-        if (FrameOpen(GUIFrameID::ShopUIFrame)) ShopFrame::OnAdv2RecruitDone();
-        else if (FrameOpen(GUIFrameID::discountFrame)) DiscountFrame::OnAdv2RecruitDone();
-        else if (FrameOpen(GUIFrameID::StaffFrame) && StaffFrame::Instance)
-            StaffFrame::Instance->OnRecruiByAdCompleted();
-    } else if (p == "foodStorageGrid") {
-        if (FrameOpen(GUIFrameID::FoodFrame)) FoodFrame::OnAdv2AddMoreFoodStorageGridCompeted();
-        else if (FrameOpen(GUIFrameID::StaffFrame)) StaffFrame::OnAd2TrainMiniGameCompeted();
-    } else if (p == "doubleHarvestFood") {
-        if (FrameOpen(GUIFrameID::FoodFrame)) FoodFrame::DoHarvestByAd();
-    } else if (p == "recoverEnergy") {
-        CityDetailFrame::OnAdv2EnergyCompeted();
+    } else if (p == "recoverPower" || p == "recruit" || p == "foodStorageGrid" || p == "doubleHarvestFood" ||
+               p == "recoverEnergy" || p == "doubleGetReward" || p == "freeUpgrade") {
+        // Granted by the screen that asked for the advert.
+        OnlineListener::Get().AdvertGranted(p);
     } else if (p == "raisePrice") {
         u->StartRaisePrice();
     } else if (p == "saveTimeCard") {
         u->GetSaveTimeCard();
-    } else if (p == "doubleGetReward") {
-        if (FrameOpen(GUIFrameID::SignInRewardFrame)) SignInFrame::GetRewardDouble();
-        else if (FrameOpen(GUIFrameID::LotteryFrame)) LotteryFrame::GetLotteryReward(2);
     } else if (p == "promotion") {
         u->StartPromotionByAdv();
     } else if (p == "clearFatigue") {
         u->RecoverAllCrewFatigue();
-    } else if (p == "freeUpgrade") {
-        if (FrameOpen(GUIFrameID::RouteDetailFrame) && RouteDetailFrame::Instance)
-            RouteDetailFrame::Instance->OnFreeUpgradeVideoCompleted();
     } else if (p == "SpeedUpFoodProduction") {
         u->StartSpeedUpFoodProduction();
     } else {

@@ -1,15 +1,12 @@
 #include "online/HttpHandler.h"
+#include "online/OnlineStateListener.h"
+#include "online/OnlineListener.h"
 #include "online/LoginCredential.h"
 
 #include "app/App.h"
-#include "app/BuildState.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
-#include "app/LoginState.h"
-#include "app/LoginStateParam.h"
 #include "assets/StringResMgr.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
@@ -22,7 +19,6 @@
 #include "online/HttpReply.h"
 #include "online/HttpSender.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/LoginFrame.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -32,21 +28,7 @@
 #include <limits>
 
 namespace {
-GameStateMgr* States() {
-    Game* game = App::Game();
-    return game ? game->GameStateMgr() : nullptr;
-}
-
-int ActiveStateId() {
-    GameStateMgr* st = States();
-    return st ? st->ActiveStateId() : 0;
-}
-
-template <class S>
-S* RegisteredState(int id) {
-    GameStateMgr* st = States();
-    return st ? dynamic_cast<S*>(st->GetState(id)) : nullptr;
-}
+OnlineStateListener& States() { return OnlineStateListener::Get(); }
 
 // The failure dialogs of the time request show the reply's own code and ask again when confirmed.
 void TimeErrorDialog(int64_t n) {
@@ -88,11 +70,10 @@ void HttpHandler::ResponseGetVersion(const engine::WebRequest& request) {
     }
     const auto f = body.find("force");
     const bool force = f != body.end() && f->is_boolean() && f->get<bool>();
-    if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN))
-        login->OnGetVersionOk(v->get<std::string>(), force);
+    States().VersionChecked(v->get<std::string>(), force);
 }
 
-void HttpHandler::OnConfirmTryLoginFailed() { LoginFrame::OnLoginFailed(); }
+void HttpHandler::OnConfirmTryLoginFailed() { OnlineListener::Get().LoginFailed(); }
 
 void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
     const HttpReply r =
@@ -134,8 +115,8 @@ void HttpHandler::ResponseTryLogin(const engine::WebRequest& request) {
         DataSysFact::Build(*game->DataMgr());
         if (auto user = game->DataMgr()->GetDataSys<DataSysUser>(DataSysID::DS_USER)) user->charId = accountIdLong;
     }
-    if (ActiveStateId() == GameStateID::ST_LOGIN) {
-        if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnTryLoginSuccess(accountId);
+    if (States().ActiveStateId() == GameStateID::ST_LOGIN) {
+        States().LoginSucceeded(accountId);
     } else {
         engine::Log::Info("### auto-login success");
     }
@@ -168,11 +149,10 @@ void HttpHandler::ResponseGetUnixTime(const engine::WebRequest& request) {
     // The zone's offset at the server's instant, not at 1970: summer time counts.
     clock->ServerDt(engine::DateTime::FromUnixSeconds(seconds).ToLocalTime());
 
-    const int st = ActiveStateId();
+    const int st = States().ActiveStateId();
     if (st == GameStateID::ST_LOGIN) {
-        if (auto* login = RegisteredState<LoginState>(GameStateID::ST_LOGIN)) login->OnAllLoginProcessDoneSuccess();
-        if (auto* build = RegisteredState<BuildState>(GameStateID::ST_BUILDING))
-            build->bShouldUpdateServerDateTime = true;
+        States().LoginProcessDone();
+        States().ServerTimeDuringLogin();
     } else if (st == GameStateID::ST_BUILDING || st == GameStateID::ST_MAP) {
         clock->RefreshLocalTime();
     }
@@ -187,10 +167,8 @@ void HttpHandler::Relogin() {
         if (auto user = data->GetDataSys<DataSysUser>(DataSysID::DS_USER)) user->ClearAllDataChangeEvent();
         DataSysFact::Clear(*data);
     }
-    GameStateMgr* st = game->GameStateMgr();
-    if (!st) return;
-    if (st->IsBuildState()) st->ActiveState()->Release();
+    if (!game->GameStateMgr()) return;
+    States().ReleaseAirport();
     if (game->GUIFrameMgr()) game->GUIFrameMgr()->DeActiveAll();
-    st->PushWaitingState(GameStateID::ST_LOGIN, std::make_shared<LoginStateParam>());
-    st->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("loading", GameStateID::ST_LOGIN, true));
+    States().SwitchToLogin();
 }

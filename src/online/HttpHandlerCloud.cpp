@@ -1,10 +1,10 @@
 // Replies of the cloud-save actions and the debug upload.
 #include "online/HttpHandler.h"
+#include "online/OnlineListener.h"
 
 #include "gui/UIUtil.h"
 #include "online/HttpOutcome.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/SettingFrame.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +22,7 @@ std::string TextOf(const nlohmann::ordered_json& o, const char* key) {
 
 void HttpHandler::ResponseSaveOnCloud(const engine::WebRequest& request) {
     if (HttpOutcome::Handle("saveChunk", request, kSaveRow).kind == HttpReplyKind::Success)
-        SettingFrame::OnCouldSaveDone();
+        OnlineListener::Get().CloudSaveDone();
 }
 
 void HttpHandler::ResponseLoadCloudSave(const engine::WebRequest& request) {

@@ -1,10 +1,7 @@
 // Replies of the campaign, currency-exchange and advert-setting actions.
 #include "online/HttpHandler.h"
+#include "online/OnlineListener.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
 #include "model/CommersialInfo.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
@@ -13,7 +10,6 @@
 #include "online/AdsMgr.h"
 #include "online/HttpOutcome.h"
 #include "protocol/FormField.h"
-#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Config.h"
 #include "engine/core/Log.h"
@@ -106,9 +102,7 @@ void HttpHandler::ResponseGetCommersial(const engine::WebRequest& request) {
         list.Add(std::move(c));
     }
     user->InitializeCommersials(std::move(list));
-    Game* game = App::Game();
-    if (game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(GUIFrameID::MainUIFrame))
-        MainUIFrame::RefreshCommerisalBtns();
+    OnlineListener::Get().CommercialsArrived();
 }
 
 bool HttpHandler::ResponseUseCommersialTicket(const engine::WebRequest& request) {

@@ -1,23 +1,16 @@
 // Replies of the mail, gift-code and real-name actions.
 #include "online/HttpHandler.h"
+#include "online/OnlineStateListener.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
-#include "app/BuildState.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
 #include "app/SysUtil.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
 #include "model/DataSysID.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "model/MailData.h"
 #include "online/HttpOutcome.h"
-#include "screens/activity/FangChenMiFrame.h"
-#include "screens/activity/MailFrame.h"
-#include "screens/activity/SettingFrame.h"
-#include "screens/main/MainUIFrame.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,11 +24,6 @@ constexpr HttpFailRow kGiftCodeRow{HttpFail::ConnectDialogLogin, HttpFail::Error
                                    HttpFail::Nothing};
 constexpr HttpFailRow kCheck18Row{HttpFail::ConnectDialogLogin, HttpFail::ErrorToast, HttpFail::MsgDialog,
                                   HttpFail::MsgDialog};
-
-bool FrameActive(int id) {
-    Game* game = App::Game();
-    return game && game->GUIFrameMgr() && game->GUIFrameMgr()->IsActive(id);
-}
 
 template <class T>
 T Value(const nlohmann::ordered_json& o, const char* key, T fallback) {
@@ -77,35 +65,32 @@ void HttpHandler::ResponseGetAlMail(const engine::WebRequest& request) {
         if (m.is_object()) mails.push_back(ReadMail(m));
     // The player data filters by version and sorts unread and newest first.
     user->SetMailList(mails);
-    if (FrameActive(GUIFrameID::MailFrame)) MailFrame::RefreshMailList();
-    else if (FrameActive(GUIFrameID::MainUIFrame)) MainUIFrame::RefreshMailRedDots();
-    GameStateMgr* st = game->GameStateMgr();
-    if (st && st->ActiveStateId() == GameStateID::ST_BUILDING)
-        if (auto* build = dynamic_cast<BuildState*>(st->ActiveState())) build->OnGetAllMailDone();
+    OnlineListener::Get().MailListArrived();
+    OnlineStateListener::Get().MailListedInAirport();
 }
 
 void HttpHandler::ResponseGetMailAttachment(const engine::WebRequest& request, int32_t mailId) {
     if (HttpOutcome::Handle("getMailRewards", request, kMailRewardRow).kind == HttpReplyKind::Success)
-        MailFrame::OnMailAttachmentGot(mailId);
+        OnlineListener::Get().MailAttachmentGot(mailId);
 }
 
 void HttpHandler::ResponseDeleteMail(const engine::WebRequest& request) {
     if (HttpOutcome::Handle("delUserMail", request, kMailChangeRow).kind == HttpReplyKind::Success)
-        MailFrame::OnSingleMailDeleted();
+        OnlineListener::Get().MailDeleted();
 }
 
 void HttpHandler::ResponseReadMail(const engine::WebRequest& request) {
     if (HttpOutcome::Handle("readUserMail", request, kMailChangeRow).kind == HttpReplyKind::Success)
-        MailFrame::OnSingleMailRead();
+        OnlineListener::Get().MailRead();
 }
 
 void HttpHandler::ResponseUseGiftCode(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("useCode", request, kGiftCodeRow);
     if (r.kind == HttpReplyKind::Success) {
-        SettingFrame::OnUseGiftCodeSuccess(HttpReply::IntOf(HttpReply::Member(r.Body(), "diamond")));
+        OnlineListener::Get().GiftCodeUsed(HttpReply::IntOf(HttpReply::Member(r.Body(), "diamond")));
     } else if (r.kind == HttpReplyKind::CodeFailure) {
         // 500 is an invalid code, with its own toast; any other refusal shows the server's text.
-        if (r.code == 500) SettingFrame::OnUseGiftCodeFailed();
+        if (r.code == 500) OnlineListener::Get().GiftCodeRefused();
         else HttpOutcome::Show(HttpFail::MsgDialog, r);
     }
 }
@@ -114,5 +99,5 @@ void HttpHandler::ResponseSendFangChenMiInfo(const engine::WebRequest& request) 
     const HttpReply r = HttpOutcome::Handle("check18", request, kCheck18Row);
     if (r.kind != HttpReplyKind::Success) return;
     const auto it = r.Body().find("result");
-    FangChenMiFrame::OnSubmitInfoDone(it != r.Body().end() && it->is_number_integer() ? it->get<int>() : 0);
+    OnlineListener::Get().RealNameSubmitted(it != r.Body().end() && it->is_number_integer() ? it->get<int>() : 0);
 }

@@ -1,21 +1,17 @@
 // Replies of the actions nothing in the game sends (save slots, orders,
 // server-kept cash, notices, guest binding) and the handlers without a sender.
 #include "online/HttpHandler.h"
+#include "online/OnlineStateListener.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoginState.h"
 #include "assets/StringResMgr.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysMgr.h"
 #include "model/DataSysUser.h"
 #include "online/HttpOutcome.h"
 #include "online/IAPMgr.h"
-#include "screens/activity/LoginFrame.h"
-#include "screens/activity/SettingFrame.h"
-#include "screens/main/IAPShopFrame.h"
 
 #include "engine/core/Log.h"
 
@@ -38,11 +34,7 @@ constexpr HttpFailRow kLikeMailRewardRow{HttpFail::ConnectToast, HttpFail::Relog
 constexpr HttpFailRow kBindRow{HttpFail::ConnectDialog, HttpFail::ErrorToast, HttpFail::MsgDialog, HttpFail::MsgDialog};
 constexpr HttpFailRow kQuietRow{HttpFail::Nothing, HttpFail::Nothing, HttpFail::Nothing, HttpFail::Nothing};
 
-LoginState* RegisteredLoginState() {
-    Game* game = App::Game();
-    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-    return st ? dynamic_cast<LoginState*>(st->GetState(GameStateID::ST_LOGIN)) : nullptr;
-}
+OnlineStateListener& States() { return OnlineStateListener::Get(); }
 
 std::shared_ptr<DataSysUser> UserSys() { return HttpHandler::UserData(); }
 constexpr auto& Member = HttpReply::Member;
@@ -67,14 +59,13 @@ void HttpHandler::ResponseGetAllChars(const engine::WebRequest& request) {
             slots.push_back(std::move(s));
         }
     }
-    if (auto* login = RegisteredLoginState()) login->OnGetAllCharsOk(slots);
+    States().SlotsListed(slots);
 }
 
 void HttpHandler::ResponseGetCharBin(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("getCharBin", request, kSlotCodeRow);
     if (r.kind != HttpReplyKind::Success) return;
-    if (auto* login = RegisteredLoginState())
-        login->OnGetCharBinOk(IntOf(Member(r.Body(), "charIndex")), TextOf(Member(r.Body(), "chunk")));
+    States().SlotSaveArrived(IntOf(Member(r.Body(), "charIndex")), TextOf(Member(r.Body(), "chunk")));
 }
 
 void HttpHandler::ResponseUpdateCharBin(const engine::WebRequest& request) {
@@ -86,26 +77,25 @@ void HttpHandler::ResponseCreateChar(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("createChar", request, kSlotMsgRow);
     if (r.kind != HttpReplyKind::Success) return;
     const Json& coin = Member(r.Body(), "coinData");
-    if (auto* login = RegisteredLoginState())
-        login->OnCreateCharOk(IntOf(Member(r.Body(), "charIndex")), IntOf(Member(coin, "d")), IntOf(Member(coin, "c")));
+    States().SlotCreated(IntOf(Member(r.Body(), "charIndex")), IntOf(Member(coin, "d")), IntOf(Member(coin, "c")));
 }
 
 void HttpHandler::ResponseDeleteChar(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("deleteChar", request, kSlotCodeRow);
     if (r.kind != HttpReplyKind::Success) return;
-    if (auto* login = RegisteredLoginState()) login->OnDeleteCharOk(IntOf(Member(r.Body(), "charIndex")));
+    States().SlotDeleted(IntOf(Member(r.Body(), "charIndex")));
 }
 
 void HttpHandler::ResponseSelectChar(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("selectChar", request, kSlotQuietRow);
     if (r.kind != HttpReplyKind::Success) return;
-    if (auto* login = RegisteredLoginState()) login->OnSelectCharOk(IntOf(Member(r.Body(), "charIndex")));
+    States().SlotSelected(IntOf(Member(r.Body(), "charIndex")));
 }
 
 void HttpHandler::ResponseSetCharBin(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("setCharBin", request, kSetCharBinRow);
     if (r.kind != HttpReplyKind::Success) return;
-    if (auto* login = RegisteredLoginState()) login->OnSelectCharOk(IntOf(Member(r.Body(), "charIndex")));
+    States().SlotSelected(IntOf(Member(r.Body(), "charIndex")));
 }
 
 void HttpHandler::ResponsePlayerLog(const engine::WebRequest& request) {
@@ -128,7 +118,7 @@ void HttpHandler::ResponseOrderClose(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("orderClose", request, kLikeMailRewardRow);
     if (r.kind != HttpReplyKind::Success) return;
     if (auto user = UserSys()) user->OnChangeManaDone(IntOf(Member(r.Body(), "diamond")));
-    if (IAPShopFrame::instance) IAPShopFrame::instance->OnConfirmBuyMana();
+    OnlineListener::Get().ManaBought();
 }
 
 void HttpHandler::ResponseCheckOrder(const engine::WebRequest& request) {
@@ -163,16 +153,13 @@ void HttpHandler::ResponseGetAllNotice(const engine::WebRequest& request) {
     const HttpReply r = HttpOutcome::Handle("getAllNotice", request, kLikeMailChangeRow);
     if (r.kind != HttpReplyKind::Success) return;
     const Json& notices = Member(r.Body(), "notices");
-    if (LoginFrame::Instance) {
-        LoginFrame::Instance->allNotices.clear();
-        if (notices.is_array())
-            for (const auto& n : notices)
-                LoginFrame::Instance->allNotices.push_back({TextOf(Member(n, "title")), TextOf(Member(n, "content"))});
-    }
-    LoginFrame::OnGetNoticeDone();
+    std::vector<NoticeData> list;
+    if (notices.is_array())
+        for (const auto& n : notices) list.push_back({TextOf(Member(n, "title")), TextOf(Member(n, "content"))});
+    OnlineListener::Get().NoticesArrived(std::move(list));
 }
 
 void HttpHandler::ResponseBindGuest(const engine::WebRequest& request) {
     if (HttpOutcome::Handle("bindGuest", request, kBindRow).kind == HttpReplyKind::Success)
-        SettingFrame::OnBindChannelSuccess();
+        OnlineListener::Get().GuestBound();
 }

@@ -1,12 +1,10 @@
 #include "online/HttpSender.h"
+#include "online/OnlineStateListener.h"
 #include "online/EventRecorder.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoginState.h"
 #include "design/GameConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Device.h"
@@ -137,12 +135,6 @@ std::shared_ptr<DataSysUser> UserSys() {
 bool OfflineMode() {
     Game* game = App::Game();
     return game && game->bOfflineMode;
-}
-
-LoginState* RegisteredLoginState() {
-    Game* game = App::Game();
-    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-    return st ? dynamic_cast<LoginState*>(st->GetState(GameStateID::ST_LOGIN)) : nullptr;
 }
 
 // The save-slot actions all carry the one server id.
@@ -361,7 +353,7 @@ void HttpSender::SendSaveFile(const std::string& bin1, const std::string& bin2, 
 
 void HttpSender::SendGetAllChars() {
     if (OfflineMode()) {
-        if (auto* login = RegisteredLoginState()) login->OnGetAllCharsOk({});
+        OnlineStateListener::Get().SlotsListed({});
         return;
     }
     EncryptWWWForm form = SlotForm();
@@ -383,7 +375,7 @@ void HttpSender::SendUpdateCharBin(int32_t slotId, const std::string& chunk) {
 
 void HttpSender::SendCreateChar(int32_t slotId, const std::string& charName, bool bForce) {
     if (OfflineMode()) {
-        if (auto* login = RegisteredLoginState()) login->OnCreateCharOk(0, 0, 100);
+        OnlineStateListener::Get().SlotCreated(0, 0, 100);
         return;
     }
     EncryptWWWForm form = SlotForm();
@@ -401,7 +393,7 @@ void HttpSender::SendDeleteChar(int32_t slotId) {
 
 void HttpSender::SendSelectChar(int32_t slotId) {
     if (OfflineMode()) {
-        if (auto* login = RegisteredLoginState()) login->OnSelectCharOk(0);
+        OnlineStateListener::Get().SlotSelected(0);
         return;
     }
     EncryptWWWForm form = SlotForm();

@@ -1,4 +1,5 @@
 #include "online/IAPMgr.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -17,10 +18,6 @@
 #include "online/AttributionUtil.h"
 #include "online/JavaBridge.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/activity/Commersial2Frame.h"
-#include "screens/activity/UnlockNotificationFrame.h"
-#include "screens/main/MainUIFrame.h"
-#include "screens/main/ShopFrame.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -273,7 +270,8 @@ void IAPMgr::Buy(const std::string& productId) {
         // The order keeps what the grant needs, so it grants the product bought, for the person chosen now.
         int32_t personId = 0;
         for (const auto& r : item->items)
-            if (r && r->rewardType == 19 && !item->bTimeLimit && !item->bNewbie) personId = ShopFrame::currentCrew2Buy;
+            if (r && r->rewardType == 19 && !item->bTimeLimit && !item->bNewbie)
+                personId = OnlineListener::Get().CrewToBuy();
         u->PlaceIAPOrder(orderId, productId, personId);
         SaveLoadMgr::SaveUserData(SaveSlot());
     }
@@ -339,7 +337,7 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
 
     const int32_t before = u->CountPurchaseToday();
     if (before >= 1 && before <= 3) SendAttribution("purch_day_" + std::to_string(v.purchaseTimesToday));
-    UnlockNotificationFrame::unlockFunctions = {};
+    OnlineListener::Get().PurchaseGrantStarts();
     if (item->id == 7013 && !item->items.empty() && item->items[0])
         item->items[0]->rewardCount = u->GetManaBoxCurrentReward();
 
@@ -386,12 +384,12 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
                 UIUtil::ShowUnlockNotification(99, 1);
                 AnalyticsUtil::UserSet("is_passport_activate", true);
                 break;
-            case 1102: Commersial2Frame::GetTicket(count, item->id); break;
+            case 1102: OnlineListener::Get().TicketBought(count, item->id); break;
             default: break;
         }
     }
     u->RecordPurchase(productId, item->itemPrice);
-    if (item->bNewbie || crewGranted) MainUIFrame::RefreshTimeLimitPackBtn();
+    if (item->bNewbie || crewGranted) OnlineListener::Get().TimeLimitPackChanged();
 
     AnalyticsUtil::UserAdd("iapMoney", item->itemPrice);
     AnalyticsUtil::UserAdd("iapTimes", 1);
@@ -400,7 +398,7 @@ void IAPMgr::BuyPurchaseItemDone(const std::string& productId, int32_t personId)
         "recharge",
         nlohmann::json{{"recharge_item", Text(item->itemName)}, {"recharge_total_number", v.iapTimes}}.dump());
     SaveLoadMgr::SaveUserData(SaveSlot());
-    ShopFrame::Refresh();
+    OnlineListener::Get().PurchaseGranted();
 }
 
 void IAPMgr::OnPurchaseValidateFailedFromJava(const std::string& orderId, const std::string& /*orderNo*/,

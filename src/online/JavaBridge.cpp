@@ -1,15 +1,13 @@
 #include "online/JavaBridge.h"
+#include "online/OnlineStateListener.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoginState.h"
 #include "online/GoogleAuthMgr.h"
 #include "online/IAPMgr.h"
 #include "online/RewardVideoAdTopOn.h"
 #include "platform/AndroidSide.h"
-#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Engine.h"
@@ -124,7 +122,7 @@ void JavaBridge::javaCallGame(const std::string& info) {
     Game* game = App::Game();
     IAPMgr* iap = game ? game->PurchaseMgr() : nullptr;
     if (function == "onLogout") {
-        SettingFrame::OnLogout();
+        OnlineListener::Get().LoggedOut();
     } else if (function == "onQuickGoogleLoginSuccess") {
         std::string gid, uid;
         if (!ReadString(j, "gid", gid) || !ReadString(j, "uid", uid)) return;
@@ -132,11 +130,9 @@ void JavaBridge::javaCallGame(const std::string& info) {
         engine::Log::Info("google login received");
         GoogleAuthMgr::LoginStatus(gid);
     } else if (function == "onQuickGoogleBindSuccess") {
-        SettingFrame::OnBindSuccess();
+        OnlineListener::Get().QuickBindSucceeded();
     } else if (function == "onPassAntiAddiction") {
-        GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-        if (st && st->ActiveStateId() == GameStateID::ST_LOGIN)
-            if (auto* login = dynamic_cast<LoginState*>(st->ActiveState())) login->AfterLoginSucess();
+        OnlineStateListener::Get().PlatformCheckPassed();
     } else if (function == "onPurchaseSuccessCallback") {
         std::string orderId, orderNo, goodsId, extraParams;
         if (!ReadString(j, "orderId", orderId) || !ReadString(j, "orderNo", orderNo) ||

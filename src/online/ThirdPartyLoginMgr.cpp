@@ -1,19 +1,15 @@
 #include "online/ThirdPartyLoginMgr.h"
+#include "online/OnlineStateListener.h"
+#include "online/OnlineListener.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
-#include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
-#include "app/LoginStateParam.h"
 #include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "online/TencentAuthMgr.h"
 #include "scene/LevelInfo.h"
 #include "online/HttpSender.h"
-#include "screens/activity/LoginFrame.h"
-#include "screens/activity/SettingFrame.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -91,7 +87,7 @@ void ThirdPartyLoginMgr::TryLogin(int channel) {
 void ThirdPartyLoginMgr::TryQuickLogin() {
     if (currentChannel == static_cast<int>(LoginChannel::facebook) ||
         currentChannel == static_cast<int>(LoginChannel::qq))
-        LoginFrame::On3rdPartyLoginSuccess();
+        OnlineListener::Get().ThirdPartyLoginSucceeded();
 }
 
 void ThirdPartyLoginMgr::TryBindGuest(int channel) {
@@ -111,13 +107,12 @@ void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param)
     if (status == 1) {
         userId3rdParty = param;
         if (bBindingChannel()) {
-            // The settings screen stores this identity once the server agrees and the save has moved.
-            if (SettingFrame::Instance) SettingFrame::Instance->identifierOfBindingChannel = param;
+            OnlineListener::Get().BindingChannelIdentified(param);
             HttpSender::BindGust(guestBindNewChannel, param);
             return;
         }
         SetStoredId(currentChannel, param);
-        LoginFrame::On3rdPartyLoginSuccess();
+        OnlineListener::Get().ThirdPartyLoginSucceeded();
         return;
     }
     UIUtil::ShowToast(status == 2 ? "no network" : status == 3 ? "canceled" : "unknown error");
@@ -126,18 +121,17 @@ void ThirdPartyLoginMgr::OnQQLoginFinished(int status, const std::string& param)
 
 void ThirdPartyLoginMgr::OnLoginFailed() {
     UIUtil::CloseNetWorking();
-    LoginFrame::OnLoginFailed();
+    OnlineListener::Get().LoginFailed();
 }
 
 void ThirdPartyLoginMgr::TryLogout() {
     Game* game = App::Game();
     if (game && game->DataMgr()) DataSysFact::Clear(*game->DataMgr());
-    GameStateMgr* st = game ? game->GameStateMgr() : nullptr;
-    if (st && st->ActiveState()) st->ActiveState()->Release();
+    const bool states = game && game->GameStateMgr();
+    if (states) OnlineStateListener::Get().ReleaseActiveState();
     if (LevelInfo::instance) LevelInfo::instance->Clear();
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Shutdown();
     if (currentChannel != static_cast<int>(LoginChannel::guest)) SetStoredId(currentChannel, "");
-    if (!st) return;
-    st->PushWaitingState(GameStateID::ST_LOGIN, std::make_shared<LoginStateParam>());
-    st->SwitchTo(GameStateID::ST_LOADING, std::make_shared<LoadingStateParam>("loading", GameStateID::ST_LOGIN, true));
+    if (!states) return;
+    OnlineStateListener::Get().SwitchToLogin();
 }

@@ -1,4 +1,5 @@
 #include "scene/LevelInfo.h"
+#include "scene/SceneListener.h"
 
 #include "design/ObjectConfig.h"
 #include "design/ObjectLevelConfig.h"
@@ -20,7 +21,6 @@
 #include "model/UserLookup.h"
 #include "scene/MovingChar.h"
 #include "scene/PassengerSpawner.h"
-#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/Random.h"
 #include "engine/nav/ObjectPool.h"
@@ -151,7 +151,7 @@ void LevelInfo::AddNewCharacter(MovingChar* p) {
         // The camera follows the tutorial's first passenger (the camera's part is its own),
         // with the main buttons out of the way.
         p->bCamTraceTarget = true;
-        if (MainUIFrame::Instance) MainUIFrame::Instance->ShowBtns(false);
+        SceneListener::Get().MainButtonsAside();
     }
 }
 

@@ -1,9 +1,9 @@
 // The city mode's scenery: the runway and landing aeroplanes and the board's zoom.
 #include "scene/LevelInfo.h"
+#include "scene/SceneListener.h"
 
-#include "screens/map/DoRiVazuMgr.h"
-#include "screens/map/TweenOrthoSize.h"
-#include "screens/map/airPlaneBehavior1.h"
+#include "scene/camera/TweenOrthoSize.h"
+#include "scene/map/airPlaneBehavior1.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -28,7 +28,7 @@ void LevelInfo::CreateRunwayAirplane() {
     bhv->pathCreatorIn = runwayPathIn;
     bhv->pathCreatorOut = runwayPathOut;
     bhv->interval = 10.0f;
-    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->airPlaneBhv = bhv;
+    SceneListener::Get().CityAeroplaneMade(bhv);
     if (landingAirplanes.empty()) return;
     engine::GameObject* landing = engine::TemplateLibrary::Instantiate(Pick(landingAirplanes), landingGroup.Get());
     if (!landing) return;

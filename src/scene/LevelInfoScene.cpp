@@ -1,4 +1,5 @@
 #include "scene/LevelInfo.h"
+#include "scene/SceneListener.h"
 
 #include "app/App.h"
 #include "app/Clock.h"
@@ -12,8 +13,6 @@
 #include "scene/IdleCar.h"
 #include "scene/effects/TweenLightIntensity.h"
 #include "scene/effects/glowEffect.h"
-#include "screens/operations/depthAnim.h"
-#include "screens/map/DoRiVazuMgr.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -55,8 +54,7 @@ void LevelInfo::SetCityMode(bool bOn) {
     if (auto* g = cityGroup.Get()) g->SetActive(bOn);
     if (!bOn) return;
     CreateRunwayAirplane();
-    // The token goes to the shown route's saved tile and the board dresses for its city.
-    if (DoRiVazuMgr::instance) DoRiVazuMgr::instance->SetPlayerTile(0);
+    SceneListener::Get().CityBoardShown();
     CityCameraAnim();
 }
 
@@ -71,9 +69,7 @@ void LevelInfo::ShowPairMatchGame(bool bShow) {
     game->GUIFrameMgr()->DeActive(GUIFrameID::StaffFrame);
 }
 
-void LevelInfo::SetMeshAvatar(int32_t characterId) {
-    if (depthAnim::instance) depthAnim::instance->SetAvatar(characterId);
-}
+void LevelInfo::SetMeshAvatar(int32_t characterId) { SceneListener::Get().AvatarChosen(characterId); }
 
 void LevelInfo::ActiveSSAO(bool bActive) { bSSAO = bActive; }
 

@@ -1,4 +1,5 @@
 #include "scene/MovingChar.h"
+#include "scene/SceneListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -28,7 +29,6 @@
 #include "scene/ToiletObj.h"
 #include "scene/dialogBubble.h"
 #include "scene/passengerProcessorObj.h"
-#include "screens/main/MainUIFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -392,7 +392,7 @@ void MovingChar::HideDialogBubble() {
 void MovingChar::OnClick() {
     if (currentNeed > CharacterNeed::cn_CheckIn) {
         shownTicket = info;
-        if (MainUIFrame::Instance) MainUIFrame::Instance->ShowTicket(info);
+        SceneListener::Get().PassengerTicketTapped(info);
         return;
     }
     auto route = myFlight ? GameDesignHolder::Current().GetRouteConfig(myFlight->routeType) : nullptr;

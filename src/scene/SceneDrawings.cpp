@@ -13,7 +13,7 @@
 #include "gui/widgets/ProgressWrapper.h"
 #include "screens/map/DoRiVazuMgr.h"
 #include "screens/map/MapMark3D.h"
-#include "screens/map/TweenOrthoSize.h"
+#include "scene/camera/TweenOrthoSize.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"

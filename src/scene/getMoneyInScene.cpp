@@ -1,6 +1,6 @@
 #include "scene/getMoneyInScene.h"
 
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PropertyBag.h"

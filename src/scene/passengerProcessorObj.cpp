@@ -1,4 +1,5 @@
 #include "scene/passengerProcessorObj.h"
+#include "scene/SceneListener.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -29,7 +30,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/InputLock.h"
 #include "engine/ui/UICamera.h"
-#include "screens/routes/ObjDetailFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/TemplateLibrary.h"
@@ -537,7 +537,7 @@ void passengerProcessorObj::DoClick() {
     // Without the ground under the camera's centre there is nowhere to glide from.
     if (!FocusCamera()) return;
     if (GUIFrameMgr* f = Frames()) {
-        if (ObjDetailFrame::Instance) ObjDetailFrame::Instance->myObj = this;
+        SceneListener::Get().FacilityDetailOpens(this);
         f->DeActive(GUIFrameID::MainUIFrame);
         f->Active(GUIFrameID::ObjDetailFrame);
     }

@@ -8,7 +8,7 @@
 #include "gui/guide/NPCDialogWrapper.h"
 #include "gui/guide/NewbieGuidePassType.h"
 
-#include "app/KeepLayer.h"
+#include "gui/widgets/KeepLayer.h"
 #include "gui/guide/GuideCamera.h"
 #include "gui/widgets/SwitchScreenClip.h"
 #include "engine/render/Camera.h"

@@ -11,7 +11,7 @@
 #include "scene/getMoneyInScene.h"
 #include "scene/takeOffAirplaneBehavior.h"
 #include "screens/ScreenTypes.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/nav/PathCreator.h"
 #include "engine/render/MeshRenderer.h"

@@ -2,7 +2,7 @@
 
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
-#include "screens/map/proto/DraggableObj.h"
+#include "scene/proto/DraggableObj.h"
 #include "scene/BenchObj.h"
 #include "scene/input/BattleOperationMgr.h"
 #include "scene/input/BuildOperationMgr.h"

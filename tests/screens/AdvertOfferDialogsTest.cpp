@@ -6,7 +6,7 @@
 #include "gui/Adv2ManaWrapper.h"
 #include "gui/Adv2RaisePriceWrapper.h"
 #include "model/DataSysUser.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/UISprite.h"

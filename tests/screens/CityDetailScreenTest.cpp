@@ -14,7 +14,7 @@
 #include "model/DataSysUser.h"
 #include "model/ModelContext.h"
 #include "screens/main/ShopFrame.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/CityDetailWrapper.h"
 #include "screens/map/DoRiVazuMgr.h"

@@ -12,7 +12,7 @@
 #include "model/PBKitchenLine.h"
 #include "online/AdsMgr.h"
 #include "screens/operations/FoodFrame.h"
-#include "screens/operations/FoodItem.h"
+#include "gui/FoodItem.h"
 #include "screens/operations/FoodStorageItem.h"
 #include "screens/operations/FoodWrapper.h"
 #include "screens/operations/KitchenLineItem.h"

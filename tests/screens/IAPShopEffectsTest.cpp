@@ -4,10 +4,10 @@
 // systems the shader and the particles would take them from.
 #include "screens/MainScreenFixture.h"
 
-#include "scene/effects/ImageAutoShine.h"
-#include "scene/effects/ObjectShine.h"
-#include "scene/effects/ScaleShuriken.h"
-#include "scene/effects/spriteScroll.h"
+#include "gui/effects/ImageAutoShine.h"
+#include "gui/effects/ObjectShine.h"
+#include "gui/effects/ScaleShuriken.h"
+#include "gui/effects/spriteScroll.h"
 #include "screens/main/IAPShopFrame.h"
 
 #include "engine/render/ParticleSystem.h"

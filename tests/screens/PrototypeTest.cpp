@@ -1,8 +1,8 @@
 // The exam prototype's rules and the battle scene's generator and draggables.
 #include "screens/map/proto/BattleRandom.h"
-#include "screens/map/proto/DraggableObj.h"
+#include "scene/proto/DraggableObj.h"
 #include "screens/map/proto/ExamMiniGameMgr.h"
-#include "screens/map/proto/SceneSlot.h"
+#include "scene/proto/SceneSlot.h"
 
 #include "engine/EngineFixture.h"
 

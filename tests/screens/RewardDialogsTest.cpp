@@ -7,7 +7,7 @@
 #include "gui/newsPaperWrapper.h"
 #include "gui/skipAdWrapper.h"
 #include "save/SaveLoadMgr.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/ui/UISprite.h"
 

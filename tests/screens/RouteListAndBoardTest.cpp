@@ -9,7 +9,7 @@
 #include "scene/LevelInfo.h"
 #include "scene/LevelInfoHost.h"
 #include "scene/passengerProcessorObj.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include <algorithm>
 

@@ -25,7 +25,7 @@
 #include "screens/routes/ObjDetailFrame.h"
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/routes/RouteFrame.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/core/Prefs.h"
 #include "engine/ui/UICamera.h"

@@ -2,7 +2,7 @@
 
 #include "model/DataSysUser.h"
 #include "model/PBViewCompany.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -8,7 +8,8 @@
 #include "model/ModelContext.h"
 #include "gui/flightEventWrapper.h"
 #include "gui/speedUpWrapper.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
+#include "screens/operations/StaffFrame.h"
 
 #include "engine/ui/UILabel.h"
 

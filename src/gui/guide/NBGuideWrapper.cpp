@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/KeepLayer.h"
+#include "gui/widgets/KeepLayer.h"
 #include "design/GameDesignHolder.h"
 #include "design/PeopleConfig.h"
 #include "gui/TyperEffect.h"

@@ -1,6 +1,6 @@
 #include "scene/input/BattleOperationMgr.h"
 
-#include "screens/map/proto/DraggableObj.h"
+#include "scene/proto/DraggableObj.h"
 
 #include "app/App.h"
 #include "app/BattleState.h"

@@ -15,7 +15,7 @@
 #include "screens/activity/Commersial1Frame.h"
 #include "screens/activity/CommersialTaskItem.h"
 #include "screens/activity/commersialRewardItem.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/operations/recruitResult.h"
 
 #include "engine/core/GameObject.h"

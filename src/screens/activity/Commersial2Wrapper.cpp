@@ -23,7 +23,7 @@
 #include "screens/activity/Commersial2ShopItem.h"
 #include "screens/activity/Commersial2TaskItem.h"
 #include "screens/activity/commersialRewardItem4Used.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/operations/recruitResult.h"
 
 #include "engine/core/DateTime.h"

@@ -21,7 +21,7 @@
 #include "model/UserLookup.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/activity/UnlockItem.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/ReplayTween.h"
 

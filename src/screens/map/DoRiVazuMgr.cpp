@@ -25,8 +25,8 @@
 #include "screens/map/BigTileBehavior.h"
 #include "screens/map/CityEventDlgBubble.h"
 #include "screens/map/DoRiVazuPlayer.h"
-#include "screens/map/TweenOrthoSize.h"
-#include "screens/map/airPlaneBehavior1.h"
+#include "scene/camera/TweenOrthoSize.h"
+#include "scene/map/airPlaneBehavior1.h"
 #include "screens/map/citySpotClicker.h"
 #include "screens/map/diceReplay.h"
 

@@ -9,7 +9,7 @@
 #include "gui/QuickParamMsg.h"
 #include "scene/input/SceneInput.h"
 #include "screens/map/DoRiVazuMgr.h"
-#include "screens/map/TweenOrthoSize.h"
+#include "scene/camera/TweenOrthoSize.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"

@@ -19,7 +19,7 @@
 #include "model/PBViewCompany.h"
 #include "online/AdsMgr.h"
 #include "screens/main/MainUIFrame.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/routes/RouteDetailFrame.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "screens/operations/FoodOnKitchenLine.h"
 
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/operations/KitchenLineItem.h"
 
 #include "engine/core/GameObject.h"

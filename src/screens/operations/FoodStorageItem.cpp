@@ -8,7 +8,7 @@
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UILabel.h"

@@ -10,10 +10,10 @@
 #include "model/ModelContext.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
-#include "screens/operations/FoodItem.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodItem.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/operations/KitchenLineItem.h"
 
 #include "engine/ui/PropertyBag.h"

@@ -9,10 +9,10 @@
 #include "model/PBRoute.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodStorageItem.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 #include "screens/operations/RouteItem4FoodStorage.h"
 
 #include "engine/ui/TemplateLibrary.h"

@@ -18,10 +18,10 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "online/AdsMgr.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/operations/FoodFrame.h"
 #include "screens/operations/FoodOnKitchenLine.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

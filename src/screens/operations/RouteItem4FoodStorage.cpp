@@ -6,7 +6,7 @@
 #include "gui/QuickParamMsg.h"
 #include "model/PBRoute.h"
 #include "screens/operations/FoodFrame.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 
 #include "engine/ui/UILabel.h"
 

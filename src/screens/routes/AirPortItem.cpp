@@ -8,7 +8,7 @@
 #include "gui/QuickParamMsg.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 

@@ -7,7 +7,7 @@
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
 #include "screens/routes/AirPortItem.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 using namespace viewparts;
 

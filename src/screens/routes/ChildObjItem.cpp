@@ -11,7 +11,7 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

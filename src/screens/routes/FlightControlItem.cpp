@@ -11,7 +11,7 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/TweenScale.h"

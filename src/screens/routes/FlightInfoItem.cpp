@@ -6,7 +6,7 @@
 #include "gui/UIUtil.h"
 #include "model/PBFlight.h"
 #include "screens/routes/FlightOffReason.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 

@@ -7,7 +7,7 @@
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
 #include "screens/routes/FlightStatusItem.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "design/ObjectLevelConfig.h"
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 

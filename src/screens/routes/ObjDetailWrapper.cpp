@@ -14,7 +14,7 @@
 #include "scene/passengerProcessorObj.h"
 #include "screens/routes/ChildObjItem.h"
 #include "screens/routes/ObjDetailFrame.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 

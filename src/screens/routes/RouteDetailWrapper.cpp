@@ -27,11 +27,11 @@
 #include "screens/routes/ObjDetailFrame.h"
 #include "screens/operations/FoodStorageItem.h"
 #include "screens/routes/RouteDetailFrame.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 #include "screens/routes/crew2ChooseItem.h"
 
 #include "app/App.h"
-#include "app/DeactiveAfterTime.h"
+#include "gui/widgets/DeactiveAfterTime.h"
 #include "assets/ResMgr.h"
 #include "gui/UIUtil.h"
 #include "gui/ViewRefs.h"

@@ -15,7 +15,7 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 #include "engine/ui/PropertyBag.h"
 #include "engine/core/TimeSpan.h"

@@ -6,7 +6,7 @@
 #include "model/PBRoute.h"
 #include "model/PBViewEmployee.h"
 #include "model/UserLookup.h"
-#include "screens/routes/ViewParts.h"
+#include "gui/ViewParts.h"
 
 crew2ChooseItem::crew2ChooseItem() {
     ExposeOperation("OnClick", [this](const engine::Variant&) { OnClick(); });

@@ -1,4 +1,4 @@
-#include "scene/effects/SpriteMaterialEffect.h"
+#include "gui/effects/SpriteMaterialEffect.h"
 
 #include "engine/ui/UIAtlasBook.h"
 #include "engine/ui/UIPanel.h"

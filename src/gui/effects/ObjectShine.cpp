@@ -1,4 +1,4 @@
-#include "scene/effects/ObjectShine.h"
+#include "gui/effects/ObjectShine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

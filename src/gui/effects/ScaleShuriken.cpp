@@ -1,4 +1,4 @@
-#include "scene/effects/ScaleShuriken.h"
+#include "gui/effects/ScaleShuriken.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
-#include "screens/map/proto/DraggableObj.h"
+#include "scene/proto/DraggableObj.h"
 
-#include "screens/map/proto/SceneSlot.h"
+#include "scene/proto/SceneSlot.h"
 
 #include "engine/core/GameObject.h"
 

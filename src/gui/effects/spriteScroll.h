@@ -3,7 +3,7 @@
 // every f_duration seconds, and the picture's rectangle ("_minU", "_minV",
 // "_maxU", "_maxV") with the scroll's signs ("_signU", "_signV"), all on the
 // material of the batch that draws it.
-#include "scene/effects/SpriteMaterialEffect.h"
+#include "gui/effects/SpriteMaterialEffect.h"
 
 namespace engine {
 class UITexture;

@@ -1,4 +1,4 @@
-#include "screens/map/TweenOrthoSize.h"
+#include "scene/camera/TweenOrthoSize.h"
 
 #include "engine/render/Camera.h"
 #include "engine/ui/PropertyBag.h"

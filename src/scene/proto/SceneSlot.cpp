@@ -1,4 +1,4 @@
-#include "screens/map/proto/SceneSlot.h"
+#include "scene/proto/SceneSlot.h"
 
 #include "engine/ui/PropertyBag.h"
 

@@ -1,4 +1,4 @@
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 
 #include "model/ChangeNotices.h"
 #include "model/PBViewCompany.h"

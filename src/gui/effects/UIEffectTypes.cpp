@@ -1,8 +1,8 @@
-#include "scene/effects/UIEffectTypes.h"
+#include "gui/effects/UIEffectTypes.h"
 
-#include "scene/effects/ImageAutoShine.h"
-#include "scene/effects/ScaleShuriken.h"
-#include "scene/effects/spriteScroll.h"
+#include "gui/effects/ImageAutoShine.h"
+#include "gui/effects/ScaleShuriken.h"
+#include "gui/effects/spriteScroll.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/ParticleSystem.h"

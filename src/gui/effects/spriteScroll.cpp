@@ -1,4 +1,4 @@
-#include "scene/effects/spriteScroll.h"
+#include "gui/effects/spriteScroll.h"
 
 #include "app/Logger.h"
 

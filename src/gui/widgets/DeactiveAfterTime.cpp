@@ -1,4 +1,4 @@
-#include "app/DeactiveAfterTime.h"
+#include "gui/widgets/DeactiveAfterTime.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "screens/operations/FoodItem.h"
+#include "gui/FoodItem.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -6,7 +6,7 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/UserLookup.h"
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 
 #include "engine/ui/PropertyBag.h"
 #include "engine/ui/UILabel.h"

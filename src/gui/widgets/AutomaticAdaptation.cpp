@@ -1,4 +1,4 @@
-#include "app/AutomaticAdaptation.h"
+#include "gui/widgets/AutomaticAdaptation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIRoot.h"

@@ -4,7 +4,7 @@
 // atlas ("_OffsetX", "_OffsetY", "_OffsetX1", "_OffsetY1") to the atlas
 // material. Sweeps of f_duration seconds, f_interval apart; n_ShineTimes of
 // them (0 or negative: without end).
-#include "scene/effects/SpriteMaterialEffect.h"
+#include "gui/effects/SpriteMaterialEffect.h"
 
 class ImageAutoShine : public SpriteMaterialEffect {
 public:

@@ -1,4 +1,4 @@
-#include "screens/operations/FoodViewUtil.h"
+#include "gui/FoodViewUtil.h"
 
 #include "design/FoodConfig.h"
 #include "design/GameDesignHolder.h"

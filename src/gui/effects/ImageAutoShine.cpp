@@ -1,6 +1,6 @@
-#include "scene/effects/ImageAutoShine.h"
+#include "gui/effects/ImageAutoShine.h"
 
-#include "scene/effects/ObjectShine.h"
+#include "gui/effects/ObjectShine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

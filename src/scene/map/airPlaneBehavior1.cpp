@@ -1,4 +1,4 @@
-#include "screens/map/airPlaneBehavior1.h"
+#include "scene/map/airPlaneBehavior1.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

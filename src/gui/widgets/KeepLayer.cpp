@@ -1,4 +1,4 @@
-#include "app/KeepLayer.h"
+#include "gui/widgets/KeepLayer.h"
 
 #include "engine/core/GameObject.h"
 
