@@ -12,6 +12,7 @@
 #include "save/SaveSerializer.h"
 
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -26,7 +27,9 @@ struct SaveCounts {
     // the bytes of the one before: a frame that asked for a save without a change.
     int64_t playerEncodes = 0;
     int64_t playerEncodesUnchanged = 0;
-    std::string lastPlayerBytes;
+    // Shared with the write that takes them: a player file of tens of kilobytes,
+    // encoded hundreds of times a game day, is not copied for the count.
+    std::shared_ptr<const std::string> lastPlayerBytes;
 };
 SaveCounts* Counts() { return engine::Engine::CurrentOwned<SaveCounts>(); }
 const SaveCounts& CountsRead() {
@@ -101,12 +104,12 @@ bool HoldsAlready(const std::string& path, const std::string& bytes) {
     return Fs().ReadAll(path, held) && held == bytes;
 }
 
-void NotePlayerEncode(const std::string& bytes) {
+void NotePlayerEncode(const std::shared_ptr<const std::string>& bytes) {
     SaveCounts* c = Counts();
     if (!c) return;
     ++c->playerEncodes;
-    if (bytes == c->lastPlayerBytes) ++c->playerEncodesUnchanged;
-    else c->lastPlayerBytes = bytes;
+    if (c->lastPlayerBytes && *bytes == *c->lastPlayerBytes) ++c->playerEncodesUnchanged;
+    c->lastPlayerBytes = bytes;
 }
 
 // Takes a record's bytes now; the write replaces the file with them, and the
@@ -114,22 +117,24 @@ void NotePlayerEncode(const std::string& bytes) {
 // is logged as `what` and, with `toast`, shown.
 template <class R>
 SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, std::string path, bool flush,
-                                 const char* what, bool toast, void (*encoded)(const std::string&) = nullptr) {
+                                 const char* what, bool toast,
+                                 void (*encoded)(const std::shared_ptr<const std::string>&) = nullptr) {
     return [record = std::move(record), folder = std::move(folder), path = std::move(path), flush, what, toast,
             encoded]() -> SaveQueue::Write {
         auto report = [what, toast](const std::string& error) {
             engine::Log::Error("save: {} not written: {}", what, error);
             if (toast) RulesHooks::Dialogs().ShowToast("Exception: " + error);
         };
-        std::string bytes, error;
-        if (!SaveSerializer::Serialize(record, bytes, &error)) {
+        std::string encodedBytes, error;
+        if (!SaveSerializer::Serialize(record, encodedBytes, &error)) {
             report(error);
             return nullptr;
         }
+        auto bytes = std::make_shared<const std::string>(std::move(encodedBytes));
         if (encoded) encoded(bytes);
         return [bytes = std::move(bytes), folder, path, flush, report] {
-            if (flush && HoldsAlready(path, bytes)) return true;
-            if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
+            if (flush && HoldsAlready(path, *bytes)) return true;
+            if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, *bytes, flush); })) return true;
             report("cannot write " + path);
             return false;
         };
@@ -290,11 +295,13 @@ bool SaveLoadMgr::SaveBak() {
         RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     }
-    NotePlayerEncode(dataBytes);
-    SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
+    auto held = std::make_shared<const std::string>(std::move(dataBytes));
+    NotePlayerEncode(held);
+    SaveQueue::Write write = [held = std::move(held), timeBytes = std::move(timeBytes), folder, data, time] {
         // The two files are restored together, so both new files are written and
         // flushed before either old one is replaced: a failed write keeps the old pair.
         // A file that holds its new bytes already stays as it is.
+        const std::string& dataBytes = *held;
         const bool newData = !HoldsAlready(data, dataBytes), newTime = !HoldsAlready(time, timeBytes);
         if (!newData && !newTime) return true;
         bool ok = true;
