@@ -307,8 +307,8 @@ bool SaveLoadMgr::SaveBak() {
         bool ok = true;
         std::string error;
         if (!WriteInFolder(folder, [&] {
-                return (!newData || Fs().WriteAllFlushed(data + ".tmp", dataBytes)) &&
-                    (!newTime || Fs().WriteAllFlushed(time + ".tmp", timeBytes));
+                return (!newData || (Fs().WriteAll(data + ".tmp", dataBytes) && Fs().Flush(data + ".tmp"))) &&
+                    (!newTime || (Fs().WriteAll(time + ".tmp", timeBytes) && Fs().Flush(time + ".tmp")));
             })) {
             ok = false;
             error = "cannot write " + folder + " backup files";

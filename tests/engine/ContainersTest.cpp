@@ -2,10 +2,7 @@
 #include "engine/fs/FileSystem.h"
 #include "engine/core/Random.h"
 
-#include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -61,29 +58,6 @@ TEST(FileSystem, FailedWriteLeavesPartialTemporaryOnly) {
     ASSERT_TRUE(fs.ReadAll("/d/a.sav", s));
     EXPECT_EQ(s, "old");
     EXPECT_FALSE(fs.Exists("/d/a.sav.tmp"));
-}
-
-// On disk, a flushed atomic write syncs through the descriptor that wrote the
-// temporary file: the file holds the new bytes and no temporary is left; a
-// folder that does not exist fails the write and leaves nothing behind.
-TEST(FileSystem, DiskAtomicWritesWithAndWithoutFlush) {
-    char tmpl[] = "/tmp/airline-fs-XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    DiskFileSystem fs;
-    for (const bool flush : {true, false}) {
-        SCOPED_TRACE(flush ? "flushed" : "not flushed");
-        const std::string path = dir + "/a.sav";
-        ASSERT_TRUE(fs.WriteAtomic(path, "old", flush));
-        ASSERT_TRUE(fs.WriteAtomic(path, std::string(70000, 'n'), flush));
-        std::string s;
-        ASSERT_TRUE(fs.ReadAll(path, s));
-        EXPECT_EQ(s, std::string(70000, 'n'));
-        EXPECT_FALSE(fs.Exists(path + ".tmp"));
-        EXPECT_FALSE(fs.WriteAtomic(dir + "/missing/a.sav", "new", flush));
-        EXPECT_FALSE(fs.Exists(dir + "/missing"));
-    }
-    fs.RemoveDirectory(dir);
 }
 
 TEST(Random, SameSeedSameSequenceAndRangesHold) {

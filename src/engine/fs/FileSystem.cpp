@@ -43,7 +43,11 @@ void FileSystem::SetCurrent(std::shared_ptr<FileSystem> fs) {
 
 bool FileSystem::WriteAtomic(const std::string& path, const std::string& data, bool flush) {
     const std::string tmp = path + ".tmp";
-    if (!(flush ? WriteAllFlushed(tmp, data) : WriteAll(tmp, data))) {
+    if (!WriteAll(tmp, data)) {
+        Remove(tmp);
+        return false;
+    }
+    if (flush && !Flush(tmp)) {
         Remove(tmp);
         return false;
     }
@@ -126,9 +130,8 @@ int64_t DiskFileSystem::FileSize(const std::string& path) const {
     auto s = stdfs::file_size(path, ec);
     return ec ? -1 : static_cast<int64_t>(s);
 }
-namespace {
-// One descriptor and as few calls as the kernel takes: saves are written often.
-bool WriteFile(const std::string& path, const std::string& data, bool sync) {
+bool DiskFileSystem::WriteAll(const std::string& path, const std::string& data) {
+    // One descriptor and as few calls as the kernel takes: saves are written often.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t done = 0;
@@ -141,17 +144,7 @@ bool WriteFile(const std::string& path, const std::string& data, bool sync) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (sync && ::fsync(fd) != 0) {
-        ::close(fd);
-        return false;
-    }
     return ::close(fd) == 0;
-}
-}  // namespace
-
-bool DiskFileSystem::WriteAll(const std::string& path, const std::string& data) { return WriteFile(path, data, false); }
-bool DiskFileSystem::WriteAllFlushed(const std::string& path, const std::string& data) {
-    return WriteFile(path, data, true);
 }
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;

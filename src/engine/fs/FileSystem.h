@@ -35,10 +35,6 @@ public:
     virtual std::vector<std::string> List(const std::string& dir) const = 0;
     // Makes a written file durable (fsync); memory file systems count the calls.
     virtual bool Flush(const std::string& path) = 0;
-    // A plain write made durable: WriteAll, then Flush.
-    virtual bool WriteAllFlushed(const std::string& path, const std::string& data) {
-        return WriteAll(path, data) && Flush(path);
-    }
 
     // Writes to "<path>.tmp", optionally flushes it, then renames it over the
     // old file, so a failure at any point leaves the old file whole.
@@ -66,8 +62,6 @@ public:
     bool Copy(const std::string& from, const std::string& to) override;
     std::vector<std::string> List(const std::string& dir) const override;
     bool Flush(const std::string& path) override;
-    // Synced through the descriptor that wrote it: no second open of the file.
-    bool WriteAllFlushed(const std::string& path, const std::string& data) override;
 };
 
 // Files in memory, with fault injection for the tests of saves and folder moves.
