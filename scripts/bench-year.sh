@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A game year of the company of the level-4 fixture (level 4, its airport, its
-# route and crew; no script, so once the crew is worn out its flights stop),
-# played headless on the virtual clock, once in a data
+# A game year of the grown company of the level-6 fixture (six routes, both
+# shifts on three of them, a busy airport; no script, so crews that wear out
+# cancel their flights), played headless on the virtual clock, once in a data
 # folder on the ordinary disk and once in memory (/dev/shm), RUNS times each,
 # side by side. Prints each run's wall time and the load, then min and median.
 # Same seed and start time every run: the reports differ only in wall time and
@@ -23,8 +23,9 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 
 play() {  # root folder, run number; prints the wall seconds
     rm -rf "$1/data"
-    cp -r "$repo/tests/fixtures/level4/data" "$1/data"
-    "$airline" run --data-dir "$1/data" --guide off --game-days "$days" --start-time 2024-03-01T08:00:00Z \
+    cp -r "$repo/tests/fixtures/level6/data" "$1/data"
+    # The fixture's clock ended just before this start.
+    "$airline" run --data-dir "$1/data" --guide off --game-days "$days" --start-time 2024-03-01T22:30:00Z \
         --content-dir "$repo/content" --seed 11 --report "$1/r$2.json" > "$1/r$2.log" 2>&1 || { echo "run failed in $1" >&2; tail "$1/r$2.log" >&2; exit 1; }
     wall "$1/r$2.json"
 }

@@ -260,11 +260,8 @@ struct SaveCodec<std::shared_ptr<R>> {
         w.AddReference(v.get(), id);
         w.PutI32(id);
         w.Open(v.get());
-        const char* base = reinterpret_cast<const char*>(v.get());
-        for (const auto& f : Layout().Fields()) {
-            f.write(w, &f.encoded, base + f.offset);
-            if (w.Failed()) return;
-        }
+        Layout().WriteFields(w, reinterpret_cast<const char*>(v.get()));
+        if (w.Failed()) return;
         w.Close(v.get());
         w.PutByte(SaveEntry::EndOfNode);
         w.Leave();

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace {
@@ -27,7 +28,9 @@ struct SaveCounts {
     // the bytes of the one before: a frame that asked for a save without a change.
     int64_t playerEncodes = 0;
     int64_t playerEncodesUnchanged = 0;
-    std::string lastPlayerBytes;
+    // Shared with the write that takes them: a player file of tens of kilobytes,
+    // encoded hundreds of times a game day, is not copied for the count.
+    std::shared_ptr<const std::string> lastPlayerBytes;
 };
 SaveCounts* Counts() { return engine::Engine::CurrentOwned<SaveCounts>(); }
 const SaveCounts& CountsRead() {
@@ -137,12 +140,12 @@ std::string WriteBackupPair(engine::FileSystem& fs, const std::string& folder, c
     return error;
 }
 
-void NotePlayerEncode(const std::string& bytes) {
+void NotePlayerEncode(const std::shared_ptr<const std::string>& bytes) {
     SaveCounts* c = Counts();
     if (!c) return;
     ++c->playerEncodes;
-    if (bytes == c->lastPlayerBytes) ++c->playerEncodesUnchanged;
-    else c->lastPlayerBytes = bytes;
+    if (c->lastPlayerBytes && *bytes == *c->lastPlayerBytes) ++c->playerEncodesUnchanged;
+    c->lastPlayerBytes = bytes;
 }
 
 // Takes a record's bytes now; the write replaces the file with them, and the
@@ -150,33 +153,35 @@ void NotePlayerEncode(const std::string& bytes) {
 // is logged as `what` and, with `toast`, shown.
 template <class R>
 SaveQueue::Capture CaptureRecord(std::shared_ptr<R> record, std::string folder, std::string path, bool flush,
-                                 const char* what, bool toast, void (*encoded)(const std::string&) = nullptr) {
+                                 const char* what, bool toast,
+                                 void (*encoded)(const std::shared_ptr<const std::string>&) = nullptr) {
     return [record = std::move(record), folder = std::move(folder), path = std::move(path), flush, what, toast,
             encoded]() -> SaveQueue::Write {
         auto report = [what, toast](const std::string& error) {
             engine::Log::Error("save: {} not written: {}", what, error);
             if (toast) RulesHooks::Dialogs().ShowToast("Exception: " + error);
         };
-        std::string bytes, error;
-        if (!SaveSerializer::Serialize(record, bytes, &error)) {
+        std::string encodedBytes, error;
+        if (!SaveSerializer::Serialize(record, encodedBytes, &error)) {
             report(error);
             return nullptr;
         }
+        auto bytes = std::make_shared<const std::string>(std::move(encodedBytes));
         if (encoded) encoded(bytes);
         return [bytes = std::move(bytes), folder, path, flush, report] {
             if (flush) {
                 // The disk's wait goes to the save worker where the queue lets it.
                 EnsureFolder(folder);
                 auto job = [fs = engine::FileSystem::CurrentShared(), folder, path, bytes] {
-                    return WriteFlushed(*fs, folder, path, bytes);
+                    return WriteFlushed(*fs, folder, path, *bytes);
                 };
                 auto done = [report](const std::string& error) {
                     if (!error.empty()) report(error);
                 };
                 if (SaveQueue::WriteInBackground(std::move(job), std::move(done))) return true;
             }
-            if (flush && HoldsAlready(path, bytes)) return true;
-            if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, bytes, flush); })) return true;
+            if (flush && HoldsAlready(path, *bytes)) return true;
+            if (WriteInFolder(folder, [&] { return Fs().WriteAtomic(path, *bytes, flush); })) return true;
             report("cannot write " + path);
             return false;
         };
@@ -337,25 +342,26 @@ bool SaveLoadMgr::SaveBak() {
         RulesHooks::Dialogs().ShowToast("Exception: " + error);
         return false;
     }
-    NotePlayerEncode(dataBytes);
-    SaveQueue::Write write = [dataBytes = std::move(dataBytes), timeBytes = std::move(timeBytes), folder, data, time] {
+    auto held = std::make_shared<const std::string>(std::move(dataBytes));
+    NotePlayerEncode(held);
+    SaveQueue::Write write = [held = std::move(held), timeBytes = std::move(timeBytes), folder, data, time] {
         auto failed = [](const std::string& error) {
             engine::Log::Error("save: backup not written: {}", error);
             RulesHooks::Dialogs().ShowToast("Exception: " + error);
         };
         EnsureFolder(folder);
-        auto job = [fs = engine::FileSystem::CurrentShared(), folder, data, time, dataBytes, timeBytes] {
+        auto job = [fs = engine::FileSystem::CurrentShared(), folder, data, time, held, timeBytes] {
             auto inFolder = [&](const std::function<bool()>& w) {
                 return w() || (!fs->DirectoryExists(folder) && fs->CreateDirectories(folder) && w());
             };
-            return WriteBackupPair(*fs, folder, data, dataBytes, time, timeBytes, inFolder);
+            return WriteBackupPair(*fs, folder, data, *held, time, timeBytes, inFolder);
         };
         auto done = [failed](const std::string& error) {
             if (!error.empty()) failed(error);
         };
         if (SaveQueue::WriteInBackground(std::move(job), std::move(done))) return true;
         const std::string error =
-            WriteBackupPair(Fs(), folder, data, dataBytes, time, timeBytes,
+            WriteBackupPair(Fs(), folder, data, *held, time, timeBytes,
                             [&](const std::function<bool()>& w) { return WriteInFolder(folder, w); });
         if (error.empty()) return true;
         failed(error);

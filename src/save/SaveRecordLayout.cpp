@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "save/SaveText.h"
 
+#include <bit>
 #include <cstring>
 
 void SaveRecordLayout::Add(const char* name, std::ptrdiff_t offset, WriteFn w, ReadFn r, Kind kind, uint8_t code) {
@@ -19,7 +20,46 @@ void SaveRecordLayout::Add(const char* name, std::ptrdiff_t offset, WriteFn w, R
     }
     std::string encoded = SaveText::EncodeWide(name);
     std::string entry = kind == Kind::Other ? std::string() : static_cast<char>(code) + encoded;
-    fields_.push_back(Field{name, std::move(encoded), offset, w, r, kind, code, payload, std::move(entry)});
+    const auto index = static_cast<uint32_t>(fields_.size());
+    uint32_t valueAt = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Values are copied as they lie in memory, which is the format's byte
+        // order on a little-endian machine only; elsewhere each field's codec writes it.
+        if (kind != Kind::Other) {
+            if (steps_.empty() || steps_.back().bytes.empty()) steps_.push_back(WriteStep{{}, index, index});
+            WriteStep& run = steps_.back();
+            run.bytes += entry;
+            valueAt = static_cast<uint32_t>(run.bytes.size());
+            run.bytes.append(payload, '\0');
+            run.end = index + 1;
+        }
+    }
+    if (valueAt == 0) steps_.push_back(WriteStep{{}, index, index + 1});
+    fields_.push_back(Field{name, std::move(encoded), offset, w, r, kind, code, payload, std::move(entry), valueAt});
+}
+
+void SaveRecordLayout::WriteFields(SaveWriter& w, const char* base) const {
+    const Field* const fields = fields_.data();
+    for (const WriteStep& step : steps_) {
+        if (step.bytes.empty()) {
+            const Field& f = fields[step.first];
+            f.write(w, &f.encoded, base + f.offset);
+            if (w.Failed()) return;
+            continue;
+        }
+        char* const out = w.PutBytes(step.bytes);
+        for (uint32_t i = step.first; i < step.end; ++i) {
+            const Field& f = fields[i];
+            const char* v = base + f.offset;
+            char* at = out + f.valueAt;
+            switch (f.payload) {
+                case 4: std::memcpy(at, v, 4); break;
+                case 8: std::memcpy(at, v, 8); break;
+                case 2: std::memcpy(at, v, 2); break;
+                default: *at = *reinterpret_cast<const bool*>(v) ? 1 : 0; break;
+            }
+        }
+    }
 }
 
 const SaveRecordLayout::Field* SaveRecordLayout::TakeFixedRun(SaveReader& r, const Field* next, const Field* end,

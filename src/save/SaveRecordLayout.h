@@ -31,10 +31,21 @@ public:
         uint8_t code;  // the entry code of the kinds above, for the value that follows the name
         uint8_t payload;  // the bytes of that value
         std::string entry;  // for those kinds, the code and the name as the writer puts them
+        uint32_t valueAt;  // for those kinds, where the value lies in its run's bytes
+    };
+    // What writing a record does, field after field: a run of fixed-width fields
+    // is one copy of their codes and names (`bytes`) with the values put in
+    // place; any other field [first] is written by its codec (`bytes` empty).
+    struct WriteStep {
+        std::string bytes;
+        uint32_t first, end;
     };
 
     void Add(const char* name, std::ptrdiff_t offset, WriteFn w, ReadFn r, Kind kind = Kind::Other, uint8_t code = 0);
     const std::vector<Field>& Fields() const { return fields_; }
+    const std::vector<WriteStep>& WriteSteps() const { return steps_; }
+    // Writes the content of the record at `base` (without its node's start and end).
+    void WriteFields(SaveWriter& w, const char* base) const;
     // Reads a record's content, up to and with its end of node, into the record at `base`.
     void ReadFields(SaveReader& r, char* base, const char* node) const;
     // The field an entry names; `cursor` is where the next field in declaration
@@ -71,5 +82,6 @@ private:
     }
 
     std::vector<Field> fields_;
+    std::vector<WriteStep> steps_;
     std::unordered_map<std::string, int> byName_;
 };

@@ -13,12 +13,15 @@ public:
     // partial stream is never handed out.
     template <class R>
     static bool Serialize(const std::shared_ptr<R>& root, std::string& out, std::string* error = nullptr) {
-        SaveWriter w;
+        // Sized from the last stream of the type, which a file's next one nearly matches.
+        static thread_local std::size_t last = 0;
+        SaveWriter w(last + last / 8 + 256);
         SaveCodec<std::shared_ptr<R>>::Write(w, nullptr, root);
         if (w.Failed()) {
             if (error) *error = w.Error();
             return false;
         }
+        last = w.Bytes().size();
         out = std::move(w.Bytes());
         return true;
     }

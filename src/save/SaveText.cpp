@@ -86,10 +86,11 @@ bool SaveText::AppendWide(std::string& out, std::string_view utf8, bool* replace
     if (i > 0) {
         const std::size_t at = out.size();
         out.resize(at + 2 * i);
-        for (std::size_t k = 0; k < i; ++k) {
-            out[at + 2 * k] = utf8[k];
-            out[at + 2 * k + 1] = '\0';
-        }
+        // Through plain pointers, which the compiler widens: the string's own
+        // accessors would be reloaded after every byte stored.
+        char* const d = out.data() + at;
+        const char* const from = utf8.data();
+        for (std::size_t k = 0; k < i; ++k) d[2 * k] = from[k];
         units = i;
     }
     while (i < utf8.size()) {

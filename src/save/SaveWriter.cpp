@@ -6,12 +6,12 @@
 
 #include <cstring>
 
-SaveWriter::SaveWriter() {
-    // Small: the time file, asked for every half second of play, is a hundred
-    // bytes of one record, and a large reservation made and freed that often
-    // costs more than its writing. A player file grows to its size in a few steps.
-    out_.reserve(4096);
-    refs_.reserve(64);
+SaveWriter::SaveWriter(std::size_t reserve) {
+    // Small by default: the time file, asked for every half second of play, is a
+    // hundred bytes of one record, and a large reservation made and freed that
+    // often costs more than its writing.
+    out_.reserve(reserve);
+    refs_.Reserve(reserve / 128);  // a record takes a hundred bytes or more
     open_.reserve(32);
 }
 
@@ -37,31 +37,17 @@ void SaveWriter::PutText(std::string_view utf8) {
 }
 
 void SaveWriter::PutTypeEntry(const void* typeTag, const std::string& typeName) {
-    auto it = types_.find(typeTag);
-    if (it != types_.end()) {
+    int32_t id;
+    if (types_.Find(typeTag, id)) {
         PutByte(SaveEntry::TypeID);
-        PutI32(it->second);
+        PutI32(id);
         return;
     }
-    const int32_t id = nextType_++;
-    types_.emplace(typeTag, id);
+    id = nextType_++;
+    types_.Add(typeTag, id);
     PutByte(SaveEntry::TypeName);
     PutI32(id);
     PutText(typeName);
-}
-
-bool SaveWriter::FindReference(const void* object, int32_t& id) const {
-    auto it = refs_.find(object);
-    if (it == refs_.end()) return false;
-    id = it->second;
-    return true;
-}
-
-bool SaveWriter::FindComparer(const void* keyTag, int32_t& id) const {
-    auto it = comparers_.find(keyTag);
-    if (it == comparers_.end()) return false;
-    id = it->second;
-    return true;
 }
 
 bool SaveWriter::Enter() {

@@ -2,11 +2,61 @@
 // The state of writing one stream: the bytes, the type table, the reference
 // table and the shared comparers. What to write comes from SaveCodec.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+// Ids by address (records, types, comparers) in one open-addressed table: a
+// player file holds a few thousand records, each looked up and added once.
+class SavePointerIds {
+public:
+    bool Find(const void* key, int32_t& id) const {
+        if (slots_.empty()) return false;
+        for (std::size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.key == key) {
+                id = s.id;
+                return true;
+            }
+            if (!s.key) return false;
+        }
+    }
+    // Adds a key not yet in the table.
+    void Add(const void* key, int32_t id) {
+        if (2 * (used_ + 1) > slots_.size()) Grow(slots_.empty() ? wanted_ : 2 * slots_.size());
+        std::size_t i = Home(key);
+        while (slots_[i].key) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = Slot{key, id};
+        ++used_;
+    }
+    // Room for `n` keys before the table grows, taken at the first Add: a
+    // stream of plain values (the time file) never pays for it.
+    void Reserve(std::size_t n) {
+        while (wanted_ < 2 * n) wanted_ *= 2;
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        int32_t id = 0;
+    };
+    std::size_t Home(const void* key) const {
+        const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+    }
+    void Grow(std::size_t size) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(size, Slot{});
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.key) Add(s.key, s.id);
+    }
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    std::size_t wanted_ = 64;
+};
 
 class SaveWriter {
 public:
@@ -14,7 +64,9 @@ public:
     // stream the writer finishes can be read back.
     static constexpr int kMaxDepth = 256;
 
-    SaveWriter();
+    // `reserve`: the bytes the stream is expected to take, so that a large file
+    // is not copied again at each doubling of its buffer.
+    explicit SaveWriter(std::size_t reserve = 4096);
 
     std::string& Bytes() { return out_; }
     bool Failed() const { return failed_; }
@@ -42,6 +94,12 @@ public:
     }
     void PutF32(float v);
     void PutText(std::string_view utf8);
+    // Appends `bytes`; the copy's first byte, to be filled in place until the next Put.
+    char* PutBytes(const std::string& bytes) {
+        const std::size_t at = out_.size();
+        out_.append(bytes);
+        return out_.data() + at;
+    }
     // An entry code, named (`name` is an encoded text) or unnamed (`name` null:
     // the unnamed code follows the named one).
     void PutEntry(uint8_t namedCode, const std::string* name) {
@@ -58,8 +116,8 @@ public:
     int32_t NextReferenceId() { return nextRef_++; }
 
     // Records already written, by identity.
-    bool FindReference(const void* object, int32_t& id) const;
-    void AddReference(const void* object, int32_t id) { refs_.emplace(object, id); }
+    bool FindReference(const void* object, int32_t& id) const { return refs_.Find(object, id); }
+    void AddReference(const void* object, int32_t id) { refs_.Add(object, id); }
     // Records whose node is being written; a reference back to one is a cycle.
     // They nest, so they are a stack, looked through only for a record met twice.
     bool IsOpen(const void* object) const { return std::find(open_.begin(), open_.end(), object) != open_.end(); }
@@ -70,8 +128,8 @@ public:
     }
 
     // The comparer node shared by the dictionaries of one key type.
-    bool FindComparer(const void* keyTag, int32_t& id) const;
-    void AddComparer(const void* keyTag, int32_t id) { comparers_.emplace(keyTag, id); }
+    bool FindComparer(const void* keyTag, int32_t& id) const { return comparers_.Find(keyTag, id); }
+    void AddComparer(const void* keyTag, int32_t id) { comparers_.Add(keyTag, id); }
 
     // Node nesting; false (and the stream fails) beyond kMaxDepth.
     bool Enter();
@@ -79,10 +137,10 @@ public:
 
 private:
     std::string out_;
-    std::unordered_map<const void*, int32_t> types_;
-    std::unordered_map<const void*, int32_t> refs_;
+    SavePointerIds types_;
+    SavePointerIds refs_;
     std::vector<const void*> open_;
-    std::unordered_map<const void*, int32_t> comparers_;
+    SavePointerIds comparers_;
     int32_t nextType_ = 0;
     int32_t nextRef_ = 0;
     int depth_ = 0;

@@ -7,7 +7,7 @@
 #include "screens/activity/TaskFrame.h"
 #include "screens/main/MainUIFrame.h"
 #include "screens/main/ResBar.h"
-#include "screens/main/priceInfo.h"
+#include "gui/widgets/priceInfo.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
 #include "screens/operations/FoodFrame.h"

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 using engine::LogCapture;
 using engine::LogLevel;
 using savetest::Fixture;
@@ -179,5 +183,42 @@ TEST(SaveFixtures, DamagedFilesAreRefused) {
         ExpectRefused<GameTime>(bytes, c.reason);
         ExpectRefused<PBPassengers>(bytes, c.reason);
         ExpectRefused<PBViewUser>(bytes, c.reason);
+    }
+}
+
+// Save files the game wrote (the data folders of tests/fixtures/level4 and
+// level6): each reads whole and quietly and writes back to the very same bytes,
+// so files written before any change to the codec still load and the writer
+// keeps the format byte for byte. Files of one kind are taken small, large and
+// small again: each write is sized from the one before it.
+TEST(SaveFixtures, GameWrittenFilesWriteBackTheSameBytes) {
+    const std::string root = AIRLINE_FIXTURES_DIR;
+    const char* const folder = "/data/res/guest/0/save/World0/";
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    auto writeBack = [](const auto& tag, const std::string& bytes) {
+        using R = typename std::decay_t<decltype(tag)>::element_type;
+        LogCapture log;
+        auto record = Read<R>(bytes);
+        EXPECT_TRUE(record);
+        ExpectQuiet(log);
+        return Write(record);
+    };
+    for (const char* level : {"level4", "level6", "level4"}) {
+        for (const char* file : {"myData.sav", "myData.bak", "passengers.sav", "myTime.sav"}) {
+            SCOPED_TRACE(std::string(level) + "/" + file);
+            const std::string bytes = slurp(root + "/" + level + folder + file);
+            ASSERT_GT(bytes.size(), 100u);
+            const std::string name = file;
+            std::string written;
+            if (name.rfind("myData", 0) == 0) written = writeBack(std::shared_ptr<PBViewUser>(), bytes);
+            else if (name == "passengers.sav") written = writeBack(std::shared_ptr<PBPassengers>(), bytes);
+            else written = writeBack(std::shared_ptr<GameTime>(), bytes);
+            EXPECT_TRUE(SameBytes(written, bytes));
+        }
     }
 }
