@@ -10,11 +10,9 @@
 # cash, debt, worth, level, take-offs, cancellations, crew moods) is printed.
 set -euo pipefail
 airline="$1"
-lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; tail -40 "${2:-/dev/null}"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+lib="$e2e_lib"
+enter_work
 
 days=35
 python3 - play.json "$days" <<'PY'
@@ -28,9 +26,9 @@ json.dump(steps, open(sys.argv[1], "w"), indent=1)
 PY
 
 "$airline" run --data-dir "$work/a" --guide on --script play.json --start-time 2024-03-01T08:00:00Z --seed 11 \
-    --report a.json > a.log 2>&1 || fail "the run failed" a.log
+    --report a.json > a.log 2>&1 || fail "the run failed" a.log 40
 
-python3 - a.json "$days" "$lib" <<'PY' || fail "the idle company does not run down as it should" a.log
+python3 - a.json "$days" "$lib" <<'PY' || fail "the idle company does not run down as it should" a.log 40
 import json, sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[3])

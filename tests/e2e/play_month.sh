@@ -21,11 +21,9 @@
 # The day-by-day table (cash, level, take-offs, cancellations, guides done) is printed.
 set -euo pipefail
 airline="$1"
-lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+lib="$e2e_lib"
+enter_work
 
 python3 - play.json "$lib" <<'PY'
 import json, sys

@@ -20,11 +20,9 @@
 # cancellations, crew moods, guides done, and the figures the level standards read) is printed.
 set -euo pipefail
 airline="$1"
-lib="$(cd "$(dirname "${BASH_SOURCE[0]}")/lib" && pwd)"
-work="$(mktemp -d)"
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "$1"; tail -40 "${2:-/dev/null}"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+lib="$e2e_lib"
+enter_work
 
 python3 - play.json "$lib" <<'PY'
 import json, sys
@@ -125,10 +123,10 @@ game=(--guide on --script play.json --start-time 2024-03-01T08:00:00Z --seed 11)
 first=$!
 "$airline" run --data-dir "$work/b" "${game[@]}" --report b.json > b.log 2>&1 &
 second=$!
-wait "$first" || fail "the first run failed" a.log
-wait "$second" || fail "the second run failed" b.log
+wait "$first" || fail "the first run failed" a.log 40
+wait "$second" || fail "the second run failed" b.log 40
 
-python3 - a.json b.json "$lib" <<'PY' || fail "the season does not hold together" a.log
+python3 - a.json b.json "$lib" <<'PY' || fail "the season does not hold together" a.log 40
 import json, sys
 sys.dont_write_bytecode = True  # nothing written beside the scripts
 sys.path.insert(0, sys.argv[3])

@@ -8,8 +8,13 @@ enter_work() {
     trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
     cd "$work"
 }
-# Ends the script on a failed check: the reason, then the file that shows it.
-fail() { echo "$1"; cat "${2:-/dev/null}"; exit 1; }
+# Ends the script on a failed check: the reason, then the file that shows it (its last $3
+# lines when given: a long play's log).
+fail() {
+    echo "$1"
+    if [ -n "${3:-}" ]; then tail -n "$3" "${2:-/dev/null}"; else cat "${2:-/dev/null}"; fi
+    exit 1
+}
 
 # A JSON file without its white space, for greps over its text.
 flat() { tr -d ' \n\t' < "$1"; }
