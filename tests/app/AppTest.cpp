@@ -56,12 +56,13 @@ struct AppTest : ::testing::Test {
     Main* main = nullptr;
     int64_t frame = 0;
 
+    std::string dataDir;  // removed after each case
     void SetUp() override {
         // Start-up creates the local bundle folders: keep them out of the real data folder.
         // A fresh folder each time: the login ends in a new game and its save.
-        const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
-        std::filesystem::remove_all(dir);
-        engine::DataFolder::SetCurrent(dir);
+        dataDir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dataDir);
+        engine::DataFolder::SetCurrent(dataDir);
         source = std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         eng = std::make_unique<engine::Engine>(source);
@@ -86,6 +87,7 @@ struct AppTest : ::testing::Test {
         UIUtil::ResetState();
         Main::ClearQuitRequest();
         engine::TimeSource::SetCurrent(nullptr);
+        std::filesystem::remove_all(dataDir);
     }
 
     // One engine frame: Main starts before its first update.

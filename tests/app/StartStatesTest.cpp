@@ -30,12 +30,13 @@
 namespace {
 
 struct StartStatesTest : ::testing::Test {
+    std::string dataDir;  // removed after each case
     void SetUp() override {
         // Start-up creates the local bundle folders: keep them out of the real data folder.
         // A fresh folder each time: the login ends in a new game and its save.
-        const std::string dir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
-        std::filesystem::remove_all(dir);
-        engine::DataFolder::SetCurrent(dir);
+        dataDir = ::testing::TempDir() + "airline-app-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dataDir);
+        engine::DataFolder::SetCurrent(dataDir);
         source = std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
@@ -52,6 +53,7 @@ struct StartStatesTest : ::testing::Test {
         UITestUtil::ResetUI();
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();
+        std::filesystem::remove_all(dataDir);
     }
     std::shared_ptr<engine::VirtualTimeSource> source;
     std::unique_ptr<engine::Engine> eng;

@@ -33,10 +33,11 @@ namespace {
 
 // The whole game up to the airport, then the airport's switch into the battle scene.
 struct SwitchingStateTest : ::testing::Test {
+    std::string dataDir;  // removed after each case
     void SetUp() override {
-        const std::string dir = ::testing::TempDir() + "airline-switching-test-" + std::to_string(::getpid());
-        std::filesystem::remove_all(dir);
-        engine::DataFolder::SetCurrent(dir);
+        dataDir = ::testing::TempDir() + "airline-switching-test-" + std::to_string(::getpid());
+        std::filesystem::remove_all(dataDir);
+        engine::DataFolder::SetCurrent(dataDir);
         source = std::make_shared<engine::VirtualTimeSource>(
             engine::DateTime(2024, 5, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
         engine::Time::Reset();
@@ -59,6 +60,7 @@ struct SwitchingStateTest : ::testing::Test {
         UIUtil::ResetState();
         engine::TimeSource::SetCurrent(nullptr);
         engine::Time::Reset();
+        std::filesystem::remove_all(dataDir);
     }
     void Frame() {
         TestGameServer::WaitReplies();
