@@ -106,13 +106,17 @@ bool HoldsAlready(engine::FileSystem& fs, const std::string& path, const std::st
 }
 bool HoldsAlready(const std::string& path, const std::string& bytes) { return HoldsAlready(Fs(), path, bytes); }
 
-// A flushed file's write as the save worker does it, files alone: the folder was made on
-// the game thread, and is made again here when it went away since. Returns the error text.
+// The save worker's form of WriteInFolder, files alone: the folder was made on the game
+// thread, and is made again here when it went away since.
+bool WriteInFolder(engine::FileSystem& fs, const std::string& folder, const std::function<bool()>& write) {
+    return write() || (!fs.DirectoryExists(folder) && fs.CreateDirectories(folder) && write());
+}
+
+// A flushed file's write as the save worker does it. Returns the error text.
 std::string WriteFlushed(engine::FileSystem& fs, const std::string& folder, const std::string& path,
                          const std::string& bytes) {
     if (HoldsAlready(fs, path, bytes)) return {};
-    if (fs.WriteAtomic(path, bytes, true)) return {};
-    if (!fs.DirectoryExists(folder) && fs.CreateDirectories(folder) && fs.WriteAtomic(path, bytes, true)) return {};
+    if (WriteInFolder(fs, folder, [&] { return fs.WriteAtomic(path, bytes, true); })) return {};
     return "cannot write " + path;
 }
 
@@ -351,10 +355,8 @@ bool SaveLoadMgr::SaveBak() {
         };
         EnsureFolder(folder);
         auto job = [fs = engine::FileSystem::CurrentShared(), folder, data, time, held, timeBytes] {
-            auto inFolder = [&](const std::function<bool()>& w) {
-                return w() || (!fs->DirectoryExists(folder) && fs->CreateDirectories(folder) && w());
-            };
-            return WriteBackupPair(*fs, folder, data, *held, time, timeBytes, inFolder);
+            return WriteBackupPair(*fs, folder, data, *held, time, timeBytes,
+                                   [&](const std::function<bool()>& w) { return WriteInFolder(*fs, folder, w); });
         };
         auto done = [failed](const std::string& error) {
             if (!error.empty()) failed(error);
