@@ -177,3 +177,98 @@ def route_done(up=False):
 def crew_and_flights(n, options=True):
     return open_route(n) + hire(12003, options=options) + hire(12004, options=options) + flights([0, 1]) + \
         close_route()
+
+def both_shifts(n, options=True):
+    return open_route(n) + hire(12003, 1, options) + hire(12004, 1, options) + close_route()
+
+def cheer_route(n):
+    return open_route(n) + cheer(12003) + cheer(12004) + close_route()
+
+def open_route_list():
+    return idle() + [{"tap": f"{main}/mf_routeBtn"},
+                     {"wait": {"widget": "UI Root/routeUI(Clone)/rl_closeBtn", "max_frames": 120}},
+                     {"tap": "UI Root/routeUI(Clone)/rl_closeBtn"}, {"wait": {"open": "MainUIFrame", "max_frames": 120}}]
+
+def cheer_advert():
+    # The main screen's cheer-up advert, offered while a crew member's mood is low (the main
+    # screen looks when it comes back, here from the route list): every crew member's mood
+    # comes back in full.
+    ok = 'UI Root/adv2RecoverFatigueDlg(Clone)/bg/btnConfirm'
+    btn = 'UI Root/mainUI(Clone)/rightBtnGroup/btn_promotionByAdv'
+    return open_route_list() + [{"wait": {"widget": btn, "max_frames": 600}}, {"tap": btn},
+                     {"wait": {"widget": ok, "max_frames": 120}}, {"wait": {"frames": 30}}, {"tap": ok},
+                     {"wait": {"widget": npc, "max_frames": 1200}}, {"wait": {"frames": 30}}, {"tap": npc},
+                     {"wait": {"closed": "NPCDialogFrame", "max_frames": 120}}]
+
+def raise_route(n, shift=0):
+    return open_route(n) + cheer(12003, "btn_salary", shift) + cheer(12004, "btn_salary", shift) + close_route()
+
+def season_plan():
+    """The season's errands (tests/e2e/play_season.sh), also the level-6 fixture's first 72 days:
+    (plan, late), each a map from a game day to its steps; `plan`'s are done from 05:10 that
+    day, `late`'s after 23:50 (minute 0 is day 1 03:30)."""
+    plan = {
+        3: open_route(1) + flights([2]) + close_route(),
+        4: build("item_10001_lv_2") + build("item_10003_lv_2"),
+        5: crewed_route(3),
+        6: build("item_16001_lv_1", up=True) + power_saving() + open_route(2) + flights([2]) + close_route(),
+        8: staff_list(),
+        9: new_route(False) + sign_in_card() + open_route(4) + hire(12003, options=True) +
+           hire(12004, options=True) + flights([0, 1]) + close_route(),
+        10: seats(1) + seats(2),
+        11: seats(3) + seats(4) + build("item_10007_lv_1", up=True),
+        12: both_shifts(1),
+        14: mail() + cheer_route(2),
+        15: build("item_10001_lv_3") + build("item_10003_lv_3"),
+        16: ask_route(),
+        18: upgrade_item(1, 12006) + upgrade_item(2, 12006) + build("item_10009_lv_1"),
+        20: route_done() + crew_and_flights(5) + seats(5),
+        21: both_shifts(2),
+        22: upgrade_item(3, 12006) + upgrade_item(4, 12006),
+        24: cheer_route(3) + both_shifts(3),
+        26: open_route(1) + flights([3, 4]) + close_route() + open_route(2) + flights([3]) + close_route(),
+        28: upgrade_item(5, 12006) + open_route(5) + flights([2]) + close_route(),
+        30: upgrade_item(1, 12002) + upgrade_item(2, 12002),
+        32: upgrade_item(3, 12002) + upgrade_item(4, 12002),
+        34: open_route(3) + flights([2, 3]) + close_route(),
+        36: open_route(4) + flights([2, 3]) + close_route() + build("item_16001_lv_2", up=True),
+        38: ask_route(),
+        43: route_done() + crew_and_flights(6) + seats(6),
+        44: upgrade_item(6, 12006) + open_route(6) + flights([2]) + close_route(),
+        45: cheer_route(4) + cheer_route(5),
+        50: upgrade_item(1, 12006) + upgrade_item(2, 12006),
+        55: upgrade_item(5, 12002) + upgrade_item(6, 12002),
+        65: upgrade_item(3, 12006) + upgrade_item(4, 12006),
+        70: upgrade_item(5, 12006) + upgrade_item(6, 12006),
+        72: build("item_10006_lv_2", up=True),
+        75: build("item_10009_lv_2"),
+        # At level 6 the cash goes on the airport: the third advert board, the restrooms, the shops.
+        78: build("item_16001_lv_3") + build("item_10009_lv_3"),
+        82: build("item_10010_lv_1") + build("item_10012_lv_1") + build("item_10012_lv_2"),
+        86: build("item_10011_lv_1") + build("item_10011_lv_2") + build("item_10013_lv_1"),
+    }
+    # Wage raises for the crews that tire most, as cash allows: each fills the crew member's mood.
+    # (route, shift); nobody is raised past the top wage.
+    raises = {27: [(4, 0)], 33: [(1, 0), (2, 0)], 40: [(5, 0), (3, 0)], 47: [(4, 0), (2, 1)], 55: [(1, 1)],
+              60: [(5, 0), (6, 0)], 67: [(4, 0), (2, 1)], 76: [(1, 1)], 80: [(5, 0), (6, 0)]}
+    for day, crews in raises.items():
+        plan[day] = plan.get(day, []) + sum((raise_route(n, shift) for n, shift in crews), [])
+    # Two of the session's three cheer-up adverts, on days a crew member is worn out.
+    for day in (65, 87):
+        plan[day] = plan.get(day, []) + cheer_advert()
+    late = {1: new_route(True) + help_money()}
+    return plan, late
+
+def day_steps(plan, late, days, snapshots=False):
+    """The steps that play `days` game days of a plan from a new game with the guide followed: each
+    day's errands from 05:10, then a wait for 23:50 (before the day's flights are reset at 01:00),
+    a snapshot "dayN" when asked, and the day's late errands."""
+    steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
+    for day in range(1, days + 1):
+        if day in plan:
+            steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 100, "max_frames": long_wait}}] + plan[day]
+        steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 1220, "max_frames": long_wait}}]
+        if snapshots:
+            steps += [{"snapshot": f"day{day}"}]
+        steps += late.get(day, [])
+    return steps
