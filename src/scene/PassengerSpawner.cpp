@@ -120,10 +120,19 @@ std::shared_ptr<const engine::Prefab> PassengerSpawner::TutorialLook(const Looks
     return list[static_cast<size_t>(std::max(n, 0)) % list.size()];
 }
 
+engine::GameObject* PassengerSpawner::PeopleGroup() {
+    engine::GameObject* g = peopleGroup_.Get();
+    if (!g || !g->activeInHierarchy() || g->name() != "people") {
+        g = engine::GameObject::FindInScene("people");
+        peopleGroup_ = g;
+    }
+    return g;
+}
+
 MovingChar* PassengerSpawner::Place(const std::shared_ptr<const engine::Prefab>& look, float x, float z) {
     LevelInfo* scene = LevelInfo::instance;
     if (!look || !scene) return nullptr;
-    engine::GameObject* people = engine::GameObject::FindInScene("people");
+    engine::GameObject* people = PeopleGroup();
     engine::ObjectPool* pool = scene->pool.Get();
     engine::GameObject* go = pool ? pool->Spawn(look, people) : look->Instantiate(people);
     if (!go) return nullptr;

@@ -5,6 +5,7 @@
 // so it releases at most one passenger every 4 world minutes. It also puts the
 // passengers of the passenger file back where they were.
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 #include <cstdint>
 #include <memory>
@@ -58,4 +59,7 @@ public:
 private:
     // A pooled copy of `look` under "people" at (x, 0, z), with its collider and layer.
     MovingChar* Place(const std::shared_ptr<const engine::Prefab>& look, float x, float z);
+    // The "people" group as last found: the scene is searched again only once it is gone or off.
+    engine::GameObject* PeopleGroup();
+    engine::Handle<engine::GameObject> peopleGroup_;
 };

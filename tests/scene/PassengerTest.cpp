@@ -257,6 +257,32 @@ TEST_F(PassengerTest, PassengerSpawnerReleasesTenTicketsOnePerSpawnerEveryFourMi
     EXPECT_EQ(fields().existingPassengers->allInfo.Count(), 10);
 }
 
+// Walkers are placed under the scene's "people" group, and under the new one once it is replaced.
+TEST_F(PassengerTest, PassengerSpawnerPlacesWalkersUnderTheCurrentPeopleGroup) {
+    FinishFirstPassengerGuide();
+    Spawner("left", Vector3(-2, 0, -12));
+    Frames(1);
+    auto walkers = [](engine::GameObject* group) {
+        int n = 0;
+        for (int32_t i = 0; i < group->childCount(); ++i)
+            if (group->GetChild(i)->activeSelf() && group->GetChild(i)->GetComponent<MovingChar>()) ++n;
+        return n;
+    };
+    engine::GameObject* first = engine::GameObject::FindInScene("people");
+    ASSERT_NE(first, nullptr);
+    scene->SpawnPassenger(*flight, 3);
+    Minutes(1);
+    ASSERT_EQ(walkers(first), 1);
+    engine::Object::Destroy(first);
+    engine::GameObject* second = engine::GameObject::Create("people");
+    Minutes(4);
+    EXPECT_EQ(walkers(second), 1);
+    second->SetActive(false);
+    engine::GameObject* third = engine::GameObject::Create("people");
+    Minutes(4);
+    EXPECT_EQ(walkers(third), 1) << "a group switched off takes no more walkers";
+}
+
 TEST_F(PassengerTest, PassengerSpawnerDropsPendingPassengersAtTakeOffAndCancel) {
     struct Case {
         const char* what;

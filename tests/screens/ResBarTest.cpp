@@ -6,6 +6,7 @@
 #include "model/PBViewCompany.h"
 #include "screens/main/ResInfoItem.h"
 
+#include "engine/ui/TemplateLibrary.h"
 #include "engine/ui/TweenPosition.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -41,6 +42,26 @@ TEST_F(ResBarTest, ResBarShowsTheHoursIncomeForTwoSeconds) {
     Wait(1.2f);
     EXPECT_FALSE(Shown("getIncomeGroup2"));
     EXPECT_FALSE(Shown("getIncomeGroup"));
+}
+
+// The hour's income pops up on every bar in play, one made after the airport's too, and not on a
+// bar switched off or one already gone.
+TEST_F(ResBarTest, ResBarIncomeReachesEveryBarInPlay) {
+    OpenAirport();
+    auto make = [] { return engine::TemplateLibrary::Instantiate("UI/ResBar", UITestUtil::UIRootObject()); };
+    engine::GameObject* later = make();
+    engine::GameObject* off = make();
+    engine::GameObject* gone = make();
+    ASSERT_TRUE(later && off && gone);
+    off->SetActive(false);
+    engine::Object::Destroy(gone);
+    Wait(0.1f);
+    User().totalInvestIncomePerHour = 120;
+    User().OnHourChange();
+    EXPECT_TRUE(Shown("getIncomeGroup2"));
+    EXPECT_TRUE(later->Find("getIncomeGroup2")->activeSelf());
+    EXPECT_EQ(later->Find("getIncomeGroup2/lb_incomeCount")->GetComponent<engine::UILabel>()->text(), "+120");
+    EXPECT_FALSE(off->Find("getIncomeGroup2")->activeSelf());
 }
 
 // The background spans the bar's frame and the scrolling strip hangs from its lower edge.

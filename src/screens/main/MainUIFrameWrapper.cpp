@@ -63,8 +63,7 @@ void Refresh(RedDotItem* dot, int data) {
     if (dot) dot->RefreshNumber(data);
 }
 void EveryResBar(void (ResBar::*op)()) {
-    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
-        if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) (bar->*op)();
+    ResBar::ForEvery([op](ResBar& bar) { (bar.*op)(); });
 }
 std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(key); }
 GUIFrameMgr* Frames() {

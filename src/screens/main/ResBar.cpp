@@ -17,7 +17,9 @@
 #include "screens/main/ShopFrame.h"
 #include "model/ChangeNotices.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
@@ -26,8 +28,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIWidget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 bool Open(int id) {
@@ -47,21 +51,43 @@ int32_t ManaNow() {
     auto u = UserLookup::Current();
     return u && u->viewUser ? u->viewUser->mana : 0;
 }
+// Every bar alive, in the order they were made.
+std::vector<ResBar*>& AllBars() {
+    static std::vector<ResBar*> bars;
+    return bars;
+}
 }  // namespace
+
+void ResBar::ForEvery(const std::function<void(ResBar&)>& op) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    const std::vector<engine::GameObject*> roots = e->scene().GetRootGameObjects();
+    const std::vector<ResBar*> bars = AllBars();  // a call may make or end a bar
+    for (ResBar* bar : bars) {
+        if (std::find(AllBars().begin(), AllBars().end(), bar) == AllBars().end()) continue;
+        engine::GameObject* o = bar->gameObject();
+        if (!o || !o->activeInHierarchy() || o->tag() != "resbar" || o->GetComponent<ResBar>() != bar) continue;
+        engine::GameObject* root = o;
+        while (root->parent()) root = root->parent();
+        if (std::find(roots.begin(), roots.end(), root) != roots.end()) op(*bar);
+    }
+}
 
 void ResBar::OnChange(const ChangeNotice& n) {
     if (n.what == Change::Resources) UIUtil::RefreshResbarResource();
     if (n.what != Change::Income) return;
     // The city investments' income takes every bar's second line.
     const auto amount = static_cast<int32_t>(n.value);
-    for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("resbar"))
-        if (auto* bar = o ? o->GetComponent<ResBar>() : nullptr) {
-            if (n.id == GameConfig::CoinWay::cw_city_investIncome) bar->ShowIncome2(amount, n.id);
-            else bar->ShowIncome(amount, n.id);
-        }
+    ForEvery([&](ResBar& bar) {
+        if (n.id == GameConfig::CoinWay::cw_city_investIncome) bar.ShowIncome2(amount, n.id);
+        else bar.ShowIncome(amount, n.id);
+    });
 }
 
+ResBar::~ResBar() { std::erase(AllBars(), this); }
+
 ResBar::ResBar() {
+    AllBars().push_back(this);
     ExposeOperation("RefreshBuyBtn", [this](const engine::Variant&) { RefreshBuyBtn(); });
     ExposeOperation("Refresh", [this](const engine::Variant&) { Refresh(); });
     ExposeOperation("RrefreshRedDot", [this](const engine::Variant&) { RrefreshRedDot(); });

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct ChangeNotice;
@@ -20,6 +21,10 @@ class RedDotItem;
 class ResBar : public engine::Component {
 public:
     ResBar();
+    ~ResBar() override;
+    // Calls op on every bar in play (active, tagged "resbar"): the bars known to the class,
+    // without a search through the whole scene.
+    static void ForEvery(const std::function<void(ResBar&)>& op);
     // The company's resources redraw the first bar; an hour's income pops up on every bar.
     static void OnChange(const ChangeNotice& n);
     void Awake() override;
