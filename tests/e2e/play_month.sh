@@ -53,14 +53,7 @@ plan = {
 # 20 world hours and ends on day 2; the chapters that follow the level-up tour the main screen,
 # hand out help money, hire the route's crew and put two flights on.
 late = {1: new_route(True) + help_money()}
-steps = [{"guide": "follow"}, {"wait": {"state": 5}}, {"wait": {"open": "MainUIFrame"}}]
-for day in range(1, 31):
-    if day in plan:
-        steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 100, "max_frames": long_wait}}] + plan[day]
-    # 23:50, before the day's flights are reset at 01:00.
-    steps += [{"wait": {"at_game_minute": (day - 1) * 1440 + 1220, "max_frames": long_wait}},
-              {"snapshot": f"day{day}"}]
-    steps += late.get(day, [])
+steps = day_steps(plan, late, 30, snapshots=True)
 json.dump(steps, open(sys.argv[1], "w"), indent=1)
 PY
 
