@@ -18,8 +18,8 @@ struct KindInfo {
     std::set<std::string> extra;
 };
 const KindInfo kKinds[] = {
-    {"tap", {"hold_seconds"}}, {"drag", {"by"}}, {"tap_scene", {}}, {"message", {"param"}}, {"wait", {}}, {"guide", {}},
-    {"snapshot", {}},
+    {"tap", {"hold_seconds"}}, {"drag", {"by"}}, {"tap_scene", {}}, {"drag_scene", {}},
+    {"message", {"param"}},    {"wait", {}},     {"guide", {}},     {"snapshot", {}},
 };
 const char* const kWaitFor[] = {"frames", "seconds",        "game_minutes", "state",      "open",      "closed",
                                 "widget", "at_game_minute", "guide_idle",   "guide_done", "guide_step"};
@@ -39,7 +39,7 @@ public:
             if (kind) return Fail("fields " + Quoted(kind->key) + " and " + Quoted(k.key) + " name two step kinds");
             kind = &k;
         }
-        if (!kind) return Fail("no step kind: one of tap, drag, tap_scene, message, wait, guide, snapshot");
+        if (!kind) return Fail("no step kind: one of tap, drag, tap_scene, drag_scene, message, wait, guide, snapshot");
         for (const auto& [key, value] : j.items())
             if (key != kind->key && !kind->extra.count(key))
                 return Fail("unknown field " + Quoted(key) + " in a " + kind->key + " step");
@@ -47,6 +47,7 @@ public:
         if (k == "tap") return ReadTap();
         if (k == "drag") return ReadDrag();
         if (k == "tap_scene") return Kind(ScriptStep::Kind::TapScene) && Name("tap_scene", step.target);
+        if (k == "drag_scene") return Kind(ScriptStep::Kind::DragScene) && Move(j.at("drag_scene"), "drag_scene");
         if (k == "message") return ReadMessage();
         if (k == "wait") return ReadWait();
         if (k == "guide") return ReadGuide();
@@ -102,13 +103,18 @@ private:
         if (!Name("drag", step.target)) return false;
         const auto by = j.find("by");
         if (by == j.end()) return Fail("field \"by\": a drag needs its move [dx, dy]");
-        if (!by->is_array() || by->size() != 2 || !(*by)[0].is_number() || !(*by)[1].is_number())
-            return Fail("field \"by\": [dx, dy] in screen pixels is needed");
-        const double x = (*by)[0].get<double>(), y = (*by)[1].get<double>();
+        return Move(*by, "by");
+    }
+    // A move [dx, dy] in screen pixels, each within the drag's range.
+    bool Move(const json& by, const char* field) {
+        if (!by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
+            return Fail("field " + Quoted(field) + ": [dx, dy] in screen pixels is needed");
+        const double x = by[0].get<double>(), y = by[1].get<double>();
         constexpr auto kMax = static_cast<double>(RunLimits::kMaxDragPixels);
         if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMax || std::fabs(y) > kMax)
-            return Fail("field \"by\": each move must be from -" + std::to_string(RunLimits::kMaxDragPixels) + " to " +
-                        std::to_string(RunLimits::kMaxDragPixels) + " pixels");
+            return Fail("field " + Quoted(field) + ": each move must be from -" +
+                        std::to_string(RunLimits::kMaxDragPixels) + " to " + std::to_string(RunLimits::kMaxDragPixels) +
+                        " pixels");
         step.byX = static_cast<float>(x);
         step.byY = static_cast<float>(y);
         return true;

@@ -15,6 +15,7 @@
 #include "gui/MsgSender.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuideMgr.h"
+#include "scene/input/SceneInput.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,17 @@
 #include <typeinfo>
 
 namespace {
+// A drag on the scene moves over this many frames, as a finger's quick swipe.
+constexpr int64_t kSceneDragFrames = 12;
+
+// The game camera's own camera, while it is bound and on.
+engine::Camera* SceneCamera() {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    GameCamera* gc = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
+    engine::Camera* cam = gc ? gc->camera() : nullptr;
+    return cam && cam->enabled() ? cam : nullptr;
+}
+
 // The guide's pass types a tap passes: click anywhere (1, 5), on a widget (2, 6),
 // on an object (3, 7), on a building (11), and a restore step passed by a click on its target (10).
 bool IsClickPassType(int t) { return t == 1 || t == 2 || t == 3 || t == 5 || t == 6 || t == 7 || t == 10 || t == 11; }
@@ -153,10 +165,8 @@ std::optional<std::pair<float, float>> ScriptPlayer::SceneTapPoint(const std::st
         why = go ? "the scene object is not active" : "no such scene object";
         return std::nullopt;
     }
-    Game* game = App::Instance() ? App::Game() : nullptr;
-    GameCamera* gc = game && game->LogicSceneMgr() ? game->LogicSceneMgr()->Camera() : nullptr;
-    engine::Camera* cam = gc ? gc->camera() : nullptr;
-    if (!cam || !cam->enabled()) {
+    engine::Camera* cam = SceneCamera();
+    if (!cam) {
         why = "no scene camera is bound";
         return std::nullopt;
     }
@@ -240,7 +250,8 @@ void ScriptPlayer::AfterFrame() {
     }
     // One touch at a time: the guide waits while a step has just pressed or holds its press.
     const bool holding = next < steps.size() && started &&
-        (steps[next].kind == ScriptStep::Kind::Tap || steps[next].kind == ScriptStep::Kind::TapScene);
+        (steps[next].kind == ScriptStep::Kind::Tap || steps[next].kind == ScriptStep::Kind::TapScene ||
+         steps[next].kind == ScriptStep::Kind::DragScene);
     if (following && !tapped && !holding) FollowGuide();
 }
 
@@ -277,6 +288,23 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
                 return false;
             }
             SceneTouchDown(at->first, at->second);
+            return false;
+        }
+        case K::DragScene: {
+            // A finger (and the mouse's left button) goes down on the scene at the window's middle.
+            const engine::Vector2 at = engine::UIRoot::ScreenSize() * 0.5f;
+            if (!SceneCamera()) {
+                Fail("drag_scene: no scene camera is bound");
+                return false;
+            }
+            if (SceneInput::OverScreenWidget(at)) {
+                Fail(fmt::format("drag_scene: a widget lies at the window's middle ({:.0f}, {:.0f})", at.x, at.y));
+                return false;
+            }
+            sceneDragFrom = {at.x, at.y};
+            engine::Input::SetMousePosition(at);
+            engine::Input::PressMouseButton(0);
+            engine::Input::BeginTouch(0, at);
             return false;
         }
         case K::Message: {
@@ -320,6 +348,20 @@ bool ScriptPlayer::Act(const ScriptStep& s) {
 }
 
 bool ScriptPlayer::Check(const ScriptStep& s) {
+    if (s.kind == ScriptStep::Kind::DragScene) {
+        // The finger moves an even part of the way each frame, then lifts where it ends.
+        const float part = std::min(1.0f, static_cast<float>(stepFrames - 1) / static_cast<float>(kSceneDragFrames));
+        const engine::Vector2 at =
+            engine::Vector2(sceneDragFrom.first, sceneDragFrom.second) + engine::Vector2(s.byX, s.byY) * part;
+        engine::Input::SetMousePosition(at);
+        if (stepFrames - 1 <= kSceneDragFrames) {
+            engine::Input::MoveTouch(0, at);
+            return false;
+        }
+        engine::Input::ReleaseMouseButton(0);
+        engine::Input::EndTouch(0, at);
+        return true;
+    }
     if (s.kind == ScriptStep::Kind::TapScene) {
         SceneTouchUp();
         return true;

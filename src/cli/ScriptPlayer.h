@@ -65,6 +65,8 @@ private:
     void SceneTouchDown(float x, float y);
     void SceneTouchUp();
     std::optional<std::pair<float, float>> sceneTouch;
+    // A drag on the scene: where the finger went down.
+    std::pair<float, float> sceneDragFrom{0.0f, 0.0f};
 
     // Starts the current step at this frame boundary; true when it is done at once.
     bool Act(const ScriptStep& s);

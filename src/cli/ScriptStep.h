@@ -6,7 +6,7 @@
 #include <string>
 
 struct ScriptStep {
-    enum class Kind { Tap, Drag, TapScene, Message, Wait, GuideFollow, GuideStop, Snapshot };
+    enum class Kind { Tap, Drag, TapScene, DragScene, Message, Wait, GuideFollow, GuideStop, Snapshot };
     enum class WaitFor {
         Frames,
         Seconds,
@@ -30,7 +30,7 @@ struct ScriptStep {
     std::string target;
     // Tap: a press held this many seconds of the game clock before the release; 0 taps.
     double holdSeconds = 0.0;
-    // Drag: the move in screen pixels (x right, y up).
+    // Drag, DragScene: the move in screen pixels (x right, y up).
     float byX = 0.0f;
     float byY = 0.0f;
     // Message: its payload.

@@ -1,6 +1,7 @@
 #include "cli/WindowFrontEnd.h"
 
 #include "cli/PlayCommand.h"
+#include "cli/WidgetList.h"
 
 #include "app/App.h"
 #include "gui/widgets/AutomaticAdaptation.h"
@@ -9,6 +10,9 @@
 #include "app/GameStateMgr.h"
 #include "assets/ResourcesFolder.h"
 #include "design/ObjectLevelConfig.h"
+#include "gui/GUIFrame.h"
+#include "gui/GUIFrameID.h"
+#include "gui/GUIFrameMgr.h"
 #include "scene/LevelInfo.h"
 #include "scene/SceneDrawings.h"
 #include "scene/passengerProcessorObj.h"
@@ -19,6 +23,8 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/WindowInput.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/UIWidget.h"
 #include "engine/ui/UIRoot.h"
 
 #if AIRLINE_HAS_WINDOW
@@ -75,7 +81,40 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     renderer->scene().daylight = Daylight;
     renderer->scene().describe = SceneDrawings::Describe;
     renderer->scene().camera = SceneDrawings::ViewCamera;
+    renderer->scene().keepClear = MainScreenButtons;
     return renderer;
+}
+
+namespace {
+// The rectangles of the buttons under the object, as canvas rows, short of the window's width (a
+// screen's full-size backgrounds take taps but are no buttons); with `all`, of every widget short
+// of the window's height (the bar's strip, not the full-screen panel it hangs in).
+void AddButtons(engine::GameObject* go, int32_t canvasHeight, std::vector<engine::PixelRect>& out, bool all = false) {
+    if (!go->activeInHierarchy()) return;
+    auto* c = go->GetComponent<engine::BoxCollider>();
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    if ((c && c->isActiveAndEnabled()) || (all && go->GetComponent<engine::UIWidget>()))
+        if (auto r = WidgetList::ScreenRect(go); r && r->width > 0.5f && r->height > 0.5f &&
+            (all ? r->height < screen.y * 0.9f : r->width < screen.x * 0.9f)) {
+            const auto x0 = static_cast<int32_t>(std::floor(r->x)),
+                       x1 = static_cast<int32_t>(std::ceil(r->x + r->width));
+            const auto top = static_cast<int32_t>(std::floor(static_cast<float>(canvasHeight) - r->y - r->height));
+            const auto bottom = static_cast<int32_t>(std::ceil(static_cast<float>(canvasHeight) - r->y));
+            out.push_back({x0, top, x1 - x0, bottom - top});
+        }
+    for (int32_t i = 0; i < go->childCount(); ++i) AddButtons(go->GetChild(i), canvasHeight, out, all);
+}
+
+engine::GameObject* OpenRoot(int32_t id) {
+    Game* game = App::Instance() ? App::Game() : nullptr;
+    GUIFrameMgr* gui = game ? game->GUIFrameMgr() : nullptr;
+    GUIFrame* frame = gui && gui->IsActive(id) ? gui->GetFrame(id) : nullptr;
+    return frame ? frame->Root() : nullptr;
+}
+}  // namespace
+
+void WindowFrontEnd::MainScreenButtons(int32_t canvasHeight, std::vector<engine::PixelRect>& out) {
+    if (engine::GameObject* root = OpenRoot(GUIFrameID::MainUIFrame)) AddButtons(root, canvasHeight, out);
 }
 
 float WindowFrontEnd::Daylight() {
@@ -187,6 +226,15 @@ nlohmann::ordered_json WindowFrontEnd::SceneDrawn(const std::vector<engine::Scen
     int64_t figures = 0;
     int32_t widest = 0, tallest = 0;
     std::map<std::string, std::tuple<int64_t, int32_t, int32_t>> pictures;  // count, least width, least height
+    std::map<std::string, nlohmann::ordered_json> rects;
+    std::map<std::string, int64_t> clear;
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    const int32_t height = static_cast<int32_t>(screen.y);
+    const engine::PixelRect window{0, 0, static_cast<int32_t>(screen.x), height};
+    // What lies over the scene: the main screen's buttons and the resource bar, all of it.
+    std::vector<engine::PixelRect> over;
+    MainScreenButtons(height, over);
+    if (engine::GameObject* bar = OpenRoot(GUIFrameID::ResBar)) AddButtons(bar, height, over, true);
     for (const auto& d : drawn) {
         if (d.kind == engine::SceneDrawing::Kind::Figure) {
             ++figures;
@@ -199,12 +247,21 @@ nlohmann::ordered_json WindowFrontEnd::SceneDrawn(const std::vector<engine::Scen
         ++count;
         w = std::min(w, d.rect.w);
         h = std::min(h, d.rect.h);
+        // Screen pixels from the bottom-left, as the widget list gives its rectangles.
+        rects[d.picture].push_back({d.rect.x, height - d.rect.y - d.rect.h, d.rect.w, d.rect.h});
+        const bool inView = d.rect.Intersect(window) == d.rect &&
+            std::none_of(over.begin(), over.end(),
+                         [&](const engine::PixelRect& o) { return !o.Intersect(d.rect).empty(); });
+        clear[d.picture] += inView ? 1 : 0;
     }
     nlohmann::ordered_json out;
     out["figures"] = {{"count", figures}, {"max_px", {widest, tallest}}};
     nlohmann::ordered_json byName = nlohmann::ordered_json::object();
     for (const auto& [name, v] : pictures)
-        byName[name] = {{"count", std::get<0>(v)}, {"min_px", {std::get<1>(v), std::get<2>(v)}}};
+        byName[name] = {{"count", std::get<0>(v)},
+                        {"min_px", {std::get<1>(v), std::get<2>(v)}},
+                        {"rects", std::move(rects[name])},
+                        {"in_clear_view", clear[name]}};
     out["pictures"] = std::move(byName);
     return out;
 }

@@ -69,6 +69,9 @@ public:
     static std::unique_ptr<engine::FrameRenderer> MakeRenderer();
     // The level drawn on a facility's box: of the facility the object belongs to, else empty.
     static std::string FacilityCaption(const engine::GameObject* go);
+    // The main screen's buttons, as canvas rectangles (rows from the top), while it is open: the
+    // airport's texts keep out from under them.
+    static void MainScreenButtons(int32_t canvasHeight, std::vector<engine::PixelRect>& out);
     // The scene's brightness: the airport's main light over its day value, at most 1 (1 on the world map).
     static float Daylight();
     // Whether the airport is on screen: the building state is active with its scene set up.

@@ -81,11 +81,18 @@ TEST(LayoutCheck, InALandscapeWindowTheColumnsBackdropIsABlocker) {
     EXPECT_NE(found[0].find("narrow"), std::string::npos);
 }
 
-TEST(LayoutCheck, AButtonOverASceneObjectIsNamed) {
+TEST(LayoutCheck, AButtonOverASceneObjectOrACaptionIsNamed) {
     const auto widgets = layout::FromList(Json::array({Tap("a", {0, 0, 100, 50}), Tap("b", {400, 400, 100, 50})}));
     const Json scene = Json::array({Json{{"name", "checkInDesk1"}, {"rect", {420, 380, 60, 60}}, {"layer", 0}}});
     const auto found = layout::ButtonsOverSceneObjects(widgets, "UI Root/s(Clone)", scene);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("checkInDesk1"), std::string::npos);
     EXPECT_NE(found[0].find("/b"), std::string::npos);
+    // A zone's name under the same button is named too; one beside it is not.
+    const std::vector<layout::SceneCaption> texts = {{"zone_gates", engine::Rect{380, 430, 40, 12}},
+                                                     {"zone_checkin", engine::Rect{120, 0, 60, 12}}};
+    const auto hidden = layout::ButtonsOverSceneCaptions(widgets, "UI Root/s(Clone)", texts);
+    ASSERT_EQ(hidden.size(), 1u) << ::testing::PrintToString(hidden);
+    EXPECT_NE(hidden[0].find("zone_gates"), std::string::npos);
+    EXPECT_NE(hidden[0].find("/b"), std::string::npos);
 }

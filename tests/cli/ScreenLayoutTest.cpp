@@ -7,6 +7,7 @@
 #include "cli/WidgetList.h"
 #include "cli/WindowFrontEnd.h"
 #include "support/LayoutCheck.h"
+#include "support/MainScreenCover.h"
 
 #include "app/App.h"
 #include "app/Game.h"
@@ -60,6 +61,12 @@ struct Size {
     int32_t width, height;
     float minTextPx;
 };
+
+// The windows a player plays in: a phone's, its smaller kin, a landscape desktop's.
+const Size kWindows[] = {{720, 1280, 14.0f}, {540, 960, 11.0f}, {360, 640, 11.0f}, {1280, 720, 11.0f}};
+std::string WindowName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
 
 // A game in the folder, without the guide, on a fixed clock, for at most that many frames.
 RunOptions NewGameWithoutGuide(const std::filesystem::path& data, int64_t frames) {
@@ -206,26 +213,25 @@ TEST_P(ScreenLayoutTest, EveryScreenFitsTheWindowWithNothingOverAnythingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest,
-                         ::testing::Values(Size{720, 1280, 14.0f}, Size{540, 960, 11.0f}, Size{360, 640, 11.0f},
-                                           Size{1280, 720, 11.0f}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest, ::testing::ValuesIn(kWindows), WindowName);
 
 // A keen player's company climbs to level 6, and with each level the airport gains places to build and
-// the main screen gains buttons (packs, offers, the task bar): in the first view of every level, at the
-// phone's size, none of those buttons hides a facility. Each level is a new run on the folder the one
-// before left, so the scene and the camera start as a player's next session does.
-TEST(MainScreenCover, NoButtonHidesAFacilityInTheFirstViewAtLevelsOneToSix) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("airline-cover-" + std::to_string(::getpid()));
+// the main screen gains buttons (packs, offers, the task bar): in the first view of every level, in each
+// window a player plays in, none of those buttons hides a facility or a text the scene prints on a zone
+// or a facility. Each level is a new run on the folder the one before left, so the scene and the camera
+// start as a player's next session does.
+class MainScreenCover : public ::testing::TestWithParam<Size> {};
+
+TEST_P(MainScreenCover, NoButtonHidesAFacilityOrACaptionInTheFirstViewAtLevelsOneToSix) {
+    const Size size = GetParam();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+        ("airline-cover-" + std::to_string(::getpid()) + "-" + std::to_string(size.width));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::map<int32_t, std::vector<std::string>> covered;
-    std::map<int32_t, size_t> facilities;
+    std::map<int32_t, size_t> facilities, captions;
     for (int32_t level = 1; level <= 6; ++level) {
-        LayoutFrontEnd front(720, 1280);
+        LayoutFrontEnd front(size.width, size.height);
         int64_t mainSince = -1;
         int32_t seen = 0;
         front.onFrame = [&](int64_t frames) {
@@ -241,9 +247,14 @@ TEST(MainScreenCover, NoButtonHidesAFacilityInTheFirstViewAtLevelsOneToSix) {
             if (frames < mainSince + 240) return true;
             seen = testplayer::Company().Level();
             const nlohmann::ordered_json objects = WidgetList::SceneObjects();
+            const auto widgets = layout::FromList(WidgetList::Collect());
+            const std::string main = RootPath(GUIFrameID::MainUIFrame);
+            const std::vector<layout::SceneCaption> texts = mainscreen::SceneCaptions();
             facilities[level] = objects.size();
-            covered[level] = layout::ButtonsOverSceneObjects(layout::FromList(WidgetList::Collect()),
-                                                             RootPath(GUIFrameID::MainUIFrame), objects);
+            captions[level] = texts.size();
+            covered[level] = layout::ButtonsOverSceneObjects(widgets, main, objects);
+            for (std::string& p : layout::ButtonsOverSceneCaptions(widgets, main, texts))
+                covered[level].push_back(std::move(p));
             // On to the next level, as the company's level-up does it, kept for the next run.
             ++testplayer::Company().currentLevel;
             testplayer::Service().OnCompanyLevelUp();
@@ -256,6 +267,10 @@ TEST(MainScreenCover, NoButtonHidesAFacilityInTheFirstViewAtLevelsOneToSix) {
     std::filesystem::remove_all(dir);
     for (const auto& [level, list] : covered) {
         EXPECT_GE(facilities[level], 8u) << "level " << level << " shows too few facilities to judge";
+        // The zones' names at least.
+        EXPECT_GE(captions[level], 3u) << "level " << level << " prints too few captions to judge";
         EXPECT_TRUE(list.empty()) << "level " << level << ": " << ::testing::PrintToString(list);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainScreenCover, ::testing::ValuesIn(kWindows), WindowName);

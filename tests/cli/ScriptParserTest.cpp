@@ -18,11 +18,12 @@ TEST(ScriptParserTest, ReadsEveryStepKind) {
         {"wait": {"widget": "UI Root/a(Clone)/btn", "max_frames": 10}},
         {"guide": "follow"},
         {"guide": "stop"},
-        {"snapshot": "done"}
+        {"snapshot": "done"},
+        {"drag_scene": [40, -260.5]}
     ])",
                                     steps, error))
         << error.step << ": " << error.reason;
-    ASSERT_EQ(steps.size(), 13u);
+    ASSERT_EQ(steps.size(), 14u);
     using K = ScriptStep::Kind;
     EXPECT_EQ(steps[0].kind, K::Tap);
     EXPECT_EQ(steps[0].holdSeconds, 0.0);
@@ -44,6 +45,9 @@ TEST(ScriptParserTest, ReadsEveryStepKind) {
     EXPECT_EQ(steps[10].kind, K::GuideFollow);
     EXPECT_EQ(steps[11].kind, K::GuideStop);
     EXPECT_EQ(steps[12].target, "done");
+    EXPECT_EQ(steps[13].kind, K::DragScene);
+    EXPECT_EQ(steps[13].byX, 40.0f);
+    EXPECT_EQ(steps[13].byY, -260.5f);
 }
 
 TEST(ScriptParserTest, ReadsAWaitForAWorldMinuteOfTheRun) {
@@ -122,6 +126,8 @@ TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
         {R"([{"tap": "a", "hold_seconds": "long"}])", 0, "field \"hold_seconds\": a number"},
         {R"([{"drag": "a"}])", 0, "field \"by\": a drag needs"},
         {R"([{"drag": "a", "by": [1]}])", 0, "field \"by\": [dx, dy]"},
+        {R"([{"drag_scene": "gate1"}])", 0, "field \"drag_scene\": [dx, dy]"},
+        {R"([{"drag_scene": [0, 1], "by": [0, 1]}])", 0, "unknown field \"by\" in a drag_scene step"},
         {R"([{"message": "M", "param": [1]}])", 0, "field \"param\""},
         {R"([{"wait": 5}])", 0, "field \"wait\": an object"},
         {R"([{"wait": {}}])", 0, "field \"wait\": one of"},
@@ -143,6 +149,7 @@ TEST(ScriptParserTest, RefusesAMalformedScriptNamingTheStepAndTheField) {
         {R"([{"wait": {"state": 2147483648}}])", 0, "field \"wait.state\""},
         {R"([{"tap": "a", "hold_seconds": 3697423201}])", 0, "field \"hold_seconds\""},
         {R"([{"drag": "a", "by": [0, -100001]}])", 0, "field \"by\": each move"},
+        {R"([{"drag_scene": [100001, 0]}])", 0, "field \"drag_scene\": each move"},
         {R"([{"message": "M", "param": 9223372036854775808}])", 0, "field \"param\": a whole number"},
         {R"([{"message": "M", "param": 1e39}])", 0, "field \"param\": a fraction must fit a float"},
         {R"([{"snapshot": "a"}, {"wait": {"frames": 1}}, {"snapshot": "a"}])", 2, "the label \"a\" is taken"},

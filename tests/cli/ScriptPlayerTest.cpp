@@ -224,6 +224,8 @@ TEST_F(ScriptPlayerTest, AStepThatCannotBeDoneStopsTheScriptWithItsIndexAndReaso
          "wait for open NoSuchFrame: not done after 3 frames (no frame of that class is built)", 3},
         {"a scene object nobody made", false, R"([{"tap_scene": "gate1"}])", 0, "tap_scene gate1: no such scene object",
          1},
+        {"a scene drag without a scene camera", false, R"([{"drag_scene": [0, -100]}])", 0,
+         "drag_scene: no scene camera is bound", 1},
         {"a message nobody handles", false, R"([{"message": "NoSuchHandlerMsg"}])", 0,
          "message NoSuchHandlerMsg: no handler takes it now", 1},
     };

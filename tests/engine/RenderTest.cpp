@@ -474,6 +474,65 @@ TEST_F(SceneRendererTest, AFloorWiderThanTheWindowShowsItsTextInTheWindowAndAFig
         EXPECT_NE(d.object, GameObject::FindInScene("walker/badge")) << "drawn under a figure";
 }
 
+// A floor's text keeps out from under the buttons over the scene: along the floor's upper edge,
+// to its lower edge, or just under the floor, whichever is clear first.
+TEST_F(SceneRendererTest, AFloorsTextMovesOutFromUnderAButton) {
+    UIRoot::SetScreenSize(100, 100);
+    // Looking straight down at 10 pixels a unit: the plate covers canvas x 20..80, rows 30..70.
+    AddTemplate("Scenes/Plate", R"({"name": "world", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 10, 0], "euler": [90, 0, 0],
+         "components": [{"type": "Camera", "props": {"orthographic": true, "orthographicSize": 5}}]},
+        {"name": "plate", "pos": [0, 0, 0]}]})");
+    RegisterRenderTypes();
+    ASSERT_NE(TemplateLibrary::Instantiate("Scenes/Plate"), nullptr);
+    Frames(1);
+    struct Case {
+        const char* what;
+        std::vector<PixelRect> buttons;
+        int32_t top0, top1;  // the rows the text's top lies within
+    } cases[] = {
+        {"no button: on the upper edge", {}, 30, 36},
+        {"a button over the upper edge's middle: along it", {{40, 20, 20, 20}}, 30, 36},
+        {"a button along the upper edge: on the lower edge", {{0, 20, 100, 22}}, 40, 70},
+        {"a button over the plate's middle and top: under the plate", {{0, 20, 100, 45}, {0, 0, 15, 100}}, 70, 80},
+    };
+    // One renderer through all the cases, as the window keeps it while buttons come and go: the
+    // ground it keeps from the frame before is drawn again when they do.
+    LookTable looks;
+    BlockGlyphSource glyphs;
+    SceneRenderer scene(looks, &glyphs);
+    for (const Case& c : cases) {
+        scene.describe = [](const GameObject* go, SceneDrawing& d) {
+            if (go->name() != "plate") return false;
+            d.centre = go->transform()->position();
+            d.size = Vector3(6, 0, 4);
+            d.look.fill = kRed;
+            d.caption = "ABC\nAB";
+            return true;
+        };
+        scene.keepClear = [&](int32_t height, std::vector<PixelRect>& out) {
+            EXPECT_EQ(height, 100);
+            out = c.buttons;
+        };
+        Canvas cv(100, 100);
+        scene.Draw(cv);
+        std::vector<PixelRect> lines;
+        for (const SceneRenderer::Drawn& d : scene.drawn())
+            lines.insert(lines.end(), d.captions.begin(), d.captions.end());
+        ASSERT_EQ(lines.size(), 2u) << c.what;
+        EXPECT_GE(lines[0].y, c.top0) << c.what;
+        EXPECT_LE(lines[0].y, c.top1) << c.what;
+        for (const PixelRect& b : c.buttons) {
+            for (const PixelRect& l : lines) EXPECT_TRUE(l.Intersect(b).empty()) << c.what;
+            int white = 0;
+            for (int y = std::max(0, b.y); y < std::min(100, b.y + b.h); ++y)
+                for (int x = std::max(0, b.x); x < std::min(100, b.x + b.w); ++x)
+                    white += cv.Pixel(x, y) == 0xffffffffu;
+            EXPECT_EQ(white, 0) << c.what << ": text under a button";
+        }
+    }
+}
+
 class HalvesDecoder : public PictureDecoder {
 public:
     std::optional<Picture> Decode(const std::string&, const std::string&, int32_t w, int32_t h) override {

@@ -26,6 +26,12 @@ bool InOrUnder(const std::string& path, const std::string& prefix) { return path
 // The part of a widget a player sees: what its clipping panels leave of it.
 engine::Rect Shown(const Widget& w, const engine::Rect& r) { return w.clip ? Intersect(r, *w.clip) : r; }
 
+std::string Box(const engine::Rect& r) {
+    std::ostringstream s;
+    s << "[" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << "]";
+    return s.str();
+}
+
 bool Visible(const Widget& w) {
     const engine::Rect s = Shown(w, w.rect);
     return s.width > 0.5f && s.height > 0.5f;
@@ -131,6 +137,19 @@ std::vector<std::string> ButtonsOverSceneObjects(const std::vector<Widget>& all,
         for (const auto& o : sceneObjects)
             if (Overlap(Shown(w, w.rect), RectOf(o.at("rect"))))
                 out.push_back("tappable " + w.path + " lies over " + o.at("name").get<std::string>());
+    }
+    return out;
+}
+
+std::vector<std::string> ButtonsOverSceneCaptions(const std::vector<Widget>& all, const std::string& prefix,
+                                                  const std::vector<SceneCaption>& captions) {
+    std::vector<std::string> out;
+    for (const Widget& w : all) {
+        if (!w.tappable || !Under(w.path, prefix) || !Visible(w)) continue;
+        for (const SceneCaption& c : captions)
+            if (Overlap(Shown(w, w.rect), c.rect))
+                out.push_back("tappable " + w.path + " " + Box(w.rect) + " lies over the caption of " + c.object + " " +
+                              Box(c.rect));
     }
     return out;
 }

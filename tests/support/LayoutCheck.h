@@ -46,6 +46,17 @@ std::vector<std::string> Problems(const std::vector<Widget>& all, const Window& 
 std::vector<std::string> ButtonsOverSceneObjects(const std::vector<Widget>& all, const std::string& prefix,
                                                  const nlohmann::ordered_json& sceneObjects);
 
+// Where a text of the scene printed (a zone's name, a facility's caption), in screen pixels, y up.
+struct SceneCaption {
+    std::string object;
+    engine::Rect rect;
+};
+
+// The tappable widgets under `prefix` that lie over a caption of the scene: a button there
+// hides what a zone or a facility says.
+std::vector<std::string> ButtonsOverSceneCaptions(const std::vector<Widget>& all, const std::string& prefix,
+                                                  const std::vector<SceneCaption>& captions);
+
 // The overlap of two rectangles wider and taller than `slack` pixels.
 bool Overlap(const engine::Rect& a, const engine::Rect& b, float slack = 1.0f);
 

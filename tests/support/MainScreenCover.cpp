@@ -1,6 +1,10 @@
 #include "support/MainScreenCover.h"
 
 #include "cli/WidgetList.h"
+#include "cli/WindowFrontEnd.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
 
 #include "engine/ui/UIRoot.h"
 
@@ -42,6 +46,23 @@ std::vector<std::string> ButtonsOverSceneObjects(int32_t width, int32_t height) 
                 out.push_back(path.substr(main.size()) + " over " + o["name"].get<std::string>());
         }
     }
+    return out;
+}
+
+std::vector<layout::SceneCaption> SceneCaptions() {
+    std::vector<layout::SceneCaption> out;
+    const engine::Vector2 screen = engine::UIRoot::ScreenSize();
+    const auto w = static_cast<int32_t>(screen.x), h = static_cast<int32_t>(screen.y);
+    std::unique_ptr<engine::FrameRenderer> renderer = WindowFrontEnd::MakeRenderer();
+    engine::SceneRenderer& scene = renderer->scene();
+    scene.pictures = nullptr;
+    engine::Canvas canvas(w, h);
+    scene.Draw(canvas);
+    for (const auto& d : scene.drawn())
+        for (const engine::PixelRect& r : d.captions)
+            out.push_back({d.object ? d.object->name() : std::string(),
+                           engine::Rect{static_cast<float>(r.x), static_cast<float>(h - r.y - r.h),
+                                        static_cast<float>(r.w), static_cast<float>(r.h)}});
     return out;
 }
 

@@ -202,18 +202,21 @@ int32_t SceneRenderer::FitSize(const std::string& text, int32_t size, int32_t wi
     return size;
 }
 
-void SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy,
-                             const Color& c, bool shadow, const PixelRect* within, const Color* backing) {
-    if (text.empty() || !glyphs_) return;
+PixelRect SceneRenderer::DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy,
+                                  const Color& c, bool shadow, const PixelRect* within, const Color* backing) {
+    if (text.empty() || !glyphs_) return {};
     const CoverageMask& m = TextMask(text, size);
     const int32_t x = cx - m.width / 2, y = cy - m.height / 2;
     const PixelRect all = within ? within->Intersect(canvas.bounds()) : canvas.bounds();
+    PixelRect printed{x, y, m.width + (shadow ? 1 : 0), m.height + (shadow ? 1 : 0)};
     if (backing) {
         const int32_t pad = std::max(2, size / 5);
-        canvas.FillRect({x - pad, y - pad / 2, m.width + 2 * pad, m.height + pad}, *backing, all);
+        printed = {x - pad, y - pad / 2, m.width + 2 * pad, m.height + pad};
+        canvas.FillRect(printed, *backing, all);
     }
     if (shadow) canvas.DrawMask(x + 1, y + 1, m, Color(0, 0, 0, 0.7f), all);
     canvas.DrawMask(x, y, m, c, all);
+    return printed.Intersect(all);
 }
 
 const Picture* SceneRenderer::GroundPicture(const std::string& name, const PixelPoint (&q)[4]) {
@@ -296,7 +299,7 @@ bool SceneRenderer::DrawGroundPicture(Canvas& canvas, const std::string& name, c
     return true;
 }
 
-bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light) {
+bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light, Drawn* shown) {
     const SceneDrawing& d = drawings_[static_cast<size_t>(item.drawing)];
     const PixelRect all = canvas.bounds();
     const PixelRect& r = item.rect;
@@ -385,16 +388,63 @@ bool SceneRenderer::DrawDescribed(Canvas& canvas, const Item& item, float light)
         const int32_t rows = static_cast<int32_t>(lines.size());
         int32_t cy =
             marker ? r.y + r.h / 2 - (d.progress >= 0.0f ? r.h / 10 : 0) - (rows - 1) * step / 2 : top + size / 2 + 2;
+        // Where a button stands over it, a floor's text moves along the floor, or to its lower
+        // edge, to where the button leaves it clear.
+        std::optional<int32_t> blockX;
+        if (!marker && glyphs_ && !clear_.empty()) {
+            const int32_t pad = std::max(2, size / 5);
+            int32_t wide = 0, high = 0;
+            for (const std::string& line : lines) {
+                const CoverageMask& m = TextMask(line, size);
+                wide = std::max(wide, m.width + 2 * pad);
+                high = std::max(high, m.height);
+            }
+            // From the first line's strip to the last one's, as DrawText lays them.
+            const int32_t firstTop = cy - high / 2 - pad / 2;
+            const int32_t tall = (rows - 1) * step + high + pad + 1;
+            const int32_t bottom = std::min(r.y + r.h, all.y + all.h);
+            const int32_t mid = right - left >= wide ? std::clamp((left + right) / 2, left + wide / 2, right - wide / 2)
+                                                     : (left + right) / 2;
+            std::vector<int32_t> xs{mid};
+            for (const PixelRect& c : clear_) {
+                xs.push_back(c.x - wide / 2 - 1);
+                xs.push_back(c.x + c.w + wide - wide / 2 + 1);
+            }
+            std::stable_sort(xs.begin(), xs.end(),
+                             [mid](int32_t a, int32_t b) { return std::abs(a - mid) < std::abs(b - mid); });
+            // On the floor's upper edge, its lower one, just under it, just over it.
+            std::vector<int32_t> ys{firstTop};
+            if (bottom - tall - 2 > firstTop) ys.push_back(bottom - tall - 2);
+            ys.push_back(bottom + 2);
+            ys.push_back(std::max(r.y, all.y) - tall - 2);
+            bool placed = false;
+            for (const int32_t y : ys) {
+                for (const int32_t x : xs) {
+                    if (x < left || x > right) continue;
+                    const PixelRect block{x - wide / 2, y, wide, tall};
+                    if (std::none_of(clear_.begin(), clear_.end(),
+                                     [&](const PixelRect& c) { return !c.Intersect(block).empty(); })) {
+                        blockX = x;
+                        cy += y - firstTop;
+                        placed = true;
+                        break;
+                    }
+                }
+                if (placed) break;
+            }
+        }
         // On a picture the text gets a dark strip of its own, so it reads over any part of it.
         const Color strip(0.05f, 0.07f, 0.12f, 0.6f);
         for (const std::string& line : lines) {
-            int32_t cx = (left + right) / 2;
-            if (!marker && glyphs_) {
+            int32_t cx = blockX ? *blockX : (left + right) / 2;
+            if (!marker && glyphs_ && !blockX) {
                 // Whole inside the window's part of the floor where it fits there.
                 const int32_t half = TextMask(line, size).width / 2 + std::max(2, size / 5);
                 if (right - left >= 2 * half) cx = std::clamp(cx, left + half, right - half);
             }
-            DrawText(canvas, line, size, cx, cy, d.captionColor, !marker, nullptr, pictured ? &strip : nullptr);
+            const PixelRect at =
+                DrawText(canvas, line, size, cx, cy, d.captionColor, !marker, nullptr, pictured ? &strip : nullptr);
+            if (shown && !at.empty()) shown->captions.push_back(at);
             cy += step;
         }
     }
@@ -425,6 +475,7 @@ bool SceneRenderer::DrawItem(Canvas& canvas, Item& i, float light) {
                                                                                 : SceneDrawing::Kind::Ground),
                           i.drawing >= 0,
                           false,
+                          {},
                           {}});
         shown = &drawn_.back();
     }
@@ -436,7 +487,7 @@ bool SceneRenderer::DrawItem(Canvas& canvas, Item& i, float light) {
         return true;
     };
     if (i.drawing >= 0) {
-        if (DrawDescribed(canvas, i, light)) return pictured(drawings_[static_cast<size_t>(i.drawing)].picture);
+        if (DrawDescribed(canvas, i, light, shown)) return pictured(drawings_[static_cast<size_t>(i.drawing)].picture);
         return false;
     }
     i.look.fill = Shade(i.look.fill, light);
@@ -475,6 +526,8 @@ void SceneRenderer::Draw(Canvas& canvas) {
         return;
     }
     if (captions_.size() > 512) captions_.clear();
+    clear_.clear();
+    if (keepClear) keepClear(canvas.height(), clear_);
     for (Laid& l : laid_) l.used = false;
     camPos_ = cam->transform()->position();
     for (GameObject* root : eng->scene().GetRootGameObjects()) Collect(*cam, root, canvas.height(), items_);
@@ -498,7 +551,7 @@ void SceneRenderer::Draw(Canvas& canvas) {
         std::copy(std::begin(it->quad), std::end(it->quad), std::begin(k.quad));
         if (it->drawing >= 0) k.drawing = drawings_[static_cast<size_t>(it->drawing)];
     }
-    const bool sameSetting = light == groundLight_ && pictures == groundPictures_ &&
+    const bool sameSetting = light == groundLight_ && pictures == groundPictures_ && clear_ == groundClear_ &&
         ground_.width() == canvas.width() && ground_.height() == canvas.height();
     // How many of the ground's items, from the first, are as the last frame drew them.
     size_t same = 0;
@@ -534,6 +587,7 @@ void SceneRenderer::Draw(Canvas& canvas) {
         groundKeys_ = std::move(keys);
         groundLight_ = light;
         groundPictures_ = pictures;
+        groundClear_ = clear_;
     }
     for (auto it = groundEnd; it != items_.end(); ++it) DrawItem(canvas, *it, light);
     // What did not show this frame has moved or gone.

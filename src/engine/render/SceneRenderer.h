@@ -74,6 +74,9 @@ public:
     std::function<bool(const GameObject*, SceneDrawing&)> describe;
     // The camera the scene is seen through (the one the game drives); none or null: the main camera.
     std::function<Camera*()> camera;
+    // Canvas rectangles (rows from the top) the floors' texts keep out of: the buttons over the scene,
+    // for a canvas that many pixels tall; none: each text lies where its floor has it.
+    std::function<void(int32_t canvasHeight, std::vector<PixelRect>& out)> keepClear;
     // The game's pictures, when the window has them (the frame renderer sets it); may be null.
     PictureBook* pictures = nullptr;
 
@@ -98,6 +101,8 @@ public:
         bool pictured = false;
         // The picture it was drawn with, when pictured.
         std::string picture;
+        // Where each line of its caption printed, backing strip included (what a button must leave clear).
+        std::vector<PixelRect> captions;
     };
     const std::vector<Drawn>& drawn() const { return drawn_; }
 
@@ -123,8 +128,8 @@ private:
     // them are drawn (a seat's bar, a cabin's cover): `describedOnly`.
     void Collect(const Camera& cam, GameObject* go, int32_t canvasHeight, std::vector<Item>& out,
                  bool describedOnly = false);
-    // True when it was drawn from its picture.
-    bool DrawDescribed(Canvas& canvas, const Item& item, float light);
+    // True when it was drawn from its picture; the caption's lines go to `shown` when given.
+    bool DrawDescribed(Canvas& canvas, const Item& item, float light, Drawn* shown);
     // The named picture at the size it shows at on these corners; null when there is none.
     const Picture* GroundPicture(const std::string& name, const PixelPoint (&quad)[4]);
     // Lays and keeps one ground picture that was drawn straight while it moved and is still now.
@@ -137,8 +142,9 @@ private:
     int32_t FitSize(const std::string& text, int32_t size, int32_t width);
     // A line of text centred on (cx, cy), clipped to `within` when given, over a backing
     // strip of its own when one is given (a text on a busy picture).
-    void DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy, const Color& c,
-                  bool shadow, const PixelRect* within = nullptr, const Color* backing = nullptr);
+    // Returns where it printed, backing included.
+    PixelRect DrawText(Canvas& canvas, const std::string& text, int32_t size, int32_t cx, int32_t cy, const Color& c,
+                       bool shadow, const PixelRect* within = nullptr, const Color* backing = nullptr);
 
     // A ground picture as laid on the canvas in an earlier frame, for the same object, corners,
     // light and canvas.
@@ -179,12 +185,15 @@ private:
     std::vector<Item> items_;
     std::vector<SceneDrawing> drawings_;
     std::vector<Drawn> drawn_;
+    // This frame's keepClear rectangles.
+    std::vector<PixelRect> clear_;
     std::map<std::pair<std::string, int32_t>, CoverageMask> captions_;
     std::vector<Laid> laid_;
     // The last frame's ground: what it was drawn from, in what light, the picture and what it held.
     std::vector<GroundKey> groundKeys_;
     float groundLight_ = -1.0f;
     const PictureBook* groundPictures_ = nullptr;
+    std::vector<PixelRect> groundClear_;
     Canvas ground_;
     std::vector<Drawn> groundDrawn_;
     // The ground as drawn up to (not including) item `prefixItems_` of the last frame's order,
