@@ -218,11 +218,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest, ::testing::ValuesIn(kWindows
 // A keen player's company climbs to level 6, and with each level the airport gains places to build and
 // the main screen gains buttons (packs, offers, the task bar): in the first view of every level, in each
 // window a player plays in, none of those buttons hides a facility or a text the scene prints on a zone
-// or a facility. Each level is a new run on the folder the one before left, so the scene and the camera
+// or a facility, and the main screen is laid out as every screen is (nothing under the bar, nothing over
+// another button). Each level is a new run on the folder the one before left, so the scene and the camera
 // start as a player's next session does.
 class MainScreenCover : public ::testing::TestWithParam<Size> {};
 
-TEST_P(MainScreenCover, NoButtonHidesAFacilityOrACaptionInTheFirstViewAtLevelsOneToSix) {
+TEST_P(MainScreenCover, NoButtonHidesAFacilityOrACaptionOrTheBarInTheFirstViewAtLevelsOneToSix) {
     const Size size = GetParam();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
         ("airline-cover-" + std::to_string(::getpid()) + "-" + std::to_string(size.width));
@@ -254,6 +255,11 @@ TEST_P(MainScreenCover, NoButtonHidesAFacilityOrACaptionInTheFirstViewAtLevelsOn
             captions[level] = texts.size();
             covered[level] = layout::ButtonsOverSceneObjects(widgets, main, objects);
             for (std::string& p : layout::ButtonsOverSceneCaptions(widgets, main, texts))
+                covered[level].push_back(std::move(p));
+            // The buttons a level brings are laid out as the first view's: clear of the bar and of each other.
+            const layout::Window window{static_cast<float>(size.width), static_cast<float>(size.height),
+                                        size.minTextPx};
+            for (std::string& p : layout::Problems(widgets, window, main, RootPath(GUIFrameID::ResBar)))
                 covered[level].push_back(std::move(p));
             // On to the next level, as the company's level-up does it, kept for the next run.
             ++testplayer::Company().currentLevel;
