@@ -64,6 +64,18 @@ int32_t InvestPrice(const PBRoute& route, const ObjectLevelConfig& row) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCityDetailWrapperOperations[] = {
+    "RefreshPercent",   "RefreshEnergy",        "RefreshStatics",       "RefreshRemoteDice",     "EnableGoBtn",
+    "OnStartHoldGoBtn", "OnEndHoldGoBtn",       "OnStartAutoMove",      "OnEndAutoMove",         "SwitchRemoteDice",
+    "FoldRemoteDice",   "ShowAd2RecoverEnergy", "HideAd2RecoverEnergy", "ShowPromotionByAdvBtn", "ShowSpotDetail",
+    "HideSpotDetail",   "ShowCityItemDetail",   "HideCityItemDetail",   "ShowInvestDetail4Type", "HideInvestDetail",
+    "OnChildUpgraded",  "OnCashChange",
+};
+}  // namespace
+const ViewNames CityDetailWrapper::kNames{kCityDetailWrapperOperations, {}};
+
 CityDetailWrapper::CityDetailWrapper() {
     auto op = [this](const char* name, auto f) { ExposeOperation(name, [f](const engine::Variant& v) { f(v); }); };
     op("RefreshPercent", [this](const engine::Variant&) { RefreshPercent(); });
