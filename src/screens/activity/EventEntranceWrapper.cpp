@@ -5,6 +5,7 @@
 #include "design/GameDesignHolder.h"
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
+#include "gui/ViewRefs.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
 #include "online/AdsMgr.h"
@@ -20,15 +21,6 @@
 
 namespace {
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
-template <class T>
-std::vector<engine::Handle<T>> RefList(const engine::PropertyBag& p, const char* key) {
-    std::vector<engine::Handle<T>> out;
-    if (const engine::PropertyValue* v = p.Raw(key))
-        for (const auto& item : v->items)
-            out.emplace_back(dynamic_cast<T*>(
-                p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; })));
-    return out;
-}
 std::vector<engine::Handle<engine::GameObject>> ObjectList(const engine::PropertyBag& p, const char* key) {
     std::vector<engine::Handle<engine::GameObject>> out;
     if (const engine::PropertyValue* v = p.Raw(key))
