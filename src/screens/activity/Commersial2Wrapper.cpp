@@ -125,9 +125,7 @@ void Commersial2Wrapper::ReadProps(const engine::PropertyBag& p) {
     cards = RefList<BingoItem>(p, "cards");
     addonRewards = RefList<commersialRewardItem4Used>(p, "addonRewards");
     shopItems = RefList<Commersial2ShopItem>(p, "shopItems");
-    pages.clear();
-    if (const engine::PropertyValue* v = p.Raw("pages"))
-        for (const auto& item : v->items) pages.emplace_back(p.ResolveObject(item));
+    pages = ObjectRefList(p, "pages");
     lb_ticket = p.Get<engine::UILabel>("lb_ticket");
     sp_ticket = p.Get<engine::UISprite>("sp_ticket");
     lb_lottery = p.Get<engine::UILabel>("lb_lottery");

@@ -299,11 +299,8 @@ void CityDetailWrapper::ShowStars(std::vector<engine::Handle<engine::GameObject>
 }
 
 void CityDetailWrapper::ReadProps(const engine::PropertyBag& p) {
-    for (auto [key, list] : {std::pair{"investItemStars", &investItemStars}, {"cityItemStars", &cityItemStars}}) {
-        list->clear();
-        if (const engine::PropertyValue* v = p.Raw(key))
-            for (const auto& item : v->items) list->emplace_back(p.ResolveObject(item));
-    }
+    investItemStars = ObjectRefList(p, "investItemStars");
+    cityItemStars = ObjectRefList(p, "cityItemStars");
     for (auto [key, h] : {std::pair{"investDetailCloseEffect", &investDetailCloseEffect},
                           {"adv2EnergyCloseEffect", &adv2EnergyCloseEffect}})
         if (p.Has(key)) *h = p.Get<closeSubDlgEffect>(key);
