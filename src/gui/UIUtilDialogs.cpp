@@ -106,71 +106,57 @@ struct GameKind {
     bool animated;
     void (*close)();
 };
-enum Kind {
-    kOffline,
-    kNewRouteDone,
-    kMana2Coin,
-    kAdv2Coin,
-    kAdv2Mana,
-    kDoubleGet,
-    kAdv2Promotion,
-    kAdv2RecoverFatigue,
-    kAdv2SaveTimeCard,
-    kAdv2RaisePrice,
-    kHarvestFood,
-    kSpeedUp,
-    kFlightEvent,
-    kSkipAd,
-    kCountDown,
-};
 using S = UIUtil::Shared;
-const GameKind kKinds[] = {
-    {&S::offlineDlgWrapper, &S::duringOfflineDlgWrapper, "UI/offlineBenefitsDlg", true,
-     &UIUtil::CloseOfflineBenefitsDialog},
-    {&S::newRouteDoneWrapper, &S::duringNewRouteDoneWrapper, "UI/newRouteDoneDlg", false,
-     &UIUtil::CloseNewRouteDoneDialog},
-    {&S::mana2CoinWrapper, nullptr, "UI/mana2CoinDlg", true, &CloseMoneyOffers},
-    {&S::adv2CoinWrapper, &S::duringadv2CoinWrapper, "UI/adv2CoinDlg", true, &CloseMoneyOffers},
-    {&S::adv2ManaWrapper, &S::duringadv2ManaWrapper, "UI/adv2ManaDlg", true, &UIUtil::CloseShowAdv2ManaDialog},
-    {&S::doubleDlgWrapper, &S::duringDoubleGetWrapper, "UI/doubleGetDlg", true, &UIUtil::CloseDoubleGetDialog},
-    {&S::adv2PromotionWrapper, &S::duringAdv2Promotion, "UI/adv2PromotionDlg", true, &UIUtil::CloseAdv2Promotion},
-    {&S::adv2RecoverFatigueWrapper, &S::duringAdv2RecoverFatigue, "UI/adv2RecoverFatigueDlg", true,
-     &UIUtil::CloseAdv2RecoverFatigue},
-    {&S::adv2SaveTimeCardWrapper, &S::duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg", true,
-     &UIUtil::CloseAdv2SaveTimeCard},
-    {&S::adv2RaisPriceWrapper, &S::duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg", true,
-     &UIUtil::CloseShowAdv2RaisePriceDialog},
-    {&S::myHarvestFoodWrapper, &S::duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg", false,
-     &UIUtil::CloseHarvestFoodProductionDialog},
-    {&S::speedUpDlgWrapper, &S::duringmyspeedUpDlgWrapper, "UI/speedUpDlg", true, &UIUtil::CloseSpeedUpDialog},
-    {&S::myFlightEventWapper, &S::duringmyFlightEventWapper, "UI/flightEventDlg", false,
-     &UIUtil::CloseFlightEventDialog},
-    {&S::skipAdDlgWrapper, &S::duringskipAdDlgWrapper, "UI/skipAdDlg", true, &UIUtil::CloseSkipAdDialog},
-    {&S::cdDlgWrapper, &S::duringCdDlgWrapper, "UI/coutingDownDlg", false, &UIUtil::CloseCountDownDialog},
-};
+constexpr GameKind kOffline{&S::offlineDlgWrapper, &S::duringOfflineDlgWrapper, "UI/offlineBenefitsDlg", true,
+                            &UIUtil::CloseOfflineBenefitsDialog};
+constexpr GameKind kNewRouteDone{&S::newRouteDoneWrapper, &S::duringNewRouteDoneWrapper, "UI/newRouteDoneDlg", false,
+                                 &UIUtil::CloseNewRouteDoneDialog};
+constexpr GameKind kMana2Coin{&S::mana2CoinWrapper, nullptr, "UI/mana2CoinDlg", true, &CloseMoneyOffers};
+constexpr GameKind kAdv2Coin{&S::adv2CoinWrapper, &S::duringadv2CoinWrapper, "UI/adv2CoinDlg", true, &CloseMoneyOffers};
+constexpr GameKind kAdv2Mana{&S::adv2ManaWrapper, &S::duringadv2ManaWrapper, "UI/adv2ManaDlg", true,
+                             &UIUtil::CloseShowAdv2ManaDialog};
+constexpr GameKind kDoubleGet{&S::doubleDlgWrapper, &S::duringDoubleGetWrapper, "UI/doubleGetDlg", true,
+                              &UIUtil::CloseDoubleGetDialog};
+constexpr GameKind kAdv2Promotion{&S::adv2PromotionWrapper, &S::duringAdv2Promotion, "UI/adv2PromotionDlg", true,
+                                  &UIUtil::CloseAdv2Promotion};
+constexpr GameKind kAdv2RecoverFatigue{&S::adv2RecoverFatigueWrapper, &S::duringAdv2RecoverFatigue,
+                                       "UI/adv2RecoverFatigueDlg", true, &UIUtil::CloseAdv2RecoverFatigue};
+constexpr GameKind kAdv2SaveTimeCard{&S::adv2SaveTimeCardWrapper, &S::duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
+                                     true, &UIUtil::CloseAdv2SaveTimeCard};
+constexpr GameKind kAdv2RaisePrice{&S::adv2RaisPriceWrapper, &S::duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
+                                   true, &UIUtil::CloseShowAdv2RaisePriceDialog};
+constexpr GameKind kHarvestFood{&S::myHarvestFoodWrapper, &S::duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
+                                false, &UIUtil::CloseHarvestFoodProductionDialog};
+constexpr GameKind kSpeedUp{&S::speedUpDlgWrapper, &S::duringmyspeedUpDlgWrapper, "UI/speedUpDlg", true,
+                            &UIUtil::CloseSpeedUpDialog};
+constexpr GameKind kFlightEvent{&S::myFlightEventWapper, &S::duringmyFlightEventWapper, "UI/flightEventDlg", false,
+                                &UIUtil::CloseFlightEventDialog};
+constexpr GameKind kSkipAd{&S::skipAdDlgWrapper, &S::duringskipAdDlgWrapper, "UI/skipAdDlg", true,
+                           &UIUtil::CloseSkipAdDialog};
+constexpr GameKind kCountDown{&S::cdDlgWrapper, &S::duringCdDlgWrapper, "UI/coutingDownDlg", false,
+                              &UIUtil::CloseCountDownDialog};
 
 // The running engine's state, as found (null: none yet) or made (null: no engine).
 S* Found() { return engine::Engine::CurrentFound<S>(); }
 S* Made() { return engine::Engine::CurrentOwned<S>(); }
 
-bool IsOpen(Kind k) {
+bool IsOpen(const GameKind& k) {
     const S* s = Found();
-    return s && static_cast<bool>(s->*kKinds[k].view);
+    return s && static_cast<bool>(s->*k.view);
 }
 
-bool IsBusy(Kind k) {
+bool IsBusy(const GameKind& k) {
     const S* s = Found();
-    return s && (static_cast<bool>(s->*kKinds[k].view) || (kKinds[k].loading && s->*kKinds[k].loading));
+    return s && (static_cast<bool>(s->*k.view) || (k.loading && s->*k.loading));
 }
 
 // Refused while the kind is open or loading; else its template is shown and filled, and its
 // buttons close the kind before they call back.
-void Show(Kind k, std::function<void(GameDialogWrapper&)> fill) {
-    if (IsBusy(k)) {
+void Show(const GameKind& row, std::function<void(GameDialogWrapper&)> fill) {
+    if (IsBusy(row)) {
         engine::Log::Info(kBusy);
         return;
     }
-    const GameKind& row = kKinds[k];
     S* s = Made();
     ShowKind<GameDialogWrapper>(s ? &(s->*row.view) : nullptr, s && row.loading ? &(s->*row.loading) : nullptr,
                                 row.path, [fill = std::move(fill), close = row.close](GameDialogWrapper& v) {
@@ -179,9 +165,9 @@ void Show(Kind k, std::function<void(GameDialogWrapper&)> fill) {
                                 });
 }
 
-void Close(Kind k) {
+void Close(const GameKind& k) {
     S* s = Found();
-    CloseKind(s ? &(s->*kKinds[k].view) : nullptr, kKinds[k].animated);
+    CloseKind(s ? &(s->*k.view) : nullptr, k.animated);
 }
 
 // A fill that hands the arguments to the kind's own view (logged when the template lacks it).

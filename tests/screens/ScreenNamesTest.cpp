@@ -150,9 +150,9 @@ std::string WakingSource(const ScreenNamesRow& row) {
     return source;
 }
 
-// The literal paths the view finds from its own object as it wakes: `Get<T>(root, "...")`,
-// `At<T>(root, "...")`, `Obj(root, "...")`, `Child(root, "...")`, `root->Find("...")`, where `root` holds `gameObject()`;
-// and the names it searches for anywhere below it (`FindInChildren("...")`).
+// The literal paths the view finds from its own object as it wakes (`Get<T>(root, "...")`,
+// `At<T>`, `Obj`, `Child`, `root->Find("...")`, where `root` holds `gameObject()`), and the
+// names it searches for anywhere below it (`root->FindInChildren("...")`).
 std::pair<std::set<std::string>, std::set<std::string>> WakingLookups(const std::string& source) {
     std::set<std::string> roots = {"go"}, paths, names;
     const std::regex root(R"re((\w+) = gameObject\(\))re");
