@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <string>
@@ -170,6 +172,24 @@ std::pair<std::set<std::string>, std::set<std::string>> WakingLookups(const std:
     }
     return {paths, names};
 }
+// The calls a screen's own template makes on its nodes (`{"call": {"target", "op"}}` in a
+// component's properties), as target path and operation. A nested template's node is its own
+// template's business and is passed over.
+void TemplateCalls(const nlohmann::json& node, std::vector<std::pair<std::string, std::string>>& out) {
+    if (node.contains("template")) return;
+    auto props = [&](const nlohmann::json& v, auto& self) -> void {
+        if (v.is_object()) {
+            if (v.contains("call") && v["call"].is_object())
+                out.push_back({v["call"].value("target", ""), v["call"].value("op", "")});
+            for (const auto& [k, item] : v.items()) self(item, self);
+        } else if (v.is_array()) {
+            for (const auto& item : v) self(item, self);
+        }
+    };
+    for (const auto& c : node.value("components", nlohmann::json::array()))
+        props(c.value("props", nlohmann::json()), props);
+    for (const auto& child : node.value("children", nlohmann::json::array())) TemplateCalls(child, out);
+}
 }  // namespace
 
 class ScreenNamesTest : public GuiTest {
@@ -210,6 +230,22 @@ TEST_F(ScreenNamesTest, EveryDeclaredPathIsInItsTemplateAndEveryCalledOperationI
         for (const std::string& op : called)
             EXPECT_TRUE(Declared(names.operations, op))
                 << screen->className << " calls an operation its view does not declare: " << op;
+
+        // The template's own buttons call operations on its nodes: those on the root are the view's.
+        std::vector<std::pair<std::string, std::string>> templateCalls;
+        std::ifstream json(fs::path(AIRLINE_CONTENT_DIR) / (std::string(screen->templateName) + ".json"));
+        TemplateCalls(nlohmann::json::parse(json), templateCalls);
+        for (const auto& [target, op] : templateCalls) {
+            engine::GameObject* node = target.empty() ? root : root->Find(target[0] == '/' ? target.substr(1) : target);
+            const std::vector<engine::Component*> on =
+                node ? node->GetComponents<engine::Component>() : std::vector<engine::Component*>();
+            EXPECT_TRUE(std::any_of(on.begin(), on.end(), [&](engine::Component* c) { return c->HasOperation(op); }))
+                << screen->templateName << " calls " << op << " on \"" << target << "\", which does not answer it";
+            if (target.empty()) {
+                EXPECT_TRUE(Declared(names.operations, op))
+                    << screen->templateName << " calls an operation its view does not declare: " << op;
+            }
+        }
 
         // A whole path the view looks up by a literal as it wakes is in its table, so the check
         // above covers it; a name it searches for ends a declared path.
