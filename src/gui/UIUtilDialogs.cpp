@@ -80,20 +80,6 @@ V* As(GameDialogWrapper& v) {
     return own;
 }
 
-// A game dialog of the kinds whose buttons close the kind and then call back.
-void ShowGame(engine::Handle<GameDialogWrapper>* slot, bool* loading, const char* path,
-              std::function<void(GameDialogWrapper&)> fill, UIUtil::Callback close) {
-    if (Busy(slot, loading)) {
-        engine::Log::Info(kBusy);
-        return;
-    }
-    ShowKind<GameDialogWrapper>(slot, loading, path,
-                                [fill = std::move(fill), close = std::move(close)](GameDialogWrapper& v) {
-                                    v.closeOp = close;
-                                    fill(v);
-                                });
-}
-
 // Empties the slot and asks the view to leave, animated or at once.
 void CloseKind(engine::Handle<GameDialogWrapper>* slot, bool animated) {
     if (!slot) return;
@@ -102,6 +88,94 @@ void CloseKind(engine::Handle<GameDialogWrapper>* slot, bool animated) {
     if (!v) return;
     if (animated) v->Try2Close();
     else v->CloseNow();
+}
+
+// Either money button closes both money offers.
+void CloseMoneyOffers() {
+    UIUtil::CloseShowAdv2CoinDialog();
+    UIUtil::CloseShowMana2CoinDialog();
+}
+
+// The one-of-a-kind game dialogs: the fields of the view and of the loading flag (the diamonds
+// for money offer has none), the template, whether the view leaves animated, and what its
+// buttons call to close it.
+struct GameKind {
+    engine::Handle<GameDialogWrapper> UIUtil::Shared::*view;
+    bool UIUtil::Shared::*loading;
+    const char* path;
+    bool animated;
+    void (*close)();
+};
+using S = UIUtil::Shared;
+constexpr GameKind kOffline{&S::offlineDlgWrapper, &S::duringOfflineDlgWrapper, "UI/offlineBenefitsDlg", true,
+                            &UIUtil::CloseOfflineBenefitsDialog};
+constexpr GameKind kNewRouteDone{&S::newRouteDoneWrapper, &S::duringNewRouteDoneWrapper, "UI/newRouteDoneDlg", false,
+                                 &UIUtil::CloseNewRouteDoneDialog};
+constexpr GameKind kMana2Coin{&S::mana2CoinWrapper, nullptr, "UI/mana2CoinDlg", true, &CloseMoneyOffers};
+constexpr GameKind kAdv2Coin{&S::adv2CoinWrapper, &S::duringadv2CoinWrapper, "UI/adv2CoinDlg", true, &CloseMoneyOffers};
+constexpr GameKind kAdv2Mana{&S::adv2ManaWrapper, &S::duringadv2ManaWrapper, "UI/adv2ManaDlg", true,
+                             &UIUtil::CloseShowAdv2ManaDialog};
+constexpr GameKind kDoubleGet{&S::doubleDlgWrapper, &S::duringDoubleGetWrapper, "UI/doubleGetDlg", true,
+                              &UIUtil::CloseDoubleGetDialog};
+constexpr GameKind kAdv2Promotion{&S::adv2PromotionWrapper, &S::duringAdv2Promotion, "UI/adv2PromotionDlg", true,
+                                  &UIUtil::CloseAdv2Promotion};
+constexpr GameKind kAdv2RecoverFatigue{&S::adv2RecoverFatigueWrapper, &S::duringAdv2RecoverFatigue,
+                                       "UI/adv2RecoverFatigueDlg", true, &UIUtil::CloseAdv2RecoverFatigue};
+constexpr GameKind kAdv2SaveTimeCard{&S::adv2SaveTimeCardWrapper, &S::duringAdv2SaveTimeCard, "UI/adv2SaveTimeCardDlg",
+                                     true, &UIUtil::CloseAdv2SaveTimeCard};
+constexpr GameKind kAdv2RaisePrice{&S::adv2RaisPriceWrapper, &S::duringadv2RaisePriceWrapper, "UI/adv2RaisePriceDlg",
+                                   true, &UIUtil::CloseShowAdv2RaisePriceDialog};
+constexpr GameKind kHarvestFood{&S::myHarvestFoodWrapper, &S::duringmyHarvestFoodWrapper, "UI/harvestFoodProdctionDlg",
+                                false, &UIUtil::CloseHarvestFoodProductionDialog};
+constexpr GameKind kSpeedUp{&S::speedUpDlgWrapper, &S::duringmyspeedUpDlgWrapper, "UI/speedUpDlg", true,
+                            &UIUtil::CloseSpeedUpDialog};
+constexpr GameKind kFlightEvent{&S::myFlightEventWapper, &S::duringmyFlightEventWapper, "UI/flightEventDlg", false,
+                                &UIUtil::CloseFlightEventDialog};
+constexpr GameKind kSkipAd{&S::skipAdDlgWrapper, &S::duringskipAdDlgWrapper, "UI/skipAdDlg", true,
+                           &UIUtil::CloseSkipAdDialog};
+constexpr GameKind kCountDown{&S::cdDlgWrapper, &S::duringCdDlgWrapper, "UI/coutingDownDlg", false,
+                              &UIUtil::CloseCountDownDialog};
+
+// The running engine's state, as found (null: none yet) or made (null: no engine).
+S* Found() { return engine::Engine::CurrentFound<S>(); }
+S* Made() { return engine::Engine::CurrentOwned<S>(); }
+
+bool IsOpen(const GameKind& k) {
+    const S* s = Found();
+    return s && static_cast<bool>(s->*k.view);
+}
+
+bool IsBusy(const GameKind& k) {
+    const S* s = Found();
+    return s && (static_cast<bool>(s->*k.view) || (k.loading && s->*k.loading));
+}
+
+// Refused while the kind is open or loading; else its template is shown and filled, and its
+// buttons close the kind before they call back.
+void Show(const GameKind& row, std::function<void(GameDialogWrapper&)> fill) {
+    if (IsBusy(row)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    S* s = Made();
+    ShowKind<GameDialogWrapper>(s ? &(s->*row.view) : nullptr, s && row.loading ? &(s->*row.loading) : nullptr,
+                                row.path, [fill = std::move(fill), close = row.close](GameDialogWrapper& v) {
+                                    v.closeOp = close;
+                                    fill(v);
+                                });
+}
+
+void Close(const GameKind& k) {
+    S* s = Found();
+    CloseKind(s ? &(s->*k.view) : nullptr, k.animated);
+}
+
+// A fill that hands the arguments to the kind's own view (logged when the template lacks it).
+template <class V, class... Args>
+std::function<void(GameDialogWrapper&)> Init(Args... args) {
+    return [=](GameDialogWrapper& v) {
+        if (auto* d = As<V>(v)) d->Initialized(args...);
+    };
 }
 
 std::optional<UserLookup> User() { return UserLookup::Current(); }
@@ -142,30 +216,24 @@ void ShowCommonKind(const char* path, const std::string& message, std::function<
 }  // namespace
 
 // ---- offline income ----
-bool UIUtil::CanShowOfflineBenefitsDialog() { return !offlineDlgWrapper; }
-bool UIUtil::IsOfflineBenefitsDialogVisible() { return static_cast<bool>(offlineDlgWrapper); }
+bool UIUtil::CanShowOfflineBenefitsDialog() { return !IsOpen(kOffline); }
+bool UIUtil::IsOfflineBenefitsDialogVisible() { return IsOpen(kOffline); }
 
 void UIUtil::ShowOfflineBenefitsDialog(const std::string& caption, const std::string& msg, int coin,
                                        const std::string& strConfirm, const std::string& strDouble, Callback onConfirm,
                                        Callback onDouble) {
-    if (Busy(offlineDlgWrapper.find(), duringOfflineDlgWrapper.find())) {
+    if (IsBusy(kOffline)) {
         engine::Log::Info(kBusy);
         return;
     }
     Game* g = App::Instance() ? App::Game() : nullptr;
     if (g && g->NewbieGuideMgr() && g->NewbieGuideMgr()->IsDoingGuide()) return;
     const std::string text = "[333333]" + msg + "[-]";
-    ShowGame(
-        offlineDlgWrapper.slot(), duringOfflineDlgWrapper.slot(), "UI/offlineBenefitsDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<OfflineBenefitsWrapper>(v))
-                d->Initialized(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble);
-        },
-        [] { CloseOfflineBenefitsDialog(); });
+    Show(kOffline, Init<OfflineBenefitsWrapper>(text, caption, coin, strConfirm, strDouble, onConfirm, onDouble));
 }
 
 void UIUtil::CloseOfflineBenefitsDialog() {
-    CloseKind(offlineDlgWrapper.find(), true);
+    Close(kOffline);
     auto user = User();
     if (!user || !user->viewUser || !user->viewUser->myCompany) return;
     user->viewUser->myCompany->CheckUpgradeLevel();
@@ -175,220 +243,143 @@ void UIUtil::CloseOfflineBenefitsDialog() {
 }
 
 // ---- new route done ----
-bool UIUtil::CanShowNewRouteDoneDialog() { return !newRouteDoneWrapper; }
-bool UIUtil::IsNewRouteDoneDialogVisible() { return static_cast<bool>(newRouteDoneWrapper); }
+bool UIUtil::CanShowNewRouteDoneDialog() { return !IsOpen(kNewRouteDone); }
+bool UIUtil::IsNewRouteDoneDialogVisible() { return IsOpen(kNewRouteDone); }
 void UIUtil::ShowNewRouteDoneDialog(const std::string& cityName, const std::string& content) {
-    ShowGame(
-        newRouteDoneWrapper.slot(), duringNewRouteDoneWrapper.slot(), "UI/newRouteDoneDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<newsPaperWrapper>(v)) d->Initialized(content, cityName);
-        },
-        [] { CloseNewRouteDoneDialog(); });
+    Show(kNewRouteDone, Init<newsPaperWrapper>(content, cityName));
 }
 void UIUtil::CloseNewRouteDoneDialog() {
-    const bool shown = static_cast<bool>(newRouteDoneWrapper);
-    CloseKind(newRouteDoneWrapper.find(), false);
+    const bool shown = IsOpen(kNewRouteDone);
+    Close(kNewRouteDone);
     auto user = User();
     if (shown && user && user->viewUser && user->viewUser->myCompany) user->viewUser->myCompany->CheckUpgradeLevel();
 }
 
-// ---- money and diamond offers: either money button closes both money kinds ----
-bool UIUtil::CanShowManaCoinDialog() { return !mana2CoinWrapper; }
-bool UIUtil::IsShowMana2CoinDialogVisible() { return static_cast<bool>(mana2CoinWrapper); }
+// ---- money and diamond offers ----
+bool UIUtil::CanShowManaCoinDialog() { return !IsOpen(kMana2Coin); }
+bool UIUtil::IsShowMana2CoinDialogVisible() { return IsOpen(kMana2Coin); }
 void UIUtil::ShowMana2CoinDialog(const std::string& caption, const std::string& msg, int coin,
                                  const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
                                  Callback onCancel) {
-    ShowGame(
-        mana2CoinWrapper.slot(), nullptr, "UI/mana2CoinDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2CoinWrapper>(v))
-                d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] {
-            CloseShowAdv2CoinDialog();
-            CloseShowMana2CoinDialog();
-        });
+    Show(kMana2Coin, Init<Adv2CoinWrapper>(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseShowMana2CoinDialog() { CloseKind(mana2CoinWrapper.find(), true); }
+void UIUtil::CloseShowMana2CoinDialog() { Close(kMana2Coin); }
 
-bool UIUtil::CanShowAdv2CoinDialog() { return !adv2CoinWrapper; }
-bool UIUtil::IsShowAdv2CoinDialogVisible() { return static_cast<bool>(adv2CoinWrapper); }
+bool UIUtil::CanShowAdv2CoinDialog() { return !IsOpen(kAdv2Coin); }
+bool UIUtil::IsShowAdv2CoinDialogVisible() { return IsOpen(kAdv2Coin); }
 void UIUtil::ShowAdv2CoinDialog(const std::string& caption, const std::string& msg, int coin,
                                 const std::string& strConfirm, const std::string& stCancel, Callback onConfirm,
                                 Callback onCancel) {
-    ShowGame(
-        adv2CoinWrapper.slot(), duringadv2CoinWrapper.slot(), "UI/adv2CoinDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2CoinWrapper>(v))
-                d->Initialized(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] {
-            CloseShowAdv2CoinDialog();
-            CloseShowMana2CoinDialog();
-        });
+    Show(kAdv2Coin, Init<Adv2CoinWrapper>(msg, caption, coin, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseShowAdv2CoinDialog() { CloseKind(adv2CoinWrapper.find(), true); }
+void UIUtil::CloseShowAdv2CoinDialog() { Close(kAdv2Coin); }
 
-bool UIUtil::CanShowAdv2ManaDialog() { return !adv2ManaWrapper; }
-bool UIUtil::IsShowAdv2ManaDialogVisible() { return static_cast<bool>(adv2ManaWrapper); }
+bool UIUtil::CanShowAdv2ManaDialog() { return !IsOpen(kAdv2Mana); }
+bool UIUtil::IsShowAdv2ManaDialogVisible() { return IsOpen(kAdv2Mana); }
 void UIUtil::ShowAdv2ManaDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                 const std::string& stCancel, Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        adv2ManaWrapper.slot(), duringadv2ManaWrapper.slot(), "UI/adv2ManaDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2ManaWrapper>(v))
-                d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] { CloseShowAdv2ManaDialog(); });
+    Show(kAdv2Mana, Init<Adv2ManaWrapper>(msg, caption, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseShowAdv2ManaDialog() { CloseKind(adv2ManaWrapper.find(), true); }
+void UIUtil::CloseShowAdv2ManaDialog() { Close(kAdv2Mana); }
 
 // ---- the other advert offers ----
-bool UIUtil::CanShowDoubleGetDialog() { return !doubleDlgWrapper; }
-bool UIUtil::IsShowDoubleGetDialogVisible() { return static_cast<bool>(doubleDlgWrapper); }
+bool UIUtil::CanShowDoubleGetDialog() { return !IsOpen(kDoubleGet); }
+bool UIUtil::IsShowDoubleGetDialogVisible() { return IsOpen(kDoubleGet); }
 void UIUtil::ShowDoubleGetDialog(const std::string& caption, const std::string& strConfirm, const std::string& stCancel,
                                  Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        doubleDlgWrapper.slot(), duringDoubleGetWrapper.slot(), "UI/doubleGetDlg",
-        [=](GameDialogWrapper& v) { v.Fill(caption, "", "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr); },
-        [] { CloseDoubleGetDialog(); });
+    Show(kDoubleGet, [=](GameDialogWrapper& v) {
+        v.Fill(caption, "", "", strConfirm, stCancel, "", onConfirm, onCancel, nullptr);
+    });
 }
-void UIUtil::CloseDoubleGetDialog() { CloseKind(doubleDlgWrapper.find(), true); }
+void UIUtil::CloseDoubleGetDialog() { Close(kDoubleGet); }
 
-bool UIUtil::CanShowAdv2Promotion() { return !adv2PromotionWrapper; }
-bool UIUtil::IsAdv2PromotionVisible() { return static_cast<bool>(adv2PromotionWrapper); }
+bool UIUtil::CanShowAdv2Promotion() { return !IsOpen(kAdv2Promotion); }
+bool UIUtil::IsAdv2PromotionVisible() { return IsOpen(kAdv2Promotion); }
 void UIUtil::ShowAdv2Promotion(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        adv2PromotionWrapper.slot(), duringAdv2Promotion.slot(), "UI/adv2PromotionDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2PromotionWrapper>(v)) d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] { CloseAdv2Promotion(); });
+    Show(kAdv2Promotion, Init<Adv2PromotionWrapper>(msg, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseAdv2Promotion() { CloseKind(adv2PromotionWrapper.find(), true); }
+void UIUtil::CloseAdv2Promotion() { Close(kAdv2Promotion); }
 
-bool UIUtil::CanShowAdv2RecoverFatigue() { return !adv2RecoverFatigueWrapper; }
-bool UIUtil::IsAdv2RecoverFatigueVisible() { return static_cast<bool>(adv2RecoverFatigueWrapper); }
+bool UIUtil::CanShowAdv2RecoverFatigue() { return !IsOpen(kAdv2RecoverFatigue); }
+bool UIUtil::IsAdv2RecoverFatigueVisible() { return IsOpen(kAdv2RecoverFatigue); }
 void UIUtil::ShowAdv2RecoverFatigue(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                     Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        adv2RecoverFatigueWrapper.slot(), duringAdv2RecoverFatigue.slot(), "UI/adv2RecoverFatigueDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2RecoverFatigueWrapper>(v))
-                d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] { CloseAdv2RecoverFatigue(); });
+    Show(kAdv2RecoverFatigue, Init<Adv2RecoverFatigueWrapper>(msg, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseAdv2RecoverFatigue() { CloseKind(adv2RecoverFatigueWrapper.find(), true); }
+void UIUtil::CloseAdv2RecoverFatigue() { Close(kAdv2RecoverFatigue); }
 
-bool UIUtil::CanShowAdv2SaveTimeCard() { return !adv2SaveTimeCardWrapper; }
-bool UIUtil::IsAdv2SaveTimeCardVisible() { return static_cast<bool>(adv2SaveTimeCardWrapper); }
+bool UIUtil::CanShowAdv2SaveTimeCard() { return !IsOpen(kAdv2SaveTimeCard); }
+bool UIUtil::IsAdv2SaveTimeCardVisible() { return IsOpen(kAdv2SaveTimeCard); }
 void UIUtil::ShowAdv2SaveTimeCard(const std::string& msg, const std::string& strConfirm, const std::string& stCancel,
                                   Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        adv2SaveTimeCardWrapper.slot(), duringAdv2SaveTimeCard.slot(), "UI/adv2SaveTimeCardDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2SaveTimeCardWrapper>(v))
-                d->Initialized(msg, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] { CloseAdv2SaveTimeCard(); });
+    Show(kAdv2SaveTimeCard, Init<Adv2SaveTimeCardWrapper>(msg, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseAdv2SaveTimeCard() { CloseKind(adv2SaveTimeCardWrapper.find(), true); }
+void UIUtil::CloseAdv2SaveTimeCard() { Close(kAdv2SaveTimeCard); }
 
-bool UIUtil::CanShowAdv2RaisePriceDialog() { return !adv2RaisPriceWrapper; }
-bool UIUtil::IsShowAdv2RaisePriceDialogVisible() { return static_cast<bool>(adv2RaisPriceWrapper); }
+bool UIUtil::CanShowAdv2RaisePriceDialog() { return !IsOpen(kAdv2RaisePrice); }
+bool UIUtil::IsShowAdv2RaisePriceDialogVisible() { return IsOpen(kAdv2RaisePrice); }
 void UIUtil::ShowAdv2RaisePriceDialog(const std::string& caption, const std::string& msg, const std::string& strConfirm,
                                       const std::string& stCancel, Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        adv2RaisPriceWrapper.slot(), duringadv2RaisePriceWrapper.slot(), "UI/adv2RaisePriceDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<Adv2RaisePriceWrapper>(v))
-                d->Initialized(msg, caption, strConfirm, stCancel, onConfirm, onCancel);
-        },
-        [] { CloseShowAdv2RaisePriceDialog(); });
+    Show(kAdv2RaisePrice, Init<Adv2RaisePriceWrapper>(msg, caption, strConfirm, stCancel, onConfirm, onCancel));
 }
-void UIUtil::CloseShowAdv2RaisePriceDialog() { CloseKind(adv2RaisPriceWrapper.find(), true); }
+void UIUtil::CloseShowAdv2RaisePriceDialog() { Close(kAdv2RaisePrice); }
 
-bool UIUtil::CanShowHarvestFoodProductionDialog() { return !myHarvestFoodWrapper; }
+bool UIUtil::CanShowHarvestFoodProductionDialog() { return !IsOpen(kHarvestFood); }
 void UIUtil::ShowHarvestFoodProductionDialog(const std::string& caption, const std::string& msg,
                                              const std::string& strConfirm, const std::string& strDouble,
                                              const std::string& strMana, Callback onConfirm, Callback onDouble,
                                              Callback onByMana) {
     const std::string text = "[333333]" + msg + "[-]";
-    ShowGame(
-        myHarvestFoodWrapper.slot(), duringmyHarvestFoodWrapper.slot(), "UI/harvestFoodProdctionDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
-                h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
-            else v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
-        },
-        [] { CloseHarvestFoodProductionDialog(); });
+    Show(kHarvestFood, [=](GameDialogWrapper& v) {
+        if (auto* h = dynamic_cast<HarvestFoodProdctionWrapper*>(&v))
+            h->Initialized(text, caption, strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+        else v.Fill(caption, text, "", strConfirm, strDouble, strMana, onConfirm, onDouble, onByMana);
+    });
 }
-void UIUtil::CloseHarvestFoodProductionDialog() { CloseKind(myHarvestFoodWrapper.find(), false); }
+void UIUtil::CloseHarvestFoodProductionDialog() { Close(kHarvestFood); }
 
-bool UIUtil::CanShowSpeedUpDialog() { return !speedUpDlgWrapper; }
+bool UIUtil::CanShowSpeedUpDialog() { return !IsOpen(kSpeedUp); }
 void UIUtil::ShowSpeedUpDialog(int category, Callback onConfirm, Callback onDouble) {
-    ShowGame(
-        speedUpDlgWrapper.slot(), duringmyspeedUpDlgWrapper.slot(), "UI/speedUpDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* view = dynamic_cast<speedUpWrapper*>(&v)) view->Initialized(category, onConfirm, onDouble);
-        },
-        [] { CloseSpeedUpDialog(); });
+    Show(kSpeedUp, [=](GameDialogWrapper& v) {
+        if (auto* view = dynamic_cast<speedUpWrapper*>(&v)) view->Initialized(category, onConfirm, onDouble);
+    });
 }
-void UIUtil::CloseSpeedUpDialog() { CloseKind(speedUpDlgWrapper.find(), true); }
+void UIUtil::CloseSpeedUpDialog() { Close(kSpeedUp); }
 
-bool UIUtil::CanShowFlightEventDialog() { return !myFlightEventWapper; }
+// The question and the result hold the clock under their own name while they load or show:
+// closing releases only that pause.
+bool UIUtil::CanShowFlightEventDialog() { return !IsOpen(kFlightEvent); }
+namespace {
+void ShowFlightEvent(std::function<void(flightEventWrapper&)> init) {
+    if (IsBusy(kFlightEvent)) {
+        engine::Log::Info(kBusy);
+        return;
+    }
+    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
+    Show(kFlightEvent, [init = std::move(init)](GameDialogWrapper& v) {
+        if (auto* view = dynamic_cast<flightEventWrapper*>(&v)) init(*view);
+    });
+    if (!IsBusy(kFlightEvent) && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
+}
+}  // namespace
 void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onConfirm,
                                    Callback onCancel) {
-    if (Busy(myFlightEventWapper.find(), duringmyFlightEventWapper.find())) {
-        engine::Log::Info(kBusy);
-        return;
-    }
-    // The question holds the clock under its own name: closing it releases only that pause.
-    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
-    ShowGame(
-        myFlightEventWapper.slot(), duringmyFlightEventWapper.slot(), "UI/flightEventDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
-                view->Initialized(flight, category, result, onConfirm, onCancel);
-        },
-        [] { CloseFlightEventDialog(); });
-    if (!duringmyFlightEventWapper && !myFlightEventWapper && App::Instance() && App::TimeClock())
-        App::TimeClock()->Pause(false, kFlightEventPause);
+    ShowFlightEvent([=](flightEventWrapper& v) { v.Initialized(flight, category, result, onConfirm, onCancel); });
 }
 void UIUtil::ShowFlightEventDialog(const PBFlight* flight, int category, int result, Callback onResult) {
-    if (Busy(myFlightEventWapper.find(), duringmyFlightEventWapper.find())) {
-        engine::Log::Info(kBusy);
-        return;
-    }
-    // The result dialog holds the clock like the question, under the same owner.
-    if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(true, kFlightEventPause);
-    ShowGame(
-        myFlightEventWapper.slot(), duringmyFlightEventWapper.slot(), "UI/flightEventDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* view = dynamic_cast<flightEventWrapper*>(&v))
-                view->Initialized(flight, category, result, onResult);
-        },
-        [] { CloseFlightEventDialog(); });
-    if (!duringmyFlightEventWapper && !myFlightEventWapper && App::Instance() && App::TimeClock())
-        App::TimeClock()->Pause(false, kFlightEventPause);
+    ShowFlightEvent([=](flightEventWrapper& v) { v.Initialized(flight, category, result, onResult); });
 }
 void UIUtil::CloseFlightEventDialog() {
-    if (myFlightEventWapper && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
-    CloseKind(myFlightEventWapper.find(), false);
+    if (IsOpen(kFlightEvent) && App::Instance() && App::TimeClock()) App::TimeClock()->Pause(false, kFlightEventPause);
+    Close(kFlightEvent);
 }
 
-bool UIUtil::CanShowSkipAdDialog() { return !skipAdDlgWrapper; }
+bool UIUtil::CanShowSkipAdDialog() { return !IsOpen(kSkipAd); }
 void UIUtil::ShowSkipAdDialog(int category, Callback onConfirm, Callback onCancel) {
-    ShowGame(
-        skipAdDlgWrapper.slot(), duringskipAdDlgWrapper.slot(), "UI/skipAdDlg",
-        [=](GameDialogWrapper& v) {
-            if (auto* d = As<skipAdWrapper>(v)) d->Initialized(category, onConfirm, onCancel);
-        },
-        [] { CloseSkipAdDialog(); });
+    Show(kSkipAd, Init<skipAdWrapper>(category, onConfirm, onCancel));
 }
-void UIUtil::CloseSkipAdDialog() { CloseKind(skipAdDlgWrapper.find(), true); }
+void UIUtil::CloseSkipAdDialog() { Close(kSkipAd); }
 
 // ---- common family ----
 void UIUtil::ShowCommonDialog(const std::string& message, Callback onConfirm) {
@@ -438,17 +429,14 @@ void UIUtil::ShowMaidDialog(const std::string& message, const std::string&, cons
 }
 
 void UIUtil::ShowCountDownAdvDialog(const std::string& caption, Callback onConfirm, Callback onCancel) {
-    if (Busy(cdDlgWrapper.find(), duringCdDlgWrapper.find())) {
+    if (IsBusy(kCountDown)) {
         engine::Log::Info(kBusy);
         return;
     }
     PauseBattle(BattlePause::Try);
-    ShowKind<GameDialogWrapper>(cdDlgWrapper.slot(), duringCdDlgWrapper.slot(), "UI/coutingDownDlg",
-                                [=](GameDialogWrapper& v) {
-                                    v.closeOp = [] { CloseCountDownDialog(); };
-                                    if (auto* cd = dynamic_cast<countDownDlgWrapper*>(&v))
-                                        cd->Initialized(caption, onConfirm, onCancel);
-                                });
+    Show(kCountDown, [=](GameDialogWrapper& v) {
+        if (auto* cd = dynamic_cast<countDownDlgWrapper*>(&v)) cd->Initialized(caption, onConfirm, onCancel);
+    });
 }
 
 void UIUtil::HoldCommonDialogQueue(bool hold) {
@@ -475,9 +463,9 @@ void UIUtil::CloseCommonDialog() {
 
 void UIUtil::CloseCountDownDialog() {
     if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
-    CloseKind(cdDlgWrapper.find(), false);
+    Close(kCountDown);
 }
 void UIUtil::CloseMaidDialog() {
     if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
-    CloseKind(maidDlgWrapper.find(), false);
+    CloseKind(UIUtil::maidDlgWrapper.find(), false);
 }

@@ -33,6 +33,17 @@
 #include "screens/operations/ReviewWrapper.h"
 #include "screens/operations/StaffDetailWrapper.h"
 #include "screens/operations/StaffWrapper.h"
+#include "screens/map/CityDetailWrapper.h"
+#include "screens/activity/DebugToolWrapper.h"
+#include "screens/operations/FoodWrapper.h"
+#include "screens/main/IAPShopWrapper.h"
+#include "screens/activity/LoginFrameWrapper.h"
+#include "screens/activity/MailWrapper.h"
+#include "screens/main/MainUIFrameWrapper.h"
+#include "screens/main/ResBarWrapper.h"
+#include "screens/map/MapFrameWrapper.h"
+#include "screens/main/ShopWrapper.h"
+#include "screens/activity/UnlockNotificationWrapper.h"
 
 const std::vector<ScreenNamesRow>& ScreenNames() {
     static const std::vector<ScreenNamesRow> rows = {
@@ -91,6 +102,22 @@ const std::vector<ScreenNamesRow>& ScreenNames() {
          &DiscountWrapper::kNames},
         {GUIFrameID::AccwizFrame, "AccwizFrameWrapper", "src/gui/guide/AccwizFrameWrapper.cpp",
          &AccwizFrameWrapper::kNames},
+        {GUIFrameID::CityDetailFrame, "CityDetailWrapper", "src/screens/map/CityDetailWrapper.cpp",
+         &CityDetailWrapper::kNames},
+        {GUIFrameID::DebugTool, "DebugToolWrapper", "src/screens/activity/DebugToolWrapper.cpp",
+         &DebugToolWrapper::kNames},
+        {GUIFrameID::FoodFrame, "FoodWrapper", "src/screens/operations/FoodWrapper.cpp", &FoodWrapper::kNames},
+        {GUIFrameID::IAPShopFrame, "IAPShopWrapper", "src/screens/main/IAPShopWrapper.cpp", &IAPShopWrapper::kNames},
+        {GUIFrameID::loginFrame, "LoginFrameWrapper", "src/screens/activity/LoginFrameWrapper.cpp",
+         &LoginFrameWrapper::kNames},
+        {GUIFrameID::MailFrame, "MailWrapper", "src/screens/activity/MailWrapper.cpp", &MailWrapper::kNames},
+        {GUIFrameID::MainUIFrame, "MainUIFrameWrapper", "src/screens/main/MainUIFrameWrapper.cpp",
+         &MainUIFrameWrapper::kNames},
+        {GUIFrameID::MapFrame, "MapFrameWrapper", "src/screens/map/MapFrameWrapper.cpp", &MapFrameWrapper::kNames},
+        {GUIFrameID::ResBar, "ResBarWrapper", "src/screens/main/ResBarWrapper.h", &ResBarWrapper::kNames},
+        {GUIFrameID::ShopUIFrame, "ShopWrapper", "src/screens/main/ShopWrapper.cpp", &ShopWrapper::kNames},
+        {GUIFrameID::UnlockNotification, "UnlockNotificationWrapper",
+         "src/screens/activity/UnlockNotificationWrapper.cpp", &UnlockNotificationWrapper::kNames},
     };
     return rows;
 }

@@ -24,6 +24,7 @@
 #include "screens/activity/Commersial2TaskItem.h"
 #include "screens/activity/commersialRewardItem4Used.h"
 #include "gui/FoodViewUtil.h"
+#include "gui/ViewRefs.h"
 #include "screens/operations/recruitResult.h"
 
 #include "engine/core/DateTime.h"
@@ -39,16 +40,6 @@
 
 namespace {
 constexpr int32_t kPages = 3;
-
-template <class T>
-std::vector<engine::Handle<T>> ReadList(const engine::PropertyBag& p, std::string_view key) {
-    std::vector<engine::Handle<T>> out;
-    if (const engine::PropertyValue* v = p.Raw(key))
-        for (const auto& item : v->items)
-            out.emplace_back(dynamic_cast<T*>(
-                p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; })));
-    return out;
-}
 
 void SetLabel(const engine::Handle<engine::UILabel>& l, const std::string& text) {
     if (engine::UILabel* label = l.Get()) label->SetText(text);
@@ -130,13 +121,11 @@ Commersial2Wrapper::Commersial2Wrapper() {
 
 void Commersial2Wrapper::ReadProps(const engine::PropertyBag& p) {
     localization.Read(p);
-    toggles = ReadList<engine::UIToggle>(p, "toggles");
-    cards = ReadList<BingoItem>(p, "cards");
-    addonRewards = ReadList<commersialRewardItem4Used>(p, "addonRewards");
-    shopItems = ReadList<Commersial2ShopItem>(p, "shopItems");
-    pages.clear();
-    if (const engine::PropertyValue* v = p.Raw("pages"))
-        for (const auto& item : v->items) pages.emplace_back(p.ResolveObject(item));
+    toggles = RefList<engine::UIToggle>(p, "toggles");
+    cards = RefList<BingoItem>(p, "cards");
+    addonRewards = RefList<commersialRewardItem4Used>(p, "addonRewards");
+    shopItems = RefList<Commersial2ShopItem>(p, "shopItems");
+    pages = ObjectRefList(p, "pages");
     lb_ticket = p.Get<engine::UILabel>("lb_ticket");
     sp_ticket = p.Get<engine::UISprite>("sp_ticket");
     lb_lottery = p.Get<engine::UILabel>("lb_lottery");

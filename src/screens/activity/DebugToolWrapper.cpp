@@ -20,6 +20,17 @@
 
 #include <cstdlib>
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kDebugToolWrapperOperations[] = {
+    "RefreshCities",  "RefreshStatus", "ShowRouteGroup",
+    "HideRouteGroup", "ShowFoodGroup", "HideFoodGroup",
+    "ShowCrewGroup",  "HideCrewGroup", "OnInputCompleteAutoCloudSave",
+    "OnInputMoney",
+};
+}  // namespace
+const ViewNames DebugToolWrapper::kNames{kDebugToolWrapperOperations, {}};
+
 DebugToolWrapper::DebugToolWrapper() {
     ExposeOperation("RefreshCities", [this](const engine::Variant&) { RefreshCities(); });
     ExposeOperation("RefreshStatus", [this](const engine::Variant&) { RefreshStatus(); });
@@ -30,6 +41,8 @@ DebugToolWrapper::DebugToolWrapper() {
     ExposeOperation("ShowCrewGroup", [this](const engine::Variant&) { ShowCrewGroup(); });
     ExposeOperation("HideCrewGroup", [this](const engine::Variant&) { HideCrewGroup(); });
     ExposeOperation("OnInputCompleteAutoCloudSave", [this](const engine::Variant&) { OnInputCompleteAutoCloudSave(); });
+    // Asked for as a hostess is added; the tool has no money input to read, so it changes nothing.
+    ExposeOperation("OnInputMoney", [](const engine::Variant&) {});
 }
 
 void DebugToolWrapper::ReadProps(const engine::PropertyBag& p) {

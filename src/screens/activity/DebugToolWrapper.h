@@ -1,6 +1,7 @@
 #pragma once
 // The view of the debug tool: its three panels, the cities of the company's routes,
 // the login-day input and the status line.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -14,6 +15,7 @@ class UILabel;
 
 class DebugToolWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     DebugToolWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;

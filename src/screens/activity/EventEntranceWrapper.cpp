@@ -5,6 +5,7 @@
 #include "design/GameDesignHolder.h"
 #include "gui/RedDotItem.h"
 #include "gui/UIUtil.h"
+#include "gui/ViewRefs.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
 #include "online/AdsMgr.h"
@@ -20,21 +21,6 @@
 
 namespace {
 std::string Text(const std::string& key) { return StringResMgr::Current().GetMutiText(key); }
-template <class T>
-std::vector<engine::Handle<T>> RefList(const engine::PropertyBag& p, const char* key) {
-    std::vector<engine::Handle<T>> out;
-    if (const engine::PropertyValue* v = p.Raw(key))
-        for (const auto& item : v->items)
-            out.emplace_back(dynamic_cast<T*>(
-                p.ResolveComponent(item, [](engine::Component* c) { return dynamic_cast<T*>(c) != nullptr; })));
-    return out;
-}
-std::vector<engine::Handle<engine::GameObject>> ObjectList(const engine::PropertyBag& p, const char* key) {
-    std::vector<engine::Handle<engine::GameObject>> out;
-    if (const engine::PropertyValue* v = p.Raw(key))
-        for (const auto& item : v->items) out.emplace_back(p.ResolveObject(item));
-    return out;
-}
 void Show(const engine::Handle<engine::GameObject>& h, bool on) {
     if (engine::GameObject* g = h.Get()) g->SetActive(on);
 }
@@ -63,11 +49,11 @@ EventEntranceWrapper::EventEntranceWrapper() {
 
 void EventEntranceWrapper::ReadProps(const engine::PropertyBag& p) {
     localization.Read(p);
-    pages = ObjectList(p, "pages");
+    pages = ObjectRefList(p, "pages");
     quizRedDot = p.Get<RedDotItem>("quizRedDot");
     lb_signInCaption = p.Get<engine::UILabel>("lb_signInCaption");
     doubleGroup = p.GetObject("doubleGroup");
-    signInItems = ObjectList(p, "signInItems");
+    signInItems = ObjectRefList(p, "signInItems");
     lb_tigerMachineRewards = p.Get<engine::UILabel>("lb_tigerMachineRewards");
     lb_tigerMachineTickets = p.Get<engine::UILabel>("lb_tigerMachineTickets");
     wheel = p.GetObject("wheel");

@@ -9,6 +9,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kLoginFrameWrapperOperations[] = {
+    "ShowAgeMsg", "ShowAnim", "ShowSlot", "ShowNotice", "HideNotice", "ShowPrivacyGuide",
+};
+}  // namespace
+const ViewNames LoginFrameWrapper::kNames{kLoginFrameWrapperOperations, {}};
+
 LoginFrameWrapper::LoginFrameWrapper() {
     ExposeOperation("ShowAgeMsg", [this](const engine::Variant&) { ShowAgeMsg(); });
     // The login runs without the player: there is no animation, slot, notice or

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the login screen: the application version, the logo of the
 // current language, localised fixed labels and the age detail panel.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -13,6 +14,7 @@ class UITexture;
 
 class LoginFrameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     LoginFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

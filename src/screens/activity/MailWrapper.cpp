@@ -16,6 +16,17 @@
 
 #include "assets/StringResMgr.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kMailWrapperOperations[] = {
+    "InitMailUI",
+    "HideMailContent",
+    "OnMailAttachmentGot",
+    "InitLocalizationLabels",
+};
+}  // namespace
+const ViewNames MailWrapper::kNames{kMailWrapperOperations, {}};
+
 MailWrapper::MailWrapper() {
     ExposeOperation("InitMailUI", [this](const engine::Variant&) { InitMailUI(); });
     ExposeOperation("HideMailContent", [this](const engine::Variant&) { HideMailContent(); });

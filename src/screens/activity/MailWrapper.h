@@ -1,6 +1,7 @@
 #pragma once
 // The view of the mail screen: the list of mails, the empty-box marker and the
 // detail panel with the attachments and the take button.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@ class UISprite;
 
 class MailWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     MailWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;

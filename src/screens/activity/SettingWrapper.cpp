@@ -7,6 +7,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
+#include "gui/ViewRefs.h"
 #include "model/UserLookup.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "assets/SoundControl.h"
@@ -85,9 +86,7 @@ void SettingWrapper::ReadProps(const engine::PropertyBag& p) {
     appleLoginBtn = p.GetObject("appleLoginBtn");
     googleLoginBtn = p.GetObject("googleLoginBtn");
     channelGroupGroup = p.GetObject("channelGroupGroup");
-    BindChannelGO.clear();
-    if (const engine::PropertyValue* v = p.Raw("BindChannelGO"))
-        for (const auto& item : v->items) BindChannelGO.emplace_back(p.ResolveObject(item));
+    BindChannelGO = ObjectRefList(p, "BindChannelGO");
 }
 
 void SettingWrapper::Awake() {

@@ -17,6 +17,15 @@
 
 #include <vector>
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kUnlockNotificationWrapperOperations[] = {
+    "InitLocalizationLabels",
+    "PlayNewRecipeItemsFly",
+};
+}  // namespace
+const ViewNames UnlockNotificationWrapper::kNames{kUnlockNotificationWrapperOperations, {}};
+
 UnlockNotificationWrapper::UnlockNotificationWrapper() {
     ExposeOperation("InitLocalizationLabels", [this](const engine::Variant&) { localization.Apply(); });
     // The entries fly to the main screen's personal tab; no path sets the flag that asks for it.

@@ -1,5 +1,6 @@
 #pragma once
 // The view of the unlock notice: one UnlockItem per entry of the frame's list.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -14,6 +15,7 @@ class UILabel;
 
 class UnlockNotificationWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     UnlockNotificationWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override;

@@ -39,8 +39,26 @@ constexpr std::string_view kDiscountWrapperOperations[] = {
     "ShowRecruitProgress",
     "CloseRecruit",
 };
+// Found by name anywhere below the view (`Part`, `FindInChildren`): where the template holds them.
+constexpr std::string_view kDiscountWrapperWidgets[] = {
+    "content/lb_msg",
+    "content/adGroup",
+    "content/adGroup/sp_ad_icon",
+    "content/adGroup/lb_ad_name",
+    "content/discountGroup",
+    "content/discountGroup/sp_discount_icon",
+    "content/discountGroup/lb_discount_name",
+    "content/discountGroup/lb_original_price",
+    "content/discountGroup/lb_discount_price",
+    "content/timeLeftGroup",
+    "content/timeLeftGroup/lb_timeLeft",
+    "recruitResultGroup",
+    "recruitResultGroup/inProgress",
+    "recruitResultGroup/inProgress/pb_recruiting",
+    "recruitResultGroup/card",
+};
 }  // namespace
-const ViewNames DiscountWrapper::kNames{kDiscountWrapperOperations, {}};
+const ViewNames DiscountWrapper::kNames{kDiscountWrapperOperations, kDiscountWrapperWidgets};
 
 DiscountWrapper::DiscountWrapper() {
     ExposeOperation("Init", [this](const engine::Variant&) { Init(); });

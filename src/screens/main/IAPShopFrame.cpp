@@ -27,10 +27,6 @@ bool PurchasesEnabled() {
     return g && g->IsIAPEnabled();
 }
 int32_t AdvertDiamonds() { return PurchasesEnabled() ? GameConfig::manaGotFromAdvIAP : GameConfig::manaGotFromAdv; }
-// The main screen's task bar and purchase button follow the purchase shop.
-void TellMainScreen(const char* op) {
-    if (MainUIFrame::Instance && MainUIFrame::Instance->active) MainUIFrame::Instance->CallWapperFunction(op, {});
-}
 }  // namespace
 
 IAPShopFrame::IAPShopFrame(int id) : GUIFrame(id) {
@@ -45,7 +41,7 @@ IAPShopFrame::~IAPShopFrame() {
 void IAPShopFrame::Active() {
     GUIFrame::Active();
     bBuyAnything = false;
-    TellMainScreen("ShowTaskBar");
+    MainUIFrame::ShowTaskBar();
     if (startPageIndex == 1) {
         if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd("getDiamond");
     } else if (IAPMgr* iap = Purchases(); iap && !iap->Initialized()) {
@@ -61,8 +57,8 @@ void IAPShopFrame::OnActivated() {
 void IAPShopFrame::DeActive() {
     GUIFrame::DeActive();
     startPageIndex = 0;
-    TellMainScreen("ShowTaskBar");
-    TellMainScreen("RefreshPurchaseType");
+    MainUIFrame::ShowTaskBar();
+    MainUIFrame::RefreshPurchaseType();
     if (PurchasesEnabled() && !bBuyAnything) MsgSender::Send(std::make_shared<QuickParamMsg>("ClickAdvBtn1Msg"));
 }
 

@@ -14,9 +14,20 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kIAPShopWrapperOperations[] = {
+    "Init", "RefreshIAP", "HideSkillInfo", "ShowPeoplePreview", "HidePreview", "ShowSkillInfo",
+};
+}  // namespace
+const ViewNames IAPShopWrapper::kNames{kIAPShopWrapperOperations, {}};
+
 IAPShopWrapper::IAPShopWrapper() {
     for (const char* op : {"Init", "RefreshIAP"}) ExposeOperation(op, [this](const engine::Variant&) { RefreshIAP(); });
     ExposeOperation("HideSkillInfo", [this](const engine::Variant&) { HideSkillInfo(); });
+    // The preview and skill taps are answered, but this shop shows no preview or skill card.
+    for (const char* op : {"ShowPeoplePreview", "HidePreview", "ShowSkillInfo"})
+        ExposeOperation(op, [](const engine::Variant&) {});
 }
 
 void IAPShopWrapper::ReadProps(const engine::PropertyBag& p) {

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the purchase shop: the diamond packs in one grid and every other
 // product not yet owned in the other, plus the person and item previews.
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 #include "online/IAPMgr.h"
 
@@ -20,6 +21,7 @@ class UISprite;
 
 class IAPShopWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     IAPShopWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Start() override { lb_localizations.Apply(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the main screen: the component on its template's root, whose
 // operations the frame calls by name.
+#include "gui/ViewNames.h"
 #include "gui/GUIFrameWrapper.h"
 
 #include "engine/core/Handle.h"
@@ -26,6 +27,7 @@ struct PBPassengerInfo;
 
 class MainUIFrameWrapper : public GUIFrameWrapper {
 public:
+    static const ViewNames kNames;
     MainUIFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

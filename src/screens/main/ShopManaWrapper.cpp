@@ -22,8 +22,13 @@ constexpr std::string_view kShopManaWrapperOperations[] = {
     "RefreshItemPrice",
     "RefreshTodyFreeMana",
 };
+constexpr std::string_view kShopManaWrapperWidgets[] = {
+    "btn_freeMana/lb_freeMana",
+    "btn_freeMana/sp_adIcon",
+    "diamondGroup",
+};
 }  // namespace
-const ViewNames ShopManaWrapper::kNames{kShopManaWrapperOperations, {}};
+const ViewNames ShopManaWrapper::kNames{kShopManaWrapperOperations, kShopManaWrapperWidgets};
 
 ShopManaWrapper::ShopManaWrapper() {
     ExposeOperation("RefreshItemPrice", [this](const engine::Variant&) { RefreshItemPrice(); });

@@ -3,6 +3,7 @@
 // diamonds, diamond packs, packs with their detail panel, crew offers and the
 // person preview) and the recruiting tab (advert recruits by quality, the
 // recruit progress and its result card).
+#include "gui/ViewNames.h"
 #include "gui/LocalizationLabels.h"
 
 #include "engine/core/Component.h"
@@ -29,6 +30,7 @@ class shopCrewItem;
 
 class ShopWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     ShopWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -64,6 +64,18 @@ int32_t InvestPrice(const PBRoute& route, const ObjectLevelConfig& row) {
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kCityDetailWrapperOperations[] = {
+    "RefreshPercent",   "RefreshEnergy",        "RefreshStatics",       "RefreshRemoteDice",     "EnableGoBtn",
+    "OnStartHoldGoBtn", "OnEndHoldGoBtn",       "OnStartAutoMove",      "OnEndAutoMove",         "SwitchRemoteDice",
+    "FoldRemoteDice",   "ShowAd2RecoverEnergy", "HideAd2RecoverEnergy", "ShowPromotionByAdvBtn", "ShowSpotDetail",
+    "HideSpotDetail",   "ShowCityItemDetail",   "HideCityItemDetail",   "ShowInvestDetail4Type", "HideInvestDetail",
+    "OnChildUpgraded",  "OnCashChange",
+};
+}  // namespace
+const ViewNames CityDetailWrapper::kNames{kCityDetailWrapperOperations, {}};
+
 CityDetailWrapper::CityDetailWrapper() {
     auto op = [this](const char* name, auto f) { ExposeOperation(name, [f](const engine::Variant& v) { f(v); }); };
     op("RefreshPercent", [this](const engine::Variant&) { RefreshPercent(); });
@@ -287,11 +299,8 @@ void CityDetailWrapper::ShowStars(std::vector<engine::Handle<engine::GameObject>
 }
 
 void CityDetailWrapper::ReadProps(const engine::PropertyBag& p) {
-    for (auto [key, list] : {std::pair{"investItemStars", &investItemStars}, {"cityItemStars", &cityItemStars}}) {
-        list->clear();
-        if (const engine::PropertyValue* v = p.Raw(key))
-            for (const auto& item : v->items) list->emplace_back(p.ResolveObject(item));
-    }
+    investItemStars = ObjectRefList(p, "investItemStars");
+    cityItemStars = ObjectRefList(p, "cityItemStars");
     for (auto [key, h] : {std::pair{"investDetailCloseEffect", &investDetailCloseEffect},
                           {"adv2EnergyCloseEffect", &adv2EnergyCloseEffect}})
         if (p.Has(key)) *h = p.Get<closeSubDlgEffect>(key);

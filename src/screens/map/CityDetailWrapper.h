@@ -1,6 +1,7 @@
 #pragma once
 // The view of the city detail screen: the city header, the energy and the Go
 // button, the remote dice, and the investment, spot, item and energy panels.
+#include "gui/ViewNames.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -23,6 +24,7 @@ class UnlockItem;
 
 class CityDetailWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     CityDetailWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -33,6 +33,15 @@ void SetText(const engine::Handle<engine::UILabel>& h, const std::string& text) 
 }
 }  // namespace
 
+// The names this view answers to (see gui/ViewNames.h).
+namespace {
+constexpr std::string_view kMapFrameWrapperOperations[] = {
+    "RefreshNewRoute", "ShowNextCityDetail", "CloseCityDetail", "OnCashChange",
+    "SelectChild",     "ShowCityDetail",     "OnChildUpgraded",
+};
+}  // namespace
+const ViewNames MapFrameWrapper::kNames{kMapFrameWrapperOperations, {}};
+
 MapFrameWrapper::MapFrameWrapper() {
     ExposeOperation("RefreshNewRoute", [this](const engine::Variant&) { RefreshNewRoute(); });
     ExposeOperation("ShowNextCityDetail", [this](const engine::Variant&) { ShowNextCityDetail(); });

@@ -1,6 +1,7 @@
 #pragma once
 // The view of the world-map screen: the new-route button and its price, the
 // negotiation's time and step, and the panel of the next city to negotiate.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -13,6 +14,7 @@ class UITexture;
 
 class MapFrameWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     MapFrameWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -3,6 +3,7 @@
 // 2 food storage) with their lists and panels. The frame drives it by
 // operation name; its template is "UI/FoodUI", its entries come from the
 // templates named in its properties.
+#include "gui/ViewNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -23,6 +24,7 @@ class priceInfo;
 
 class FoodWrapper : public engine::Component {
 public:
+    static const ViewNames kNames;
     FoodWrapper();
     void ReadProps(const engine::PropertyBag& p) override;
     void Awake() override;

@@ -69,12 +69,6 @@ void Restart(const engine::Handle<T>& t) {
         tween->PlayForward();
     }
 }
-std::vector<engine::Handle<engine::GameObject>> ObjectList(const engine::PropertyBag& p, std::string_view key) {
-    std::vector<engine::Handle<engine::GameObject>> out;
-    if (const engine::PropertyValue* v = p.Raw(key))
-        for (const auto& item : v->items) out.emplace_back(p.ResolveObject(item));
-    return out;
-}
 void ShowObj(const engine::Handle<engine::GameObject>& h, bool show) {
     if (engine::GameObject* g = h.Get()) g->SetActive(show);
 }
@@ -174,8 +168,8 @@ void RouteDetailWrapper::ReadProps(const engine::PropertyBag& p) {
     ts_crewPhoto2 = p.Get<engine::TweenScale>("ts_crewPhoto2");
     sp_staff_stars = RefList<engine::UISprite>(p, "sp_staff_stars");
     sp_staff_stars2 = RefList<engine::UISprite>(p, "sp_staff_stars2");
-    invalidCrew1Tex = ObjectList(p, "invalidCrew1Tex");
-    invalidCrew2Tex = ObjectList(p, "invalidCrew2Tex");
+    invalidCrew1Tex = ObjectRefList(p, "invalidCrew1Tex");
+    invalidCrew2Tex = ObjectRefList(p, "invalidCrew2Tex");
 }
 
 void RouteDetailWrapper::Awake() { LocalizeLabels(gameObject()); }
