@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <cstring>
@@ -176,6 +177,118 @@ TEST(CanvasTest, APictureLaidOnFourCornersLandsTurnedAndAFoldedShapeDrawsNothing
     flat.DrawPictureOnQuad(p, folded, Color::White(), flat.bounds());
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(flat.Pixel(x, y), 0xff000000u) << x << "," << y;
+}
+
+TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlendedOverWhatLiesThere) {
+    // The ground seen straight from above: the shape's sides along the canvas's rows and columns.
+    // Each canvas pixel shows the picture pixel under its centre, tinted, over a backdrop that
+    // differs on every row and column, so a row copied from the one above or a pixel left
+    // unblended shows. Corners sit a quarter pixel off the sampling steps, and widths are not
+    // multiples of eight.
+    auto channel = [](uint32_t p, int shift) { return p >> shift & 0xffu; };
+    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
+    auto times = [](uint32_t c, uint32_t t) { return (c * t + 127) / 255; };
+    struct Case {
+        const char* name;
+        int32_t pw, ph;
+        float x0, y0, x1, y1;  // the picture's top-left and bottom-right corners land here
+        uint32_t alphaEvery;  // 0: opaque; else each picture pixel's alpha cycles through 0, 37, 255
+        Color tint;
+        PixelRect clip;
+    };
+    const Case cases[] = {
+        {"opaque, two canvas pixels a picture pixel",
+         13,
+         9,
+         3.25f,
+         2.25f,
+         29.25f,
+         20.25f,
+         0,
+         Color::White(),
+         {0, 0, 64, 64}},
+        {"see-through and clear pixels, tinted",
+         13,
+         9,
+         3.25f,
+         2.25f,
+         29.25f,
+         20.25f,
+         1,
+         Color(0.5f, 1.0f, 0.25f, 0.6f),
+         {0, 0, 64, 64}},
+        {"shrunk to half, opaque, tinted",
+         40,
+         30,
+         1.25f,
+         3.25f,
+         21.25f,
+         18.25f,
+         0,
+         Color(0.8f, 0.8f, 0.8f, 1.0f),
+         {0, 0, 64, 64}},
+        {"mirrored both ways", 11, 7, 40.25f, 30.25f, 7.25f, 2.25f, 1, Color::White(), {0, 0, 64, 64}},
+        {"clipped, over the canvas's edge",
+         13,
+         9,
+         -10.75f,
+         40.25f,
+         42.25f,
+         76.25f,
+         0,
+         Color(0.3f, 0.6f, 0.9f, 1.0f),
+         {5, 5, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture p{c.pw, c.ph, {}};
+        for (int32_t i = 0; i < c.pw * c.ph; ++i) {
+            const uint32_t a =
+                c.alphaEvery == 0 ? 255u : std::array<uint32_t, 3>{0u, 37u, 255u}[static_cast<size_t>(i % 3)];
+            p.pixels.push_back(static_cast<uint32_t>(i * 29 % 256) | static_cast<uint32_t>(i * 71 % 256) << 8 |
+                               static_cast<uint32_t>(i * 113 % 256) << 16 | a << 24);
+        }
+        Canvas cv(64, 64);
+        for (int32_t y = 0; y < 64; ++y)
+            for (int32_t x = 0; x < 64; ++x)
+                cv.FillRect({x, y, 1, 1},
+                            Color(static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.5f, 1.0f),
+                            cv.bounds());
+        const Canvas before = cv;
+        const PixelPoint q[4] = {{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}};
+        cv.DrawPictureOnQuad(p, q, c.tint, c.clip);
+        const uint32_t t[4] = {
+            static_cast<uint32_t>(std::lround(c.tint.r * 255)), static_cast<uint32_t>(std::lround(c.tint.g * 255)),
+            static_cast<uint32_t>(std::lround(c.tint.b * 255)), static_cast<uint32_t>(std::lround(c.tint.a * 255))};
+        size_t wrong = 0, drawn = 0;
+        for (int32_t y = 0; y < 64; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f - c.x0) / (c.x1 - c.x0);
+                const float v = (static_cast<float>(y) + 0.5f - c.y0) / (c.y1 - c.y0);
+                const PixelRect& k = c.clip;
+                const bool inside =
+                    u >= 0 && u < 1 && v >= 0 && v < 1 && x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h;
+                const uint32_t d = before.Pixel(x, y);
+                uint32_t expected = d;
+                if (inside) {
+                    const uint32_t s =
+                        p.pixels[static_cast<size_t>(static_cast<int32_t>(v * static_cast<float>(c.ph)) * c.pw +
+                                                     static_cast<int32_t>(u * static_cast<float>(c.pw)))];
+                    const uint32_t a = times(channel(s, 24), t[3]);
+                    if (a == 255)
+                        expected = times(channel(s, 0), t[0]) | times(channel(s, 8), t[1]) << 8 |
+                            times(channel(s, 16), t[2]) << 16 | 0xff000000u;
+                    else if (a > 0)
+                        expected = mix(times(channel(s, 0), t[0]), channel(d, 0), a) |
+                            mix(times(channel(s, 8), t[1]), channel(d, 8), a) << 8 |
+                            mix(times(channel(s, 16), t[2]), channel(d, 16), a) << 16 | 0xff000000u;
+                    ++drawn;
+                }
+                wrong += cv.Pixel(x, y) != expected;
+            }
+        EXPECT_GT(drawn, 100u);
+        EXPECT_EQ(wrong, 0u);
+    }
 }
 
 TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {
