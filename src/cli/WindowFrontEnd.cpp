@@ -61,6 +61,9 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     std::unique_ptr<engine::GlyphSource> glyphs;
 #if AIRLINE_HAS_WINDOW
     auto ttf = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
+    // The screens' text sizes at the window sizes played, drawn while the game loads rather than
+    // on the frame a screen first shows.
+    ttf->WarmUp(9, 32);
     if (ttf->ok()) glyphs = std::move(ttf);
 #endif
     if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
