@@ -135,6 +135,8 @@ void WindowFrontEnd::AfterFrame(int64_t frames) {
 #if AIRLINE_HAS_WINDOW
     using Clock = std::chrono::steady_clock;
     const auto drawStart = Clock::now();
+    // While the game loads, the screens' framed pictures are decoded for the window's scale.
+    if (airportFrameMs_.empty() && !AirportShown()) renderer_->ui().PrepareFrames();
     renderer_->Draw();
     const auto presentStart = Clock::now();
     window_->Present(renderer_->canvas());
