@@ -291,6 +291,59 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
     }
 }
 
+TEST(CanvasTest, APictureDrawnAtItsOwnSizeBlendsEachOfItsPixelsOverWhatLiesThere) {
+    // Icons are drawn about the size they were decoded at: each canvas pixel takes its own
+    // picture pixel, tinted, over a backdrop that differs on every row and column.
+    auto channel = [](uint32_t p, int shift) { return p >> shift & 0xffu; };
+    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
+    auto times = [](uint32_t c, uint32_t t) { return (c * t + 127) / 255; };
+    struct Case {
+        const char* name;
+        PixelRect at, clip;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"whole, as it is", {5, 7, 37, 21}, {0, 0, 64, 64}, Color::White()},
+        {"tinted and faded", {5, 7, 37, 21}, {0, 0, 64, 64}, Color(0.5f, 1.0f, 0.2f, 0.7f)},
+        {"clipped, over the canvas's edge", {40, -6, 37, 21}, {3, 0, 57, 64}, Color(0.9f, 0.6f, 0.3f, 1.0f)},
+    };
+    Picture p{37, 21, {}};
+    for (uint32_t i = 0; i < 37 * 21; ++i)
+        p.pixels.push_back((i * 29 % 256) | (i * 71 % 256) << 8 | (i * 113 % 256) << 16 |
+                           std::array<uint32_t, 4>{0u, 90u, 255u, 201u}[i % 4] << 24);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas cv(64, 64);
+        for (int32_t y = 0; y < 64; ++y)
+            for (int32_t x = 0; x < 64; ++x)
+                cv.FillRect({x, y, 1, 1},
+                            Color(static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.5f, 1.0f),
+                            cv.bounds());
+        const Canvas before = cv;
+        cv.DrawPicture(p, c.at, 0, c.tint, c.clip);
+        const uint32_t t[4] = {
+            static_cast<uint32_t>(std::lround(c.tint.r * 255)), static_cast<uint32_t>(std::lround(c.tint.g * 255)),
+            static_cast<uint32_t>(std::lround(c.tint.b * 255)), static_cast<uint32_t>(std::lround(c.tint.a * 255))};
+        const PixelRect shown = c.at.Intersect(c.clip).Intersect(cv.bounds());
+        size_t wrong = 0;
+        for (int32_t y = 0; y < 64; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                const uint32_t d = before.Pixel(x, y);
+                uint32_t expected = d;
+                if (x >= shown.x && x < shown.x + shown.w && y >= shown.y && y < shown.y + shown.h) {
+                    const uint32_t s = p.pixels[static_cast<size_t>((y - c.at.y) * p.width + (x - c.at.x))];
+                    const uint32_t a = times(channel(s, 24), t[3]);
+                    if (a > 0)
+                        expected = mix(times(channel(s, 0), t[0]), channel(d, 0), a) |
+                            mix(times(channel(s, 8), t[1]), channel(d, 8), a) << 8 |
+                            mix(times(channel(s, 16), t[2]), channel(d, 16), a) << 16 | 0xff000000u;
+                }
+                wrong += cv.Pixel(x, y) != expected;
+            }
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
 TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {
     LookTable t;
     ASSERT_TRUE(t.Parse(R"({"sprites": {"btn": {"fill": "FF0000", "shape": "ellipse"}},

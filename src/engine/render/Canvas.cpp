@@ -119,6 +119,13 @@ int32_t SliceSample(int32_t d, int32_t dst, int32_t src, int32_t b, int32_t db) 
 }
 }  // namespace
 
+namespace {
+#if defined(__x86_64__)
+int32_t BlendRowAvx2(uint32_t* row, const uint32_t* src, const int32_t* from, int32_t n, const uint32_t (&tint)[4],
+                     bool& covered);
+#endif
+}  // namespace
+
 void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, const Color& tint,
                          const PixelRect& clip) {
     const PixelRect d = r.Intersect(clip).Intersect(bounds());
@@ -144,12 +151,36 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
         return ((s & 0xff) * tr + 127) / 255 | ((s >> 8 & 0xff) * tg + 127) / 255 << 8 |
             ((s >> 16 & 0xff) * tb + 127) / 255 << 16 | ((s >> 24) * ta + 127) / 255 << 24;
     };
-    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+    auto sampleRow = [&](int32_t y) {
         const int32_t off = y - r.y;
-        const int32_t sy = border > 0
-            ? SliceSample(off, r.h, p.height, by, dby)
-            : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
-        const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * p.width;
+        return border > 0 ? SliceSample(off, r.h, p.height, by, dby)
+                          : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
+    };
+#if defined(__x86_64__)
+    // Drawn about the size it was decoded at (an icon, a button), a picture pixel is a run of one
+    // or two: eight pixels a step then, with the same operations. Long runs (a stretched panel)
+    // are filled a run at a time below.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && d.w >= 16 && static_cast<size_t>(d.w) < 4 * runs_.size()) {
+        std::vector<int32_t> cols, at(static_cast<size_t>(d.w));
+        cols.reserve(static_cast<size_t>(d.w));
+        for (const auto& [col, n] : runs_) cols.insert(cols.end(), static_cast<size_t>(n), col);
+        const uint32_t channels[4] = {tr, tg, tb, ta};
+        for (int32_t y = d.y; y < d.y + d.h; ++y) {
+            const int32_t base = sampleRow(y) * p.width;
+            for (size_t i = 0; i < at.size(); ++i) at[i] = base + cols[i];
+            uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + d.x;
+            bool covered = true;
+            for (int32_t i = BlendRowAvx2(row, p.pixels.data(), at.data(), d.w, channels, covered); i < d.w; ++i) {
+                const uint32_t s = p.pixels[static_cast<size_t>(at[static_cast<size_t>(i)])];
+                BlendPacked(row[i], plain ? s : tinted(s));
+            }
+        }
+        return;
+    }
+#endif
+    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+        const uint32_t* src = p.pixels.data() + static_cast<size_t>(sampleRow(y)) * p.width;
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + d.x;
         for (const auto& [col, n] : runs_) {
             if (n == 1) BlendPacked(*row, plain ? src[col] : tinted(src[col]));
@@ -409,7 +440,7 @@ __attribute__((target("avx2"))) inline __m256i Times255(__m256i c, __m256i t) {
     return By255(_mm256_add_epi32(_mm256_mullo_epi32(c, t), _mm256_set1_epi32(127)));
 }
 
-// Eight pixels a step of the one-pixel blend in DrawPictureOnQuad, with the same integer
+// Eight pixels a step of the one-pixel blend in DrawPictureOnQuad (and DrawPicture's), with the same integer
 // operations, so the same pixels come out: the picture pixels src[from[i]] (none where the
 // index is below 0) times the tint, over row[i]. Returns how many pixels it did, a multiple of
 // eight; `covered` turns false unless each of them was drawn over by an opaque pixel.
