@@ -179,20 +179,48 @@ TEST(CanvasTest, APictureLaidOnFourCornersLandsTurnedAndAFoldedShapeDrawsNothing
         for (int x = 0; x < 40; ++x) ASSERT_EQ(flat.Pixel(x, y), 0xff000000u) << x << "," << y;
 }
 
+namespace {
+// 64 x 64 pixels that differ on every row and column: a row copied from the one above, or a pixel
+// left unblended, shows over it.
+Canvas Backdrop() {
+    Canvas cv(64, 64);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x)
+            cv.FillRect({x, y, 1, 1}, Color(static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.5f, 1.0f),
+                        cv.bounds());
+    return cv;
+}
+
+// A picture pixel times a tint, then over a canvas pixel: each channel rounded to the nearest.
+uint32_t TintedOver(uint32_t s, uint32_t d, const Color& tint) {
+    auto channel = [](uint32_t p, int shift) { return p >> shift & 0xffu; };
+    auto times = [](uint32_t c, float t) { return (c * static_cast<uint32_t>(std::lround(t * 255)) + 127) / 255; };
+    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
+    const uint32_t a = times(channel(s, 24), tint.a);
+    if (a == 0) return d;
+    return mix(times(channel(s, 0), tint.r), channel(d, 0), a) |
+        mix(times(channel(s, 8), tint.g), channel(d, 8), a) << 8 |
+        mix(times(channel(s, 16), tint.b), channel(d, 16), a) << 16 | 0xff000000u;
+}
+
+// A picture's pixels in many colours, each fourth alpha from `alphas` in turn.
+Picture Varied(int32_t w, int32_t h, const std::array<uint32_t, 4>& alphas) {
+    Picture p{w, h, {}};
+    for (uint32_t i = 0; i < static_cast<uint32_t>(w * h); ++i)
+        p.pixels.push_back((i * 29 % 256) | (i * 71 % 256) << 8 | (i * 113 % 256) << 16 | alphas[i % 4] << 24);
+    return p;
+}
+}  // namespace
+
 TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlendedOverWhatLiesThere) {
     // The ground seen straight from above: the shape's sides along the canvas's rows and columns.
-    // Each canvas pixel shows the picture pixel under its centre, tinted, over a backdrop that
-    // differs on every row and column, so a row copied from the one above or a pixel left
-    // unblended shows. Corners sit a quarter pixel off the sampling steps, and widths are not
-    // multiples of eight.
-    auto channel = [](uint32_t p, int shift) { return p >> shift & 0xffu; };
-    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
-    auto times = [](uint32_t c, uint32_t t) { return (c * t + 127) / 255; };
+    // Each canvas pixel shows the picture pixel under its centre, tinted, over the backdrop.
+    // Corners sit a quarter pixel off the sampling steps, and widths are not multiples of eight.
     struct Case {
         const char* name;
         int32_t pw, ph;
         float x0, y0, x1, y1;  // the picture's top-left and bottom-right corners land here
-        uint32_t alphaEvery;  // 0: opaque; else each picture pixel's alpha cycles through 0, 37, 255
+        bool opaque;  // else the pixels' alphas run 0, 37, 255, 120
         Color tint;
         PixelRect clip;
     };
@@ -204,7 +232,7 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
          2.25f,
          29.25f,
          20.25f,
-         0,
+         true,
          Color::White(),
          {0, 0, 64, 64}},
         {"see-through and clear pixels, tinted",
@@ -214,7 +242,7 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
          2.25f,
          29.25f,
          20.25f,
-         1,
+         false,
          Color(0.5f, 1.0f, 0.25f, 0.6f),
          {0, 0, 64, 64}},
         {"shrunk to half, opaque, tinted",
@@ -224,10 +252,10 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
          3.25f,
          21.25f,
          18.25f,
-         0,
+         true,
          Color(0.8f, 0.8f, 0.8f, 1.0f),
          {0, 0, 64, 64}},
-        {"mirrored both ways", 11, 7, 40.25f, 30.25f, 7.25f, 2.25f, 1, Color::White(), {0, 0, 64, 64}},
+        {"mirrored both ways", 11, 7, 40.25f, 30.25f, 7.25f, 2.25f, false, Color::White(), {0, 0, 64, 64}},
         {"clipped, over the canvas's edge",
          13,
          9,
@@ -235,31 +263,19 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
          40.25f,
          42.25f,
          76.25f,
-         0,
+         true,
          Color(0.3f, 0.6f, 0.9f, 1.0f),
          {5, 5, 50, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Picture p{c.pw, c.ph, {}};
-        for (int32_t i = 0; i < c.pw * c.ph; ++i) {
-            const uint32_t a =
-                c.alphaEvery == 0 ? 255u : std::array<uint32_t, 3>{0u, 37u, 255u}[static_cast<size_t>(i % 3)];
-            p.pixels.push_back(static_cast<uint32_t>(i * 29 % 256) | static_cast<uint32_t>(i * 71 % 256) << 8 |
-                               static_cast<uint32_t>(i * 113 % 256) << 16 | a << 24);
-        }
-        Canvas cv(64, 64);
-        for (int32_t y = 0; y < 64; ++y)
-            for (int32_t x = 0; x < 64; ++x)
-                cv.FillRect({x, y, 1, 1},
-                            Color(static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.5f, 1.0f),
-                            cv.bounds());
-        const Canvas before = cv;
+        const Picture p =
+            Varied(c.pw, c.ph,
+                   c.opaque ? std::array<uint32_t, 4>{255, 255, 255, 255} : std::array<uint32_t, 4>{0, 37, 255, 120});
+        const Canvas before = Backdrop();
+        Canvas cv = before;
         const PixelPoint q[4] = {{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}};
         cv.DrawPictureOnQuad(p, q, c.tint, c.clip);
-        const uint32_t t[4] = {
-            static_cast<uint32_t>(std::lround(c.tint.r * 255)), static_cast<uint32_t>(std::lround(c.tint.g * 255)),
-            static_cast<uint32_t>(std::lround(c.tint.b * 255)), static_cast<uint32_t>(std::lround(c.tint.a * 255))};
         size_t wrong = 0, drawn = 0;
         for (int32_t y = 0; y < 64; ++y)
             for (int32_t x = 0; x < 64; ++x) {
@@ -268,20 +284,11 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
                 const PixelRect& k = c.clip;
                 const bool inside =
                     u >= 0 && u < 1 && v >= 0 && v < 1 && x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h;
-                const uint32_t d = before.Pixel(x, y);
-                uint32_t expected = d;
+                uint32_t expected = before.Pixel(x, y);
                 if (inside) {
-                    const uint32_t s =
-                        p.pixels[static_cast<size_t>(static_cast<int32_t>(v * static_cast<float>(c.ph)) * c.pw +
-                                                     static_cast<int32_t>(u * static_cast<float>(c.pw)))];
-                    const uint32_t a = times(channel(s, 24), t[3]);
-                    if (a == 255)
-                        expected = times(channel(s, 0), t[0]) | times(channel(s, 8), t[1]) << 8 |
-                            times(channel(s, 16), t[2]) << 16 | 0xff000000u;
-                    else if (a > 0)
-                        expected = mix(times(channel(s, 0), t[0]), channel(d, 0), a) |
-                            mix(times(channel(s, 8), t[1]), channel(d, 8), a) << 8 |
-                            mix(times(channel(s, 16), t[2]), channel(d, 16), a) << 16 | 0xff000000u;
+                    const int32_t sx = static_cast<int32_t>(u * static_cast<float>(c.pw));
+                    const int32_t sy = static_cast<int32_t>(v * static_cast<float>(c.ph));
+                    expected = TintedOver(p.pixels[static_cast<size_t>(sy * c.pw + sx)], expected, c.tint);
                     ++drawn;
                 }
                 wrong += cv.Pixel(x, y) != expected;
@@ -293,10 +300,7 @@ TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlende
 
 TEST(CanvasTest, APictureDrawnAtItsOwnSizeBlendsEachOfItsPixelsOverWhatLiesThere) {
     // Icons are drawn about the size they were decoded at: each canvas pixel takes its own
-    // picture pixel, tinted, over a backdrop that differs on every row and column.
-    auto channel = [](uint32_t p, int shift) { return p >> shift & 0xffu; };
-    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
-    auto times = [](uint32_t c, uint32_t t) { return (c * t + 127) / 255; };
+    // picture pixel, tinted, over the backdrop.
     struct Case {
         const char* name;
         PixelRect at, clip;
@@ -307,37 +311,20 @@ TEST(CanvasTest, APictureDrawnAtItsOwnSizeBlendsEachOfItsPixelsOverWhatLiesThere
         {"tinted and faded", {5, 7, 37, 21}, {0, 0, 64, 64}, Color(0.5f, 1.0f, 0.2f, 0.7f)},
         {"clipped, over the canvas's edge", {40, -6, 37, 21}, {3, 0, 57, 64}, Color(0.9f, 0.6f, 0.3f, 1.0f)},
     };
-    Picture p{37, 21, {}};
-    for (uint32_t i = 0; i < 37 * 21; ++i)
-        p.pixels.push_back((i * 29 % 256) | (i * 71 % 256) << 8 | (i * 113 % 256) << 16 |
-                           std::array<uint32_t, 4>{0u, 90u, 255u, 201u}[i % 4] << 24);
+    const Picture p = Varied(37, 21, {0, 90, 255, 201});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Canvas cv(64, 64);
-        for (int32_t y = 0; y < 64; ++y)
-            for (int32_t x = 0; x < 64; ++x)
-                cv.FillRect({x, y, 1, 1},
-                            Color(static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.5f, 1.0f),
-                            cv.bounds());
-        const Canvas before = cv;
+        const Canvas before = Backdrop();
+        Canvas cv = before;
         cv.DrawPicture(p, c.at, 0, c.tint, c.clip);
-        const uint32_t t[4] = {
-            static_cast<uint32_t>(std::lround(c.tint.r * 255)), static_cast<uint32_t>(std::lround(c.tint.g * 255)),
-            static_cast<uint32_t>(std::lround(c.tint.b * 255)), static_cast<uint32_t>(std::lround(c.tint.a * 255))};
         const PixelRect shown = c.at.Intersect(c.clip).Intersect(cv.bounds());
         size_t wrong = 0;
         for (int32_t y = 0; y < 64; ++y)
             for (int32_t x = 0; x < 64; ++x) {
-                const uint32_t d = before.Pixel(x, y);
-                uint32_t expected = d;
-                if (x >= shown.x && x < shown.x + shown.w && y >= shown.y && y < shown.y + shown.h) {
-                    const uint32_t s = p.pixels[static_cast<size_t>((y - c.at.y) * p.width + (x - c.at.x))];
-                    const uint32_t a = times(channel(s, 24), t[3]);
-                    if (a > 0)
-                        expected = mix(times(channel(s, 0), t[0]), channel(d, 0), a) |
-                            mix(times(channel(s, 8), t[1]), channel(d, 8), a) << 8 |
-                            mix(times(channel(s, 16), t[2]), channel(d, 16), a) << 16 | 0xff000000u;
-                }
+                uint32_t expected = before.Pixel(x, y);
+                if (x >= shown.x && x < shown.x + shown.w && y >= shown.y && y < shown.y + shown.h)
+                    expected = TintedOver(p.pixels[static_cast<size_t>((y - c.at.y) * p.width + (x - c.at.x))],
+                                          expected, c.tint);
                 wrong += cv.Pixel(x, y) != expected;
             }
         EXPECT_EQ(wrong, 0u);
