@@ -451,6 +451,7 @@ __attribute__((target("avx2"))) int32_t BlendRowAvx2(uint32_t* row, const uint32
     const __m256i half = _mm256_set1_epi32(127), full = _mm256_set1_epi32(255);
     const __m256i rbMask = _mm256_set1_epi32(0x00ff00ff), rbHalf = _mm256_set1_epi32(0x007f007f),
                   rbOne = _mm256_set1_epi32(0x00010001), opaque = _mm256_set1_epi32(static_cast<int32_t>(0xff000000u));
+    const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i tr = _mm256_set1_epi32(static_cast<int32_t>(tint[0])),
                   tg = _mm256_set1_epi32(static_cast<int32_t>(tint[1])),
                   tb = _mm256_set1_epi32(static_cast<int32_t>(tint[2])),
@@ -460,7 +461,11 @@ __attribute__((target("avx2"))) int32_t BlendRowAvx2(uint32_t* row, const uint32
     for (; i + 7 < n; i += 8) {
         const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
         const __m256i valid = _mm256_cmpgt_epi32(index, none);
-        __m256i sp = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int*>(src), index, valid, 4);
+        // Eight neighbours of one picture row (a picture drawn at its own size) are read at once.
+        const bool together = from[i] >= 0 &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(index, _mm256_add_epi32(_mm256_set1_epi32(from[i]), step))) == -1;
+        __m256i sp = together ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + from[i]))
+                              : _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int*>(src), index, valid, 4);
         if (!plain) {
             const __m256i r = Times255(_mm256_and_si256(sp, byte), tr);
             const __m256i g = Times255(_mm256_and_si256(_mm256_srli_epi32(sp, 8), byte), tg);
@@ -470,6 +475,17 @@ __attribute__((target("avx2"))) int32_t BlendRowAvx2(uint32_t* row, const uint32
                                  _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_slli_epi32(a, 24)));
         }
         const __m256i a = _mm256_srli_epi32(sp, 24), inv = _mm256_sub_epi32(full, a);
+        // Wholly clear (the margin round an icon): nothing changes. Wholly opaque: the picture's pixels.
+        const __m256i isOpaque = _mm256_cmpeq_epi32(a, full);
+        const int32_t opaqueLanes = _mm256_movemask_epi8(_mm256_and_si256(valid, isOpaque));
+        if (_mm256_testz_si256(_mm256_and_si256(sp, valid), opaque)) {
+            all = false;
+            continue;
+        }
+        if (opaqueLanes == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), sp);
+            continue;
+        }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
         __m256i rb = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(sp, rbMask), a), rbHalf),
                                       _mm256_mullo_epi32(_mm256_and_si256(d, rbMask), inv));
@@ -483,12 +499,11 @@ __attribute__((target("avx2"))) int32_t BlendRowAvx2(uint32_t* row, const uint32
         g = By255(g);
         const __m256i mixed = _mm256_or_si256(_mm256_or_si256(rb, _mm256_slli_epi32(g, 8)), opaque);
         // Clear or no pixel: the canvas as it was; opaque: the picture's pixel itself.
-        const __m256i isOpaque = _mm256_cmpeq_epi32(a, full);
         const __m256i keep = _mm256_or_si256(_mm256_cmpeq_epi32(a, zero), _mm256_xor_si256(valid, none));
         __m256i out = _mm256_blendv_epi8(mixed, sp, isOpaque);
         out = _mm256_blendv_epi8(out, d, keep);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), out);
-        all = all && _mm256_movemask_epi8(_mm256_and_si256(valid, isOpaque)) == -1;
+        all = false;
     }
     covered = covered && all;
     return i;
