@@ -67,6 +67,9 @@ std::unique_ptr<engine::FrameRenderer> WindowFrontEnd::MakeRenderer() {
     std::unique_ptr<engine::GlyphSource> glyphs;
 #if AIRLINE_HAS_WINDOW
     auto ttf = std::make_unique<engine::TtfGlyphSource>(engine::TtfGlyphSource::DefaultFontFiles());
+    // The screens' text sizes at the window sizes played, drawn while the game loads rather than
+    // on the frame a screen first shows.
+    ttf->WarmUp(9, 32);
     if (ttf->ok()) glyphs = std::move(ttf);
 #endif
     if (!glyphs) engine::Log::Warning("no font found: labels show as blocks");
@@ -171,6 +174,8 @@ void WindowFrontEnd::AfterFrame(int64_t frames) {
 #if AIRLINE_HAS_WINDOW
     using Clock = std::chrono::steady_clock;
     const auto drawStart = Clock::now();
+    // While the game loads, the screens' framed pictures are decoded for the window's scale.
+    if (airportFrameMs_.empty() && !AirportShown()) renderer_->ui().PrepareFrames();
     renderer_->Draw();
     const auto presentStart = Clock::now();
     window_->Present(renderer_->canvas());

@@ -477,6 +477,9 @@ TEST(WindowFrontEndReportTest, SlowFramesAreThoseOverOneRefreshSlowestFirstWithT
 #include "engine/render/window/SdlWindow.h"
 #include "engine/render/window/TtfGlyphSource.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 // Without a display the made-up screen does not shrink the window asked for.
 TEST(SdlWindowTest, TheDummyDriverKeepsTheAskedSize) {
     const char* before = std::getenv("SDL_VIDEODRIVER");
@@ -502,6 +505,38 @@ TEST(TtfGlyphSourceTest, ThaiGlyphsComeFromTheThaiFont) {
     ASSERT_GT(a.width, 5);
     EXPECT_NE(a.alpha, b.alpha);
     EXPECT_TRUE(a.width != box.width || a.alpha != box.alpha);
+}
+
+// A text comes out as the font file opened at that very size draws it, whichever sizes were
+// drawn before and whether the size was warmed up while loading (9 to 20 here) or not.
+TEST(TtfGlyphSourceTest, EachSizeDrawsAsTheFontOpenedAtThatSizeWarmedUpOrNot) {
+    const std::string latin = engine::TtfGlyphSource::DefaultFontFiles().front();
+    engine::TtfGlyphSource fonts({latin});
+    ASSERT_TRUE(fonts.ok());
+    fonts.WarmUp(9, 20);
+    ASSERT_EQ(TTF_Init(), 0);
+    const char* text = "Routes 1450";
+    for (const int32_t size : {14, 32, 9, 14, 20, 48, 20}) {
+        TTF_Font* alone = TTF_OpenFont(latin.c_str(), size);
+        ASSERT_NE(alone, nullptr) << size;
+        SDL_Surface* s = TTF_RenderUTF8_Blended(alone, text, SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(s, nullptr) << size;
+        std::vector<uint8_t> expected;
+        SDL_LockSurface(s);
+        for (int32_t y = 0; y < s->h; ++y)
+            for (int32_t x = 0; x < s->w; ++x)
+                expected.push_back(static_cast<uint8_t>(
+                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24));
+        SDL_UnlockSurface(s);
+        const int32_t w = s->w, h = s->h;
+        SDL_FreeSurface(s);
+        TTF_CloseFont(alone);
+        const engine::CoverageMask m = fonts.Render(text, size);
+        EXPECT_EQ(m.width, w) << size;
+        EXPECT_EQ(m.height, h) << size;
+        EXPECT_TRUE(m.alpha == expected) << "the glyphs at " << size << " px";
+    }
+    TTF_Quit();
 }
 
 // Without a font that has them, CJK code points all print as the same missing-glyph box.

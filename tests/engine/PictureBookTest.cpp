@@ -160,3 +160,30 @@ TEST_F(PictureBookTest, AWidgetShowsItsPictureElseItsLookElseItsNamesColour) {
     EXPECT_EQ(ui.drawnByLook(), (std::set<std::string>{"bad"}));
     EXPECT_EQ(ui.drawnBySteadyColour(), (std::set<std::string>{"nothing"}));
 }
+
+TEST_F(PictureBookTest, FramesDecodedWhileLoadingServeTheWidgetsOfTheirRootsScale) {
+    // A root two units a pixel: a framed picture's corners (12 units) are 6 pixels whatever its widget's size.
+    UIRoot::SetScreenSize(100, 100);
+    AddTemplate(
+        "UI/Frames",
+        R"({"name": "Frames", "components": [{"type": "UIRoot", "props": {"manualHeight": 200}}, {"type": "UIPanel"}],
+      "children": [
+        {"name": "wide", "pos": [-40, 0], "components": [{"type": "UISprite", "props": {"spriteName": "panel", "size": [100, 60]}}]},
+        {"name": "tall", "pos": [40, 0], "components": [{"type": "UISprite", "props": {"spriteName": "panel", "size": [40, 160]}}]},
+        {"name": "tiny", "pos": [0, 60], "components": [{"type": "UISprite", "props": {"spriteName": "panel", "size": [16, 16]}}]},
+        {"name": "icon", "pos": [0, -60], "components": [{"type": "UISprite", "props": {"spriteName": "icons/coin", "size": [20, 20]}}]}]})");
+    ASSERT_NE(TemplateLibrary::Instantiate("UI/Frames"), nullptr);
+    Frames(1);
+    LookTable looks;
+    BlockGlyphSource glyphs;
+    UIRenderer ui(looks, glyphs, book.get());
+    ui.PrepareFrames();
+    ui.PrepareFrames();
+    EXPECT_EQ(calls, 1) << "the one framed picture, once, at the root's scale";
+    Canvas canvas(100, 100);
+    ui.Draw(canvas);
+    // The wide and the tall frame need nothing more; the icon has no frame, and the tiny widget is
+    // narrower than its two corners, so its corners shrink: each is decoded as it is first drawn.
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(canvas.Pixel(10, 50), 0xff00ff00u);
+}

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <cstring>
@@ -176,6 +177,158 @@ TEST(CanvasTest, APictureLaidOnFourCornersLandsTurnedAndAFoldedShapeDrawsNothing
     flat.DrawPictureOnQuad(p, folded, Color::White(), flat.bounds());
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) ASSERT_EQ(flat.Pixel(x, y), 0xff000000u) << x << "," << y;
+}
+
+namespace {
+// 64 x 64 pixels that differ on every row and column: a row copied from the one above, or a pixel
+// left unblended, shows over it.
+Canvas Backdrop() {
+    Canvas cv(64, 64);
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x)
+            cv.FillRect({x, y, 1, 1}, Color(static_cast<float>(x) / 63.0f, static_cast<float>(y) / 63.0f, 0.5f, 1.0f),
+                        cv.bounds());
+    return cv;
+}
+
+// A picture pixel times a tint, then over a canvas pixel: each channel rounded to the nearest.
+uint32_t TintedOver(uint32_t s, uint32_t d, const Color& tint) {
+    auto channel = [](uint32_t p, int shift) { return p >> shift & 0xffu; };
+    auto times = [](uint32_t c, float t) { return (c * static_cast<uint32_t>(std::lround(t * 255)) + 127) / 255; };
+    auto mix = [](uint32_t s, uint32_t d, uint32_t a) { return (s * a + d * (255 - a) + 127) / 255; };
+    const uint32_t a = times(channel(s, 24), tint.a);
+    if (a == 0) return d;
+    return mix(times(channel(s, 0), tint.r), channel(d, 0), a) |
+        mix(times(channel(s, 8), tint.g), channel(d, 8), a) << 8 |
+        mix(times(channel(s, 16), tint.b), channel(d, 16), a) << 16 | 0xff000000u;
+}
+
+// A picture's pixels in many colours, each fourth alpha from `alphas` in turn.
+Picture Varied(int32_t w, int32_t h, const std::array<uint32_t, 4>& alphas) {
+    Picture p{w, h, {}};
+    for (uint32_t i = 0; i < static_cast<uint32_t>(w * h); ++i)
+        p.pixels.push_back((i * 29 % 256) | (i * 71 % 256) << 8 | (i * 113 % 256) << 16 | alphas[i % 4] << 24);
+    return p;
+}
+}  // namespace
+
+TEST(CanvasTest, APictureOnARectangleSeenFromAboveTakesEachPixelsOwnSampleBlendedOverWhatLiesThere) {
+    // The ground seen straight from above: the shape's sides along the canvas's rows and columns.
+    // Each canvas pixel shows the picture pixel under its centre, tinted, over the backdrop.
+    // Corners sit a quarter pixel off the sampling steps, and widths are not multiples of eight.
+    struct Case {
+        const char* name;
+        int32_t pw, ph;
+        float x0, y0, x1, y1;  // the picture's top-left and bottom-right corners land here
+        bool opaque;  // else the pixels' alphas run 0, 37, 255, 120
+        Color tint;
+        PixelRect clip;
+    };
+    const Case cases[] = {
+        {"opaque, two canvas pixels a picture pixel",
+         13,
+         9,
+         3.25f,
+         2.25f,
+         29.25f,
+         20.25f,
+         true,
+         Color::White(),
+         {0, 0, 64, 64}},
+        {"see-through and clear pixels, tinted",
+         13,
+         9,
+         3.25f,
+         2.25f,
+         29.25f,
+         20.25f,
+         false,
+         Color(0.5f, 1.0f, 0.25f, 0.6f),
+         {0, 0, 64, 64}},
+        {"shrunk to half, opaque, tinted",
+         40,
+         30,
+         1.25f,
+         3.25f,
+         21.25f,
+         18.25f,
+         true,
+         Color(0.8f, 0.8f, 0.8f, 1.0f),
+         {0, 0, 64, 64}},
+        {"mirrored both ways", 11, 7, 40.25f, 30.25f, 7.25f, 2.25f, false, Color::White(), {0, 0, 64, 64}},
+        {"clipped, over the canvas's edge",
+         13,
+         9,
+         -10.75f,
+         40.25f,
+         42.25f,
+         76.25f,
+         true,
+         Color(0.3f, 0.6f, 0.9f, 1.0f),
+         {5, 5, 50, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture p =
+            Varied(c.pw, c.ph,
+                   c.opaque ? std::array<uint32_t, 4>{255, 255, 255, 255} : std::array<uint32_t, 4>{0, 37, 255, 120});
+        const Canvas before = Backdrop();
+        Canvas cv = before;
+        const PixelPoint q[4] = {{c.x0, c.y0}, {c.x1, c.y0}, {c.x1, c.y1}, {c.x0, c.y1}};
+        cv.DrawPictureOnQuad(p, q, c.tint, c.clip);
+        size_t wrong = 0, drawn = 0;
+        for (int32_t y = 0; y < 64; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f - c.x0) / (c.x1 - c.x0);
+                const float v = (static_cast<float>(y) + 0.5f - c.y0) / (c.y1 - c.y0);
+                const PixelRect& k = c.clip;
+                const bool inside =
+                    u >= 0 && u < 1 && v >= 0 && v < 1 && x >= k.x && x < k.x + k.w && y >= k.y && y < k.y + k.h;
+                uint32_t expected = before.Pixel(x, y);
+                if (inside) {
+                    const int32_t sx = static_cast<int32_t>(u * static_cast<float>(c.pw));
+                    const int32_t sy = static_cast<int32_t>(v * static_cast<float>(c.ph));
+                    expected = TintedOver(p.pixels[static_cast<size_t>(sy * c.pw + sx)], expected, c.tint);
+                    ++drawn;
+                }
+                wrong += cv.Pixel(x, y) != expected;
+            }
+        EXPECT_GT(drawn, 100u);
+        EXPECT_EQ(wrong, 0u);
+    }
+}
+
+TEST(CanvasTest, APictureDrawnAtItsOwnSizeBlendsEachOfItsPixelsOverWhatLiesThere) {
+    // Icons are drawn about the size they were decoded at: each canvas pixel takes its own
+    // picture pixel, tinted, over the backdrop.
+    struct Case {
+        const char* name;
+        PixelRect at, clip;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"whole, as it is", {5, 7, 37, 21}, {0, 0, 64, 64}, Color::White()},
+        {"tinted and faded", {5, 7, 37, 21}, {0, 0, 64, 64}, Color(0.5f, 1.0f, 0.2f, 0.7f)},
+        {"clipped, over the canvas's edge", {40, -6, 37, 21}, {3, 0, 57, 64}, Color(0.9f, 0.6f, 0.3f, 1.0f)},
+    };
+    const Picture p = Varied(37, 21, {0, 90, 255, 201});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Canvas before = Backdrop();
+        Canvas cv = before;
+        cv.DrawPicture(p, c.at, 0, c.tint, c.clip);
+        const PixelRect shown = c.at.Intersect(c.clip).Intersect(cv.bounds());
+        size_t wrong = 0;
+        for (int32_t y = 0; y < 64; ++y)
+            for (int32_t x = 0; x < 64; ++x) {
+                uint32_t expected = before.Pixel(x, y);
+                if (x >= shown.x && x < shown.x + shown.w && y >= shown.y && y < shown.y + shown.h)
+                    expected = TintedOver(p.pixels[static_cast<size_t>((y - c.at.y) * p.width + (x - c.at.x))],
+                                          expected, c.tint);
+                wrong += cv.Pixel(x, y) != expected;
+            }
+        EXPECT_EQ(wrong, 0u);
+    }
 }
 
 TEST(LookTableTest, LooksByNameAndPrefixAndAMalformedTableKeepsTheOldOne) {

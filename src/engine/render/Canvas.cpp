@@ -119,6 +119,13 @@ int32_t SliceSample(int32_t d, int32_t dst, int32_t src, int32_t b, int32_t db) 
 }
 }  // namespace
 
+namespace {
+#if defined(__x86_64__)
+int32_t BlendRowAvx2(uint32_t* row, const uint32_t* src, const int32_t* from, int32_t n, const uint32_t (&tint)[4],
+                     bool& covered);
+#endif
+}  // namespace
+
 void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, const Color& tint,
                          const PixelRect& clip) {
     const PixelRect d = r.Intersect(clip).Intersect(bounds());
@@ -144,12 +151,36 @@ void Canvas::DrawPicture(const Picture& p, const PixelRect& r, int32_t border, c
         return ((s & 0xff) * tr + 127) / 255 | ((s >> 8 & 0xff) * tg + 127) / 255 << 8 |
             ((s >> 16 & 0xff) * tb + 127) / 255 << 16 | ((s >> 24) * ta + 127) / 255 << 24;
     };
-    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+    auto sampleRow = [&](int32_t y) {
         const int32_t off = y - r.y;
-        const int32_t sy = border > 0
-            ? SliceSample(off, r.h, p.height, by, dby)
-            : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
-        const uint32_t* src = p.pixels.data() + static_cast<size_t>(sy) * p.width;
+        return border > 0 ? SliceSample(off, r.h, p.height, by, dby)
+                          : std::min(p.height - 1, static_cast<int32_t>(static_cast<int64_t>(off) * p.height / r.h));
+    };
+#if defined(__x86_64__)
+    // Drawn about the size it was decoded at (an icon, a button), a picture pixel is a run of one
+    // or two: eight pixels a step then, with the same operations. Long runs (a stretched panel)
+    // are filled a run at a time below.
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && d.w >= 16 && static_cast<size_t>(d.w) < 4 * runs_.size()) {
+        std::vector<int32_t> cols, at(static_cast<size_t>(d.w));
+        cols.reserve(static_cast<size_t>(d.w));
+        for (const auto& [col, n] : runs_) cols.insert(cols.end(), static_cast<size_t>(n), col);
+        const uint32_t channels[4] = {tr, tg, tb, ta};
+        for (int32_t y = d.y; y < d.y + d.h; ++y) {
+            const int32_t base = sampleRow(y) * p.width;
+            for (size_t i = 0; i < at.size(); ++i) at[i] = base + cols[i];
+            uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + d.x;
+            bool covered = true;
+            for (int32_t i = BlendRowAvx2(row, p.pixels.data(), at.data(), d.w, channels, covered); i < d.w; ++i) {
+                const uint32_t s = p.pixels[static_cast<size_t>(at[static_cast<size_t>(i)])];
+                BlendPacked(row[i], plain ? s : tinted(s));
+            }
+        }
+        return;
+    }
+#endif
+    for (int32_t y = d.y; y < d.y + d.h; ++y) {
+        const uint32_t* src = p.pixels.data() + static_cast<size_t>(sampleRow(y)) * p.width;
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + d.x;
         for (const auto& [col, n] : runs_) {
             if (n == 1) BlendPacked(*row, plain ? src[col] : tinted(src[col]));
@@ -265,9 +296,10 @@ void RowIndices(const RowMap& k, int32_t xa, int32_t n, int32_t* at) {
 }  // namespace
 
 namespace {
-// The picture's pixels on the shape, row by row: `row(y, x0, n, at)` for each row of the part
-// of the shape's box within `within`, with the picture pixel (an index, or -1 for none) of
-// each of the n canvas pixels from x0 on. False (and no row) when the shape shows nothing.
+// The picture's pixels on the shape, row by row: `row(y, x0, n, at, again)` for each row of the
+// part of the shape's box within `within`, with the picture pixel (an index, or -1 for none) of
+// each of the n canvas pixels from x0 on; `again` when the row just above was given the very
+// same pixels (a magnified picture repeats its rows). False (and no row) when the shape shows nothing.
 template <class Row>
 bool QuadRows(const Picture& p, const PixelPoint (&q)[4], const PixelRect& within, PixelRect& dst, Row&& row) {
     dst = {};
@@ -302,7 +334,19 @@ bool QuadRows(const Picture& p, const PixelPoint (&q)[4], const PixelRect& withi
     const double sw = G * mx + H * my + I < 0.0 ? -1.0 : 1.0;
     const double pw = p.width, ph = p.height;
     const int32_t lastX = p.width - 1, lastY = p.height - 1;
-    std::vector<int32_t> at(static_cast<size_t>(dst.w));
+    std::vector<int32_t> at(static_cast<size_t>(dst.w)), last(static_cast<size_t>(dst.w));
+    int32_t lastRow = dst.y - 2, lastXa = 0, lastN = 0;
+    // A shape whose sides lie along the canvas's rows and columns (the ground seen straight from
+    // above) maps columns and rows apart: u is the same on every row and v on every column, and w
+    // is the same everywhere. The columns' samples are then found once, with the very operations of
+    // the general step (so the same pixels come out), and each row only adds its own.
+    const bool separable = G == 0.0 && H == 0.0 && B == 0.0 && D == 0.0;
+    std::vector<int32_t> columns;
+    if (separable) {
+        columns.resize(static_cast<size_t>(dst.w));
+        // v held at 0: each column's index is its picture column, or -1 outside the shape.
+        RowIndices(RowMap{G, A, 0.0, I, C, 0.0, pw, ph, lastX, lastY, p.width}, dst.x, dst.w, columns.data());
+    }
     for (int32_t y = dst.y; y < dst.y + dst.h; ++y) {
         const double py = y + 0.5;
         // u, v and w along the row are k * x + m; each of 0 <= u < 1, 0 <= v < 1 and w > 0,
@@ -319,9 +363,25 @@ bool QuadRows(const Picture& p, const PixelPoint (&q)[4], const PixelRect& withi
         const int32_t xb = std::min(dst.x + dst.w - 1, static_cast<int32_t>(std::ceil(hi - 0.5)) + 1);
         if (xb < xa) continue;
         const int32_t n = xb - xa + 1;
-        const RowMap k{G, A, D, mw, mu, mv, pw, ph, lastX, lastY, p.width};
-        RowIndices(k, xa, n, at.data());
-        row(y, xa, n, at.data());
+        if (separable) {
+            const double v = mv * (1.0 / mw);
+            const bool inside = std::fabs(mw) >= 1e-12 && v >= 0.0 && v < 1.0;
+            const int32_t base = std::min(lastY, static_cast<int32_t>((inside ? v : 0.0) * ph)) * p.width;
+            const int32_t* col = columns.data() + (xa - dst.x);
+            for (int32_t i = 0; i < n; ++i) at[static_cast<size_t>(i)] = inside && col[i] >= 0 ? base + col[i] : -1;
+        } else {
+            const RowMap k{G, A, D, mw, mu, mv, pw, ph, lastX, lastY, p.width};
+            RowIndices(k, xa, n, at.data());
+        }
+        const bool again =
+            y == lastRow + 1 && xa == lastXa && n == lastN && std::equal(at.begin(), at.begin() + n, last.begin());
+        if (!again) {
+            std::copy(at.begin(), at.begin() + n, last.begin());
+            lastXa = xa;
+            lastN = n;
+        }
+        lastRow = y;
+        row(y, xa, n, at.data(), again);
     }
     return true;
 }
@@ -352,10 +412,15 @@ Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Colo
     Picture out;
     const Tint times(tint);
     const uint32_t* src = p.pixels.data();
-    QuadRows(p, q, within, at, [&](int32_t y, int32_t x0, int32_t n, const int32_t* from) {
+    QuadRows(p, q, within, at, [&](int32_t y, int32_t x0, int32_t n, const int32_t* from, bool again) {
         if (out.pixels.empty())
             out = {at.w, at.h, std::vector<uint32_t>(static_cast<size_t>(at.w) * static_cast<size_t>(at.h), 0u)};
         uint32_t* row = out.pixels.data() + static_cast<size_t>(y - at.y) * at.w + (x0 - at.x);
+        // The row above holds the same pixels over the same span, and nothing else was written there.
+        if (again) {
+            std::copy(row - at.w, row - at.w + n, row);
+            return;
+        }
         for (int32_t i = 0; i < n; ++i)
             if (from[i] >= 0) row[i] = times(src[from[i]]);
     });
@@ -364,16 +429,121 @@ Picture Canvas::LayOnQuad(const Picture& p, const PixelPoint (&q)[4], const Colo
     return out;
 }
 
+namespace {
+#if defined(__x86_64__)
+// x / 255 rounded down in each lane, exact below 65535, as Over computes it.
+__attribute__((target("avx2"))) inline __m256i By255(__m256i x) {
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(x, _mm256_set1_epi32(1)), _mm256_srli_epi32(x, 8)), 8);
+}
+// A channel times a tint channel, both 0..255, rounded to the nearest, as Tint's tables hold it.
+__attribute__((target("avx2"))) inline __m256i Times255(__m256i c, __m256i t) {
+    return By255(_mm256_add_epi32(_mm256_mullo_epi32(c, t), _mm256_set1_epi32(127)));
+}
+
+// Eight pixels a step of the one-pixel blend in DrawPictureOnQuad (and DrawPicture's), with the same integer
+// operations, so the same pixels come out: the picture pixels src[from[i]] (none where the
+// index is below 0) times the tint, over row[i]. Returns how many pixels it did, a multiple of
+// eight; `covered` turns false unless each of them was drawn over by an opaque pixel.
+__attribute__((target("avx2"))) int32_t BlendRowAvx2(uint32_t* row, const uint32_t* src, const int32_t* from, int32_t n,
+                                                     const uint32_t (&tint)[4], bool& covered) {
+    const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+    const __m256i zero = _mm256_setzero_si256(), none = _mm256_set1_epi32(-1), byte = _mm256_set1_epi32(0xff);
+    const __m256i half = _mm256_set1_epi32(127), full = _mm256_set1_epi32(255);
+    const __m256i rbMask = _mm256_set1_epi32(0x00ff00ff), rbHalf = _mm256_set1_epi32(0x007f007f),
+                  rbOne = _mm256_set1_epi32(0x00010001), opaque = _mm256_set1_epi32(static_cast<int32_t>(0xff000000u));
+    const __m256i step = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i tr = _mm256_set1_epi32(static_cast<int32_t>(tint[0])),
+                  tg = _mm256_set1_epi32(static_cast<int32_t>(tint[1])),
+                  tb = _mm256_set1_epi32(static_cast<int32_t>(tint[2])),
+                  ta = _mm256_set1_epi32(static_cast<int32_t>(tint[3]));
+    bool all = true;
+    int32_t i = 0;
+    for (; i + 7 < n; i += 8) {
+        const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i valid = _mm256_cmpgt_epi32(index, none);
+        // Eight neighbours of one picture row (a picture drawn at its own size) are read at once.
+        const bool together = from[i] >= 0 &&
+            _mm256_movemask_epi8(_mm256_cmpeq_epi32(index, _mm256_add_epi32(_mm256_set1_epi32(from[i]), step))) == -1;
+        __m256i sp = together ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + from[i]))
+                              : _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int*>(src), index, valid, 4);
+        if (!plain) {
+            const __m256i r = Times255(_mm256_and_si256(sp, byte), tr);
+            const __m256i g = Times255(_mm256_and_si256(_mm256_srli_epi32(sp, 8), byte), tg);
+            const __m256i b = Times255(_mm256_and_si256(_mm256_srli_epi32(sp, 16), byte), tb);
+            const __m256i a = Times255(_mm256_srli_epi32(sp, 24), ta);
+            sp = _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
+                                 _mm256_or_si256(_mm256_slli_epi32(b, 16), _mm256_slli_epi32(a, 24)));
+        }
+        const __m256i a = _mm256_srli_epi32(sp, 24), inv = _mm256_sub_epi32(full, a);
+        // Wholly clear (the margin round an icon): nothing changes. Wholly opaque: the picture's pixels.
+        const __m256i isOpaque = _mm256_cmpeq_epi32(a, full);
+        const int32_t opaqueLanes = _mm256_movemask_epi8(_mm256_and_si256(valid, isOpaque));
+        if (_mm256_testz_si256(_mm256_and_si256(sp, valid), opaque)) {
+            all = false;
+            continue;
+        }
+        if (opaqueLanes == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), sp);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i));
+        __m256i rb = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(sp, rbMask), a), rbHalf),
+                                      _mm256_mullo_epi32(_mm256_and_si256(d, rbMask), inv));
+        __m256i g = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(sp, 8), byte), a), half),
+            _mm256_mullo_epi32(_mm256_and_si256(_mm256_srli_epi32(d, 8), byte), inv));
+        rb = _mm256_and_si256(
+            _mm256_srli_epi32(
+                _mm256_add_epi32(_mm256_add_epi32(rb, rbOne), _mm256_and_si256(_mm256_srli_epi32(rb, 8), rbMask)), 8),
+            rbMask);
+        g = By255(g);
+        const __m256i mixed = _mm256_or_si256(_mm256_or_si256(rb, _mm256_slli_epi32(g, 8)), opaque);
+        // Clear or no pixel: the canvas as it was; opaque: the picture's pixel itself.
+        const __m256i keep = _mm256_or_si256(_mm256_cmpeq_epi32(a, zero), _mm256_xor_si256(valid, none));
+        __m256i out = _mm256_blendv_epi8(mixed, sp, isOpaque);
+        out = _mm256_blendv_epi8(out, d, keep);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), out);
+        all = false;
+    }
+    covered = covered && all;
+    return i;
+}
+#endif
+}  // namespace
+
 void Canvas::DrawPictureOnQuad(const Picture& p, const PixelPoint (&q)[4], const Color& tint, const PixelRect& clip) {
     // Blended as it is laid: the same pixels as laying it first and drawing that.
     const Tint times(tint);
+    const uint32_t channels[4] = {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
     const uint32_t* src = p.pixels.data();
     PixelRect at;
-    QuadRows(p, q, clip.Intersect(bounds()), at, [&](int32_t y, int32_t x0, int32_t n, const int32_t* from) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + x0;
-        for (int32_t i = 0; i < n; ++i)
-            if (from[i] >= 0) BlendPacked(row[i], times(src[from[i]]));
-    });
+    // Whether the last row drawn was covered whole by opaque pixels: what was under it is gone,
+    // so a row drawn from the same pixels comes out as that row, copied.
+    bool lastCovered = false;
+    QuadRows(p, q, clip.Intersect(bounds()), at,
+             [&](int32_t y, int32_t x0, int32_t n, const int32_t* from, bool again) {
+                 uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_ + x0;
+                 if (again && lastCovered) {
+                     std::copy(row - width_, row - width_ + n, row);
+                     return;
+                 }
+                 bool covered = true;
+                 int32_t i = 0;
+#if defined(__x86_64__)
+                 static const bool avx2 = __builtin_cpu_supports("avx2");
+                 if (avx2) i = BlendRowAvx2(row, src, from, n, channels, covered);
+#endif
+                 for (; i < n; ++i) {
+                     if (from[i] < 0) {
+                         covered = false;
+                         continue;
+                     }
+                     const uint32_t s = times(src[from[i]]);
+                     covered = covered && s >> 24 == 255;
+                     BlendPacked(row[i], s);
+                 }
+                 lastCovered = covered;
+             });
 }
 
 uint32_t Canvas::Pixel(int32_t x, int32_t y) const {

@@ -27,9 +27,15 @@ bool SafeName(const std::string& name) {
     return true;
 }
 
-// The attribute's number on the SVG's root element, or nothing.
-std::optional<float> RootNumber(const std::string& root, const std::string& attr) {
-    const std::regex re("\\s" + attr + "\\s*=\\s*[\"']\\s*([0-9.]+)");
+// The pattern of an attribute's number on the SVG's root element.
+std::regex AttributeNumber(const char* attr) {
+    return std::regex(std::string("\\s") + attr + "\\s*=\\s*[\"']\\s*([0-9.]+)");
+}
+
+// The attribute's number on the SVG's root element, or nothing. The pattern is built once:
+// building one costs far more than reading a root element with it, and the first frame of a
+// screen reads the sizes of all its pictures.
+std::optional<float> RootNumber(const std::string& root, const std::regex& re) {
     std::smatch m;
     if (!std::regex_search(root, m, re)) return std::nullopt;
     return std::strtof(m[1].str().c_str(), nullptr);
@@ -48,10 +54,12 @@ PictureBook::Info ReadSvgInfo(const std::string& svg) {
         info.height = std::strtof(m[2].str().c_str(), nullptr);
     }
     if (info.width <= 0 || info.height <= 0) {
-        info.width = RootNumber(root, "width").value_or(0.0f);
-        info.height = RootNumber(root, "height").value_or(0.0f);
+        static const std::regex width = AttributeNumber("width"), height = AttributeNumber("height");
+        info.width = RootNumber(root, width).value_or(0.0f);
+        info.height = RootNumber(root, height).value_or(0.0f);
     }
-    info.slice = RootNumber(root, "data-slice").value_or(0.0f);
+    static const std::regex slice = AttributeNumber("data-slice");
+    info.slice = RootNumber(root, slice).value_or(0.0f);
     return info;
 }
 }  // namespace

@@ -116,6 +116,34 @@ void ColourRuns(const std::string& text, bool encoding, std::u32string& chars, s
 }
 }  // namespace
 
+std::pair<int32_t, int32_t> UIRenderer::FrameSize(const PictureBook::Info& info, float unit, const PixelRect& r) {
+    // The corners keep their drawn size (the picture's units as UI units) while the middle stretches.
+    const float corner = std::min(info.slice * unit, static_cast<float>(std::min(r.w, r.h)) * 0.5f);
+    const float k = std::max(corner, 1.0f) / info.slice;  // picture pixels per unit
+    return {std::max(1, static_cast<int32_t>(std::lround(info.width * k))),
+            std::max(1, static_cast<int32_t>(std::lround(info.height * k)))};
+}
+
+void UIRenderer::PrepareFrames() {
+    if (!pictures_) return;
+    for (UIRoot* root : UIRoot::list()) {
+        const float unit = 1.0f / root->pixelSizeAdjustment();
+        if (std::find(preparedUnits_.begin(), preparedUnits_.end(), unit) != preparedUnits_.end()) continue;
+        preparedUnits_.push_back(unit);
+        if (frames_.empty())
+            for (const std::string& name : pictures_->Names())
+                if (const auto info = pictures_->Describe(name);
+                    info && info->slice > 0 && info->width > 0 && info->height > 0)
+                    frames_.emplace_back(name, *info);
+        // Any widget but one smaller than twice its corners asks for this size.
+        constexpr int32_t kLarge = 1 << 20;
+        for (const auto& [name, info] : frames_) {
+            const auto [w, h] = FrameSize(info, unit, {0, 0, kLarge, kLarge});
+            pictures_->Get(name, w, h);
+        }
+    }
+}
+
 PixelRect UIRenderer::ScreenRect(const UIWidget* w, int32_t canvasHeight) {
     return CornersToPixels(w->gameObject()->GetComponentInParent<UIRoot>(), w->worldCorners(), canvasHeight);
 }
@@ -267,13 +295,9 @@ bool UIRenderer::DrawPicture(Canvas& canvas, const UIWidget* w, const std::strin
     Color tint = w->color;
     tint.a = alpha;
     if (sliced && info->slice > 0 && info->width > 0 && info->height > 0) {
-        // The corners keep their drawn size (the picture's units as UI units) while the middle stretches.
         const UIRoot* root = w->gameObject()->GetComponentInParent<UIRoot>();
-        const float unit = root ? 1.0f / root->pixelSizeAdjustment() : 1.0f;
-        const float corner = std::min(info->slice * unit, static_cast<float>(std::min(r.w, r.h)) * 0.5f);
-        const float k = std::max(corner, 1.0f) / info->slice;  // picture pixels per unit
-        const Picture* p = pictures_->Get(name, std::max(1, static_cast<int32_t>(std::lround(info->width * k))),
-                                          std::max(1, static_cast<int32_t>(std::lround(info->height * k))));
+        const auto [fw, fh] = FrameSize(*info, root ? 1.0f / root->pixelSizeAdjustment() : 1.0f, r);
+        const Picture* p = pictures_->Get(name, fw, fh);
         if (!p) return false;
         const int32_t border =
             static_cast<int32_t>(std::lround(info->slice * static_cast<float>(p->width) / info->width));

@@ -42,6 +42,14 @@ public:
         bySteadyColour_ = std::move(bySteadyColour);
     }
 
+    // Decodes every framed picture (one with a slice border) at the size the widgets of each UI
+    // root ask for it, once for each root's scale: a frame keeps its corners' size whatever the
+    // widget's, so this is the size nearly every widget showing it needs. Called while the game
+    // loads, it spares a screen's first frame those decodes.
+    void PrepareFrames();
+    // The size a framed picture is decoded at for a widget of rectangle `r`, `unit` pixels a UI unit.
+    static std::pair<int32_t, int32_t> FrameSize(const PictureBook::Info& info, float unit, const PixelRect& r);
+
     // A widget's rectangle in canvas pixels (top-left origin), through its root.
     static PixelRect ScreenRect(const UIWidget* w, int32_t canvasHeight);
     // The widgets that would be drawn, in drawing order.
@@ -64,6 +72,9 @@ private:
     std::set<std::string> byLook_, bySteadyColour_;
     // Runs drawn recently; text rarely changes between frames.
     std::map<std::pair<std::string, int32_t>, CoverageMask> cache_;
+    // The framed pictures of the book, and the scales they were decoded for.
+    std::vector<std::pair<std::string, PictureBook::Info>> frames_;
+    std::vector<float> preparedUnits_;
 };
 
 }  // namespace engine

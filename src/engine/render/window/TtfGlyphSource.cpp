@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace engine {
 
@@ -35,6 +37,7 @@ TtfGlyphSource::TtfGlyphSource(std::vector<std::string> fontFiles) {
         if (std::filesystem::exists(f, ec)) files_.push_back(std::move(f));
         else Log::Warning("font not found: {}", f);
     }
+    bytes_.resize(files_.size());
 }
 
 TtfGlyphSource::~TtfGlyphSource() {
@@ -47,9 +50,29 @@ TtfGlyphSource::Font* TtfGlyphSource::FontAt(size_t file, int32_t size) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second.get();
     auto f = std::make_unique<Font>();
-    f->font = TTF_OpenFont(files_[file].c_str(), size);
+    // Each size is a face of its own, which keeps the glyphs it drew; all of a file's faces
+    // read its bytes, loaded once, so a new size costs no reading of the file.
+    std::string& bytes = bytes_[file];
+    if (bytes.empty()) {
+        std::ifstream in(files_[file], std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    f->font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!f->font) Log::Warning("cannot open the font {}: {}", files_[file], TTF_GetError());
     return fonts_.emplace(key, std::move(f)).first->second.get();
+}
+
+void TtfGlyphSource::WarmUp(int32_t fromSize, int32_t toSize) {
+    if (files_.empty()) return;
+    // Printable ASCII: the first font's letters, digits and signs, which most texts are made of.
+    std::string ascii;
+    for (char c = ' '; c < '~'; ++c) ascii += c;
+    ascii += '~';
+    for (int32_t size = fromSize; size <= toSize; ++size) {
+        Font* f = FontAt(0, size);
+        if (f->font) SDL_FreeSurface(TTF_RenderUTF8_Blended(f->font, ascii.c_str(), SDL_Color{255, 255, 255, 255}));
+    }
 }
 
 CoverageMask TtfGlyphSource::Render(std::string_view utf8, int32_t pixelSize) {

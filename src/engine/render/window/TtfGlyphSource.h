@@ -22,12 +22,17 @@ public:
     bool ok() const { return !files_.empty(); }
 
     CoverageMask Render(std::string_view utf8, int32_t pixelSize) override;
+    // Opens the first font at each size of the range and draws its printable ASCII once, so
+    // that the first frame showing a text at one of these sizes finds its glyphs drawn.
+    void WarmUp(int32_t fromSize, int32_t toSize);
 
 private:
     struct Font;
     Font* FontAt(size_t file, int32_t size);
     bool initialised_ = false;
     std::vector<std::string> files_;
+    // Each file's bytes, read at its first use; the faces read them, so they outlive the faces.
+    std::vector<std::string> bytes_;
     std::map<std::pair<size_t, int32_t>, std::unique_ptr<Font>> fonts_;
 };
 
