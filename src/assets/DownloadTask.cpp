@@ -80,7 +80,7 @@ bool DownloadTask::CacheToLocalStorage(const engine::WebRequest& download) {
     }
     const std::string path = ResMgr::LocalBundlePath() + fileName;
     auto& fs = engine::FileSystem::Current();
-    if (!fs.WriteAll(path, download.text()) || !fs.Flush(path)) {
+    if (!fs.WriteAllFlushed(path, download.text())) {
         engine::Log::Error("cannot store the download {} at {}", url, path);
         return false;
     }

@@ -79,6 +79,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -182,9 +183,12 @@ private:
         if (path.compare(0, root_.size(), root_) != 0) return;
         std::string rel = path.substr(root_.size());
         if (rel.find("/save/") == std::string::npos) return;
+        // The save worker writes too; the counts are read once it has finished.
+        std::lock_guard lock(mutex_);
         ++writes_[rel];
     }
     std::string root_;
+    std::mutex mutex_;
     std::map<std::string, int64_t> writes_;
 };
 
@@ -1000,6 +1004,8 @@ int GameRun::TearDown(int rc) {
     // Free what is still waiting before the roots go, so nothing resumes into them.
     eng_->Shutdown();
     App::Destroy();
+    // The folder's settings store lands its last write while the disk it writes through is still here.
+    engine::Prefs::SetCurrent(nullptr);
     web_->AbortAll();
     // The phone's replies still queued were meant for this run's game, and counted in its frames.
     platform::AndroidSide::Shared().Reset();

@@ -58,15 +58,9 @@ std::vector<std::string> WithheldValues() {
 void Append(const std::string& line) {
     const std::string path = engine::DataFolder::Current().eventsPath();
     if (path.empty()) return;
-    auto& fs = engine::FileSystem::Current();
-    std::string text;
-    if (fs.Exists(path) && !fs.ReadAll(path, text)) {
-        engine::Log::Error("events file unreadable, event not written: {}", path);
-        return;
-    }
-    text += line;
-    text += '\n';
-    if (!fs.WriteAll(path, text)) engine::Log::Error("events file not written: {}", path);
+    // Added at the end: the lines before are neither read again nor put at risk.
+    if (!engine::FileSystem::Current().Append(path, line + '\n'))
+        engine::Log::Error("events file not written: {}", path);
 }
 }  // namespace
 

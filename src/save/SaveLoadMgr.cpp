@@ -131,8 +131,8 @@ std::string WriteBackupPair(engine::FileSystem& fs, const std::string& folder, c
     if (!newData && !newTime) return {};
     std::string error;
     if (!inFolder([&] {
-            return (!newData || (fs.WriteAll(data + ".tmp", dataBytes) && fs.Flush(data + ".tmp"))) &&
-                (!newTime || (fs.WriteAll(time + ".tmp", timeBytes) && fs.Flush(time + ".tmp")));
+            return (!newData || fs.WriteAllFlushed(data + ".tmp", dataBytes)) &&
+                (!newTime || fs.WriteAllFlushed(time + ".tmp", timeBytes));
         }))
         error = "cannot write " + folder + " backup files";
     else if (newData && !fs.Rename(data + ".tmp", data)) error = "cannot replace " + data;

@@ -177,7 +177,7 @@ void SaveQueue::OnFrameEnd() {
     }
     if (!due.empty()) {
         const int64_t start = NowMs();
-        const bool background = q.minIntervalMs <= 0 && engine::FileSystem::Current().ThreadSafe();
+        const bool background = engine::FileSystem::Current().ThreadSafe();
         for (auto& w : due) {
             q.backgroundKey = background ? &w.key : nullptr;
             RunWrite(w);
@@ -220,8 +220,20 @@ bool SaveQueue::WriteInBackground(engine::BackgroundWriter::Job job, engine::Bac
     if (!q.writer) q.writer = std::make_unique<engine::BackgroundWriter>();
     const std::string key = *q.backgroundKey;
     q.onWorker.insert(key);
-    q.writer->Submit(std::move(job), [&q, key, done = std::move(done)](const std::string& error) {
+    // On the interval the file's next write waits four times what this one took on
+    // the worker, as it would for a write on the game thread.
+    auto costMs = std::make_shared<int64_t>(0);
+    auto timed = [job = std::move(job), costMs] {
+        const auto start = std::chrono::steady_clock::now();
+        std::string error = job();
+        *costMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        return error;
+    };
+    q.writer->Submit(std::move(timed), [&q, key, costMs, done = std::move(done)](const std::string& error) {
         q.onWorker.erase(key);
+        LastWrite& last = q.lastWrite[key];
+        last.costMs = std::max(last.costMs, *costMs);
         q.unlooked = true;
         if (done) done(error);
     });

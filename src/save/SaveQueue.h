@@ -15,12 +15,13 @@
 // engine and go with it; with no engine current a request is written at once,
 // uncounted, and the settings read as their defaults.
 //
-// On the wall clock (a window's play) a frame end does not wait for the disk: the
-// file work of a flushed write (the bytes are taken already) goes to one worker
+// On a disk other threads may use, a frame end does not wait for it: the file
+// work of a flushed write (the bytes are taken already) goes to one worker
 // thread, which writes the temporary file, flushes it and renames it into place,
 // in the order asked. A file whose write is on the worker is not written again
-// until that one landed; its latest state waits meanwhile, as on the interval. A
-// failure is reported on the game thread at a later frame end. Whatever reads or
+// until that one landed; its latest state waits meanwhile, as on the interval
+// (where the worker's time counts as the write's). A failure is reported on the
+// game thread at a later frame end. Whatever reads or
 // removes save files first writes what waits (`WriteAllNow`), and that waits for
 // the worker too.
 #include "engine/fs/BackgroundWriter.h"
@@ -47,8 +48,7 @@ public:
     // Writes every waiting request now, after the worker's writes landed.
     static void WriteAllNow();
     // Called by a write while it runs: hands its file work to the worker and returns true when
-    // this write may go there (a frame end's, on the wall clock, on a file system other threads
-    // may use), `done` to follow on the game thread with the job's error text (empty: written).
+    // this write may go there (a frame end's, on a file system other threads may use), `done` to follow on the game thread with the job's error text (empty: written).
     // Otherwise waits for the worker's writes and returns false: the caller writes at once.
     static bool WriteInBackground(engine::BackgroundWriter::Job job, engine::BackgroundWriter::Done done);
     // Forgets the waiting requests of files below `folder` (a slot being cleared).

@@ -2,7 +2,11 @@
 #include "engine/fs/FileSystem.h"
 #include "engine/core/Random.h"
 
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,84 @@ TEST(FileSystem, AtomicWriteKeepsOldFileWhenRenameFails) {
     ASSERT_TRUE(fs.ReadAll("/d/a.sav", s));
     EXPECT_EQ(s, "old");
     EXPECT_EQ(fs.flushCount, 2);
+}
+
+namespace {
+// The disk, noting every WriteAll and Flush it is asked for; with `ownWrite` its
+// WriteAll writes the bytes its own way instead of through the disk's.
+class NotingDisk : public DiskFileSystem {
+public:
+    explicit NotingDisk(bool ownWrite) : ownWrite_(ownWrite) {}
+    bool WriteAll(const std::string& path, const std::string& data) override {
+        written.push_back(path);
+        if (!ownWrite_) return DiskFileSystem::WriteAll(path, data);
+        std::filesystem::remove(path);
+        return DiskFileSystem::WriteAll(path + ".own", data) && DiskFileSystem::Rename(path + ".own", path);
+    }
+    bool Flush(const std::string& path) override {
+        flushed.push_back(path);
+        return DiskFileSystem::Flush(path);
+    }
+    std::vector<std::string> written, flushed;
+
+private:
+    bool ownWrite_;
+};
+}  // namespace
+
+// On the disk a flushed atomic write still goes through a subclass's WriteAll (once,
+// into the temporary file) and syncs inside it, without a second open through Flush;
+// a WriteAll that writes its own way gets its Flush. Either way the file holds the
+// new bytes, no temporary is left, and a missing folder fails the write and makes nothing.
+TEST(FileSystem, DiskAtomicWritesGoThroughASubclassesWriteAll) {
+    std::string dir = (std::filesystem::temp_directory_path() / "airline-fs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/a.sav", tmp = path + ".tmp";
+    struct Case {
+        bool ownWrite, flush;
+        std::vector<std::string> flushed;
+    };
+    for (const Case& c :
+         {Case{false, true, {}}, Case{false, false, {}}, Case{true, true, {tmp}}, Case{true, false, {}}}) {
+        SCOPED_TRACE(std::string(c.ownWrite ? "own write, " : "disk's write, ") +
+                     (c.flush ? "flushed" : "not flushed"));
+        NotingDisk fs(c.ownWrite);
+        ASSERT_TRUE(fs.WriteAtomic(path, "old", c.flush));
+        ASSERT_TRUE(fs.WriteAtomic(path, std::string(70000, 'n'), c.flush));
+        std::string s;
+        ASSERT_TRUE(fs.ReadAll(path, s));
+        EXPECT_EQ(s, std::string(70000, 'n'));
+        EXPECT_FALSE(fs.Exists(tmp));
+        EXPECT_EQ(fs.written, (std::vector<std::string>{tmp, tmp}));
+        std::vector<std::string> flushed;
+        for (int i = 0; i < 2; ++i) flushed.insert(flushed.end(), c.flushed.begin(), c.flushed.end());
+        EXPECT_EQ(fs.flushed, flushed);
+        EXPECT_FALSE(fs.WriteAtomic(dir + "/missing/a.sav", "new", c.flush));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Appending makes a missing file and adds at its end, on the disk and in memory
+// alike; a file in a folder that does not exist is not made.
+TEST(FileSystem, AppendAddsAtTheEndOfTheFile) {
+    std::string dir = (std::filesystem::temp_directory_path() / "airline-fs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    DiskFileSystem disk;
+    MemoryFileSystem memory;
+    memory.CreateDirectories(dir);
+    for (FileSystem* fs : {static_cast<FileSystem*>(&disk), static_cast<FileSystem*>(&memory)}) {
+        SCOPED_TRACE(fs == &disk ? "disk" : "memory");
+        const std::string path = dir + "/events.jsonl";
+        ASSERT_TRUE(fs->Append(path, "one\n"));
+        ASSERT_TRUE(fs->Append(path, "two\n"));
+        std::string s;
+        ASSERT_TRUE(fs->ReadAll(path, s));
+        EXPECT_EQ(s, "one\ntwo\n");
+        EXPECT_FALSE(fs->Append(dir + "/missing/events.jsonl", "one\n"));
+        EXPECT_FALSE(fs->Exists(dir + "/missing/events.jsonl"));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FileSystem, FailedWriteLeavesPartialTemporaryOnly) {

@@ -12,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
+
+#include <stdlib.h>
 
 using namespace engine;
 
@@ -163,6 +168,120 @@ TEST(Prefs, ChangesOfOneFrameAreWrittenOnceAtItsEnd) {
     };
     eng.Step();
     EXPECT_EQ(Prefs(fs, "/d/prefs.json").GetInt("subVerCode"), 7);
+}
+
+namespace {
+// The disk, whose writes wait at a gate the test opens; counts the writes begun and
+// the files renamed into place, and fails the writes while `fail` is set.
+class GatedDisk : public DiskFileSystem {
+public:
+    bool WriteAll(const std::string& path, const std::string& data) override {
+        std::unique_lock lock(m_);
+        ++begun_;
+        moved_.notify_all();
+        moved_.wait(lock, [this] { return open_; });
+        if (fail_) return false;
+        lock.unlock();
+        return DiskFileSystem::WriteAll(path, data);
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        const bool ok = DiskFileSystem::Rename(from, to);
+        std::lock_guard lock(m_);
+        renamed_ += ok;
+        moved_.notify_all();
+        return ok;
+    }
+    void Set(bool open, bool fail) {
+        std::lock_guard lock(m_);
+        open_ = open;
+        fail_ = fail;
+        moved_.notify_all();
+    }
+    void AwaitBegun(int n) {
+        std::unique_lock lock(m_);
+        moved_.wait(lock, [&] { return begun_ >= n; });
+    }
+    void AwaitRenamed(int n) {
+        std::unique_lock lock(m_);
+        moved_.wait(lock, [&] { return renamed_ >= n; });
+    }
+    int Begun() {
+        std::lock_guard lock(m_);
+        return begun_;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable moved_;
+    bool open_ = false, fail_ = false;
+    int begun_ = 0, renamed_ = 0;
+};
+}  // namespace
+
+// On the disk a frame's changes go to a worker: the frame ends while the disk still
+// holds the write, the changes of the frames meanwhile wait and go as one write after
+// it, and a store that goes leaves the file with its last values. A write that fails
+// on the worker is logged at a later frame's end and made again with the next change
+// only, not at every frame.
+TEST(Prefs, OnTheDiskAFramesChangesAreWrittenOffTheGameThread) {
+    struct Setter : Component {
+        std::function<void()> step;
+        void Update() override {
+            if (step) step();
+        }
+    };
+    std::string dir = (std::filesystem::temp_directory_path() / "airline-prefs-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const std::string path = dir + "/prefs.json";
+    DiskFileSystem plain;
+    Engine eng(std::make_shared<VirtualTimeSource>(DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)));
+    auto* setter = GameObject::Create("setter")->AddComponent<Setter>();
+    GatedDisk fs;
+    // Frames until the worker's write `n` has begun (it ends at once with the gate open).
+    auto stepUntilBegun = [&](int n) {
+        for (int i = 0; i < 1000000 && fs.Begun() < n; ++i) eng.Step();
+        ASSERT_EQ(fs.Begun(), n);
+    };
+    auto frame = [&](std::function<void()> step) {
+        setter->step = std::move(step);
+        eng.Step();
+        setter->step = nullptr;
+    };
+    Quiet q;
+    LogCapture log;
+    {
+        Prefs p(fs, path);
+        frame([&] { p.SetInt("a", 1); });
+        fs.AwaitBegun(1);
+        EXPECT_FALSE(plain.Exists(path)) << "the frame ended with its write still on the worker";
+        frame([&] { p.SetInt("a", 2); });
+        frame([&] {
+            p.SetInt("a", 4);
+            p.SetString("b", "x");
+        });
+        EXPECT_EQ(fs.Begun(), 1) << "one write at a time";
+        fs.Set(true, false);
+        fs.AwaitRenamed(1);
+        EXPECT_EQ(Prefs(plain, path).GetInt("a"), 1);
+        stepUntilBegun(2);
+        fs.AwaitRenamed(2);
+        EXPECT_EQ(Prefs(plain, path).GetInt("a"), 4);
+        EXPECT_EQ(Prefs(plain, path).GetString("b"), "x");
+
+        fs.Set(true, true);
+        frame([&] { p.SetInt("c", 5); });
+        for (int i = 0; i < 1000000 && !log.Contains(LogLevel::Error, "cannot write"); ++i) eng.Step();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write"));
+        for (int i = 0; i < 20; ++i) eng.Step();
+        EXPECT_EQ(fs.Begun(), 3) << "a failed write waits for the next change";
+        fs.Set(true, false);
+        frame([&] { p.SetInt("d", 6); });
+    }
+    EXPECT_EQ(fs.Begun(), 4);
+    Prefs back(plain, path);
+    EXPECT_EQ(back.GetInt("c"), 5);
+    EXPECT_EQ(back.GetInt("d"), 6);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Config, LayersOverrideInOrder) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/fs/BackgroundWriter.h"
 #include "engine/fs/FileSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@ void Prefs::SetCurrent(std::shared_ptr<Prefs> prefs) {
     CurrentPtr() = prefs ? std::move(prefs) : std::make_shared<Prefs>();
 }
 
+Prefs::Prefs() = default;
 Prefs::Prefs(FileSystem& fs, std::string path) : fs_(&fs), path_(std::move(path)) { Load(); }
 
 void Prefs::Load() {
@@ -102,7 +104,8 @@ bool Prefs::DeleteAll() {
 }
 
 Prefs::~Prefs() {
-    if (dirty_ && writeFrame_ >= 0) Save();
+    if (writer_) writer_->Drain();
+    if (dirty_ && (writeFrame_ >= 0 || waiting_)) Save();
 }
 
 bool Prefs::Changed() {
@@ -115,9 +118,29 @@ bool Prefs::Changed() {
     eng->CallAtFrameEnd([this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.lock()) return;
         writeFrame_ = -1;
-        if (dirty_) Save();
+        if (dirty_) WriteAtFrameEnd();
     });
     return true;
+}
+
+namespace {
+bool WriteStore(FileSystem& fs, const std::string& path, const std::string& bytes) {
+    const std::string dir = PathParent(path);
+    if (!dir.empty() && !fs.DirectoryExists(dir)) fs.CreateDirectories(dir);
+    return fs.WriteAtomic(path, bytes, true);
+}
+void WriteFailed(const std::string& path) {
+    Log::Error("Prefs: cannot write {}; the change is kept and written with the next one", path);
+}
+}  // namespace
+
+std::string Prefs::Encoded() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (auto& [k, v] : values_) {
+        if (std::holds_alternative<int32_t>(v)) j[k] = std::get<int32_t>(v);
+        else j[k] = std::get<std::string>(v);
+    }
+    return j.dump(1);
 }
 
 bool Prefs::Save() {
@@ -125,19 +148,56 @@ bool Prefs::Save() {
         dirty_ = false;
         return true;
     }
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [k, v] : values_) {
-        if (std::holds_alternative<int32_t>(v)) j[k] = std::get<int32_t>(v);
-        else j[k] = std::get<std::string>(v);
-    }
-    const std::string dir = PathParent(path_);
-    if (!dir.empty() && !fs_->DirectoryExists(dir)) fs_->CreateDirectories(dir);
-    if (!fs_->WriteAtomic(path_, j.dump(1), true)) {
-        Log::Error("Prefs: cannot write {}; the change is kept and written with the next one", path_);
+    // A write still on the worker lands first, so the file ends with this one.
+    if (writer_) writer_->Drain();
+    waiting_ = false;
+    if (!WriteStore(*fs_, path_, Encoded())) {
+        WriteFailed(path_);
         return false;
     }
     dirty_ = false;
     return true;
+}
+
+// A file system only the game thread may use is written here and now.
+void Prefs::WriteAtFrameEnd() {
+    if (!fs_ || !fs_->ThreadSafe()) {
+        Save();
+        return;
+    }
+    if (writer_) writer_->Complete();
+    waiting_ = onWorker_;
+    if (!onWorker_) {
+        if (!writer_) writer_ = std::make_unique<BackgroundWriter>();
+        onWorker_ = true;
+        dirty_ = false;
+        writer_->Submit(
+            [fs = fs_, path = path_, bytes = Encoded()] { return WriteStore(*fs, path, bytes) ? "" : "not written"; },
+            [this, alive = std::weak_ptr<bool>(alive_)](const std::string& error) {
+                if (!alive.lock()) return;
+                onWorker_ = false;
+                if (error.empty()) return;
+                WriteFailed(path_);
+                dirty_ = true;
+            });
+    }
+    HearFromWorker();
+}
+
+// Each frame end hears whether the worker's write is done, and then sends what
+// waited for it.
+void Prefs::HearFromWorker() {
+    Engine* eng = Engine::Current();
+    if (!look_.expired() || !eng) return;
+    auto look = std::make_shared<bool>(true);
+    look_ = look;
+    eng->CallAtFrameEnd([this, alive = std::weak_ptr<bool>(alive_), look] {
+        if (!alive.lock()) return;
+        look_.reset();
+        writer_->Complete();
+        if (onWorker_) HearFromWorker();
+        else if (waiting_ && dirty_) WriteAtFrameEnd();
+    });
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The key-value settings store (ints and strings), kept as one JSON file that
 // is replaced atomically on every change, so a failed write leaves the last
 // good file whole and the value is written again with the next change. The
-// changes made during a frame are written once, at its end.
+// changes made during a frame are written once, at its end: on the disk by a
+// worker thread, so the frame does not wait for the disk's sync.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,12 +12,13 @@
 
 namespace engine {
 
+class BackgroundWriter;
 class FileSystem;
 
 class Prefs {
 public:
     // In memory only: nothing is written.
-    Prefs() = default;
+    Prefs();
     // Backed by `path` on `fs`; reads it at once. A damaged file is kept aside as
     // "<path>.damaged" and the store starts empty, with an error on the log.
     Prefs(FileSystem& fs, std::string path);
@@ -33,7 +35,7 @@ public:
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
-    // Writes the store (again); true when it is on disk.
+    // Writes the store (again), after any write still on the worker; true when it is on disk.
     bool Save();
     bool dirty() const { return dirty_; }
 
@@ -45,6 +47,9 @@ private:
     void Load();
     bool Changed();
     bool Unchanged();
+    std::string Encoded() const;
+    void WriteAtFrameEnd();
+    void HearFromWorker();
     FileSystem* fs_ = nullptr;
     std::string path_;
     std::map<std::string, std::variant<int32_t, std::string>> values_;
@@ -53,6 +58,12 @@ private:
     // the frame-end call whether this store still exists.
     int64_t writeFrame_ = -1;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // One write at a time on the worker; changes made meanwhile wait for it and
+    // go together after it (`waiting_`). While one is out, each frame end looks
+    // (`look_` lives while a look is asked: an engine that ends drops it).
+    std::unique_ptr<BackgroundWriter> writer_;
+    bool onWorker_ = false, waiting_ = false;
+    std::weak_ptr<void> look_;
 };
 
 }  // namespace engine

@@ -42,18 +42,42 @@ void FileSystem::SetCurrent(std::shared_ptr<FileSystem> fs) {
     CurrentPtr() = fs ? std::move(fs) : std::make_shared<DiskFileSystem>();
 }
 
+namespace {
+// The path a WriteAllFlushed on this thread is writing, until its WriteAll takes it.
+// Per thread: the save worker and the game thread write through the same disk.
+thread_local const std::string* flushRequest = nullptr;
+}  // namespace
+
+bool FileSystem::TakeFlushRequest(const std::string& path) {
+    if (!flushRequest || *flushRequest != path) return false;
+    flushRequest = nullptr;
+    return true;
+}
+
+bool FileSystem::WriteAllFlushed(const std::string& path, const std::string& data) {
+    flushRequest = &path;
+    const bool written = WriteAll(path, data);
+    // Still there: no WriteAll along the way synced it (a memory file system, or a
+    // subclass writing its own way), so it is flushed the ordinary way.
+    const bool flushed = flushRequest == nullptr;
+    flushRequest = nullptr;
+    return written && (flushed || Flush(path));
+}
+
 bool FileSystem::WriteAtomic(const std::string& path, const std::string& data, bool flush) {
     const std::string tmp = path + ".tmp";
-    if (!WriteAll(tmp, data)) {
-        Remove(tmp);
-        return false;
-    }
-    if (flush && !Flush(tmp)) {
+    if (!(flush ? WriteAllFlushed(tmp, data) : WriteAll(tmp, data))) {
         Remove(tmp);
         return false;
     }
     if (!Rename(tmp, path)) return false;  // the old file is still whole
     return true;
+}
+
+bool FileSystem::Append(const std::string& path, const std::string& data) {
+    std::string text;
+    if (Exists(path) && !ReadAll(path, text)) return false;
+    return WriteAll(path, text + data);
 }
 
 std::string FileSystem::MoveAside(const std::string& path) {
@@ -137,9 +161,11 @@ int64_t DiskFileSystem::FileSize(const std::string& path) const {
     auto s = stdfs::file_size(path, ec);
     return ec ? -1 : static_cast<int64_t>(s);
 }
-bool DiskFileSystem::WriteAll(const std::string& path, const std::string& data) {
-    // One descriptor and as few calls as the kernel takes: saves are written often.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+namespace {
+// Opens `path` with `flags`, writes all of `data` in as few calls as the kernel
+// takes (saves are written often), syncs it with `flush`, and closes it.
+bool WriteFile(const std::string& path, int flags, const std::string& data, bool flush) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
     if (fd < 0) return false;
     std::size_t done = 0;
     while (done < data.size()) {
@@ -151,7 +177,21 @@ bool DiskFileSystem::WriteAll(const std::string& path, const std::string& data) 
         }
         done += static_cast<std::size_t>(n);
     }
+    if (flush && ::fsync(fd) != 0) {
+        ::close(fd);
+        return false;
+    }
     return ::close(fd) == 0;
+}
+}  // namespace
+
+bool DiskFileSystem::WriteAll(const std::string& path, const std::string& data) {
+    return WriteFile(path, O_TRUNC, data, TakeFlushRequest(path));
+}
+bool DiskFileSystem::Append(const std::string& path, const std::string& data) {
+    // The kernel puts each write at the file's end, over nothing already there,
+    // so a failed one leaves the earlier lines whole.
+    return WriteFile(path, O_APPEND, data, false);
 }
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     std::error_code ec;

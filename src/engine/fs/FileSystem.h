@@ -26,6 +26,10 @@ public:
     virtual int64_t FileSize(const std::string& path) const = 0;
     // Plain write: replaces the file's content in place.
     virtual bool WriteAll(const std::string& path, const std::string& data) = 0;
+    // Adds `data` at the end of the file, making it when missing. Here: the file
+    // read and written whole; the disk appends without reading it (and without
+    // its WriteAll).
+    virtual bool Append(const std::string& path, const std::string& data);
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     virtual bool Remove(const std::string& path) = 0;
     virtual bool RemoveDirectory(const std::string& path) = 0;  // recursive
@@ -35,6 +39,12 @@ public:
     virtual std::vector<std::string> List(const std::string& dir) const = 0;
     // Makes a written file durable (fsync); memory file systems count the calls.
     virtual bool Flush(const std::string& path) = 0;
+
+    // WriteAll, then Flush. The disk syncs through the descriptor that wrote the
+    // bytes instead of opening the file again, still inside the WriteAll a
+    // subclass may have wrapped (its permissions, its notes), so every write
+    // still passes through its WriteAll.
+    bool WriteAllFlushed(const std::string& path, const std::string& data);
 
     // Writes to "<path>.tmp", optionally flushes it, then renames it over the
     // old file, so a failure at any point leaves the old file whole.
@@ -56,6 +66,12 @@ public:
     static std::shared_ptr<FileSystem> CurrentShared();
     static void SetCurrent(std::shared_ptr<FileSystem> fs);
 
+protected:
+    // For a WriteAll that can sync before it closes the file: true when the
+    // write of `path` in progress on this thread was asked for by WriteAllFlushed.
+    // The request is taken, so the flush is not made a second time.
+    static bool TakeFlushRequest(const std::string& path);
+
 private:
     uint64_t id_;
 };
@@ -67,6 +83,7 @@ public:
     bool ReadAll(const std::string& path, std::string& out) const override;
     int64_t FileSize(const std::string& path) const override;
     bool WriteAll(const std::string& path, const std::string& data) override;
+    bool Append(const std::string& path, const std::string& data) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Remove(const std::string& path) override;
     bool RemoveDirectory(const std::string& path) override;
