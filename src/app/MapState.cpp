@@ -9,7 +9,7 @@
 #include "app/Game.h"
 #include "app/GroundCamera.h"
 #include "app/GameStateID.h"
-#include "app/MapStateParam.h"
+#include "screens/map/MapStateParam.h"
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"

@@ -4,7 +4,7 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
-#include "app/MapStateParam.h"
+#include "screens/map/MapStateParam.h"
 #include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
