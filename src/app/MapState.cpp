@@ -22,7 +22,7 @@
 #include "scene/LogicSceneMgr.h"
 #include "scene/input/MapOperationMgr.h"
 #include "screens/map/CityDetailFrame.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "assets/ResMgr.h"
 #include "engine/ui/Prefab.h"
 

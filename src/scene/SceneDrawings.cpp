@@ -12,7 +12,7 @@
 #include "scene/passengerProcessorObj.h"
 #include "gui/widgets/ProgressWrapper.h"
 #include "screens/map/DoRiVazuMgr.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "scene/camera/TweenOrthoSize.h"
 
 #include "engine/core/GameObject.h"

@@ -36,7 +36,7 @@
 #include "engine/core/GameObject.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/main/ShopFrame.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {

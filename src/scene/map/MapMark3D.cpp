@@ -1,5 +1,5 @@
-#include "screens/map/MapMark3D.h"
-#include "screens/map/MapMarkSteps.h"
+#include "scene/map/MapMark3D.h"
+#include "scene/map/MapMarkSteps.h"
 
 #include "app/App.h"
 #include "app/Game.h"
