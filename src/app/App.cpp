@@ -5,6 +5,7 @@
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "app/GameStateMgr.h"
+#include "app/AppListeners.h"
 #include "app/StatesOnlineListener.h"
 #include "assets/BundleChecksumMgr.h"
 #include "assets/LevelMgr.h"
@@ -21,6 +22,7 @@
 #include "model/RulesHooks.h"
 #include "online/AdMediationMgr.h"
 #include "online/AdsMgr.h"
+#include "online/OnlineGuiServices.h"
 #include "online/OnlineListener.h"
 #include "online/OnlineStateListener.h"
 #include "online/TenjinUtil.h"
@@ -83,11 +85,14 @@ void App::Create() {
     InstallGameRulesHooks();
     RulesHooks::SetApplication(MakeGameAppHooks());
     GuideCamera::SetStateCameraLookup(StateCamera);
-    // Gui, online and the scene tell the screens and the states through these.
+    // Assets, gui, online and the scene tell the screens, the states and online through these.
     OnlineListener::Install(MakeScreensOnlineListener());
     OnlineStateListener::Install(MakeStatesOnlineListener());
     SceneListener::Install(MakeScreensSceneListener());
     GuiListener::Install(MakeScreensGuiListener());
+    GameStates::Install(MakeAppGameStates());
+    AssetsListener::Install(MakeAppAssetsListener());
+    GuiOnlineServices::Install(MakeOnlineGuiServices());
     // The frame builder and the template register walk the screens' table.
     InstallScreenRows(ScreenTable);
 }
@@ -105,6 +110,9 @@ void App::Destroy() {
     OnlineStateListener::Install(nullptr);
     SceneListener::Install(nullptr);
     GuiListener::Install(nullptr);
+    GameStates::Install(nullptr);
+    AssetsListener::Install(nullptr);
+    GuiOnlineServices::Install(nullptr);
 }
 
 void App::Start() {

@@ -5,7 +5,7 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "app/UIDebugger.h"
 #include "assets/StringResMgr.h"
 #include "design/GameDesignHolder.h"

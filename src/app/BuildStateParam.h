@@ -1,4 +1,4 @@
 #pragma once
-#include "app/GameStateParam.h"
+#include "gui/GameStateParam.h"
 
 class BuildStateParam : public GameStateParam {};

@@ -4,7 +4,7 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "app/LoginStateParam.h"
 #include "app/UIDebugger.h"
 #include "gui/GUIFrameFact.h"

@@ -11,8 +11,6 @@
 #include "gui/GUIFrameMgr.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/DataSysMgr.h"
-#include "model/PBViewUser.h"
-#include "model/UserLookup.h"
 #include "online/IAPMgr.h"
 #include "online/ThirdPartyLoginMgr.h"
 #include "scene/LogicSceneMgr.h"
@@ -96,11 +94,4 @@ void Game::ShutDown() {
     if (guiFrameMgr) guiFrameMgr->Shutdown();
     if (dataControl) dataControl->Shutdown();
     if (eventMgr) eventMgr->Shutdown();
-}
-
-bool Game::SkipAdv() const {
-    if (!bIAPEnabled) return false;
-    // Only screens ask, with a player record loaded; without one there is nothing bought.
-    auto user = UserLookup::Current();
-    return user && user->viewUser && user->viewUser->bSkipAdv;
 }

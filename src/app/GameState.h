@@ -1,6 +1,6 @@
 #pragma once
 // Base of the game states. Enter is awaitable; the others do nothing by default.
-#include "app/GameStateParam.h"
+#include "gui/GameStateParam.h"
 
 #include "engine/core/Task.h"
 

@@ -2,7 +2,7 @@
 // The game-state machine: registered states by id, one active state and a
 // waiting stack of (state id, parameter) pairs entered after a scene load.
 #include "app/GameState.h"
-#include "app/GameStateParam.h"
+#include "gui/GameStateParam.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/GameState.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "assets/LevelListener.h"
 
 #include <string>

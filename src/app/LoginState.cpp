@@ -8,7 +8,7 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "app/Logger.h"
 #include "app/Main.h"
 #include "app/SysUtil.h"

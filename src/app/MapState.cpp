@@ -9,7 +9,7 @@
 #include "app/Game.h"
 #include "app/GroundCamera.h"
 #include "app/GameStateID.h"
-#include "app/MapStateParam.h"
+#include "screens/map/MapStateParam.h"
 #include "design/CityConfig.h"
 #include "design/GameDesignHolder.h"
 #include "design/RouteConfig.h"
@@ -22,7 +22,7 @@
 #include "scene/LogicSceneMgr.h"
 #include "scene/input/MapOperationMgr.h"
 #include "screens/map/CityDetailFrame.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "assets/ResMgr.h"
 #include "engine/ui/Prefab.h"
 

@@ -5,9 +5,10 @@
 #include "app/Game.h"
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "app/LoginState.h"
 #include "app/LoginStateParam.h"
+#include "scene/LevelInfo.h"
 
 namespace {
 GameStateMgr* States() {
@@ -77,6 +78,9 @@ public:
     void ReleaseActiveState() override {
         GameStateMgr* st = States();
         if (st && st->ActiveState()) st->ActiveState()->Release();
+    }
+    void ClearAirportScene() override {
+        if (LevelInfo::instance) LevelInfo::instance->Clear();
     }
     void SwitchToLogin() override {
         GameStateMgr* st = States();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/GameStateParam.h"
+#include "gui/GameStateParam.h"
 
 #include <array>
 #include <memory>

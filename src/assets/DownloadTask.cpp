@@ -1,10 +1,7 @@
 #include "assets/DownloadTask.h"
 
 #include "assets/ResMgr.h"
-#include "app/App.h"
-#include "app/Game.h"
-#include "gui/GUIFrameID.h"
-#include "gui/GUIFrameMgr.h"
+#include "assets/AssetsListener.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -106,7 +103,4 @@ void DownloadTask::Release() {
     url.clear();
 }
 
-void DownloadTask::OnRetry(bool) {
-    if (App::Instance() && App::Game() && App::Game()->GUIFrameMgr())
-        App::Game()->GUIFrameMgr()->DeActive(GUIFrameID::IdFangChenMiFrame);
-}
+void DownloadTask::OnRetry(bool) { AssetsListener::Get().DownloadRetried(); }

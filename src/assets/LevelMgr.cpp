@@ -1,8 +1,6 @@
 #include "assets/LevelMgr.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "scene/LogicSceneMgr.h"
+#include "assets/AssetsListener.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -86,7 +84,7 @@ void LevelMgr::ReplaceScene() {
 
 void LevelMgr::ClearOldSceneResources() {
     const double began = engine::Time::RealtimeAsDouble();
-    if (Game* game = App::Game(); game && game->LogicSceneMgr()) game->LogicSceneMgr()->Clear();
+    AssetsListener::Get().OldSceneClearing();
     // Loaded assets stay in the loader's run cache; nothing else holds unreferenced ones.
     engine::Log::Info("Elapsed scene cleaning time: {}", engine::Time::RealtimeAsDouble() - began);
 }

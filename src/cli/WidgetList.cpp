@@ -4,7 +4,7 @@
 #include "scene/SaleMachine.h"
 #include "scene/SceneDrawings.h"
 #include "scene/passengerProcessorObj.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "screens/map/citySpotClicker.h"
 
 #include "engine/core/Engine.h"

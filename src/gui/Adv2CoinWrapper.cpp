@@ -4,8 +4,7 @@
 #include "gui/UIUtil.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
-#include "online/AdMediationMgr.h"
-#include "online/AdsMgr.h"
+#include "gui/GuiOnlineServices.h"
 #include "gui/widgets/priceInfo.h"
 
 #include "engine/core/GameObject.h"
@@ -84,7 +83,7 @@ bool Adv2CoinWrapper::AdvertCanBePlayed() {
     auto user = UserLookup::Current();
     if (user && user->viewUser && (user->viewUser->bSkipAdv || user->viewUser->skipAdTicket > 0)) return true;
     // Without an advert manager the run plays no adverts: the glue is not started for a dialog.
-    return AdsMgr::instance && AdMediationMgr::Instance()->isRewardedVideoAvailable();
+    return GuiOnlineServices::Get().RewardedVideoAvailable();
 }
 
 void Adv2CoinWrapper::CheckAdvertReady() {
@@ -100,7 +99,7 @@ void Adv2CoinWrapper::Press(Callback& cb) {
     if (bClosing) return;
     const std::string placement = Placement();
     if (&cb == &proccessConfirm && !placement.empty() && !bAdLoaed &&
-        !(AdsMgr::instance && AdsMgr::instance->IsAdLoaded(placement))) {
+        !GuiOnlineServices::Get().AdvertLoaded(placement)) {
         UIUtil::ShowToast(StringResMgr::Current().GetMutiText("sys_hint_advNotLoaded"));
         return;
     }

@@ -7,7 +7,7 @@
 #include "model/PBKitchenLine.h"
 #include "model/PBViewCompany.h"
 #include "model/UserLookup.h"
-#include "online/AdsMgr.h"
+#include "gui/GuiOnlineServices.h"
 #include "gui/FoodItem.h"
 #include "gui/FoodViewUtil.h"
 
@@ -53,7 +53,7 @@ void HarvestFoodProdctionWrapper::Initialized(const std::string& message, const 
     Fill(caption, message, "", strConfirm, strDouble, strByMana, std::move(onConfirm), proccessDouble,
          processDoubleByMana);
     LocalizeLabels(lb_localizations);
-    if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd(kPlacement);
+    GuiOnlineServices::Get().LoadRewardAdvert(kPlacement);
     ListFoods();
 }
 
@@ -74,9 +74,9 @@ void HarvestFoodProdctionWrapper::ListFoods() {
 // The doubled harvest needs its advert: without one the dialog stays open.
 void HarvestFoodProdctionWrapper::OnDouble() {
     if (bClosing) return;
-    AdsMgr* ads = AdsMgr::instance;
-    if (ads && !ads->IsAdLoaded(kPlacement)) ads->TryLoadRewardAd(kPlacement);
-    if (!ads || !ads->IsAdLoaded(kPlacement)) {
+    GuiOnlineServices& ads = GuiOnlineServices::Get();
+    if (!ads.AdvertLoaded(kPlacement)) ads.LoadRewardAdvert(kPlacement);
+    if (!ads.AdvertLoaded(kPlacement)) {
         UIUtil::ShowToast(StringResMgr::Current().GetMutiText("sys_hint_advNotLoaded"));
         return;
     }

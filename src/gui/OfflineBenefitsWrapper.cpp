@@ -4,7 +4,7 @@
 #include "assets/StringResMgr.h"
 #include "gui/Adv2CoinWrapper.h"
 #include "gui/UIUtil.h"
-#include "online/AdsMgr.h"
+#include "gui/GuiOnlineServices.h"
 #include "save/SaveLoadMgr.h"
 #include "gui/widgets/priceInfo.h"
 
@@ -21,7 +21,7 @@ C* At(engine::GameObject* root, const char* path) {
     engine::GameObject* go = root->Find(path);
     return go ? go->GetComponent<C>() : nullptr;
 }
-bool AdLoaded() { return AdsMgr::instance && AdsMgr::instance->IsAdLoaded(kPlacement); }
+bool AdLoaded() { return GuiOnlineServices::Get().AdvertLoaded(kPlacement); }
 }  // namespace
 
 OfflineBenefitsWrapper::OfflineBenefitsWrapper() {
@@ -51,7 +51,7 @@ void OfflineBenefitsWrapper::Initialized(const std::string& message, const std::
          nullptr);
     if (price_coin) price_coin->SetTextAside(coin, 0, false);
     if (lb_Double) lb_Double->SetText(strDouble);
-    if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd(kPlacement);
+    GuiOnlineServices::Get().LoadRewardAdvert(kPlacement);
 }
 
 void OfflineBenefitsWrapper::Update() {
@@ -64,7 +64,7 @@ void OfflineBenefitsWrapper::Update() {
 void OfflineBenefitsWrapper::OnDouble() {
     if (bClosing) return;
     if (!AdLoaded() && !bAdLoaed) {
-        if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd(kPlacement);
+        GuiOnlineServices::Get().LoadRewardAdvert(kPlacement);
         if (!AdLoaded()) {
             UIUtil::ShowToast(StringResMgr::Current().GetMutiText("sys_hint_advNotLoaded"));
             return;

@@ -4,7 +4,7 @@
 #include "gui/GuiListener.h"
 
 #include "app/App.h"
-#include "app/BattleState.h"
+#include "gui/GameStates.h"
 #include "app/Game.h"
 #include "assets/ResMgr.h"
 #include "assets/StringResMgr.h"
@@ -56,8 +56,7 @@ std::optional<Overlay> Purchasing() {
 }
 
 void CloseOverlay(Overlay o) {
-    if (o.pausesBattle)
-        if (BattleState* battle = BattleState::Active()) battle->PauseGame(false);
+    if (o.pausesBattle) GameStates::Get().PauseBattle(false);
     if (engine::GameObject* go = o.go.Get()) {
         o.go = nullptr;
         go->SetActive(false);
@@ -72,8 +71,7 @@ engine::Task<void> ShowOverlay(Overlay o, std::string textKey) {
         engine::Log::Info(kBusy);
         co_return;
     }
-    if (o.pausesBattle)
-        if (BattleState* battle = BattleState::Active()) battle->PauseGame(true);
+    if (o.pausesBattle) GameStates::Get().PauseBattle(true);
     o.during = true;
     std::shared_ptr<engine::Prefab> prefab = co_await UIUtil::LoadPrefab(o.path);
     engine::GameObject* root = UIUtil::FindUIRoot();

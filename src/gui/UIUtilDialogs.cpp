@@ -3,7 +3,7 @@
 #include "gui/HarvestFoodProdctionWrapper.h"
 
 #include "app/App.h"
-#include "app/BattleState.h"
+#include "gui/GameStates.h"
 #include "app/Clock.h"
 #include "app/Game.h"
 #include "assets/ResMgr.h"
@@ -186,10 +186,8 @@ std::optional<UserLookup> User() { return UserLookup::Current(); }
 enum class BattlePause { Outright, Try };
 
 void PauseBattle(BattlePause mode) {
-    BattleState* battle = BattleState::Active();
-    if (!battle) return;
-    if (mode == BattlePause::Outright) battle->PauseGame(true);
-    else battle->TryPauseGame();
+    if (mode == BattlePause::Outright) GameStates::Get().PauseBattle(true);
+    else GameStates::Get().TryPauseBattle();
 }
 
 void ShowCommonKind(const char* path, const std::string& message, std::function<void(CommonDialogWrapper&)> fill,
@@ -453,7 +451,7 @@ void UIUtil::ShowNextQueuedCommonDialog() {
 }
 
 void UIUtil::CloseCommonDialog() {
-    if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
+    GameStates::Get().TryResumeBattle();
     if (CommonDialogWrapper* v = cmnDlgWrapper.get().Get()) {
         cmnDlgWrapper = nullptr;
         v->Try2Close();
@@ -462,10 +460,10 @@ void UIUtil::CloseCommonDialog() {
 }
 
 void UIUtil::CloseCountDownDialog() {
-    if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
+    GameStates::Get().TryResumeBattle();
     Close(kCountDown);
 }
 void UIUtil::CloseMaidDialog() {
-    if (BattleState* battle = BattleState::Active()) battle->TryResumeGame();
+    GameStates::Get().TryResumeBattle();
     CloseKind(UIUtil::maidDlgWrapper.find(), false);
 }

@@ -6,7 +6,7 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "assets/ResMgr.h"
 #include "gui/CircleScreenClipFrame.h"
 #include "gui/GUIFrameID.h"
@@ -89,8 +89,7 @@ engine::GameObject* Attach(const std::shared_ptr<engine::Prefab>& prefab, engine
 }
 
 engine::Task<void> RewardFlight(int type, int count, engine::Vector3 from) {
-    Game* g = App::Instance() ? App::Game() : nullptr;
-    const int state = g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
+    const int state = GameStates::Get().ActiveStateId();
     if (state != GameStateID::ST_BUILDING && state != GameStateID::ST_MAP) co_return;
     Flight f;
     if (!FlightOf(type, state, f) || count <= 0) co_return;

@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/Clock.h"
-#include "app/FPSCounter.h"
+#include "gui/GameStates.h"
 #include "app/Game.h"
 #include "app/Logger.h"
 #include "app/SysUtil.h"
@@ -293,8 +293,7 @@ bool UIUtil::IsIOSBangScreen() {
     }
     if (d.safeArea.height < static_cast<float>(d.screenHeight)) {
         saveAreaModifier = static_cast<float>(d.screenHeight) - d.safeArea.height;
-        if (FPSCounter::DebugStrings* debug = FPSCounter::Debug())
-            debug->debugString = fmt::format("{}", saveAreaModifier);
+        GameStates::Get().SetDebugText(fmt::format("{}", saveAreaModifier));
         return true;
     }
     return false;

@@ -13,7 +13,7 @@
 #include "model/PBViewCompany.h"
 #include "model/PBViewUser.h"
 #include "model/UserLookup.h"
-#include "online/AdsMgr.h"
+#include "gui/GuiOnlineServices.h"
 #include "gui/widgets/priceInfo.h"
 #include "gui/ViewParts.h"
 
@@ -100,7 +100,7 @@ void speedUpWrapper::Initialized(int32_t cat, Callback onConfirm, Callback onDou
     SetLabel(lb_byMana4OneBtn, T("speedUpByMana"));
     Refresh();
     bInitialized = true;
-    if (AdsMgr::instance) AdsMgr::instance->TryLoadRewardAd("speedUp");
+    GuiOnlineServices::Get().LoadRewardAdvert("speedUp");
 }
 
 void speedUpWrapper::OnClose() {

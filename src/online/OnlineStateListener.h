@@ -38,5 +38,7 @@ public:
     // screen leads to a fresh login state.
     virtual void ReleaseAirport() {}
     virtual void ReleaseActiveState() {}
+    // The airport scene's objects go, whatever state runs.
+    virtual void ClearAirportScene() {}
     virtual void SwitchToLogin() {}
 };

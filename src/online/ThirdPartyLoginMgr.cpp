@@ -8,7 +8,6 @@
 #include "gui/UIUtil.h"
 #include "model/DataSysFact.h"
 #include "online/TencentAuthMgr.h"
-#include "scene/LevelInfo.h"
 #include "online/HttpSender.h"
 
 #include "engine/core/Device.h"
@@ -129,7 +128,7 @@ void ThirdPartyLoginMgr::TryLogout() {
     if (game && game->DataMgr()) DataSysFact::Clear(*game->DataMgr());
     const bool states = game && game->GameStateMgr();
     if (states) OnlineStateListener::Get().ReleaseActiveState();
-    if (LevelInfo::instance) LevelInfo::instance->Clear();
+    OnlineStateListener::Get().ClearAirportScene();
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Shutdown();
     if (currentChannel != static_cast<int>(LoginChannel::guest)) SetStoredId(currentChannel, "");
     if (!states) return;

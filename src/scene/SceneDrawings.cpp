@@ -11,8 +11,8 @@
 #include "scene/camera/GameCamera.h"
 #include "scene/passengerProcessorObj.h"
 #include "gui/widgets/ProgressWrapper.h"
-#include "screens/map/DoRiVazuMgr.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/SceneListener.h"
+#include "scene/map/MapMark3D.h"
 #include "scene/camera/TweenOrthoSize.h"
 
 #include "engine/core/GameObject.h"
@@ -332,8 +332,8 @@ bool SceneDrawings::Describe(const engine::GameObject* go, SceneDrawing& d) {
 }
 
 engine::Camera* SceneDrawings::ViewCamera() {
-    if (LevelInfo::instance && LevelInfo::instance->bCityMode && DoRiVazuMgr::instance)
-        if (TweenOrthoSize* board = DoRiVazuMgr::instance->cityCam.Get())
+    if (LevelInfo::instance && LevelInfo::instance->bCityMode)
+        if (TweenOrthoSize* board = SceneListener::Get().CityCamera())
             if (auto* cam = board->gameObject()->GetComponent<engine::Camera>(); cam && cam->isActiveAndEnabled())
                 return cam;
     Game* game = App::Instance() ? App::Game() : nullptr;

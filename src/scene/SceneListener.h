@@ -10,6 +10,7 @@
 
 class airPlaneBehavior1;
 class passengerProcessorObj;
+class TweenOrthoSize;
 struct PBPassengerInfo;
 
 class SceneListener : public engine::InstalledListener<SceneListener> {
@@ -24,4 +25,6 @@ public:
     virtual void CityAeroplaneMade(airPlaneBehavior1* aeroplane) {}
     virtual void CityBoardShown() {}
     virtual void AvatarChosen(int32_t characterId) {}
+    // The camera of the world map's city board, null while there is no board.
+    virtual TweenOrthoSize* CityCamera() { return nullptr; }
 };

@@ -59,7 +59,7 @@
 #include "screens/map/dice.h"
 #include "screens/map/DoRiVazuPlayer.h"
 #include "screens/map/DoRiVazuTile.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "screens/map/diceReplay.h"
 #include "screens/map/MapFrameWrapper.h"
 #include "screens/map/MapMarkItem.h"

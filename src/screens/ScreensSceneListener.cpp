@@ -1,5 +1,6 @@
 #include "screens/ScreensSceneListener.h"
 
+#include "scene/camera/TweenOrthoSize.h"
 #include "scene/map/airPlaneBehavior1.h"
 #include "scene/passengerProcessorObj.h"
 #include "screens/main/MainUIFrame.h"
@@ -28,6 +29,9 @@ public:
     }
     void AvatarChosen(int32_t characterId) override {
         if (depthAnim::instance) depthAnim::instance->SetAvatar(characterId);
+    }
+    TweenOrthoSize* CityCamera() override {
+        return DoRiVazuMgr::instance ? DoRiVazuMgr::instance->cityCam.Get() : nullptr;
     }
 };
 }  // namespace

@@ -5,7 +5,7 @@
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/LoadingState.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "app/Main.h"
 #include "design/GameDesignHolder.h"
 #include "gui/GUIFrameID.h"

@@ -5,8 +5,8 @@
 #include "app/GameStateID.h"
 #include "app/GameStateMgr.h"
 #include "app/LoadingState.h"
-#include "app/LoadingStateParam.h"
-#include "app/MapStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
+#include "screens/map/MapStateParam.h"
 #include "app/SwitchingState.h"
 #include "app/SwitchingStateParam.h"
 

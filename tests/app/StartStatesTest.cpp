@@ -9,7 +9,7 @@
 #include "gui/GUIFrameID.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/UIUtil.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "screens/activity/LoadingFrame.h"
 
 #include "engine/core/DataFolder.h"

@@ -20,7 +20,7 @@
 #include "scene/SceneDrawings.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "support/UITestUtil.h"
 
 #include <nlohmann/json.hpp>

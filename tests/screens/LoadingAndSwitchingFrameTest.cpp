@@ -3,7 +3,7 @@
 #include "screens/ActivityFixture.h"
 
 #include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "assets/SoundControl.h"
 #include "gui/GUIFrameFact.h"
 #include "gui/widgets/UIObjectFly.h"

@@ -12,7 +12,7 @@
 #include "model/PBViewCompany.h"
 #include "screens/map/CityDetailFrame.h"
 #include "screens/map/MapFrame.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "screens/map/MapMarkItem.h"
 #include "screens/map/MapFrameWrapper.h"
 

@@ -1,8 +1,6 @@
 #include "gui/guide/GuideCamera.h"
 
-#include "app/App.h"
-#include "app/Game.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -25,8 +23,7 @@ void GuideCamera::SetStateCameraLookup(StateCameraLookup lookup) { Lookup() = st
 engine::Camera* GuideCamera::Find() {
     if (engine::Camera* main = engine::Camera::main()) return main;
     constexpr int kAirport = 5, kWorldMap = 7;
-    Game* g = App::Instance() ? App::Game() : nullptr;
-    const int active = g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
+    const int active = GameStates::Get().ActiveStateId();
     if (active == kAirport || active == kWorldMap)
         if (engine::Camera* cam = StateCamera(active)) return cam;
     if (engine::Camera* cam = StateCamera(kAirport)) return cam;

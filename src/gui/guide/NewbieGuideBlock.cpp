@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/Clock.h"
 #include "app/Game.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "design/GameDesignHolder.h"
 #include "design/GuideDetailConf.h"
 #include "gui/GUIFrameID.h"
@@ -13,7 +13,6 @@
 #include "gui/guide/NBGuideFrame.h"
 #include "gui/guide/NPCDialogFrame.h"
 #include "gui/guide/NewbieGuideMgr.h"
-#include "scene/input/InputManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/BoxCollider.h"
@@ -33,19 +32,14 @@ GUIFrameMgr* Frames() {
     return g ? g->GUIFrameMgr() : nullptr;
 }
 
-int ActiveState() {
-    Game* g = App::Game();
-    return g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
-}
+int ActiveState() { return GameStates::Get().ActiveStateId(); }
 
 // The guide holds a pause of its own, so no other resumer can end it.
 void PauseClock(bool pause) {
     if (App::Instance() && App::TimeClock()) App::TimeClock()->Pause(pause, Clock::kPauseGuide);
 }
 
-void MouseFocus(bool on) {
-    if (App::Instance() && App::InputMgr()) App::InputMgr()->msfocus = on;
-}
+void MouseFocus(bool on) { GameStates::Get().SetMouseFocus(on); }
 
 engine::GameObject* UIRoot() { return engine::GameObject::FindInScene("UI Root"); }
 

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "app/Logger.h"
 #include "assets/StringResMgr.h"
 #include "design/GuideDetailConf.h"
@@ -13,8 +13,7 @@
 #include "model/DataSysUser.h"
 #include "model/ModelAccess.h"
 #include "model/PBViewUser.h"
-#include "online/AnalyticsUtil.h"
-#include "online/AttributionUtil.h"
+#include "gui/GuiOnlineServices.h"
 #include "save/SaveLoadMgr.h"
 #include "design/GameConfig.h"
 
@@ -115,8 +114,7 @@ void NewbieGuideMgr::NextStep() {
         ActivateGuide(0);
         return;
     }
-    Game* g = App::Game();
-    const int state = g && g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
+    const int state = GameStates::Get().ActiveStateId();
     if (!ActiveNewbieGuide || ActiveNewbieGuide->StateId != state) return;
     if (ActiveIndex + 1 >= static_cast<int>(CurrentNewbieGuideList->size())) FinishWholeGuides(CurrentNewbieGuideGid);
     else ActivateGuide(ActiveIndex + 1);
@@ -179,9 +177,10 @@ void NewbieGuideMgr::FinishWholeGuides(int32_t gid) {
         bGuideFromUIHelp = false;
         if (u) bEnable = u->bGuideEnabled;
     }
-    AnalyticsUtil::UserSetOnce("NBG", gid);
-    AnalyticsUtil::Track("guide_complete", "id", gid);
-    if (gid == 52008) AttributionUtil::SendEvent("guid_end", "1");
+    GuiOnlineServices& online = GuiOnlineServices::Get();
+    online.AnalyticsUserSetOnce("NBG", gid);
+    online.AnalyticsTrack("guide_complete", "id", gid);
+    if (gid == 52008) online.AttributionEvent("guid_end", "1");
 
     if (ActiveNewbieGuide) {
         auto old = ActiveNewbieGuide;

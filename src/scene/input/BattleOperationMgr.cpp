@@ -3,7 +3,7 @@
 #include "scene/proto/DraggableObj.h"
 
 #include "app/App.h"
-#include "app/BattleState.h"
+#include "gui/GameStates.h"
 #include "app/Game.h"
 #include "app/Logger.h"
 #include "gui/GUIMsgMgr.h"
@@ -37,7 +37,8 @@ bool CastMain(engine::Vector2 screen, int32_t mask, engine::RaycastHit& hit) {
 }  // namespace
 
 void BattleOperationMgr::CaptureInputAction(InputAction& action) {
-    if (BattleState::IsPlayingPlayBack || SceneInput::OverScreenWidget(PointerPos()) || !InputCamera(action)) return;
+    if (GameStates::Get().PlayingBattlePlayBack() || SceneInput::OverScreenWidget(PointerPos()) || !InputCamera(action))
+        return;
     switch (action.id) {
         case InputActionID::IA_ONEPOINT_CLICK:
             if (ExclusiveClickGuide()) {

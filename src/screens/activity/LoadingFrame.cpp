@@ -1,6 +1,6 @@
 #include "screens/activity/LoadingFrame.h"
 
-#include "app/LoadingStateParam.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "app/SysUtil.h"
 
 LoadingFrame::LoadingFrame(int id) : GUIFrame(id) {

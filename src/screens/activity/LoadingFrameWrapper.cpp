@@ -3,8 +3,8 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/LoadingStateParam.h"
+#include "gui/GameStates.h"
+#include "screens/activity/LoadingStateParam.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
@@ -52,13 +52,12 @@ void LoadingFrameWrapper::Awake() {
         dark();
         return;
     }
-    Game* game = App::Instance() ? App::Game() : nullptr;
-    GameStateMgr* states = game ? game->GameStateMgr() : nullptr;
-    if (states && states->ActiveStateId() == GameStateID::ST_SWITCHING) {
+    GameStates& states = GameStates::Get();
+    if (states.ActiveStateId() == GameStateID::ST_SWITCHING) {
         dark();
         return;
     }
-    const int left = states ? states->OldActiveState() : 0;
+    const int left = states.OldActiveState();
     if (next == GameStateID::ST_BUILDING && (left == GameStateID::ST_BATTLE || left == GameStateID::ST_LOGIN)) {
         dark();
         if (SoundControl* snd = App::Instance() ? App::SndMgr() : nullptr) snd->PlayBkMusic("snd_bgm_1");

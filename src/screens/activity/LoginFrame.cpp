@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/Main.h"
+#include "gui/GameStates.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "gui/UIUtil.h"
@@ -139,7 +139,7 @@ void LoginFrame::HandlelStartGameByFbMsg() {
 
 void LoginFrame::OnConfirmDisagree() {
     CallView("ShowPrivacyGuide");
-    Main::RequestQuit();
+    GameStates::Get().RequestQuit();
 }
 
 void LoginFrame::GetDeviceID() {

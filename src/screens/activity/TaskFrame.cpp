@@ -3,8 +3,8 @@
 #include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/GameStateMgr.h"
-#include "app/MapStateParam.h"
+#include "gui/GameStates.h"
+#include "screens/map/MapStateParam.h"
 #include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
 #include "design/GameConfig.h"
@@ -130,17 +130,17 @@ void TaskFrame::Jump(const MainTaskConfig& info) {
     const int32_t c = info.category;
     if (c < 1) return;
     GUIFrameMgr* frames = Frames();
-    GameStateMgr* states = game ? game->GameStateMgr() : nullptr;
+    GameStates& states = GameStates::Get();
     auto user = CurrentUserDataSys();
     if (c == 1) {
         if (frames) frames->Active(GUIFrameID::AirPortFrame);
     } else if (c == 10) {
-        if (states) states->SwitchTo(7, nullptr);
+        states.SwitchTo(7, nullptr);
     } else if (c >= 11 && c <= 19) {
         if (RouteDetailFrame::Instance && user) RouteDetailFrame::Instance->myRoute = user->GetRoute(info.param);
         if (frames) frames->Active(GUIFrameID::RouteDetailFrame);
     } else if (c >= 20 && c <= 29) {
-        if (states) states->SwitchTo(7, std::make_shared<MapStateParam>(true, info.param));
+        states.SwitchTo(7, std::make_shared<MapStateParam>(true, info.param));
     } else if (c == 30 || c == 31) {
         if (frames) {
             frames->DeActive(GUIFrameID::MainUIFrame);

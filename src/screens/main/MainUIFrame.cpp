@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -36,7 +36,6 @@
 #include "screens/routes/RouteDetailFrame.h"
 #include "screens/main/FrameCommands.h"
 #include "screens/ScreenNotices.h"
-#include "app/BuildState.h"
 #include "app/Clock.h"
 #include "design/GameDesignHolder.h"
 #include "gui/QuickParamMsg.h"
@@ -195,10 +194,7 @@ void MainUIFrame::RefreshPurchaseType() {
     if (g && g->IsIAPEnabled()) CallOpen("RefreshPromotionBtn");
 }
 
-void MainUIFrame::SwithToBattleAfterTime() {
-    Game* g = App::Instance() ? App::Game() : nullptr;
-    if (g && g->GameStateMgr()) g->GameStateMgr()->SwitchTo(GameStateID::ST_BATTLE, nullptr);
-}
+void MainUIFrame::SwithToBattleAfterTime() { GameStates::Get().SwitchTo(GameStateID::ST_BATTLE, nullptr); }
 
 void MainUIFrame::HandleWebSiteMsg() {
     UIUtil::ShowCommonDialog(StringResMgr::Current().GetMutiText("confirm"), [] {});
@@ -333,9 +329,9 @@ void MainUIFrame::OnActivated() {
     CheckNiewbieGuide();
     if (user && !user->IsCommersialInfoInitialized()) HttpSender::GetCommersial();
     if (GuideRunning() || !user || !user->viewUser) return;
-    if (BuildState::bPendingShowOfflineBenefits()) {
+    if (GameStates::Get().OfflineBenefitsPending()) {
         user->ShowOfflineBenefitsDlg();
-        BuildState::bPendingShowOfflineBenefits(false);
+        GameStates::Get().SetOfflineBenefitsPending(false);
     } else if (user->AnySignInRewardAvailable2Get() && game->GUIFrameMgr()) {
         game->GUIFrameMgr()->Active(GUIFrameID::SignInRewardFrame);
     }
@@ -403,11 +399,10 @@ void MainUIFrame::OpenCommersialMsg(int32_t category) {
 void MainUIFrame::ClickWorldMsg() {
     if (!active) return;
     auto user = CurrentUserDataSys();
-    Game* g = App::Game();
-    if (!user || !g || !g->GameStateMgr()) return;
+    if (!user || !App::Game()) return;
     auto first = user->GetRoute(kFirstRoute);
     if (user->Company().Level() == 1 && first && first->ActivatedFlightCount() <= 1) return;
-    g->GameStateMgr()->SwitchTo(GameStateID::ST_MAP, nullptr);
+    GameStates::Get().SwitchTo(GameStateID::ST_MAP, nullptr);
 }
 
 // The staff list for all crew outside select mode, once its function is open.
@@ -444,8 +439,7 @@ void MainUIFrame::Check2ShowGetMoneyByAdv() {
     if (level >= 3 && u.timesLeftForAdv2RecoverFatigue > 0 && user->IsAnyStaffMoodLow())
         CallWapperFunction("ShowPromotionByAdvBtn", engine::Variant(user->CanPlayRewardAd("promotion")));
     RrefreshRaisePriceBtn();
-    Game* g = App::Game();
-    if (g && g->GameStateMgr() && g->GameStateMgr()->OldNoneLoadActiveState() == GameStateID::ST_LOGIN) return;
+    if (GameStates::Get().OldNoneLoadActiveState() == GameStateID::ST_LOGIN) return;
     Check2ShowAirDrop();
     Check2ShowDiscountIAP();
 }

@@ -8,7 +8,7 @@
 #include "assets/StringResMgr.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "app/SysUtil.h"
 #include "design/GameConfig.h"
 #include "design/GameDesignHolder.h"
@@ -155,7 +155,7 @@ void ShopFrame::CloseMsg() {
     Game* g = App::Game();
     if (!g || !g->GUIFrameMgr()) return;
     g->GUIFrameMgr()->DeActive(id);
-    const int st = g->GameStateMgr() ? g->GameStateMgr()->ActiveStateId() : 0;
+    const int st = GameStates::Get().ActiveStateId();
     if (st == GameStateID::ST_BUILDING) g->GUIFrameMgr()->Active(GUIFrameID::MainUIFrame);
     else if (st == GameStateID::ST_MAP) g->GUIFrameMgr()->Active(GUIFrameID::CityDetailFrame);
 }

@@ -4,8 +4,7 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/MapState.h"
+#include "gui/GameStates.h"
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
@@ -36,7 +35,7 @@
 #include "engine/core/GameObject.h"
 #include "online/AnalyticsUtil.h"
 #include "screens/main/ShopFrame.h"
-#include "screens/map/MapMark3D.h"
+#include "scene/map/MapMark3D.h"
 #include "screens/routes/RouteDetailFrame.h"
 
 namespace {
@@ -57,10 +56,6 @@ std::string Text(const char* key) { return StringResMgr::Current().GetMutiText(k
 GUIFrameMgr* Frames() {
     Game* g = App::Game();
     return g ? g->GUIFrameMgr() : nullptr;
-}
-GameStateMgr* States() {
-    Game* g = App::Game();
-    return g ? g->GameStateMgr() : nullptr;
 }
 void PlaySound(const std::string& name) { SoundControl::PlayEffect(name); }
 int32_t Slot() {
@@ -132,7 +127,7 @@ void CityDetailFrame::StartCityGuides() {
     NewbieGuideMgr* guide = Guide();
     auto user = CurrentUserDataSys();
     if (!guide || guide->IsDoingGuide() || !user || user->Company().currentLevel < 4) return;
-    if (!States() || States()->ActiveStateId() != GameStateID::ST_MAP) return;
+    if (GameStates::Get().ActiveStateId() != GameStateID::ST_MAP) return;
     if (!guide->IsGuideDone(kGuideBoard)) {
         guide->ActiveGuides(kGuideBoard);
     } else if (!guide->IsGuideDone(kGuideRemoteDice)) {
@@ -143,9 +138,7 @@ void CityDetailFrame::StartCityGuides() {
 
 void CityDetailFrame::DeActive() {
     GUIFrame::DeActive();
-    if (GameStateMgr* s = States())
-        if (auto* map = dynamic_cast<MapState*>(s->GetState(GameStateID::ST_MAP)))
-            if (MapMark3D* mark = map->GetMapMarkItem(cityDetailId)) mark->RefreshLevel();
+    GameStates::Get().MapMarkerLevelChanged(cityDetailId);
     if (auto user = CurrentUserDataSys()) {
         user->Company().CheckUpgradeLevel();
         if (cashToken >= 0) user->Company().OnCashChange.Remove(cashToken);
@@ -234,7 +227,7 @@ void CityDetailFrame::Handle(const std::string& n, GUIMsg& msg) {
     if (n == "CloseCityDetailMsg") {
         if (board) board->EndAutoMove();
         if (GUIFrameMgr* f = Frames()) f->DeActive(id);
-        if (States() && States()->ActiveStateId() == GameStateID::ST_MAP) {
+        if (GameStates::Get().ActiveStateId() == GameStateID::ST_MAP) {
             if (LevelInfo::instance) LevelInfo::instance->SetCityMode(false);
             if (GUIFrameMgr* f = Frames()) f->Active(GUIFrameID::MapFrame);
         }

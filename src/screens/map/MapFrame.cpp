@@ -4,8 +4,7 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
-#include "app/MapState.h"
+#include "gui/GameStates.h"
 #include "app/SysUtil.h"
 #include "assets/SoundControl.h"
 #include "assets/StringResMgr.h"
@@ -39,10 +38,6 @@ GUIFrameMgr* Frames() {
     return g ? g->GUIFrameMgr() : nullptr;
 }
 void PlaySound(const std::string& name) { SoundControl::PlayEffect(name); }
-GameStateMgr* States() {
-    Game* g = App::Game();
-    return g ? g->GameStateMgr() : nullptr;
-}
 }  // namespace
 
 MapFrame::MapFrame(int id) : GUIFrame(id) {
@@ -97,7 +92,7 @@ void MapFrame::Handle(const std::string& n, GUIMsg& msg) {
     auto* q = dynamic_cast<QuickParamMsg*>(&msg);
     if (n == "CloseMapMsg") {
         auto user = CurrentUserDataSys();
-        if (user && user->GetRoute(kSecondRoute) && States()) States()->SwitchTo(GameStateID::ST_BUILDING, nullptr);
+        if (user && user->GetRoute(kSecondRoute)) GameStates::Get().SwitchTo(GameStateID::ST_BUILDING, nullptr);
     } else if (n == "ClickMarkMsg") {
         if (q) ClickMark(q->_int);
     } else if (n == "TryNewRouteMsg") {
@@ -125,9 +120,7 @@ void MapFrame::Handle(const std::string& n, GUIMsg& msg) {
 }
 
 void MapFrame::ClickMark(int32_t city) {
-    GameStateMgr* states = States();
-    if (states && states->ActiveStateId() == GameStateID::ST_MAP)
-        if (auto* map = dynamic_cast<MapState*>(states->GetState(GameStateID::ST_MAP))) map->OnSelect(city);
+    GameStates::Get().MapCitySelected(city);
     auto user = CurrentUserDataSys();
     if (!user) return;
     auto route = user->GetRouteByCity(city);

@@ -4,8 +4,8 @@
 #include "gui/QuickParamMsg.h"
 #include "gui/guide/NewbieGuideMgr.h"
 #include "model/UserLookup.h"
-#include "screens/map/MapMark3D.h"
-#include "screens/map/MapMarkSteps.h"
+#include "scene/map/MapMark3D.h"
+#include "scene/map/MapMarkSteps.h"
 
 #include "app/App.h"
 #include "app/Game.h"

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "gui/GUIFrameMgr.h"
 #include "gui/QuickParamMsg.h"
 #include "gui/UIUtil.h"
@@ -61,7 +61,7 @@ void LevelPreviewFrame::ShowLevelUp() {
     GUIFrameMgr* mgr = game ? game->GUIFrameMgr() : nullptr;
     if (!mgr) return;
     // In the airport the level screen comes over the lists and settings, which close.
-    if (game->GameStateMgr() && game->GameStateMgr()->ActiveStateId() == GameStateID::ST_BUILDING) {
+    if (GameStates::Get().ActiveStateId() == GameStateID::ST_BUILDING) {
         for (int frame :
              {GUIFrameID::TaskFrame, GUIFrameID::SettingsUIFrame, GUIFrameID::RouteFrame, GUIFrameID::RouteDetailFrame})
             if (mgr->IsActive(frame)) mgr->DeActive(frame);
@@ -97,7 +97,7 @@ void LevelPreviewFrame::DeActive() {
     if (bUpgrading) {
         SaveLoadMgr::SaveBak();
         UIUtil::ShowFireworks(false);
-        if (g && g->GameStateMgr() && g->GameStateMgr()->ActiveStateId() == GameStateID::ST_BUILDING) {
+        if (GameStates::Get().ActiveStateId() == GameStateID::ST_BUILDING) {
             if (FrameOpen(GUIFrameID::MainUIFrame) && MainUIFrame::Instance) MainUIFrame::Instance->CheckNiewbieGuide();
             else if (Frames()) Frames()->Active(GUIFrameID::MainUIFrame);
         }

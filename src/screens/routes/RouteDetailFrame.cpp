@@ -3,7 +3,7 @@
 #include "screens/ScreenNotices.h"
 #include "app/App.h"
 #include "app/Game.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "app/SysUtil.h"
 #include "assets/StringResMgr.h"
 #include "design/CityConfig.h"
@@ -129,9 +129,8 @@ void RouteDetailFrame::DeActive() {
     // Back to the hub of the airport, whose opening checks the guide again;
     // over the route list the list stays the screen beneath.
     GUIFrameMgr* f = Frames();
-    Game* g = App::Game();
-    if (f && !f->IsOpen(GUIFrameID::RouteFrame) && !f->IsOpen(GUIFrameID::CityDetailFrame) && g && g->GameStateMgr() &&
-        g->GameStateMgr()->ActiveStateId() == 5)
+    if (f && !f->IsOpen(GUIFrameID::RouteFrame) && !f->IsOpen(GUIFrameID::CityDetailFrame) &&
+        GameStates::Get().ActiveStateId() == 5)
         f->Active(GUIFrameID::MainUIFrame);
 }
 

@@ -1,4 +1,4 @@
-#include "screens/map/MapMarkSteps.h"
+#include "scene/map/MapMarkSteps.h"
 
 #include "app/App.h"
 #include "assets/ResMgr.h"

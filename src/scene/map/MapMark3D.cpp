@@ -1,10 +1,10 @@
-#include "screens/map/MapMark3D.h"
-#include "screens/map/MapMarkSteps.h"
+#include "scene/map/MapMark3D.h"
+#include "scene/map/MapMarkSteps.h"
 
 #include "app/App.h"
 #include "app/Game.h"
 #include "app/GameStateID.h"
-#include "app/GameStateMgr.h"
+#include "gui/GameStates.h"
 #include "assets/ResMgr.h"
 #include "assets/StringLanguage.h"
 #include "assets/StringResMgr.h"
@@ -159,8 +159,8 @@ void MapMark3D::OnClick() {
 
 void MapMark3D::ClickStep() {
     Game* game = App::Game();
-    GameStateMgr* states = game ? game->GameStateMgr() : nullptr;
-    if (!states || states->DuringEnter || states->ActiveStateId() != GameStateID::ST_MAP) return;
+    GameStates& states = GameStates::Get();
+    if (!game || states.DuringEnter() || states.ActiveStateId() != GameStateID::ST_MAP) return;
     NewbieGuideMgr* guide = game->NewbieGuideMgr();
     if (guide && guide->IsDoingGuide() && guide->CurrentNewbieGuideGid == 52008 && route) {
         if (route->RouteIdx() != 0) return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/GameStateParam.h"
+#include "gui/GameStateParam.h"
 
 // Enter the world map, optionally opening one city (data: a route type or a city id).
 class MapStateParam : public GameStateParam {
