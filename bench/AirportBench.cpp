@@ -110,9 +110,8 @@ struct FlowKeeper : engine::Component {
     int64_t left = 0;
     void Update() override {
         std::vector<MovingChar*> done;
-        for (const auto& h : scene->allPassengers)
-            if (MovingChar* c = h.Get();
-                c && c->bWandering && c->currentNeed == MovingChar::CharacterNeed::cn_Wait4Boarding)
+        for (const auto& entry : scene->Wanderers())
+            if (MovingChar* c = entry.second.Get(); c && c->currentNeed == MovingChar::CharacterNeed::cn_Wait4Boarding)
                 done.push_back(c);
         auto& rnd = engine::Random::Shared();
         for (MovingChar* c : done) {
@@ -271,6 +270,7 @@ void Step(benchmark::State& state, bool saves) {
     state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
     state.counters["facilities"] = static_cast<double>(w.scene->FacilityCount());
     state.counters["walking"] = walking;
+    state.counters["wanderers"] = static_cast<double>(w.scene->Wanderers().size());
     state.counters["queueing"] = queueing;
     state.counters["served"] = served;
     state.counters["paying"] = w.user->Company().currentDayPassengerCount;

@@ -150,9 +150,19 @@ MovingChar* LevelInfo::FindWanderingPassenger4Facility(passengerProcessorObj* fa
     MovingChar* chosen = nullptr;
     float best = 10000.0f;
     const engine::Vector3 at = facility->transform()->position();
-    for (auto& h : allPassengers) {
-        MovingChar* p = h.Get();
-        if (!p || !p->bWandering || p->GetFacilityType4CurrentNeed() != facility->category) continue;
+    const int32_t kind = facility->category;
+    // The wanderers in the order of `allPassengers`: the nearest wins, the first of equals,
+    // and a waiting passenger's pick throws its dice in that order. A need that names
+    // another kind whatever the scene holds is passed over without asking.
+    for (auto it = wanderers_.begin(); it != wanderers_.end();) {
+        MovingChar* p = it->second.Get();
+        if (!p) {
+            it = wanderers_.erase(it);
+            continue;
+        }
+        ++it;
+        const int32_t fixed = MovingChar::FacilityType4Need(p->currentNeed);
+        if (fixed != MovingChar::kDependsOnScene ? fixed != kind : p->GetFacilityType4CurrentNeed() != kind) continue;
         const float d = glm::length(p->transform()->position() - at);
         if (d < best) {
             best = d;
