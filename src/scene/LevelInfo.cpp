@@ -40,6 +40,7 @@ void LevelInfo::UnlistAll() {
             p->listedAs_ = 0;
         }
     wanderers_.clear();
+    wanderHoles_ = 0;
 }
 
 void LevelInfo::ListPassenger(MovingChar* p) {
@@ -52,10 +53,21 @@ void LevelInfo::ListPassenger(MovingChar* p) {
     if (p->IsWandering()) WanderingChanged(*p);
 }
 
-void LevelInfo::WanderingChanged(MovingChar& p) {
+void LevelInfo::WanderingChanged(MovingChar& p, bool going) {
     if (p.listedIn_ != this) return;
-    if (p.IsWandering()) wanderers_.emplace(p.listedAs_, engine::Handle<MovingChar>(&p));
-    else wanderers_.erase(p.listedAs_);
+    auto it = std::lower_bound(wanderers_.begin(), wanderers_.end(), p.listedAs_,
+                               [](const Wanderer& w, uint64_t order) { return w.order < order; });
+    const bool listed = it != wanderers_.end() && it->order == p.listedAs_;
+    if (p.IsWandering() && !going) {
+        if (!listed) wanderers_.insert(it, Wanderer{p.listedAs_, &p});
+        else if (!it->p) {
+            it->p = &p;
+            --wanderHoles_;
+        }
+    } else if (listed && it->p) {
+        it->p = nullptr;
+        ++wanderHoles_;
+    }
 }
 
 void LevelInfo::Record(const char* op, int32_t arg, int32_t arg2) {
@@ -183,7 +195,7 @@ void LevelInfo::OnPassengerHide(MovingChar* p) {
     if (!p) return;
     p->bCamTraceTarget = false;
     if (p->listedIn_ == this) {
-        wanderers_.erase(p->listedAs_);
+        WanderingChanged(*p, true);
         p->listedIn_ = nullptr;
         p->listedAs_ = 0;
     }

@@ -74,10 +74,15 @@ public:
     // Lists it at the end of `allPassengers` (once), the scene's order of its passengers.
     void ListPassenger(MovingChar* p);
     // The listed passengers who wander, by their place in that order: a facility calling
-    // one in looks at these alone, in the order of `allPassengers`.
-    const std::map<uint64_t, engine::Handle<MovingChar>>& Wanderers() const { return wanderers_; }
-    // A listed passenger started or stopped wandering.
-    void WanderingChanged(MovingChar& p);
+    // one in looks at these alone, in the order of `allPassengers`. An entry whose passenger
+    // stopped wandering (or went) is a hole, filled again when it wanders on.
+    struct Wanderer {
+        uint64_t order = 0;
+        MovingChar* p = nullptr;
+    };
+    const std::vector<Wanderer>& Wanderers() const { return wanderers_; }
+    // A listed passenger started or stopped wandering, or is going.
+    void WanderingChanged(MovingChar& p, bool going = false);
     // A passenger left the scene: no longer traced or listed, its object back in the pool.
     void OnPassengerHide(MovingChar* p);
     MovingChar* FindPassengerByInfo(const PBPassengerInfo* info) const;
@@ -280,7 +285,8 @@ private:
 
     std::unordered_map<int32_t, int32_t> walking_;  // counting holder: flight id -> passengers walking
     uint64_t lastListed_ = 0;
-    std::map<uint64_t, engine::Handle<MovingChar>> wanderers_;
+    std::vector<Wanderer> wanderers_;
+    size_t wanderHoles_ = 0;
     // `allPassengers` holds no dead entry while no passenger was destroyed since this count
     // was taken and it has the size the listing left (it is open to tests).
     uint64_t destroyedSeen_ = UINT64_MAX;

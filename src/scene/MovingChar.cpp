@@ -58,7 +58,10 @@ NewbieGuideMgr* Guide() {
 std::atomic<uint64_t> g_destroyed{0};
 }  // namespace
 
-MovingChar::~MovingChar() { g_destroyed.fetch_add(1, std::memory_order_relaxed); }
+MovingChar::~MovingChar() {
+    if (listedIn_) listedIn_->WanderingChanged(*this, true);
+    g_destroyed.fetch_add(1, std::memory_order_relaxed);
+}
 
 uint64_t MovingChar::DestroyedCount() { return g_destroyed.load(std::memory_order_relaxed); }
 
