@@ -110,10 +110,12 @@ struct FlowKeeper : engine::Component {
     int64_t left = 0;
     void Update() override {
         std::vector<MovingChar*> done;
-        for (const auto& h : scene->allPassengers)
-            if (MovingChar* c = h.Get();
-                c && c->bWandering && c->currentNeed == MovingChar::CharacterNeed::cn_Wait4Boarding)
+        const auto& wanderers = scene->Wanderers();
+        for (size_t i = 0, n = wanderers.size(); i < n; ++i) {
+            if (i + 8 < n && wanderers[i + 8].p) __builtin_prefetch(&wanderers[i + 8].p->currentNeed);
+            if (MovingChar* c = wanderers[i].p; c && c->currentNeed == MovingChar::CharacterNeed::cn_Wait4Boarding)
                 done.push_back(c);
+        }
         auto& rnd = engine::Random::Shared();
         for (MovingChar* c : done) {
             c->Hide();
@@ -271,6 +273,9 @@ void Step(benchmark::State& state, bool saves) {
     state.counters["passengers"] = static_cast<double>(w.scene->PassengerCount());
     state.counters["facilities"] = static_cast<double>(w.scene->FacilityCount());
     state.counters["walking"] = walking;
+    int wanderers = 0;
+    for (const auto& entry : w.scene->Wanderers()) wanderers += entry.p != nullptr;
+    state.counters["wanderers"] = wanderers;
     state.counters["queueing"] = queueing;
     state.counters["served"] = served;
     state.counters["paying"] = w.user->Company().currentDayPassengerCount;

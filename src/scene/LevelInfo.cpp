@@ -29,7 +29,45 @@
 #include <cstring>
 
 LevelInfo::~LevelInfo() {
+    UnlistAll();
     if (instance == this) instance = nullptr;
+}
+
+void LevelInfo::UnlistAll() {
+    for (const auto& h : allPassengers)
+        if (MovingChar* p = h.Get(); p && p->listedIn_ == this) {
+            p->listedIn_ = nullptr;
+            p->listedAs_ = 0;
+        }
+    wanderers_.clear();
+    wanderHoles_ = 0;
+}
+
+void LevelInfo::ListPassenger(MovingChar* p) {
+    if (!p || p->listedIn_ == this) return;
+    if (listedSize_ != allPassengers.size()) destroyedSeen_ = UINT64_MAX;  // changed from outside: sweep it
+    allPassengers.emplace_back(p);
+    listedSize_ = allPassengers.size();
+    p->listedIn_ = this;
+    p->listedAs_ = ++lastListed_;
+    if (p->IsWandering()) WanderingChanged(*p);
+}
+
+void LevelInfo::WanderingChanged(MovingChar& p, bool going) {
+    if (p.listedIn_ != this) return;
+    auto it = std::lower_bound(wanderers_.begin(), wanderers_.end(), p.listedAs_,
+                               [](const Wanderer& w, uint64_t order) { return w.order < order; });
+    const bool listed = it != wanderers_.end() && it->order == p.listedAs_;
+    if (p.IsWandering() && !going) {
+        if (!listed) wanderers_.insert(it, Wanderer{p.listedAs_, &p});
+        else if (!it->p) {
+            it->p = &p;
+            --wanderHoles_;
+        }
+    } else if (listed && it->p) {
+        it->p = nullptr;
+        ++wanderHoles_;
+    }
 }
 
 void LevelInfo::Record(const char* op, int32_t arg, int32_t arg2) {
@@ -139,10 +177,8 @@ void LevelInfo::InformPassengerFlightStatusChange(PBFlight& flight) {
 }
 
 void LevelInfo::AddNewCharacter(MovingChar* p) {
-    if (!p) return;
-    const auto same = [p](const engine::Handle<MovingChar>& h) { return h.Get() == p; };
-    if (std::any_of(allPassengers.begin(), allPassengers.end(), same)) return;
-    allPassengers.emplace_back(p);
+    if (!p || p->listedIn_ == this) return;
+    ListPassenger(p);
     Game* game = App::Instance() ? App::Game() : nullptr;
     NewbieGuideMgr* guide = game ? game->NewbieGuideMgr() : nullptr;
     auto user = UserLookup::Current();
@@ -158,9 +194,24 @@ void LevelInfo::AddNewCharacter(MovingChar* p) {
 void LevelInfo::OnPassengerHide(MovingChar* p) {
     if (!p) return;
     p->bCamTraceTarget = false;
-    allPassengers.erase(std::remove_if(allPassengers.begin(), allPassengers.end(),
-                                       [p](const engine::Handle<MovingChar>& h) { return !h || h.Get() == p; }),
-                        allPassengers.end());
+    if (p->listedIn_ == this) {
+        WanderingChanged(*p, true);
+        p->listedIn_ = nullptr;
+        p->listedAs_ = 0;
+    }
+    const uint64_t destroyed = MovingChar::DestroyedCount();
+    if (destroyed == destroyedSeen_ && listedSize_ == allPassengers.size()) {
+        // Every entry is alive: only p's goes, found without reading the others' lives.
+        allPassengers.erase(std::remove_if(allPassengers.begin(), allPassengers.end(),
+                                           [p](const engine::Handle<MovingChar>& h) { return h.Is(p); }),
+                            allPassengers.end());
+    } else {
+        allPassengers.erase(std::remove_if(allPassengers.begin(), allPassengers.end(),
+                                           [p](const engine::Handle<MovingChar>& h) { return !h || h.Get() == p; }),
+                            allPassengers.end());
+        destroyedSeen_ = destroyed;
+    }
+    listedSize_ = allPassengers.size();
     engine::ObjectPool* pl = pool.Get();
     if (!pl || !pl->Despawn(p->gameObject())) p->gameObject()->SetActive(false);
 }
@@ -208,7 +259,9 @@ void LevelInfo::Clear() {
     allPassengerSpawners.clear();
     passengerSpawnerDic.clear();
     allFacilities.clear();
+    UnlistAll();
     allPassengers.clear();
+    listedSize_ = 0;
     allCars.clear();
     airPlanes.clear();
     parkedPlanes.clear();

@@ -71,6 +71,18 @@ public:
     std::map<int32_t, std::vector<engine::Handle<PassengerSpawner>>> passengerSpawnerDic;
     // Registers a passenger that entered the scene (once).
     void AddNewCharacter(MovingChar* p);
+    // Lists it at the end of `allPassengers` (once), the scene's order of its passengers.
+    void ListPassenger(MovingChar* p);
+    // The listed passengers who wander, by their place in that order: a facility calling
+    // one in looks at these alone, in the order of `allPassengers`. An entry whose passenger
+    // stopped wandering (or went) is a hole, filled again when it wanders on.
+    struct Wanderer {
+        uint64_t order = 0;
+        MovingChar* p = nullptr;
+    };
+    const std::vector<Wanderer>& Wanderers() const { return wanderers_; }
+    // A listed passenger started or stopped wandering, or is going.
+    void WanderingChanged(MovingChar& p, bool going = false);
     // A passenger left the scene: no longer traced or listed, its object back in the pool.
     void OnPassengerHide(MovingChar* p);
     MovingChar* FindPassengerByInfo(const PBPassengerInfo* info) const;
@@ -268,5 +280,15 @@ private:
     // The stand-in of a holder without a scene.
     bool Counting() const { return !host; }
 
+    // The listed passengers no longer name this scene.
+    void UnlistAll();
+
     std::unordered_map<int32_t, int32_t> walking_;  // counting holder: flight id -> passengers walking
+    uint64_t lastListed_ = 0;
+    std::vector<Wanderer> wanderers_;
+    size_t wanderHoles_ = 0;
+    // `allPassengers` holds no dead entry while no passenger was destroyed since this count
+    // was taken and it has the size the listing left (it is open to tests).
+    uint64_t destroyedSeen_ = UINT64_MAX;
+    size_t listedSize_ = 0;
 };

@@ -150,9 +150,22 @@ MovingChar* LevelInfo::FindWanderingPassenger4Facility(passengerProcessorObj* fa
     MovingChar* chosen = nullptr;
     float best = 10000.0f;
     const engine::Vector3 at = facility->transform()->position();
-    for (auto& h : allPassengers) {
-        MovingChar* p = h.Get();
-        if (!p || !p->bWandering || p->GetFacilityType4CurrentNeed() != facility->category) continue;
+    const int32_t kind = facility->category;
+    // The wanderers in the order of `allPassengers`: the nearest wins, the first of equals,
+    // and a waiting passenger's pick throws its dice in that order. A need that names
+    // another kind whatever the scene holds is passed over without asking.
+    if (wanderHoles_ > 64 && wanderHoles_ * 2 > wanderers_.size()) {
+        wanderers_.erase(std::remove_if(wanderers_.begin(), wanderers_.end(), [](const Wanderer& w) { return !w.p; }),
+                         wanderers_.end());
+        wanderHoles_ = 0;
+    }
+    for (size_t i = 0, n = wanderers_.size(); i < n; ++i) {
+        // Thousands wander in a busy airport, far apart in memory: ask for the next ones ahead.
+        if (i + 8 < n && wanderers_[i + 8].p) __builtin_prefetch(&wanderers_[i + 8].p->currentNeed);
+        MovingChar* p = wanderers_[i].p;
+        if (!p) continue;
+        const int32_t fixed = MovingChar::FacilityType4Need(p->currentNeed);
+        if (fixed != MovingChar::kDependsOnScene ? fixed != kind : p->GetFacilityType4CurrentNeed() != kind) continue;
         const float d = glm::length(p->transform()->position() - at);
         if (d < best) {
             best = d;

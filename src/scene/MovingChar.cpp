@@ -39,6 +39,7 @@
 #include "engine/tween/ValueTween.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/geometric.hpp>
 
 namespace {
@@ -53,7 +54,22 @@ NewbieGuideMgr* Guide() {
     Game* g = App::Instance() ? App::Game() : nullptr;
     return g ? g->NewbieGuideMgr() : nullptr;
 }
+
+std::atomic<uint64_t> g_destroyed{0};
 }  // namespace
+
+MovingChar::~MovingChar() {
+    if (listedIn_) listedIn_->WanderingChanged(*this, true);
+    g_destroyed.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t MovingChar::DestroyedCount() { return g_destroyed.load(std::memory_order_relaxed); }
+
+void MovingChar::SetWandering(bool wandering) {
+    if (wandering_ == wandering) return;
+    wandering_ = wandering;
+    if (listedIn_) listedIn_->WanderingChanged(*this);
+}
 
 void MovingChar::ReadProps(const engine::PropertyBag& p) { caseTrans = SceneProps::Transform(p, "caseTrans"); }
 
@@ -102,7 +118,11 @@ void MovingChar::Update() {
 }
 
 void MovingChar::FixedUpdate() {
-    if (!bubbles || !bubbles->bAnyBubbleVisible || bubbles->currentBubble.Get() != this) return;
+    // Only the passenger showing the bubble has a fixed step; the others rest until they show one.
+    if (!bubbles || !bubbles->bAnyBubbleVisible || bubbles->currentBubble.Get() != this) {
+        SetFixedUpdating(false);
+        return;
+    }
     bubbles->timeSinceLastBubble += engine::Time::fixedDeltaTime;
     if (bubbles->timeSinceLastBubble > minTimeBetweenBubbles) HideDialogBubble();
 }
@@ -133,18 +153,26 @@ bool MovingChar::DecideNeed() {
     return true;
 }
 
-int32_t MovingChar::GetFacilityType4CurrentNeed() {
-    LevelInfo* scene = LevelInfo::instance;
-    auto available = [&](int32_t kind) { return scene && scene->IsProcessorObjAvailable(kind, this); };
-    switch (currentNeed) {
+int32_t MovingChar::FacilityType4Need(uint16_t need) {
+    switch (need) {
         case 0:
         case 1: return FT::entranceGate;
         case 2: return FT::checkInDesk;
         case 10: return FT::securityDesk;
-        case 15: return available(FT::shop) ? FT::shop : FT::none;
         case 20: return FT::boardingDesk;
         case 21: return FT::boardingPoint;
         case 30: return FT::exit;
+        case 12:
+        case 15: return kDependsOnScene;
+        default: return FT::none;
+    }
+}
+
+int32_t MovingChar::GetFacilityType4CurrentNeed() {
+    LevelInfo* scene = LevelInfo::instance;
+    auto available = [&](int32_t kind) { return scene && scene->IsProcessorObjAvailable(kind, this); };
+    switch (currentNeed) {
+        case 15: return available(FT::shop) ? FT::shop : FT::none;
         case 12: {
             if (available(FT::conveyer) && !bAlreadyConvey && !needsDone.empty() &&
                 needsDone.back() == CharacterNeed::cn_SecurityCheck && SysUtil::Dice(50))
@@ -158,7 +186,7 @@ int32_t MovingChar::GetFacilityType4CurrentNeed() {
             if (b) return FT::bench;
             return bAlreadyShopped ? FT::boardingDeskPoint : FT::shop;
         }
-        default: return FT::none;
+        default: return FacilityType4Need(currentNeed);
     }
 }
 
@@ -239,7 +267,7 @@ void MovingChar::PrepareForWander() {
     target.x = std::min(target.x, 11.5f);
     target.z = std::clamp(target.z, -46.0f, 46.0f);
     currentDestObj = nullptr;
-    bWandering = true;
+    SetWandering(true);
     pathfinding_motar->defaultSpeed = defaultSpeed;
     pathfinding_motar->SetDest(target);
     PlayMoveAnim();
@@ -249,7 +277,7 @@ void MovingChar::OnJustArrived() {
     passengerProcessorObj* dest = currentDestObj.Get();
     if (!dest) {
         PlayIdleAnim();
-        bWandering = false;
+        SetWandering(false);
         FindDestByNeed(false);
         return;
     }
@@ -357,6 +385,7 @@ void MovingChar::ShowDialog(const std::string& text) {
     bubbles->currentBubble = this;
     bubbles->bAnyBubbleVisible = true;
     bubbles->timeSinceLastBubble = 0.0f;
+    SetFixedUpdating(true);  // its fixed step runs the bubble's clock
     ShowBubble(text);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CharAnimMgr;
+class LevelInfo;
 class dialogBubble;
 namespace engine {
 class Prefab;
@@ -28,6 +29,11 @@ struct PBPassengerInfo;
 
 class MovingChar : public engine::Component {
 public:
+    ~MovingChar() override;
+    // Passengers destroyed in this process so far: a list of them holds no dead entry
+    // while this has not moved.
+    static uint64_t DestroyedCount();
+
     struct CharStatus {
         static constexpr int32_t idle = 0;
         static constexpr int32_t moving = 1;
@@ -63,7 +69,6 @@ public:
     int32_t currentDestObjQueueIdx = 0;
     bool bMovingByTween = false;
     engine::Vector3 wanderDestPos{0.0f};
-    bool bWandering = false;
     bool bCamTraceTarget = false;
     float peopleInServiceStatusTime = 0.0f;
     bool bAlreadyShopped = false;
@@ -118,6 +123,10 @@ public:
     void Reset();
     bool DecideNeed();
     int32_t GetFacilityType4CurrentNeed();
+    // The facility kind a need asks for whatever the scene holds, or kDependsOnScene when the
+    // answer depends on the facilities built (and on dice, for a passenger waiting for boarding).
+    static constexpr int32_t kDependsOnScene = -1;
+    static int32_t FacilityType4Need(uint16_t need);
     void FindDestByNeed(bool bNeedChanged);
     void DecideGoalAndMove() { FindDestByNeed(DecideNeed()); }
     bool Ready2AcceptInformOfFlightStatusChange() const { return currentNeed == 12 || currentNeed == 20; }
@@ -130,8 +139,11 @@ public:
     bool SetMoveTarget(engine::GameObject* target);
     bool SetMoveTarget(const engine::Vector3& target);
     void PrepareForWander();
-    void StopWander() { bWandering = false; }
-    bool IsWandering() const { return bWandering; }
+    // Wandering while it waits for a place: the scene keeps its wanderers at hand for the
+    // facilities that call one in.
+    void SetWandering(bool wandering);
+    void StopWander() { SetWandering(false); }
+    bool IsWandering() const { return wandering_; }
     virtual void OnJustArrived();
     virtual void OnMoveByTweenCompleted();
     void StartService(float duration, passengerProcessorObj* obj);
@@ -194,6 +206,11 @@ public:
     std::shared_ptr<PBPassengerInfo> shownTicket;
 
 private:
+    friend class LevelInfo;
+    bool wandering_ = false;
+    // The scene listing it and its place in that scene's order of listing (0: not listed).
+    LevelInfo* listedIn_ = nullptr;
+    uint64_t listedAs_ = 0;
     // Frees whatever place the passenger holds at its destination.
     void ReleaseDestination();
     bool caseRiding_ = false;

@@ -10,7 +10,7 @@
 
 void PathFindingMotor::SetDest(const engine::Vector3& pos) {
     speed = defaultSpeed * speedModifier * static_cast<float>(SceneClock::TimeScale());
-    canMove = true;
+    SetCanMove(true);
     SetDestination(pos);
     Teleport(transform()->position(), true);
     updateRotation = true;
@@ -20,7 +20,7 @@ void PathFindingMotor::SetDest(const engine::Vector3& pos) {
 void PathFindingMotor::OnTargetReached() {
     if (!bSetNewTarget) return;
     updateRotation = false;
-    canMove = false;
+    SetCanMove(false);
     bJustArrived = true;
     bSetNewTarget = false;
 }
@@ -43,7 +43,9 @@ void PathFindingMotor::Update() {
     }
     // A straight move that ends now is reported by the next update.
     StepStraight(engine::Time::unscaledDeltaTime);
-    if (canMove && charMgr) charMgr->RefreshInfoPosition();
+    if (canMove() && charMgr) charMgr->RefreshInfoPosition();
+    // Standing still with nothing to report: nothing to do until a walk or a straight move starts.
+    Rest(!canMove() && straight_.empty() && !bJustArrived && !bJustArrived4Tween);
 }
 
 void PathFindingMotor::MoveTo(const engine::Vector3& destPos, float duration) {
@@ -57,6 +59,7 @@ void PathFindingMotor::MoveTo(const std::vector<engine::Vector3>& pathnodes, flo
         charMgr->PlayMoveAnim();
     }
     updateRotation = false;
+    Rest(false);
     straight_ = pathnodes;
     straightLeft_ = duration > 0.0f ? duration : 0.0f;
     turnAlong_ = true;
@@ -110,10 +113,13 @@ void PathFindingMotor::StepStraight(float dt) {
     }
 }
 
-void PathFindingMotor::OnMoveToCompleted() { bJustArrived4Tween = true; }
+void PathFindingMotor::OnMoveToCompleted() {
+    bJustArrived4Tween = true;
+    Rest(false);
+}
 
 void PathFindingMotor::Stop() {
-    canMove = false;
+    SetCanMove(false);
     Teleport(transform()->position(), true);
     straight_.clear();
     straightLeft_ = 0.0f;

@@ -135,7 +135,7 @@ void ToiletObj::ArriveQueuePoint(int32_t, MovingChar* people) {
     people->ChangeForward(c->bCarbin ? -f : f);
     people->PlayMoveAnim();
     people->MovingByTween(true);
-    if (people->pathfinding_motar) people->pathfinding_motar->canMove = false;
+    if (people->pathfinding_motar) people->pathfinding_motar->SetCanMove(false);
     people->lastPosBeforeUseToilet = people->transform()->position();
     SwingDoor(*c, true);
     people->pendingTweenEnd = MovingChar::TweenEnd::toiletSit;
@@ -193,7 +193,7 @@ void ToiletObj::OnToiletGo2EntranceCompleted(MovingChar* people) {
     people->OnServiceDone(category, container);
     people->MovingByTween(false);
     if (auto* m = people->pathfinding_motar) {
-        m->canMove = true;
+        m->SetCanMove(true);
         m->Teleport(people->transform()->position(), true);
     }
     people->OnCurrentGoalFinished(true);

@@ -146,10 +146,16 @@ TEST_F(NavAgentTest, ReportsOneArrivalPerDestination) {
     EXPECT_EQ(reports, 2);
     EXPECT_EQ(agent->arrivals(), 2);
 
-    agent->canMove = false;
+    agent->SetCanMove(false);
     agent->SetDestination(At(0.5f, 0.5f));
     Frames(60);
     EXPECT_EQ(reports, 2) << "an agent that may not move does not arrive";
+
+    // Stopped, it rests off the frame's walk; let move again, it walks on to the destination it kept.
+    agent->SetCanMove(true);
+    while (reports == 2 && frames < 1200) Frames(1), ++frames;
+    EXPECT_EQ(reports, 3);
+    EXPECT_NEAR(go->transform()->position().x, 0.5f, 1e-4f);
 }
 
 TEST_F(NavAgentTest, FacesEachLegAndMakesGoodATurnBySomeoneElse) {

@@ -415,20 +415,30 @@ TEST_F(EngineTest, EachPhaseReachesItsComponentsInOrderAndSkipsOnesDestroyedMean
 }
 
 namespace {
-// Its update runs `act` once, the frame `armed` is set.
+// Its update (or, made to act there, its fixed step) runs `act` once, the frame `armed` is set.
 class Actor : public engine::Component {
 public:
-    Actor(std::vector<std::string>& t, std::string tag) : t_(t), tag_(std::move(tag)) {}
-    void Start() override { t_.push_back(tag_ + ".Start"); }
+    Actor(std::vector<std::string>& t, std::string tag, bool fixed = false)
+        : t_(t), tag_(std::move(tag)), fixed_(fixed) {}
+    void Start() override {
+        if (!fixed_) t_.push_back(tag_ + ".Start");
+    }
+    void FixedUpdate() override {
+        if (fixed_) Act(".Fixed");
+    }
     void Update() override {
-        t_.push_back(tag_ + ".Update");
-        if (act) std::exchange(act, nullptr)();
+        if (!fixed_) Act(".Update");
     }
     std::function<void()> act;
 
 private:
+    void Act(const char* step) {
+        t_.push_back(tag_ + step);
+        if (act) std::exchange(act, nullptr)();
+    }
     std::vector<std::string>& t_;
     std::string tag_;
+    bool fixed_;
 };
 }  // namespace
 
@@ -492,63 +502,87 @@ TEST_F(EngineTest, OnlyLiveComponentsAreWalkedAndChangesDuringAWalkKeepRegistrat
 }
 
 namespace {
-// Leaves the Update walk when it has nothing to do, as a widget without anchors does.
+// Leaves its walk, the Update walk or the fixed step's, when it has nothing to do, as a widget
+// without anchors or a passenger without a bubble does.
 class Idler : public engine::Component {
 public:
-    explicit Idler(std::vector<std::string>& t) : t_(t) {}
+    Idler(std::vector<std::string>& t, bool fixed) : t_(t), fixed_(fixed) {}
     bool busy = false;
-    void Update() override {
-        t_.push_back("idler.Update");
-        if (!busy) SetUpdating(false);
+    void FixedUpdate() override {
+        if (fixed_) Step("idler.Fixed");
     }
-    void Wake() { SetUpdating(true); }
+    void Update() override {
+        if (!fixed_) Step("idler.Update");
+    }
+    void Wake() { fixed_ ? SetFixedUpdating(true) : SetUpdating(true); }
 
 private:
+    void Step(const char* what) {
+        t_.push_back(what);
+        if (!busy) fixed_ ? SetFixedUpdating(false) : SetUpdating(false);
+    }
     std::vector<std::string>& t_;
+    bool fixed_;
 };
 }  // namespace
 
-TEST_F(EngineTest, AComponentWithNothingToDoLeavesTheUpdateWalkAndComesBackInItsPlace) {
-    auto* a = GameObject::Create("a")->AddComponent<Actor>(trace, "a");
-    auto* idler = GameObject::Create("idler")->AddComponent<Idler>(trace);
-    GameObject::Create("c")->AddComponent<Actor>(trace, "c");
-    Frames(1);
-    EXPECT_EQ(trace, (Trace{"a.Start", "c.Start", "a.Update", "idler.Update", "c.Update"}));
-    EXPECT_EQ(eng->UpdatedCount(), 2u);
-    struct Row {
-        const char* what;
-        std::function<void()> before;
-        Trace frame;
-    };
-    const Row rows[] = {
-        {"idle: off the walk", [] {}, {"a.Update", "c.Update"}},
-        {"woken by an update before its place: reached there the same frame",
-         [&] { a->act = [&] { idler->Wake(); }; },
-         {"a.Update", "idler.Update", "c.Update"}},
-        {"idle again after that one update", [] {}, {"a.Update", "c.Update"}},
-        {"busy once woken: stays on",
-         [&] {
-             idler->busy = true;
-             idler->Wake();
-         },
-         {"a.Update", "idler.Update", "c.Update"}},
-        {"busy", [] {}, {"a.Update", "idler.Update", "c.Update"}},
-        {"idle once more", [&] { idler->busy = false; }, {"a.Update", "idler.Update", "c.Update"}},
-        {"off", [] {}, {"a.Update", "c.Update"}},
-        {"enabled again: back on to look",
-         [&] {
-             idler->SetEnabled(false);
-             idler->SetEnabled(true);
-         },
-         {"a.Update", "idler.Update", "c.Update"}},
-        {"and off", [] {}, {"a.Update", "c.Update"}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        r.before();
+TEST_F(EngineTest, AComponentWithNothingToDoLeavesItsWalkAndComesBackInItsPlace) {
+    for (const bool fixed : {false, true}) {
+        SCOPED_TRACE(fixed ? "the fixed step's walk" : "the Update walk");
+        eng->Shutdown();
+        eng = std::make_unique<engine::Engine>(clock);
+        engine::Time::targetFrameRate = 50;  // one fixed step a frame
         trace.clear();
+        // The two around it act in the same walk.
+        auto* a = GameObject::Create("a")->AddComponent<Actor>(trace, "a", fixed);
+        auto* idler = GameObject::Create("idler")->AddComponent<Idler>(trace, fixed);
+        auto* c = GameObject::Create("c")->AddComponent<Actor>(trace, "c", fixed);
+        const std::string step = fixed ? ".Fixed" : ".Update";
+        const Trace all{"a" + step, "idler" + step, "c" + step}, without{"a" + step, "c" + step};
         Frames(1);
-        EXPECT_EQ(trace, r.frame);
+        if (!fixed) {
+            EXPECT_EQ(trace, (Trace{"a.Start", "c.Start", "a.Update", "idler.Update", "c.Update"}));
+            EXPECT_EQ(eng->UpdatedCount(), 2u);
+        } else {
+            EXPECT_EQ(trace, all);
+        }
+        struct Row {
+            const char* what;
+            std::function<void()> before;
+            Trace frame;
+        };
+        const Row rows[] = {
+            {"idle: off the walk", [] {}, without},
+            {"woken by a step before its place: reached there the same frame", [&] { a->act = [&] { idler->Wake(); }; },
+             all},
+            {"idle again after that one step", [] {}, without},
+            {"woken by a step after its place: reached the next frame", [&] { c->act = [&] { idler->Wake(); }; },
+             without},
+            {"the next frame", [] {}, all},
+            {"busy once woken: stays on",
+             [&] {
+                 idler->busy = true;
+                 idler->Wake();
+             },
+             all},
+            {"busy", [] {}, all},
+            {"idle once more", [&] { idler->busy = false; }, all},
+            {"off", [] {}, without},
+            {"enabled again: back on to look",
+             [&] {
+                 idler->SetEnabled(false);
+                 idler->SetEnabled(true);
+             },
+             all},
+            {"and off", [] {}, without},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.what);
+            r.before();
+            trace.clear();
+            Frames(1);
+            EXPECT_EQ(trace, r.frame);
+        }
     }
 }
 

@@ -94,7 +94,7 @@ protected:
         go->AddComponent<CharAnimMgr>();
         auto* c = go->AddComponent<MovingChar>();
         c->myFlight = flight ? flight : Flight();
-        scene->allPassengers.emplace_back(c);
+        scene->ListPassenger(c);
         return c;
     }
     // Walks the passenger into the queue point it holds and reports its arrival.

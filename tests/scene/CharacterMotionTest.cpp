@@ -50,10 +50,10 @@ TEST_F(CharacterMotionTest, OneReportPerWalk) {
     Until([&] { return c->arrived > 0; });
     Frames(30);
     EXPECT_EQ(c->arrived, 1);
-    EXPECT_FALSE(m->canMove) << "arriving stops the agent";
+    EXPECT_FALSE(m->canMove()) << "arriving stops the agent";
 
     // The agent reaching a target that was not set through SetDest is not reported.
-    m->canMove = true;
+    m->SetCanMove(true);
     m->SetDestination(Vector3(0, 0, 0));
     Frames(120);
     EXPECT_EQ(m->arrivals(), 2);

@@ -135,7 +135,7 @@ TEST_F(FacilityLookupTest, OnlyWanderersWhoseNeedTheFacilityServesAreCalled) {
         MovingChar* p = Passenger(name, Vector3(0, 0, z));
         p->needsDone = {1};
         p->currentNeed = need;
-        p->bWandering = wandering;
+        p->SetWandering(wandering);
         return p;
     };
     make("queued", -1, MovingChar::CharacterNeed::cn_CheckIn, false);
@@ -144,6 +144,38 @@ TEST_F(FacilityLookupTest, OnlyWanderersWhoseNeedTheFacilityServesAreCalled) {
     make("farther", -7, MovingChar::CharacterNeed::cn_CheckIn, true);
     make("tooFar", -10001, MovingChar::CharacterNeed::cn_CheckIn, true);
     EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), want);
+}
+
+TEST_F(FacilityLookupTest, TheNearestWandererIsCalledTheFirstOfEqualsInTheScenesOrder) {
+    using Need = MovingChar::CharacterNeed;
+    auto* desk = Facility("desk", Vector3(0), FT::checkInDesk);
+    Frames(1);
+    auto wanderer = [&](const char* name, float x) {
+        MovingChar* p = Passenger(name, Vector3(x, 0, 0));
+        p->needsDone = {1};
+        p->currentNeed = Need::cn_CheckIn;
+        p->SetWandering(true);
+        return p;
+    };
+    MovingChar* left = wanderer("left", -3);
+    MovingChar* right = wanderer("right", 3);
+    EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), left) << "equals: the first listed";
+    scene->OnPassengerHide(left);
+    EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), right) << "one that left is not called";
+    scene->ListPassenger(left);  // a pooled walker back in the scene, still wandering
+    EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), right) << "listed again, it comes after";
+    right->currentNeed = Need::cn_SecurityCheck;
+    EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), left) << "a need changed while wandering counts";
+    right->currentNeed = Need::cn_CheckIn;
+    right->StopWander();
+    EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), left);
+
+    // A passenger destroyed without leaving stays counted until the next one leaves.
+    engine::Object::DestroyImmediate(left->gameObject());
+    EXPECT_EQ(scene->FindWanderingPassenger4Facility(desk), nullptr);
+    EXPECT_EQ(scene->PassengerCount(), 2);
+    scene->OnPassengerHide(right);
+    EXPECT_EQ(scene->PassengerCount(), 0);
 }
 
 TEST_F(FacilityLookupTest, AFacilityCaptionReadsItsNameAndLevel) {

@@ -136,7 +136,8 @@ TEST_F(FacilityQueueTest, AFacilityRestsWithNothingToDoAndAnArrivalCallsItBackAt
     MovingChar* a = Passenger("a", Vector3(0));
     MovingChar* b = Passenger("b", Vector3(0));
     Frames(2);
-    const std::size_t resting = eng->UpdatedCount();  // the desk and both service clocks are off the walk
+    // The desk, both service clocks and both walkers standing still are off the walk.
+    const std::size_t resting = eng->UpdatedCount();
     desk->Go2QueuePoint(0, a);
     desk->Go2QueuePoint(1, b);
     a->transform()->SetPosition(desk->queuePoint[0]->position());  // close by: nobody overtakes
@@ -147,7 +148,8 @@ TEST_F(FacilityQueueTest, AFacilityRestsWithNothingToDoAndAnArrivalCallsItBackAt
 
     ArriveAt(desk, a, 0);
     EXPECT_EQ(desk->peopleInService.Get(), a) << "called on the frame it arrived";
-    EXPECT_EQ(eng->UpdatedCount(), resting + 2) << "the desk and the served passenger's clock are back";
+    EXPECT_EQ(eng->UpdatedCount(), resting + 4) << "the desk, the served passenger's clock and walk to the "
+                                                   "desk's entrance, and the next one's walk up the queue are back";
     int frames = 0;
     while (desk->peopleInService.Get() == a && frames < 1000) Frames(1), ++frames;
     EXPECT_EQ(a->servicesDone, std::vector<int32_t>{FT::checkInDesk});
@@ -155,7 +157,7 @@ TEST_F(FacilityQueueTest, AFacilityRestsWithNothingToDoAndAnArrivalCallsItBackAt
     EXPECT_EQ(desk->peopleInService.Get(), b) << "the next one, called on the frame after the desk was free";
     while (desk->peopleInService.Get() == b && frames < 2000) Frames(1), ++frames;
     EXPECT_EQ(b->servicesDone, std::vector<int32_t>{FT::checkInDesk});
-    Frames(2);
+    Frames(60);  // the last one's walk away from the desk ends too
     EXPECT_EQ(eng->UpdatedCount(), resting) << "served out, the desk rests again";
 }
 
@@ -168,7 +170,7 @@ TEST_F(FacilityQueueTest, AFreedPlaceCallsBackTheNearestWanderer) {
         MovingChar* w = Passenger(name, at);
         w->needsDone = {MovingChar::CharacterNeed::cn_enterCheckInHall};
         w->currentNeed = MovingChar::CharacterNeed::cn_CheckIn;
-        w->bWandering = wandering;
+        w->SetWandering(wandering);
         w->status = wandering ? MovingChar::CharStatus::wandering : MovingChar::CharStatus::idle;
         return w;
     };
@@ -178,11 +180,11 @@ TEST_F(FacilityQueueTest, AFreedPlaceCallsBackTheNearestWanderer) {
 
     ArriveAt(desk, head, 0);  // called at once: its place is freed
     EXPECT_EQ(desk->peopleInService.Get(), head);
-    EXPECT_FALSE(nearer->bWandering);
+    EXPECT_FALSE(nearer->IsWandering());
     EXPECT_EQ(nearer->status, MovingChar::CharStatus::moving);
     EXPECT_EQ(nearer->currentDestObj.Get(), desk);
     EXPECT_EQ(desk->queuePointsInfo[0].people.Get(), nearer);
-    EXPECT_TRUE(far->bWandering) << "only the nearest is called";
+    EXPECT_TRUE(far->IsWandering()) << "only the nearest is called";
     EXPECT_EQ(nearButStanding->currentDestObj.Get(), nullptr) << "a passenger not wandering is not called";
 }
 
@@ -273,11 +275,11 @@ TEST_F(FacilityQueueTest, NoFreePlaceWandersAfterHalfASecondWithinTheHallsBounds
     p->currentNeed = MovingChar::CharacterNeed::cn_CheckIn;
     p->FindDestByNeed(false);
     EXPECT_EQ(p->status, MovingChar::CharStatus::wandering);
-    EXPECT_FALSE(p->bWandering);
+    EXPECT_FALSE(p->IsWandering());
     Frames(24);  // 0.4 s
-    EXPECT_FALSE(p->bWandering) << "still standing";
+    EXPECT_FALSE(p->IsWandering()) << "still standing";
     Frames(12);  // 0.6 s
-    EXPECT_TRUE(p->bWandering) << "wandering after half a second";
+    EXPECT_TRUE(p->IsWandering()) << "wandering after half a second";
 
     // The target is the place plus whole steps of -2 to 1 in x and z, then bounded.
     struct Case {

@@ -11,8 +11,6 @@ Component::~Component() {
     if (engine_) engine_->Forget(this);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::name() const {
     static const std::string none;
     return gameObject_ ? gameObject_->name() : none;
@@ -35,6 +33,12 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetUpdating(bool updating) {
     if (updateIdle_ != updating) return;
     updateIdle_ = !updating;
+    if (engine_) engine_->UpdatingChanged(this);
+}
+
+void Component::SetFixedUpdating(bool fixedUpdating) {
+    if (fixedIdle_ != fixedUpdating) return;
+    fixedIdle_ = !fixedUpdating;
     if (engine_) engine_->UpdatingChanged(this);
 }
 

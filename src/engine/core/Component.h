@@ -36,7 +36,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Its object's transform, kept at hand: walkers read it many times a step.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -88,6 +89,8 @@ protected:
     // Update walk (false), and takes its place in the walk's order again (true)
     // once it has. Enabling it again puts it back on the walk as well.
     void SetUpdating(bool updating);
+    // The same for the fixed step's walk.
+    void SetFixedUpdating(bool fixedUpdating);
 
 private:
     friend class GameObject;
@@ -112,10 +115,12 @@ private:
     }
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     // The engine that registered it and its places in that engine's lists
     // (all, fixed step, update, late update, waiting to start); -1: not listed.
     Engine* engine_ = nullptr;
     int32_t slots_[5] = {-1, -1, -1, -1, -1};
+    uint64_t order_ = 0;  // its order of registration in that engine
     uint8_t steps_ = kAllSteps;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -123,6 +128,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;  // OnDestroy called
     bool updateIdle_ = false;  // off the Update walk by its own SetUpdating(false)
+    bool fixedIdle_ = false;  // off the fixed step's walk by its own SetFixedUpdating(false)
     std::string typeName_;
     std::vector<std::pair<std::string, Operation>> operations_;
 };

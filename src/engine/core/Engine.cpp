@@ -52,51 +52,76 @@ void Engine::Guarded(Component* c, const char* what, const std::function<void()>
 
 // ---- the component lists ----
 
+namespace {
+// The first entry of the list at or after `order`.
+template <class Entries>
+auto AtOrder(Entries& items, uint64_t order) {
+    return std::lower_bound(items.begin(), items.end(), order, [](const auto& e, uint64_t o) { return e.order < o; });
+}
+}  // namespace
+
 void Engine::StepList::Add(Component* c) {
-    // Mostly the newest; one enabled again goes back to its place.
-    auto it = std::upper_bound(items.begin(), items.end(), c->slots_[kAll],
-                               [](int32_t order, const Component* x) { return order < x->slots_[kAll]; });
-    items.insert(it, c);
+    // Mostly the newest; one coming back takes its place again.
+    auto it = AtOrder(items, c->order_);
+    if (it != items.end() && it->order == c->order_) {
+        if (!it->c) {
+            it->c = c;
+            --holes;
+        }
+        return;
+    }
+    items.insert(it, Entry{c->order_, c});
     ++changes;
 }
 
 void Engine::StepList::Remove(Component* c) {
-    auto it = std::lower_bound(items.begin(), items.end(), c->slots_[kAll],
-                               [](const Component* x, int32_t order) { return x->slots_[kAll] < order; });
-    if (it != items.end() && *it == c) {
-        items.erase(it);
-        ++changes;
+    auto it = AtOrder(items, c->order_);
+    if (it != items.end() && it->order == c->order_ && it->c == c) {
+        it->c = nullptr;
+        ++holes;
     }
+}
+
+void Engine::StepList::Compact() {
+    items.erase(std::remove_if(items.begin(), items.end(), [](const Entry& e) { return !e.c; }), items.end());
+    holes = 0;
+    ++changes;
+}
+
+void Engine::StepList::Clear() {
+    items.clear();
+    holes = 0;
+    ++changes;  // a walk under way stops reading it
 }
 
 template <class F>
 void Engine::Walk(ListId id, const char* what, F f) {
     StepList& list = lists_[id];
-    // Components registered by the steps wait for the next walk; `all_` is not
-    // compacted during one, so places keep their order.
-    const auto limit = static_cast<int32_t>(all_.size());
-    int32_t last = -1;
+    // Components registered by the steps wait for the next walk.
+    const uint64_t limit = registrations_;
+    uint64_t last = 0;
     std::size_t i = 0;
     for (;;) {
         // Between changes of the list the walk reads it in place: a step that
-        // adds or removes an entry bumps `changes`, and the walk finds its
-        // place again after the last one reached.
+        // puts an entry in bumps `changes`, and the walk finds its place again
+        // after the last one reached. Holes left or filled meanwhile are read
+        // as they are when the walk gets there.
         const uint64_t seen = list.changes;
-        Component* const* items = list.items.data();
+        const StepList::Entry* items = list.items.data();
         const std::size_t n = list.items.size();
         while (i < n) {
-            Component* c = items[i++];
-            const int32_t order = c->slots_[kAll];
-            if (order >= limit) return;
+            // The components are far apart in memory: ask for the next ones ahead.
+            if (i + 4 < n && items[i + 4].c) __builtin_prefetch(items[i + 4].c);
+            const uint64_t order = items[i].order;
+            Component* c = items[i++].c;
+            if (order > limit) return;
+            if (!c) continue;
             last = order;
             GuardedCall(c, what, [&] { f(c); });
             if (list.changes != seen) break;
         }
         if (list.changes == seen) return;
-        i = static_cast<std::size_t>(
-            std::upper_bound(list.items.begin(), list.items.end(), last,
-                             [](int32_t order, const Component* x) { return order < x->slots_[kAll]; }) -
-            list.items.begin());
+        i = static_cast<std::size_t>(AtOrder(list.items, last + 1) - list.items.begin());
     }
 }
 
@@ -111,19 +136,23 @@ void Engine::ListLive(Component* c) {
         list(kUnstarted);
         return;
     }
-    if (c->steps_ & Component::kFixedStep) list(kFixed);
+    if ((c->steps_ & Component::kFixedStep) && !c->fixedIdle_) list(kFixed);
     if ((c->steps_ & Component::kUpdateStep) && !c->updateIdle_) list(kUpdate);
     if (c->steps_ & Component::kLateStep) list(kLate);
 }
 
 void Engine::UpdatingChanged(Component* c) {
     if (c->engine_ != this || !c->live_ || !c->started_) return;  // the lists take it as it goes live or starts
-    if (c->updateIdle_) {
-        Unlist(c, kUpdate);
-    } else if ((c->steps_ & Component::kUpdateStep) && c->slots_[kUpdate] < 0) {
-        c->slots_[kUpdate] = 0;
-        lists_[kUpdate].Add(c);
-    }
+    auto follow = [&](ListId id, bool idle, uint8_t step) {
+        if (idle) {
+            Unlist(c, id);
+        } else if ((c->steps_ & step) && c->slots_[id] < 0) {
+            c->slots_[id] = 0;
+            lists_[id].Add(c);
+        }
+    };
+    follow(kUpdate, c->updateIdle_, Component::kUpdateStep);
+    follow(kFixed, c->fixedIdle_, Component::kFixedStep);
 }
 
 void Engine::Unlist(Component* c, ListId id) {
@@ -148,7 +177,7 @@ void Engine::ForAllLive(const char* what, F f) {
 }
 
 void Engine::RunStarts() {
-    if (lists_[kUnstarted].items.empty()) return;
+    if (lists_[kUnstarted].size() == 0) return;
     // Only live components wait here; each moves to its phases' lists before its Start.
     Walk(kUnstarted, "Start", [this](Component* c) {
         Unlist(c, kUnstarted);
@@ -208,6 +237,8 @@ void Engine::Step() {
             if (Object* o = h.Get()) Object::DestroyImmediate(o);
     }
     CompactAll();
+    for (StepList& list : lists_)
+        if (list.holes > 64 && list.holes * 2 > list.items.size()) list.Compact();
     // The calls asked for while these run go to the list last run, emptied, so
     // neither list allocates once grown.
     std::vector<std::function<void()>>& calls = frameEndRunning_;
@@ -256,10 +287,7 @@ void Engine::Shutdown() {
             c->engine_ = nullptr;
         }
     all_.clear();
-    for (auto& list : lists_) {
-        list.items.clear();
-        ++list.changes;  // a walk under way stops reading it
-    }
+    for (auto& list : lists_) list.Clear();
     TaskScheduler::Current().Shutdown();
     DestroyOwned();
     shutDown_ = true;
@@ -292,6 +320,7 @@ void Engine::DestroyOwned() {
 
 void Engine::Registered(Component* c) {
     c->engine_ = this;
+    c->order_ = ++registrations_;
     c->slots_[kAll] = static_cast<int32_t>(all_.size());
     all_.push_back(c);
     if (c->gameObject()->activeInHierarchy()) {
@@ -335,7 +364,7 @@ void Engine::Deactivate(GameObject* go) {
 
 void Engine::Enable(Component* c) {
     c->live_ = true;
-    c->updateIdle_ = false;  // it looks again at its first Update
+    c->updateIdle_ = c->fixedIdle_ = false;  // it looks again at its first steps
     ListLive(c);
     Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
@@ -517,8 +546,11 @@ bool Engine::IsInvoking(const Component* c, const std::string& op) const {
 }
 
 void Engine::RunInvokes() {
-    // Drop calls whose component is gone.
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.target; }), invokes_.end());
+    // Drop calls whose component is gone, when one went since the last frame's end (a gone
+    // one's call is skipped when due all the same; the pass reads every waiting call's target).
+    if (allDirty_)
+        invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return !e.target; }),
+                       invokes_.end());
     const double now = Time::TimeAsDouble();
     std::vector<std::pair<double, uint64_t>> due;
     for (auto& e : invokes_)

@@ -78,8 +78,8 @@ public:
     void Shutdown();
 
     // The components a frame's Start and Update walks reach now (live ones only).
-    std::size_t WaitingToStartCount() const { return lists_[kUnstarted].items.size(); }
-    std::size_t UpdatedCount() const { return lists_[kUpdate].items.size(); }
+    std::size_t WaitingToStartCount() const { return lists_[kUnstarted].size(); }
+    std::size_t UpdatedCount() const { return lists_[kUpdate].size(); }
     std::size_t RoutineCount() const;
     std::size_t InvokeCount() const { return invokes_.size(); }
 
@@ -146,11 +146,25 @@ private:
     // phase, in the order they were registered. A walk takes each in that order
     // and copes with the steps it calls changing the list: one listed meanwhile
     // ahead of the walk is reached, one registered meanwhile waits for the next.
+    //
+    // Each entry keeps its component's order of registration, so a walk and a
+    // lookup read the list alone. One leaving leaves a hole in its place (the
+    // walk reads on in place), which it fills again if it comes back; the holes
+    // are taken out at a frame's end once they are many. Only an entry put in
+    // between others moves the rest and counts as a change.
     struct StepList {
-        std::vector<Component*> items;
+        struct Entry {
+            uint64_t order = 0;
+            Component* c = nullptr;  // null: a hole
+        };
+        std::vector<Entry> items;
+        std::size_t holes = 0;
         uint64_t changes = 0;
+        std::size_t size() const { return items.size() - holes; }
         void Add(Component* c);
         void Remove(Component* c);
+        void Compact();
+        void Clear();
     };
     // A component's slots: its place in `all_`, which is also its order of
     // registration (compaction keeps the order), and for each step list 0 while
@@ -160,7 +174,7 @@ private:
     void Walk(ListId list, const char* what, F f);
     // The step lists of a live component: waiting to start, or its phases once started.
     void ListLive(Component* c);
-    // A live, started component left or rejoined the Update walk by its own choice.
+    // A live, started component left or rejoined the Update or the fixed step's walk by its own choice.
     void UpdatingChanged(Component* c);
     void Unlist(Component* c, ListId list);
     void UnlistAll(Component* c);
@@ -178,6 +192,7 @@ private:
     std::shared_ptr<TimeSource> source_;
     Scene scene_;
     std::vector<Component*> all_;  // every registered component, in order
+    uint64_t registrations_ = 0;  // the order the next registered component takes
     bool allDirty_ = false;
     StepList lists_[kListCount];  // all but kAll
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

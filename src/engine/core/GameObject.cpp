@@ -38,6 +38,7 @@ void CollectTagged(GameObject* g, std::string_view tag, std::vector<GameObject*>
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(std::make_unique<Transform>()) {
     transform_->gameObject_ = this;
+    transform_->transform_ = transform_.get();
     transform_->awoken_ = true;
 }
 
@@ -223,6 +224,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_.get();
     components_.push_back(std::move(c));
     if (Engine* e = Engine::Current()) e->Registered(raw);
 }

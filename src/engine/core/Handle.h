@@ -28,6 +28,9 @@ public:
         return Get() == o.Get();
     }
     bool operator==(const T* p) const { return Get() == p; }
+    // Get() == p for a live p, without reading the life of a handle to another object:
+    // a scan of a long list for one object touches only the list.
+    bool Is(const T* p) const { return p_ == p && p && Get() == p; }
 
     // The object as another type, or empty.
     template <class U>

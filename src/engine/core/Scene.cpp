@@ -37,13 +37,19 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
     std::unique_ptr<GameObject> out = std::move(*it);
     list.erase(it);
     go->parent_ = nullptr;
-    if (go->transform_) go->transform_->InvalidateWorld();
+    if (go->transform_) {
+        go->transform_->parent_ = nullptr;
+        go->transform_->InvalidateWorld();
+    }
     return out;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> go, GameObject* parent, int32_t index) {
     go->parent_ = parent;
-    if (go->transform_) go->transform_->InvalidateWorld();
+    if (go->transform_) {
+        go->transform_->parent_ = parent ? parent->transform_.get() : nullptr;
+        go->transform_->InvalidateWorld();
+    }
     auto& list = parent ? parent->children_ : roots_;
     if (index < 0 || index >= static_cast<int32_t>(list.size())) list.push_back(std::move(go));
     else list.insert(list.begin() + index, std::move(go));

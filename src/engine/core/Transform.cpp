@@ -60,11 +60,6 @@ Quaternion Rotation::LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
-    return p ? p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (gameObject()) gameObject()->SetParent(parent ? parent->gameObject() : nullptr, worldPositionStays);
 }
@@ -111,7 +106,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    if (Transform* p = parent()) return p->TransformPoint(localPosition_);
+    if (const Transform* p = parent_) return p->TransformPoint(localPosition_);
     return localPosition_;
 }
 
@@ -141,7 +136,7 @@ Vector3 Transform::lossyScale() const {
     return localScale_;
 }
 
-Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * glm::vec4(p, 1.0f)); }
+Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(World() * glm::vec4(p, 1.0f)); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return Vector3(worldToLocalMatrix() * glm::vec4(p, 1.0f));

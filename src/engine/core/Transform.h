@@ -75,7 +75,7 @@ public:
     void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
 
     // Hierarchy, as the scene object keeps it.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int32_t childCount() const;
     Transform* GetChild(int32_t index) const;
@@ -90,6 +90,8 @@ private:
     void InvalidateWorld(bool rotations = true) const;
     const Matrix4x4& World() const;
 
+    // The parent object's transform, kept by the scene as the object moves in the hierarchy.
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = Rotation::Identity();
     Vector3 localScale_{1.0f};

@@ -12,7 +12,7 @@ namespace engine {
 
 void NavAgent::ReadProps(const PropertyBag& p) {
     speed = p.GetFloat("speed", speed);
-    canMove = p.GetBool("canMove", canMove);
+    canMove_ = p.GetBool("canMove", canMove_);
     updateRotation = p.GetBool("updateRotation", updateRotation);
     endReachedDistance = p.GetFloat("endReachedDistance", endReachedDistance);
 }
@@ -23,7 +23,13 @@ NavGraph* NavAgent::Graph() const {
     return host ? &host->graph : nullptr;
 }
 
+void NavAgent::SetCanMove(bool allowed) {
+    canMove_ = allowed;
+    if (allowed) Rest(false);
+}
+
 void NavAgent::SetDestination(const Vector3& dest) {
+    Rest(false);
     destination_ = dest;
     hasDestination_ = true;
     needPath_ = true;
@@ -33,6 +39,7 @@ void NavAgent::SetDestination(const Vector3& dest) {
 }
 
 void NavAgent::Teleport(const Vector3& pos, bool clearPath) {
+    Rest(false);
     transform()->SetPosition(pos);
     if (!clearPath) return;
     path_.clear();
@@ -61,7 +68,10 @@ void NavAgent::Plan() {
     next_ = path_.size() > 1 ? 1 : 0;
 }
 
-void NavAgent::Update() { Step(Time::deltaTime); }
+void NavAgent::Update() {
+    Step(Time::deltaTime);
+    Rest(!hasDestination_ || !canMove_);
+}
 
 void NavAgent::Face(Transform* t, const Vector3& dir) {
     // Closer than about a twentieth of a degree is the same way: walking a leg
@@ -74,7 +84,7 @@ void NavAgent::Face(Transform* t, const Vector3& dir) {
 }
 
 void NavAgent::Step(float dt) {
-    if (!hasDestination_ || !canMove) return;
+    if (!hasDestination_ || !canMove_) return;
     if (needPath_ && canSearch) Plan();
     if (pathFailed_ || path_.empty()) return;
     Transform* t = transform();

@@ -17,7 +17,6 @@ class NavGraph;
 class NavAgent : public Component {
 public:
     float speed = 2.5f;
-    bool canMove = true;
     bool canSearch = true;
     bool updateRotation = true;  // turn to face the way it walks
     float endReachedDistance = 0.05f;
@@ -28,6 +27,10 @@ public:
 
     void ReadProps(const PropertyBag& p) override;
     void Update() override;
+
+    // A stopped agent keeps its destination and path and walks on once it may move again.
+    bool canMove() const { return canMove_; }
+    void SetCanMove(bool allowed);
 
     void SetDestination(const Vector3& dest);
     const Vector3& destination() const { return destination_; }
@@ -45,6 +48,9 @@ public:
 
 protected:
     virtual void OnTargetReached() {}
+    // An agent with nothing to walk leaves the frame's Update walk until it is
+    // given a destination, moved or let move again.
+    void Rest(bool idle) { SetUpdating(!idle); }
     // Turns the transform to face `dir` (unit length, level) when that is not
     // the way it already faces: turning is the dearest part of a walker's step,
     // and on a straight leg the way stays the same frame after frame. A turn by
@@ -55,6 +61,7 @@ private:
     NavGraph* Graph() const;
     void Plan();
 
+    bool canMove_ = true;
     Vector3 destination_{0.0f};
     bool hasDestination_ = false;
     bool needPath_ = false;

@@ -16,6 +16,7 @@ void ObjectPool::ReadProps(const PropertyBag& p) {
 
 void ObjectPool::Prune() {
     idle_.erase(std::remove_if(idle_.begin(), idle_.end(), [](const Idle& i) { return !i.go; }), idle_.end());
+    if (spawned_.size() < 2 * prunedSize_ + 64) return;
     size_t w = 0;
     for (size_t r = 0; r < spawned_.size(); ++r) {
         if (!spawned_[r]) continue;
@@ -25,6 +26,7 @@ void ObjectPool::Prune() {
     }
     spawned_.resize(w);
     spawnedTmpl_.resize(w);
+    prunedSize_ = w;
 }
 
 GameObject* ObjectPool::Spawn(GameObject* parent) { return Spawn(prefab, parent); }
@@ -53,8 +55,7 @@ GameObject* ObjectPool::Spawn(const std::shared_ptr<const Prefab>& tmpl, GameObj
 
 bool ObjectPool::Despawn(GameObject* go) {
     Prune();
-    auto it =
-        std::find_if(spawned_.begin(), spawned_.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
+    auto it = std::find_if(spawned_.begin(), spawned_.end(), [go](const Handle<GameObject>& h) { return h.Is(go); });
     if (!go || it == spawned_.end()) return false;
     const auto at = it - spawned_.begin();
     const Prefab* tmpl = spawnedTmpl_[static_cast<size_t>(at)];
@@ -67,7 +68,7 @@ bool ObjectPool::Despawn(GameObject* go) {
 }
 
 bool ObjectPool::IsSpawned(const GameObject* go) const {
-    return std::any_of(spawned_.begin(), spawned_.end(), [go](const Handle<GameObject>& h) { return h.Get() == go; });
+    return std::any_of(spawned_.begin(), spawned_.end(), [go](const Handle<GameObject>& h) { return h.Is(go); });
 }
 
 int32_t ObjectPool::CountSpawned() const {

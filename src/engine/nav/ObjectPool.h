@@ -43,6 +43,9 @@ private:
     // Which template each handed-out copy came from.
     std::vector<const Prefab*> spawnedTmpl_;
     std::vector<Handle<GameObject>> spawned_;
+    // The handed-out list's size at its last pruning: it is pruned again once it has doubled,
+    // not at every call (a crowd's pool hands out thousands).
+    size_t prunedSize_ = 0;
     int32_t created_ = 0;
 };
 
