@@ -239,7 +239,8 @@ TEST_F(ScreenNamesTest, EveryDeclaredPathIsInItsTemplateAndEveryCalledOperationI
             engine::GameObject* node = target.empty() ? root : root->Find(target[0] == '/' ? target.substr(1) : target);
             const std::vector<engine::Component*> on =
                 node ? node->GetComponents<engine::Component>() : std::vector<engine::Component*>();
-            EXPECT_TRUE(std::any_of(on.begin(), on.end(), [&](engine::Component* c) { return c->HasOperation(op); }))
+            EXPECT_TRUE(
+                std::any_of(on.begin(), on.end(), [&op = op](engine::Component* c) { return c->HasOperation(op); }))
                 << screen->templateName << " calls " << op << " on \"" << target << "\", which does not answer it";
             if (target.empty()) {
                 EXPECT_TRUE(Declared(names.operations, op))
